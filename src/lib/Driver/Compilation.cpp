@@ -1,0 +1,181 @@
+//===- Compilation.cpp - Compile units, actions and the link unit ---------===//
+
+#include "Compilation.h"
+
+#include "Driver.h"
+#include "Job.h"
+
+#include "QmAssert.h"
+
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <cstdlib>
+
+using namespace qmcob;
+
+Phases CompileUnit::getStartPhase(std::string Name) {
+  if (StartPhase == Phases::None)
+    StartPhase = findStartPhase(Name);
+  return StartPhase;
+}
+
+bool CompileUnit::BuildAction(std::string &Output, DriverBinaryType /*Type*/,
+                              std::list<std::string> Preprocess,
+                              std::list<std::string> Compile,
+                              std::list<std::string> Optimisation,
+                              std::list<std::string> Link) {
+  Phases Phase = getStartPhase(InputName);
+  QM_ASSERT(Phase != Phases::None, "compile unit without a start phase");
+  std::string Current = InputName;
+  for (;;) {
+    std::string Base = getBaseName(Current);
+    std::string ActionOutput;
+    std::list<std::string> Options;
+    switch (Phase) {
+    case Phases::Preprocess:
+      ActionOutput = Base + ".cobi";
+      Options = Preprocess;
+      break;
+    case Phases::Compile:
+      ActionOutput = Base + ".bc";
+      Options = Compile;
+      break;
+    case Phases::Assemble:
+      ActionOutput = Base + ".o";
+      Options = Optimisation;
+      break;
+    case Phases::Link:
+      Options = Link;
+      break;
+    case Phases::None:
+      QM_UNREACHABLE("action without a phase");
+    }
+    if (!Output.empty() && Phase == FinalPhase)
+      ActionOutput = Output;
+    Actions.push_back(new Action(Current, ActionOutput, Phase, Options));
+    if (Phase == Phases::Link || Phase == FinalPhase)
+      return true;
+    Current = ActionOutput;
+    Phase = getNextPhase(Phase);
+  }
+}
+
+bool CompileUnit::BuildJob() {
+  for (Action *A : Actions) {
+    switch (A->getPhase()) {
+    case Phases::Preprocess:
+      Jobs.push_back(
+          new JobPreprocess(A->getInput(), A->getOutput(), A->getOptions()));
+      break;
+    case Phases::Compile:
+      Jobs.push_back(
+          new JobCompile(A->getInput(), A->getOutput(), A->getOptions()));
+      break;
+    case Phases::Assemble:
+      Jobs.push_back(
+          new JobAssemble(A->getInput(), A->getOutput(), A->getOptions()));
+      break;
+    case Phases::Link:
+      // All units are linked together by the link unit.
+      break;
+    case Phases::None:
+      QM_UNREACHABLE("action without a phase");
+    }
+  }
+  return true;
+}
+
+bool CompileUnit::Execute(bool SaveTemporaries) {
+  // Jobs stand in the order of the actions that made them; only the link
+  // action, which is last, has none.
+  auto ActionIt = Actions.begin();
+  for (Job *J : Jobs) {
+    QM_ASSERT(ActionIt != Actions.end(), "job without an action");
+    Action *A = *ActionIt++;
+    if (!J->Execute())
+      return false;
+    // Bitcode that the user gave is kept; bitcode the unit made is not.
+    if (!SaveTemporaries && A->getPhase() == Phases::Assemble &&
+        StartPhase != Phases::Assemble)
+      llvm::sys::fs::remove(A->getInput());
+  }
+  return true;
+}
+
+bool LinkUnit::BuildJob(std::string &Output, qmcob::DriverBinaryType Type,
+                        std::list<std::string> Link) {
+  std::list<std::string> Names;
+  for (const std::string &Input : LinkInputs) {
+    std::string Base = getBaseName(Input);
+    bool IsShared = Input.compare(Base.size(), std::string::npos, ".so") == 0;
+    Names.push_back(Base + (IsShared ? ".so" : ".o"));
+  }
+  LinkInputs = Names;
+
+  std::string LinkOutput = Output;
+  if (LinkOutput.empty() && !LinkInputs.empty()) {
+    std::string File = getBaseName(getFilePart(LinkInputs.front()));
+    LinkOutput = Type == qmcob::DriverBinaryType::SharedObject
+                     ? "lib" + File + ".so"
+                     : File;
+  }
+
+  if (!std::getenv("QMCOB_HOME")) {
+    llvm::errs() << "can't find QMCOB_HOME\n";
+    return false;
+  }
+  Job = new qmcob::JobLink(LinkInputs, LinkOutput, Link, Type);
+  return true;
+}
+
+bool LinkUnit::Execute(bool SaveTemporaries,
+                       const std::list<qmcob::CompileUnit *> &Units) {
+  QM_ASSERT(Job, "link unit executed before its job was built");
+  bool Linked = Job->Execute();
+  if (SaveTemporaries)
+    return Linked;
+  // Objects that the user gave are never removed.
+  auto UnitIt = Units.begin();
+  for (const std::string &Name : LinkInputs) {
+    QM_ASSERT(UnitIt != Units.end(), "link input without a compile unit");
+    qmcob::CompileUnit *Unit = *UnitIt++;
+    if (Unit->getStartPhase(Unit->getInput()) < qmcob::Phases::Link)
+      llvm::sys::fs::remove(Name);
+  }
+  return Linked;
+}
+
+int Driver::BuildCompilation() {
+  if (InputFiles.empty()) {
+    Err << "QMCOBOL : Input file must be specified.\n";
+    return -1;
+  }
+  for (const std::string &Input : InputFiles) {
+    auto *Unit = new CompileUnit(Input, FinalPhase);
+    if (!PreprocessOptions.empty())
+      Unit->setStartPhase(Phases::Preprocess);
+    // A name that calls for no phase (prog.c, notes.txt) cannot be handled.
+    if (Unit->getStartPhase(Input) == Phases::None) {
+      Err << "QMCOBOL : Input file type is not recognized (" << Input
+          << ")\n";
+      return -1;
+    }
+    Unit->BuildAction(OutputName, BinaryType, PreprocessOptions,
+                      CompileOptions, OptimisationOptions, LinkOptions);
+    Unit->BuildJob();
+    CompileUnits.push_back(Unit);
+  }
+  Link = new LinkUnit(InputFiles);
+  if (!Link->BuildJob(OutputName, BinaryType, LinkOptions))
+    return -1;
+  return 0;
+}
+
+int Driver::ExecuteCompilation() {
+  QM_ASSERT(Link, "compilation executed before it was built");
+  for (CompileUnit *Unit : CompileUnits)
+    if (!Unit->Execute(SaveTemporaries))
+      return -1;
+  return Link->Execute(SaveTemporaries, CompileUnits) ? 0 : -1;
+}

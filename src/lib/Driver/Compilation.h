@@ -1,0 +1,104 @@
+//===- Compilation.h - Compile units, actions and the link unit -*- C++ -*-===//
+//
+// Every input file becomes a compile unit: a chain of actions, one per phase
+// from the phase its name calls for up to the link, and one job per action
+// before the link. One link unit links the results of all units.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef QMCOB_DRIVER_COMPILATION_H
+#define QMCOB_DRIVER_COMPILATION_H
+
+#include "Phases.h"
+
+#include <list>
+#include <string>
+
+namespace qmcob {
+
+class Job;
+class JobLink;
+
+/// One phase of a compile unit: what it reads, what it writes and the
+/// options of its program.
+class Action {
+public:
+  Action(std::string Input, std::string Output, Phases Phase,
+         std::list<std::string> Options)
+      : Input(std::move(Input)), Output(std::move(Output)), Phase(Phase),
+        Options(std::move(Options)) {}
+
+  Phases getPhase() const { return Phase; }
+  std::string &getInput() { return Input; }
+  std::string &getOutput() { return Output; }
+  std::list<std::string> getOptions() const { return Options; }
+
+private:
+  std::string Input;
+  std::string Output;
+  Phases Phase;
+  std::list<std::string> Options;
+};
+
+class CompileUnit {
+public:
+  CompileUnit(std::string Input, Phases Final)
+      : FinalPhase(Final), InputName(std::move(Input)) {}
+
+  void setStartPhase(Phases Phase) { StartPhase = Phase; }
+  /// The start phase; when none is set yet, the one that Name calls for
+  /// (Phases::None when it calls for none), which is then kept.
+  Phases getStartPhase(std::string Name);
+  Phases getNextPhase(Phases Phase) const { return qmcob::getNextPhase(Phase); }
+
+  /// Builds the chain of actions from the start phase to the final phase.
+  /// The start phase must be known.
+  bool BuildAction(std::string &Output, DriverBinaryType Type,
+                   std::list<std::string> Preprocess,
+                   std::list<std::string> Compile,
+                   std::list<std::string> Optimisation,
+                   std::list<std::string> Link);
+  /// Makes one job per action before the link.
+  bool BuildJob();
+  /// Runs the jobs in order, stopping at the first failure; the bitcode the
+  /// unit made itself is removed once assembled, unless temporaries are kept.
+  bool Execute(bool SaveTemporaries);
+
+  const std::string &getInput() const { return InputName; }
+  const std::list<Action *> &getActions() const { return Actions; }
+  const std::list<Job *> &getJobs() const { return Jobs; }
+
+private:
+  Phases FinalPhase;
+  Phases StartPhase = Phases::None;
+  std::list<Action *> Actions;
+  std::list<Job *> Jobs;
+  std::string InputName;
+};
+
+} // namespace qmcob
+
+/// Links the results of every compile unit into one output.
+class LinkUnit {
+public:
+  explicit LinkUnit(std::list<std::string> Inputs)
+      : LinkInputs(std::move(Inputs)) {}
+
+  /// Names the objects to link and the output, and makes the link job.
+  /// False, after a message, when QMCOB_HOME is not set.
+  bool BuildJob(std::string &Output, qmcob::DriverBinaryType Type,
+                std::list<std::string> Link);
+  /// Runs the link job; whatever its outcome, the objects that the units
+  /// made themselves are removed unless temporaries are kept.
+  bool Execute(bool SaveTemporaries,
+               const std::list<qmcob::CompileUnit *> &Units);
+
+  const std::list<std::string> &getLinkInputs() const { return LinkInputs; }
+  qmcob::JobLink *getJob() const { return Job; }
+
+private:
+  qmcob::JobLink *Job = nullptr;
+  std::list<std::string> LinkInputs;
+};
+
+#endif // QMCOB_DRIVER_COMPILATION_H

@@ -1,0 +1,114 @@
+//===- Job.cpp - Child processes of the driver ----------------------------===//
+
+#include "Job.h"
+
+#include "llvm/ADT/StringRef.h"
+#include "llvm/Support/Program.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <cstdlib>
+#include <vector>
+
+using namespace qmcob;
+
+/// The value of an environment variable, or null when it is not set.
+static const char *getEnvironment(const char *Name) {
+  return std::getenv(Name);
+}
+
+int Job::run(const std::string &Path, const std::string &Argv0) {
+  std::vector<llvm::StringRef> Argv;
+  Argv.reserve(Arguments.size() + 1);
+  Argv.push_back(Argv0);
+  for (const std::string &Argument : Arguments)
+    Argv.push_back(Argument);
+
+  std::string ErrorText;
+  bool ExecutionFailed = false;
+  int Result = llvm::sys::ExecuteAndWait(Path, Argv, llvm::None, {}, 0, 0,
+                                         &ErrorText, &ExecutionFailed);
+  // A program that cannot be started would otherwise fail without a word.
+  if (ExecutionFailed)
+    llvm::errs() << "can't run " << Path << ": " << ErrorText << "\n";
+  return Result;
+}
+
+JobPreprocess::JobPreprocess(std::string Input, std::string Output,
+                             std::list<std::string> Options)
+    : Job("qmcbpp") {
+  Arguments = std::move(Options);
+  Arguments.insert(Arguments.end(), {"-i", Input, "-o", Output});
+}
+
+bool JobPreprocess::Execute() {
+  const char *Home = getEnvironment("QMCOB_HOME");
+  if (!Home) {
+    llvm::errs() << "can't find evironment path\n";
+    return false;
+  }
+  std::string Path = std::string(Home) + "/bin/" + ProgramName;
+  // The preprocessor is started with "dummy" in the place of its name.
+  if (run(Path, "dummy") == 0)
+    return true;
+  llvm::errs() << "pre-processing failed:  " << Path << "\n";
+  return false;
+}
+
+JobCompile::JobCompile(std::string &Input, std::string &Output,
+                       std::list<std::string> Options)
+    : Job("qmcbc") {
+  Arguments = {"-i", Input, "-o", Output};
+  Arguments.splice(Arguments.end(), Options);
+}
+
+bool JobCompile::Execute() {
+  const char *Home = getEnvironment("QMCOB_HOME");
+  if (!Home) {
+    llvm::errs() << "can't find QMCOB_HOME\n";
+    return false;
+  }
+  std::string Path = std::string(Home) + "/bin/" + ProgramName;
+  if (run(Path, Path) == 0)
+    return true;
+  llvm::errs() << "compile failed \n";
+  return false;
+}
+
+// llc is given no output name: it names the object file after the bitcode
+// file with ".bc" replaced by ".o", which is the name the action records.
+JobAssemble::JobAssemble(std::string &Input, std::string & /*Output*/,
+                         std::list<std::string> Options)
+    : Job("llc") {
+  Arguments = {"-relocation-model=pic", "-filetype=obj", Input};
+  Arguments.splice(Arguments.end(), Options);
+}
+
+bool JobAssemble::Execute() {
+  const char *Home = getEnvironment("LLVM_HOME");
+  if (!Home) {
+    llvm::errs() << "can't find LLVM_HOME\n";
+    return false;
+  }
+  std::string Path = std::string(Home) + "/bin/" + ProgramName;
+  return run(Path, Path) == 0;
+}
+
+JobLink::JobLink(std::list<std::string> &Inputs, std::string &Output,
+                 std::list<std::string> Link, DriverBinaryType Type)
+    : Job("gcc") {
+  Arguments = Inputs;
+  if (!Output.empty())
+    Arguments.insert(Arguments.end(), {"-o", Output});
+  if (Type == DriverBinaryType::SharedObject)
+    Arguments.insert(Arguments.end(), {"-fPIC", "-shared"});
+  const char *Home = getEnvironment("QMCOB_HOME");
+  Arguments.push_back("-L" + std::string(Home ? Home : "") + "/lib");
+  Arguments.insert(Arguments.end(),
+                   {"-lqmcobRTL", "-lqmcobReport", "-rdynamic"});
+  Arguments.splice(Arguments.end(), Link);
+}
+
+bool JobLink::Execute() {
+  std::string Path = "/usr/bin/" + ProgramName;
+  return run(Path, Path) == 0;
+}
