@@ -1,0 +1,345 @@
+/* Conversions between value forms: digit strings, DISPLAY strings, decimal
+ * numbers, doubles, machine integers, packed text and national text. */
+#include "qmcob_rt.h"
+
+#include <inttypes.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define WORK_SIZE 256
+
+/* Writes the low `width` decimal digits of v, zero padded, to buf. */
+static void put_digits(char *buf, uint64_t v, int width) {
+  for (int i = width - 1; i >= 0; --i) {
+    buf[i] = (char)('0' + (int)(v % 10));
+    v /= 10;
+  }
+}
+
+/* Exponent form of a float or double: sign, ".", mantissa, "E", exponent. */
+static int fp_exponent_form(double v, int frac_digits, char *buf) {
+  char text[64];
+  snprintf(text, sizeof text, "%.*E", frac_digits, v);
+  char *e = strchr(text, 'E');
+  if (!e) {
+    size_t n = strlen(text);
+    memcpy(buf, text, n);
+    return (int)n;
+  }
+  char sign = text[0] == '-' ? '-' : ' ';
+  long long mantissa = 0;
+  for (const char *c = text; c < e; ++c)
+    if (*c >= '0' && *c <= '9')
+      mantissa = mantissa * 10 + (*c - '0');
+  int exponent = atoi(e + 1) + 1;
+  char out[64];
+  int n = snprintf(out, sizeof out, "%c.%lldE%c%02d", sign, mantissa,
+                   exponent < 0 ? '-' : ' ', exponent < 0 ? -exponent : exponent);
+  memcpy(buf, out, (size_t)n);
+  return n;
+}
+
+/* Absolute value of a decimal number zero padded to digit_num digits; more
+ * digits than that is fatal. No terminator. */
+QMCOB_EXPORT int conv_decnumber_to_string(decNumber *decnum, int digit_num,
+                                          char *buf) {
+  char digits[DECNUMDIGITS + 64];
+  int n = _qmcob_dec_digits(decnum, digits, (int)sizeof digits);
+  if (decNumberIsZero(decnum))
+    n = 0;
+  if (n > digit_num)
+    QMCOB_FATAL0();
+  memset(buf, '0', (size_t)(digit_num - n));
+  memcpy(buf + digit_num - n, digits, (size_t)n);
+  return 0;
+}
+
+QMCOB_EXPORT int _conv_decnumber_to_string(qmcob_operand *op1, char *buf) {
+  conv_decnumber_to_string((decNumber *)op1->data.ptr, op1->digit_num, buf);
+  return op1->digit_num;
+}
+
+/* Digit string of any value: binary values as zero-padded magnitudes,
+ * decimal numbers likewise, floats in exponent form, addresses in decimal. */
+QMCOB_EXPORT int qmcob_conv_to_string(qmcob_operand *op1, char *buf) {
+  switch (op1->storage_type) {
+  case INT8:
+  case INT16:
+  case INT32:
+  case INT64: {
+    int neg;
+    put_digits(buf, _qmcob_binary_magnitude(op1, &neg), op1->digit_num);
+    return op1->digit_num;
+  }
+  case BIGNUM:
+    return _conv_decnumber_to_string(op1, buf);
+  case FLOAT:
+    return fp_exponent_form((double)op1->data.f, 7, buf);
+  case DOUBLE:
+    return fp_exponent_form(op1->data.d, 17, buf);
+  case POINTER: {
+    char text[32];
+    int n = snprintf(text, sizeof text, "%010" PRIuPTR,
+                     (uintptr_t)op1->data.ptr);
+    memcpy(buf, text, (size_t)n);
+    return n;
+  }
+  default:
+    QM_UNREACHABLE("Unreachable");
+  }
+}
+
+/* Width of a binary storage type when its picture does not truncate. */
+static int binary_full_width(int storage_type) {
+  switch (storage_type) {
+  case INT8:
+    return 3;
+  case INT16:
+    return 5;
+  case INT32:
+    return 10;
+  default:
+    return 20;
+  }
+}
+
+/* Width of a decimal value of `digits` digits when it is not truncated. */
+static int decimal_full_width(int digits) {
+  static const struct {
+    int upto, width;
+  } steps[] = {{19, 20}, {21, 22}, {24, 25}, {26, 27}, {28, 29},
+               {31, 32}, {33, 34}, {36, 37}};
+  for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i)
+    if (digits <= steps[i].upto)
+      return steps[i].width;
+  return 38;
+}
+
+/* DISPLAY digit string of a binary or decimal value, with its sign. */
+QMCOB_EXPORT int qmcob_conv_numeric_to_display_string(qmcob_operand *op1,
+                                                      char *buf, int usage,
+                                                      int is_sign_leading,
+                                                      int is_option_trunc) {
+  int full = usage == USAGE_COMP5 || is_option_trunc == 0;
+  int negative = 0, width;
+  char *digits = buf;
+  int sign_front;
+  if (op1->storage_type >= INT8 && op1->storage_type <= INT64) {
+    width = full ? binary_full_width(op1->storage_type) : op1->digit_num;
+    uint64_t mag = _qmcob_binary_magnitude(op1, &negative);
+    sign_front = usage != USAGE_DISPLAY || is_sign_leading;
+    if (op1->is_signed && sign_front)
+      ++digits;
+    put_digits(digits, mag, width);
+  } else if (op1->storage_type == BIGNUM) {
+    width = full ? decimal_full_width(op1->digit_num) : op1->digit_num;
+    decNumber *dn = (decNumber *)op1->data.ptr;
+    negative = decNumberIsNegative(dn) && !decNumberIsZero(dn);
+    sign_front = is_sign_leading != 0;
+    if (op1->is_signed && sign_front)
+      ++digits;
+    conv_decnumber_to_string(dn, width, digits);
+  } else {
+    QM_UNREACHABLE("Unreachable");
+  }
+  if (!op1->is_signed)
+    return width;
+  char sign = negative ? '-' : '+';
+  if (sign_front)
+    buf[0] = sign;
+  else
+    buf[width] = sign;
+  return width + 1;
+}
+
+/* Binary value to a decimal number. */
+QMCOB_EXPORT int qmcob_conv_binary_to_decnumber(decNumber *target,
+                                                qmcob_operand *op1) {
+  if (op1->storage_type < INT8 || op1->storage_type > INT64)
+    QM_UNREACHABLE("Unreachable");
+  int negative;
+  uint64_t mag = _qmcob_binary_magnitude(op1, &negative);
+  _qmcob_dec_from_uint64(target, mag);
+  if (negative)
+    target->bits |= DECNEG;
+  return 0;
+}
+
+/* Decimal text of an item (blanks and NULs read as zeros). */
+QMCOB_EXPORT int qmcob_conv_string_to_decnumber(decNumber *dest,
+                                                qmcob_operand *op1) {
+  if (op1->storage_type != STRING)
+    QM_UNREACHABLE("Unreachable");
+  char text[WORK_SIZE];
+  int len = op1->str_len < 0 ? 0 : op1->str_len;
+  if (len > WORK_SIZE - 1)
+    len = WORK_SIZE - 1;
+  memcpy(text, op1->data.ptr, (size_t)len);
+  for (int i = 0; i < len; ++i)
+    if (text[i] == '\0' || text[i] == ' ')
+      text[i] = '0';
+  text[len] = '\0';
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumberFromString(dest, text, &ctx);
+  return 0;
+}
+
+QMCOB_EXPORT int qmcob_conv_c_string_to_decnumber(decNumber *dest,
+                                                  const char *srcbuf) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumberFromString(dest, srcbuf, &ctx);
+  return 0;
+}
+
+/* Float or double to a decimal integer scaled to target_scale decimals
+ * (seven significant digits survive). */
+QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
+                                            qmcob_operand *op1,
+                                            int target_scale) {
+  double v;
+  if (op1->storage_type == FLOAT)
+    v = (double)op1->data.f;
+  else if (op1->storage_type == DOUBLE)
+    v = op1->data.d;
+  else
+    QM_UNREACHABLE("Unreachable");
+  char text[64];
+  snprintf(text, sizeof text, "%E", v);
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumberFromString(target, text, &ctx);
+  decNumber p, one;
+  int mag = target_scale < 0 ? -target_scale : target_scale;
+  if (mag >= DECNUMDIGITS)
+    mag = DECNUMDIGITS - 1;
+  _qmcob_dec_from_uint64(&p, 1);
+  _qmcob_dec_scale_up(&p, mag);
+  if (target_scale >= 0)
+    decNumberMultiply(target, target, &p, &ctx);
+  else
+    decNumberDivide(target, target, &p, &ctx);
+  _qmcob_dec_from_uint64(&one, 1);
+  decNumberDivideInteger(target, target, &one, &ctx);
+  return 0;
+}
+
+/* Any numeric or text operand to a decimal number, by its category. */
+QMCOB_EXPORT int qmcob_conv_to_decnumber(decNumber *target,
+                                         qmcob_operand *op1) {
+  if (op1->data_category == DC_NUMERIC)
+    return qmcob_conv_binary_to_decnumber(target, op1);
+  if (op1->data_category == DC_INTERNAL_FLOATING_POINT)
+    return qmcob_conv_FP_to_decnumber(target, op1, 0);
+  if (op1->storage_type == STRING)
+    return qmcob_conv_string_to_decnumber(target, op1);
+  return 0;
+}
+
+/* Leading decimal floating text of an item into op2's double. */
+QMCOB_EXPORT int qmcob_conv_string_to_FP(qmcob_operand *op1,
+                                         qmcob_operand *op2) {
+  char text[WORK_SIZE];
+  int len = op1->str_len < 0 ? 0 : op1->str_len;
+  if (len > WORK_SIZE - 1)
+    len = WORK_SIZE - 1;
+  memcpy(text, op1->data.ptr, (size_t)len);
+  text[len] = '\0';
+  op2->data.d = strtod(text, NULL);
+  return 0;
+}
+
+/* Decimal number with the descriptor's scale to a double. */
+QMCOB_EXPORT double qmcob_conv_decnumber_to_FP(qmcob_operand *op1) {
+  const decNumber *dn = (const decNumber *)op1->data.ptr;
+  char digits[DECNUMDIGITS + 64];
+  int n = _qmcob_dec_digits(dn, digits, (int)sizeof digits);
+  int scale = op1->scale;
+  if (decNumberIsZero(dn))
+    return 0.0;
+  while (scale > 0 && n > 1 && digits[n - 1] == '0') {
+    digits[--n] = '\0';
+    --scale;
+  }
+  double v = strtod(digits, NULL);
+  if (scale < 0)
+    v *= (double)exp10ULL[-scale > 18 ? 18 : -scale];
+  else if (scale <= 18)
+    v /= (double)exp10ULL[scale];
+  else
+    for (int i = 0; i < scale; ++i)
+      v /= 10.0;
+  return decNumberIsNegative(dn) ? -v : v;
+}
+
+/* 32-bit conversion of the library: 0 for a non-integer or out of range. */
+static int32_t dec_to_int32(const qmcob_operand *op1) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber copy;
+  decNumberCopy(&copy, (const decNumber *)op1->data.ptr);
+  return decNumberToInt32(&copy, &ctx);
+}
+
+QMCOB_EXPORT int8_t qmcob_conv_decnumber_to_int8(qmcob_operand *op1) {
+  return (int8_t)(dec_to_int32(op1) & 0xFF);
+}
+
+QMCOB_EXPORT int16_t qmcob_conv_decnumber_to_int16(qmcob_operand *op1) {
+  return (int16_t)(dec_to_int32(op1) & 0xFFFF);
+}
+
+QMCOB_EXPORT int32_t qmcob_conv_decnumber_to_int32(qmcob_operand *op1) {
+  return dec_to_int32(op1);
+}
+
+QMCOB_EXPORT int64_t qmcob_conv_decnumber_to_int64(qmcob_operand *op1) {
+  int ok;
+  return _qmcob_dec_to_int64((const decNumber *)op1->data.ptr, &ok);
+}
+
+/* Packed decimal to its digits, with a sign when valid and signed. */
+QMCOB_EXPORT int qmcob_conv_packed_to_string(qmcob_operand *op1,
+                                             char *str_buf) {
+  const uint8_t *p = (const uint8_t *)op1->data.ptr;
+  int len = op1->digit_num / 2 + 1;
+  QM_ASSERT(op1->digit_num >= 0 && len < WORK_SIZE / 2, "Unreachable");
+  char digits[WORK_SIZE];
+  int n = 0, valid = 1;
+  for (int i = 0; i < len; ++i) {
+    unsigned hi = p[i] >> 4, lo = p[i] & 0x0F;
+    digits[n++] = (char)('0' + hi);
+    valid &= hi <= 9;
+    if (i < len - 1) {
+      digits[n++] = (char)('0' + lo);
+      valid &= lo <= 9;
+    }
+  }
+  unsigned sign = p[len - 1] & 0x0F;
+  const char *first = digits + (op1->digit_num % 2 == 0 ? 1 : 0);
+  int out = 0;
+  if (valid && op1->is_signed)
+    str_buf[out++] = (sign == 0xD || sign == 0xB) ? '-' : '+';
+  memcpy(str_buf + out, first, (size_t)op1->digit_num);
+  return out + op1->digit_num;
+}
+
+QMCOB_EXPORT int qmcob_conv_national_to_string(qmcob_operand *op1, char *buf) {
+  int half = op1->str_len / 2;
+  qmcob_convert_dbcs_to_sbcs(buf, half, (const char *)op1->data.ptr,
+                             op1->str_len, NULL);
+  buf[half] = '\0';
+  return half;
+}
+
+QMCOB_EXPORT int qmcob_conv_to_national(qmcob_operand *op1, char *buf) {
+  if (op1->storage_type != STRING)
+    return qmcob_conv_to_string(op1, buf);
+  int twice = op1->str_len * 2;
+  qmcob_convert_sbcs_to_dbcs(buf, twice, (const char *)op1->data.ptr,
+                             op1->str_len, NULL);
+  buf[twice] = '\0';
+  return twice;
+}

@@ -1,0 +1,143 @@
+/* Helpers shared by the runtime's source files: reading binary operands and
+ * moving machine integers into and out of decimal numbers without going
+ * through text. */
+#include "qmcob_rt.h"
+
+#include <string.h>
+
+/* Value of a binary operand read signed at its storage width. */
+int64_t _qmcob_binary_value(const qmcob_operand *op) {
+  switch (op->storage_type) {
+  case INT8:
+    return (int8_t)op->data.i8;
+  case INT16:
+    return (int16_t)op->data.i16;
+  case INT32:
+    return (int32_t)op->data.i32;
+  case INT64:
+    return (int64_t)op->data.i64;
+  default:
+    QM_UNREACHABLE("Unreachable");
+  }
+}
+
+/* Magnitude and sign of a binary operand. An unsigned item is read as the
+ * unsigned bits of its storage, so a halfword holding 65535 stays 65535. */
+uint64_t _qmcob_binary_magnitude(const qmcob_operand *op, int *negative) {
+  *negative = 0;
+  if (!op->is_signed) {
+    switch (op->storage_type) {
+    case INT8:
+      return op->data.i8;
+    case INT16:
+      return op->data.i16;
+    case INT32:
+      return op->data.i32;
+    case INT64:
+      return op->data.i64;
+    default:
+      QM_UNREACHABLE("Unreachable");
+    }
+  }
+  int64_t v = _qmcob_binary_value(op);
+  if (v >= 0)
+    return (uint64_t)v;
+  *negative = 1;
+  return (uint64_t)0 - (uint64_t)v;
+}
+
+/* Fills a decimal number (exponent 0) with an unsigned integer. */
+void _qmcob_dec_from_uint64(decNumber *dn, uint64_t v) {
+  decNumberZero(dn);
+  int units = 0;
+  do {
+    dn->lsu[units++] = (decNumberUnit)(v % 1000);
+    v /= 1000;
+  } while (v != 0);
+  int digits = (units - 1) * 3;
+  unsigned top = dn->lsu[units - 1];
+  digits += top >= 100 ? 3 : top >= 10 ? 2 : 1;
+  dn->digits = digits;
+}
+
+/* Fills a decimal number (exponent 0) with a signed integer. */
+void _qmcob_dec_from_int64(decNumber *dn, int64_t v) {
+  uint64_t mag = v < 0 ? (uint64_t)0 - (uint64_t)v : (uint64_t)v;
+  _qmcob_dec_from_uint64(dn, mag);
+  if (v < 0)
+    dn->bits |= DECNEG;
+}
+
+/* Multiplies a decimal number by 10 to the power `by` (0 to 59). */
+void _qmcob_dec_scale_up(decNumber *dn, int by) {
+  if (by <= 0)
+    return;
+  QM_ASSERT(by < DECNUMDIGITS, "Unreachable");
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber p;
+  if (by <= 18) {
+    _qmcob_dec_from_uint64(&p, exp10ULL[by]);
+  } else {
+    char text[DECNUMDIGITS + 2];
+    text[0] = '1';
+    memset(text + 1, '0', (size_t)by);
+    text[by + 1] = '\0';
+    decNumberFromString(&p, text, &ctx);
+  }
+  decNumberMultiply(dn, dn, &p, &ctx);
+}
+
+/* The value of an integral decimal number with exponent 0 that fits into a
+ * signed 64-bit integer; *ok is 0 (and the result 0) for anything else. */
+int64_t _qmcob_dec_to_int64(const decNumber *dn, int *ok) {
+  *ok = 0;
+  if (dn->bits & DECSPECIAL || dn->exponent != 0 || dn->digits > 19)
+    return 0;
+  uint64_t mag = 0;
+  int units = (dn->digits + 2) / 3;
+  for (int i = units - 1; i >= 0; --i) {
+    if (mag > (UINT64_MAX - dn->lsu[i]) / 1000)
+      return 0;
+    mag = mag * 1000 + dn->lsu[i];
+  }
+  int neg = (dn->bits & DECNEG) != 0;
+  if (neg ? mag > (uint64_t)INT64_MAX + 1 : mag > (uint64_t)INT64_MAX)
+    return 0;
+  *ok = 1;
+  return neg ? (int64_t)((uint64_t)0 - mag) : (int64_t)mag;
+}
+
+/* Writes the integer digits of |dn| (a positive exponent adds zeros, a
+ * negative one drops fraction digits) NUL-terminated into out; returns the
+ * count, at least one digit. */
+int _qmcob_dec_digits(const decNumber *dn, char *out, int cap) {
+  QM_ASSERT(cap > 1, "Unreachable");
+  if (dn->bits & DECSPECIAL || decNumberIsZero(dn)) {
+    out[0] = '0';
+    out[1] = '\0';
+    return 1;
+  }
+  uint8_t bcd[DECNUMDIGITS + 8];
+  int digits = dn->digits;
+  QM_ASSERT(digits <= DECNUMDIGITS, "Unreachable");
+  decNumberGetBCD(dn, bcd);
+  int keep = digits;
+  if (dn->exponent < 0)
+    keep = digits + dn->exponent;
+  int n = 0;
+  for (int i = 0; i < keep && n < cap - 1; ++i)
+    out[n++] = (char)('0' + bcd[i]);
+  for (int z = 0; dn->exponent > 0 && z < dn->exponent && n < cap - 1; ++z)
+    out[n++] = '0';
+  if (n == 0)
+    out[n++] = '0';
+  int skip = 0;
+  while (skip < n - 1 && out[skip] == '0')
+    ++skip;
+  if (skip)
+    memmove(out, out + skip, (size_t)(n - skip));
+  n -= skip;
+  out[n] = '\0';
+  return n;
+}
