@@ -1,0 +1,81 @@
+//===- CompilerDouble.cpp - Stand-in for qmcbc and qmcbpp in driver tests -===//
+//
+// Logs its whole argument vector as one line to the file named by
+// QMCOB_TEST_LOG, then does the least its real counterpart does:
+//   with "-ms" (as qmcbpp): copies the "-i" file to the "-o" file;
+//   otherwise (as qmcbc): writes a bitcode module to the "-o" file, with an
+//   empty main function when "-x" is given.
+// It fails with status 1 when its "-i" file is named by QMCOB_TEST_FAIL.
+//
+//===----------------------------------------------------------------------===//
+
+#include "llvm/Bitcode/BitcodeWriter.h"
+#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/LLVMContext.h"
+#include "llvm/IR/Module.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+/// Appends the argument vector to the log as one line.
+static void logArguments(int Argc, char **Argv) {
+  const char *Log = std::getenv("QMCOB_TEST_LOG");
+  if (!Log)
+    return;
+  std::ofstream Out(Log, std::ios::app);
+  for (int I = 0; I < Argc; ++I)
+    Out << (I ? " " : "") << Argv[I];
+  Out << "\n";
+}
+
+/// Writes a module named after Input, with "int main(void)" when asked.
+static bool writeBitcode(const std::string &Input, const std::string &Output,
+                         bool WithMain) {
+  llvm::LLVMContext Context;
+  llvm::Module M(Input, Context);
+  M.setTargetTriple("x86_64-pc-linux-gnu");
+  if (WithMain) {
+    llvm::IRBuilder<> Builder(Context);
+    auto *MainTy = llvm::FunctionType::get(Builder.getInt32Ty(), false);
+    auto *Main = llvm::Function::Create(
+        MainTy, llvm::Function::ExternalLinkage, "main", M);
+    Builder.SetInsertPoint(llvm::BasicBlock::Create(Context, "entry", Main));
+    Builder.CreateRet(Builder.getInt32(0));
+  }
+  std::error_code EC;
+  llvm::raw_fd_ostream Out(Output, EC, llvm::sys::fs::OF_None);
+  if (EC)
+    return false;
+  llvm::WriteBitcodeToFile(M, Out);
+  return true;
+}
+
+int main(int argc, char **argv) {
+  logArguments(argc, argv);
+  std::string Input, Output;
+  bool Preprocess = false, WithMain = false;
+  for (int I = 1; I < argc; ++I) {
+    if (!std::strcmp(argv[I], "-i") && I + 1 < argc)
+      Input = argv[++I];
+    else if (!std::strcmp(argv[I], "-o") && I + 1 < argc)
+      Output = argv[++I];
+    else if (!std::strcmp(argv[I], "-ms"))
+      Preprocess = true;
+    else if (!std::strcmp(argv[I], "-x"))
+      WithMain = true;
+  }
+  const char *Fail = std::getenv("QMCOB_TEST_FAIL");
+  if (Fail && Input == Fail) {
+    llvm::errs() << "double: failing on " << Input << "\n";
+    return 1;
+  }
+  if (Output.empty())
+    return 1;
+  if (Preprocess)
+    return llvm::sys::fs::copy_file(Input, Output) ? 1 : 0;
+  return writeBitcode(Input, Output, WithMain) ? 0 : 1;
+}

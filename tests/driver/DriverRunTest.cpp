@@ -1,0 +1,189 @@
+//===- DriverRunTest.cpp - qmcob running its child processes -------------===//
+//
+// Runs the qmcob program in a scratch directory against a staged suite home
+// whose qmcbc and qmcbpp log their arguments (CompilerDouble.cpp); llc and
+// gcc are the real ones.
+//
+//===----------------------------------------------------------------------===//
+
+#include "ScratchDir.h"
+
+#include "llvm/ADT/Optional.h"
+#include "llvm/ADT/StringRef.h"
+#include "llvm/Support/Program.h"
+
+#include "gtest/gtest.h"
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string Home = DRIVER_TEST_HOME;
+const std::string Qmcbc = Home + "/bin/qmcbc";
+
+struct RunResult {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+class DriverRun : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(Dir.path().empty());
+    char Buffer[4096];
+    ASSERT_NE(getcwd(Buffer, sizeof Buffer), nullptr);
+    OldDir = Buffer;
+    ASSERT_EQ(chdir(Dir.path().c_str()), 0);
+    setenv("QMCOB_HOME", Home.c_str(), 1);
+    setenv("LLVM_HOME", DRIVER_TEST_LLVM_HOME, 1);
+    setenv("QMCOB_TEST_LOG", Dir.path("log").c_str(), 1);
+    unsetenv("QMCOB_TEST_FAIL");
+  }
+  void TearDown() override { (void)chdir(OldDir.c_str()); }
+
+  /// Runs qmcob with the arguments; its streams land in files of the
+  /// scratch directory.
+  RunResult run(const std::vector<std::string> &Arguments) {
+    std::vector<llvm::StringRef> Argv = {QMCOB_PROGRAM};
+    Argv.insert(Argv.end(), Arguments.begin(), Arguments.end());
+    std::string OutFile = Dir.path("stdout"), ErrFile = Dir.path("stderr");
+    // The redirections do not truncate what an earlier run left.
+    llvm::sys::fs::remove(OutFile);
+    llvm::sys::fs::remove(ErrFile);
+    llvm::Optional<llvm::StringRef> Redirects[] = {
+        llvm::StringRef(""), llvm::StringRef(OutFile), llvm::StringRef(ErrFile)};
+    int Status = llvm::sys::ExecuteAndWait(QMCOB_PROGRAM, Argv, llvm::None,
+                                           Redirects);
+    return {Status, Dir.read("stdout"), Dir.read("stderr")};
+  }
+
+  /// The argument vectors that qmcbc and qmcbpp logged, one a line.
+  std::string log() const { return Dir.read("log"); }
+
+  ScratchDir Dir;
+  std::string OldDir;
+};
+
+TEST_F(DriverRun, ExecutableFromOneSource) {
+  Dir.write("hello.cbl", "       PROGRAM-ID. HELLO.\n");
+  RunResult R = run({"-x", "hello.cbl"});
+  EXPECT_EQ(R.Status, 0) << R.Err;
+  EXPECT_EQ(log(), Qmcbc + " -i hello.cbl -o hello.bc -x\n");
+  EXPECT_TRUE(Dir.exists("hello"));
+  EXPECT_FALSE(Dir.exists("hello.bc"));
+  EXPECT_FALSE(Dir.exists("hello.o"));
+
+  // The linked program runs (against the staged runtime libraries).
+  std::string Library = Home + "/lib";
+  llvm::StringRef Env[] = {"LD_LIBRARY_PATH=" + Library};
+  std::string Program = Dir.path("hello");
+  EXPECT_EQ(llvm::sys::ExecuteAndWait(Program, {Program},
+                                      llvm::makeArrayRef(Env)),
+            0);
+}
+
+TEST_F(DriverRun, SavedTemporariesAndUserFiles) {
+  Dir.write("prog.cbl", "");
+  RunResult R = run({"--save-temps", "prog.cbl"});
+  EXPECT_EQ(R.Status, 0) << R.Err;
+  EXPECT_EQ(log(), Qmcbc + " -i prog.cbl -o prog.bc --save-temps\n");
+  EXPECT_TRUE(Dir.exists("libprog.so"));
+  EXPECT_TRUE(Dir.exists("prog.bc"));
+  EXPECT_TRUE(Dir.exists("prog.o"));
+
+  // Bitcode and objects the user gives are kept; what is made of them is not.
+  ASSERT_FALSE(llvm::sys::fs::rename(Dir.path("prog.o"), Dir.path("kept.o")));
+  R = run({"-o", "both.so", "prog.bc", "kept.o"});
+  EXPECT_EQ(R.Status, 0) << R.Err;
+  EXPECT_TRUE(Dir.exists("both.so"));
+  EXPECT_TRUE(Dir.exists("prog.bc"));
+  EXPECT_TRUE(Dir.exists("kept.o"));
+  EXPECT_FALSE(Dir.exists("prog.o"));
+}
+
+TEST_F(DriverRun, PreprocessorFirst) {
+  Dir.write("prog.cbl", "");
+  RunResult R = run({"-ms", "prog.cbl"});
+  EXPECT_EQ(R.Status, 0) << R.Err;
+  EXPECT_EQ(log(), "dummy -ms -i prog.cbl -o prog.cobi\n" + Qmcbc +
+                       " -i prog.cobi -o prog.bc\n");
+  EXPECT_TRUE(Dir.exists("prog.cobi"));
+  EXPECT_TRUE(Dir.exists("libprog.so"));
+  EXPECT_FALSE(Dir.exists("prog.bc"));
+  EXPECT_FALSE(Dir.exists("prog.o"));
+}
+
+TEST_F(DriverRun, FirstFailureEndsTheRun) {
+  for (const char *Name : {"a.cbl", "b.cbl", "c.cbl"})
+    Dir.write(Name, "");
+  setenv("QMCOB_TEST_FAIL", "b.cbl", 1);
+  RunResult R = run({"a.cbl", "b.cbl", "c.cbl"});
+  EXPECT_EQ(R.Status, 255);
+  EXPECT_EQ(R.Err, "double: failing on b.cbl\ncompile failed \n");
+  EXPECT_EQ(log(), Qmcbc + " -i a.cbl -o a.bc\n" + Qmcbc +
+                       " -i b.cbl -o b.bc\n");
+  EXPECT_TRUE(Dir.exists("a.o"));
+  EXPECT_FALSE(Dir.exists("a.bc"));
+  EXPECT_FALSE(Dir.exists("liba.so"));
+
+  // A failing link still removes the objects the driver made.
+  unsetenv("QMCOB_TEST_FAIL");
+  Dir.write("bad.o", "not an object\n");
+  R = run({"a.cbl", "bad.o"});
+  EXPECT_EQ(R.Status, 255);
+  EXPECT_FALSE(Dir.exists("a.o"));
+  EXPECT_TRUE(Dir.exists("bad.o"));
+  EXPECT_FALSE(Dir.exists("liba.so"));
+}
+
+TEST_F(DriverRun, MessagesAndStatuses) {
+  Dir.write("prog.cbl", "");
+  struct {
+    const char *What;
+    std::vector<std::string> Arguments;
+    const char *Unset;
+    const char *Err;
+  } Cases[] = {
+      {"no home", {"prog.cbl"}, "QMCOB_HOME", "can't find QMCOB_HOME\n"},
+      {"no llc", {"prog.cbl"}, "LLVM_HOME", "can't find LLVM_HOME\n"},
+      {"no input", {"-g"}, nullptr, "QMCOBOL : Input file must be specified.\n"},
+      {"bad option", {"-q"}, nullptr, "QMCOBOL: invalid option specified (-q)\n"},
+  };
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.What);
+    SetUp();
+    if (C.Unset)
+      unsetenv(C.Unset);
+    RunResult R = run(C.Arguments);
+    EXPECT_EQ(R.Status, 255);
+    EXPECT_EQ(R.Err, C.Err);
+    EXPECT_EQ(R.Out, "");
+    EXPECT_FALSE(Dir.exists("libprog.so"));
+  }
+
+  RunResult Bare = run({});
+  EXPECT_EQ(Bare.Status, 255);
+  EXPECT_EQ(Bare.Out.rfind("Quillmark COBOL Compiler 4 \nUsage : qmcob", 0),
+            0u);
+  RunResult Version = run({"--version"});
+  EXPECT_EQ(Version.Status, 255);
+  EXPECT_TRUE(testing::internal::RE::FullMatch(
+      Version.Out, "Quillmark COBOL Compiler 4 \nRevision : [0-9]+\n"
+                   "CommitID : [0-9a-f]{7}\n"))
+      << Version.Out;
+
+  // A program that cannot be started is named.
+  setenv("LLVM_HOME", Dir.path("nowhere").c_str(), 1);
+  RunResult NoLlc = run({"prog.cbl"});
+  EXPECT_EQ(NoLlc.Status, 255);
+  EXPECT_EQ(NoLlc.Err.rfind("can't run " + Dir.path("nowhere/bin/llc") + ": ",
+                            0),
+            0u)
+      << NoLlc.Err;
+}
+
+} // namespace
