@@ -41,8 +41,8 @@ static bool writeBitcode(const std::string &Input, const std::string &Output,
   if (WithMain) {
     llvm::IRBuilder<> Builder(Context);
     auto *MainTy = llvm::FunctionType::get(Builder.getInt32Ty(), false);
-    auto *Main = llvm::Function::Create(
-        MainTy, llvm::Function::ExternalLinkage, "main", M);
+    auto *Main = llvm::Function::Create(MainTy, llvm::Function::ExternalLinkage,
+                                        "main", M);
     Builder.SetInsertPoint(llvm::BasicBlock::Create(Context, "entry", Main));
     Builder.CreateRet(Builder.getInt32(0));
   }

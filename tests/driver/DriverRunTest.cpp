@@ -54,10 +54,11 @@ protected:
     // The redirections do not truncate what an earlier run left.
     llvm::sys::fs::remove(OutFile);
     llvm::sys::fs::remove(ErrFile);
-    llvm::Optional<llvm::StringRef> Redirects[] = {
-        llvm::StringRef(""), llvm::StringRef(OutFile), llvm::StringRef(ErrFile)};
-    int Status = llvm::sys::ExecuteAndWait(QMCOB_PROGRAM, Argv, llvm::None,
-                                           Redirects);
+    llvm::Optional<llvm::StringRef> Redirects[] = {llvm::StringRef(""),
+                                                   llvm::StringRef(OutFile),
+                                                   llvm::StringRef(ErrFile)};
+    int Status =
+        llvm::sys::ExecuteAndWait(QMCOB_PROGRAM, Argv, llvm::None, Redirects);
     return {Status, Dir.read("stdout"), Dir.read("stderr")};
   }
 
@@ -81,9 +82,9 @@ TEST_F(DriverRun, ExecutableFromOneSource) {
   std::string Library = Home + "/lib";
   llvm::StringRef Env[] = {"LD_LIBRARY_PATH=" + Library};
   std::string Program = Dir.path("hello");
-  EXPECT_EQ(llvm::sys::ExecuteAndWait(Program, {Program},
-                                      llvm::makeArrayRef(Env)),
-            0);
+  EXPECT_EQ(
+      llvm::sys::ExecuteAndWait(Program, {Program}, llvm::makeArrayRef(Env)),
+      0);
 }
 
 TEST_F(DriverRun, SavedTemporariesAndUserFiles) {
@@ -124,8 +125,8 @@ TEST_F(DriverRun, FirstFailureEndsTheRun) {
   RunResult R = run({"a.cbl", "b.cbl", "c.cbl"});
   EXPECT_EQ(R.Status, 255);
   EXPECT_EQ(R.Err, "double: failing on b.cbl\ncompile failed \n");
-  EXPECT_EQ(log(), Qmcbc + " -i a.cbl -o a.bc\n" + Qmcbc +
-                       " -i b.cbl -o b.bc\n");
+  EXPECT_EQ(log(),
+            Qmcbc + " -i a.cbl -o a.bc\n" + Qmcbc + " -i b.cbl -o b.bc\n");
   EXPECT_TRUE(Dir.exists("a.o"));
   EXPECT_FALSE(Dir.exists("a.bc"));
   EXPECT_FALSE(Dir.exists("liba.so"));
@@ -150,8 +151,14 @@ TEST_F(DriverRun, MessagesAndStatuses) {
   } Cases[] = {
       {"no home", {"prog.cbl"}, "QMCOB_HOME", "can't find QMCOB_HOME\n"},
       {"no llc", {"prog.cbl"}, "LLVM_HOME", "can't find LLVM_HOME\n"},
-      {"no input", {"-g"}, nullptr, "QMCOBOL : Input file must be specified.\n"},
-      {"bad option", {"-q"}, nullptr, "QMCOBOL: invalid option specified (-q)\n"},
+      {"no input",
+       {"-g"},
+       nullptr,
+       "QMCOBOL : Input file must be specified.\n"},
+      {"bad option",
+       {"-q"},
+       nullptr,
+       "QMCOBOL: invalid option specified (-q)\n"},
   };
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.What);
@@ -180,9 +187,8 @@ TEST_F(DriverRun, MessagesAndStatuses) {
   setenv("LLVM_HOME", Dir.path("nowhere").c_str(), 1);
   RunResult NoLlc = run({"prog.cbl"});
   EXPECT_EQ(NoLlc.Status, 255);
-  EXPECT_EQ(NoLlc.Err.rfind("can't run " + Dir.path("nowhere/bin/llc") + ": ",
-                            0),
-            0u)
+  EXPECT_EQ(
+      NoLlc.Err.rfind("can't run " + Dir.path("nowhere/bin/llc") + ": ", 0), 0u)
       << NoLlc.Err;
 }
 

@@ -157,12 +157,11 @@ int Driver::BuildCompilation() {
       Unit->setStartPhase(Phases::Preprocess);
     // A name that calls for no phase (prog.c, notes.txt) cannot be handled.
     if (Unit->getStartPhase(Input) == Phases::None) {
-      Err << "QMCOBOL : Input file type is not recognized (" << Input
-          << ")\n";
+      Err << "QMCOBOL : Input file type is not recognized (" << Input << ")\n";
       return -1;
     }
-    Unit->BuildAction(OutputName, BinaryType, PreprocessOptions,
-                      CompileOptions, OptimisationOptions, LinkOptions);
+    Unit->BuildAction(OutputName, BinaryType, PreprocessOptions, CompileOptions,
+                      OptimisationOptions, LinkOptions);
     Unit->BuildJob();
     CompileUnits.push_back(Unit);
   }

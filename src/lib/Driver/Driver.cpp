@@ -1,4 +1,5 @@
-//===- Driver.cpp - The qmcob command line ---------------------------------===//
+//===- Driver.cpp - The qmcob command line
+//---------------------------------===//
 //
 // Sorting the arguments into the options of each phase, the directives files
 // of "--DIR", and the help and version texts.
@@ -71,7 +72,8 @@ const char *const HelpLines[] = {
     "  --save-temps  \t: Save intermediate files",
     "  --time-stamp  \t: Display current time",
     "  --trace       \t: Allow READY/RESET TRACE statement",
-    "  --notrunc     \t: Do not truncate exceed digit when USAGE is COMP,COMP-4, "
+    "  --notrunc     \t: Do not truncate exceed digit when USAGE is "
+    "COMP,COMP-4, "
     "or BINARY",
     "  --force-trace \t: Apply READY TRACE statement with the beginning of the "
     "program",
@@ -126,10 +128,13 @@ int Driver::ParsingArgumentList() {
   // The list grows while it is read ("--DIR"); list iterators stay valid.
   auto It = Arguments.begin();
   auto OriginIt = ArgumentOrigins.begin();
-  // Moves to the argument after the current one; null when there is none.
-  auto takeNext = [&]() -> const std::string * {
-    if (std::next(It) == Arguments.end())
+  // Moves to the value after the current option; null, after the Missing
+  // message, when there is none.
+  auto takeValue = [&](const char *Missing) -> const std::string * {
+    if (std::next(It) == Arguments.end()) {
+      Err << Missing;
       return nullptr;
+    }
     ++It;
     ++OriginIt;
     return &*It;
@@ -159,11 +164,10 @@ int Driver::ParsingArgumentList() {
       continue;
     }
     if (Arg == "-ms") {
-      const std::string *Input = takeNext();
-      if (!Input) {
-        Err << "QMCOBOL : -ms must be specified with Input file name\n";
+      const std::string *Input =
+          takeValue("QMCOBOL : -ms must be specified with Input file name\n");
+      if (!Input)
         return -1;
-      }
       InputFiles.push_back(*Input);
       // The preprocessor is told once, however many inputs it gets.
       if (PreprocessOptions.empty())
@@ -188,11 +192,10 @@ int Driver::ParsingArgumentList() {
       continue;
     }
     if (Arg == "-o") {
-      const std::string *Name = takeNext();
-      if (!Name) {
-        Err << "QMCOBOL : -o must be specified with Output file name\n";
+      const std::string *Name =
+          takeValue("QMCOBOL : -o must be specified with Output file name\n");
+      if (!Name)
         return -1;
-      }
       OutputName = *Name;
       CompileOptions.insert(CompileOptions.end(), {"--ouput-module", *Name});
       continue;
@@ -229,20 +232,18 @@ int Driver::ParsingArgumentList() {
       continue;
     }
     if (Arg == "--cpm-name") {
-      const std::string *Name = takeNext();
-      if (!Name) {
-        Err << "QMCOBOL : --cpm-name must be specified with cpm name\n";
+      const std::string *Name =
+          takeValue("QMCOBOL : --cpm-name must be specified with cpm name\n");
+      if (!Name)
         return -1;
-      }
       CompileOptions.insert(CompileOptions.end(), {"--cpm-name", *Name});
       continue;
     }
     if (Arg == "--DIR") {
-      const std::string *Name = takeNext();
-      if (!Name) {
-        Err << "QMCOBOL : --DIR must be specified with input file name\n";
+      const std::string *Name =
+          takeValue("QMCOBOL : --DIR must be specified with input file name\n");
+      if (!Name)
         return -1;
-      }
       if (readDirectivesFile(*Name, Origin) < 0)
         return -1;
       continue;

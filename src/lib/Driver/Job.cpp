@@ -16,6 +16,15 @@ static const char *getEnvironment(const char *Name) {
   return std::getenv(Name);
 }
 
+std::string Job::findProgram(const char *HomeVariable, const char *Missing) {
+  const char *Home = getEnvironment(HomeVariable);
+  if (!Home) {
+    llvm::errs() << Missing;
+    return std::string();
+  }
+  return std::string(Home) + "/bin/" + ProgramName;
+}
+
 int Job::run(const std::string &Path, const std::string &Argv0) {
   std::vector<llvm::StringRef> Argv;
   Argv.reserve(Arguments.size() + 1);
@@ -41,12 +50,9 @@ JobPreprocess::JobPreprocess(std::string Input, std::string Output,
 }
 
 bool JobPreprocess::Execute() {
-  const char *Home = getEnvironment("QMCOB_HOME");
-  if (!Home) {
-    llvm::errs() << "can't find evironment path\n";
+  std::string Path = findProgram("QMCOB_HOME", "can't find evironment path\n");
+  if (Path.empty())
     return false;
-  }
-  std::string Path = std::string(Home) + "/bin/" + ProgramName;
   // The preprocessor is started with "dummy" in the place of its name.
   if (run(Path, "dummy") == 0)
     return true;
@@ -62,12 +68,9 @@ JobCompile::JobCompile(std::string &Input, std::string &Output,
 }
 
 bool JobCompile::Execute() {
-  const char *Home = getEnvironment("QMCOB_HOME");
-  if (!Home) {
-    llvm::errs() << "can't find QMCOB_HOME\n";
+  std::string Path = findProgram("QMCOB_HOME", "can't find QMCOB_HOME\n");
+  if (Path.empty())
     return false;
-  }
-  std::string Path = std::string(Home) + "/bin/" + ProgramName;
   if (run(Path, Path) == 0)
     return true;
   llvm::errs() << "compile failed \n";
@@ -84,13 +87,8 @@ JobAssemble::JobAssemble(std::string &Input, std::string & /*Output*/,
 }
 
 bool JobAssemble::Execute() {
-  const char *Home = getEnvironment("LLVM_HOME");
-  if (!Home) {
-    llvm::errs() << "can't find LLVM_HOME\n";
-    return false;
-  }
-  std::string Path = std::string(Home) + "/bin/" + ProgramName;
-  return run(Path, Path) == 0;
+  std::string Path = findProgram("LLVM_HOME", "can't find LLVM_HOME\n");
+  return !Path.empty() && run(Path, Path) == 0;
 }
 
 JobLink::JobLink(std::list<std::string> &Inputs, std::string &Output,

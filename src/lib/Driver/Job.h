@@ -29,6 +29,10 @@ public:
 protected:
   ~Job() = default;
 
+  /// The program's path in the bin directory of the installation named by
+  /// HomeVariable; empty, after the Missing message, when it is not set.
+  std::string findProgram(const char *HomeVariable, const char *Missing);
+
   /// Runs Path with Argv0 as its first argument, then the job's arguments.
   /// Returns the child's exit status, or a negative value when it could not
   /// be started (after a message) or crashed.

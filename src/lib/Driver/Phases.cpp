@@ -16,9 +16,9 @@ struct SuffixRule {
 
 /// Tried in order; the first found wins.
 const SuffixRule SuffixRules[] = {
-    {".cob", Phases::Compile},  {".COB", Phases::Compile},
-    {".cbl", Phases::Compile},  {".CBL", Phases::Compile},
-    {".bc", Phases::Assemble},  {".o", Phases::Link},
+    {".cob", Phases::Compile}, {".COB", Phases::Compile},
+    {".cbl", Phases::Compile}, {".CBL", Phases::Compile},
+    {".bc", Phases::Assemble}, {".o", Phases::Link},
     {".so", Phases::Link},
 };
 
