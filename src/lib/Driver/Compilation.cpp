@@ -11,6 +11,7 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstdlib>
+#include <set>
 
 using namespace qmcob;
 
@@ -113,7 +114,7 @@ bool LinkUnit::BuildJob(std::string &Output, qmcob::DriverBinaryType Type,
   }
   LinkInputs = Names;
 
-  std::string LinkOutput = Output;
+  LinkOutput = Output;
   if (LinkOutput.empty() && !LinkInputs.empty()) {
     std::string File = getBaseName(getFilePart(LinkInputs.front()));
     LinkOutput = Type == qmcob::DriverBinaryType::SharedObject
@@ -168,6 +169,21 @@ int Driver::BuildCompilation() {
   Link = new LinkUnit(InputFiles);
   if (!Link->BuildJob(OutputName, BinaryType, LinkOptions))
     return -1;
+
+  // No job may write over a file that the user named as an input (a.cbl
+  // with a.bc, or a.cbl with a.o, would otherwise lose the user's file).
+  std::set<std::string> Inputs(InputFiles.begin(), InputFiles.end());
+  std::list<std::string> Written = {Link->getOutput()};
+  for (CompileUnit *Unit : CompileUnits)
+    for (Action *A : Unit->getActions())
+      if (A->getPhase() != Phases::Link)
+        Written.push_back(A->getOutput());
+  for (const std::string &Name : Written) {
+    if (Inputs.count(Name)) {
+      Err << "QMCOBOL : Input file would be overwritten (" << Name << ")\n";
+      return -1;
+    }
+  }
   return 0;
 }
 

@@ -94,11 +94,13 @@ public:
                const std::list<qmcob::CompileUnit *> &Units);
 
   const std::list<std::string> &getLinkInputs() const { return LinkInputs; }
+  const std::string &getOutput() const { return LinkOutput; }
   qmcob::JobLink *getJob() const { return Job; }
 
 private:
   qmcob::JobLink *Job = nullptr;
   std::list<std::string> LinkInputs;
+  std::string LinkOutput;
 };
 
 #endif // QMCOB_DRIVER_COMPILATION_H

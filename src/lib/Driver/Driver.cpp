@@ -95,12 +95,12 @@ const char *const HelpLines[] = {
     "USAGE POINTER",
 };
 
-/// A text that tells one file from every other, or empty when the file
-/// cannot be examined.
+/// A text that tells one file from every other (its name when the file
+/// cannot be examined).
 std::string getFileIdentity(const std::string &Name) {
   llvm::sys::fs::UniqueID ID;
   if (llvm::sys::fs::getUniqueID(Name, ID))
-    return std::string();
+    return "name:" + Name;
   return std::to_string(ID.getDevice()) + ":" + std::to_string(ID.getFile());
 }
 
@@ -266,7 +266,7 @@ int Driver::readDirectivesFile(const std::string &Name, int Origin) {
   // argument list without end.
   std::string Identity = getFileIdentity(Name);
   for (int Chain = Origin; Chain >= 0; Chain = DirectivesFiles[Chain].Parent) {
-    if (!Identity.empty() && DirectivesFiles[Chain].Identity == Identity) {
+    if (DirectivesFiles[Chain].Identity == Identity) {
       Err << "QMCOBOL : DIRECTIVES file includes itself (" << Name << ")\n";
       return -1;
     }
