@@ -2,6 +2,8 @@
 
 #include <map>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,26 @@ TEST(PreScanner, PrintedLocations) {
     loc.end.column = c.ec;
     EXPECT_EQ(printed(loc), c.text);
   }
+}
+
+// An input whose every read fails.
+struct FailingBuf : std::streambuf {
+  int_type underflow() override { throw 1; }
+};
+
+TEST(PreScanner, InputFailureIsAnExceptionNotAnExit) {
+  FailingBuf buf;
+  std::istream in(&buf);
+  TarpanPreScanner scanner(&in, nullptr);
+  PreLocation loc;
+  void *value = nullptr;
+  try {
+    scanner.lex(&value, &loc);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::runtime_error &e) {
+    EXPECT_STREQ(e.what(), "input in flex scanner failed");
+  }
+  EXPECT_EQ(value, nullptr);
 }
 
 } // namespace

@@ -8,13 +8,15 @@
 #include "PreLocation.h"
 
 // The generated scanner declares its lexer base itself; everyone else gets
-// it here under its own name, apart from any other flex lexer of the process.
+// it here under its own name, apart from any other flex lexer of the process
+// (whose yyFlexLexer name is left as it was).
 #ifndef TARPAN_PRE_FLEXLEXER_DECLARED
 #define TARPAN_PRE_FLEXLEXER_DECLARED
+#pragma push_macro("yyFlexLexer")
 #undef yyFlexLexer
 #define yyFlexLexer TarpanPreFlexLexer
 #include <FlexLexer.h>
-#undef yyFlexLexer
+#pragma pop_macro("yyFlexLexer")
 #endif
 
 namespace tarpan {
