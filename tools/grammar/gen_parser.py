@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Write the bison grammar of the COBOL parser from its data files.
+
+Inputs (all in this directory unless given):
+  tokens.txt     "NAME NUMBER" per named token, in number order
+  rules.txt      "N lhs: sym ..." per rule, rule 2 on (rule 1 is implicit)
+  prologue.yy    declarations written before the token list
+  actions.yy     hand-written actions, one block per rule: a line "%rule N"
+                 followed by the action text; rules without a block get
+                 "{ $$ = nullptr; }"
+  epilogue.yy    code written after the rules
+
+Mid-rule actions appear in rules.txt as their own empty rules named "@N"
+(value used) or "$@N" (value unused) and as that symbol in the enclosing
+rule; bison makes these rules from an action written inside the enclosing
+rule, so they are emitted inline and not as rules of their own.
+
+Usage: gen_parser.py RULES_TXT OUTPUT_YY
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Tokens whose symbol order differs from their number order: the character
+# tokens stand among the named ones.
+CHARS_AFTER = {'MINUS': ["'*'", "'/'"], 'EXPONENT': ["'^'"]}
+CHARS_AT_END = ["','", "':'"]
+
+# Operator precedence, lowest first.
+PRECEDENCE = [
+    ('%left', 'OR'),
+    ('%left', 'AND'),
+    ('%left', 'EXOR TOK_EXOR'),
+    ('%right', 'NOT'),
+    ('%left', 'PLUS MINUS'),
+    ('%left', "'*' '/'"),
+    ('%left', 'EXPONENT'),
+    ('%right', "'^'"),
+]
+
+
+def read(name):
+    with open(os.path.join(HERE, name), encoding='utf-8') as f:
+        return f.read()
+
+
+def load_actions():
+    actions = {}
+    current = None
+    for line in read('actions.yy').split('\n'):
+        m = re.match(r'^%rule (\d+)\s*$', line)
+        if m:
+            current = int(m.group(1))
+            actions[current] = []
+            continue
+        if current is not None:
+            actions[current].append(line)
+    return {n: '\n'.join(v).rstrip() for n, v in actions.items()}
+
+
+def load_rules(path):
+    rules = []
+    for line in open(path, encoding='utf-8'):
+        m = re.match(r'^(\d+) (\S+):(.*)$', line.rstrip('\n'))
+        if not m:
+            sys.exit('gen_parser: bad rule line: ' + line)
+        rules.append((int(m.group(1)), m.group(2), m.group(3).split()))
+    return rules
+
+
+def is_midrule(sym):
+    return re.match(r'^\$?@\d+$', sym) is not None
+
+
+def token_section():
+    out = ['%token TOK_EOF 0', '%token YYUNDEF 257']
+    for line in read('tokens.txt').split('\n'):
+        if not line.strip():
+            continue
+        name, num = line.split()
+        out.append('%%token %s %s' % (name, num))
+        for ch in CHARS_AFTER.get(name, []):
+            out.append('%%token %s' % ch)
+    for ch in CHARS_AT_END:
+        out.append('%%token %s' % ch)
+    out.append('')
+    for kind, syms in PRECEDENCE:
+        out.append('%s %s' % (kind, syms))
+    return '\n'.join(out)
+
+
+def rule_section(rules, actions):
+    midrule_rules = {}
+    for num, lhs, rhs in rules:
+        if is_midrule(lhs):
+            midrule_rules[lhs] = num
+    out = []
+    for num, lhs, rhs in rules:
+        if is_midrule(lhs):
+            continue
+        syms = []
+        for s in rhs:
+            if is_midrule(s):
+                mid = midrule_rules[s]
+                default = '{ $$ = nullptr; }' if s.startswith('@') else '{ }'
+                syms.append(actions.get(mid, default))
+            else:
+                syms.append(s)
+        body = ' '.join(syms) if syms else '%empty'
+        action = actions.get(num, '{ $$ = nullptr; }')
+        out.append('%s: %s\n    %s\n  ;' % (lhs, body, action.strip()))
+    return '\n'.join(out)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit('usage: gen_parser.py RULES_TXT OUTPUT_YY')
+    rules = load_rules(sys.argv[1])
+    actions = load_actions()
+    text = '\n'.join([
+        read('prologue.yy').rstrip(), '',
+        token_section(), '',
+        '%start start', '',
+        '%%', '',
+        rule_section(rules, actions), '',
+        '%%', '',
+        read('epilogue.yy').rstrip(), ''])
+    with open(sys.argv[2], 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
+if __name__ == '__main__':
+    main()
