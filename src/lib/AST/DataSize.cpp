@@ -1,0 +1,235 @@
+// Usage, data category, alignment, storage sizes and offsets of data items.
+#include "AST/DescriptionData.h"
+
+using namespace qmcob;
+
+UsageType DataDescription::getUsageType() const {
+  return Usage ? Usage->getType() : USAGE_DISPLAY;
+}
+
+DataCategory DataDescription::getDataCategory() const {
+  if (BlankZero)
+    return DC_NUMERIC_EDITED;
+  if (Picture)
+    return Picture->getDataCategory();
+  if (Usage && !isGroupItem()) {
+    switch (Usage->getType()) {
+    case USAGE_COMP1:
+    case USAGE_COMP2:
+      return DC_INTERNAL_FLOATING_POINT;
+    case USAGE_INDEX:
+      return DC_INDEX;
+    case USAGE_POINTER:
+    case USAGE_PROC_POINTER:
+    case USAGE_FUNC_POINTER:
+      return DC_POINTER;
+    default:
+      return DC_NONE;
+    }
+  }
+  if (Usage)
+    return DC_ALPHANUMERIC;
+  if (Renames && !Renames->getToData() && Renames->getFromData())
+    return Renames->getFromData()->getDataCategory();
+  return DC_ALPHANUMERIC;
+}
+
+static bool isBinaryUsage(UsageType u) {
+  return u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4 ||
+         u == USAGE_COMP5;
+}
+
+size_t DataDescription::getAlignBytes() const {
+  if (isGroupItem())
+    return 1;
+  UsageType u = getUsageType();
+  if (isBinaryUsage(u)) {
+    int size = Picture ? Picture->getSize() : 0;
+    if (size <= 4)
+      return 2;
+    return size <= 17 ? 4 : 8;
+  }
+  switch (u) {
+  case USAGE_COMP1:
+  case USAGE_INDEX:
+    return 4;
+  case USAGE_COMP2:
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    return 8;
+  default:
+    return 1;
+  }
+}
+
+size_t DataDescription::getAllocSize() const {
+  if (Renames)
+    return getRenamesAllocSize();
+  if (isGroupItem())
+    return getGroupAllocSize();
+  return getElemAllocSize();
+}
+
+size_t DataDescription::getElemAllocSize() const {
+  if (LevelNum == 66 || LevelNum == 88)
+    return 0;
+  return getBaseElemAllocSizeByBytes();
+}
+
+size_t DataDescription::getBaseElemAllocSizeByBytes() const {
+  UsageType u = getUsageType();
+  switch (u) {
+  case USAGE_COMP1:
+    return 4;
+  case USAGE_COMP2:
+    return 8;
+  case USAGE_INDEX:
+    return 4;
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    return 8;
+  default:
+    break;
+  }
+  if (!Picture)
+    return 0;
+  int digits = Picture->getDigitNum();
+  int size = Picture->getSize();
+  switch (u) {
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4:
+  case USAGE_COMP5:
+    if (digits <= 4)
+      return 2;
+    if (digits <= 9)
+      return 4;
+    return digits <= 18 ? 8 : 16;
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    return static_cast<size_t>(digits / 2 + 1);
+  case USAGE_DISPLAY: {
+    DataCategory cat = getDataCategory();
+    int bytes = cat == DC_NUMERIC ? digits : cat == DC_NATIONAL ? size * 2 : size;
+    if (Sign && Sign->isSeperate())
+      ++bytes;
+    return static_cast<size_t>(bytes);
+  }
+  case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
+    return static_cast<size_t>(size * 2);
+  default:
+    return 0; // an unrecognised usage has no size
+  }
+}
+
+size_t DataDescription::getRenamesAllocSize() const {
+  IdentifierExpression *from = Renames->getFromData();
+  DataDescription *first = from ? from->getDataDescription() : nullptr;
+  if (!first)
+    return 0;
+  IdentifierExpression *to = Renames->getToData();
+  if (!to)
+    return first->getAllocSize();
+  DataDescription *last = to->getDataDescription();
+  if (!last)
+    return 0;
+  int size = static_cast<int>(last->getOffset()) -
+             static_cast<int>(first->getOffset()) +
+             static_cast<int>(last->getAllocSize());
+  return static_cast<size_t>(size);
+}
+
+// The OCCURS factor of an entry: its maximum, or 1 without OCCURS.
+static long long occursMax(const DataDescription *d) {
+  return d->getOccurs() ? d->getOccurs()->getMax() : 1;
+}
+
+static bool isLevel66Or88(const DataDescription *d) {
+  return d->getLevelNum() == 66 || d->getLevelNum() == 88;
+}
+
+// Sums the children of a group. `minimum` takes plain children at their
+// minimum size and variable tables at their OCCURS minimum.
+static size_t sumChildren(const DataDescription *group, bool minimum) {
+  std::int64_t total = 0;
+  if (!group->getChildrenList())
+    return 0;
+  for (DataDescription *child : *group->getChildrenList()) {
+    std::int32_t part;
+    if (child->isRedefineObject()) {
+      // The largest of the redefinitions already counts each OCCURS factor.
+      part = static_cast<std::int32_t>(child->getMaxAllocSize(child));
+    } else if (child->isRedefineSubject() || isLevel66Or88(child)) {
+      continue;
+    } else {
+      std::int32_t size = static_cast<std::int32_t>(
+          minimum ? child->getMinAllocSize() : child->getAllocSize());
+      long long factor = occursMax(child);
+      if (minimum && child->getOccurs() && child->getOccurs()->isVariableTable())
+        factor = child->getOccurs()->getMin();
+      part = static_cast<std::int32_t>(size * factor);
+    }
+    total += part;
+  }
+  return static_cast<size_t>(total);
+}
+
+size_t DataDescription::getGroupAllocSize() const {
+  return sumChildren(this, false);
+}
+
+size_t DataDescription::getMinGroupAllocSize() const {
+  return sumChildren(this, true);
+}
+
+size_t DataDescription::getMinAllocSize() const {
+  return isGroupItem() ? getMinGroupAllocSize() : getElemAllocSize();
+}
+
+size_t DataDescription::getMaxAllocSize(DataDescription *item) const {
+  size_t base = item->isGroupItem() ? item->getGroupAllocSize()
+                                    : item->getBaseElemAllocSizeByBytes();
+  base = static_cast<size_t>(base * occursMax(item));
+  if (!item->isRedefineObject())
+    return base;
+  size_t largest = base;
+  for (DataDescListIt it = item->getRedefineSubjectBegin(),
+                      end = item->getRedefineSubjectEnd();
+       it != end; ++it) {
+    DataDescription *s = *it;
+    size_t size;
+    if (s->isRedefineObject())
+      size = s->getMaxAllocSize(s); // counts its own OCCURS factor
+    else
+      size = static_cast<size_t>(
+          (s->isGroupItem() ? s->getGroupAllocSize() : s->getAllocSize()) *
+          occursMax(s));
+    if (size > largest)
+      largest = size;
+  }
+  return largest;
+}
+
+size_t DataDescription::getOffset() const {
+  if (!Parent)
+    return 0;
+  std::int32_t offset = static_cast<std::int32_t>(Parent->getOffset());
+  const DataDescription *target = RedefineObject ? RedefineObject : this;
+  if (!Parent->getChildrenList())
+    return static_cast<size_t>(static_cast<std::int64_t>(offset));
+  for (DataDescription *child : *Parent->getChildrenList()) {
+    if (child == target)
+      break;
+    if (child->isRedefineSubject())
+      continue;
+    if (child->isRedefineObject())
+      offset += static_cast<std::int32_t>(child->getMaxAllocSize(child));
+    else
+      offset += static_cast<std::int32_t>(child->getAllocSize() *
+                                          occursMax(child));
+  }
+  return static_cast<size_t>(static_cast<std::int64_t>(offset));
+}

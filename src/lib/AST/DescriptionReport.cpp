@@ -1,0 +1,42 @@
+// Report group entries and report descriptions.
+#include "AST/DescriptionReport.h"
+
+using namespace qmcob;
+
+ReportDataDescription::ReportDataDescription(Node *node)
+    : DataDescription(node) {
+  setType(DESC_REPORT);
+}
+
+ReportDataDescription::ReportDataDescription(DataDescription *item)
+    : DataDescription(item) {
+  setType(DESC_REPORT);
+  setLevelNum(item->getLevelNum());
+  setDataName(item->getDataName());
+  setRedefines(item->getRedefines());
+  setBlankZero(item->getBlankZero());
+  setExternal(item->getExternal());
+  setGlobal(item->getGlobal());
+  setGroupUsage(item->getGroupUsage());
+  setJustified(item->getJustified());
+  setOccurs(item->getOccurs());
+  setPicture(item->getPicture());
+  setSign(item->getSign());
+  setSynchronized(item->getSynchronized());
+  setUsage(item->getUsage());
+  setValue(item->getValue());
+  setRenames(item->getRenames());
+  setDateFormat(item->getDateFormat());
+  setParent(item->getParent());
+  setChildrenList(item->getChildrenList());
+}
+
+bool ReportDescription::findRecordByName(DataDescList *found,
+                                         const std::string &name) {
+  if (!RecordList)
+    return false;
+  size_t before = found ? found->size() : 0;
+  for (ReportDataDescription *entry : *RecordList)
+    entry->findItemByName(found, name);
+  return found && found->size() > before;
+}

@@ -1,0 +1,391 @@
+// PICTURE strings: symbol runs, the expanded string, and the decoding into
+// category, size, digit count, scale and sign.
+#include "AST/DescriptionData.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+using namespace qmcob;
+
+PictureElem::PictureElem(char symbol, int length, char next)
+    : Length(length) {
+  switch (symbol) {
+  case 'A': Type = PICTURE_A; break;
+  case 'B': Type = PICTURE_B; break;
+  case 'E': Type = PICTURE_E; break;
+  case 'G': Type = PICTURE_G; break;
+  case 'N': Type = PICTURE_N; break;
+  case 'P': Type = PICTURE_P; break;
+  case 'S': Type = PICTURE_S; break;
+  case 'V': Type = PICTURE_V; break;
+  case 'X': Type = PICTURE_X; break;
+  case 'Z': Type = PICTURE_Z; break;
+  case '9': Type = PICTURE_9; break;
+  case '0': Type = PICTURE_0; break;
+  case '/': Type = PICTURE_SLASH; break;
+  case ',': Type = PICTURE_COMMA; break;
+  case '.': Type = PICTURE_DOT; break;
+  case '+': Type = PICTURE_PLUS; break;
+  case '-': Type = PICTURE_MINUS; break;
+  case '$': Type = PICTURE_CS; break;
+  case '*': Type = PICTURE_ASTER; break;
+  case 'C': Type = next == 'R' ? PICTURE_CR : PICTURE_CS_OTHER; break;
+  case 'D': Type = next == 'B' ? PICTURE_DB : PICTURE_CS_OTHER; break;
+  default:
+    Type = static_cast<unsigned char>(symbol) == 0xA3 ? PICTURE_CS_POUND
+                                                      : PICTURE_CS_OTHER;
+    break;
+  }
+}
+
+static std::string upperText(const std::string &text) {
+  std::string s = text;
+  for (char &c : s)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+namespace {
+struct Run {
+  char Symbol;
+  int Length;
+  char Next;
+};
+} // namespace
+
+// Splits an upper-cased PICTURE string into runs of equal symbols with the
+// repetition factors applied; false for a malformed string.
+static bool buildRuns(const std::string &s, std::vector<Run> &runs) {
+  runs.clear();
+  if (s.empty())
+    return true;
+  if (s[0] == '(' || s[0] == 'C' || s[0] == 'D')
+    return false;
+  char cur = s[0];
+  int count = 1;
+  bool open = true;
+  size_t i = 1;
+  while (i < s.size()) {
+    char ch = s[i];
+    if (!open)
+      return false; // CR or DB must end the string
+    if (ch == '(') {
+      size_t close = s.find(')', i + 1);
+      if (close == std::string::npos)
+        return false;
+      int n = std::atoi(s.substr(i + 1, close - i - 1).c_str());
+      if (n < 1)
+        return false;
+      count = count - 1 + n;
+      i = close + 1;
+      continue;
+    }
+    if (ch == cur) {
+      ++count;
+      ++i;
+      continue;
+    }
+    runs.push_back({cur, count, '\0'});
+    if (ch == 'C' || ch == 'D') {
+      char next = i + 1 < s.size() ? s[i + 1] : '\0';
+      if ((ch == 'C' && next != 'R') || (ch == 'D' && next != 'B'))
+        return false;
+      runs.push_back({ch, 2, next});
+      open = false;
+      i += 2;
+      continue;
+    }
+    cur = ch;
+    count = 1;
+    ++i;
+  }
+  if (open)
+    runs.push_back({cur, count, '\0'});
+  return true;
+}
+
+ClausePicture::ClausePicture(Node *node, Word *characterString)
+    : Node(node), CharStringWord(characterString) {
+  if (!CharStringWord || CharStringWord->getWordData().empty())
+    return;
+  const std::string &text = CharStringWord->getWordData();
+  extendPicture(text);
+  extendPictureToStr(text);
+  decodePicture(false);
+}
+
+void ClausePicture::extendPicture(const std::string &text) {
+  PictureElems.clear();
+  std::vector<Run> runs;
+  if (!buildRuns(upperText(text), runs))
+    return;
+  for (const Run &r : runs)
+    PictureElems.push_back(new PictureElem(r.Symbol, r.Length, r.Next));
+}
+
+void ClausePicture::extendPictureToStr(const std::string &text) {
+  std::string s = upperText(text);
+  std::vector<Run> runs;
+  if (s.find('(') == std::string::npos || !buildRuns(s, runs)) {
+    ExtendedPicture = s;
+    return;
+  }
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '(') {
+      out += s[i];
+      continue;
+    }
+    size_t close = s.find(')', i + 1);
+    int n = std::atoi(s.substr(i + 1, close - i - 1).c_str());
+    char repeated = out.empty() ? ' ' : out.back();
+    if (n > 1)
+      out.append(static_cast<size_t>(n - 1), repeated);
+    i = close;
+  }
+  ExtendedPicture = out;
+}
+
+namespace {
+// One mark per symbol kind met while decoding.
+enum Mark {
+  M_A, M_B, M_E, M_G, M_N, M_P, M_S, M_V, M_X, M_Z, M_9, M_0, M_SLASH,
+  M_COMMA, M_DOT, M_PLUS, M_MINUS, M_CRDB, M_CURRENCY, M_ASTER, M_COUNT
+};
+
+constexpr unsigned bit(Mark m) { return 1u << m; }
+
+// Per run kind: the marks after which it is refused and its own length rule.
+struct RunRule {
+  unsigned RefusedAfter;
+  bool LengthOne;
+};
+} // namespace
+
+static const unsigned MarkAll = (1u << M_COUNT) - 1;
+
+static RunRule ruleOf(PictureType t) {
+  switch (t) {
+  case PICTURE_A:
+    return {bit(M_S) | bit(M_V) | bit(M_P) | bit(M_N) | bit(M_COMMA) |
+                bit(M_DOT) | bit(M_PLUS) | bit(M_MINUS) | bit(M_CRDB) |
+                bit(M_E) | bit(M_Z) | bit(M_ASTER),
+            false};
+  case PICTURE_B:
+    return {bit(M_CRDB) | bit(M_E) | bit(M_S), false};
+  case PICTURE_E:
+    return {bit(M_A) | bit(M_B) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_P) |
+                bit(M_S) | bit(M_X) | bit(M_Z) | bit(M_0) | bit(M_SLASH) |
+                bit(M_CRDB) | bit(M_CURRENCY) | bit(M_ASTER),
+            true};
+  case PICTURE_G:
+    return {MarkAll & ~(bit(M_B) | bit(M_G)), false};
+  case PICTURE_N:
+    // N after N is allowed (NNBNN is national-edited).
+    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_P) | bit(M_S) | bit(M_V) |
+                bit(M_X) | bit(M_Z) | bit(M_9) | bit(M_COMMA) | bit(M_DOT) |
+                bit(M_PLUS) | bit(M_MINUS) | bit(M_CRDB) | bit(M_CURRENCY) |
+                bit(M_ASTER),
+            false};
+  case PICTURE_P:
+    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_V) | bit(M_X) |
+                bit(M_DOT) | bit(M_CRDB),
+            false};
+  case PICTURE_S:
+    return {0, true};
+  case PICTURE_V:
+    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_V) | bit(M_X) |
+                bit(M_DOT) | bit(M_CRDB),
+            true};
+  case PICTURE_X:
+    return {bit(M_E) | bit(M_G) | bit(M_N) | bit(M_P) | bit(M_S) | bit(M_V) |
+                bit(M_Z) | bit(M_COMMA) | bit(M_DOT) | bit(M_PLUS) |
+                bit(M_MINUS) | bit(M_CRDB) | bit(M_CURRENCY) | bit(M_ASTER),
+            false};
+  case PICTURE_Z:
+  case PICTURE_ASTER:
+    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_S) | bit(M_X) |
+                bit(M_9) | bit(M_CRDB),
+            false};
+  case PICTURE_9:
+    return {bit(M_G) | bit(M_N) | bit(M_CRDB), false};
+  case PICTURE_0:
+  case PICTURE_SLASH:
+    return {bit(M_E) | bit(M_G) | bit(M_S), false};
+  case PICTURE_COMMA:
+    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_S) | bit(M_X),
+            false};
+  case PICTURE_DOT:
+    // The decimal-point mark is added by the caller.
+    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_P) | bit(M_S) |
+                bit(M_V) | bit(M_X),
+            true};
+  case PICTURE_PLUS:
+  case PICTURE_MINUS:
+    return {bit(M_A) | bit(M_G) | bit(M_N) | bit(M_S) | bit(M_X) | bit(M_CRDB),
+            false};
+  case PICTURE_CR:
+  case PICTURE_DB:
+    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_S) | bit(M_X) |
+                bit(M_PLUS) | bit(M_MINUS) | bit(M_CRDB),
+            false};
+  case PICTURE_CS:
+  case PICTURE_CS_OTHER:
+  case PICTURE_CS_POUND:
+    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_P) | bit(M_S) |
+                bit(M_X) | bit(M_Z) | bit(M_9) | bit(M_CRDB) | bit(M_ASTER),
+            false};
+  }
+  QM_UNREACHABLE("invalid PICTURE symbol");
+}
+
+static Mark markOf(PictureType t) {
+  static const Mark Marks[] = {
+      M_A, M_B, M_E, M_G, M_N, M_P, M_S, M_V, M_X, M_Z, M_9, M_0,
+      M_SLASH, M_COMMA, M_DOT, M_PLUS, M_MINUS, M_CRDB, M_CRDB,
+      M_CURRENCY, M_ASTER, M_CURRENCY, M_CURRENCY};
+  return Marks[t];
+}
+
+bool ClausePicture::decodePicture(bool decimalPointIsComma) {
+  Signed = false;
+  PSize = 0;
+  if (PictureElems.empty())
+    return false;
+  const unsigned pointMark = bit(decimalPointIsComma ? M_COMMA : M_DOT);
+  unsigned marks = 0;
+  int size = 0, digits = 0, scale = 0;
+  const size_t runCount = PictureElems.size();
+  size_t index = 0;
+  bool firstWasS = false;
+  for (PictureElem *elem : PictureElems) {
+    PictureType type = elem->getPictureType();
+    int len = elem->getPictureLength();
+    bool last = index + 1 == runCount;
+    RunRule rule = ruleOf(type);
+    if (type == PICTURE_DOT)
+      rule.RefusedAfter |= pointMark;
+    bool refused = (marks & rule.RefusedAfter) || (rule.LengthOne && len != 1);
+    bool leadingP = index == 0 || (index == 1 && firstWasS);
+    if (type == PICTURE_S && index != 0)
+      refused = true;
+    if (type == PICTURE_P && !leadingP && !last)
+      refused = true;
+    if (refused) {
+      Category = DC_NONE;
+      return false;
+    }
+    bool afterPoint = marks & (bit(M_V) | pointMark);
+    switch (type) {
+    case PICTURE_E:
+    case PICTURE_V:
+      break;
+    case PICTURE_P:
+      scale += leadingP ? len : -len;
+      ++PSize;
+      size += len;
+      break;
+    case PICTURE_S:
+      size += len;
+      Signed = true;
+      firstWasS = true;
+      break;
+    case PICTURE_Z:
+    case PICTURE_ASTER:
+      size += len;
+      digits += len;
+      if (afterPoint)
+        scale += len;
+      break;
+    case PICTURE_9:
+      size += len;
+      digits += len;
+      if (afterPoint || (marks & bit(M_P)))
+        scale += len;
+      break;
+    case PICTURE_COMMA:
+      size += len;
+      marks |= bit(M_0);
+      break;
+    case PICTURE_PLUS:
+    case PICTURE_MINUS:
+      size += len;
+      if (len > 1)
+        digits += len - 1;
+      // Digits after the decimal point, whichever symbol it is.
+      if (afterPoint) {
+        scale += len;
+        if (last)
+          scale -= 1;
+      }
+      Signed = true;
+      break;
+    case PICTURE_CR:
+    case PICTURE_DB:
+      Signed = true;
+      size += len;
+      break;
+    case PICTURE_CS_OTHER:
+    case PICTURE_CS:
+    case PICTURE_CS_POUND:
+      if (type == PICTURE_CS_OTHER)
+        DiffCurrencySymbol = true;
+      size += len;
+      digits += len;
+      if (afterPoint)
+        scale += len;
+      break;
+    default: // A, B, G, N, X, 0, /, period
+      size += len;
+      break;
+    }
+    marks |= bit(markOf(type));
+    ++index;
+  }
+
+  auto has = [marks](unsigned m) { return (marks & m) != 0; };
+  const unsigned insertion = bit(M_B) | bit(M_0) | bit(M_SLASH);
+  const unsigned floating = bit(M_Z) | bit(M_ASTER) | bit(M_PLUS) |
+                            bit(M_MINUS) | bit(M_CURRENCY);
+  if (runCount == 1) {
+    switch (PictureElems.front()->getPictureType()) {
+    case PICTURE_A: Category = DC_ALPHABETIC; break;
+    case PICTURE_N: Category = DC_NATIONAL; break;
+    case PICTURE_X: Category = DC_ALPHANUMERIC; break;
+    case PICTURE_9: Category = DC_NUMERIC; break;
+    case PICTURE_G: Category = DC_DBCS; break;
+    default:
+      if (has(floating))
+        Category = DC_NUMERIC_EDITED;
+      break;
+    }
+  } else if (has(bit(M_X) | bit(M_A))) {
+    Category = has(insertion) ? DC_ALPHANUMERIC_EDITED : DC_ALPHANUMERIC;
+  } else if (has(bit(M_N))) {
+    if (has(insertion))
+      Category = DC_NATIONAL_EDITED;
+  } else if (has(bit(M_G))) {
+    Category = DC_DBCS;
+  } else if (has(bit(M_9))) {
+    if (has(bit(M_E)))
+      Category = DC_EXTERNAL_FLOATING_POINT;
+    else if (has(insertion | floating | bit(M_COMMA) | bit(M_DOT) |
+                 bit(M_CRDB)))
+      Category = DC_NUMERIC_EDITED;
+    else
+      Category = DC_NUMERIC;
+  } else if (has(floating)) {
+    Category = DC_NUMERIC_EDITED;
+  }
+  Scale = scale;
+  Size = size;
+  DigitNum = digits;
+  return true;
+}
+
+bool ClausePicture::isPFront() const {
+  size_t at = Signed ? 1 : 0;
+  return at < ExtendedPicture.size() && ExtendedPicture[at] == 'P';
+}
