@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TarpanPreFactory.h"
 
@@ -232,6 +233,45 @@ TEST(PreParser, TracesOnlyWhenAsked) {
     for (const char *s : c.absent)
       EXPECT_EQ(err.find(s), std::string::npos) << s;
   }
+}
+
+// The rules a parse reduces, in order, read from the parser trace.
+std::vector<int> reducedRules(const char *text) {
+  TarpanPreFactory f;
+  f.setTraceParsing(true);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(f.createParseTree(text), 0) << text;
+  std::istringstream trace(testing::internal::GetCapturedStderr());
+  std::vector<int> rules;
+  const std::string mark = "Reducing stack by rule ";
+  for (std::string line; std::getline(trace, line);)
+    if (line.compare(0, mark.size(), mark) == 0)
+      rules.push_back(std::stoi(line.substr(mark.size())));
+  return rules;
+}
+
+TEST(PreParser, RuleNumbersFollowTheGrammarTable) {
+  struct {
+    const char *text;
+    std::vector<int> rules;
+  } cases[] = {
+      {"COPY A.", {7, 9, 12, 14, 29, 31, 21, 4, 2, 1}},
+      {"COPY 'A' OF B SUPPRESS DISJOINING X JOINING Y AS SUFFIX.",
+       {8, 7, 11, 13, 20, 16, 29, 31, 21, 4, 2, 1}},
+      {"COPY A IN B JOINING Y PREFIX PREFIXING P SUFFIXING S "
+       "REPLACING ==X== BY X OF Y(1 2)(1:) , +1 BY 'Z' REPLACING "
+       "W(I:J) BY W.",
+       {7, 7, 10, 12, 19, 17, 30, 32, 36, 33, 41, 43, 49, 47, 49, 48, 44, 49,
+        46, 40, 34, 28, 25, 51, 35, 52, 35, 28, 27, 23, 41, 49, 49, 45, 39, 34,
+        41, 37, 34, 28, 25, 24, 22, 4, 2, 1}},
+      {"++INCLUDE A", {5, 2, 1}},
+      {"-INC A", {6, 2, 1}},
+      {"REPLACE ==A== BY ==B== ==C== BY ==D==.",
+       {36, 36, 57, 55, 36, 36, 57, 56, 53, 3, 1}},
+      {"REPLACE OFF.", {54, 3, 1}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(reducedRules(c.text), c.rules) << c.text;
 }
 
 } // namespace
