@@ -106,14 +106,6 @@ bool CompileUnit::Execute(bool SaveTemporaries) {
 
 bool LinkUnit::BuildJob(std::string &Output, qmcob::DriverBinaryType Type,
                         std::list<std::string> Link) {
-  std::list<std::string> Names;
-  for (const std::string &Input : LinkInputs) {
-    std::string Base = getBaseName(Input);
-    bool IsShared = Input.compare(Base.size(), std::string::npos, ".so") == 0;
-    Names.push_back(Base + (IsShared ? ".so" : ".o"));
-  }
-  LinkInputs = Names;
-
   LinkOutput = Output;
   if (LinkOutput.empty() && !LinkInputs.empty()) {
     std::string File = getBaseName(getFilePart(LinkInputs.front()));
@@ -166,7 +158,12 @@ int Driver::BuildCompilation() {
     Unit->BuildJob();
     CompileUnits.push_back(Unit);
   }
-  Link = new LinkUnit(InputFiles);
+  // Each unit hands on what its link action reads: the object it made, or
+  // the object or shared object the user gave, whatever its suffix.
+  std::list<std::string> LinkNames;
+  for (CompileUnit *Unit : CompileUnits)
+    LinkNames.push_back(Unit->getActions().back()->getInput());
+  Link = new LinkUnit(LinkNames);
   if (!Link->BuildJob(OutputName, BinaryType, LinkOptions))
     return -1;
 

@@ -81,11 +81,12 @@ private:
 /// Links the results of every compile unit into one output.
 class LinkUnit {
 public:
+  /// Takes the files to link, one per compile unit, in unit order.
   explicit LinkUnit(std::list<std::string> Inputs)
       : LinkInputs(std::move(Inputs)) {}
 
-  /// Names the objects to link and the output, and makes the link job.
-  /// False, after a message, when QMCOB_HOME is not set.
+  /// Names the output and makes the link job. False, after a message, when
+  /// QMCOB_HOME is not set.
   bool BuildJob(std::string &Output, qmcob::DriverBinaryType Type,
                 std::list<std::string> Link);
   /// Runs the link job; whatever its outcome, the objects that the units
