@@ -94,6 +94,38 @@ enum UseProcedureType {
   USE_PROC_EXTEND
 };
 
+enum CompareOp {
+  CMP_NONE = 0, CMP_GT, CMP_LT, CMP_EQ, CMP_GE, CMP_LE, CMP_NE, CMP_OP_UNDEF
+};
+
+enum Figurative_Type { NO_FIG = 0, OPERAND_1_FIG, OPERAND_2_FIG, BOTH_FIG };
+
+enum ClassOperatorType {
+  CLS_OP_NONE = 0, CLS_OP_NUM, CLS_OP_ALPHA, CLS_OP_ALPHA_LOW, CLS_OP_ALPHA_UP,
+  CLS_OP_DBCS, CLS_OP_KANJI, CLS_OP_BOOLEAN, CLS_OP_CLASS_NAME,
+  CLS_OP_NOT_NUM, CLS_OP_NOT_ALPHA, CLS_OP_NOT_ALPHA_LOW, CLS_OP_NOT_ALPHA_UP,
+  CLS_OP_NOT_DBCS, CLS_OP_NOT_KANJI, CLS_OP_NOT_BOOLEAN, CLS_OP_NOT_CLASS_NAME
+};
+
+enum SignOperatorType {
+  SIGN_OP_NONE = 0, SIGN_OP_POSITIVE, SIGN_OP_NEGATIVE, SIGN_OP_ZERO,
+  SIGN_OP_NOT_POSITIVE, SIGN_OP_NOT_NEGATIVE, SIGN_OP_NOT_ZERO
+};
+
+enum PattenType {
+  PATTEN_NONE = 0, PATTEN_YY, PATTEN_YYX, PATTEN_YYXX, PATTEN_YYXXX,
+  PATTEN_YYXXXX, PATTEN_YYYY, PATTEN_YYYYX, PATTEN_YYYYXX, PATTEN_YYYYXXX,
+  PATTEN_YYYYXXXX, PATTEN_X, PATTEN_XYY, PATTEN_XYYYY, PATTEN_XX, PATTEN_XXYY,
+  PATTEN_XXYYYY, PATTEN_XXX, PATTEN_XXXYY, PATTEN_XXXYYYY, PATTEN_XXXX,
+  PATTEN_XXXXYY, PATTEN_XXXXYYYY
+};
+
+/* A user class of the CLASS clause. */
+typedef struct qmcob_class {
+  int32_t code[256];
+  int32_t size;
+} qmcob_class;
+
 /* A collating sequence or code translation table (1028 bytes). */
 typedef struct special_names_alphabet {
   int32_t type;
@@ -197,6 +229,122 @@ QMCOB_EXPORT int qmcob_convert_sbcs_to_dbcs(char *dst, int dst_size,
                                             const char *src, int src_size,
                                             const char *default_op);
 
+/* Moves to alphanumeric and edited targets. */
+QMCOB_EXPORT void qmcob_assign_to_alpha_common(char *target, int target_size,
+                                               const char *src, int src_size,
+                                               int just_right);
+QMCOB_EXPORT void qmcob_check_length_assign_to_alpha_common(
+    int ref_mod_cnt, int target_alloc_size);
+QMCOB_EXPORT int qmcob_assign_to_alpha_numeric_edited(const char *src_buf,
+                                                      int src_len,
+                                                      qmcob_operand *target,
+                                                      const char *target_pic,
+                                                      int just_right);
+QMCOB_EXPORT int qmcob_assign_to_AlphaNumericEdited(qmcob_operand *src,
+                                                    qmcob_operand *target,
+                                                    const char *target_pic,
+                                                    int just_right);
+QMCOB_EXPORT int qmcob_assign_string_to_numeric_edited(
+    const char *src, int src_scale, qmcob_operand *target, const char *pic_str,
+    int blank_when_zero, int check_size, int comma);
+QMCOB_EXPORT int qmcob_assign_binary_to_numeric_edited(
+    qmcob_operand *src, qmcob_operand *target, const char *pic_str,
+    int blank_when_zero, int check_size, int comma);
+QMCOB_EXPORT int qmcob_assign_binary_to_numeric_edited2(
+    int64_t val, qmcob_operand *target, const char *pic_str,
+    int blank_when_zero, int check_size, int comma);
+QMCOB_EXPORT int qmcob_assign_decnumber_to_numeric_edited(
+    qmcob_operand *src, qmcob_operand *target, const char *pic_str,
+    int blank_when_zero, int check_size, int comma);
+QMCOB_EXPORT void qmcob_memcpy(char *target, const char *src, int size,
+                               int dummy1, int dummy2);
+QMCOB_EXPORT void qmcob_memset(char *target, char val, int size, int dummy1,
+                               int dummy2);
+QMCOB_EXPORT void qmcob_assert_over_index(const char *target, int index);
+QMCOB_EXPORT void qmcob_notice_over_index(int index);
+
+/* Moves to numeric targets. */
+QMCOB_EXPORT int qmcob_assign_to_zoned(qmcob_operand *src,
+                                       qmcob_operand *target, int sign_flag,
+                                       int blank_when_zero, int check_size);
+QMCOB_EXPORT int assign_decnumber_to_zoned(decNumber *src_decnum,
+                                           qmcob_operand *target,
+                                           int sign_flag, int is_signed,
+                                           int blank_when_zero);
+QMCOB_EXPORT int assign_binary_to_zoned(int64_t value, qmcob_operand *target,
+                                        int sign_flag, int sign);
+QMCOB_EXPORT int qmcob_assign_to_packed(qmcob_operand *src,
+                                        qmcob_operand *target,
+                                        int check_size);
+QMCOB_EXPORT int assign_binary_to_packed(int64_t value,
+                                         qmcob_operand *target);
+QMCOB_EXPORT int qmcob_assign_decnumber_to_binary(qmcob_operand *src,
+                                                  qmcob_operand *target,
+                                                  int is_comp5,
+                                                  int check_size,
+                                                  int is_option_trunc);
+QMCOB_EXPORT int qmcob_assign_to_binary128(qmcob_operand *src,
+                                           qmcob_operand *target, int is_comp5,
+                                           int check_size,
+                                           int is_option_trunc);
+QMCOB_EXPORT uint64_t _qmcob_get_binary64(decNumber *src_decnum);
+QMCOB_EXPORT int qmcob_assign_to_EFP(qmcob_operand *src, qmcob_operand *target,
+                                     const char *pic);
+QMCOB_EXPORT void qmcob_assign_zoned_to_zoned(qmcob_operand *src,
+                                              qmcob_operand *target);
+QMCOB_EXPORT void qmcob_assign_packed_to_packed(qmcob_operand *src,
+                                                qmcob_operand *target);
+QMCOB_EXPORT void qmcob_assign_string_to_packed(qmcob_operand *src,
+                                                qmcob_operand *target);
+
+/* Decimal arithmetic. */
+QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
+                                             qmcob_operand *op2,
+                                             int result_scale);
+QMCOB_EXPORT int qmcob_mfscale_div(qmcob_operand *op1, qmcob_operand *op2,
+                                   int result_scale);
+QMCOB_EXPORT int32_t qmcob_round_decnumber(qmcob_operand *op1,
+                                           decNumber *target,
+                                           int target_scale);
+QMCOB_EXPORT int qmcob_add_decnumber_for_report_sum(qmcob_operand *op1,
+                                                    decNumber *decnum1,
+                                                    qmcob_operand *op2,
+                                                    decNumber *decnum2);
+QMCOB_EXPORT double qmcob_power(double op1, double op2);
+
+/* Comparisons and class conditions. */
+QMCOB_EXPORT BOOL qmcob_compare_string(qmcob_operand *op1, qmcob_operand *op2,
+                                       int op,
+                                       special_names_alphabet *alphabet,
+                                       int figurative_constant);
+QMCOB_EXPORT BOOL qmcob_compare_dbcs(qmcob_operand *op1, qmcob_operand *op2,
+                                     int op, int figurative_constant);
+QMCOB_EXPORT BOOL qmcob_compare_hexa_string(char *buf1, char *buf2, int op,
+                                            int size,
+                                            int figurative_constant);
+QMCOB_EXPORT BOOL qmcob_compare_class(qmcob_operand *op, int type, int usage,
+                                      qmcob_class *className);
+QMCOB_EXPORT void qmcob_set_cpm_name(const char *name);
+QMCOB_EXPORT int qmcob_conv_ebcdic(char *buf, int size, int offset);
+QMCOB_EXPORT BOOL qmcob_compare_packed(qmcob_operand *op1, qmcob_operand *op2,
+                                       int usage1, int usage2, int op,
+                                       int sign_flag);
+QMCOB_EXPORT BOOL qmcob_compare_packed_vs_packed(qmcob_operand *op1,
+                                                 qmcob_operand *op2, int op);
+QMCOB_EXPORT BOOL qmcob_compare_packed_vs_other(qmcob_operand *op1,
+                                                qmcob_operand *op2, int usage1,
+                                                int usage2, int op,
+                                                int sign_flag);
+QMCOB_EXPORT BOOL qmcob_compare_zoned(qmcob_operand *op1, qmcob_operand *op2,
+                                      int usage1, int usage2, int op,
+                                      int sign_flag);
+QMCOB_EXPORT BOOL qmcob_compare_bignum(qmcob_operand *op1, qmcob_operand *op2,
+                                       int op);
+QMCOB_EXPORT BOOL qmcob_signcond_bignum(qmcob_operand *op1, int op);
+QMCOB_EXPORT BOOL qmcob_compare_date(qmcob_operand *op1, qmcob_operand *op2,
+                                     int op, int patten1, int patten2,
+                                     int yearwindow);
+
 /* Decimal work context of one entry: 60 digits, no traps. */
 static inline void qmcob_dec_context(decContext *ctx) {
   decContextDefault(ctx, DEC_INIT_BASE);
@@ -212,6 +360,7 @@ void _qmcob_dec_from_uint64(decNumber *dn, uint64_t v);
 void _qmcob_dec_scale_up(decNumber *dn, int by);
 int64_t _qmcob_dec_to_int64(const decNumber *dn, int *ok);
 int _qmcob_dec_digits(const decNumber *dn, char *out, int cap);
+int _qmcob_outcome_holds(int op, int outcome);
 
 #ifdef __cplusplus
 }

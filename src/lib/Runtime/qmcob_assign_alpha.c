@@ -1,0 +1,124 @@
+/* Moves into alphanumeric and alphanumeric-edited items, the block copy and
+ * fill services, and the notices generated code gives around moves. */
+#include "qmcob_rt.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#define EDIT_BUF 4096
+
+/* Alphanumeric move with blank padding; just_right aligns to the right. */
+QMCOB_EXPORT void qmcob_assign_to_alpha_common(char *target, int target_size,
+                                               const char *src, int src_size,
+                                               int just_right) {
+  if (target_size <= 0)
+    return;
+  if (src_size < 0)
+    src_size = 0;
+  if (src_size >= target_size) {
+    memcpy(target, just_right ? src + (src_size - target_size) : src,
+           (size_t)target_size);
+    return;
+  }
+  int pad = target_size - src_size;
+  if (just_right) {
+    memset(target, ' ', (size_t)pad);
+    memcpy(target + pad, src, (size_t)src_size);
+  } else {
+    memcpy(target, src, (size_t)src_size);
+    memset(target + src_size, ' ', (size_t)pad);
+  }
+}
+
+/* Warns that a reference-modified length exceeds the receiving item. */
+QMCOB_EXPORT void qmcob_check_length_assign_to_alpha_common(
+    int ref_mod_cnt, int target_alloc_size) {
+  if (ref_mod_cnt <= target_alloc_size)
+    return;
+  fputs("[QMCOB WARNING :: Reference-modifier's count is bigger than taget "
+        "size ] \n",
+        stderr);
+  int line = _qmcob_get_stmt_line();
+  if (line != 0)
+    fprintf(stderr,
+            "[QMCOB WARNING :: There's a possibility that move stmt will "
+            "occur overflow(line : %d ) ]\n",
+            line);
+  else
+    fputs("[QMCOB WARNING :: There's a possibility that move stmt will occur "
+          "overflow ] \n",
+          stderr);
+  fflush(stderr);
+}
+
+/* Alphanumeric-edited move: data positions of the picture take the source,
+ * B, / and 0 are inserted. */
+QMCOB_EXPORT int qmcob_assign_to_alpha_numeric_edited(const char *src_buf,
+                                                      int src_len,
+                                                      qmcob_operand *target,
+                                                      const char *target_pic,
+                                                      int just_right) {
+  char data[EDIT_BUF];
+  int positions = 0;
+  for (const char *p = target_pic; *p; ++p)
+    if (*p != 'B' && *p != '/' && *p != '0')
+      ++positions;
+  if (positions > EDIT_BUF)
+    positions = EDIT_BUF;
+  memset(data, ' ', (size_t)positions);
+  if (src_len < 0)
+    src_len = 0;
+  if (src_len >= positions)
+    memcpy(data, src_buf, (size_t)positions);
+  else
+    memcpy(data + (just_right ? positions - src_len : 0), src_buf,
+           (size_t)src_len);
+  char *out = (char *)target->data.ptr;
+  int d = 0;
+  for (const char *p = target_pic; *p; ++p, ++out) {
+    if (*p == 'B')
+      *out = ' ';
+    else if (*p == '/' || *p == '0')
+      *out = *p;
+    else
+      *out = d < positions ? data[d++] : ' ';
+  }
+  return 0;
+}
+
+QMCOB_EXPORT int qmcob_assign_to_AlphaNumericEdited(qmcob_operand *src,
+                                                    qmcob_operand *target,
+                                                    const char *target_pic,
+                                                    int just_right) {
+  return qmcob_assign_to_alpha_numeric_edited(
+      (const char *)src->data.ptr, src->str_len, target, target_pic,
+      just_right);
+}
+
+QMCOB_EXPORT void qmcob_memcpy(char *target, const char *src, int size,
+                               int dummy1, int dummy2) {
+  (void)dummy1;
+  (void)dummy2;
+  if (size > 0)
+    memcpy(target, src, (size_t)size);
+}
+
+QMCOB_EXPORT void qmcob_memset(char *target, char val, int size, int dummy1,
+                               int dummy2) {
+  (void)dummy1;
+  (void)dummy2;
+  if (size > 0)
+    memset(target, val, (size_t)size);
+}
+
+QMCOB_EXPORT void qmcob_assert_over_index(const char *target, int index) {
+  fprintf(stderr, "%s 's index is over than max min range (index : %d )\n",
+          target, index);
+  fflush(stderr);
+}
+
+QMCOB_EXPORT void qmcob_notice_over_index(int index) {
+  (void)index;
+  fputs("occurs's index is over than max min range \n", stderr);
+  fflush(stderr);
+}

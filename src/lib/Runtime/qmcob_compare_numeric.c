@@ -1,0 +1,302 @@
+/* Numeric relation conditions on packed, zoned and decimal operands, sign
+ * conditions on decimal numbers and DATE FORMAT comparisons. */
+#include "qmcob_rt.h"
+
+#include <string.h>
+
+#define PACKED_AREA 60
+#define ZONED_AREA 256
+
+/* An operand as a run of digits with its decimal point and sign. */
+typedef struct {
+  unsigned char digits[ZONED_AREA];
+  int count;
+  int scale;
+  int negative;
+} digit_run;
+
+static int is_packed_usage(int usage) {
+  return usage == USAGE_COMP3 || usage == USAGE_PACKED_DECIMAL;
+}
+
+static void run_from_packed(const qmcob_operand *op, digit_run *r) {
+  const uint8_t *p = (const uint8_t *)op->data.ptr;
+  int len = op->digit_num / 2 + 1;
+  QM_ASSERT(op->digit_num >= 0 && len * 2 <= PACKED_AREA, "Unreachable");
+  r->count = 0;
+  for (int i = 0; i < len; ++i) {
+    if (i > 0 || op->digit_num % 2 == 1)
+      r->digits[r->count++] = (unsigned char)('0' + (p[i] >> 4));
+    if (i < len - 1)
+      r->digits[r->count++] = (unsigned char)('0' + (p[i] & 0x0F));
+  }
+  unsigned sign = p[len - 1] & 0x0F;
+  r->negative = op->is_signed && (sign == 0xD || sign == 0xB);
+}
+
+/* Zoned digits; low_half keeps only each byte's digit half-byte. */
+static void run_from_zoned(const qmcob_operand *op, int sign_flag,
+                           int low_half, digit_run *r) {
+  const unsigned char *p = (const unsigned char *)op->data.ptr;
+  int n = op->digit_num;
+  int separate =
+      sign_flag == SIGN_SEPERATE_TRAILING || sign_flag == SIGN_SEPERATE_LEADING;
+  QM_ASSERT(n >= 0 && n + 1 < ZONED_AREA, "Unreachable");
+  int start = 0;
+  r->negative = 0;
+  if (op->is_signed) {
+    switch (sign_flag) {
+    case SIGN_SEPERATE_TRAILING:
+      r->negative = p[n] == '-';
+      break;
+    case SIGN_SEPERATE_LEADING:
+      r->negative = p[0] == '-';
+      start = 1;
+      break;
+    default:
+      break;
+    }
+  } else if (separate && sign_flag == SIGN_SEPERATE_LEADING) {
+    start = 1;
+  }
+  for (int i = 0; i < n; ++i)
+    r->digits[i] = p[start + i];
+  if (op->is_signed && n > 0 &&
+      (sign_flag == SIGN_INCLUDE_LEADING || sign_flag == SIGN_INCLUDE_TRAILING)) {
+    unsigned char *c =
+        sign_flag == SIGN_INCLUDE_LEADING ? &r->digits[0] : &r->digits[n - 1];
+    if (*c >= 0x70 && *c <= 0x79) {
+      r->negative = 1;
+      *c = (unsigned char)(*c - 0x40);
+    }
+  }
+  if (low_half)
+    for (int i = 0; i < n; ++i)
+      r->digits[i] = (unsigned char)('0' + (r->digits[i] & 0x0F));
+  r->count = n;
+}
+
+static void run_from_binary(const qmcob_operand *op, digit_run *r) {
+  int negative;
+  if (op->storage_type < INT8 || op->storage_type > INT64)
+    QM_UNREACHABLE("Unreachable");
+  uint64_t mag = _qmcob_binary_magnitude(op, &negative);
+  int n = op->digit_num;
+  QM_ASSERT(n >= 0 && n < ZONED_AREA, "Unreachable");
+  for (int i = n - 1; i >= 0; --i) {
+    r->digits[i] = (unsigned char)('0' + (int)(mag % 10));
+    mag /= 10;
+  }
+  r->count = n;
+  r->negative = negative;
+}
+
+static int run_all_zero(const digit_run *r) {
+  for (int i = 0; i < r->count; ++i)
+    if (r->digits[i] != '0')
+      return 0;
+  return 1;
+}
+
+/* Digit at lined-up position i of a run whose integer part is padded to
+ * `int_places`. */
+static unsigned char run_digit(const digit_run *r, int int_places, int i) {
+  int j = i - (int_places - (r->count - r->scale));
+  return j >= 0 && j < r->count ? r->digits[j] : '0';
+}
+
+/* Compares two digit runs lined up at the decimal point. A negative zero
+ * counts as zero. */
+static int compare_runs(digit_run *a, digit_run *b) {
+  if (run_all_zero(a))
+    a->negative = 0;
+  if (run_all_zero(b))
+    b->negative = 0;
+  if (a->negative != b->negative)
+    return a->negative ? -1 : 1;
+  int ia = a->count - a->scale, ib = b->count - b->scale;
+  int ints = ia > ib ? ia : ib;
+  int fa = a->scale > 0 ? a->scale : 0, fb = b->scale > 0 ? b->scale : 0;
+  int total = ints + (fa > fb ? fa : fb);
+  int outcome = 0;
+  for (int i = 0; i < total && outcome == 0; ++i)
+    outcome = (int)run_digit(a, ints, i) - (int)run_digit(b, ints, i);
+  return a->negative ? -outcome : outcome;
+}
+
+static void run_of(const qmcob_operand *op, int usage, int sign_flag,
+                   int packed_context, digit_run *r) {
+  if (is_packed_usage(usage))
+    run_from_packed(op, r);
+  else if (usage == USAGE_DISPLAY)
+    run_from_zoned(op, sign_flag, packed_context, r);
+  else
+    run_from_binary(op, r);
+  r->scale = op->scale;
+}
+
+QMCOB_EXPORT BOOL qmcob_compare_packed_vs_packed(qmcob_operand *op1,
+                                                 qmcob_operand *op2, int op) {
+  QM_ASSERT(op1 && op2, "");
+  digit_run a, b;
+  run_of(op1, USAGE_COMP3, 0, 1, &a);
+  run_of(op2, USAGE_COMP3, 0, 1, &b);
+  return _qmcob_outcome_holds(op, compare_runs(&a, &b));
+}
+
+QMCOB_EXPORT BOOL qmcob_compare_packed_vs_other(qmcob_operand *op1,
+                                                qmcob_operand *op2, int usage1,
+                                                int usage2, int op,
+                                                int sign_flag) {
+  QM_ASSERT(op1 && op2, "");
+  digit_run a, b;
+  run_of(op1, usage1, sign_flag, 1, &a);
+  run_of(op2, usage2, sign_flag, 1, &b);
+  return _qmcob_outcome_holds(op, compare_runs(&a, &b));
+}
+
+QMCOB_EXPORT BOOL qmcob_compare_packed(qmcob_operand *op1, qmcob_operand *op2,
+                                       int usage1, int usage2, int op,
+                                       int sign_flag) {
+  QM_ASSERT(op1 && op2, "");
+  if (is_packed_usage(usage1) && is_packed_usage(usage2))
+    return qmcob_compare_packed_vs_packed(op1, op2, op);
+  return qmcob_compare_packed_vs_other(op1, op2, usage1, usage2, op,
+                                       sign_flag);
+}
+
+QMCOB_EXPORT BOOL qmcob_compare_zoned(qmcob_operand *op1, qmcob_operand *op2,
+                                      int usage1, int usage2, int op,
+                                      int sign_flag) {
+  QM_ASSERT(op1 && op2, "");
+  digit_run a, b;
+  run_of(op1, usage1, sign_flag, 0, &a);
+  run_of(op2, usage2, sign_flag, 0, &b);
+  return _qmcob_outcome_holds(op, compare_runs(&a, &b));
+}
+
+/* Decimal value of an operand of the decimal comparison. */
+static void decimal_of(const qmcob_operand *op, decNumber *dn) {
+  if (op->storage_type == BIGNUM)
+    decNumberCopy(dn, (const decNumber *)op->data.ptr);
+  else
+    qmcob_conv_binary_to_decnumber(dn, (qmcob_operand *)op);
+}
+
+/* Outcome of a numeric comparison of two decimal numbers; a negative zero
+ * equals zero. */
+static int decimal_outcome(const decNumber *a, const decNumber *b) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber r;
+  if (decNumberIsNaN(a) || decNumberIsNaN(b))
+    decNumberCompareTotal(&r, a, b, &ctx);
+  else
+    decNumberCompare(&r, a, b, &ctx);
+  if (decNumberIsZero(&r))
+    return 0;
+  return decNumberIsNegative(&r) ? -1 : 1;
+}
+
+QMCOB_EXPORT BOOL qmcob_compare_bignum(qmcob_operand *op1, qmcob_operand *op2,
+                                       int op) {
+  decNumber a, b;
+  decimal_of(op1, &a);
+  decimal_of(op2, &b);
+  int diff = op1->scale - op2->scale;
+  if (diff > 0)
+    _qmcob_dec_scale_up(&b, diff < DECNUMDIGITS ? diff : DECNUMDIGITS - 1);
+  else if (diff < 0)
+    _qmcob_dec_scale_up(&a, -diff < DECNUMDIGITS ? -diff : DECNUMDIGITS - 1);
+  return _qmcob_outcome_holds(op, decimal_outcome(&a, &b));
+}
+
+QMCOB_EXPORT BOOL qmcob_signcond_bignum(qmcob_operand *op1, int op) {
+  const decNumber *dn = (const decNumber *)op1->data.ptr;
+  decNumber zero;
+  decNumberZero(&zero);
+  int outcome = decimal_outcome(dn, &zero);
+  switch (op) {
+  case SIGN_OP_POSITIVE:
+    return outcome > 0;
+  case SIGN_OP_NEGATIVE:
+    return outcome < 0;
+  case SIGN_OP_ZERO:
+    return outcome == 0;
+  case SIGN_OP_NOT_POSITIVE:
+    return outcome <= 0;
+  case SIGN_OP_NOT_NEGATIVE:
+    return outcome >= 0;
+  case SIGN_OP_NOT_ZERO:
+    return outcome != 0;
+  default:
+    return 0;
+  }
+}
+
+/* Place of the year in a date pattern: the multiplier of a leading year
+ * (1 when nothing follows it), or 0 when the year comes last. */
+static int64_t year_multiplier(int patten) {
+  switch (patten) {
+  case PATTEN_YYX:
+  case PATTEN_YYYYX:
+    return 10;
+  case PATTEN_YYXX:
+  case PATTEN_YYYYXX:
+    return 100;
+  case PATTEN_YYXXX:
+  case PATTEN_YYYYXXX:
+    return 1000;
+  case PATTEN_YYXXXX:
+  case PATTEN_YYYYXXXX:
+    return 10000;
+  case PATTEN_XYY:
+  case PATTEN_XYYYY:
+  case PATTEN_XXYY:
+  case PATTEN_XXYYYY:
+  case PATTEN_XXXYY:
+  case PATTEN_XXXYYYY:
+  case PATTEN_XXXXYY:
+  case PATTEN_XXXXYYYY:
+    return 0;
+  default:
+    return 1;
+  }
+}
+
+/* Century of a two-digit year under the year window (first year). */
+static int64_t century_of(int64_t yy, int own_patten, int yearwindow) {
+  if (own_patten == PATTEN_NONE)
+    return 1900;
+  if (yearwindow >= 1900 && 1900 + yy < yearwindow)
+    return 2000;
+  return 1900;
+}
+
+/* Widens a value with a two-digit year to a four-digit year. */
+static int64_t widen_date(int64_t v, int chosen, int own, int yearwindow) {
+  int64_t m = year_multiplier(chosen);
+  if (m > 0) {
+    int64_t yy = (v / m) % 100;
+    return v + century_of(yy, own, yearwindow) * m;
+  }
+  /* Year last: the other digits move up two places. */
+  int64_t yy = v % 100;
+  return (v / 100) * 10000 + century_of(yy, own, yearwindow) + yy;
+}
+
+QMCOB_EXPORT BOOL qmcob_compare_date(qmcob_operand *op1, qmcob_operand *op2,
+                                     int op, int patten1, int patten2,
+                                     int yearwindow) {
+  int64_t a = _qmcob_binary_value(op1), b = _qmcob_binary_value(op2);
+  int chosen;
+  if (op1->digit_num > op2->digit_num)
+    chosen = patten1 != PATTEN_NONE ? patten1 : patten2;
+  else
+    chosen = patten2 != PATTEN_NONE ? patten2 : patten1;
+  if (op1->digit_num < op2->digit_num)
+    a = widen_date(a, chosen, patten1, yearwindow);
+  else if (op2->digit_num < op1->digit_num)
+    b = widen_date(b, chosen, patten2, yearwindow);
+  return _qmcob_outcome_holds(op, a < b ? -1 : a > b ? 1 : 0);
+}

@@ -1,0 +1,168 @@
+/* Decimal arithmetic on decNumber temporaries: the operations of arithmetic
+ * statements and expressions, the MF-scale division, ROUNDED, the report-sum
+ * addition and floating-point exponentiation. */
+#include "qmcob_rt.h"
+
+#include <math.h>
+
+enum ArithOpType {
+  ARITH_NONE = 0, ARITH_UNARY_PLUS, ARITH_UNARY_MINUS, ARITH_PLUS,
+  ARITH_MINUS, ARITH_MULTIPLY, ARITH_DIVIDE, ARITH_REMAINDER, ARITH_EXPONENT
+};
+
+#define EXPONENT_SCALE 29
+#define MFSCALE_DECIMALS 31
+
+/* Multiplies dn by 10^k (k >= 0) or integer-divides it by 10^-k. */
+static void shift_decimal(decNumber *dn, int k, decContext *ctx) {
+  if (k == 0)
+    return;
+  if (k > 0) {
+    _qmcob_dec_scale_up(dn, k < DECNUMDIGITS ? k : DECNUMDIGITS - 1);
+    return;
+  }
+  if (-k >= DECNUMDIGITS) {
+    decNumberZero(dn);
+    return;
+  }
+  decNumber p;
+  _qmcob_dec_from_uint64(&p, 1);
+  _qmcob_dec_scale_up(&p, -k);
+  decNumberDivideInteger(dn, dn, &p, ctx);
+}
+
+/* Truncated quotient op1 / op2 carried to r decimals, in op1. */
+static int divide_to_scale(qmcob_operand *op1, qmcob_operand *op2, int r) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber *a = (decNumber *)op1->data.ptr;
+  decNumber *b = (decNumber *)op2->data.ptr;
+  int s1 = op1->scale, s2 = op2->scale;
+  if (s1 <= s2) {
+    shift_decimal(a, s2 - s1 + r, &ctx);
+  } else {
+    shift_decimal(a, r, &ctx);
+    shift_decimal(a, -(s1 - s2), &ctx);
+  }
+  if (decNumberIsZero(b)) {
+    decNumberZero(a);
+    return 1;
+  }
+  decNumberDivideInteger(a, a, b, &ctx);
+  return 0;
+}
+
+/* op1 raised to the integer op2, brought to 29 decimals. */
+static void exponentiate(qmcob_operand *op1, qmcob_operand *op2,
+                         decContext *ctx) {
+  decNumber *a = (decNumber *)op1->data.ptr;
+  decNumber *b = (decNumber *)op2->data.ptr;
+  decNumber e;
+  decNumberCopy(&e, b);
+  int32_t exp = decNumberToInt32(&e, ctx);
+  if (decNumberIsZero(a))
+    return;
+  op2->digit_num = op1->digit_num * exp;
+  decNumberPower(a, a, b, ctx);
+  int scale = op1->scale * exp;
+  if (exp < 0) {
+    /* A negative power is a fraction: carry it to 29 decimals, truncated. */
+    int k = EXPONENT_SCALE - scale;
+    if (k > DECNUMDIGITS - 1)
+      k = DECNUMDIGITS - 1;
+    decNumber p, one;
+    _qmcob_dec_from_uint64(&p, 1);
+    _qmcob_dec_scale_up(&p, k);
+    decNumberMultiply(a, a, &p, ctx);
+    _qmcob_dec_from_uint64(&one, 1);
+    decNumberDivideInteger(a, a, &one, ctx);
+    return;
+  }
+  if (scale >= EXPONENT_SCALE + 1)
+    shift_decimal(a, -(scale - EXPONENT_SCALE), ctx);
+  else if (scale < EXPONENT_SCALE)
+    shift_decimal(a, EXPONENT_SCALE - scale, ctx);
+}
+
+/* One arithmetic operation on op1's decimal number; 1 for a division by
+ * zero. */
+QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
+                                             qmcob_operand *op2,
+                                             int result_scale) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber *a = (decNumber *)op1->data.ptr;
+  decNumber *b = op2 ? (decNumber *)op2->data.ptr : NULL;
+  switch (op_type) {
+  case ARITH_UNARY_MINUS:
+    decNumberCopyNegate(a, a);
+    return 0;
+  case ARITH_PLUS:
+  case ARITH_MINUS:
+    if (op1->scale > op2->scale)
+      shift_decimal(b, op1->scale - op2->scale, &ctx);
+    else if (op1->scale < op2->scale)
+      shift_decimal(a, op2->scale - op1->scale, &ctx);
+    if (op_type == ARITH_PLUS)
+      decNumberAdd(a, a, b, &ctx);
+    else
+      decNumberSubtract(a, a, b, &ctx);
+    return 0;
+  case ARITH_MULTIPLY:
+    decNumberMultiply(a, a, b, &ctx);
+    return 0;
+  case ARITH_DIVIDE:
+    return divide_to_scale(op1, op2, result_scale);
+  case ARITH_EXPONENT:
+    exponentiate(op1, op2, &ctx);
+    return 0;
+  default:
+    return 0;
+  }
+}
+
+/* Division under the MF-scale option: always 31 decimals. */
+QMCOB_EXPORT int qmcob_mfscale_div(qmcob_operand *op1, qmcob_operand *op2,
+                                   int result_scale) {
+  (void)result_scale;
+  return divide_to_scale(op1, op2, MFSCALE_DECIMALS);
+}
+
+/* ROUNDED: leaves target with target_scale + 1 decimals, rounded half away
+ * from zero in the guard digit. */
+QMCOB_EXPORT int32_t qmcob_round_decnumber(qmcob_operand *op1,
+                                           decNumber *target,
+                                           int target_scale) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumberCopy(target, (const decNumber *)op1->data.ptr);
+  int drop = op1->scale - target_scale - 1;
+  if (drop != 0)
+    shift_decimal(target, -drop, &ctx);
+  decNumber ten, g;
+  _qmcob_dec_from_uint64(&ten, 10);
+  decNumberRemainder(&g, target, &ten, &ctx);
+  int ok;
+  int64_t guard = _qmcob_dec_to_int64(&g, &ok);
+  if (guard >= 5)
+    decNumberAdd(target, target, &ten, &ctx);
+  else if (guard <= -5)
+    decNumberSubtract(target, target, &ten, &ctx);
+  return 0;
+}
+
+/* Adds a SUM operand into a report counter at the counter's scale. */
+QMCOB_EXPORT int qmcob_add_decnumber_for_report_sum(qmcob_operand *op1,
+                                                    decNumber *decnum1,
+                                                    qmcob_operand *op2,
+                                                    decNumber *decnum2) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  shift_decimal(decnum2, op1->scale - op2->scale, &ctx);
+  decNumberAdd(decnum1, decnum1, decnum2, &ctx);
+  return 0;
+}
+
+QMCOB_EXPORT double qmcob_power(double op1, double op2) {
+  return pow(op1, op2);
+}

@@ -1,0 +1,283 @@
+/* The numeric editor: moves of numeric values into numeric-edited items,
+ * with floating insertion, zero suppression, check protection, CR/DB and
+ * BLANK WHEN ZERO. */
+#include "qmcob_rt.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#define EDIT_BUF 4096
+#define ZERO_MARK '\x01'
+
+/* Result of the analysis of a picture. */
+typedef struct {
+  char symbols[EDIT_BUF]; /* picture without CR/DB */
+  int length;             /* symbols used */
+  int digit_positions;
+  int fraction_positions;
+  int all_suppression;
+  const char *credit; /* "CR", "DB" or NULL */
+} picture_info;
+
+static void analyze_picture(const char *pic, int comma, picture_info *info) {
+  char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
+  int in_fraction = 0, has_digit_symbol = 0, last_was_fraction = 0;
+  info->length = 0;
+  info->digit_positions = 0;
+  info->fraction_positions = 0;
+  info->credit = NULL;
+  for (const char *p = pic; *p && info->length < EDIT_BUF - 1; ++p) {
+    char c = *p;
+    if ((c == 'C' && p[1] == 'R') || (c == 'D' && p[1] == 'B')) {
+      info->credit = c == 'C' ? "CR" : "DB";
+      break;
+    }
+    info->symbols[info->length++] = c;
+    last_was_fraction = 0;
+    if (c == '0' || c == '/' || c == 'B')
+      continue;
+    if (c == 'V' || c == dp) {
+      in_fraction = 1;
+      continue;
+    }
+    if (c == gs) {
+      in_fraction = 0;
+      continue;
+    }
+    if (c == '9' || c == '*')
+      has_digit_symbol = 1;
+    ++info->digit_positions;
+    if (in_fraction) {
+      ++info->fraction_positions;
+      last_was_fraction = 1;
+    }
+  }
+  info->symbols[info->length] = '\0';
+  int n = info->length;
+  if (n > 1 && (info->symbols[n - 1] == '+' || info->symbols[n - 1] == '-') &&
+      info->symbols[0] != '+' && info->symbols[0] != '-') {
+    --info->digit_positions;
+    if (last_was_fraction)
+      --info->fraction_positions;
+  }
+  info->all_suppression = !has_digit_symbol;
+}
+
+/* True when a digit string has a non-zero digit among its first `count`. */
+static int has_nonzero(const char *digits, int count) {
+  for (int i = 0; i < count; ++i)
+    if (digits[i] != '0' && digits[i] != ' ')
+      return 1;
+  return 0;
+}
+
+static int is_insertion(char c, char gs) {
+  return c == ZERO_MARK || c == '/' || c == gs;
+}
+
+/* First pass: one character per symbol from the aligned digits. */
+static int edit_first_pass(const picture_info *info, const char *aligned,
+                           int comma, char *out) {
+  char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
+  int ptr = 0, sig = 0, n = 0, seen_currency = 0, seen_sign = 0;
+  for (int i = 0; i < info->length; ++i) {
+    char c = info->symbols[i];
+    char digit = ptr < info->digit_positions ? aligned[ptr] : '0';
+    if (!sig && digit != '0')
+      sig = 1;
+    if (c == '9') {
+      out[n++] = digit;
+      ++ptr;
+    } else if (c == 'V') {
+      continue;
+    } else if (c == 'B') {
+      out[n++] = ' ';
+    } else if (c == '0') {
+      out[n++] = ZERO_MARK;
+    } else if (c == '/' || c == gs) {
+      out[n++] = c;
+    } else if (c == dp) {
+      out[n++] = c;
+      sig = 1;
+    } else if ((c == '$' || c == (char)0xA3) && !seen_currency) {
+      seen_currency = 1;
+      out[n++] = c;
+      ++ptr;
+    } else if ((c == '+' || c == '-') && !seen_sign) {
+      seen_sign = 1;
+      out[n++] = c;
+      ++ptr;
+    } else if (c == 'Z' || c == '*' || c == '$' || c == (char)0xA3 ||
+               c == '+' || c == '-') {
+      out[n++] = sig ? digit : c;
+      ++ptr;
+    } else {
+      QM_UNREACHABLE("Invalid PIC character");
+    }
+  }
+  return n;
+}
+
+/* Second pass: floating symbols, suppression and sign resolution. */
+static void edit_second_pass(char *out, int n, int negative, int comma) {
+  char gs = comma ? '.' : ',';
+  for (int i = 0; i < n; ++i) {
+    char c = out[i];
+    char f = i + 1 < n ? out[i + 1] : '\0';
+    switch (c) {
+    case '$':
+      if (f == '$') {
+        out[i] = ' ';
+      } else if (is_insertion(f, gs)) {
+        out[i + 1] = '$';
+        out[i] = ' ';
+      }
+      break;
+    case '*':
+      if (is_insertion(f, gs))
+        out[i + 1] = '*';
+      break;
+    case '+':
+    case '-':
+      if (f == c) {
+        out[i] = ' ';
+      } else if (is_insertion(f, gs)) {
+        out[i + 1] = c;
+        out[i] = ' ';
+      } else if (c == '+') {
+        out[i] = negative ? '-' : '+';
+      } else {
+        out[i] = negative ? '-' : ' ';
+      }
+      break;
+    case 'Z':
+      if (is_insertion(f, gs))
+        out[i + 1] = 'Z';
+      out[i] = ' ';
+      break;
+    case ZERO_MARK:
+      out[i] = '0';
+      break;
+    default:
+      break;
+    }
+  }
+}
+
+static int field_blank(qmcob_operand *target, int len) {
+  if (len > 0)
+    memset(target->data.ptr, ' ', (size_t)len);
+  return 0;
+}
+
+/* Edits a digit string (optional leading "-", src_scale decimals) into a
+ * numeric-edited item. Returns 1 for a size error, else 0. */
+QMCOB_EXPORT int qmcob_assign_string_to_numeric_edited(
+    const char *src, int src_scale, qmcob_operand *target, const char *pic_str,
+    int blank_when_zero, int check_size, int comma) {
+  int negative = src[0] == '-';
+  const char *digits = src + negative;
+  int len = (int)strnlen(digits, EDIT_BUF - 1);
+  int zero = !has_nonzero(digits, len);
+
+  if (check_size) {
+    /* Integer digits of the value brought to the target's scale. */
+    int excess = len - src_scale + target->scale - target->digit_num;
+    if (excess > len)
+      excess = len;
+    if (excess > 0 && has_nonzero(digits, excess))
+      return 1;
+  }
+
+  picture_info info;
+  analyze_picture(pic_str, comma, &info);
+  if (zero && info.all_suppression)
+    return field_blank(target, target->str_len);
+
+  /* Align the digits at the picture's decimal point. */
+  char aligned[EDIT_BUF];
+  int np = info.digit_positions;
+  if (np > EDIT_BUF - 1)
+    np = EDIT_BUF - 1;
+  int used = len - (src_scale - info.fraction_positions); /* digits + zeros */
+  memset(aligned, '0', (size_t)np);
+  for (int i = 0; i < np; ++i) {
+    int from = used - np + i; /* index into digits (beyond len: zero) */
+    if (from >= 0 && from < len)
+      aligned[i] = digits[from] == ' ' ? '0' : digits[from];
+  }
+  aligned[np] = '\0';
+
+  char out[EDIT_BUF + 4];
+  int n = edit_first_pass(&info, aligned, comma, out);
+  edit_second_pass(out, n, negative && !zero, comma);
+  if (info.credit) {
+    const char *tail = negative && !zero ? info.credit : "  ";
+    out[n++] = tail[0];
+    out[n++] = tail[1];
+  }
+  int copy = n;
+  if (target->str_len > 0 && copy > target->str_len)
+    copy = target->str_len;
+  memcpy(target->data.ptr, out, (size_t)copy);
+
+  if (blank_when_zero == 1) {
+    out[n] = '\0';
+    if (qmcob_get_int_from_numeric_edited(out, pic_str) == 0)
+      field_blank(target, target->str_len);
+  }
+  return 0;
+}
+
+static int blank_size(const qmcob_operand *target) {
+  return target->digit_num > target->str_len ? target->digit_num
+                                             : target->str_len;
+}
+
+/* Edits a signed 64-bit value carrying src_scale decimals. */
+static int edit_int64(int negative, uint64_t mag, int src_scale,
+                      qmcob_operand *target, const char *pic, int bwz,
+                      int check_size, int comma) {
+  if (bwz && mag == 0)
+    return field_blank(target, blank_size(target));
+  char text[32];
+  snprintf(text, sizeof text, "%s%llu", negative ? "-" : "",
+           (unsigned long long)mag);
+  return qmcob_assign_string_to_numeric_edited(text, src_scale, target, pic,
+                                               bwz, check_size, comma);
+}
+
+QMCOB_EXPORT int qmcob_assign_binary_to_numeric_edited(
+    qmcob_operand *src, qmcob_operand *target, const char *pic_str,
+    int blank_when_zero, int check_size, int comma) {
+  if (src->storage_type < INT8 || src->storage_type > INT64)
+    QM_UNREACHABLE("Unreachable");
+  int negative;
+  uint64_t mag = _qmcob_binary_magnitude(src, &negative);
+  return edit_int64(negative, mag, src->scale, target, pic_str,
+                    blank_when_zero, check_size, comma);
+}
+
+QMCOB_EXPORT int qmcob_assign_binary_to_numeric_edited2(
+    int64_t val, qmcob_operand *target, const char *pic_str,
+    int blank_when_zero, int check_size, int comma) {
+  uint64_t mag = val < 0 ? (uint64_t)0 - (uint64_t)val : (uint64_t)val;
+  return edit_int64(val < 0, mag, target->scale, target, pic_str,
+                    blank_when_zero, check_size, comma);
+}
+
+QMCOB_EXPORT int qmcob_assign_decnumber_to_numeric_edited(
+    qmcob_operand *src, qmcob_operand *target, const char *pic_str,
+    int blank_when_zero, int check_size, int comma) {
+  const decNumber *dn = (const decNumber *)src->data.ptr;
+  if (blank_when_zero && decNumberIsZero(dn))
+    return field_blank(target, blank_size(target));
+  char text[DECNUMDIGITS + 72];
+  int negative = src->is_signed && decNumberIsNegative(dn) &&
+                 !decNumberIsZero(dn);
+  text[0] = '-';
+  _qmcob_dec_digits(dn, text + negative, (int)sizeof text - 1);
+  return qmcob_assign_string_to_numeric_edited(text, src->scale, target,
+                                               pic_str, blank_when_zero,
+                                               check_size, comma);
+}
