@@ -1,0 +1,355 @@
+// COPY statements: copybook search, the copybook stack and IDMS modules.
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "TarpanFactory.h"
+#include "TarpanPreFactory.h"
+#include "TarpanPreprocessor.h"
+#include "TarpanScanner.h"
+
+namespace tarpan {
+
+namespace {
+const int CopyBufferSize = 131072;
+
+// The pieces of a ':'-separated variable; an unset variable gives none.
+void addEnvDirs(const char *name, std::list<std::string> &dirs) {
+  const char *Value = std::getenv(name);
+  if (!Value)
+    return;
+  std::string S(Value);
+  size_t B = 0;
+  for (;;) {
+    size_t E = S.find(':', B);
+    dirs.push_back(S.substr(B, E == std::string::npos ? E : E - B));
+    if (E == std::string::npos)
+      return;
+    B = E + 1;
+  }
+}
+
+bool canOpen(const std::string &path) {
+  std::ifstream In(path);
+  return In.good();
+}
+
+std::string caseOf(std::string s, bool upper) {
+  for (char &C : s)
+    C = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(C))
+                                : std::tolower(static_cast<unsigned char>(C)));
+  return s;
+}
+
+std::string locationText(const TarpanLocation &loc) {
+  std::ostringstream Out;
+  Out << loc;
+  return Out.str();
+}
+
+std::string fileOf(const position &pos) {
+  return pos.filename ? *pos.filename : std::string();
+}
+} // namespace
+
+int TarpanPreprocessor::parsingPreStatement(const char *str,
+                                            TarpanLocation *location,
+                                            TarpanLocation *beginLoc,
+                                            bool declareOption, bool,
+                                            std::string sqlStr) {
+  (void)declareOption;
+  TarpanPreFactory Pre;
+  Pre.OriginLocationStr = locationText(*location);
+  int R = Pre.createParseTree(str);
+  if (R != 0)
+    return R;
+  PPStatement *Stmt = Pre.getPPStatement();
+  if (!Stmt)
+    return 0;
+  switch (Stmt->getType()) {
+  case PP_STMT_COPY:
+    return handleCopyStatement(static_cast<CopyStatement *>(Stmt), str,
+                               location, beginLoc, sqlStr);
+  case PP_STMT_REPLACE:
+    return handleReplaceStatement(static_cast<ReplaceStatement *>(Stmt));
+  default:
+    return 0;
+  }
+}
+
+int TarpanPreprocessor::handleCopyStatement(CopyStatement *stmt,
+                                            const char *str,
+                                            TarpanLocation *location,
+                                            TarpanLocation *beginLoc,
+                                            const std::string &sqlStr) {
+  int R = 0;
+  if (stmt->getJoining())
+    R = handleCopyJoiningClause(stmt);
+  else if (stmt->getReplaceListSize() > 0)
+    R = handleCopyReplClause(stmt);
+  if (R != 0)
+    return R;
+  return pushInputBuffer(stmt, str, location, beginLoc, sqlStr);
+}
+
+std::string TarpanPreprocessor::openCopyFile(std::string copyName,
+                                             std::string libPath, bool isSql) {
+  if (!copyName.empty() && (copyName[0] == '\'' || copyName[0] == '"'))
+    copyName = copyName.size() >= 2
+                   ? copyName.substr(1, copyName.size() - 2)
+                   : std::string();
+  std::list<std::string> Dirs;
+  if (DeclareOption && isSql)
+    addEnvDirs("DB2INCLUDE", Dirs);
+  Dirs.insert(Dirs.end(), CopyLibList.begin(), CopyLibList.end());
+  Dirs.push_back(libPath);
+  bool Redozivero = Factory && Factory->getModuleType() == MODULE_REDOZIVERO;
+  if (!isSql && !(Redozivero && !CopyLibList.empty()))
+    addEnvDirs("QMCOBCPY", Dirs);
+  if (const char *Pwd = std::getenv("PWD"))
+    Dirs.push_back(Pwd);
+  addEnvDirs("SYSLIB", Dirs);
+
+  static const char *const Suffixes[] = {"",    "cpy", "CPY", "cbl",
+                                         "CBL", "cob", "COB"};
+  auto Search = [&](const std::string &name) -> std::string {
+    for (const std::string &Dir : Dirs) {
+      // An empty directory piece would search the filesystem root.
+      if (Dir.empty())
+        continue;
+      for (const char *Suffix : Suffixes) {
+        std::string Path = Dir + "/" + name;
+        if (*Suffix)
+          Path += std::string(".") + Suffix;
+        if (canOpen(Path))
+          return Path;
+      }
+    }
+    return std::string();
+  };
+  std::string Found = Search(copyName);
+  if (!Found.empty() || !IgnoreCase)
+    return Found;
+  Found = Search(caseOf(copyName, true));
+  if (!Found.empty())
+    return Found;
+  return Search(caseOf(copyName, false));
+}
+
+bool TarpanPreprocessor::checkValidCopyFlow() const {
+  for (auto A = InputStack.begin(); A != InputStack.end(); ++A)
+    for (auto B = std::next(A); B != InputStack.end(); ++B)
+      if (!(*A)->FullCopybookName.empty() &&
+          (*A)->FullCopybookName == (*B)->FullCopybookName)
+        return false;
+  return true;
+}
+
+// Makes the stream the scanner's next input and the location point into it.
+void TarpanPreprocessor::pushStream(InputItem *item, std::istream *stream,
+                                    const std::string &path,
+                                    TarpanLocation *location) {
+  item->Stream.reset(stream);
+  item->PendingText = Pending.substr(std::min(PendingPos, Pending.size()));
+  item->PendingPos = 0;
+  Pending.clear();
+  PendingPos = 0;
+  Scanner->yypush_buffer_state(
+      Scanner->yy_create_buffer(stream, CopyBufferSize));
+  item->OrgFileName = new std::string(path);
+  location->beginOrg.initialize(item->OrgFileName, 1, 1);
+  location->endOrg.initialize(item->OrgFileName, 1, 1);
+}
+
+int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
+                                        TarpanLocation *location,
+                                        TarpanLocation *beginLoc,
+                                        const std::string &sqlStr) {
+  bool IsSql = !sqlStr.empty();
+  std::string Path =
+      openCopyFile(stmt->getCopyObject(), stmt->getCopyLib(), IsSql);
+  auto *Info = new CopybookInformation();
+  Info->CopybookParentName = fileOf(location->beginOrg);
+  if (beginLoc) {
+    Info->LineBegin = static_cast<int>(beginLoc->beginOrg.line);
+    Info->LineEnd = static_cast<int>(beginLoc->beginOrg.line);
+  }
+  if (Path.empty()) {
+    Info->CopybookName = stmt->getCopyObject();
+    MissingCopybookList.push_back(Info);
+    std::cerr << "COPYBOOK (" << stmt->getCopyObject() << ") is not found"
+              << std::endl;
+    CopyReplList = nullptr;
+    return 4;
+  }
+  if (beginLoc)
+    preserveCopyStmt(beginLoc, DeclareOption && IsSql ? sqlStr : str, Path);
+  Info->CopybookName = Path;
+  CopyTargetList.push_back(Info);
+
+  if (!stmt->getPrefix().empty())
+    Prefix = stmt->getPrefix();
+  if (!stmt->getSuffix().empty())
+    Suffix = stmt->getSuffix();
+
+  auto *Item = new InputItem();
+  Item->CopyStmt = stmt;
+  Item->PreLine = PreLine;
+  Item->Location = *location;
+  Item->FullCopybookName = Path;
+  Item->PrefixItem = Prefix;
+  Item->SuffixItem = Suffix;
+  InputStack.push_back(Item);
+  PreLine = nullptr;
+
+  if (!checkValidCopyFlow()) {
+    std::cerr << "Invalid recursive calling! : " << Path << std::endl;
+    PreLine = Item->PreLine;
+    InputStack.pop_back();
+    delete Item;
+    Prefix = InputStack.empty() ? std::string() : InputStack.back()->PrefixItem;
+    Suffix = InputStack.empty() ? std::string() : InputStack.back()->SuffixItem;
+    return 4;
+  }
+
+  std::ifstream File(Path, std::ios::in | std::ios::binary);
+  std::string Text;
+  if (IsDataDivision && (!Prefix.empty() || !Suffix.empty())) {
+    Text = handlePrefixSuffixClause(&File);
+  } else {
+    std::stringstream Content;
+    Content << File.rdbuf();
+    Text = Content.str();
+  }
+  Text += "\n";
+  pushStream(Item, new std::istringstream(Text), Path, location);
+  return 0;
+}
+
+bool TarpanPreprocessor::handleEOF(TarpanLocation *location) {
+  if (InputStack.empty())
+    return false;
+  InputItem *Item = InputStack.back();
+  delete PreLine;
+  PreLine = Item->PreLine;
+  location->beginOrg = Item->Location.beginOrg;
+  location->endOrg = Item->Location.endOrg;
+  CopyReplList = nullptr;
+  CopyJoiningList = nullptr;
+  Pending = Item->PendingText;
+  PendingPos = Item->PendingPos;
+  InputStack.pop_back();
+  Scanner->yypop_buffer_state();
+  delete Item;
+  Prefix = InputStack.empty() ? std::string() : InputStack.back()->PrefixItem;
+  Suffix = InputStack.empty() ? std::string() : InputStack.back()->SuffixItem;
+  return true;
+}
+
+void TarpanPreprocessor::preserveCopyStmt(TarpanLocation *beginLoc,
+                                          std::string copyString,
+                                          std::string copyFilePath) {
+  unsigned L = beginLoc->end.line;
+  unsigned C = beginLoc->end.column;
+  std::list<std::string> Lines;
+  std::string Cur;
+  for (char Ch : copyString) {
+    if (Ch == '\n') {
+      Lines.push_back(Cur);
+      Cur.clear();
+      continue;
+    }
+    Cur += Ch;
+  }
+  if (!Cur.empty())
+    Lines.push_back(Cur);
+  if (Lines.empty() || Lines.front().empty())
+    return;
+  Lines.front() = std::string(C > 0 ? C - 1 : 0, ' ') + Lines.front();
+  PPComment *LastCmt = nullptr;
+  for (std::string &Text : Lines) {
+    if (Text.size() > 6)
+      Text[6] = '*';
+    else
+      Text = "      * ";
+    while (isCommentExistAt(static_cast<int>(L)))
+      ++L;
+    auto *Cmt = new PPComment();
+    Cmt->setLineNum(L);
+    Cmt->setColumnNum(1);
+    Cmt->setCommentStr(Text);
+    addComment(Cmt);
+    LastCmt = Cmt;
+    ++L;
+  }
+  if (copyFilePath.empty() || !LastCmt)
+    return;
+  std::string Text = LastCmt->getCommentStr();
+  size_t E = Text.find_last_not_of(' ');
+  Text.erase(E == std::string::npos ? 0 : E + 1);
+  Text += "\n      *(" + copyFilePath + ")";
+  LastCmt->setCommentStr(Text);
+}
+
+int TarpanPreprocessor::handleCopyIDMSModule(std::string moduleName,
+                                             std::string version,
+                                             TarpanLocation *location) {
+  const char *Env = std::getenv("QMCONV_PATH");
+  std::string Dir =
+      (Env ? std::string(Env) : std::string(".")) + "/IDD/modules/";
+  std::string Path;
+  if (!version.empty()) {
+    Path = Dir + moduleName + "_" + version;
+  } else {
+    DIR *D = opendir(Dir.c_str());
+    if (!D) {
+      std::cerr << "Directory path (" << Dir << ") not found" << std::endl;
+      return 4;
+    }
+    std::string Best;
+    long BestNum = -1;
+    std::string Lead = moduleName + "_";
+    while (struct dirent *Entry = readdir(D)) {
+      std::string Name = Entry->d_name;
+      if (Name.compare(0, Lead.size(), Lead) != 0)
+        continue;
+      long Num = std::strtol(Name.c_str() + Lead.size(), nullptr, 10);
+      if (Num > BestNum) {
+        BestNum = Num;
+        Best = Name;
+      }
+    }
+    closedir(D);
+    if (Best.empty()) {
+      std::cerr << "IDMS MODULE (" << moduleName << ") is not found"
+                << std::endl;
+      return 4;
+    }
+    Path = Dir + Best;
+  }
+  auto *File = new std::ifstream(Path, std::ios::in | std::ios::binary);
+  if (!File->good()) {
+    delete File;
+    std::cerr << "IDMS MODULE (" << moduleName << ") is not found"
+              << std::endl;
+    return 4;
+  }
+  auto *Item = new InputItem();
+  std::string *Name = new std::string(moduleName);
+  Item->CopyStmt = new CopyStatement(Name, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr);
+  Item->PreLine = PreLine;
+  Item->Location = *location;
+  InputStack.push_back(Item);
+  PreLine = nullptr;
+  auto *Info = new CopybookInformation();
+  Info->CopybookParentName = fileOf(location->beginOrg);
+  Info->CopybookName = Path;
+  pushStream(Item, File, Path, location);
+  CopyTargetList.push_back(Info);
+  return 0;
+}
+
+} // namespace tarpan

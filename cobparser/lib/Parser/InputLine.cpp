@@ -1,0 +1,110 @@
+// Reading and classifying one physical source line.
+#include "InputLine.h"
+
+#include <cstring>
+#include <iostream>
+
+namespace tarpan {
+
+namespace {
+const int WorkSize = 300;
+} // namespace
+
+InputLine::InputLine(bool variableFormat)
+    : Source(variableFormat ? 244 : 65, ' '),
+      LineComment(variableFormat ? 244 : 65, ' '),
+      VariableFormat(variableFormat) {
+  std::memset(Col_1_6, ' ', sizeof(Col_1_6));
+  std::memset(Col_End, ' ', sizeof(Col_End));
+}
+
+bool literalOpenAt(const char *text, int from, int to) {
+  bool InSingle = false, InDouble = false;
+  for (int I = from; I < to; ++I) {
+    char C = text[I];
+    if (C != '\'' && C != '"')
+      continue;
+    bool &Open = C == '\'' ? InSingle : InDouble;
+    bool OtherOpen = C == '\'' ? InDouble : InSingle;
+    if (OtherOpen)
+      continue;
+    if (!Open) {
+      Open = true;
+      continue;
+    }
+    if (I + 1 < to && text[I + 1] == C) {
+      ++I;
+      continue;
+    }
+    Open = false;
+  }
+  return InSingle || InDouble;
+}
+
+int InputLine::getLine(std::istream *in) {
+  char Work[WorkSize + 1];
+  std::memset(Work, ' ', sizeof(Work));
+  in->getline(Work, WorkSize);
+  std::streamsize Got = in->gcount();
+  if (in->eof() && Got == 0) {
+    ReadLine = 0;
+    return 0;
+  }
+  if (in->bad() || in->fail()) {
+    size_t Len = std::strlen(Work);
+    std::cerr << "[INPUT]-E- : " << std::string(Work, Len)
+              << (in->bad() ? " : bad bit set" : " : fail bit set")
+              << std::endl;
+    return -1;
+  }
+  // getline leaves its terminator in place of the line end; blank-pad.
+  size_t Len = std::strlen(Work);
+  for (size_t I = Len; I < static_cast<size_t>(WorkSize); ++I)
+    Work[I] = ' ';
+  for (int I = 0; I < WorkSize; ++I)
+    if (Work[I] == '\0' || Work[I] == '\r')
+      Work[I] = ' ';
+
+  int Size = static_cast<int>(Source.size());
+  int Last = VariableFormat ? 250 : 71;
+  int I = 7;
+  while (I < Last && Work[I] == ' ')
+    ++I;
+  int Start = I;
+  while (I < Last && Work[I] != ' ')
+    ++I;
+  std::string First(Work + Start, I - Start);
+  IsContinuation = IsComment = IsDirective = false;
+  if (First == "EJECT" || First == "SKIP1" || First == "SKIP2" ||
+      First == "SKIP3") {
+    IsDirective = true;
+    IsComment = true;
+  }
+
+  if (std::strncmp(Work, "-INC", 4) == 0) {
+    std::memcpy(&Source[0], Work, Size);
+    std::memset(Col_1_6, ' ', sizeof(Col_1_6));
+    Col_7 = ' ';
+    std::memset(Col_End, ' ', sizeof(Col_End));
+  } else {
+    std::memcpy(Col_1_6, Work, 6);
+    Col_7 = Work[6];
+    std::memcpy(&Source[0], Work + 7, Size);
+    std::memcpy(Col_End, Work + 7 + Size, 8);
+    if (Col_7 == '-')
+      IsContinuation = true;
+    else if (Col_7 == '*' || Col_7 == '/')
+      IsComment = true;
+    else if (Col_7 == 'D')
+      Col_7 = ' ';
+  }
+  ReadLine = Size;
+  extractLineComment();
+  return 1;
+}
+
+void InputLine::extractLineComment() {
+  IsQuoteNotEnded = literalOpenAt(Source.data(), 0, ReadLine);
+}
+
+} // namespace tarpan

@@ -1,0 +1,137 @@
+// One parse: reserved words, source reader, scanner and grammar.
+#include "TarpanFactory.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "Keyword.h"
+#include "MagicWord.h"
+#include "Program.h"
+#include "TarpanParser.hh"
+#include "TarpanPreprocessor.h"
+#include "TarpanScanner.h"
+
+namespace tarpan {
+
+TarpanFactory::TarpanFactory() = default;
+
+TarpanFactory::~TarpanFactory() { delete FileName; }
+
+int TarpanFactory::lex(void **value, TarpanLocation *location) {
+  if (!Lexer)
+    return Token::TOK_EOF;
+  int Tok = Lexer->lex(value, location);
+  if (FatalStatus)
+    return Token::TOK_EOF;
+  return Tok;
+}
+
+// Each parse sees exactly the dialects it asks for.
+void TarpanFactory::loadReservedWords(bool fromFile) {
+  Keyword *Table = Keyword::getReference();
+  Table->reset();
+  Table->initialize(COBOL_TYPE_IBM);
+  if (fujitsu_cobol)
+    Table->initialize(COBOL_TYPE_FUJITSU);
+  if (idms_cobol)
+    Table->initialize(COBOL_TYPE_IDMS);
+  if (report_writer)
+    Table->initialize(COBOL_TYPE_REPORTWRITER);
+  if (fromFile && classic_cobol)
+    Table->initialize(COBOL_TYPE_CLASSIC);
+}
+
+int TarpanFactory::createParseTree(std::string InputName) {
+  std::ifstream In(InputName, std::ios::in | std::ios::binary);
+  if (!In.good()) {
+    std::cout << "input file error!\n" << std::endl;
+    return 3;
+  }
+  std::stringstream Text;
+  Text << In.rdbuf();
+  std::string Source = Text.str();
+  if (!Source.empty())
+    Source += "\n";
+  delete FileName;
+  FileName = new std::string(InputName);
+  return parseText(Source, true);
+}
+
+int TarpanFactory::createParseTreeWithBuffer(std::string &buffer) {
+  delete FileName;
+  FileName = new std::string("STRINGSTREAM");
+  if (buffer.find('\0') != std::string::npos) {
+    std::cerr << "[INPUT]-E- : source text holds a NUL character" << std::endl;
+    return 1;
+  }
+  return parseText(buffer, false);
+}
+
+int TarpanFactory::parseText(const std::string &text, bool fromFile) {
+  loadReservedWords(fromFile);
+  MagicWord::getReference()->initialize();
+  FatalStatus = 0;
+
+  std::istringstream Stream(text);
+  TarpanScanner Scanner(&Stream, nullptr);
+  Lexer = &Scanner;
+  if (fromFile && ModuleType == MODULE_REDOZIVERO) {
+    Scanner.set_redozivero(true);
+    Scanner.setFactory(this);
+  }
+  TarpanParser Parser(*this);
+
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
+  Reader->initialize(&Scanner);
+  Reader->resetParseState();
+  Reader->setCopyLibList(CopyLibList);
+  Reader->setFactory(this);
+  Reader->setVariableFormat(variable_format);
+  if (fromFile) {
+    Reader->setDeclareOption(declare_option);
+    Reader->setIgnoreCase(ignore_case);
+  } else {
+    Reader->setDeclareOption(false);
+    Reader->setIgnoreCase(false);
+  }
+
+  Scanner.setPreprocessor(Reader);
+  Scanner.set_debug(trace_scanning);
+  Scanner.set_upper(make_uppercase);
+  Parser.set_debug_level(trace_parsing ? 1 : 0);
+
+  int R = Parser.parse();
+  Lexer = nullptr;
+  if (FatalStatus)
+    return FatalStatus;
+  if (!fromFile) {
+    if (R != 0)
+      return R;
+    if (ErrorManager.getErrorCount() > 0)
+      return -20;
+  } else if (R != 0) {
+    return ErrorManager.getErrorCount() > 0 ? -20 : R;
+  }
+  if (!ProgramRoot)
+    return ErrorManager.getErrorCount() > 0 ? -20 : R;
+
+  ProgramRoot->setCopyTargetList(Reader->getCopyTargetList());
+  ProgramRoot->setExecStmtList(Reader->getExecStmtList());
+  ProgramRoot->setCommentList(Reader->getCommentList());
+  std::list<CopybookInformation *> Missing = Reader->getMissingCopybookList();
+  if (!fromFile) {
+    ProgramRoot->setMissingCopybookList(Missing);
+    return 0;
+  }
+  if (ModuleType == MODULE_REDOZIVERO) {
+    ProgramRoot->setMissingCopybookList(Missing);
+    ProgramRoot->setErrorList(ErrorManager.getErrorList());
+  }
+  int Count = ErrorManager.getErrorCount();
+  if (!Missing.empty() && static_cast<int>(Missing.size()) == Count)
+    return -23;
+  return Count > 0 ? -20 : 0;
+}
+
+} // namespace tarpan

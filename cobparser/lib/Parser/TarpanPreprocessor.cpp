@@ -1,0 +1,281 @@
+// The source reader's lifecycle and the assembly of logical lines.
+#include "TarpanPreprocessor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+
+#include "QmAssert.h"
+#include "TarpanFactory.h"
+#include "TarpanScanner.h"
+
+namespace tarpan {
+
+TarpanPreprocessor *TarpanPreprocessor::getInstance(TarpanScanner *scanner) {
+  static TarpanPreprocessor *instance = new TarpanPreprocessor(scanner);
+  return instance;
+}
+
+TarpanPreprocessor::TarpanPreprocessor(TarpanScanner *scanner)
+    : Scanner(scanner) {
+  QM_ASSERT(scanner, "Preprocessor cannot initialize without scanner");
+  initDataReservedWordList();
+}
+
+void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
+  QM_ASSERT(scanner, "Preprocessor cannot initialize without scanner");
+  Scanner = scanner;
+  CopyReplList = nullptr;
+  CopyJoiningList = nullptr;
+  ReplaceList = nullptr;
+  ExecStmtList = nullptr;
+  CommentList = nullptr;
+  delete PreLine;
+  delete FormerLine;
+  PreLine = nullptr;
+  FormerLine = nullptr;
+  for (InputItem *Item : InputStack) {
+    delete Item->PreLine;
+    delete Item;
+  }
+  InputStack.clear();
+  CopyTargetList.clear();
+  MissingCopybookList.clear();
+  Pending.clear();
+  PendingPos = 0;
+  ReadFailed = false;
+}
+
+void TarpanPreprocessor::resetParseState() {
+  DecimalPoint = false;
+  IsDataDivision = false;
+  Prefix.clear();
+  Suffix.clear();
+  setVariableFormat(false);
+}
+
+void TarpanPreprocessor::setVariableFormat(bool opt) {
+  VariableFormat = opt;
+  SourceSize = opt ? 244 : 65;
+  SourceEnd = opt ? 250 : 71;
+  LineEnd = opt ? 258 : 79;
+}
+
+bool TarpanPreprocessor::addComment(PPComment *cmt) {
+  if (!CommentList)
+    CommentList = new PPCommentList();
+  return CommentList->insert({static_cast<int>(cmt->getLineNum()), cmt})
+      .second;
+}
+
+bool TarpanPreprocessor::isCommentExistAt(int line) const {
+  return CommentList && CommentList->count(line);
+}
+
+void TarpanPreprocessor::addExecStmt(PPExecStatement *stmt) {
+  if (!ExecStmtList)
+    ExecStmtList = new ExecList();
+  ExecStmtList->push_back(stmt);
+}
+
+bool TarpanPreprocessor::isNextBufferEOF() const {
+  return PreLine && PreLine->getReadLine() == 0;
+}
+
+TokenType TarpanPreprocessor::returnMergedToken(TokenType t, std::string str,
+                                                TarpanLocation *loc, int yylen,
+                                                void **lval) {
+  loc->step();
+  loc->columns(yylen);
+  *lval = new std::string(str);
+  size_t LastEnd = str.rfind('\n');
+  if (LastEnd == std::string::npos)
+    return t;
+  int Lines = static_cast<int>(std::count(str.begin(), str.end(), '\n'));
+  loc->lines(Lines);
+  unsigned After = static_cast<unsigned>(str.size() - LastEnd - 1);
+  loc->end.column = After;
+  loc->endOrg.column = After;
+  return t;
+}
+
+// Replaces `line` by the next physical line of the current source.
+int TarpanPreprocessor::readLine(InputLine *&line) {
+  delete line;
+  line = new InputLine(VariableFormat);
+  int R = line->getLine(Scanner->getInputStream());
+  if (R >= 0)
+    return R;
+  ReadFailed = true;
+  if (Factory)
+    Factory->setFatalStatus(1);
+  return R;
+}
+
+InputLine *TarpanPreprocessor::copyOf(const InputLine *line) const {
+  auto *Copy = new InputLine(VariableFormat);
+  int N = std::min(Copy->getSourceSize(), line->getSourceSize());
+  std::memcpy(Copy->getSource(), line->getSource(), N);
+  return Copy;
+}
+
+int TarpanPreprocessor::getInput(char *buffer, int max_size) {
+  if (ReadFailed)
+    return -1;
+  if (PendingPos >= Pending.size()) {
+    Pending.clear();
+    PendingPos = 0;
+    int R = assembleLogicalLine(Pending);
+    if (R <= 0)
+      return R;
+  }
+  size_t N = std::min(Pending.size() - PendingPos,
+                      static_cast<size_t>(std::max(max_size, 0)));
+  std::memcpy(buffer, Pending.data() + PendingPos, N);
+  PendingPos += N;
+  return static_cast<int>(N);
+}
+
+namespace {
+// The quote that is open at the end of text[from, to), or 0.
+char openQuote(const std::string &text, size_t from, size_t to) {
+  char Open = 0;
+  for (size_t I = from; I < to && I < text.size(); ++I) {
+    char C = text[I];
+    if (C != '\'' && C != '"')
+      continue;
+    if (!Open) {
+      Open = C;
+      continue;
+    }
+    if (C != Open)
+      continue;
+    if (I + 1 < to && text[I + 1] == C) {
+      ++I;
+      continue;
+    }
+    Open = 0;
+  }
+  return Open;
+}
+} // namespace
+
+// Appends the continued part of a literal; 0 when no literal is open.
+int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
+                                      int &newLineCnt) {
+  char Open = openQuote(dest, 7, dest.size());
+  int F = 0;
+  while (F < SourceSize && src[F] == ' ')
+    ++F;
+  if (F == SourceSize)
+    F = 0;
+  if (!Open)
+    return 0;
+  if (src[F] != Open)
+    std::cerr << "[SCANNER][RULE]-E-: Invalid First character of continued "
+                 "literal. "
+              << std::endl;
+  src[F] = ' ';
+  int Last = SourceSize - 1;
+  int E = Last;
+  for (int I = F + 1; I < SourceSize; ++I) {
+    if (src[I] != Open)
+      continue;
+    if (I + 1 < SourceSize && src[I + 1] == Open) {
+      ++I;
+      continue;
+    }
+    E = I;
+    break;
+  }
+  if (F + 1 <= E) {
+    dest.append(src + F + 1, E - F);
+    std::memset(src + F + 1, ' ', E - F);
+  }
+  if (E == Last) {
+    ++newLineCnt;
+    return static_cast<int>(dest.size());
+  }
+  dest += '\n';
+  dest.append(newLineCnt, '\n');
+  newLineCnt = 0;
+  dest.append(7, ' ');
+  dest.append(src, SourceSize);
+  return static_cast<int>(dest.size());
+}
+
+// One logical line with its substitutions; 0 at the end of the source.
+int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
+  if (PreLine) {
+    delete FormerLine;
+    FormerLine = copyOf(PreLine);
+  } else {
+    if (readLine(PreLine) < 0)
+      return -1;
+    delete FormerLine;
+    FormerLine = copyOf(PreLine);
+  }
+
+  if (PreLine->getIsComment()) {
+    out.append(6, ' ');
+    out += PreLine->getCol_7();
+    out.append(PreLine->getSource(), SourceSize);
+    out += '\n';
+    if (readLine(PreLine) < 0)
+      return -1;
+    return static_cast<int>(out.size());
+  }
+
+  int Skipped = 0;
+  if (PreLine->getReadLine() != 0) {
+    bool QuoteOpen = PreLine->getIsQuoteNotEnded();
+    out.append(7, ' ');
+    out.append(PreLine->getSource(), SourceSize);
+    std::string Candidate(PreLine->getSource(), SourceSize);
+    if (readLine(PreLine) < 0)
+      return -1;
+
+    while (QuoteOpen && PreLine->getIsComment() &&
+           PreLine->getReadLine() != 0) {
+      if (readLine(PreLine) < 0)
+        return -1;
+      ++Skipped;
+    }
+
+    int PendingLines = 0;
+    while (PreLine->getIsContinuation()) {
+      if (mergeContLine(out, PreLine->getSource(), PendingLines) == 0)
+        break;
+      if (readLine(PreLine) < 0)
+        return -1;
+      Candidate.assign(PreLine->getSource(), SourceSize);
+    }
+    out.append(PendingLines, '\n');
+
+    auto HoldsCandidate = [&]() {
+      const char *C = Candidate.data();
+      int N = static_cast<int>(Candidate.size());
+      return candiReplace(C, N, CopyReplList) ||
+             candiReplace(C, N, ReplaceList) ||
+             candiReplace(C, N, CopyJoiningList);
+    };
+    while (PreLine->getReadLine() != 0 && !PreLine->getIsComment() &&
+           HoldsCandidate()) {
+      out += '\n';
+      out.append(7, ' ');
+      out.append(PreLine->getSource(), SourceSize);
+      if (readLine(PreLine) < 0)
+        return -1;
+      Candidate.assign(PreLine->getSource(), SourceSize);
+    }
+  }
+
+  if (!out.empty())
+    out += '\n';
+  out.append(Skipped, '\n');
+  if (CopyReplList || ReplaceList || CopyJoiningList)
+    doReplace(out);
+  return static_cast<int>(out.size());
+}
+
+} // namespace tarpan

@@ -1,0 +1,194 @@
+// The source reader: hands the scanner logical lines, expands copybooks and
+// applies REPLACE, COPY REPLACING, JOINING, PREFIXING and SUFFIXING.
+#ifndef TARPAN_PARSER_TARPANPREPROCESSOR_H
+#define TARPAN_PARSER_TARPANPREPROCESSOR_H
+
+#include <list>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "InputLine.h"
+#include "PreprocessingNode.h"
+#include "ScannerTokens.h"
+#include "TarpanLocation.h"
+#include "TarpanPreStatement.h"
+
+namespace tarpan {
+
+class TarpanFactory;
+class TarpanScanner;
+
+typedef std::list<PPExecStatement *> ExecList;
+typedef std::map<int, PPComment *> PPCommentList;
+
+// One REPLACE or COPY REPLACING pair, normalised.
+class ReplaceItem {
+public:
+  ReplaceItem(const std::string &target, const std::string &substitute);
+  std::string Target;
+  std::string Substitute;
+};
+
+// One JOINING or DISJOINING entry.
+class JoiningItem {
+public:
+  JoiningItem(const std::string &target, const std::string &substitute,
+              const std::string &joining, JoiningType type);
+  std::string Target;
+  std::string Substitute;
+  std::string Joining;
+  JoiningType Type;
+};
+
+// One copybook being read.
+struct InputItem {
+  CopyStatement *CopyStmt = nullptr;
+  InputLine *PreLine = nullptr;
+  TarpanLocation Location;
+  std::string FullCopybookName;
+  std::string PrefixItem;
+  std::string SuffixItem;
+  std::unique_ptr<std::istream> Stream;
+  // The file name the locations inside the copybook point to; it outlives
+  // the copybook, as parse-tree locations may still refer to it.
+  std::string *OrgFileName = nullptr;
+  // Prepared text of the including source not yet handed out.
+  std::string PendingText;
+  size_t PendingPos = 0;
+};
+
+typedef std::list<ReplaceItem *> ReplaceItemList;
+typedef std::list<JoiningItem *> JoiningItemList;
+
+class TarpanPreprocessor {
+public:
+  // The one reader of the process, created with the first scanner.
+  static TarpanPreprocessor *getInstance(TarpanScanner *scanner);
+
+  // Binds the reader to the scanner of a new parse and drops the reading
+  // state of the previous one.
+  void initialize(TarpanScanner *scanner);
+  // Also forgets what the previous parse left behind: copy lists, the
+  // decimal-point mode, prefix/suffix, the data-division flag.
+  void resetParseState();
+
+  void setCopyLibList(const std::list<std::string> &l) { CopyLibList = l; }
+  void setFactory(TarpanFactory *factory) { Factory = factory; }
+  TarpanFactory *getFactory() const { return Factory; }
+  void setVariableFormat(bool opt);
+  bool isVariableFormat() const { return VariableFormat; }
+  void setDeclareOption(bool b) { DeclareOption = b; }
+  bool isDeclareOption() const { return DeclareOption; }
+  void setIgnoreCase(bool b) { IgnoreCase = b; }
+  bool isIgnoreCase() const { return IgnoreCase; }
+  void setDecimalPoint(bool b) { DecimalPoint = b; }
+  bool isDecimalPoint() const { return DecimalPoint; }
+  std::list<CopybookInformation *> getCopyTargetList() const {
+    return CopyTargetList;
+  }
+  std::list<CopybookInformation *> getMissingCopybookList() const {
+    return MissingCopybookList;
+  }
+  void setMissingCopybookList(const std::list<CopybookInformation *> &l) {
+    MissingCopybookList = l;
+  }
+  InputLine *getPreLine() const { return PreLine; }
+  InputLine *getFormerLine() const { return FormerLine; }
+  ExecList *getExecStmtList() const { return ExecStmtList; }
+  PPCommentList *getCommentList() const { return CommentList; }
+  bool addComment(PPComment *cmt);
+  bool isCommentExistAt(int line) const;
+  void addExecStmt(PPExecStatement *stmt);
+
+  // Places at most max_size bytes of prepared text; 0 at the end of the
+  // current source, -1 when a line cannot be read.
+  int getInput(char *buffer, int max_size);
+  bool isNextBufferEOF() const;
+  TokenType returnMergedToken(TokenType t, std::string str,
+                              TarpanLocation *loc, int yylen, void **lval);
+
+  // COPY, -INC, ++INCLUDE and REPLACE statements.
+  int parsingPreStatement(const char *str, TarpanLocation *location,
+                          TarpanLocation *beginLoc, bool declareOption,
+                          bool aftProcDiv, std::string sqlStr);
+  void preserveCopyStmt(TarpanLocation *beginLoc, std::string copyString,
+                        std::string copyFilePath);
+  int handleCopyIDMSModule(std::string moduleName, std::string version,
+                           TarpanLocation *location);
+  bool handleEOF(TarpanLocation *location);
+  std::string openCopyFile(std::string copyName, std::string libPath,
+                           bool isSql);
+  bool checkValidCopyFlow() const;
+
+  // Substitutions.
+  int handleReplaceStatement(ReplaceStatement *stmt);
+  int handleCopyReplClause(CopyStatement *stmt);
+  int handleCopyJoiningClause(CopyStatement *stmt);
+  bool candiReplace(const char *buffer, int bSize,
+                    const ReplaceItemList *list) const;
+  bool candiReplace(const char *buffer, int bSize,
+                    const JoiningItemList *list) const;
+  // Applies the active substitutions to the text.
+  void doReplace(std::string &text);
+
+  // PREFIXING and SUFFIXING of a copybook's data names.
+  std::string handlePrefixSuffixClause(std::istream *inputStream);
+  bool isReservedWordDataClause(const std::string &word) const;
+  void setPrefixSuffix(const std::string &p, const std::string &s) {
+    Prefix = p;
+    Suffix = s;
+  }
+
+  bool IsDataDivision = false;
+
+private:
+  explicit TarpanPreprocessor(TarpanScanner *scanner);
+
+  int readLine(InputLine *&line);
+  InputLine *copyOf(const InputLine *line) const;
+  int assembleLogicalLine(std::string &out);
+  int mergeContLine(std::string &dest, char *src, int &newLineCnt);
+  int handleCopyStatement(CopyStatement *stmt, const char *str,
+                          TarpanLocation *location, TarpanLocation *beginLoc,
+                          const std::string &sqlStr);
+  int pushInputBuffer(CopyStatement *stmt, const char *str,
+                      TarpanLocation *location, TarpanLocation *beginLoc,
+                      const std::string &sqlStr);
+  void pushStream(InputItem *item, std::istream *stream,
+                  const std::string &path, TarpanLocation *location);
+  void initDataReservedWordList();
+
+  TarpanFactory *Factory = nullptr;
+  TarpanScanner *Scanner = nullptr;
+  std::list<InputItem *> InputStack;
+  InputLine *PreLine = nullptr;
+  InputLine *FormerLine = nullptr;
+  ReplaceItemList *CopyReplList = nullptr;
+  ReplaceItemList *ReplaceList = nullptr;
+  JoiningItemList *CopyJoiningList = nullptr;
+  std::list<CopybookInformation *> CopyTargetList;
+  std::list<std::string> CopyLibList;
+  ExecList *ExecStmtList = nullptr;
+  PPCommentList *CommentList = nullptr;
+  std::list<CopybookInformation *> MissingCopybookList;
+  bool VariableFormat = false;
+  bool DeclareOption = false;
+  bool IgnoreCase = false;
+  bool DecimalPoint = false;
+  int SourceSize = 65;
+  int SourceEnd = 71;
+  int LineEnd = 79;
+  std::string Prefix;
+  std::string Suffix;
+  std::list<std::string> reservedList;
+  // Prepared text not yet handed to the scanner.
+  std::string Pending;
+  size_t PendingPos = 0;
+  bool ReadFailed = false;
+};
+
+} // namespace tarpan
+
+#endif

@@ -1,0 +1,96 @@
+// The main scanner: turns the prepared source text of the source reader into
+// the grammar's tokens, with each token's text and location.
+#ifndef TARPAN_PARSER_TARPANSCANNER_H
+#define TARPAN_PARSER_TARPANSCANNER_H
+
+#include <iostream>
+#include <string>
+
+// The generated scanner defines yyFlexLexer itself before including this.
+#ifndef yyFlexLexer
+#define yyFlexLexer TarpanFlexLexer
+#include <FlexLexer.h>
+#undef yyFlexLexer
+#endif
+
+#include "TarpanLocation.h"
+#include "PreprocessingNode.h"
+
+namespace tarpan {
+
+class TarpanFactory;
+class TarpanPreprocessor;
+
+class TarpanScanner : public TarpanFlexLexer {
+public:
+  TarpanScanner(std::istream *arg_yyin = nullptr,
+                std::ostream *arg_yyout = nullptr);
+  ~TarpanScanner() override;
+
+  void set_debug(bool b) { TarpanFlexLexer::set_debug(b ? 1 : 0); }
+  void set_upper(bool b) { UpperOption = b; }
+  void set_redozivero(bool b) { IsRedoziVero = b; }
+  void setPreprocessor(TarpanPreprocessor *preprocessor) {
+    Preprocessor = preprocessor;
+  }
+  void setFactory(TarpanFactory *factory) { Factory = factory; }
+  // The stream of the buffer on top of the buffer stack.
+  std::istream *getInputStream() { return &yyin; }
+
+  // Scans and returns the next token; never ends the process.
+  virtual int lex(void **yylval, TarpanLocation *location);
+  // The lexer base's entry; unused.
+  int yylex() override { return 0; }
+
+  // Fatal lexer errors become a failed parse instead of an exit.
+  void LexerError(const char *msg) override;
+  // Refills the lexer's buffer from the source reader.
+  int LexerInput(char *buf, int max_size) override;
+
+  bool UpperOption = false;
+  bool IsRedoziVero = false;
+  TarpanPreprocessor *Preprocessor = nullptr;
+  TarpanFactory *Factory = nullptr;
+
+private:
+  int scan(void **yylval, TarpanLocation *location);
+
+  // Token return paths.
+  int token(int tok, void **yylval, TarpanLocation *location);
+  int tokenText(int tok, const std::string &text, void **yylval,
+                TarpanLocation *location);
+  int literal(int tok, void **yylval, TarpanLocation *location);
+  int merged(int tok, void **yylval, TarpanLocation *location);
+  int wordRow(void **yylval, TarpanLocation *location);
+  int execEnd(void **yylval, TarpanLocation *location);
+
+  void reportInvalid(const std::string &text, TarpanLocation *location);
+  void countError();
+  void commentLine(TarpanLocation *location);
+  void copyAppend(TarpanLocation *location);
+  void handOverStatement(const std::string &text, TarpanLocation *location,
+                         TarpanLocation *beginLoc, bool declareOption,
+                         const std::string &sqlStr);
+  void fail(int status);
+  TarpanPreprocessor *reader();
+
+  // Scanner state; it starts afresh with every parse.
+  bool isDotEnd = false;
+  bool isConditionName = false;
+  bool dfCondName = false;
+  bool ppComment = false;
+  bool aftProcDiv = false;
+  std::string exec_content;
+  std::string copy_content;
+  TarpanLocation copy_loc;
+  ExecStmtType exec_command = EXEC_STMT_NONE;
+  std::string idms_copy_obj;
+  std::string idms_copy_version;
+  bool idms_copy_verflag = false;
+  std::string tok_word;
+  bool Failed = false;
+};
+
+} // namespace tarpan
+
+#endif

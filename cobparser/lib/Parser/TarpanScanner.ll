@@ -1,0 +1,756 @@
+/* The main COBOL scanner. */
+
+%option c++
+%option prefix="Tarpan"
+%option yyclass="tarpan::TarpanScanner"
+%option noyywrap stack 8bit debug case-insensitive never-interactive
+%option nounput noinput
+
+%top{
+// One buffer of 131072 bytes, refilled at most 8192 bytes at a time.
+#define YY_BUF_SIZE 131072
+#define YY_READ_BUF_SIZE 8192
+}
+
+%{
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "Keyword.h"
+#include "MagicWord.h"
+#include "ParseErrorManager.h"
+#include "ScannerTokens.h"
+#include "TarpanFactory.h"
+#include "TarpanPreprocessor.h"
+#include "TarpanScanner.h"
+
+#undef YY_DECL
+#define YY_DECL                                                                \
+  int tarpan::TarpanScanner::scan(void **yylval,                               \
+                                  tarpan::TarpanLocation *location)
+
+using tarpan::Token;
+using tarpan::TarpanLocation;
+
+namespace {
+// Thrown by a fatal lexer error; caught where the grammar asks for a token.
+struct ScannerFatal {};
+
+std::string upper(const char *text, int len) {
+  std::string s(text, len);
+  for (char &c : s)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool inColumn7(const TarpanLocation *loc) { return loc->end.column == 7; }
+
+bool inAreaA(const TarpanLocation *loc) {
+  return loc->endOrg.column >= 8 && loc->endOrg.column <= 11;
+}
+} // namespace
+%}
+
+BLANKS      [ \t]+
+WS          [ \t\r\n]+
+EOL         \n|\r|\n\r|\r\n
+DIGITS      [0-9]+
+SIGN        [+-]?
+EXP         E[+-]{DIGITS}
+WCHAR       [A-Za-z0-9\xA0-\xDF]
+WORD        _*{WCHAR}([A-Za-z0-9_\xA0-\xDF]|-+[A-Za-z0-9_\xA0-\xDF])*
+DBCSWORD    ([\x81-\x9F\xE0-\xFC][\x40-\x7E\x80-\xFC])+
+NAME        {WORD}|{DBCSWORD}
+QUAL        ({WS}(IN|OF){WS}{WORD})*
+QSTR        \"([^\"\r\n]|\"\")*\"
+ASTR        '([^'\r\n]|'')*'
+SJISD       SJIS_DQUOTE([^\"\r\n]|\"\")*SJIS_DQUOTE
+SJISQ       SJIS_QUOTE([^\"\r\n]|\"\")*SJIS_QUOTE
+NONNUM      {QSTR}|{ASTR}|{SJISD}|{SJISQ}
+LITPFX      N|G|X|Z|NC|NK|NX
+PSEUDO      "=="([^=]|"="[^=])*"=="
+PICCHAR     [$*+\-/019<>A-Za-z\\\xA3]
+PICSEP      [,.:]|"("{WS}?{DIGITS}{WS}?")"
+PICPUNCT    [,.:]*
+PIC         {PICPUNCT}{PICCHAR}({PICCHAR}|{PICSEP}{PICPUNCT}{PICCHAR})*({PICSEP}{PICPUNCT})?
+SECTIONEND  {WS}SECTION[ \t.\r\n]
+IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP-RECORDS|MAPS|RECORD|SUBSCHEMA-AREANAMES|SUBSCHEMA-BINDS|SUBSCHEMA-CONTROL|SUBSCHEMA-CTRL|SUBSCHEMA-DESCRIPTION|SUBSCHEMA-DML-LR-DESCRIPTION|SUBSCHEMA-LR-CONTROL|SUBSCHEMA-LR-CTRL|SUBSCHEMA-LR-DESCRIPTION|SUBSCHEMA-LR-NAMES|SUBSCHEMA-LR-RECORDS|SUBSCHEMA-NAMES|SUBSCHEMA-RECNAMES|SUBSCHEMA-RECORD-BINDS|SUBSCHEMA-RECORDS|SUBSCHEMA-SETNAMES|SUBSCHEMA-SSNAME|TRANSACTION-STATISTICS
+
+%x SC_MAIN SC_PICTURE SC_COMMENT SC_CONDNAME SC_INSPECT SC_DIRECTIVE
+%x SC_COPY SC_IDMS_COPY SC_COMMENT_ENTRY SC_EXEC
+
+%%
+
+ /* Text before the program starts. */
+<INITIAL>{LITPFX}?{NONNUM}    { location->columns(yyleng); }
+<INITIAL>"*"|"/"              {
+                                if (inColumn7(location)) { commentLine(location); }
+                                else return token(yytext[0], yylval, location);
+                              }
+<INITIAL>ID|COPY|IDENTIFICATION {
+                                BEGIN(SC_MAIN);
+                                aftProcDiv = false;
+                                yyless(0);
+                              }
+<INITIAL>DATA{WS}DIVISION     {
+                                yyless(4);
+                                reader()->IsDataDivision = true;
+                                return token(Token::DATA, yylval, location);
+                              }
+<INITIAL>{BLANKS}             { location->columns(yyleng); }
+<INITIAL>{EOL}                { location->lines(1); }
+<INITIAL>[^\n]                { location->columns(yyleng); }
+
+ /* The program text: literals, operators and multi-word tokens. */
+<SC_MAIN>{BLANKS}             { location->columns(yyleng); }
+<SC_MAIN>{EOL}                { location->lines(1); }
+<SC_MAIN>{LITPFX}?{NONNUM}    { return literal(Token::ALPHANUMERIC_LITERAL, yylval, location); }
+<SC_MAIN>H{NONNUM}            { return literal(Token::INTEGER_LITERAL, yylval, location); }
+<SC_MAIN>{SIGN}{DIGITS}       { return literal(Token::INTEGER_LITERAL, yylval, location); }
+<SC_MAIN>{SIGN}","{DIGITS}{EXP} |
+<SC_MAIN>{SIGN}","{DIGITS}    {
+                                if (reader()->isDecimalPoint())
+                                  return literal(Token::NON_INTEGER_LITERAL, yylval, location);
+                                int comma = static_cast<int>(std::strchr(yytext, ',') - yytext);
+                                yyless(comma + 1);
+                                location->step();
+                                location->columns(1);
+                              }
+<SC_MAIN>{SIGN}{DIGITS}","{EXP} |
+<SC_MAIN>{SIGN}{DIGITS}","{DIGITS}{EXP} |
+<SC_MAIN>{SIGN}{DIGITS}","{DIGITS} {
+                                if (reader()->isDecimalPoint())
+                                  return literal(Token::NON_INTEGER_LITERAL, yylval, location);
+                                int comma = static_cast<int>(std::strchr(yytext, ',') - yytext);
+                                yyless(comma);
+                                location->step();
+                                location->columns(yyleng);
+                                *yylval = new std::string(yytext, yyleng);
+                                return Token::INTEGER_LITERAL;
+                              }
+<SC_MAIN>{SIGN}"."{DIGITS}{EXP} |
+<SC_MAIN>{SIGN}"."{DIGITS}    |
+<SC_MAIN>{SIGN}{DIGITS}{EXP}  |
+<SC_MAIN>{SIGN}{DIGITS}"."{EXP} |
+<SC_MAIN>{SIGN}{DIGITS}"."{DIGITS}{EXP} |
+<SC_MAIN>{SIGN}{DIGITS}"."{DIGITS} { return literal(Token::NON_INTEGER_LITERAL, yylval, location); }
+<SC_MAIN>"**"                 {
+                                if (inColumn7(location)) { commentLine(location); }
+                                else return token(Token::EXPONENT, yylval, location);
+                              }
+<SC_MAIN>"*"|"/"              {
+                                if (inColumn7(location)) { commentLine(location); }
+                                else return token(yytext[0], yylval, location);
+                              }
+<SC_MAIN>":"                  { return token(':', yylval, location); }
+<SC_MAIN>","|";"              { yytext[0] = ' '; yyless(0); }
+<SC_MAIN>"+"                  { return token(Token::PLUS, yylval, location); }
+<SC_MAIN>"-"                  { return token(Token::MINUS, yylval, location); }
+<SC_MAIN>"."                  { return token(Token::DOT, yylval, location); }
+<SC_MAIN>"("                  { return token(Token::LEFT_PARAN, yylval, location); }
+<SC_MAIN>")"                  { return token(Token::RIGHT_PARAN, yylval, location); }
+<SC_MAIN>"="                  { return token(Token::EQUAL, yylval, location); }
+<SC_MAIN>">"                  { return token(Token::GREATER, yylval, location); }
+<SC_MAIN>"<"                  { return token(Token::LESS, yylval, location); }
+<SC_MAIN>"<="                 { return token(Token::LE, yylval, location); }
+<SC_MAIN>">="                 { return token(Token::GE, yylval, location); }
+<SC_MAIN>DATA{WS}DIVISION     {
+                                yyless(4);
+                                reader()->IsDataDivision = true;
+                                return token(Token::DATA, yylval, location);
+                              }
+<SC_MAIN>STACK-ADDR           { return token(Token::TEMP_STACK_ADDR, yylval, location); }
+<SC_MAIN>END{WS}KEY           { return merged(Token::END_KEY, yylval, location); }
+<SC_MAIN>(LINES{WS}AT{WS}|AT{WS}|LINES{WS})?TOP/{WS} { return merged(Token::LINES_AT_TOP, yylval, location); }
+<SC_MAIN>(LINES{WS}AT{WS}|AT{WS}|LINES{WS})?BOTTOM/{WS} { return merged(Token::LINES_AT_BOTTOM, yylval, location); }
+<SC_MAIN>WHEN{WS}OTHER/{WS}   { return merged(Token::WHEN_OTHER, yylval, location); }
+<SC_MAIN>NOT{WS}(ON{WS})?SIZE/{WS} { return merged(Token::NOT_ON_SIZE, yylval, location); }
+<SC_MAIN>NOT{WS}(ON{WS})?OVERFLOW/{WS} { return merged(Token::NOT_ON_OVERFLOW, yylval, location); }
+<SC_MAIN>NOT{WS}(AT{WS})?END/{WS} { return merged(Token::NOT_AT_END, yylval, location); }
+<SC_MAIN>NOT{WS}ON{WS}EXCEPTION/{WS} { return merged(Token::NOT_ON_EXCEPTION, yylval, location); }
+<SC_MAIN>NOT{WS}(AT{WS})?(END-OF-PAGE|EOP)/{WS} { return merged(Token::NOT_AT_END_OF_PAGE, yylval, location); }
+<SC_MAIN>NOT{WS}INVALID({WS}KEY)?/{WS} { return merged(Token::NOT_INVALID_KEY, yylval, location); }
+<SC_MAIN>(AUTHOR|INSTALLATION|DATE-WRITTEN|DATE-COMPILED|SECURITY|REMARKS)({WS}?".")? {
+                                location->columns(yyleng);
+                                BEGIN(SC_COMMENT_ENTRY);
+                              }
+<SC_MAIN>READY{WS}TRACE       { return merged(Token::READY_TRACE, yylval, location); }
+<SC_MAIN>DATE{WS}FORMAT       { return merged(Token::DATE_FORMAT, yylval, location); }
+<SC_MAIN>WITH(" "|\t|\r|\n|\n\r|\r\n)(ENCODING|XML-DECLARATION|ATTRIBUTES) {
+                                char last = static_cast<char>(std::toupper(static_cast<unsigned char>(yytext[yyleng - 1])));
+                                int tok = last == 'G' ? Token::WITH_E
+                                        : last == 'N' ? Token::WITH_D : Token::WITH_A;
+                                yyless(4);
+                                return token(tok, yylval, location);
+                              }
+<SC_MAIN>PASSWORD|STYLE       {
+                                if (aftProcDiv)
+                                  return token(Token::WORD, yylval, location);
+                                return token(Keyword::getReference()->LookupReservedWord(yytext), yylval, location);
+                              }
+<SC_MAIN>WITH{WS}WRAP         { return merged(Token::RW_WITH_WRAP, yylval, location); }
+<SC_MAIN>WITH{WS}NO{WS}WRAP   { return merged(Token::RW_WITH_NO_WRAP, yylval, location); }
+<SC_MAIN>PAGE{WS}BUFFER       { return merged(Token::RW_PAGE_BUFFER, yylval, location); }
+<SC_MAIN>REPORT{WS}HEADING    { return merged(Token::RW_REPORT_HEADING, yylval, location); }
+<SC_MAIN>REPORT{WS}FOOTING    { return merged(Token::RW_REPORT_FOOTING, yylval, location); }
+<SC_MAIN>PAGE{WS}HEADING      { return merged(Token::RW_PAGE_HEADING, yylval, location); }
+<SC_MAIN>PAGE{WS}FOOTING      { return merged(Token::RW_PAGE_FOOTING, yylval, location); }
+<SC_MAIN>CONTROL{WS}HEADING   { return merged(Token::RW_CONTROL_HEADING, yylval, location); }
+<SC_MAIN>CONTROL{WS}FOOTING   { return merged(Token::RW_CONTROL_FOOTING, yylval, location); }
+<SC_MAIN>NEXT{WS}PAGE         { yyless(4); return token(Token::RW_CLAUSE_NEXT, yylval, location); }
+<SC_MAIN>LINE{WS}LIMIT        { yyless(4); return token(Token::RW_CLAUSE_LINE, yylval, location); }
+<SC_MAIN>GROUP{WS}LIMIT       { return merged(Token::RW_GROUP_LIMIT, yylval, location); }
+<SC_MAIN>GROUP{WS}INDICATE    { return merged(Token::RW_GROUP_INDICATE, yylval, location); }
+<SC_MAIN>MAP{WS}SECTION{WS}?"." { yyless(3); return token(Token::TOK_MAP, yylval, location); }
+<SC_MAIN>NEXT{WS}TASK{WS}CODE { return merged(Token::NEXT_TASK_CODE, yylval, location); }
+<SC_MAIN>NEXT{WS}TASK{WS}INTERVAL { return merged(Token::NEXT_TASK_INTERVAL, yylval, location); }
+<SC_MAIN>END{WS}LINE          { return merged(Token::END_LINE, yylval, location); }
+<SC_MAIN>END{WS}TRANSACTION   { return merged(Token::END_TRANSACTION, yylval, location); }
+<SC_MAIN>DATE{WS}INTO         { return merged(Token::DATE_INTO, yylval, location); }
+<SC_MAIN>INCLUDE{WS}IDMS      { return merged(Token::INCLUDE_IDMS, yylval, location); }
+<SC_MAIN>COPY{WS}IDMS{WS}/{IDMSCOPY} { return merged(Token::COPY_IDMS, yylval, location); }
+<SC_MAIN>COPY{WS}IDMS{WS}(MODULE{WS})?IDMS-STATUS { return merged(Token::COPY_IDMS_IDMSSTATUS, yylval, location); }
+<SC_MAIN>COPY{WS}IDMS{WS}MODULE {
+                                location->columns(yyleng);
+                                BEGIN(SC_IDMS_COPY);
+                              }
+<SC_MAIN>COPY{WS}IDMS{WS}     {
+                                if (!aftProcDiv)
+                                  return merged(Token::COPY_IDMS, yylval, location);
+                                location->columns(yyleng);
+                                BEGIN(SC_IDMS_COPY);
+                              }
+<SC_MAIN>(SCREEN|COMMUNICATION|REPORT|CONSTANT)/{WS}SECTION {
+                                reportInvalid(yytext, location);
+                                countError();
+                                fail(-1);
+                                return Token::TOK_EOF;
+                              }
+<SC_MAIN>(SCHEMA|FILE|IDMS-CONTROL|LINKAGE|WORKING-STORAGE|BASED-STORAGE|LOCAL-STORAGE|COMMUNICATION|CONFIGURATION|REPORT|INPUT-OUTPUT|CONSTANT)/{SECTIONEND} {
+                                return token(Keyword::getReference()->LookupReservedWord(yytext), yylval, location);
+                              }
+<SC_MAIN>PROCEDURE{WS}DIVISION {
+                                yyless(9);
+                                reader()->IsDataDivision = false;
+                                aftProcDiv = true;
+                                return token(Token::PROCEDURE, yylval, location);
+                              }
+<SC_MAIN>{NAME}/{SECTIONEND}  { return token(Token::SECTION_NAME, yylval, location); }
+<SC_MAIN>CHARACTER{WS}TYPE    {
+                                if (Keyword::getReference()->getCobolType() == COBOL_TYPE_FUJITSU)
+                                  return merged(Token::CHARACTER_TYPE, yylval, location);
+                                return token(Token::CHARACTER, yylval, location);
+                              }
+<SC_MAIN>{DIGITS}/({WS}(IN|OF){WS}{NAME})+ { return literal(Token::INTEGER_LITERAL, yylval, location); }
+<SC_MAIN>FROM{WS}DATE/({WS}|".") { return merged(Token::FROM_DATE, yylval, location); }
+<SC_MAIN>(PIC|PICTURE)/{WS}SYMBOL {
+                                isConditionName = false;
+                                dfCondName = false;
+                                return token(Keyword::getReference()->LookupReservedWord(yytext), yylval, location);
+                              }
+<SC_MAIN>"-INC"|"++INCLUDE"   { BEGIN(SC_DIRECTIVE); yyless(0); }
+<SC_MAIN>(DFHRESP|DFHVALUE){WS}?"("{WS}?{WORD}{WS}?")" { return literal(Token::INTEGER_LITERAL, yylval, location); }
+<SC_MAIN>{NAME}/"("[^)]+")"{WS}FOR{WS} { BEGIN(SC_INSPECT); yyless(0); }
+<SC_MAIN>REPLACE{WS}{PSEUDO}{WS}BY{WS}{PSEUDO}({WS}{PSEUDO}{WS}BY{WS}{PSEUDO})* |
+<SC_MAIN>REPLACE{WS}OFF       { BEGIN(SC_DIRECTIVE); yyless(0); }
+<SC_MAIN>EXEC{WS}SQL{WS}BEGIN{WS}DECLARE{WS}SECTION{WS}END-EXEC"." {
+                                return token(Token::TOK_EXEC_SQL_BEGIN_DECLARE, yylval, location);
+                              }
+<SC_MAIN>EXEC{WS}SQL{WS}END{WS}DECLARE{WS}SECTION{WS}END-EXEC"." {
+                                return token(Token::TOK_EXEC_SQL_END_DECLARE, yylval, location);
+                              }
+<SC_MAIN>{NAME}/{QUAL}        {
+                                int tok = wordRow(yylval, location);
+                                if (tok >= 0)
+                                  return tok;
+                              }
+<SC_MAIN>[^\r\n]              {
+                                reportInvalid(yytext, location);
+                                return token(Token::CANNOT_SCAN, yylval, location);
+                              }
+<SC_MAIN><<EOF>>              {
+                                if (!reader()->handleEOF(location)) {
+                                  if (!isDotEnd) {
+                                    location->step();
+                                    location->columns(7);
+                                    location->step();
+                                    return tokenText(Token::DOT, ".", yylval, location);
+                                  }
+                                  std::cout.flush();
+                                  return Token::TOK_EOF;
+                                }
+                              }
+
+ /* A condition name and its qualification. */
+<SC_CONDNAME>{WORD}{QUAL}     {
+                                BEGIN(SC_MAIN);
+                                if (MagicWord::getReference()->isConditionNameWithParent(yytext, UpperOption))
+                                  isConditionName = true;
+                                else
+                                  dfCondName = true;
+                                yyless(0);
+                              }
+<SC_CONDNAME>(.|\n)           { BEGIN(SC_MAIN); dfCondName = true; yyless(0); }
+
+ /* A word followed by a subscript and FOR. */
+<SC_INSPECT>{NAME}            {
+                                BEGIN(SC_MAIN);
+                                if (MagicWord::getReference()->isInInspectStatement())
+                                  return token(Token::MAGIC_WORD_FOR_INSPECT, yylval, location);
+                                return token(Keyword::getReference()->LookupReservedWord(yytext), yylval, location);
+                              }
+<SC_INSPECT>[^\n]             {
+                                reportInvalid(yytext, location);
+                                location->columns(yyleng);
+                                location->step();
+                                countError();
+                              }
+
+ /* The character string after PICTURE. */
+<SC_PICTURE>{EOL}             { location->lines(1); }
+<SC_PICTURE>{BLANKS}          { location->columns(yyleng); }
+<SC_PICTURE>IS/{WS}{PIC}      { yyless(2); return token(Token::IS, yylval, location); }
+<SC_PICTURE>{PIC}/{WS}        {
+                                BEGIN(SC_MAIN);
+                                if (yytext[yyleng - 1] == '.')
+                                  yyless(yyleng - 1);
+                                return token(Token::CHAR_STRING, yylval, location);
+                              }
+<SC_PICTURE>{PIC}             {
+                                BEGIN(SC_MAIN);
+                                if (reader()->isNextBufferEOF() && yytext[yyleng - 1] == '.')
+                                  yyless(yyleng - 1);
+                                return token(Token::CHAR_STRING, yylval, location);
+                              }
+<SC_PICTURE>[^\n]             {
+                                reportInvalid(yytext, location);
+                                location->columns(yyleng);
+                                location->step();
+                                countError();
+                              }
+
+ /* The rest of a comment line. */
+<SC_COMMENT>[^\n]*\n          {
+                                yy_pop_state();
+                                auto *cmt = new PPComment();
+                                cmt->setLineNum(location->end.line);
+                                cmt->setColumnNum(location->end.column);
+                                cmt->setCommentStr(std::string(yytext, yyleng - 1));
+                                reader()->addComment(cmt);
+                                location->lines(1);
+                              }
+<SC_COMMENT>[^\n]+            {
+                                yy_pop_state();
+                                auto *cmt = new PPComment();
+                                cmt->setLineNum(location->end.line);
+                                cmt->setColumnNum(location->end.column);
+                                cmt->setCommentStr(std::string(yytext, yyleng));
+                                reader()->addComment(cmt);
+                                location->columns(yyleng);
+                              }
+
+ /* Comment-entries of the identification division. */
+<SC_COMMENT_ENTRY>PROGRAM-ID{WS}|AUTHOR{WS}|INSTALLATION{WS}|DATE-WRITTEN{WS}|DATE-COMPILED{WS}?"."|SECURITY{WS}|REMARKS {
+                                yyless(0);
+                                BEGIN(SC_MAIN);
+                              }
+<SC_COMMENT_ENTRY>"*"|"/"     {
+                                if (inColumn7(location)) { commentLine(location); }
+                                else location->columns(yyleng);
+                              }
+<SC_COMMENT_ENTRY>(ENVIRONMENT|DATA|PROCEDURE){WS}DIVISION |
+<SC_COMMENT_ENTRY>(FILE|LINKAGE|WORKING-STORAGE|LOCAL-STORAGE){WS}SECTION {
+                                if (inAreaA(location)) {
+                                  yyless(0);
+                                  BEGIN(SC_MAIN);
+                                } else {
+                                  int nl = 0;
+                                  for (int i = 0; i < yyleng; ++i)
+                                    nl += yytext[i] == '\n';
+                                  if (nl)
+                                    location->lines(nl);
+                                  else
+                                    location->columns(yyleng);
+                                }
+                              }
+<SC_COMMENT_ENTRY>{EOL}       { location->lines(1); }
+<SC_COMMENT_ENTRY>{BLANKS}    { location->columns(yyleng); }
+<SC_COMMENT_ENTRY>[^\n]       { location->columns(yyleng); }
+
+ /* Compiler-directing statements. */
+<SC_DIRECTIVE>("-INC"|"++INCLUDE"){WS}{WORD}{BLANKS}?{EOL} {
+                                BEGIN(SC_MAIN);
+                                TarpanLocation begin = *location;
+                                location->columns(yyleng);
+                                location->lines(1);
+                                handOverStatement(std::string(yytext, yyleng), location, &begin, false, "");
+                              }
+<SC_DIRECTIVE>REPLACE{WS}{PSEUDO}{WS}BY{WS}{PSEUDO}({WS}{PSEUDO}{WS}BY{WS}{PSEUDO})*{WS}?"." |
+<SC_DIRECTIVE>REPLACE{WS}OFF{WS}?"." {
+                                BEGIN(SC_MAIN);
+                                std::string text(yytext, yyleng);
+                                reader()->preserveCopyStmt(location, text, "");
+                                handOverStatement(text, location, nullptr, false, "");
+                                location->columns(yyleng);
+                                location->step();
+                              }
+<SC_DIRECTIVE>SERVICE{WS}LABEL |
+<SC_DIRECTIVE>SERVICE{WS}RELOAD{WS}{WORD}{QUAL} {
+                                BEGIN(SC_MAIN);
+                                location->columns(yyleng);
+                              }
+<SC_DIRECTIVE>CBL[^\n]*       {
+                                BEGIN(SC_MAIN);
+                                location->columns(yyleng);
+                              }
+<SC_DIRECTIVE>{EOL}           { BEGIN(SC_MAIN); location->lines(1); }
+<SC_DIRECTIVE>{BLANKS}        { location->columns(yyleng); }
+<SC_DIRECTIVE>[^\n]           {
+                                reportInvalid(yytext, location);
+                                location->columns(yyleng);
+                                location->step();
+                                countError();
+                              }
+
+ /* The text of a COPY statement. */
+<SC_COPY>{WORD}("."{WORD})+   { copyAppend(location); }
+<SC_COPY>{WORD}               {
+                                if (upper(yytext, yyleng) == "COPY") {
+                                  copy_loc = *location;
+                                  copy_content += "COPY";
+                                  location->columns(yyleng);
+                                } else {
+                                  copyAppend(location);
+                                }
+                              }
+<SC_COPY>{PSEUDO}             {
+                                location->columns(yyleng);
+                                if (!ppComment) {
+                                  copy_content.append(yytext, yyleng);
+                                  for (int i = 0; i < yyleng; ++i)
+                                    if (yytext[i] == '\n')
+                                      location->lines(1);
+                                }
+                              }
+<SC_COPY>"*"|"/"              {
+                                if (inColumn7(location)) {
+                                  ppComment = true;
+                                  location->columns(yyleng);
+                                } else {
+                                  copyAppend(location);
+                                }
+                              }
+<SC_COPY>{NONNUM}             { copyAppend(location); }
+<SC_COPY>"."{BLANKS}?{EOL}    {
+                                if (ppComment) {
+                                  ppComment = false;
+                                  copy_content += "\n";
+                                  location->columns(yyleng);
+                                  location->lines(1);
+                                } else {
+                                  BEGIN(SC_MAIN);
+                                  copy_content.append(yytext, yyleng);
+                                  location->columns(yyleng);
+                                  location->lines(1);
+                                  std::string text = copy_content;
+                                  copy_content.clear();
+                                  handOverStatement(text, location, &copy_loc, false, "");
+                                }
+                              }
+<SC_COPY>{SIGN}{DIGITS}"."{DIGITS} { copyAppend(location); }
+<SC_COPY>{EOL}                {
+                                ppComment = false;
+                                location->lines(1);
+                                copy_content.append(yytext, yyleng);
+                              }
+<SC_COPY>[^\n]                { copyAppend(location); }
+
+ /* A COPY IDMS module reference. */
+<SC_IDMS_COPY>VERSION         { idms_copy_verflag = true; location->columns(yyleng); }
+<SC_IDMS_COPY>{NONNUM}        { idms_copy_obj.append(yytext, yyleng); location->columns(yyleng); }
+<SC_IDMS_COPY>"."             {
+                                BEGIN(SC_MAIN);
+                                location->columns(yyleng);
+                                int r = reader()->handleCopyIDMSModule(idms_copy_obj, idms_copy_version, location);
+                                idms_copy_obj.clear();
+                                idms_copy_version.clear();
+                                idms_copy_verflag = false;
+                                if (r != 0) {
+                                  location->columns(-1);
+                                  return token(Token::CANNOT_SCAN, yylval, location);
+                                }
+                              }
+<SC_IDMS_COPY>{BLANKS}        { location->columns(yyleng); }
+<SC_IDMS_COPY>{EOL}           { location->lines(1); }
+<SC_IDMS_COPY>{DIGITS}        {
+                                if (idms_copy_verflag)
+                                  idms_copy_version.assign(yytext, yyleng);
+                                else
+                                  idms_copy_obj.append(yytext, yyleng);
+                                location->columns(yyleng);
+                              }
+<SC_IDMS_COPY>[^\n]           { idms_copy_obj.append(yytext, yyleng); location->columns(yyleng); }
+
+ /* EXEC ... END-EXEC blocks. */
+<SC_EXEC>"*"|"/"              {
+                                if (inColumn7(location)) {
+                                  exec_content.erase(exec_content.size() >= 6 ? exec_content.size() - 6 : 0);
+                                  yy_push_state(SC_COMMENT);
+                                  yyless(0);
+                                } else {
+                                  exec_content.append(yytext, yyleng);
+                                  location->columns(yyleng);
+                                }
+                              }
+<SC_EXEC>{BLANKS}             { exec_content.append(yytext, yyleng); location->columns(yyleng); }
+<SC_EXEC>{EOL}                { exec_content.append(yytext, yyleng); location->lines(1); }
+<SC_EXEC>CICS                 { exec_command = EXEC_STMT_CICS; exec_content.append(yytext, yyleng); location->columns(yyleng); }
+<SC_EXEC>SQL                  { exec_command = EXEC_STMT_SQL; exec_content.append(yytext, yyleng); location->columns(yyleng); }
+<SC_EXEC>INCLUDE/{WS}         { exec_command = EXEC_STMT_SQL_INCLUDE; exec_content.append(yytext, yyleng); location->columns(yyleng); }
+<SC_EXEC>END-EXEC({WS}?".")?  {
+                                int tok = execEnd(yylval, location);
+                                if (tok >= 0)
+                                  return tok;
+                              }
+<SC_EXEC>EXEC|EXECUTE         { copy_loc = *location; exec_content.append(yytext, yyleng); location->columns(yyleng); }
+<SC_EXEC>{WORD}               {
+                                exec_content.append(yytext, yyleng);
+                                location->columns(yyleng);
+                                if (exec_command == EXEC_STMT_SQL_INCLUDE)
+                                  copy_content.assign(yytext, yyleng);
+                              }
+<SC_EXEC>[^\n]                { exec_content.append(yytext, yyleng); location->columns(yyleng); }
+<SC_EXEC><<EOF>>              {
+                                if (!reader()->handleEOF(location)) {
+                                  std::cout.flush();
+                                  return Token::TOK_EOF;
+                                }
+                              }
+
+ /* Text no pattern of the state takes. */
+<*>\n                         { location->lines(1); }
+<*>.                          {
+                                reportInvalid(yytext, location);
+                                location->columns(yyleng);
+                                location->step();
+                                countError();
+                              }
+
+<<EOF>>                       {
+                                bool resumed = reader()->handleEOF(location);
+                                if (YY_START == SC_COPY) {
+                                  // A COPY statement that its source leaves unfinished.
+                                  reportInvalid(copy_content, location);
+                                  countError();
+                                  copy_content.clear();
+                                  ppComment = false;
+                                  BEGIN(SC_MAIN);
+                                }
+                                if (!resumed)
+                                  return Token::TOK_EOF;
+                              }
+
+%%
+
+namespace tarpan {
+
+TarpanScanner::TarpanScanner(std::istream *arg_yyin, std::ostream *arg_yyout)
+    : TarpanFlexLexer(arg_yyin, arg_yyout) {
+  copy_loc.initialize(nullptr, 1, 1);
+}
+
+TarpanScanner::~TarpanScanner() = default;
+
+TarpanPreprocessor *TarpanScanner::reader() {
+  if (Preprocessor)
+    return Preprocessor;
+  return TarpanPreprocessor::getInstance(nullptr);
+}
+
+int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
+  if (Failed)
+    return Token::TOK_EOF;
+  try {
+    return scan(yylval, location);
+  } catch (const ScannerFatal &) {
+    return Token::TOK_EOF;
+  }
+}
+
+void TarpanScanner::LexerError(const char *msg) {
+  std::cerr << msg << std::endl;
+  fail(2);
+  throw ScannerFatal();
+}
+
+void TarpanScanner::fail(int status) {
+  Failed = true;
+  if (TarpanFactory *F = reader()->getFactory())
+    F->setFatalStatus(status);
+}
+
+int TarpanScanner::LexerInput(char *buf, int max_size) {
+  int n = reader()->getInput(buf, max_size);
+  if (n < 0) {
+    // The reader has reported why; the parse fails with its status.
+    Failed = true;
+    throw ScannerFatal();
+  }
+  return n;
+}
+
+// Common return path: steps the location over the text and hands it out.
+int TarpanScanner::token(int tok, void **yylval, TarpanLocation *location) {
+  return tokenText(tok, std::string(yytext, yyleng), yylval, location);
+}
+
+int TarpanScanner::tokenText(int tok, const std::string &text, void **yylval,
+                             TarpanLocation *location) {
+  location->step();
+  location->columns(static_cast<int>(text.size()));
+  *yylval = new std::string(text);
+  isDotEnd = tok == Token::DOT;
+  if (IsRedoziVero && Factory)
+    Factory->latestTokenVal = text;
+  return tok;
+}
+
+// Literals leave the latest token text alone.
+int TarpanScanner::literal(int tok, void **yylval, TarpanLocation *location) {
+  location->step();
+  location->columns(yyleng);
+  *yylval = new std::string(yytext, yyleng);
+  isDotEnd = false;
+  return tok;
+}
+
+int TarpanScanner::merged(int tok, void **yylval, TarpanLocation *location) {
+  return reader()->returnMergedToken(static_cast<TokenType>(tok),
+                                     std::string(yytext, yyleng), location,
+                                     yyleng, yylval);
+}
+
+// Decides what a word is; -1 when it was given back for another state.
+int TarpanScanner::wordRow(void **yylval, TarpanLocation *location) {
+  tok_word = upper(yytext, yyleng);
+  if (tok_word == "COPY") {
+    BEGIN(SC_COPY);
+    yyless(0);
+    return -1;
+  }
+  if (tok_word == "CBL" || tok_word == "SERVICE") {
+    BEGIN(SC_DIRECTIVE);
+    yyless(0);
+    return -1;
+  }
+  if (tok_word == "EJECT" || tok_word == "ENTER" || tok_word == "SKIP1" ||
+      tok_word == "SKIP2" || tok_word == "SKIP3" || tok_word == "TITLE") {
+    yy_push_state(SC_COMMENT);
+    yyless(0);
+    return -1;
+  }
+  if (tok_word == "EXEC" || tok_word == "EXECUTE") {
+    BEGIN(SC_EXEC);
+    yyless(0);
+    exec_content.clear();
+    location->step();
+    exec_command = EXEC_STMT_ETC;
+    return -1;
+  }
+  if (isConditionName) {
+    isConditionName = false;
+    return token(Token::MAGIC_CONDITION_NAME, yylval, location);
+  }
+  MagicWord *Magic = MagicWord::getReference();
+  if (!dfCondName && Magic->isConditionName(yytext, UpperOption)) {
+    BEGIN(SC_CONDNAME);
+    yyless(0);
+    return -1;
+  }
+  if (Magic->isSwitchStatusName(yytext)) {
+    isConditionName = false;
+    dfCondName = false;
+    return token(Token::MAGIC_SWITCH_STATUS, yylval, location);
+  }
+  isConditionName = false;
+  dfCondName = false;
+  int tok = Keyword::getReference()->LookupReservedWord(yytext);
+  if (tok == Token::PICTURE)
+    BEGIN(SC_PICTURE);
+  return token(tok, yylval, location);
+}
+
+// END-EXEC: the whole block becomes one token, or a copy for SQL INCLUDE.
+int TarpanScanner::execEnd(void **yylval, TarpanLocation *location) {
+  isDotEnd = false;
+  BEGIN(SC_MAIN);
+  exec_content.append(yytext, yyleng);
+  if (exec_command == EXEC_STMT_SQL_INCLUDE) {
+    TarpanFactory *F = reader()->getFactory();
+    bool redozivero = F && F->getModuleType() == MODULE_REDOZIVERO;
+    if (reader()->isDeclareOption() || redozivero) {
+      std::string text = "COPY " + copy_content + ".";
+      location->columns(yyleng);
+      copy_content.clear();
+      handOverStatement(text, location, &copy_loc, true, exec_content);
+      return -1;
+    }
+    copy_content.clear();
+    location->columns(yyleng);
+    *yylval = new std::string(exec_content);
+    return Token::TOK_EXEC_SQL_INCLUDE_STATEMENT;
+  }
+  if (yytext[yyleng - 1] == '.') {
+    std::string up = upper(yytext, yyleng);
+    int keep = static_cast<int>(up.rfind('C')) + 1;
+    int back = yyleng - keep;
+    exec_content.erase(exec_content.size() - back);
+    yyless(keep);
+  }
+  location->columns(yyleng);
+  int tok = exec_command == EXEC_STMT_SQL    ? Token::TOK_EXEC_SQL_STATEMENT
+            : exec_command == EXEC_STMT_CICS ? Token::TOK_EXEC_CICS_STATEMENT
+                                             : Token::TOK_EXEC_STATEMENT;
+  *yylval = new std::string(exec_content);
+  return tok;
+}
+
+void TarpanScanner::reportInvalid(const std::string &text,
+                                  TarpanLocation *location) {
+  std::cerr << "[SCANNER]-E-: " << "Invalid Token [" << text << "] error! "
+            << "(" << location->endOrg << ")" << std::endl;
+}
+
+void TarpanScanner::countError() {
+  if (TarpanFactory *F = reader()->getFactory())
+    F->ErrorManager.increaseErrorCount();
+}
+
+// Starts a comment line at the matched indicator.
+void TarpanScanner::commentLine(TarpanLocation *) {
+  yy_push_state(SC_COMMENT);
+  yyless(0);
+}
+
+void TarpanScanner::copyAppend(TarpanLocation *location) {
+  location->columns(yyleng);
+  if (!ppComment)
+    copy_content.append(yytext, yyleng);
+}
+
+// Gives a COPY-type statement to the source reader; a failure is counted.
+void TarpanScanner::handOverStatement(const std::string &text,
+                                      TarpanLocation *location,
+                                      TarpanLocation *beginLoc,
+                                      bool declareOption,
+                                      const std::string &sqlStr) {
+  int r = reader()->parsingPreStatement(text.c_str(), location, beginLoc,
+                                        declareOption, aftProcDiv, sqlStr);
+  if (r == 0)
+    return;
+  countError();
+  location->step();
+}
+
+} // namespace tarpan

@@ -1,0 +1,317 @@
+// REPLACE, COPY REPLACING, JOINING and DISJOINING substitution.
+#include <iostream>
+
+#include "TarpanPreprocessor.h"
+
+namespace tarpan {
+
+namespace {
+bool isQuote(char c) { return c == '\'' || c == '"'; }
+
+std::string trimBlanks(const std::string &s) {
+  size_t B = s.find_first_not_of(' ');
+  if (B == std::string::npos)
+    return std::string();
+  size_t E = s.find_last_not_of(' ');
+  return s.substr(B, E - B + 1);
+}
+
+bool isPseudoText(const std::string &s) {
+  return s.size() >= 4 && s.compare(0, 2, "==") == 0 &&
+         s.compare(s.size() - 2, 2, "==") == 0;
+}
+
+std::string normaliseSubstitute(const std::string &s) {
+  if (s.compare(0, 2, "==") != 0)
+    return s;
+  if (s.size() < 4)
+    return std::string();
+  return trimBlanks(s.substr(2, s.size() - 4));
+}
+
+// Runs of blanks outside literals become one blank.
+std::string normaliseTarget(const std::string &s) {
+  std::string Out;
+  char Open = 0;
+  for (size_t I = 0; I < s.size(); ++I) {
+    char C = s[I];
+    if (Open) {
+      Out += C;
+      if (C != Open)
+        continue;
+      if (I + 1 < s.size() && s[I + 1] == Open) {
+        Out += s[++I];
+        continue;
+      }
+      Open = 0;
+      continue;
+    }
+    if (isQuote(C))
+      Open = C;
+    if (C == ' ' && !Out.empty() && Out.back() == ' ')
+      continue;
+    Out += C;
+  }
+  return Out;
+}
+
+// The target's first word; pseudo-text keeps its opening "==".
+std::string firstWord(const std::string &target) {
+  size_t B = target.find_first_not_of(' ');
+  if (B == std::string::npos)
+    return std::string();
+  size_t E = target.find_first_of(" \n", B);
+  return target.substr(B, E == std::string::npos ? std::string::npos : E - B);
+}
+
+bool bufferHoldsWord(const char *buffer, int bSize, const std::string &word) {
+  if (word.empty())
+    return false;
+  int I = 0;
+  while (I < bSize) {
+    while (I < bSize && buffer[I] == ' ')
+      ++I;
+    int B = I;
+    while (I < bSize && buffer[I] != ' ')
+      ++I;
+    if (I > B && word.compare(0, std::string::npos, buffer + B, I - B) == 0)
+      return true;
+  }
+  return false;
+}
+
+// Compares the target with the buffer from i; the end position on success.
+bool matchAt(const std::string &buf, size_t i, const std::string &t,
+             bool punct, size_t &p) {
+  p = i;
+  char TOpen = 0;
+  for (size_t J = 0; J < t.size(); ++J) {
+    if (p >= buf.size() || buf[p] != t[J])
+      return false;
+    char C = t[J];
+    ++p;
+    if (!punct && isQuote(C)) {
+      if (!TOpen)
+        TOpen = C;
+      else if (C == TOpen && !(J + 1 < t.size() && t[J + 1] == C))
+        TOpen = 0;
+    }
+    if (!TOpen && (C == ' ' || C == '\n'))
+      while (p < buf.size() && (buf[p] == ' ' || buf[p] == '\n'))
+        ++p;
+  }
+  return true;
+}
+
+bool acceptMatch(const std::string &buf, size_t i, size_t p,
+                 const std::string &t, bool punct, JoiningType type) {
+  bool Inside = p < buf.size();
+  char After = Inside ? buf[p] : '\0';
+  switch (type) {
+  case PP_JOIN_NONE:
+    if (punct)
+      return true;
+    if (t.size() >= 2 && t.front() == ':' && t.back() == ':')
+      return true;
+    if (t.front() == '(' && t.back() == ')')
+      return true;
+    return Inside &&
+           (After == ' ' || After == '(' || After == '=' || After == '.');
+  case PP_DISJOIN_PREFIX:
+    return Inside && After == '-' && (i == 0 || buf[i - 1] == ' ');
+  case PP_DISJOIN_SUFFIX:
+    return Inside && After == ' ' && i > 0 && buf[i - 1] == '-';
+  default:
+    return false;
+  }
+}
+
+// The first acceptable occurrence of the target at or after `from`.
+bool getMatchedPos(const std::string &buf, size_t from,
+                   const std::string &target, JoiningType type, size_t &start,
+                   size_t &end) {
+  std::string T = target;
+  bool Punct = false;
+  if (isPseudoText(T)) {
+    T = trimBlanks(T.substr(2, T.size() - 4));
+    if (!T.empty() && std::string(",.;():\"'").find(T.back()) !=
+                          std::string::npos)
+      Punct = true;
+  }
+  if (T.empty())
+    return false;
+  char Open = 0;
+  for (size_t I = from; I < buf.size(); ++I) {
+    char C = buf[I];
+    if (C == ' ')
+      continue;
+    if (!Punct) {
+      if (Open) {
+        if (C == Open) {
+          if (I + 1 < buf.size() && buf[I + 1] == Open)
+            ++I;
+          else
+            Open = 0;
+          continue;
+        }
+        if (!isQuote(C))
+          continue;
+      } else if (isQuote(C)) {
+        Open = C;
+      }
+    }
+    if (C != T[0])
+      continue;
+    size_t P;
+    if (!matchAt(buf, I, T, Punct, P))
+      continue;
+    if (!acceptMatch(buf, I, P, T, Punct, type))
+      continue;
+    start = I;
+    end = P - 1;
+    return true;
+  }
+  return false;
+}
+
+size_t replaceSpan(std::string &buf, size_t start, size_t end,
+                   const std::string &substitute, int &lineEnds) {
+  for (size_t I = start; I <= end; ++I)
+    lineEnds += buf[I] == '\n';
+  buf.replace(start, end - start + 1, substitute);
+  return start + substitute.size();
+}
+
+void replacePass(std::string &buf, const ReplaceItemList *list) {
+  if (!list || list->empty())
+    return;
+  size_t S = 0;
+  int LineEnds = 0;
+  for (;;) {
+    const ReplaceItem *Best = nullptr;
+    size_t BestStart = 0, BestEnd = 0;
+    for (const ReplaceItem *Item : *list) {
+      size_t St, En;
+      if (!getMatchedPos(buf, S, Item->Target, PP_JOIN_NONE, St, En))
+        continue;
+      if (!Best || St < BestStart) {
+        Best = Item;
+        BestStart = St;
+        BestEnd = En;
+      }
+    }
+    if (!Best)
+      break;
+    S = replaceSpan(buf, BestStart, BestEnd, Best->Substitute, LineEnds);
+  }
+  buf.append(LineEnds, '\n');
+}
+
+void joiningPass(std::string &buf, const JoiningItemList *list) {
+  if (!list)
+    return;
+  int LineEnds = 0;
+  for (const JoiningItem *Item : *list) {
+    size_t S = 0, St, En;
+    while (getMatchedPos(buf, S, Item->Target, Item->Type, St, En))
+      S = replaceSpan(buf, St, En, Item->Substitute, LineEnds);
+  }
+  buf.append(LineEnds, '\n');
+}
+} // namespace
+
+ReplaceItem::ReplaceItem(const std::string &target,
+                         const std::string &substitute)
+    : Target(normaliseTarget(target)),
+      Substitute(normaliseSubstitute(substitute)) {}
+
+JoiningItem::JoiningItem(const std::string &target,
+                         const std::string &substitute,
+                         const std::string &joining, JoiningType type)
+    : Target(normaliseTarget(target)),
+      Substitute(normaliseSubstitute(substitute)), Joining(joining),
+      Type(type) {}
+
+int TarpanPreprocessor::handleReplaceStatement(ReplaceStatement *stmt) {
+  ReplaceList = new ReplaceItemList();
+  if (stmt->getIsOff() || stmt->getReplaceListSize() == 0)
+    return 0;
+  for (auto It = stmt->getReplaceListBegin(); It != stmt->getReplaceListEnd();
+       ++It)
+    ReplaceList->push_back(
+        new ReplaceItem((*It)->getTarget(), (*It)->getSubstitute()));
+  return 0;
+}
+
+int TarpanPreprocessor::handleCopyReplClause(CopyStatement *stmt) {
+  if (CopyReplList) {
+    std::cerr << "Invalid Copy/Replacing statement or clause." << std::endl;
+    return 3;
+  }
+  CopyReplList = new ReplaceItemList();
+  if (stmt->getReplaceListSize() == 0)
+    return 0;
+  for (auto It = stmt->getReplaceListBegin(); It != stmt->getReplaceListEnd();
+       ++It)
+    CopyReplList->push_back(
+        new ReplaceItem((*It)->getTarget(), (*It)->getSubstitute()));
+  return 0;
+}
+
+int TarpanPreprocessor::handleCopyJoiningClause(CopyStatement *stmt) {
+  if (CopyJoiningList) {
+    std::cerr << "Joining clause can be specified once" << std::endl;
+    return 3;
+  }
+  CopyJoiningList = new JoiningItemList();
+  Joining *J = stmt->getJoining();
+  JoiningType Type = J->getJoiningType();
+  switch (Type) {
+  case PP_DISJOIN_PREFIX:
+  case PP_DISJOIN_SUFFIX:
+    CopyJoiningList->push_back(new JoiningItem(
+        J->getDisjoining(), J->getJoining(), J->getJoining(), Type));
+    return 0;
+  case PP_JOIN_PREFIX:
+  case PP_JOIN_SUFFIX:
+    if (stmt->getReplaceListSize() == 0)
+      return 0;
+    for (auto It = stmt->getReplaceListBegin();
+         It != stmt->getReplaceListEnd(); ++It)
+      CopyJoiningList->push_back(new JoiningItem((*It)->getTarget(),
+                                                 (*It)->getSubstitute(),
+                                                 J->getJoining(), Type));
+    return 0;
+  default:
+    std::cerr << "Joining Type can be NULL " << std::endl;
+    return 0;
+  }
+}
+
+bool TarpanPreprocessor::candiReplace(const char *buffer, int bSize,
+                                      const ReplaceItemList *list) const {
+  if (!list)
+    return false;
+  for (const ReplaceItem *Item : *list)
+    if (bufferHoldsWord(buffer, bSize, firstWord(Item->Target)))
+      return true;
+  return false;
+}
+
+bool TarpanPreprocessor::candiReplace(const char *buffer, int bSize,
+                                      const JoiningItemList *list) const {
+  if (!list)
+    return false;
+  for (const JoiningItem *Item : *list)
+    if (bufferHoldsWord(buffer, bSize, firstWord(Item->Target)))
+      return true;
+  return false;
+}
+
+void TarpanPreprocessor::doReplace(std::string &text) {
+  replacePass(text, CopyReplList);
+  replacePass(text, ReplaceList);
+  joiningPass(text, CopyJoiningList);
+}
+
+} // namespace tarpan
