@@ -458,6 +458,19 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                   handOverStatement(text, location, &copy_loc, false, "");
                                 }
                               }
+<SC_COPY>"."/[ \t]             {
+                                // A separator period inside a line ends the
+                                // statement too; the rest of the line follows
+                                // the copybook's text.
+                                location->columns(yyleng);
+                                if (!ppComment) {
+                                  BEGIN(SC_MAIN);
+                                  copy_content.append(yytext, yyleng);
+                                  std::string text = copy_content + "\n";
+                                  copy_content.clear();
+                                  handOverStatement(text, location, &copy_loc, false, "");
+                                }
+                              }
 <SC_COPY>{SIGN}{DIGITS}"."{DIGITS} { copyAppend(location); }
 <SC_COPY>{EOL}                {
                                 ppComment = false;
