@@ -114,24 +114,24 @@ def extract_tokens(lines, start, end):
     return tokens
 
 
-def find(lines, prefix):
+def find(lines, heading):
     for i, l in enumerate(lines):
-        if l.startswith(prefix):
+        if re.match(heading, l):
             return i
-    fail('heading %r not found' % prefix)
+    fail('heading %r not found' % heading)
 
 
 def main():
     if len(sys.argv) != 4:
         fail('usage: extract_rules.py DESCRIPTION.md RULES_OUT TOKENS_OUT')
     lines = open(sys.argv[1], encoding='utf-8').read().split('\n')
-    gstart = find(lines, '# Part 4.103')
-    gend = find(lines, '# Order of building')
+    gstart = find(lines, r'# .*Source units and identification division')
+    gend = find(lines, r'# Order of building')
     rules = extract_rules(lines, gstart, gend)
     missing = [n for n in range(2, max(rules) + 1) if n not in rules]
     if missing:
         fail('rules missing: %s' % missing[:20])
-    tstart = find(lines, '# Part 4.102')
+    tstart = find(lines, r'# .*Token vocabulary')
     tokens = extract_tokens(lines, tstart, gstart)
     if not tokens or tokens[-1][1] != 1062:
         fail('token list does not end at 1062')

@@ -109,8 +109,9 @@ def rule_section(rules, actions):
             else:
                 syms.append(s)
         body = ' '.join(syms) if syms else '%empty'
-        action = actions.get(num, '{ $$ = nullptr; }')
-        out.append('%s: %s\n    %s\n  ;' % (lhs, body, action.strip()))
+        action = actions.get(num, '{ $$ = nullptr; }').strip()
+        action = '\n'.join('    ' + l if l else l for l in action.split('\n'))
+        out.append('%s: %s\n%s\n  ;' % (lhs, body, action))
     return '\n'.join(out)
 
 
