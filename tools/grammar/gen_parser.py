@@ -15,7 +15,8 @@ Mid-rule actions appear in rules.txt as their own empty rules named "@N"
 rule; bison makes these rules from an action written inside the enclosing
 rule, so they are emitted inline and not as rules of their own.
 
-Usage: gen_parser.py RULES_TXT OUTPUT_YY
+Usage: gen_parser.py [--check] RULES_TXT OUTPUT_YY
+  --check  write nothing; fail when OUTPUT_YY differs from what it would be
 """
 import os
 import re
@@ -116,9 +117,13 @@ def rule_section(rules, actions):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit('usage: gen_parser.py RULES_TXT OUTPUT_YY')
-    rules = load_rules(sys.argv[1])
+    args = sys.argv[1:]
+    check = bool(args) and args[0] == '--check'
+    if check:
+        args = args[1:]
+    if len(args) != 2:
+        sys.exit('usage: gen_parser.py [--check] RULES_TXT OUTPUT_YY')
+    rules = load_rules(args[0])
     actions = load_actions()
     text = '\n'.join([
         read('prologue.yy').rstrip(), '',
@@ -128,7 +133,13 @@ def main():
         rule_section(rules, actions), '',
         '%%', '',
         read('epilogue.yy').rstrip(), ''])
-    with open(sys.argv[2], 'w', encoding='utf-8') as f:
+    if check:
+        with open(args[1], encoding='utf-8') as f:
+            if f.read() != text:
+                sys.exit('gen_parser: %s is not the generated grammar; run '
+                         'tools/grammar/gen_parser.py' % args[1])
+        return
+    with open(args[1], 'w', encoding='utf-8') as f:
         f.write(text)
 
 
