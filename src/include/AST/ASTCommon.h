@@ -59,6 +59,15 @@ class Value;
   ListT *get##Stem() const { return Field; }                                   \
   void set##Stem(ListT *l) { Field = l; }
 
+// Getter and setter of a plain member.
+#define QMCOB_GETTER(Type, Name, Field)                                        \
+  Type get##Name() const { return Field; }
+#define QMCOB_SETTER(Type, Name, Field)                                        \
+  void set##Name(Type v) { Field = v; }
+#define QMCOB_GETSET(Type, Name, Field)                                        \
+  QMCOB_GETTER(Type, Name, Field)                                              \
+  QMCOB_SETTER(Type, Name, Field)
+
 namespace qmcob {
 
 // Objects of later stages that AST nodes hold without using them.

@@ -1,0 +1,54 @@
+// The data division: its storage sections, files and reports, and the
+// look-up of every item of a name across them.
+#ifndef QMCOB_AST_DIVISIONDATA_H
+#define QMCOB_AST_DIVISIONDATA_H
+
+#include "AST/DescriptionFile.h"
+#include "AST/DescriptionReport.h"
+
+namespace qmcob {
+
+// The full list family of one data division list member.
+#define QMCOB_DATA_LIST(Stem, Field, ListT)                                    \
+  QMCOB_LIST_GETSET(Stem, Field, ListT)                                        \
+  QMCOB_LIST_RANGE(Stem, Field, ListT##It, "NULL Reference")
+
+class DataDivision : public Node {
+public:
+  explicit DataDivision(Node *node) : Node(node) {}
+
+  QMCOB_DATA_LIST(FileSection, FileSection, FileDescList)
+  QMCOB_DATA_LIST(WorkSection, WorkSection, DataDescList)
+  QMCOB_DATA_LIST(LocalSection, LocalSection, DataDescList)
+  QMCOB_DATA_LIST(LinkSection, LinkSection, DataDescList)
+  QMCOB_LIST_ADD(BigValueData, BigValueData, DataDescList)
+  QMCOB_LIST_RANGE(BigValueData, BigValueData, DataDescListIt, "NULL Reference")
+  QMCOB_DATA_LIST(WorkFlatList, WorkFlatList, DataDescList)
+  QMCOB_GETSET(DataDescription *, FirstDesc, FirstDesc)
+  QMCOB_GETSET(DataDescription *, LastDesc, LastDesc)
+  QMCOB_GETSET(DataDescription *, FirstDescWithValue, FirstDescWithValue)
+  QMCOB_GETSET(DataDescription *, LastDescWithValue, LastDescWithValue)
+  QMCOB_DATA_LIST(ReportSection, ReportSection, ReportDescList)
+  QMCOB_LIST_ADD(ReportDesc, ReportSection, ReportDescList)
+
+  // Every item named `name`, in the order WORKING-STORAGE, LOCAL-STORAGE,
+  // LINKAGE, FILE, REPORT; a new list, or null when there is none.
+  DataDescList *findItemByName(const std::string &name);
+
+private:
+  FileDescList *FileSection = nullptr;
+  DataDescList *WorkSection = nullptr;
+  DataDescList *LocalSection = nullptr;
+  DataDescList *LinkSection = nullptr;
+  DataDescList *BigValueData = nullptr;
+  DataDescList *WorkFlatList = nullptr;
+  DataDescription *FirstDesc = nullptr;
+  DataDescription *LastDesc = nullptr;
+  DataDescription *FirstDescWithValue = nullptr;
+  DataDescription *LastDescWithValue = nullptr;
+  ReportDescList *ReportSection = nullptr;
+};
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,130 @@
+// The deep copy of statements, sentences, paragraphs and sections that the
+// checker makes when a declarative performs a section outside them. Only the
+// structure that owns statement lists is duplicated; everything else stays
+// shared with the source.
+#include "AST/DivisionProcedure.h"
+
+using namespace qmcob;
+
+// Copies every statement of `src` into a new list; null for an absent or
+// empty source when `keepEmpty` is false.
+static StmtList *copyStmts(StmtList *src, Word *first, Word *thru,
+                           bool keepEmpty) {
+  if ((!src || src->empty()) && !keepEmpty)
+    return nullptr;
+  auto *out = new StmtList();
+  if (src)
+    for (Statement *s : *src)
+      out->push_back(s->createCopyStmt(first, thru));
+  return out;
+}
+
+Statement *Statement::createCopyStmt(Word *first, Word *thru) {
+  Statement *copy = this;
+  switch (Type) {
+  case ST_PERFORM:
+    copy = static_cast<PerformStatement *>(this)->createCopyPerformStmt(first,
+                                                                         thru);
+    break;
+  case ST_EVALUATE:
+    copy = static_cast<EvaluateStatement *>(this)->createCopyEvaluateStmt(
+        first, thru);
+    break;
+  case ST_IF:
+    copy = static_cast<IfStatement *>(this)->createCopyIfStmt(first, thru);
+    break;
+  default:
+    break;
+  }
+  copy->setOuterSection(OuterSection);
+  return copy;
+}
+
+// A new qualified name at the default location holding the word alone.
+static QualifiedWord *nameOf(Word *w) {
+  return new QualifiedWord(new Node(), new WordList{w});
+}
+
+PerformProcedure *PerformProcedure::createCopyPerformProc(Word *first,
+                                                          Word *thru) {
+  QualifiedWord *name1 = first ? nameOf(first) : ProcedureName1;
+  QualifiedWord *name2 = thru ? nameOf(thru) : ProcedureName2;
+  return new PerformProcedure(new Node(), name1, name2);
+}
+
+PerformStatement *PerformStatement::createCopyPerformStmt(Word *first,
+                                                          Word *thru) {
+  PerformProcedure *range =
+      ProcedureName ? ProcedureName->createCopyPerformProc(first, thru)
+                    : nullptr;
+  StmtList *inlineStmts = copyStmts(InlineStatements, nullptr, nullptr, true);
+  auto *phrases = new PfmVryingList();
+  if (PhraseList)
+    phrases->assign(PhraseList->begin(), PhraseList->end());
+  // TIMES, TEST and UNTIL are shared with the source, so that the copy
+  // repeats and ends as the source does.
+  return new PerformStatement(new Node(), Type, range, inlineStmts,
+                              TimesInteger, Test, phrases, UntilCondition);
+}
+
+IfStatement *IfStatement::createCopyIfStmt(Word *first, Word *thru) {
+  return new IfStatement(new Node(), Cond,
+                         copyStmts(IfStmtList, first, thru, false),
+                         copyStmts(ElseStmtList, first, thru, false));
+}
+
+EvaluateCase *EvaluateCase::createCopyEvaluateCase(Word *first, Word *thru) {
+  return new EvaluateCase(new Node(), WhenList,
+                          copyStmts(WhenStmtList, first, thru, false));
+}
+
+EvaluateStatement *EvaluateStatement::createCopyEvaluateStmt(Word *first,
+                                                             Word *thru) {
+  EvalCaseList *cases = nullptr;
+  if (WhenCaseList && !WhenCaseList->empty()) {
+    cases = new EvalCaseList();
+    for (EvaluateCase *c : *WhenCaseList)
+      cases->push_back(c->createCopyEvaluateCase(first, thru));
+  }
+  return new EvaluateStatement(new Node(), SubjectList, cases);
+}
+
+Sentence *Sentence::createCopySentence(Word *, Word *) {
+  // The words of a section copy never rename a PERFORM inside it.
+  return new Sentence(new Node(), copyStmts(Stmts, nullptr, nullptr, false));
+}
+
+// Copies every sentence of `src` into a new list; null when there is none.
+static SntcList *copySentences(SntcList *src, Word *first, Word *thru) {
+  if (!src || src->empty())
+    return nullptr;
+  auto *out = new SntcList();
+  for (Sentence *s : *src)
+    out->push_back(s->createCopySentence(first, thru));
+  return out;
+}
+
+Paragraph *Paragraph::createCopyParagraph(Word *first, Word *thru) {
+  return new Paragraph(new Node(), ParagraphName,
+                       copySentences(Sentences, first, thru));
+}
+
+Section *Section::createCopySection(Word *first, Word *thru) {
+  PrgrList *paragraphs = nullptr;
+  if (Paragraphs && !Paragraphs->empty()) {
+    paragraphs = new PrgrList();
+    for (Paragraph *p : *Paragraphs)
+      paragraphs->push_back(p->createCopyParagraph(first, thru));
+  }
+  return new Section(new Node(), first, copySentences(Sentences, first, thru),
+                     paragraphs, PriorityNum);
+}
+
+void ProcedureDivision::removeSection(Section *s) {
+  QM_ASSERT(Sections, "NULL Reference");
+  auto *kept = new SctnList();
+  for (Section *sect : *Sections)
+    if (sect != s)
+      kept->push_back(sect);
+  Sections = kept;
+}

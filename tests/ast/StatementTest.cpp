@@ -1,0 +1,313 @@
+// Statements: kinds, procedure ranges, list accessors and the deep copy of
+// statements, sentences, paragraphs and sections.
+#include "ASTTestUtil.h"
+
+#include "llvm/Support/Casting.h"
+#include <gtest/gtest.h>
+
+using namespace qmcob;
+using namespace asttest;
+
+namespace {
+QualifiedWord *qname(const char *s) {
+  return new QualifiedWord(loc(), new WordList{word(s)});
+}
+
+Statement *move() {
+  DataDescription *d = item(1, "A", "X");
+  return new MoveStatement(loc(), num("1"), new IdentList{ref(d)}, false);
+}
+} // namespace
+
+TEST(ASTStatement, KindsAndTypeTests) {
+  struct Case {
+    Statement *S;
+    StatementType Kind;
+  } cases[] = {
+      {move(), ST_MOVE},
+      {new ContinueStatement(loc()), ST_CONTINUE},
+      {new GobackStatement(loc()), ST_GOBACK},
+      {new StopStatement(loc(), STOP_RUN, nullptr), ST_STOP},
+      {new ExitPerformStatement(loc()), ST_EXIT_PERFORM},
+      {new XMLParseStatement(loc()), ST_XML_PARSE},
+      {new OnStatement(loc()), ST_ON},
+      {new QmdebugStatement(loc()), ST_QMDEBUG},
+      {new RwSuppressStatement(loc()), ST_RW_SUPPRESS},
+      {new DisplayStatement(loc(), nullptr), ST_DISPLAY},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(c.S->getType(), c.Kind);
+  EXPECT_TRUE(llvm::isa<MoveStatement>(cases[0].S));
+  EXPECT_FALSE(llvm::isa<IfStatement>(cases[0].S));
+  EXPECT_EQ(llvm::dyn_cast<StopStatement>(cases[3].S)->getType(), STOP_RUN);
+  EXPECT_TRUE(llvm::isa<XMLParseStatement>(cases[5].S));
+  EXPECT_EQ(llvm::dyn_cast<OnStatement>(cases[1].S), nullptr);
+}
+
+TEST(ASTStatement, ProcedureRanges) {
+  auto *p1 = new Paragraph(loc(), word("P1"), nullptr);
+  auto *p2 = new Paragraph(loc(), word("P2"), nullptr);
+  auto *p3 = new Paragraph(loc(), word("P3"), nullptr);
+  auto *s = new Section(loc(), word("S"), nullptr, nullptr, nullptr);
+
+  PerformProcedure range(loc(), qname("P1"), nullptr);
+  range.addParagraph(p1);
+  range.addParagraph(p2);
+  range.addParagraph(p3);
+  EXPECT_EQ(range.getBeginParagraph(), p1);
+  EXPECT_EQ(range.getThruParagraph(), p3);
+  range.addSection(s);
+  EXPECT_EQ(range.getThruSection(), s);
+  EXPECT_EQ(range.getBeginSection(), nullptr);
+
+  SortIO io(loc(), SIO_PROCEDURE, nullptr, qname("P1"), qname("S"));
+  io.addParagraph(p1);
+  io.addSection(s);
+  EXPECT_EQ(io.getFromParagraph(), p1);
+  EXPECT_EQ(io.getToSection(), s);
+  EXPECT_EQ(io.getFromSection(), nullptr);
+
+  XMLParseStatement xml(loc());
+  xml.addSection(s);
+  xml.addParagraph(p2);
+  EXPECT_EQ(xml.getBeginSection(), s);
+  EXPECT_EQ(xml.getThruParagraph(), p2);
+}
+
+TEST(ASTStatement, ListsAndPhrases) {
+  // GO TO before resolution: names but no targets.
+  GotoStatement go(loc(), new QualWordList{qname("P1")}, nullptr);
+  EXPECT_EQ(go.getProcedureNameListSize(), 1u);
+  EXPECT_EQ(go.getProcedureListSize(), 0u);
+  EXPECT_DEATH(go.getProcedureListBegin(), "NULL Reference");
+  GotoProcedure target(nullptr, nullptr);
+  EXPECT_EQ(target.getLocString(), "(0.0-0.0)");
+
+  CallStatement call(loc(), num("1"), nullptr, nullptr, nullptr);
+  auto *arg = new Argument(loc(), ARG_BY_VALUE, num("2"), false);
+  call.addArgumentFront(arg);
+  ASSERT_EQ(call.getArgumentListSize(), 1u);
+  EXPECT_EQ(*call.getArgumentListBegin(), arg);
+
+  // VARYING first, AFTER last; the reverse accessors start at the last.
+  auto *vary = new PerformVarying(loc(), nullptr, num("1"), num("1"), nullptr);
+  auto *after = new PerformVarying(loc(), nullptr, num("2"), num("1"), nullptr);
+  PerformStatement pv(loc(), PST_VARYING, nullptr, nullptr, nullptr, nullptr,
+                      new PfmVryingList{vary, after}, nullptr);
+  EXPECT_EQ(*pv.getPhraseListBegin(), vary);
+  EXPECT_EQ(*pv.getPhraseListRBegin(), after);
+  EXPECT_FALSE(pv.getIsSortMerge());
+  EXPECT_EQ(pv.getProcedureName(), nullptr);
+
+  auto *m = llvm::cast<MoveStatement>(move());
+  EXPECT_DEATH(m->getMoveRuleListBegin(), "NULL Reference");
+  m->setMoveRuleList(new MoveRuleList{MR_STRING});
+  EXPECT_EQ(*m->getMoveRuleListBegin(), MR_STRING);
+  EXPECT_FALSE(m->isCorresponding());
+  m->setCorresponding();
+  EXPECT_TRUE(m->isCorresponding());
+
+  InitializeStatement init(loc(), nullptr, nullptr);
+  init.addPointerDescList(item(5, "P", "", USAGE_POINTER));
+  init.resetPointerDescList();
+  EXPECT_EQ(init.getPointerDescListSize(), 0u);
+  EXPECT_DEATH(init.getPointerDescListBegin(), "NULL Reference");
+
+  DisplayStatement disp(loc(), nullptr);
+  EXPECT_EQ(disp.getUponName(), nullptr);
+  EXPECT_FALSE(disp.getIsNoAdvancing());
+  disp.setIsNoAdvancing();
+  EXPECT_TRUE(disp.getIsNoAdvancing());
+
+  AddStatement add(loc(), AST_TO, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   nullptr, nullptr);
+  EXPECT_EQ(add.getGivingListSize(), 0u);
+
+  // RETURN takes handlers before INTO and gives each back.
+  auto *into = ref(item(1, "R", "X"));
+  auto *handlers = new ExcpList{
+      new ExceptionHandler(loc(), EXT_AT_END, nullptr, false)};
+  ReturnStatement ret(loc(), nullptr, handlers, into);
+  EXPECT_EQ(ret.getIntoIdentifier(), into);
+  EXPECT_EQ(ret.getEndHandlerSize(), 1u);
+  EXPECT_FALSE(ret.getIsDeclaratives());
+
+  CloseFile close(loc(), nullptr, CLO_NO_REWIND);
+  EXPECT_DEATH(close.getFileDescription(), "Invalid  FileIdentifier");
+  auto *fd = new FileDescription(loc());
+  auto *fid = new FileIdentifierExpression(loc(), word("F"));
+  fid->setFileDescription(fd);
+  EXPECT_EQ(ReadStatement(loc(), fid, false, nullptr, nullptr, nullptr)
+                .getFileDescription(),
+            fd);
+
+  SortStatement sort(loc(), fid, nullptr, false, nullptr, nullptr, nullptr);
+  MergeStatement merge(loc(), fid, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(sort.getAlphabetClause(), nullptr);
+  EXPECT_EQ(merge.getAlphabetClause(), nullptr);
+
+  XMLGenerateStatement gen(loc());
+  EXPECT_EQ(gen.getGenIdent(), nullptr);
+  EXPECT_FALSE(gen.isXMLDeclOpt());
+  EXPECT_EQ(gen.getConvDescListSize(), 0u);
+  EXPECT_EQ(gen.getOnExcpHandlerSize(), 0u);
+
+  OnStatement on(loc());
+  EXPECT_EQ(on.getUntilStmtListSize(), 0u);
+  EXPECT_DEATH(on.getUntilStmtListBegin(), "Assertion `0' failed");
+  on.addUntilStmt(move());
+  EXPECT_EQ(on.getUntilStmtListSize(), 1u);
+  on.setUntilStmtList(new StmtList{move(), move()});
+  EXPECT_EQ(on.getUntilStmtListSize(), 2u);
+  ExhibitStatement ex(loc());
+  EXPECT_DEATH(ex.getConvertStmtListBegin(), "Assertion `0' failed");
+  ExamineStatement exam(loc());
+  EXPECT_EQ(exam.getExamType(), EXA_NONE);
+  EXPECT_EQ(exam.getOptionType(), EXO_NONE);
+  EXPECT_EQ(RwGenerateStatement(loc(), nullptr).getRecordName(), nullptr);
+}
+
+TEST(ASTStatementCopy, SharedAndCopiedStatements) {
+  Statement *mv = move();
+  auto *sect = new Section(loc(), word("S"), nullptr, nullptr, nullptr);
+  mv->setOuterSection(sect);
+  EXPECT_EQ(mv->createCopyStmt(word("X"), nullptr), mv);
+  EXPECT_EQ(mv->getOuterSection(), sect);
+
+  // A PERFORM ... TIMES with a range and an UNTIL PERFORM inline.
+  Condition *until = new RelationalCondition(loc(), RCT_EQUAL, num("1"), num("1"));
+  auto *inner = new PerformStatement(loc(), PST_UNTIL, nullptr,
+                                     new StmtList{mv}, nullptr,
+                                     new PerformTest(loc(), PTT_AFTER), nullptr,
+                                     until);
+  auto *vary = new PerformVarying(loc(), nullptr, num("1"), num("1"), until);
+  auto *range = new PerformProcedure(loc(), qname("P1"), qname("P9"));
+  range->addParagraph(new Paragraph(loc(), word("P1"), nullptr));
+  auto *outer = new PerformStatement(loc(), PST_VARYING, range,
+                                     new StmtList{inner}, num("3"), nullptr,
+                                     new PfmVryingList{vary}, until);
+  outer->setOuterSection(sect);
+  Word *newFirst = word("P1_COPY");
+  auto *copy = llvm::cast<PerformStatement>(outer->createCopyStmt(newFirst, nullptr));
+  ASSERT_NE(copy, outer);
+  EXPECT_EQ(copy->getType(), PST_VARYING);
+  EXPECT_EQ(copy->getTimesInteger(), outer->getTimesInteger());
+  EXPECT_EQ(copy->getUntilCondition(), until);
+  EXPECT_EQ(copy->getOuterSection(), sect);
+  EXPECT_EQ(copy->getLocString(), "(0.0-0.0)");
+  ASSERT_EQ(copy->getPhraseListSize(), 1u);
+  EXPECT_EQ(*copy->getPhraseListBegin(), vary);
+  // The range is new, unresolved, and carries the new first name.
+  PerformProcedure *crange = copy->getProcedureName();
+  ASSERT_NE(crange, range);
+  EXPECT_EQ(crange->getBeginParagraph(), nullptr);
+  EXPECT_EQ(*crange->getProcedureName1()->getNamesBegin(), newFirst);
+  EXPECT_EQ(crange->getProcedureName2(), range->getProcedureName2());
+  // The nested PERFORM is copied whole, without the names.
+  ASSERT_EQ(copy->getInlineStatementsSize(), 1u);
+  auto *cinner = llvm::cast<PerformStatement>(*copy->getInlineStatementsBegin());
+  EXPECT_NE(cinner, inner);
+  EXPECT_EQ(cinner->getType(), PST_UNTIL);
+  EXPECT_EQ(cinner->getUntilCondition(), until);
+  EXPECT_EQ(cinner->getTest(), inner->getTest());
+  EXPECT_EQ(cinner->getProcedureName(), nullptr);
+  EXPECT_EQ(*cinner->getInlineStatementsBegin(), mv);
+  // Present, empty lists for a PERFORM without inline statements or VARYING.
+  auto *bare = new PerformStatement(loc(), PST_SIMPLE, range, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr);
+  auto *cbare = bare->createCopyPerformStmt(nullptr, nullptr);
+  EXPECT_EQ(cbare->getInlineStatementsSize(), 0u);
+  EXPECT_EQ(cbare->getInlineStatementsBegin(), cbare->getInlineStatementsEnd());
+  EXPECT_EQ(cbare->getPhraseListBegin(), cbare->getPhraseListEnd());
+  EXPECT_EQ(cbare->getProcedureName()->getProcedureName1(),
+            range->getProcedureName1());
+
+  // IF: new lists for non-empty branches, absent for empty ones.
+  auto *ifs = new IfStatement(loc(), until, new StmtList{outer, mv},
+                              new StmtList{});
+  auto *cif = llvm::cast<IfStatement>(ifs->createCopyStmt(newFirst, nullptr));
+  EXPECT_EQ(cif->getCondition(), until);
+  ASSERT_EQ(cif->getIfStmtListSize(), 2u);
+  EXPECT_NE(*cif->getIfStmtListBegin(), outer);
+  EXPECT_EQ(*std::next(cif->getIfStmtListBegin()), mv);
+  EXPECT_EQ(cif->getElseStmtListSize(), 0u);
+  EXPECT_DEATH(cif->getElseStmtListBegin(), "NULL Reference");
+
+  // EVALUATE: subjects and WHEN lists shared, case statements copied.
+  auto *subjects = new EvalSubList{
+      new EvaluateSubject(loc(), EST_TRUE, nullptr, nullptr)};
+  auto *whens = new EvalWhenList{new EvaluateWhen(loc(), EWT_OTHER, nullptr)};
+  auto *ev = new EvaluateStatement(
+      loc(), subjects,
+      new EvalCaseList{new EvaluateCase(loc(), whens, new StmtList{outer})});
+  auto *cev = llvm::cast<EvaluateStatement>(ev->createCopyStmt(nullptr, nullptr));
+  EXPECT_EQ(cev->getSubjectList(), subjects);
+  EvaluateCase *ccase = *cev->getWhenCaseListBegin();
+  EXPECT_EQ(ccase->getWhenList(), whens);
+  EXPECT_NE(*ccase->getWhenStmtListBegin(), outer);
+  EvaluateStatement empty(loc(), nullptr, nullptr);
+  EXPECT_DEATH(empty.getSubjectList(), "NULL Reference");
+}
+
+TEST(ASTStatementCopy, SectionsParagraphsAndSentences) {
+  Statement *mv = move();
+  auto *range = new PerformProcedure(loc(), qname("P1"), nullptr);
+  auto *perf = new PerformStatement(loc(), PST_SIMPLE, range, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr);
+  auto *sentence = new Sentence(loc(), new StmtList{mv, perf});
+  Word *pname = word("P1");
+  auto *para = new Paragraph(loc(), pname, new SntcList{sentence});
+  para->setPerformLine(12);
+  auto *prio = num("50");
+  auto *sect = new Section(loc(), word("S"), new SntcList{sentence},
+                           new PrgrList{para}, prio);
+  Word *copyName = word("S_qmcopy");
+  Section *copy = sect->createCopySection(copyName, nullptr);
+  EXPECT_EQ(copy->getSectionName(), copyName);
+  EXPECT_EQ(copy->getPriorityNumExpr(), prio);
+  EXPECT_EQ(copy->getPerformLineSize(), 0u);
+  ASSERT_EQ(copy->getParaSize(), 1u);
+  Paragraph *cpara = *copy->getParaBegin();
+  EXPECT_NE(cpara, para);
+  EXPECT_EQ(cpara->getParagraphName(), pname);
+  EXPECT_EQ(cpara->getPerformLineSize(), 0u);
+  Sentence *csent = *cpara->getSentBegin();
+  EXPECT_NE(csent, sentence);
+  auto it = csent->getStmtBegin();
+  EXPECT_EQ(*it, mv);
+  auto *cperf = llvm::cast<PerformStatement>(*++it);
+  EXPECT_NE(cperf, perf);
+  // A sentence copy never renames the PERFORMs inside it.
+  EXPECT_EQ(cperf->getProcedureName()->getProcedureName1(),
+            range->getProcedureName1());
+
+  Section *emptyCopy = (new Section(loc(), word("E"), nullptr, nullptr, prio))
+                           ->createCopySection(copyName, nullptr);
+  EXPECT_EQ(emptyCopy->getSentSize(), 0u);
+  EXPECT_EQ(emptyCopy->getParaSize(), 0u);
+  EXPECT_EQ(emptyCopy->getPriorityNumExpr(), prio);
+
+  auto *other = new Section(loc(), word("O"), nullptr, nullptr, nullptr);
+  ProcedureDivision proc(loc(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr);
+  EXPECT_DEATH(proc.removeSection(sect), "NULL Reference");
+  proc.addSection(sect);
+  proc.addSection(other);
+  proc.addSection(sect);
+  proc.removeSection(sect);
+  ASSERT_EQ(proc.getSectSize(), 1u);
+  EXPECT_EQ(*proc.getSectBegin(), other);
+  proc.removeSection(sect);
+  EXPECT_EQ(proc.getSectSize(), 1u);
+  EXPECT_EQ(proc.getRenameSectionListSize(), 0u);
+  EXPECT_DEATH(proc.getRenameSectionListBegin(), "NULL reference");
+  EXPECT_DEATH(proc.getParameterBegin(), "NULL reference");
+  EXPECT_DEATH(proc.getRptDeclBegin(), "NULL Reference");
+
+  UseStatement use(loc(), UTT_DEBUGGING, UPT_ALL_PROCEDURES, ULD_NONE, false,
+                   nullptr, nullptr);
+  EXPECT_EQ(use.getProcedureListSize(), 0u);
+  EXPECT_EQ(use.getUseProcedureListSize(), 0u);
+  EXPECT_DEATH(use.getFileListBegin(), "NULL reference");
+  EXPECT_EQ((new Paragraph(loc(), pname, nullptr))->getPerformLineSize(), 0u);
+}
