@@ -1,0 +1,298 @@
+/* SQLite storage shared by relative and indexed files. Every statement is
+ * prepared once per open file with bound parameters; SQL text is only ever
+ * built from constants and small integers (column numbers), never from
+ * record data or file names. */
+#include "fh_db.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+/* Monotonic milliseconds for the commit timer. */
+static long long now_ms(void) {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+}
+
+int fh_db_status(int rc, int writing) {
+  switch (rc & 0xFF) {
+  case SQLITE_OK:
+  case SQLITE_DONE:
+  case SQLITE_ROW:
+    return FH_ST_OK;
+  case SQLITE_CONSTRAINT:
+    return FH_ST_DUP_KEY;
+  case SQLITE_FULL:
+  case SQLITE_TOOBIG:
+    return writing ? FH_ST_BOUNDARY : FH_ST_IO_ERROR;
+  case SQLITE_NOTADB:
+  case SQLITE_SCHEMA:
+    return FH_ST_ATTRIBUTES;
+  case SQLITE_READONLY:
+  case SQLITE_PERM:
+  case SQLITE_AUTH:
+    return FH_ST_MODE_DENIED;
+  default:
+    return FH_ST_IO_ERROR;
+  }
+}
+
+int fh_db_step(sqlite3_stmt *st) {
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW)
+    sqlite3_reset(st);
+  return rc;
+}
+
+/* Runs constant SQL text. */
+static int exec_sql(sqlite3 *db, const char *sql) {
+  return sqlite3_exec(db, sql, NULL, NULL, NULL);
+}
+
+/* Stores one metadata value (an integer, or a blob when blob is not null). */
+static int put_meta(sqlite3 *db, const char *k, int64_t iv,
+                    const unsigned char *blob, size_t blen) {
+  sqlite3_stmt *st = NULL;
+  int rc = sqlite3_prepare_v2(
+      db, "INSERT OR REPLACE INTO qmfh_meta(k, v) VALUES (?1, ?2)", -1, &st,
+      NULL);
+  if (rc != SQLITE_OK)
+    return rc;
+  sqlite3_bind_text(st, 1, k, -1, SQLITE_STATIC);
+  if (blob)
+    sqlite3_bind_blob(st, 2, blen ? (const void *)blob : "", (int)blen,
+                      SQLITE_STATIC);
+  else
+    sqlite3_bind_int64(st, 2, iv);
+  rc = sqlite3_step(st);
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+/* Builds the empty tables of a file opened OUTPUT or created by OPEN. */
+static int build_schema(struct fh_file *f, sqlite3 *db,
+                        const struct fh_schema *schema) {
+  unsigned char keys[FH_MAX_KEYS * (8 + 8 * FH_MAX_COMPS) + 8];
+  char ddl[FH_MAX_KEYS * 160 + 512];
+  size_t klen = fh_key_encode(f, keys, sizeof keys);
+  schema->ddl(f, ddl, sizeof ddl);
+
+  int rc = exec_sql(db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK)
+    return rc;
+  rc = exec_sql(db, "DROP TABLE IF EXISTS qmfh_data;"
+                    "DROP TABLE IF EXISTS qmfh_meta;"
+                    "CREATE TABLE qmfh_meta(k TEXT PRIMARY KEY, v)");
+  if (rc == SQLITE_OK)
+    rc = exec_sql(db, ddl);
+  if (rc == SQLITE_OK)
+    rc = put_meta(db, "organization", schema->org, NULL, 0);
+  if (rc == SQLITE_OK)
+    rc = put_meta(db, "keys", 0, keys, klen);
+  if (rc == SQLITE_OK)
+    rc = put_meta(db, "seq", 1, NULL, 0);
+  if (rc == SQLITE_OK)
+    rc = exec_sql(db, "COMMIT");
+  if (rc != SQLITE_OK)
+    exec_sql(db, "ROLLBACK");
+  return rc;
+}
+
+/* Compares the stored organization and keys with the block's; loads the
+ * duplicate sequence counter. Returns a status. */
+static int check_schema(struct fh_file *f, sqlite3 *db,
+                        const struct fh_schema *schema) {
+  unsigned char keys[FH_MAX_KEYS * (8 + 8 * FH_MAX_COMPS) + 8];
+  size_t klen = fh_key_encode(f, keys, sizeof keys);
+  sqlite3_stmt *st = NULL;
+  int rc = sqlite3_prepare_v2(db, "SELECT k, v FROM qmfh_meta", -1, &st, NULL);
+  if (rc != SQLITE_OK)
+    return (rc & 0xFF) == SQLITE_ERROR ? FH_ST_ATTRIBUTES
+                                       : fh_db_status(rc, 0);
+  int seen = 0, status = FH_ST_OK;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const char *k = (const char *)sqlite3_column_text(st, 0);
+    if (!k)
+      continue;
+    if (strcmp(k, "organization") == 0) {
+      seen |= 1;
+      if (sqlite3_column_int64(st, 1) != schema->org)
+        status = FH_ST_ATTRIBUTES;
+    } else if (strcmp(k, "keys") == 0) {
+      seen |= 2;
+      const void *b = sqlite3_column_blob(st, 1);
+      int n = sqlite3_column_bytes(st, 1);
+      if ((size_t)n != klen || (n && memcmp(b, keys, klen) != 0))
+        status = FH_ST_ATTRIBUTES;
+    } else if (strcmp(k, "seq") == 0) {
+      f->db->seq = sqlite3_column_int64(st, 1);
+    }
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE)
+    return fh_db_status(rc, 0);
+  if (seen != 3)
+    return FH_ST_ATTRIBUTES;
+  return status;
+}
+
+/* Opens the connection with the journal and durability settings. */
+static int connect(struct fh_file *f, int flags, sqlite3 **out) {
+  char dbpath[FH_PATH_MAX + 3];
+  /* "./" keeps names such as ":memory:" or "file:..." ordinary paths. */
+  snprintf(dbpath, sizeof dbpath, "%s%s", f->path[0] == '/' ? "" : "./",
+           f->path);
+  sqlite3 *db = NULL;
+  int rc = sqlite3_open_v2(dbpath, &db, flags, NULL);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 2000);
+    if (!(flags & SQLITE_OPEN_READONLY))
+      rc = exec_sql(db, "PRAGMA journal_mode=WAL");
+    else
+      rc = exec_sql(db, "PRAGMA schema_version");
+  }
+  if (rc == SQLITE_OK)
+    rc = exec_sql(db, "PRAGMA synchronous=NORMAL;"
+                      "PRAGMA cache_size=-65536;"
+                      "PRAGMA wal_autocheckpoint=10000");
+  if (rc != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return rc;
+  }
+  *out = db;
+  return SQLITE_OK;
+}
+
+int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
+  int build = !exists || f->open_mode == QMCOB_OPEN_OUTPUT;
+  int flags = SQLITE_OPEN_READWRITE | (build ? SQLITE_OPEN_CREATE : 0);
+  if (f->open_mode == QMCOB_OPEN_INPUT && access(f->path, W_OK) != 0)
+    flags = SQLITE_OPEN_READONLY;
+
+  struct fh_db *d = calloc(1, sizeof *d);
+  if (!d)
+    return FH_ST_IO_ERROR;
+  d->schema = schema;
+  d->seq = 1;
+  d->stmt = calloc(schema->nslots, sizeof *d->stmt);
+  if (!d->stmt) {
+    free(d);
+    return FH_ST_IO_ERROR;
+  }
+  f->db = d;
+
+  int rc = connect(f, flags, &d->db);
+  if ((rc & 0xFF) == SQLITE_NOTADB && f->open_mode == QMCOB_OPEN_OUTPUT) {
+    /* OPEN OUTPUT replaces whatever the file held. */
+    if (truncate(f->path, 0) == 0)
+      rc = connect(f, flags, &d->db);
+  }
+  int status = FH_ST_OK;
+  if (rc != SQLITE_OK)
+    status = (rc & 0xFF) == SQLITE_CANTOPEN ? fh_errno_status(errno, 0)
+                                            : fh_db_status(rc, 0);
+  else if (build)
+    status = fh_db_status(build_schema(f, d->db, schema), 1);
+  else
+    status = check_schema(f, d->db, schema);
+  if (status == FH_ST_DUP_KEY)
+    status = FH_ST_IO_ERROR;
+  if (status != FH_ST_OK)
+    fh_db_close(f);
+  return status;
+}
+
+sqlite3_stmt *fh_db_stmt(struct fh_file *f, unsigned slot) {
+  struct fh_db *d = f->db;
+  if (slot >= d->schema->nslots)
+    return NULL;
+  if (!d->stmt[slot]) {
+    char sql[8192];
+    d->schema->sql(f, slot, sql, sizeof sql);
+    if (sqlite3_prepare_v3(d->db, sql, -1, SQLITE_PREPARE_PERSISTENT,
+                           &d->stmt[slot], NULL) != SQLITE_OK)
+      return NULL;
+    return d->stmt[slot];
+  }
+  sqlite3_reset(d->stmt[slot]);
+  sqlite3_clear_bindings(d->stmt[slot]);
+  return d->stmt[slot];
+}
+
+/* Commits the open transaction, storing the sequence counter with it. */
+static int commit(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  if (!d->in_txn)
+    return FH_ST_OK;
+  int rc = SQLITE_OK;
+  if (d->seq_dirty) {
+    rc = put_meta(d->db, "seq", d->seq, NULL, 0);
+    d->seq_dirty = 0;
+  }
+  if (rc == SQLITE_OK)
+    rc = exec_sql(d->db, "COMMIT");
+  if (rc != SQLITE_OK) {
+    exec_sql(d->db, "ROLLBACK");
+    rc = SQLITE_IOERR;
+  }
+  d->in_txn = 0;
+  d->pending = 0;
+  return fh_db_status(rc, 1);
+}
+
+int fh_db_enter(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  if (d->in_txn && now_ms() - d->txn_start_ms >= FH_COMMIT_MS) {
+    int status = commit(f);
+    if (status != FH_ST_OK)
+      return status;
+  }
+  if (d->in_txn)
+    return FH_ST_OK;
+  /* An input file holds a read snapshot; the others the write lock. */
+  int rc = exec_sql(d->db, f->open_mode == QMCOB_OPEN_INPUT
+                               ? "BEGIN"
+                               : "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK)
+    return fh_db_status(rc, 1);
+  d->in_txn = 1;
+  d->pending = 0;
+  d->txn_start_ms = now_ms();
+  return FH_ST_OK;
+}
+
+int fh_db_changed(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  if (++d->pending >= FH_COMMIT_RECORDS)
+    return commit(f);
+  return FH_ST_OK;
+}
+
+int fh_db_close(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  if (!d)
+    return FH_ST_OK;
+  int status = d->db ? commit(f) : FH_ST_OK;
+  for (unsigned i = 0; i < d->schema->nslots; ++i)
+    sqlite3_finalize(d->stmt[i]);
+  /* Closing the last connection checkpoints the log into the database. */
+  if (d->db && sqlite3_close(d->db) != SQLITE_OK && status == FH_ST_OK)
+    status = FH_ST_IO_ERROR;
+  free(d->stmt);
+  free(d);
+  f->db = NULL;
+  return status;
+}
+
+int fh_db_load_record(struct fh_file *f, sqlite3_stmt *st, int col) {
+  const void *b = sqlite3_column_blob(st, col);
+  uint32_t n = (uint32_t)sqlite3_column_bytes(st, col);
+  uint32_t copy = n > f->recmax ? f->recmax : n;
+  if (copy)
+    memcpy(fh_record(f), b, copy);
+  fh_set_reclen(f, copy);
+  return (n > f->recmax || n < f->recmin) ? FH_ST_BAD_LENGTH : FH_ST_OK;
+}

@@ -1,0 +1,67 @@
+/* SQLite storage of relative and indexed files: one database per file, a
+ * metadata table, statements prepared once per open, and batched commits. */
+#ifndef VEXTFH_FH_DB_H
+#define VEXTFH_FH_DB_H
+
+#include "fh_internal.h"
+
+#include <sqlite3.h>
+
+/* The open transaction is committed after this many changes, or when an
+ * operation finds it open for FH_COMMIT_MS or longer, and always at CLOSE. */
+#define FH_COMMIT_RECORDS 10000
+#define FH_COMMIT_MS 500
+
+/* Builds the SQL text of statement slot `slot` into buf (for lazy prepare). */
+typedef void (*fh_sql_fn)(const struct fh_file *f, unsigned slot, char *buf,
+                          size_t cap);
+
+/* Table layout of one organization. */
+struct fh_schema {
+  int org;
+  unsigned nslots;              /* statement slots per open file */
+  fh_sql_fn sql;                /* text of each slot */
+  /* Writes the CREATE statements of the data table into buf. */
+  void (*ddl)(const struct fh_file *f, char *buf, size_t cap);
+};
+
+struct fh_db {
+  sqlite3 *db;
+  const struct fh_schema *schema;
+  int in_txn;
+  unsigned pending;
+  long long txn_start_ms;
+  int64_t seq;       /* next duplicate sequence number */
+  int seq_dirty;
+  sqlite3_stmt **stmt;
+};
+
+/* Opens (and for OUTPUT or a file created now, builds) the database of f;
+ * checks the stored attributes against the block. Returns a status. */
+int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists);
+/* Commits and closes; returns a status. */
+int fh_db_close(struct fh_file *f);
+
+/* The prepared statement of a slot, reset and with its bindings cleared;
+ * null when it cannot be prepared. */
+sqlite3_stmt *fh_db_stmt(struct fh_file *f, unsigned slot);
+
+/* Called before every operation: commits the open transaction when it has
+ * been open for FH_COMMIT_MS, and opens one when none is open (a read
+ * snapshot for an input file, the write lock otherwise). Returns a status. */
+int fh_db_enter(struct fh_file *f);
+/* Counts one change and commits when FH_COMMIT_RECORDS are reached. */
+int fh_db_changed(struct fh_file *f);
+
+/* A sqlite result code as a file status (`writing` for space errors). */
+int fh_db_status(int rc, int writing);
+
+/* Runs a prepared statement that returns at most one row: SQLITE_ROW,
+ * SQLITE_DONE or an error code. */
+int fh_db_step(sqlite3_stmt *st);
+
+/* Copies the blob of column `col` into the record area and sets the record
+ * length; returns FH_ST_OK or FH_ST_BAD_LENGTH. */
+int fh_db_load_record(struct fh_file *f, sqlite3_stmt *st, int col);
+
+#endif /* VEXTFH_FH_DB_H */

@@ -1,0 +1,151 @@
+/* Line sequential and record sequential files.
+ *
+ * Record sequential framing: fixed-length records follow one another with
+ * no framing; a variable-length record (RECORDING MODE V, or a file whose
+ * records differ in size) is a 4-byte big-endian count of its data bytes
+ * followed by the data. A record sequential file whose first WRITE has an
+ * ADVANCING phrase is a print file and is written as text lines. */
+#include "fh_internal.h"
+
+#include <errno.h>
+#include <string.h>
+
+/* fopen mode of an open mode: OUTPUT, EXTEND, I-O of an existing file and
+ * I-O of a file created now (OPTIONAL). */
+static const char *stdio_mode(int open_mode, int exists) {
+  switch (open_mode) {
+  case QMCOB_OPEN_INPUT:
+    return "rb";
+  case QMCOB_OPEN_OUTPUT:
+    return "wb";
+  case QMCOB_OPEN_IO:
+    return exists ? "r+b" : "w+b";
+  default:
+    return "ab";
+  }
+}
+
+static int line_open(struct fh_file *f, int exists) {
+  if (f->open_mode == QMCOB_OPEN_IO)
+    return FH_ST_MODE_DENIED;
+  f->text = FH_TEXT_FRESH;
+  return fh_stdio_open(f, stdio_mode(f->open_mode, exists));
+}
+
+static int text_close(struct fh_file *f) {
+  if (f->print_mode || f->org == QMCOB_ORG_LINE_SEQUENTIAL)
+    fh_text_finish(f);
+  return fh_stdio_close(f);
+}
+
+static int line_write(struct fh_file *f, const struct fh_adv *adv) {
+  return fh_text_write(f, fh_record(f), fh_reclen(f), adv);
+}
+
+const struct fh_ops fh_line_seq_ops = {
+    .open = line_open,
+    .close = text_close,
+    .read_next = fh_text_read,
+    .read_random = fh_text_read,
+    .write = line_write,
+};
+
+static int seq_open(struct fh_file *f, int exists) {
+  f->text = FH_TEXT_FRESH;
+  return fh_stdio_open(f, stdio_mode(f->open_mode, exists));
+}
+
+/* Reads the 4-byte length of a variable record: 1 read, 0 end of file,
+ * -1 damaged. */
+static int read_header(FILE *fp, uint32_t *len) {
+  unsigned char h[4];
+  size_t got = fread(h, 1, sizeof h, fp);
+  if (got == 0 && !ferror(fp))
+    return 0;
+  if (got != sizeof h)
+    return -1;
+  *len = (uint32_t)qmcob_be_load(h, 4);
+  return 1;
+}
+
+static int read_fixed(struct fh_file *f) {
+  unsigned char *rec = fh_record(f);
+  size_t got = fread(rec, 1, f->recmax, f->fp);
+  if (ferror(f->fp))
+    return FH_ST_IO_ERROR;
+  if (got == 0 && f->recmax > 0)
+    return FH_ST_AT_END;
+  f->last_len = (uint32_t)got;
+  fh_set_reclen(f, (uint32_t)got);
+  if (got < f->recmax) {
+    /* A short last record: padded, and flagged as not conforming. */
+    memset(rec + got, ' ', f->recmax - got);
+    return FH_ST_BAD_LENGTH;
+  }
+  return FH_ST_OK;
+}
+
+static int read_variable(struct fh_file *f) {
+  uint32_t len = 0;
+  int h = read_header(f->fp, &len);
+  if (h == 0)
+    return FH_ST_AT_END;
+  if (h < 0)
+    return FH_ST_IO_ERROR;
+  uint32_t copy = len > f->recmax ? f->recmax : len;
+  if (fread(fh_record(f), 1, copy, f->fp) != copy)
+    return FH_ST_IO_ERROR;
+  if (len > copy && fseeko(f->fp, (off_t)(len - copy), SEEK_CUR) != 0)
+    return FH_ST_IO_ERROR;
+  f->last_len = len;
+  fh_set_reclen(f, copy);
+  return (len > f->recmax || len < f->recmin) ? FH_ST_BAD_LENGTH : FH_ST_OK;
+}
+
+static int seq_read(struct fh_file *f) {
+  f->last_pos = (long long)ftello(f->fp);
+  return f->variable ? read_variable(f) : read_fixed(f);
+}
+
+static int seq_write(struct fh_file *f, const struct fh_adv *adv) {
+  if (!f->wrote_any && adv->when != FH_ADV_NONE)
+    f->print_mode = 1;
+  f->wrote_any = 1;
+  if (f->print_mode)
+    return fh_text_write(f, fh_record(f), fh_reclen(f), adv);
+  errno = 0;
+  if (f->variable) {
+    uint32_t len = fh_reclen(f);
+    unsigned char h[4];
+    qmcob_be_store(h, 4, len);
+    fwrite(h, 1, sizeof h, f->fp);
+    fwrite(fh_record(f), 1, len, f->fp);
+  } else {
+    fwrite(fh_record(f), 1, f->recmax, f->fp);
+  }
+  return ferror(f->fp) ? fh_errno_status(errno, 1) : FH_ST_OK;
+}
+
+static int seq_rewrite(struct fh_file *f) {
+  uint32_t len = f->variable ? fh_reclen(f) : f->recmax;
+  if (len != f->last_len)
+    return FH_ST_REC_LENGTH;
+  off_t at = (off_t)f->last_pos + (f->variable ? 4 : 0);
+  errno = 0;
+  if (fseeko(f->fp, at, SEEK_SET) != 0)
+    return FH_ST_IO_ERROR;
+  size_t put = fwrite(fh_record(f), 1, len, f->fp);
+  /* Reposition so that the next READ may follow the write. */
+  if (fseeko(f->fp, at + (off_t)len, SEEK_SET) != 0 || put != len)
+    return fh_errno_status(errno, 1);
+  return FH_ST_OK;
+}
+
+const struct fh_ops fh_seq_ops = {
+    .open = seq_open,
+    .close = text_close,
+    .read_next = seq_read,
+    .read_random = seq_read,
+    .write = seq_write,
+    .rewrite = seq_rewrite,
+};

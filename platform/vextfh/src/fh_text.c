@@ -1,0 +1,144 @@
+/* Text lines: line sequential files and print files. A record is one line
+ * ending in a newline, written without its trailing spaces and read back
+ * padded with spaces to the record size. WRITE ADVANCING places newlines,
+ * carriage returns (overprinting) and form feeds (new page) around the
+ * record the way a line printer would move its paper. */
+#include "fh_internal.h"
+
+#include <errno.h>
+#include <string.h>
+#include <sys/stat.h>
+
+enum { FH_STDIO_BUFFER = 1 << 16 };
+
+int fh_stdio_open(struct fh_file *f, const char *mode) {
+  errno = 0;
+  f->fp = fopen(f->path, mode);
+  if (!f->fp)
+    return fh_errno_status(errno, 0);
+  struct stat sb;
+  if (fstat(fileno(f->fp), &sb) == 0 && S_ISDIR(sb.st_mode)) {
+    fclose(f->fp);
+    f->fp = NULL;
+    return FH_ST_MODE_DENIED;
+  }
+  setvbuf(f->fp, NULL, _IOFBF, FH_STDIO_BUFFER);
+  return FH_ST_OK;
+}
+
+int fh_stdio_close(struct fh_file *f) {
+  if (!f->fp)
+    return FH_ST_OK;
+  errno = 0;
+  int failed = ferror(f->fp) != 0;
+  int err = errno;
+  if (fclose(f->fp) != 0) {
+    failed = 1;
+    err = errno;
+  }
+  f->fp = NULL;
+  return failed ? fh_errno_status(err, 1) : FH_ST_OK;
+}
+
+/* Writes `n` copies of the character c. */
+static void put_repeated(FILE *fp, int c, unsigned n) {
+  while (n-- > 0)
+    putc(c, fp);
+}
+
+/* Moves the paper before the record of an AFTER ADVANCING write. */
+static void advance_before_record(struct fh_file *f, const struct fh_adv *adv) {
+  FILE *fp = f->fp;
+  if (adv->page) {
+    if (f->text != FH_TEXT_FRESH)
+      putc('\n', fp);
+    putc('\f', fp);
+    return;
+  }
+  switch (f->text) {
+  case FH_TEXT_FRESH: /* one line feed is already behind us */
+    put_repeated(fp, '\n', adv->lines ? adv->lines - 1 : 0);
+    break;
+  case FH_TEXT_CR:
+    put_repeated(fp, '\n', adv->lines);
+    break;
+  case FH_TEXT_MID:
+    if (adv->lines == 0)
+      putc('\r', fp);
+    else
+      put_repeated(fp, '\n', adv->lines);
+    break;
+  }
+}
+
+/* Moves the paper after the record of a BEFORE ADVANCING write. */
+static void advance_after_record(struct fh_file *f, const struct fh_adv *adv) {
+  FILE *fp = f->fp;
+  if (adv->page) {
+    fputs("\n\f", fp);
+    f->text = FH_TEXT_FRESH;
+  } else if (adv->lines == 0) {
+    putc('\r', fp);
+    f->text = FH_TEXT_CR;
+  } else {
+    put_repeated(fp, '\n', adv->lines);
+    f->text = FH_TEXT_FRESH;
+  }
+}
+
+int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
+                  const struct fh_adv *adv) {
+  static const struct fh_adv one_line = {FH_ADV_BEFORE, 0, 1};
+  if (adv->when == FH_ADV_NONE)
+    adv = &one_line;
+  while (len > 0 && rec[len - 1] == ' ')
+    --len;
+  if (adv->when == FH_ADV_AFTER) {
+    advance_before_record(f, adv);
+    fwrite(rec, 1, len, f->fp);
+    f->text = FH_TEXT_MID;
+  } else {
+    if (f->text == FH_TEXT_MID)
+      putc('\n', f->fp);
+    fwrite(rec, 1, len, f->fp);
+    advance_after_record(f, adv);
+  }
+  if (ferror(f->fp))
+    return fh_errno_status(errno, 1);
+  return FH_ST_OK;
+}
+
+int fh_text_finish(struct fh_file *f) {
+  if (f->fp && f->text != FH_TEXT_FRESH)
+    putc('\n', f->fp);
+  f->text = FH_TEXT_FRESH;
+  return FH_ST_OK;
+}
+
+int fh_text_read(struct fh_file *f) {
+  unsigned char *rec = fh_record(f);
+  FILE *fp = f->fp;
+  uint32_t n = 0, over = 0;
+  int c = EOF, last_over = 0, any = 0;
+  while ((c = getc(fp)) != EOF && c != '\n') {
+    any = 1;
+    if (n < f->recmax)
+      rec[n++] = (unsigned char)c;
+    else {
+      ++over;
+      last_over = c;
+    }
+  }
+  if (ferror(fp))
+    return FH_ST_IO_ERROR;
+  if (!any && c == EOF)
+    return FH_ST_AT_END;
+  /* A carriage return before the newline belongs to the line end. */
+  if (over > 0 && last_over == '\r')
+    --over;
+  else if (over == 0 && n > 0 && rec[n - 1] == '\r')
+    --n;
+  memset(rec + n, ' ', f->recmax - n);
+  fh_set_reclen(f, n);
+  return over ? FH_ST_BAD_LENGTH : FH_ST_OK;
+}

@@ -1,0 +1,396 @@
+/* The callable record-file handler: decodes the operation code, checks the
+ * operation against the file's state (the 4x statuses), runs it through
+ * the operations of the file's organization and reports the outcome in the
+ * block's two status bytes. */
+#include "fh_internal.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#define FH_MAGIC 0x51464831u
+#define FH_MAX_LOCKED 256
+
+#define FH_EXPORT __attribute__((visibility("default")))
+
+enum fh_kind {
+  K_OPEN,
+  K_CLOSE,
+  K_READ_NEXT,
+  K_READ_RANDOM,
+  K_WRITE,
+  K_REWRITE,
+  K_DELETE,
+  K_START
+};
+
+/* OPEN and CLOSE variants. */
+enum {
+  OPEN_NO_REWIND = 0x10, /* or REVERSED: reported 07 on a disk file */
+  CLOSE_PLAIN = 0,
+  CLOSE_LOCK,
+  CLOSE_NO_REWIND,
+  CLOSE_REEL /* the file stays open */
+};
+
+/* WRITE variants: when, page, mnemonic (channel code in line_count). */
+enum { ADV_NONE, ADV_BEFORE, ADV_AFTER, ADV_BEFORE_PAGE, ADV_AFTER_PAGE,
+       ADV_BEFORE_CHANNEL, ADV_AFTER_CHANNEL };
+
+struct fh_opdef {
+  unsigned char code;
+  unsigned char kind;
+  unsigned char arg;
+};
+
+static const struct fh_opdef fh_opdefs[] = {
+    {QMCOB_OP_OPEN_INPUT, K_OPEN, QMCOB_OPEN_INPUT},
+    {QMCOB_OP_OPEN_OUTPUT, K_OPEN, QMCOB_OPEN_OUTPUT},
+    {QMCOB_OP_OPEN_IO, K_OPEN, QMCOB_OPEN_IO},
+    {QMCOB_OP_OPEN_EXTEND, K_OPEN, QMCOB_OPEN_EXTEND},
+    {QMCOB_OP_OPEN_INPUT_NOREWIND, K_OPEN, QMCOB_OPEN_INPUT | OPEN_NO_REWIND},
+    {QMCOB_OP_OPEN_OUTPUT_NOREWIND, K_OPEN, QMCOB_OPEN_OUTPUT | OPEN_NO_REWIND},
+    {QMCOB_OP_OPEN_INPUT_REVERSED, K_OPEN, QMCOB_OPEN_INPUT | OPEN_NO_REWIND},
+    {QMCOB_OP_CLOSE, K_CLOSE, CLOSE_PLAIN},
+    {QMCOB_OP_CLOSE_LOCK, K_CLOSE, CLOSE_LOCK},
+    {QMCOB_OP_CLOSE_NOREWIND, K_CLOSE, CLOSE_NO_REWIND},
+    {QMCOB_OP_CLOSE_REEL, K_CLOSE, CLOSE_REEL},
+    {QMCOB_OP_CLOSE_REMOVAL, K_CLOSE, CLOSE_REEL},
+    {QMCOB_OP_CLOSE_REEL_NOREWIND, K_CLOSE, CLOSE_REEL},
+    {QMCOB_OP_READ_NEXT, K_READ_NEXT, 0},
+    {QMCOB_OP_READ_RANDOM, K_READ_RANDOM, 0},
+    {QMCOB_OP_WRITE, K_WRITE, ADV_NONE},
+    {QMCOB_OP_WRITE_BEFORE, K_WRITE, ADV_BEFORE},
+    {QMCOB_OP_WRITE_AFTER, K_WRITE, ADV_AFTER},
+    {QMCOB_OP_WRITE_BEFORE_PAGE, K_WRITE, ADV_BEFORE_PAGE},
+    {QMCOB_OP_WRITE_AFTER_PAGE, K_WRITE, ADV_AFTER_PAGE},
+    {QMCOB_OP_WRITE_BEFORE_MNEMONIC, K_WRITE, ADV_BEFORE_CHANNEL},
+    {QMCOB_OP_WRITE_AFTER_MNEMONIC, K_WRITE, ADV_AFTER_CHANNEL},
+    {QMCOB_OP_REWRITE, K_REWRITE, 0},
+    {QMCOB_OP_DELETE, K_DELETE, 0},
+    {QMCOB_OP_START_EQ_PRIME, K_START, 0},
+    {QMCOB_OP_START_EQ_ANY, K_START, 0},
+    {QMCOB_OP_START_GT, K_START, 0},
+    {QMCOB_OP_START_GE, K_START, 0},
+    {QMCOB_OP_START_LT, K_START, 0},
+    {QMCOB_OP_START_LE, K_START, 0},
+};
+
+/* Every open file, so that a stale or foreign handle_x is never followed. */
+static struct fh_file *fh_open_files;
+/* Blocks of files closed WITH LOCK in this run. */
+static const qmcob_fcd *fh_locked[FH_MAX_LOCKED];
+static unsigned fh_nlocked;
+
+unsigned char *fh_record(const struct fh_file *f) {
+  return f->fcd->record_pointer_x.ptr;
+}
+
+uint32_t fh_reclen(const struct fh_file *f) {
+  return (uint32_t)QMCOB_FCD_GET(f->fcd->reclen_current);
+}
+
+void fh_set_reclen(struct fh_file *f, uint32_t len) {
+  QMCOB_FCD_SET(f->fcd->reclen_current, len);
+}
+
+static const struct fh_opdef *find_opdef(unsigned char code) {
+  for (size_t i = 0; i < sizeof fh_opdefs / sizeof fh_opdefs[0]; ++i)
+    if (fh_opdefs[i].code == code)
+      return &fh_opdefs[i];
+  return NULL;
+}
+
+static struct fh_file *find_file(const qmcob_fcd *fcd) {
+  const void *h = fcd->handle_x.ptr;
+  if (!h)
+    return NULL;
+  for (struct fh_file *f = fh_open_files; f; f = f->next)
+    if (f == h && f->magic == FH_MAGIC && f->fcd == fcd)
+      return f;
+  return NULL;
+}
+
+static int is_locked(const qmcob_fcd *fcd) {
+  for (unsigned i = 0; i < fh_nlocked; ++i)
+    if (fh_locked[i] == fcd)
+      return 1;
+  return 0;
+}
+
+static void lock_file(const qmcob_fcd *fcd) {
+  if (!is_locked(fcd) && fh_nlocked < FH_MAX_LOCKED)
+    fh_locked[fh_nlocked++] = fcd;
+}
+
+static const struct fh_ops *org_ops(int org) {
+  switch (org) {
+  case QMCOB_ORG_LINE_SEQUENTIAL:
+    return &fh_line_seq_ops;
+  case QMCOB_ORG_SEQUENTIAL:
+    return &fh_seq_ops;
+  case QMCOB_ORG_INDEXED:
+    return &fh_idx_ops;
+  case QMCOB_ORG_RELATIVE:
+    return &fh_rel_ops;
+  default:
+    return NULL;
+  }
+}
+
+static void free_file(struct fh_file *f) {
+  free(f->kbuf);
+  free(f->pos.key);
+  free(f->last_key);
+  f->magic = 0;
+  free(f);
+}
+
+static void unlink_file(struct fh_file *f) {
+  for (struct fh_file **p = &fh_open_files; *p; p = &(*p)->next)
+    if (*p == f) {
+      *p = f->next;
+      return;
+    }
+}
+
+/* A new handle with the block's attributes. */
+static struct fh_file *new_file(qmcob_fcd *fcd, int mode) {
+  struct fh_file *f = calloc(1, sizeof *f);
+  if (!f)
+    return NULL;
+  f->magic = FH_MAGIC;
+  f->fcd = fcd;
+  f->org = fcd->organization;
+  f->ops = org_ops(f->org);
+  f->open_mode = mode;
+  f->access = fcd->access & QMCOB_ACCESS_MODE_MASK & 0x0C;
+  f->recmax = (uint32_t)QMCOB_FCD_GET(fcd->reclen_maximum);
+  f->recmin = (uint32_t)QMCOB_FCD_GET(fcd->reclen_minimum);
+  if (f->recmin > f->recmax)
+    f->recmin = f->recmax;
+  f->variable = fcd->recording_mode == QMCOB_RECMODE_VARIABLE ||
+                f->recmin != f->recmax;
+  return f;
+}
+
+/* OPEN in mode (with OPEN_NO_REWIND); returns a status. */
+static int do_open(qmcob_fcd *fcd, int arg) {
+  int mode = arg & 0x0F;
+  if (find_file(fcd))
+    return FH_ST_ALREADY_OPEN;
+  if (is_locked(fcd))
+    return FH_ST_LOCKED;
+  if (!org_ops(fcd->organization) || !fcd->record_pointer_x.ptr)
+    return FH_ST_UNSUPPORTED;
+
+  struct fh_file *f = new_file(fcd, mode);
+  if (!f)
+    return FH_ST_IO_ERROR;
+  int status = fh_map_name(fcd, f->path, sizeof f->path);
+  struct stat sb;
+  int exists = 0;
+  if (status == FH_ST_OK) {
+    exists = stat(f->path, &sb) == 0;
+    if (!exists && errno != ENOENT && errno != ENOTDIR)
+      status = fh_errno_status(errno, 0);
+  }
+  int created_optional = 0;
+  if (status == FH_ST_OK && !exists && mode != QMCOB_OPEN_OUTPUT) {
+    if (!fcd->optional)
+      status = FH_ST_NOT_PRESENT;
+    else if (mode == QMCOB_OPEN_INPUT)
+      f->absent = 1;
+    created_optional = 1;
+  }
+  if (status == FH_ST_OK && !f->absent)
+    status = f->ops->open(f, exists);
+  if (status != FH_ST_OK) {
+    free_file(f);
+    return status;
+  }
+  f->next = fh_open_files;
+  fh_open_files = f;
+  fcd->handle_x.ptr = f;
+  fcd->open_mode = (qmcob_char)mode;
+  if (created_optional)
+    return FH_ST_OPTIONAL_ABSENT;
+  return (arg & OPEN_NO_REWIND) ? FH_ST_NO_REEL : FH_ST_OK;
+}
+
+/* Ends the file's handle: flushes, closes, forgets it. */
+static int close_file(struct fh_file *f) {
+  int status = f->absent ? FH_ST_OK : f->ops->close(f);
+  unlink_file(f);
+  free_file(f);
+  return status;
+}
+
+static int do_close(qmcob_fcd *fcd, int arg) {
+  struct fh_file *f = find_file(fcd);
+  if (!f)
+    return FH_ST_NOT_OPEN;
+  if (arg == CLOSE_REEL)
+    return FH_ST_NO_REEL;
+  int status = close_file(f);
+  fcd->handle_x.ptr = NULL;
+  fcd->open_mode = QMCOB_OPEN_CLOSED;
+  if (arg == CLOSE_LOCK)
+    lock_file(fcd);
+  if (status == FH_ST_OK && arg == CLOSE_NO_REWIND)
+    status = FH_ST_NO_REEL;
+  return status;
+}
+
+/* The line movement of a WRITE variant. */
+static struct fh_adv advancing(const qmcob_fcd *fcd, int arg) {
+  struct fh_adv a = {FH_ADV_NONE, 0, 0};
+  unsigned lines = (unsigned)QMCOB_FCD_GET(fcd->line_count);
+  switch (arg) {
+  case ADV_BEFORE:
+  case ADV_AFTER:
+    a.lines = lines;
+    break;
+  case ADV_BEFORE_PAGE:
+  case ADV_AFTER_PAGE:
+    a.page = 1;
+    break;
+  case ADV_BEFORE_CHANNEL:
+  case ADV_AFTER_CHANNEL:
+    /* Channel 1 is the top of the form, CSP suppresses spacing; the form
+     * has no other channel stops, so the rest advance one line. */
+    if (lines == 1)
+      a.page = 1;
+    else
+      a.lines = lines == QMCOB_CHANNEL_CSP ? 0 : 1;
+    break;
+  default:
+    return a;
+  }
+  a.when = (arg == ADV_BEFORE || arg == ADV_BEFORE_PAGE ||
+            arg == ADV_BEFORE_CHANNEL)
+               ? FH_ADV_BEFORE
+               : FH_ADV_AFTER;
+  return a;
+}
+
+/* The 4x status of an operation the file's open mode does not allow. */
+static int mode_check(const struct fh_file *f, int kind) {
+  int m = f->open_mode;
+  switch (kind) {
+  case K_READ_NEXT:
+  case K_READ_RANDOM:
+  case K_START:
+    return (m == QMCOB_OPEN_INPUT || m == QMCOB_OPEN_IO) ? FH_ST_OK
+                                                         : FH_ST_NOT_INPUT;
+  case K_WRITE:
+    if (m == QMCOB_OPEN_OUTPUT || m == QMCOB_OPEN_EXTEND)
+      return FH_ST_OK;
+    return (m == QMCOB_OPEN_IO && f->access != QMCOB_ACCESS_SEQUENTIAL &&
+            (f->org == QMCOB_ORG_INDEXED || f->org == QMCOB_ORG_RELATIVE))
+               ? FH_ST_OK
+               : FH_ST_NOT_OUTPUT;
+  default:
+    return m == QMCOB_OPEN_IO ? FH_ST_OK : FH_ST_NOT_IO;
+  }
+}
+
+/* Checks that need no file access; FH_ST_OK lets the operation run. */
+static int precheck(struct fh_file *f, int kind) {
+  int status = mode_check(f, kind);
+  if (status != FH_ST_OK)
+    return status;
+  if (f->absent)
+    return kind == K_READ_NEXT ? FH_ST_AT_END : FH_ST_NOT_FOUND;
+  if (kind == K_READ_NEXT && f->pos_invalid)
+    return FH_ST_NO_NEXT;
+  int sequential = f->access == QMCOB_ACCESS_SEQUENTIAL ||
+                   f->org == QMCOB_ORG_SEQUENTIAL ||
+                   f->org == QMCOB_ORG_LINE_SEQUENTIAL;
+  if ((kind == K_REWRITE || kind == K_DELETE) && sequential &&
+      !f->last_read_ok)
+    return FH_ST_NO_PRIOR_READ;
+  if (kind == K_WRITE || kind == K_REWRITE) {
+    uint32_t len = fh_reclen(f);
+    if (len < f->recmin || len > f->recmax)
+      return FH_ST_REC_LENGTH;
+  }
+  if (!fh_record(f))
+    return FH_ST_UNSUPPORTED;
+  return FH_ST_OK;
+}
+
+/* Runs a record operation on an open file and keeps the position state. */
+static int do_record_op(qmcob_fcd *fcd, const struct fh_opdef *d) {
+  struct fh_file *f = find_file(fcd);
+  if (!f) {
+    static const int not_open[] = {
+        [K_READ_NEXT] = FH_ST_NOT_INPUT, [K_READ_RANDOM] = FH_ST_NOT_INPUT,
+        [K_START] = FH_ST_NOT_INPUT,     [K_WRITE] = FH_ST_NOT_OUTPUT,
+        [K_REWRITE] = FH_ST_NOT_IO,      [K_DELETE] = FH_ST_NOT_IO};
+    return not_open[d->kind];
+  }
+  int status = precheck(f, d->kind);
+  if (status == FH_ST_OK) {
+    const struct fh_ops *o = f->ops;
+    struct fh_adv adv;
+    switch (d->kind) {
+    case K_READ_NEXT:
+      status = o->read_next ? o->read_next(f) : FH_ST_UNSUPPORTED;
+      break;
+    case K_READ_RANDOM:
+      status = o->read_random ? o->read_random(f) : FH_ST_UNSUPPORTED;
+      break;
+    case K_WRITE:
+      adv = advancing(fcd, d->arg);
+      status = o->write ? o->write(f, &adv) : FH_ST_UNSUPPORTED;
+      break;
+    case K_REWRITE:
+      status = o->rewrite ? o->rewrite(f) : FH_ST_UNSUPPORTED;
+      break;
+    case K_DELETE:
+      status = o->del ? o->del(f) : FH_ST_UNSUPPORTED;
+      break;
+    default:
+      status = o->start ? o->start(f, d->code) : FH_ST_UNSUPPORTED;
+      break;
+    }
+  }
+  int ok = status < 10;
+  int reading = d->kind == K_READ_NEXT || d->kind == K_READ_RANDOM;
+  f->last_read_ok = reading && ok;
+  if (reading || d->kind == K_START)
+    f->pos_invalid = !ok;
+  return status;
+}
+
+static void set_status(qmcob_fcd *fcd, int status) {
+  fcd->status1 = (qmcob_char)('0' + status / 10);
+  fcd->status2 = (qmcob_char)('0' + status % 10);
+}
+
+FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
+  if (!opcode || !fcdp)
+    return;
+  qmcob_fcd *fcd = fcdp;
+  const struct fh_opdef *d =
+      opcode[0] == QMCOB_OP_PREFIX ? find_opdef(opcode[1]) : NULL;
+  int status;
+  if (!d)
+    status = FH_ST_UNSUPPORTED;
+  else if (d->kind == K_OPEN)
+    status = do_open(fcd, d->arg);
+  else if (d->kind == K_CLOSE)
+    status = do_close(fcd, d->arg);
+  else
+    status = do_record_op(fcd, d);
+  set_status(fcd, status);
+}
+
+/* At process exit, files still open are flushed and committed. Their
+ * blocks may be gone by then and are not touched. */
+__attribute__((destructor)) static void fh_close_at_exit(void) {
+  while (fh_open_files)
+    close_file(fh_open_files);
+}

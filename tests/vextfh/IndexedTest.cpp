@@ -1,0 +1,303 @@
+// Indexed files: prime and alternate keys, START with generic keys,
+// duplicates, REWRITE and DELETE, persistence.
+#include "FhTestUtil.h"
+
+using namespace fhtest;
+
+namespace {
+
+constexpr int IDX = QMCOB_ORG_INDEXED;
+constexpr int DYN = QMCOB_ACCESS_DYNAMIC;
+
+// Record layout: prime key 0..4, unique alternate 5..9, alternate with
+// duplicates 10..12, data 13..15.
+const std::vector<KeySpec> kKeys = {{0, 5, false}, {5, 5, false},
+                                    {10, 3, true}};
+
+class IndexedTest : public FhTest {
+protected:
+  std::unique_ptr<FhFile> file(int access = DYN,
+                               const std::vector<KeySpec> &keys = kKeys) {
+    return std::make_unique<FhFile>(path("idx.dat"), IDX, access, 16, 16,
+                                    keys);
+  }
+  // Writes records out of key order; returns the file closed.
+  std::unique_ptr<FhFile> sample() {
+    auto f = file();
+    EXPECT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+    // A WRITE that makes an alternate key value a duplicate gives 02.
+    const std::pair<const char *, const char *> recs[] = {
+        {"BA001u0003X01d03", "00"}, {"AB002u0002X02d02", "00"},
+        {"AC001u0004X01d04", "02"}, {"AB001u0001X02d01", "02"},
+        {"BB001u0005X01d05", "02"}};
+    for (const auto &r : recs) {
+      f->set(r.first);
+      EXPECT_EQ(f->op(QMCOB_OP_WRITE), r.second) << r.first;
+    }
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    return f;
+  }
+  // Reads on with READ NEXT; returns the prime keys with their statuses.
+  static std::vector<std::string> readAll(FhFile &f) {
+    std::vector<std::string> out;
+    for (std::string st; (st = f.op(QMCOB_OP_READ_NEXT))[0] == '0';)
+      out.push_back(f.rec(5) + (st == "02" ? "*" : ""));
+    return out;
+  }
+};
+
+TEST_F(IndexedTest, ReadNextFollowsPrimeKeyOrderAcrossReopen) {
+  auto f = sample();
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(readAll(*f), (std::vector<std::string>{"AB001", "AB002", "AC001",
+                                                   "BA001", "BB001"}));
+  EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "46");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(IndexedTest, StartWithFullAndGenericKeys) {
+  sample();
+  struct Case {
+    unsigned char code;
+    unsigned key;
+    const char *value;
+    const char *status;
+    std::vector<std::string> then; // records READ NEXT gives afterwards
+  } cases[] = {
+      {QMCOB_OP_START_GE, 0, "AC", "00", {"AC001", "BA001", "BB001"}},
+      {QMCOB_OP_START_GE, 0, "AB002", "00",
+       {"AB002", "AC001", "BA001", "BB001"}},
+      {QMCOB_OP_START_GE, 0, "C", "23", {}},
+      {QMCOB_OP_START_GT, 0, "AB", "00", {"AC001", "BA001", "BB001"}},
+      {QMCOB_OP_START_GT, 0, "BB", "23", {}},
+      {QMCOB_OP_START_LT, 0, "AC", "00",
+       {"AB002", "AC001", "BA001", "BB001"}},
+      {QMCOB_OP_START_LT, 0, "AB", "23", {}},
+      {QMCOB_OP_START_LE, 0, "AC", "00", {"AC001", "BA001", "BB001"}},
+      {QMCOB_OP_START_EQ_PRIME, 0, "BA", "00", {"BA001", "BB001"}},
+      {QMCOB_OP_START_EQ_PRIME, 0, "BC", "23", {}},
+      {QMCOB_OP_START_EQ_PRIME, 0, "AB002", "00",
+       {"AB002", "AC001", "BA001", "BB001"}},
+      // Alternate keys: records come in that key's order.
+      {QMCOB_OP_START_GE, 1, "u0003", "00", {"BA001", "AC001", "BB001"}},
+      {QMCOB_OP_START_EQ_ANY, 2, "X02", "00", {"AB002*", "AB001"}},
+      {QMCOB_OP_START_LE, 2, "X01", "00",
+       {"BA001*", "AC001*", "BB001", "AB002*", "AB001"}},
+      {QMCOB_OP_START_EQ_ANY, 2, "X03", "23", {}},
+  };
+  for (const auto &c : cases) {
+    auto f = file();
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+    std::string rec(16, ' ');
+    rec.replace(kKeys[c.key].off, strlen(c.value), c.value);
+    f->set(rec);
+    f->setKey(c.key, (unsigned)strlen(c.value));
+    EXPECT_EQ(f->op(c.code), c.status) << c.value;
+    if (c.status[0] == '0')
+      EXPECT_EQ(readAll(*f), c.then) << c.value;
+    else
+      EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "46") << c.value;
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+}
+
+TEST_F(IndexedTest, RandomReadsByEachKey) {
+  sample();
+  struct Case {
+    unsigned key;
+    const char *value;
+    const char *status;
+    const char *prime;
+  } cases[] = {
+      {0, "AC001", "00", "AC001"}, {0, "AC002", "23", nullptr},
+      {1, "u0005", "00", "BB001"}, {1, "u0009", "23", nullptr},
+      // The first of the duplicates in write order, 02: more follow.
+      {2, "X01", "02", "BA001"},   {2, "X02", "02", "AB002"},
+      {2, "X00", "23", nullptr},   {65535, "", "23", nullptr},
+  };
+  auto f = file();
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  for (const auto &c : cases) {
+    std::string rec(16, ' ');
+    if (c.key < kKeys.size())
+      rec.replace(kKeys[c.key].off, strlen(c.value), c.value);
+    f->set(rec);
+    f->setKey(c.key);
+    EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), c.status) << c.value;
+    if (c.prime) {
+      EXPECT_EQ(f->rec(5), c.prime);
+    }
+  }
+  // A random READ sets the key of reference for the following READ NEXT.
+  f->set("          X01");
+  f->setKey(2);
+  ASSERT_EQ(f->op(QMCOB_OP_READ_RANDOM), "02");
+  EXPECT_EQ(readAll(*f),
+            (std::vector<std::string>{"AC001*", "BB001", "AB002*", "AB001"}));
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(IndexedTest, DuplicateKeysAndSequenceErrors) {
+  auto f = sample();
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+  struct Case {
+    const char *rec;
+    const char *status;
+  } cases[] = {
+      {"AB001u0009X09d09", "22"}, // prime key exists
+      {"ZZ001u0001X09d09", "22"}, // unique alternate key exists
+      {"ZZ002u0009X01d09", "02"}, // duplicate allowed, and reported
+      {"ZZ003u0010X77d09", "00"},
+  };
+  for (const auto &c : cases) {
+    f->set(c.rec);
+    EXPECT_EQ(f->op(QMCOB_OP_WRITE), c.status) << c.rec;
+  }
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+
+  // Sequential access: keys must ascend.
+  auto s = file(QMCOB_ACCESS_SEQUENTIAL);
+  ASSERT_EQ(s->op(QMCOB_OP_OPEN_EXTEND), "00");
+  s->set("ZZ003u0011X77d09");
+  EXPECT_EQ(s->op(QMCOB_OP_WRITE), "21");
+  s->set("ZZ004u0011X77d09");
+  EXPECT_EQ(s->op(QMCOB_OP_WRITE), "02");
+  s->set("ZZ000u0012X77d09");
+  EXPECT_EQ(s->op(QMCOB_OP_WRITE), "21");
+  EXPECT_EQ(s->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(s->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(readAll(*s).size(), 8u);
+  EXPECT_EQ(s->op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(IndexedTest, RewriteAndDeleteKeepIndexesConsistent) {
+  auto f = sample();
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+  struct Case {
+    unsigned char code;
+    const char *rec;
+    const char *status;
+  } cases[] = {
+      {QMCOB_OP_REWRITE, "AB001u0009X01d11", "02"}, // moves to X01's end
+      {QMCOB_OP_REWRITE, "AB002u0001X02d12", "00"}, // old value is free now
+      {QMCOB_OP_REWRITE, "AC001u0005X01d13", "22"}, // u0005 is BB001's
+      {QMCOB_OP_REWRITE, "CC001u0007X01d13", "23"},
+      {QMCOB_OP_DELETE, "BA001", "00"},
+      {QMCOB_OP_DELETE, "BA001", "23"},
+  };
+  for (const auto &c : cases) {
+    f->set(c.rec);
+    EXPECT_EQ(f->op(c.code), c.status) << c.rec;
+  }
+  struct Read {
+    unsigned key;
+    const char *value;
+    const char *status;
+    const char *rec;
+  } reads[] = {
+      {1, "u0009", "00", "AB001u0009X01d11"},
+      {1, "u0001", "00", "AB002u0001X02d12"},
+      {1, "u0002", "23", nullptr},
+      {1, "u0003", "23", nullptr},
+      {0, "AC001", "00", "AC001u0004X01d04"},
+      {0, "BA001", "23", nullptr},
+  };
+  for (const auto &r : reads) {
+    std::string rec(16, ' ');
+    rec.replace(kKeys[r.key].off, strlen(r.value), r.value);
+    f->set(rec);
+    f->setKey(r.key);
+    EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), r.status) << r.value;
+    if (r.rec) {
+      EXPECT_EQ(f->rec(16), r.rec);
+    }
+  }
+  // The duplicates of X01 in order of writing, the rewritten one last.
+  f->set("          X01");
+  f->setKey(2, 3);
+  ASSERT_EQ(f->op(QMCOB_OP_START_EQ_ANY), "00");
+  EXPECT_EQ(readAll(*f), (std::vector<std::string>{"AC001*", "BB001*",
+                                                   "AB001", "AB002"}));
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+
+  // The changes persist after CLOSE.
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(readAll(*f),
+            (std::vector<std::string>{"AB001", "AB002", "AC001", "BB001"}));
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(IndexedTest, SequentialRewriteAndDelete) {
+  sample();
+  auto f = file(QMCOB_ACCESS_SEQUENTIAL);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_DELETE), "43");
+  ASSERT_EQ(f->op(QMCOB_OP_READ_NEXT), "00"); // AB001
+  f->set("AB009u0001X02d01");
+  EXPECT_EQ(f->op(QMCOB_OP_REWRITE), "21"); // the prime key may not change
+  ASSERT_EQ(f->op(QMCOB_OP_READ_NEXT), "00"); // AB002
+  EXPECT_EQ(f->op(QMCOB_OP_DELETE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_READ_NEXT), "00"); // AC001
+  f->set("AC001u0004X01zzz");
+  EXPECT_EQ(f->op(QMCOB_OP_REWRITE), "02"); // X01 is in other records too
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(readAll(*f), (std::vector<std::string>{"AB001", "AC001", "BA001",
+                                                   "BB001"}));
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  auto r = file();
+  ASSERT_EQ(r->op(QMCOB_OP_OPEN_INPUT), "00");
+  r->set("AC001");
+  r->setKey(0);
+  ASSERT_EQ(r->op(QMCOB_OP_READ_RANDOM), "00");
+  EXPECT_EQ(r->rec(16), "AC001u0004X01zzz");
+  EXPECT_EQ(r->op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(IndexedTest, AttributesAreCheckedOnOpen) {
+  sample();
+  struct Case {
+    const char *what;
+    std::vector<KeySpec> keys;
+    const char *status;
+  } cases[] = {
+      {"same keys", kKeys, "00"},
+      {"other prime key", {{0, 4, false}, {5, 5, false}, {10, 3, true}}, "39"},
+      {"missing alternate", {{0, 5, false}, {5, 5, false}}, "39"},
+      {"duplicates flag differs",
+       {{0, 5, false}, {5, 5, true}, {10, 3, true}},
+       "39"},
+      {"key beyond the record", {{12, 5, false}}, "39"},
+      {"no keys", {}, "39"},
+  };
+  for (const auto &c : cases) {
+    auto f = file(DYN, c.keys);
+    EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), c.status) << c.what;
+    f->op(QMCOB_OP_CLOSE);
+  }
+  // A file that is no database of ours.
+  spit(path("text.dat"), std::string(5000, 'x'));
+  FhFile t(path("text.dat"), IDX, DYN, 16, 16, kKeys);
+  EXPECT_EQ(t.op(QMCOB_OP_OPEN_INPUT), "39");
+  EXPECT_EQ(t.op(QMCOB_OP_OPEN_IO), "39");
+  // OUTPUT replaces it.
+  EXPECT_EQ(t.op(QMCOB_OP_OPEN_OUTPUT), "00");
+  EXPECT_EQ(t.op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(IndexedTest, MissingFileAndOptional) {
+  auto f = file();
+  EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "35");
+  EXPECT_EQ(f->op(QMCOB_OP_OPEN_EXTEND), "35");
+  f->setOptional();
+  EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "05");
+  EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "10");
+  f->setKey(0, 5);
+  EXPECT_EQ(f->op(QMCOB_OP_START_GE), "23");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_OPEN_IO), "05");
+  EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "10");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// Relative files: slots by relative record number.
+#include "FhTestUtil.h"
+
+using namespace fhtest;
+
+namespace {
+
+constexpr int REL = QMCOB_ORG_RELATIVE;
+
+class RelativeTest : public FhTest {
+protected:
+  // Writes slots 2, 5 and 3 randomly, each holding "R<n>".
+  void writeSample(FhFile &f) {
+    ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
+    for (uint64_t r : {2, 5, 3}) {
+      f.set("R" + std::to_string(r));
+      f.setRel(r);
+      ASSERT_EQ(f.op(QMCOB_OP_WRITE), "00");
+    }
+    ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  }
+};
+
+TEST_F(RelativeTest, RandomReadWriteAndStatuses) {
+  FhFile f(path("rel.dat"), REL, QMCOB_ACCESS_DYNAMIC, 4, 4);
+  f.setMaxRel(99);
+  writeSample(f);
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_IO), "00");
+  struct Case {
+    unsigned char code;
+    uint64_t rrn;
+    const char *status;
+    const char *data; // record after a successful READ
+  } cases[] = {
+      {QMCOB_OP_READ_RANDOM, 5, "00", "R5  "},
+      {QMCOB_OP_READ_RANDOM, 4, "23", nullptr},
+      {QMCOB_OP_READ_RANDOM, 0, "23", nullptr},
+      {QMCOB_OP_WRITE, 5, "22", nullptr},
+      {QMCOB_OP_WRITE, 0, "24", nullptr},
+      {QMCOB_OP_WRITE, 100, "24", nullptr},
+      {QMCOB_OP_REWRITE, 4, "23", nullptr},
+      {QMCOB_OP_DELETE, 4, "23", nullptr},
+      {QMCOB_OP_DELETE, 3, "00", nullptr},
+      {QMCOB_OP_READ_RANDOM, 3, "23", nullptr},
+      {QMCOB_OP_WRITE, 7, "00", nullptr},
+      {QMCOB_OP_REWRITE, 2, "00", nullptr},
+      {QMCOB_OP_READ_RANDOM, 2, "00", "NEW "},
+  };
+  for (const auto &c : cases) {
+    f.set(c.code == QMCOB_OP_REWRITE ? "NEW" : "W");
+    f.setRel(c.rrn);
+    EXPECT_EQ(f.op(c.code), c.status) << (int)c.code << " " << c.rrn;
+    if (c.data) {
+      EXPECT_EQ(f.rec(4), c.data);
+    }
+  }
+  ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+
+  // READ NEXT walks the slots in order and reports each number.
+  FhFile s(path("rel.dat"), REL, QMCOB_ACCESS_SEQUENTIAL, 4, 4);
+  ASSERT_EQ(s.op(QMCOB_OP_OPEN_INPUT), "00");
+  std::vector<uint64_t> seen;
+  while (s.op(QMCOB_OP_READ_NEXT) == "00")
+    seen.push_back(s.rel());
+  EXPECT_EQ(seen, (std::vector<uint64_t>{2, 5, 7}));
+  EXPECT_EQ(s.op(QMCOB_OP_READ_NEXT), "46");
+  ASSERT_EQ(s.op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(RelativeTest, MissingFileAndOptional) {
+  FhFile f(path("none.dat"), REL, QMCOB_ACCESS_RANDOM, 4, 4);
+  EXPECT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "35");
+  EXPECT_EQ(f.op(QMCOB_OP_OPEN_IO), "35");
+  f.setOptional();
+  EXPECT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "05");
+  f.setRel(1);
+  EXPECT_EQ(f.op(QMCOB_OP_READ_RANDOM), "23");
+  EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  EXPECT_FALSE(std::filesystem::exists(path("none.dat")));
+  EXPECT_EQ(f.op(QMCOB_OP_OPEN_IO), "05");
+  f.set("made");
+  f.setRel(1);
+  EXPECT_EQ(f.op(QMCOB_OP_WRITE), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_READ_RANDOM), "00");
+  EXPECT_EQ(f.rec(4), "made");
+  EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(RelativeTest, SequentialWriteStartAndBounds) {
+  FhFile f(path("seq.dat"), REL, QMCOB_ACCESS_SEQUENTIAL, 4, 4);
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
+  for (int i = 1; i <= 3; ++i) {
+    f.set("S" + std::to_string(i));
+    ASSERT_EQ(f.op(QMCOB_OP_WRITE), "00");
+    EXPECT_EQ(f.rel(), (uint64_t)i);
+  }
+  ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_EXTEND), "00");
+  f.set("S4");
+  ASSERT_EQ(f.op(QMCOB_OP_WRITE), "00");
+  EXPECT_EQ(f.rel(), 4u);
+  ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+
+  struct Case {
+    unsigned char code;
+    uint64_t key;
+    const char *status;
+    uint64_t first; // slot of the READ NEXT after a successful START
+  } cases[] = {
+      {QMCOB_OP_START_EQ_PRIME, 2, "00", 2}, {QMCOB_OP_START_EQ_PRIME, 9, "23", 0},
+      {QMCOB_OP_START_GT, 2, "00", 3},       {QMCOB_OP_START_GT, 4, "23", 0},
+      {QMCOB_OP_START_GE, 0, "00", 1},       {QMCOB_OP_START_LT, 3, "00", 2},
+      {QMCOB_OP_START_LT, 1, "23", 0},       {QMCOB_OP_START_LE, 9, "00", 4},
+  };
+  for (const auto &c : cases) {
+    ASSERT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "00");
+    f.setRel(c.key);
+    EXPECT_EQ(f.op(c.code), c.status) << (int)c.code << " " << c.key;
+    if (c.first) {
+      EXPECT_EQ(f.op(QMCOB_OP_READ_NEXT), "00");
+      EXPECT_EQ(f.rel(), c.first);
+      EXPECT_EQ(f.rec(2), "S" + std::to_string(c.first));
+    } else {
+      EXPECT_EQ(f.op(QMCOB_OP_READ_NEXT), "46");
+    }
+    ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  }
+
+  // A slot number the RELATIVE KEY item cannot hold stops READ NEXT.
+  f.setMaxRel(2);
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_READ_NEXT), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_READ_NEXT), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_READ_NEXT), "14");
+  ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_F(RelativeTest, SequentialRewriteDeleteNeedRead) {
+  FhFile f(path("rd.dat"), REL, QMCOB_ACCESS_SEQUENTIAL, 4, 4);
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
+  for (const char *r : {"AAAA", "BBBB", "CCCC"}) {
+    f.set(r);
+    ASSERT_EQ(f.op(QMCOB_OP_WRITE), "00");
+  }
+  ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_IO), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_DELETE), "43");
+  ASSERT_EQ(f.op(QMCOB_OP_READ_NEXT), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_DELETE), "00");
+  ASSERT_EQ(f.op(QMCOB_OP_READ_NEXT), "00");
+  f.set("bbbb");
+  EXPECT_EQ(f.op(QMCOB_OP_REWRITE), "00");
+  EXPECT_EQ(f.op(QMCOB_OP_WRITE), "48");
+  ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "00");
+  std::vector<std::string> got;
+  while (f.op(QMCOB_OP_READ_NEXT) == "00")
+    got.push_back(f.rec(4) + std::to_string(f.rel()));
+  EXPECT_EQ(got, (std::vector<std::string>{"bbbb2", "CCCC3"}));
+  ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+}
+
+} // namespace
