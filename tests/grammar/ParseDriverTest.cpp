@@ -263,4 +263,14 @@ TEST(ParseDriver, TraceNumbersRulesOneLower) {
   EXPECT_NE(t.find("Stack now 0"), std::string::npos);
 }
 
+TEST(ParseDriver, TraceNamesTheUndefinedToken) {
+  FeedContext ctx({{5000, "?"}});
+  std::ostringstream trace;
+  Outcome o = run(ctx, &trace);
+  EXPECT_EQ(o.Result, 1);
+  EXPECT_NE(trace.str().find("Next token is token $undefined (TEST.cbl:1.1: )"),
+            std::string::npos)
+      << trace.str();
+}
+
 } // namespace

@@ -73,7 +73,7 @@ TEST(TokenVocabulary, SymbolOrderPlacesCharacterTokens) {
         TarpanParser::symbol_name(static_cast<K::symbol_kind_type>(kind)));
   };
   const std::vector<std::string> order = {
-      "TOK_EOF", "error", "invalid token", "PREC_LESS_SIGN"};
+      "TOK_EOF", "error", "$undefined", "PREC_LESS_SIGN"};
   for (size_t i = 0; i < order.size(); ++i)
     EXPECT_EQ(name(static_cast<int>(i)), order[i]);
   const int minus = K::S_MINUS;
