@@ -1,5 +1,5 @@
 // Every generated node class, built from its table entry: constructor
-// arguments read back through the getters, unset fields start empty, accept
+// arguments and setter values read back, unset fields start empty, accept
 // reaches the class's own visit slot, and each class carries its kind.
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ std::vector<std::string> readSlots() {
 
 } // namespace
 
-TEST(NodeCatalog, ConstructorArgumentsReadBackAndUnsetFieldsAreEmpty) {
+TEST(NodeCatalog, ConstructorAndSetterValuesReadBackAndUnsetFieldsAreEmpty) {
   const CatalogProbe &p = probed();
   EXPECT_GT(catalog().size(), 450u);
   for (const std::string &f : p.Failures)

@@ -604,7 +604,8 @@ void emitHeader(const std::string &outDir, const Header &h) {
 // Writes NodeCatalog.inc: for every class with a generated constructor, one
 // TARPAN_CATALOG_ENTRY(Class, Visit, Probe) whose probe builds the class with
 // distinct arguments from a test's probe object `p` and checks that every
-// getter returns what was given, and that fields not given start empty.
+// getter returns what was given, that fields not given start empty, and that
+// setters and add operations store what they are given.
 // Visit names the visit operation its accept reaches ("" for none).
 void emitCatalog(const std::string &outDir) {
   std::ostringstream o;
@@ -681,6 +682,42 @@ void emitCatalog(const std::string &outDir) {
           << ");\n";
       else
         o << "  p.check(n->" << f.Get << "() == nullptr, " << what << ");\n";
+    }
+    // Setters and add operations: what they store reads back.
+    int k = 0;
+    for (const Field &f : c.Fields) {
+      std::string what = "\"" + c.Name + "::" + f.Name + " (set)\"";
+      std::string v = "s" + std::to_string(k++);
+      if (ListElem.count(f.Type)) {
+        if (!f.ListSet.empty()) {
+          o << "  auto " << v << " = p.list<" << f.Type << ">();\n  n->"
+            << f.ListSet << "(" << v << ");\n";
+          if (!f.ListGet.empty())
+            o << "  p.check(n->" << f.ListGet << "() == " << v << ", "
+              << what << ");\n";
+          else if (f.Range)
+            o << "  p.check(*n->get" << f.Stem << "Begin() == " << v
+              << "->front(), " << what << ");\n";
+        }
+        if (!f.Add.empty() && f.Range) {
+          std::string e = v + "e";
+          o << "  auto " << e << " = p.ptr<" << ListElem[f.Type]
+            << ">();\n  n->" << f.Add << "(" << e << ");\n  p.check(*--n->get"
+            << f.Stem << "End() == " << e << ", \"" << c.Name
+            << "::" << f.Add << "\");\n";
+        }
+        continue;
+      }
+      if (f.Set.empty() || f.Get.empty())
+        continue;
+      std::string make = f.Type == "std::string" ? "p.text()"
+                         : f.Type == "bool"      ? "p.flag()"
+                         : isValueType(f.Type)
+                             ? "p.value<" + f.Type + ">()"
+                             : "p.ptr<" + f.Type + ">()";
+      o << "  auto " << v << " = " << make << ";\n  n->" << f.Set << "(" << v
+        << ");\n  p.check(n->" << f.Get << "() == " << v << ", " << what
+        << ");\n";
     }
     if (!visit.empty())
       o << "  p.visit(n, \"" << visit << "\");\n";
