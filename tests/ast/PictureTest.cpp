@@ -52,6 +52,10 @@ TEST(ASTPicture, DecodingTable) {
       {"X(0)", false, false, DC_NONE, 0, 0, 0, false},
       {"X(3", false, false, DC_NONE, 0, 0, 0, false},
       {"(3)X", false, false, DC_NONE, 0, 0, 0, false},
+      // A factor beyond an int is refused instead of expanded.
+      {"X(99999999999)", false, false, DC_NONE, 0, 0, 0, false},
+      {"XX(2147483647)", false, false, DC_NONE, 0, 0, 0, false},
+      {"X(100000)", false, true, DC_ALPHANUMERIC, 100000, 0, 0, false},
       {"L99", false, true, DC_NUMERIC_EDITED, 3, 3, 0, false},
       {"99L", false, false, DC_NONE, 0, 0, 0, false},
       {"x(3)", false, true, DC_ALPHANUMERIC, 3, 0, 0, false},

@@ -3,6 +3,7 @@
 #include "AST/DescriptionData.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 
 using namespace qmcob;
@@ -40,7 +41,11 @@ NumericLiteralExpression::NumericLiteralExpression(Node *node,
   LiteralType = NLT_FLOAT;
   Scale = e - d - 1;
   DigitsNum = e - 1;
-  Exponent = static_cast<int>(std::strtol(w.c_str() + e + 1, nullptr, 10));
+  long long exponent = std::strtoll(w.c_str() + e + 1, nullptr, 10);
+  // An exponent beyond an int saturates; the checker refuses its range.
+  Exponent = static_cast<int>(exponent > INT_MAX   ? INT_MAX
+                              : exponent < INT_MIN ? INT_MIN
+                                                   : exponent);
 }
 
 void NumericLiteralExpression::convertDecimalPoint(std::string text) {

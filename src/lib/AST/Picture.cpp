@@ -3,6 +3,7 @@
 #include "AST/DescriptionData.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -55,6 +56,14 @@ struct Run {
 };
 } // namespace
 
+// The repetition factor whose "(" is at `open`, read with atoi's rules
+// (leading digits count); a factor beyond an int reads as 0, so the
+// string is refused rather than expanded without bound.
+static long long repetitionFactor(const std::string &s, size_t open) {
+  long long n = std::strtoll(s.c_str() + open + 1, nullptr, 10);
+  return n > INT_MAX ? 0 : n;
+}
+
 // Splits an upper-cased PICTURE string into runs of equal symbols with the
 // repetition factors applied; false for a malformed string.
 static bool buildRuns(const std::string &s, std::vector<Run> &runs) {
@@ -75,10 +84,10 @@ static bool buildRuns(const std::string &s, std::vector<Run> &runs) {
       size_t close = s.find(')', i + 1);
       if (close == std::string::npos)
         return false;
-      int n = std::atoi(s.substr(i + 1, close - i - 1).c_str());
-      if (n < 1)
+      long long n = repetitionFactor(s, i);
+      if (n < 1 || count - 1 + n > INT_MAX)
         return false;
-      count = count - 1 + n;
+      count = static_cast<int>(count - 1 + n);
       i = close + 1;
       continue;
     }
@@ -139,7 +148,7 @@ void ClausePicture::extendPictureToStr(const std::string &text) {
       continue;
     }
     size_t close = s.find(')', i + 1);
-    int n = std::atoi(s.substr(i + 1, close - i - 1).c_str());
+    long long n = repetitionFactor(s, i);
     char repeated = out.empty() ? ' ' : out.back();
     if (n > 1)
       out.append(static_cast<size_t>(n - 1), repeated);
