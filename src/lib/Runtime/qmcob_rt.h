@@ -16,6 +16,7 @@
 #include <decNumber.h>
 
 #include "QmAssert.h"
+#include "qmcob_fcd.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -125,6 +126,51 @@ typedef struct qmcob_class {
   int32_t code[256];
   int32_t size;
 } qmcob_class;
+
+/* COMP-X records: unsigned, most significant byte first. */
+typedef uint8_t cb_x1;
+typedef cb_x1 cb_x1_compx[1];
+typedef cb_x1 cb_x2_compx[2];
+typedef cb_x1 cb_x4_compx[4];
+typedef cb_x1 cb_x8_compx[8];
+
+/* Buffer record of the console handler (16 bytes). */
+typedef struct cb_stdio_buf {
+  void *ptr;
+  cb_x4_compx length;
+} cb_stdio_buf;
+
+/* Saved storage image of a program, keyed by name. */
+typedef struct cancel_node {
+  struct cancel_node *next;
+  void *cancel;
+  char file_name[256];
+} cancel_node;
+
+/* Parameter sizes of one CALL. */
+typedef struct call_parm_t {
+  struct call_parm_t *next;
+  void *ptr;
+} call_parm_t;
+
+/* One open file (or the main-program marker, fcd null). */
+typedef struct fcd_node {
+  struct fcd_node *next;
+  qmcob_fcd *fcd;
+  int type;
+  char file_name[256];
+} fcd_node;
+
+/* One USE AFTER ERROR registration. */
+typedef struct qmcob_exception_handle_t {
+  char proc_name[256];
+  void *proc_addr;
+  int type;
+  void *block_addr;
+  void *return_addr;
+  int is_global;
+  char file_name[256];
+} qmcob_exception_handle_t;
 
 /* A collating sequence or code translation table (1028 bytes). */
 typedef struct special_names_alphabet {
@@ -345,6 +391,99 @@ QMCOB_EXPORT BOOL qmcob_compare_date(qmcob_operand *op1, qmcob_operand *op2,
                                      int op, int patten1, int patten2,
                                      int yearwindow);
 
+/* Program lifecycle. */
+extern QMCOB_EXPORT void *qmcob_main_pgm;
+QMCOB_EXPORT int qmcob_initialize(void *funcaddr);
+QMCOB_EXPORT void qmcob_finalize(void *funcaddr);
+QMCOB_EXPORT int qmcob_tidy(void);
+QMCOB_EXPORT void qmcob_free_malloc_item_all(const char *file_name);
+QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...);
+QMCOB_EXPORT int qmcob_stop(const char *buf);
+
+/* DISPLAY and ACCEPT. */
+QMCOB_EXPORT int qmcob_display(qmcob_operand *item, int upon_type,
+                               int with_no_advancing, qmcob_operand *currency,
+                               int time_stamp);
+QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
+                                           int with_no_advancing,
+                                           qmcob_operand *currency,
+                                           int when_end, int time_stamp);
+QMCOB_EXPORT int qmcob_display_upon_sysout_big_str(
+    qmcob_operand *item, int with_no_advancing, qmcob_operand *currency,
+    char *big_buf, int big_buf_len, int is_alloc, int time_stamp);
+QMCOB_EXPORT int qmcob_display_upon_console(qmcob_operand *item,
+                                            int with_no_advancing);
+QMCOB_EXPORT int qmcob_display_upon_hexa(qmcob_operand *item,
+                                         int with_no_advancing,
+                                         int time_stamp);
+QMCOB_EXPORT int qmcob_hexdump(void *item, int size);
+QMCOB_EXPORT int qmcob_accept(char *buf, int buflen, int device_type);
+QMCOB_EXPORT void _qmcob_current_date(char *out);
+
+/* Dynamic CALL, CANCEL and CALL parameters. */
+extern QMCOB_EXPORT void **qmcobDlhandle;
+extern QMCOB_EXPORT cancel_node *cancel_head;
+extern QMCOB_EXPORT call_parm_t *call_parm_head;
+QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1);
+QMCOB_EXPORT void qmcob_function_ptr_not_find(qmcob_operand *op1);
+QMCOB_EXPORT void *qmcob_function_cancel(qmcob_operand *op1);
+QMCOB_EXPORT void *qmcob_malloc_cancel(void *src, int64_t size,
+                                       const char *file_name);
+QMCOB_EXPORT void qmcob_cancel_memcpy(void *target, const void *src,
+                                      int64_t size);
+QMCOB_EXPORT void qmcob_free_cancel_all(void);
+QMCOB_EXPORT void qmcob_free_dlhandle_all(void);
+QMCOB_EXPORT void add_dlhandle(void *handle);
+QMCOB_EXPORT void add_cancel(void *cancel, const char *file_name);
+QMCOB_EXPORT void *find_cancel(const char *file_name);
+QMCOB_EXPORT cancel_node *get_cancel_head(void);
+QMCOB_EXPORT void qmcob_call_parm_push(int trace_opt, int count, ...);
+QMCOB_EXPORT void qmcob_call_parm_pop(void);
+QMCOB_EXPORT void *qmcob_add_call_parm(int32_t alloc_size);
+QMCOB_EXPORT void qmcob_free_call_parm(void);
+
+/* Record files and declaratives. */
+extern QMCOB_EXPORT fcd_node *fcd_head;
+QMCOB_EXPORT void qmcob_fcd_handler(int type, qmcob_fcd *fcd, int open_type,
+                                    const char *file_name);
+QMCOB_EXPORT void qmcob_register_main_name(const char *file_name);
+QMCOB_EXPORT void qmcob_fcd_write(qmcob_fcd *fcd);
+QMCOB_EXPORT void qmcob_fcd_write_adv(qmcob_fcd *fcd, int line);
+QMCOB_EXPORT void qmcob_fcd_write_page(qmcob_fcd *fcd);
+QMCOB_EXPORT void qmcob_fcd_close_all(void);
+QMCOB_EXPORT int find_fcd_open_type(qmcob_fcd *fcd);
+QMCOB_EXPORT int qmcob_get_fcd_key_id(void *key_addr, int cnt, ...);
+QMCOB_EXPORT void add_open(qmcob_fcd *fcd, int type, const char *file_name);
+QMCOB_EXPORT void delete_open(qmcob_fcd *fcd);
+QMCOB_EXPORT int qmcob_register_exception_handle(const char *proc_name,
+                                                 int type, void *blk_addr,
+                                                 int is_global,
+                                                 const char *file_name);
+QMCOB_EXPORT void *qmcob_find_decl_addr(qmcob_fcd *fcd, const char *proc_name,
+                                        const char *file_name,
+                                        int *find_check);
+QMCOB_EXPORT void qmcob_free_exception_all(void);
+
+/* SEARCH ALL, OS/VS registers, COMP-X and byte order. */
+QMCOB_EXPORT int qmcob_choice_index_for_search(int cnt, ...);
+QMCOB_EXPORT int qmcob_get_osvs_positioning(qmcob_operand *op);
+QMCOB_EXPORT void qmcob_osvs_time_of_day(char *result);
+QMCOB_EXPORT void qmcob_osvs_current_date(char *result);
+QMCOB_EXPORT uint8_t cblib_get_compx_x1_value(const cb_x1 *value);
+QMCOB_EXPORT uint16_t cblib_get_compx_x2_value(const cb_x1 *value);
+QMCOB_EXPORT uint32_t cblib_get_compx_x4_value(const cb_x1 *value);
+QMCOB_EXPORT uint64_t cblib_get_compx_x8_value(const cb_x1 *value);
+QMCOB_EXPORT void cb_set_compx_x1_value(cb_x1 *dst, uint8_t value);
+QMCOB_EXPORT void cb_set_compx_x2_value(cb_x1 *dst, uint16_t value);
+QMCOB_EXPORT void cb_set_compx_x4_value(cb_x1 *dst, uint32_t value);
+QMCOB_EXPORT void cb_set_compx_x8_value(cb_x1 *dst, uint64_t value);
+QMCOB_EXPORT int comp_swap(int cnt, ...);
+QMCOB_EXPORT void qmcob_bswap_f64(void *value);
+QMCOB_EXPORT void qmcob_conv_hexadec_to_IEEE(void *value);
+QMCOB_EXPORT void _d370toIEEE(const uint64_t *src_addr, uint64_t *dst_addr);
+QMCOB_EXPORT void _lshift(uint64_t *p, int n);
+QMCOB_EXPORT void _rshift(uint64_t *p, int n);
+
 /* Decimal work context of one entry: 60 digits, no traps. */
 static inline void qmcob_dec_context(decContext *ctx) {
   decContextDefault(ctx, DEC_INIT_BASE);
@@ -361,6 +500,7 @@ void _qmcob_dec_scale_up(decNumber *dn, int by);
 int64_t _qmcob_dec_to_int64(const decNumber *dn, int *ok);
 int _qmcob_dec_digits(const decNumber *dn, char *out, int cap);
 int _qmcob_outcome_holds(int op, int outcome);
+const char *_qmcob_env_nonempty(const char *name);
 
 #ifdef __cplusplus
 }

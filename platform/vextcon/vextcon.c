@@ -1,0 +1,43 @@
+/* A small console handler: DISPLAY UPON CONSOLE writes the text to standard
+ * error (the operator's console of this platform) and ACCEPT FROM CONSOLE
+ * reads one line of standard input into the field, blank padded. */
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#define VEXTCON_EXPORT __attribute__((visibility("default")))
+
+/* The buffer record the runtime passes: an address and a 4-byte
+ * big-endian length. */
+typedef struct {
+  void *ptr;
+  unsigned char length[4];
+} console_buffer;
+
+static uint32_t buffer_length(const console_buffer *b) {
+  return ((uint32_t)b->length[0] << 24) | ((uint32_t)b->length[1] << 16) |
+         ((uint32_t)b->length[2] << 8) | b->length[3];
+}
+
+/* opcode 1,1: show and advance; 1,2: show without advancing; 2,1: accept.
+ * Returns 0, or -1 for an unknown code or the end of input. */
+VEXTCON_EXPORT int VEXTCON(unsigned char *opcode, console_buffer *buf) {
+  uint32_t len = buffer_length(buf);
+  if (opcode[0] == 1) {
+    fwrite(buf->ptr, 1, len, stderr);
+    if (opcode[1] != 2)
+      fputc('\n', stderr);
+    fflush(stderr);
+    return 0;
+  }
+  if (opcode[0] != 2)
+    return -1;
+  char *field = buf->ptr;
+  memset(field, ' ', len);
+  char line[4096];
+  if (!fgets(line, sizeof line, stdin))
+    return -1;
+  size_t n = strcspn(line, "\n");
+  memcpy(field, line, n < len ? n : len);
+  return 0;
+}

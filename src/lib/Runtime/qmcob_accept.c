@@ -1,0 +1,125 @@
+/* ACCEPT from standard input, the console, and the date, day, day of the
+ * week and time of the clock. */
+#include "qmcob_rt.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+extern int VEXTCON(unsigned char *opcode, cb_stdio_buf *buf)
+    __attribute__((weak));
+
+static void local_now(struct tm *tmv) {
+  time_t now = time(NULL);
+  localtime_r(&now, tmv);
+}
+
+/* Reads one line of standard input into a blank field, cut to its size. */
+static int accept_sysin(char *buf, int buflen) {
+  if (buflen > 0)
+    memset(buf, ' ', (size_t)buflen);
+  char line[4096];
+  if (!fgets(line, sizeof line, stdin))
+    return 0;
+  size_t n = strlen(line);
+  if (n > 0)
+    --n; /* the newline */
+  if (n > (size_t)(buflen > 0 ? buflen : 0))
+    n = (size_t)(buflen > 0 ? buflen : 0);
+  memcpy(buf, line, n);
+  return 0;
+}
+
+static int accept_console(char *buf, int buflen) {
+  unsigned char opcode[2] = {2, 1};
+  cb_stdio_buf rec;
+  memset(&rec, 0, sizeof rec);
+  rec.ptr = buf;
+  cb_set_compx_x4_value(rec.length, (uint32_t)(buflen > 0 ? buflen : 0));
+  if (!VEXTCON)
+    QM_UNREACHABLE("VEXTCON is not linked ");
+  return VEXTCON(opcode, &rec);
+}
+
+/* The clock's date, or QUILLMARK_DATE read as YYYYMMDD at midnight. */
+static void day_clock(struct tm *tmv) {
+  const char *d = _qmcob_env_nonempty("QUILLMARK_DATE");
+  if (!d) {
+    local_now(tmv);
+    return;
+  }
+  long v = strtol(d, NULL, 10);
+  if (v < 1)
+    QM_UNREACHABLE("quillmark_date invalid");
+  memset(tmv, 0, sizeof *tmv);
+  tmv->tm_year = (int)(v / 10000) - 1900;
+  tmv->tm_mon = (int)(v / 100 % 100) - 1;
+  tmv->tm_mday = (int)(v % 100);
+  tmv->tm_isdst = 0;
+  mktime(tmv);
+}
+
+/* ACCEPT into buf from the device. */
+QMCOB_EXPORT int qmcob_accept(char *buf, int buflen, int device_type) {
+  struct tm tmv;
+  char text[32];
+  switch (device_type) {
+  case DEVICE_SYSIN:
+    return accept_sysin(buf, buflen);
+  case DEVICE_CONSOLE:
+    return accept_console(buf, buflen);
+  case DEVICE_DATE_YYYYMMDD:
+  case DEVICE_DATE_YYMMDD: {
+    const char *d = _qmcob_env_nonempty("QUILLMARK_DATE");
+    if (d) {
+      snprintf(text, sizeof text, "%.8s", d);
+    } else {
+      local_now(&tmv);
+      snprintf(text, sizeof text, "%04d%02d%02d", tmv.tm_year + 1900,
+               tmv.tm_mon + 1, tmv.tm_mday);
+    }
+    const char *from = device_type == DEVICE_DATE_YYMMDD
+                           ? text + (strlen(text) >= 2 ? 2 : strlen(text))
+                           : text;
+    strcpy(buf, from);
+    return 0;
+  }
+  case DEVICE_DAY_YYYYDDD:
+  case DEVICE_DAY_YYDDD:
+    day_clock(&tmv);
+    if (device_type == DEVICE_DAY_YYYYDDD)
+      snprintf(text, sizeof text, "%04d%03d", tmv.tm_year + 1900,
+               tmv.tm_yday + 1);
+    else
+      snprintf(text, sizeof text, "%02d%03d", (tmv.tm_year + 1900) % 100,
+               tmv.tm_yday + 1);
+    strcpy(buf, text);
+    return 0;
+  case DEVICE_DAY_OF_WEEK:
+    local_now(&tmv);
+    snprintf(text, sizeof text, "%d", tmv.tm_wday == 0 ? 7 : tmv.tm_wday);
+    strcpy(buf, text);
+    return 0;
+  case DEVICE_TIME: {
+    const char *t = _qmcob_env_nonempty("QUILLMARK_TIME");
+    if (t) {
+      snprintf(text, sizeof text, "%.6s00", t);
+    } else {
+      struct timespec ts;
+      if (clock_gettime(CLOCK_REALTIME, &ts) != 0) {
+        fprintf(stderr, "clock_gettime() failed - %s\n", strerror(errno));
+        QM_UNREACHABLE("clock_gettime() failed");
+      }
+      localtime_r(&ts.tv_sec, &tmv);
+      snprintf(text, sizeof text, "%02d%02d%02d%02d", tmv.tm_hour, tmv.tm_min,
+               tmv.tm_sec, (int)(ts.tv_nsec / 10000000));
+    }
+    strcpy(buf, text);
+    return 0;
+  }
+  default:
+    QM_UNREACHABLE("Unreachable");
+  }
+}

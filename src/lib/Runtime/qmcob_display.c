@@ -1,0 +1,219 @@
+/* DISPLAY upon SYSOUT, the console and the hexadecimal device, and the hex
+ * dump. SYSOUT lines are assembled in static storage; only a line longer
+ * than the line buffer moves to the heap. */
+#include "qmcob_rt.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define LINE_SIZE 32768
+
+static char line_buf[LINE_SIZE];
+static unsigned line_len = 0;
+
+static char *long_buf = NULL;
+static unsigned long_len = 0;
+
+static char console_buf[LINE_SIZE];
+static unsigned console_len = 0;
+
+static unsigned char hexa_buf[LINE_SIZE];
+static unsigned hexa_len = 0;
+
+/* The outside console handler, bound weakly. */
+extern int VEXTCON(unsigned char *opcode, cb_stdio_buf *buf)
+    __attribute__((weak));
+
+/* Writes "[time : ...]" with the CURRENT-DATE form's first 15 characters. */
+static void write_time_stamp(void) {
+  char now[32];
+  _qmcob_current_date(now);
+  printf("[time : %.15s]", now);
+}
+
+/* Appends an item to dst: a currency text replaces the first "$", else NUL
+ * bytes become blanks. Returns the bytes appended. */
+static unsigned append_item(char *dst, const qmcob_operand *item,
+                            const qmcob_operand *currency) {
+  const char *src = (const char *)item->data.ptr;
+  unsigned len = item->str_len > 0 ? (unsigned)item->str_len : 0, n = 0;
+  if (currency) {
+    const char *cur = (const char *)currency->data.ptr;
+    unsigned clen = currency->str_len > 0 ? (unsigned)currency->str_len : 0;
+    int replaced = 0;
+    for (unsigned i = 0; i < len; ++i) {
+      if (!replaced && src[i] == '$') {
+        memcpy(dst + n, cur, clen);
+        n += clen;
+        replaced = 1;
+      } else {
+        dst[n++] = src[i];
+      }
+    }
+    return n;
+  }
+  for (unsigned i = 0; i < len; ++i)
+    dst[n++] = src[i] == '\0' ? ' ' : src[i];
+  return n;
+}
+
+/* Bytes an item takes once appended. */
+static unsigned item_size(const qmcob_operand *item,
+                          const qmcob_operand *currency) {
+  unsigned len = item->str_len > 0 ? (unsigned)item->str_len : 0;
+  if (currency && currency->str_len > 0 && memchr(item->data.ptr, '$', len))
+    len += (unsigned)currency->str_len - 1;
+  return len;
+}
+
+static void write_line(const char *text, int time_stamp) {
+  if (time_stamp == 1)
+    write_time_stamp();
+  printf("%s\n", text);
+  fflush(stdout);
+}
+
+/* Appends to the long line; prints and frees it at the end of the line.
+ * Returns the new length, 0 once printed. */
+QMCOB_EXPORT int qmcob_display_upon_sysout_big_str(
+    qmcob_operand *item, int with_no_advancing, qmcob_operand *currency,
+    char *big_buf, int big_buf_len, int is_alloc, int time_stamp) {
+  (void)big_buf;
+  (void)big_buf_len;
+  (void)is_alloc;
+  unsigned add = item ? item_size(item, currency) : 0;
+  char *grown = realloc(long_buf, (size_t)long_len + add + 1);
+  QM_ASSERT(grown != NULL, "Out of memory");
+  long_buf = grown;
+  if (item)
+    long_len += append_item(long_buf + long_len, item, currency);
+  if (long_len > 0 && long_buf[long_len - 1] == '\0')
+    --long_len;
+  long_buf[long_len] = '\0';
+  if (with_no_advancing)
+    return (int)long_len;
+  write_line(long_buf, time_stamp);
+  free(long_buf);
+  long_buf = NULL;
+  long_len = 0;
+  return 0;
+}
+
+/* DISPLAY of one item upon SYSOUT, or (when_end 1) the flush request. */
+QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
+                                           int with_no_advancing,
+                                           qmcob_operand *currency,
+                                           int when_end, int time_stamp) {
+  if (when_end == 1) {
+    if (long_buf) {
+      printf("%s\n", long_buf);
+      fflush(stdout);
+      free(long_buf);
+      long_buf = NULL;
+      long_len = 0;
+    } else if (line_len > 0) {
+      line_buf[line_len] = '\0';
+      printf("%s\n", line_buf);
+      fflush(stdout);
+      line_len = 0;
+    }
+    return 0;
+  }
+  if (long_buf) {
+    qmcob_display_upon_sysout_big_str(item, with_no_advancing, currency, NULL,
+                                      0, 1, time_stamp);
+    return 0;
+  }
+  unsigned add = item_size(item, currency);
+  if ((size_t)line_len + add > LINE_SIZE - 1) {
+    long_buf = malloc((size_t)line_len + 1);
+    QM_ASSERT(long_buf != NULL, "Out of memory");
+    memcpy(long_buf, line_buf, line_len);
+    long_len = line_len;
+    line_len = 0;
+    qmcob_display_upon_sysout_big_str(item, with_no_advancing, currency, NULL,
+                                      0, 0, time_stamp);
+    return 0;
+  }
+  line_len += append_item(line_buf + line_len, item, currency);
+  if (line_len > 0 && line_buf[line_len - 1] == '\0')
+    --line_len;
+  if (!with_no_advancing) {
+    line_buf[line_len] = '\0';
+    write_line(line_buf, time_stamp);
+    line_len = 0;
+  }
+  return 0;
+}
+
+/* Hands one item to the console handler. */
+QMCOB_EXPORT int qmcob_display_upon_console(qmcob_operand *item,
+                                            int with_no_advancing) {
+  unsigned len = item->str_len > 0 ? (unsigned)item->str_len : 0;
+  if (len > LINE_SIZE - 1)
+    QM_UNREACHABLE("Unreachable");
+  memcpy(console_buf, item->data.ptr, len);
+  console_len = len;
+  unsigned char opcode[2] = {1, (unsigned char)(with_no_advancing ? 2 : 1)};
+  cb_stdio_buf rec;
+  memset(&rec, 0, sizeof rec);
+  rec.ptr = console_buf;
+  cb_set_compx_x4_value(rec.length, console_len);
+  if (!VEXTCON)
+    QM_UNREACHABLE("VEXTCON is not linked ");
+  VEXTCON(opcode, &rec);
+  console_len = 0;
+  return 0;
+}
+
+static void write_hex(const unsigned char *p, unsigned n) {
+  for (unsigned i = 0; i < n; ++i)
+    printf("%02x", p[i]);
+}
+
+/* DISPLAY upon the hexadecimal device; bytes beyond the buffer are dropped. */
+QMCOB_EXPORT int qmcob_display_upon_hexa(qmcob_operand *item,
+                                         int with_no_advancing,
+                                         int time_stamp) {
+  unsigned len = item->str_len > 0 ? (unsigned)item->str_len : 0;
+  if (len > LINE_SIZE - hexa_len)
+    len = LINE_SIZE - hexa_len;
+  memcpy(hexa_buf + hexa_len, item->data.ptr, len);
+  hexa_len += len;
+  if (with_no_advancing)
+    return 0;
+  if (time_stamp == 1)
+    write_time_stamp();
+  write_hex(hexa_buf, hexa_len);
+  putchar('\n');
+  fflush(stdout);
+  hexa_len = 0;
+  return 0;
+}
+
+/* Writes up to 32768 bytes in hexadecimal between two rules. */
+QMCOB_EXPORT int qmcob_hexdump(void *item, int size) {
+  static const char rule[] = ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>"
+                             ">>>>>>>>>>>>>>>>>>>>>>>>>>";
+  unsigned n = size > 0 ? (unsigned)size : 0;
+  if (n > LINE_SIZE)
+    n = LINE_SIZE;
+  printf("%s\nHEXA VALUE : ", rule);
+  write_hex((const unsigned char *)item, n);
+  printf("\n%s\n", rule);
+  fflush(stdout);
+  return 0;
+}
+
+/* DISPLAY of one item on the device of upon_type. */
+QMCOB_EXPORT int qmcob_display(qmcob_operand *item, int upon_type,
+                               int with_no_advancing, qmcob_operand *currency,
+                               int time_stamp) {
+  if (upon_type == 1)
+    return qmcob_display_upon_sysout(item, with_no_advancing, currency, 0,
+                                     time_stamp);
+  if (upon_type == 2)
+    return qmcob_display_upon_console(item, with_no_advancing);
+  return qmcob_display_upon_hexa(item, with_no_advancing, time_stamp);
+}

@@ -1,0 +1,103 @@
+/* USE AFTER ERROR declaratives: the registrations of the programs and the
+ * choice of the declarative that applies to a failing file. */
+#include "qmcob_rt.h"
+
+#include <dlfcn.h>
+#include <stdlib.h>
+#include <string.h>
+
+/* A registration together with the program that made it. */
+typedef struct qmcob_exception_handle_list_t {
+  qmcob_exception_handle_t handle;
+  const void *owner_base; /* object holding the registering program */
+  const void *owner_func; /* entry of the registering program */
+  struct qmcob_exception_handle_list_t *next;
+} qmcob_exception_handle_list_t;
+
+static qmcob_exception_handle_list_t *qmcob_exception_handle_list_header =
+    NULL;
+
+/* The program (object and nearest exported function) an address lies in;
+ * 0 when the loader cannot tell. */
+static int program_of(const void *addr, const void **base, const void **func) {
+  Dl_info info;
+  *base = NULL;
+  *func = NULL;
+  if (!addr || !dladdr(addr, &info))
+    return 0;
+  *base = info.dli_fbase;
+  *func = info.dli_saddr;
+  return 1;
+}
+
+/* Registers one declarative of the calling program; the newest is first. */
+QMCOB_EXPORT int qmcob_register_exception_handle(const char *proc_name,
+                                                 int type, void *blk_addr,
+                                                 int is_global,
+                                                 const char *file_name) {
+  qmcob_exception_handle_list_t *node = calloc(1, sizeof *node);
+  QM_ASSERT(node != NULL, "Out of memory");
+  qmcob_exception_handle_t *h = &node->handle;
+  strncpy(h->proc_name, proc_name ? proc_name : "", sizeof h->proc_name - 1);
+  h->type = type;
+  h->block_addr = blk_addr;
+  h->return_addr = NULL;
+  h->is_global = is_global;
+  if (file_name)
+    strncpy(h->file_name, file_name, sizeof h->file_name - 1);
+  program_of(blk_addr, &node->owner_base, &node->owner_func);
+  node->next = qmcob_exception_handle_list_header;
+  qmcob_exception_handle_list_header = node;
+  return 0;
+}
+
+/* Whether a registration belongs to the program that asks, or may serve it.
+ * When the loader cannot place an address, the registration serves. */
+static int serves_caller(const qmcob_exception_handle_list_t *node,
+                         const void *caller_base, const void *caller_func) {
+  if (node->handle.is_global)
+    return 1;
+  if (!node->owner_func || !caller_func)
+    return 1;
+  return node->owner_base == caller_base && node->owner_func == caller_func;
+}
+
+/* Finds the caller's declarative for a failing file; *find_check is 0 when
+ * one applies and 1 when none does. */
+static void *find_decl(qmcob_fcd *fcd, const char *file_name, int *find_check,
+                       const void *caller) {
+  int open_type = find_fcd_open_type(fcd);
+  if (open_type == 0)
+    QM_UNREACHABLE("Unreachable");
+  const void *cbase, *cfunc;
+  program_of(caller, &cbase, &cfunc);
+  for (qmcob_exception_handle_list_t *n = qmcob_exception_handle_list_header;
+       n; n = n->next) {
+    const qmcob_exception_handle_t *h = &n->handle;
+    int applies = (h->type == USE_PROC_FILE && file_name &&
+                   strncmp(h->file_name, file_name, sizeof h->file_name) == 0) ||
+                  h->type == open_type + 3;
+    if (applies && serves_caller(n, cbase, cfunc)) {
+      *find_check = 0;
+      return h->block_addr;
+    }
+  }
+  *find_check = 1;
+  return NULL;
+}
+
+QMCOB_EXPORT __attribute__((noinline)) void *
+qmcob_find_decl_addr(qmcob_fcd *fcd, const char *proc_name,
+                     const char *file_name, int *find_check) {
+  (void)proc_name;
+  return find_decl(fcd, file_name, find_check, __builtin_return_address(0));
+}
+
+QMCOB_EXPORT void qmcob_free_exception_all(void) {
+  while (qmcob_exception_handle_list_header) {
+    qmcob_exception_handle_list_t *next =
+        qmcob_exception_handle_list_header->next;
+    free(qmcob_exception_handle_list_header);
+    qmcob_exception_handle_list_header = next;
+  }
+}

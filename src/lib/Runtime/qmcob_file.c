@@ -1,0 +1,113 @@
+/* The runtime's side of record files: the open-file list, the WRITE entries
+ * the report writer uses, close-all at program end, and key numbers. */
+#include "qmcob_rt.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+/* The record-file handler, bound weakly like the other outside services. */
+extern void VEXTFH(unsigned char *opcode, void *fcd) __attribute__((weak));
+
+QMCOB_EXPORT fcd_node *fcd_head = NULL;
+static int main_name_pending = 1;
+
+/* Calls the file handler with a three-byte operation code. */
+static void call_handler(unsigned char code, qmcob_fcd *fcd) {
+  if (!VEXTFH) {
+    fputs("[QMCOB ERROR :: The file handler VEXTFH is not linked\t]\n", stdout);
+    fflush(stdout);
+    QM_UNREACHABLE("VEXTFH is not linked");
+  }
+  unsigned char opcode[3] = {QMCOB_OP_PREFIX, code, 0};
+  VEXTFH(opcode, fcd);
+}
+
+QMCOB_EXPORT void add_open(qmcob_fcd *fcd, int type, const char *file_name) {
+  fcd_node *node = calloc(1, sizeof *node);
+  QM_ASSERT(node != NULL, "Out of memory");
+  node->fcd = fcd;
+  node->type = type;
+  strncpy(node->file_name, file_name ? file_name : "",
+          sizeof node->file_name - 1);
+  fcd_node **tail = &fcd_head;
+  while (*tail)
+    tail = &(*tail)->next;
+  *tail = node;
+}
+
+QMCOB_EXPORT void delete_open(qmcob_fcd *fcd) {
+  for (fcd_node **p = &fcd_head; *p; p = &(*p)->next) {
+    if ((*p)->fcd == fcd && fcd) {
+      fcd_node *gone = *p;
+      *p = gone->next;
+      free(gone);
+      return;
+    }
+  }
+}
+
+/* type 1 records an opened file; any other value forgets it. */
+QMCOB_EXPORT void qmcob_fcd_handler(int type, qmcob_fcd *fcd, int open_type,
+                                    const char *file_name) {
+  if (type == 1)
+    add_open(fcd, open_type, file_name);
+  else
+    delete_open(fcd);
+}
+
+/* Registers the main program's name once per process. */
+QMCOB_EXPORT void qmcob_register_main_name(const char *file_name) {
+  if (!main_name_pending)
+    return;
+  main_name_pending = 0;
+  add_open(NULL, 0, file_name);
+  add_cancel(NULL, file_name);
+}
+
+QMCOB_EXPORT void qmcob_fcd_write(qmcob_fcd *fcd) {
+  call_handler(QMCOB_OP_WRITE, fcd);
+}
+
+QMCOB_EXPORT void qmcob_fcd_write_adv(qmcob_fcd *fcd, int line) {
+  QMCOB_FCD_SET(fcd->line_count, (unsigned)line & 0xFFFF);
+  call_handler(QMCOB_OP_WRITE_AFTER, fcd);
+}
+
+QMCOB_EXPORT void qmcob_fcd_write_page(qmcob_fcd *fcd) {
+  call_handler(QMCOB_OP_WRITE_AFTER_PAGE, fcd);
+}
+
+/* Closes every recorded file and empties the list. */
+QMCOB_EXPORT void qmcob_fcd_close_all(void) {
+  while (fcd_head) {
+    fcd_node *node = fcd_head;
+    fcd_head = node->next;
+    if (node->fcd)
+      call_handler(QMCOB_OP_CLOSE, node->fcd);
+    free(node);
+  }
+}
+
+/* Open type recorded for a file, 0 when it is not open. */
+QMCOB_EXPORT int find_fcd_open_type(qmcob_fcd *fcd) {
+  for (fcd_node *n = fcd_head; n; n = n->next)
+    if (n->fcd == fcd && fcd)
+      return n->type;
+  return 0;
+}
+
+/* Position of key_addr among the file's key addresses, or 65535. */
+QMCOB_EXPORT int qmcob_get_fcd_key_id(void *key_addr, int cnt, ...) {
+  va_list ap;
+  va_start(ap, cnt);
+  int found = 65535;
+  for (int i = 0; i < cnt; ++i) {
+    void *k = va_arg(ap, void *);
+    if (found == 65535 && k == key_addr)
+      found = i;
+  }
+  va_end(ap);
+  return found;
+}

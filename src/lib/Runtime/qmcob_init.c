@@ -1,0 +1,73 @@
+/* Program lifecycle: the main-program mark, program end and run-unit
+ * tear-down, the UPSI switches and STOP literal. */
+#include "qmcob_rt.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+static int qmcob_is_main = 1;
+QMCOB_EXPORT void *qmcob_main_pgm = NULL;
+
+/* Returns 1 when the caller becomes the run unit's main program. */
+QMCOB_EXPORT int qmcob_initialize(void *funcaddr) {
+  if (qmcob_is_main != 1)
+    return 0;
+  qmcob_is_main = 0;
+  qmcob_main_pgm = funcaddr;
+  return 1;
+}
+
+/* Program end: the main program's end closes its files and frees the saved
+ * images; every end prints a pending DISPLAY line. */
+QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
+  if (funcaddr == qmcob_main_pgm && qmcob_is_main == 0) {
+    qmcob_main_pgm = NULL;
+    qmcob_is_main = 1;
+    qmcob_fcd_close_all();
+    qmcob_free_cancel_all();
+  }
+  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+}
+
+/* Resets the runtime between run units. */
+QMCOB_EXPORT int qmcob_tidy(void) {
+  qmcob_main_pgm = NULL;
+  qmcob_is_main = 1;
+  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  qmcob_free_exception_all();
+  qmcob_free_dlhandle_all();
+  qmcob_fcd_close_all();
+  qmcob_free_cancel_all();
+  return 0;
+}
+
+QMCOB_EXPORT void qmcob_free_malloc_item_all(const char *file_name) {
+  (void)file_name;
+}
+
+/* Sets UPSI-0 to UPSI-7 from QMCOB_EXTERN_UPSI, one character a switch. */
+QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...) {
+  const char *value = getenv("QMCOB_EXTERN_UPSI");
+  if (!value)
+    return;
+  va_list ap;
+  va_start(ap, cnt);
+  for (int n = 0; n < 8; ++n) {
+    char *sw = va_arg(ap, char *);
+    if (value[n] == '\0')
+      break;
+    if (sw)
+      *sw = value[n] == '0' ? 0 : 1;
+  }
+  va_end(ap);
+}
+
+/* STOP literal: shows the text and waits for one line of input. */
+QMCOB_EXPORT int qmcob_stop(const char *buf) {
+  fputs(buf, stdout);
+  char line[4096];
+  if (!fgets(line, sizeof line, stdin))
+    clearerr(stdin);
+  return 0;
+}

@@ -1,0 +1,413 @@
+// Program lifecycle, DISPLAY and ACCEPT, record-file bookkeeping,
+// declaratives, dynamic CALL and CANCEL, CALL parameters, SEARCH ALL, the
+// OS/VS registers and COMP-X values.
+#include "ChildProcess.h"
+#include "Operand.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+// The test program is the file handler and holds two SQL interface entries,
+// found in the running process by dynamic CALL.
+static std::vector<std::string> handlerCalls;
+extern "C" void VEXTFH(unsigned char *opcode, void *fcd) {
+  char text[64];
+  snprintf(text, sizeof text, "%02X%02X%02X@%p", opcode[0], opcode[1],
+           opcode[2], fcd);
+  handlerCalls.push_back(text);
+}
+extern "C" int sqladr(void) { return 7; }
+extern "C" int sqlrun2(void) { return 8; }
+
+static std::string callText(unsigned char code, void *fcd) {
+  char text[64];
+  snprintf(text, sizeof text, "FA%02X00@%p", code, fcd);
+  return text;
+}
+
+static qmcob_operand text(const char *s) {
+  return stringOp((void *)s, (int)strlen(s), 0, 0, 0, DC_ALPHANUMERIC);
+}
+
+static qmcob_operand nameOp(const char *name) {
+  return stringOp((void *)name, (int)strlen(name), 0, 0, 0, DC_ALPHANUMERIC);
+}
+
+TEST(RuntimeLifecycle, MainProgramMarkAndCloseAll) {
+  handlerCalls.clear();
+  int progA = 0, progB = 0;
+  EXPECT_EQ(qmcob_initialize(&progA), 1);
+  EXPECT_EQ(qmcob_initialize(&progB), 0);
+  qmcob_register_main_name("MAINPGM");
+  qmcob_fcd a{}, b{};
+  qmcob_fcd_handler(1, &a, 1, "MAINPGM");
+  qmcob_fcd_handler(1, &b, 3, "MAINPGM");
+  qmcob_fcd_handler(2, &a, 0, "MAINPGM");
+  EXPECT_EQ(find_fcd_open_type(&a), 0);
+  EXPECT_EQ(find_fcd_open_type(&b), 3);
+  // A subprogram's end leaves the open files alone.
+  qmcob_finalize(&progB);
+  EXPECT_TRUE(handlerCalls.empty());
+  EXPECT_EQ(find_fcd_open_type(&b), 3);
+  // The main program's end closes B once; the marker gets no call.
+  qmcob_finalize(&progA);
+  ASSERT_EQ(handlerCalls.size(), 1u);
+  EXPECT_EQ(handlerCalls[0], callText(0x80, &b));
+  EXPECT_EQ(fcd_head, nullptr);
+  EXPECT_EQ(qmcob_initialize(&progB), 1);
+  qmcob_finalize(&progB);
+  EXPECT_EQ(qmcob_tidy(), 0);
+}
+
+TEST(RuntimeLifecycle, WritesThroughTheFileHandler) {
+  handlerCalls.clear();
+  qmcob_fcd f{};
+  qmcob_fcd_write(&f);
+  qmcob_fcd_write_adv(&f, 2);
+  EXPECT_EQ(reinterpret_cast<unsigned char *>(&f)[62], 0x00);
+  EXPECT_EQ(reinterpret_cast<unsigned char *>(&f)[63], 0x02);
+  qmcob_fcd_write_page(&f);
+  std::vector<std::string> expect = {callText(0xF3, &f), callText(0xE2, &f),
+                                     callText(0xE6, &f)};
+  EXPECT_EQ(handlerCalls, expect);
+  int k1, k2, k3;
+  EXPECT_EQ(qmcob_get_fcd_key_id(&k3, 3, &k1, &k2, &k3), 2);
+  EXPECT_EQ(qmcob_get_fcd_key_id(&k1, 3, &k1, &k2, &k3), 0);
+  EXPECT_EQ(qmcob_get_fcd_key_id(&f, 3, &k1, &k2, &k3), 65535);
+}
+
+TEST(RuntimeLifecycle, UpsiSwitchesFromTheEnvironment) {
+  struct {
+    const char *value;
+    bool nullSecond;
+    const char *expect; // switch values, '7' for untouched
+  } cases[] = {{"10", false, "10777777"},
+               {"", false, "77777777"},
+               {"1x01", true, "17017777"},
+               {nullptr, false, "77777777"}};
+  for (auto &c : cases) {
+    if (c.value)
+      setenv("QMCOB_EXTERN_UPSI", c.value, 1);
+    else
+      unsetenv("QMCOB_EXTERN_UPSI");
+    char sw[8];
+    memset(sw, 7, sizeof sw);
+    qmcob_init_upsi(8, &sw[0], c.nullSecond ? nullptr : &sw[1], &sw[2], &sw[3],
+                    &sw[4], &sw[5], &sw[6], &sw[7]);
+    std::string got;
+    for (char s : sw)
+      got += (char)('0' + s);
+    EXPECT_EQ(got, c.expect) << (c.value ? c.value : "(unset)");
+  }
+  unsetenv("QMCOB_EXTERN_UPSI");
+}
+
+TEST(RuntimeDisplay, SysoutLines) {
+  auto r = runInChild([] {
+    qmcob_operand a = text("A"), b = text("B");
+    qmcob_display(&a, 1, 1, nullptr, 0);
+    qmcob_display(&b, 1, 0, nullptr, 0);
+    qmcob_operand nul = stringOp((void *)"X\0Y", 3, 0, 0, 0, DC_ALPHANUMERIC);
+    qmcob_display(&nul, 1, 0, nullptr, 0);
+    qmcob_operand money = text("$12.50"), eur = text("EUR");
+    qmcob_display(&money, 1, 0, &eur, 0);
+    setenv("QUILLMARK_DATE", "20240101", 1);
+    setenv("QUILLMARK_TIME", "123456", 1);
+    qmcob_display(&a, 1, 0, nullptr, 1);
+    qmcob_operand pending = text("PENDING");
+    qmcob_display(&pending, 1, 1, nullptr, 0);
+    int prog = 0;
+    qmcob_initialize(&prog);
+    qmcob_finalize(&prog);
+    qmcob_tidy();
+  });
+  EXPECT_EQ(r.out, "AB\nX Y\nEUR12.50\n[time : 202401011234560]A\nPENDING\n");
+}
+
+TEST(RuntimeDisplay, LongLineAndHexadecimal) {
+  auto r = runInChild([] {
+    std::string part(20000, 'x');
+    qmcob_operand p = stringOp((void *)part.data(), 20000, 0, 0, 0,
+                               DC_ALPHANUMERIC);
+    qmcob_display(&p, 1, 1, nullptr, 0);
+    qmcob_display(&p, 1, 0, nullptr, 0);
+    qmcob_operand s = text("short");
+    qmcob_display(&s, 1, 0, nullptr, 0);
+    qmcob_operand h = text("AB"), h2 = text("\x01");
+    qmcob_display(&h, 3, 1, nullptr, 0);
+    qmcob_display(&h2, 3, 0, nullptr, 0);
+    qmcob_hexdump((void *)"\xff\x10", 2);
+  });
+  std::string rule(76, '>');
+  EXPECT_EQ(r.out, std::string(40000, 'x') + "\nshort\n414201\n" + rule +
+                       "\nHEXA VALUE : ff10\n" + rule + "\n");
+}
+
+TEST(RuntimeDisplay, ConsoleHandler) {
+  auto r = runInChild(
+      [] {
+        qmcob_operand m = text("TO OPERATOR");
+        qmcob_display(&m, 2, 0, nullptr, 0);
+        char field[6];
+        int rc = qmcob_accept(field, 6, DEVICE_CONSOLE);
+        printf("%d[%.6s]", rc, field);
+      },
+      "REPLY\n");
+  EXPECT_EQ(r.err, "TO OPERATOR\n");
+  EXPECT_EQ(r.out, "0[REPLY ]");
+}
+
+TEST(RuntimeAccept, StandardInputAndClock) {
+  struct {
+    const char *input;
+    const char *expect;
+  } lines[] = {{"ABC\n", "ABC  "}, {"ABCDEFG\n", "ABCDE"}, {"", "     "}};
+  for (auto &c : lines) {
+    auto r = runInChild(
+        [] {
+          char field[5];
+          memset(field, 'z', 5);
+          qmcob_accept(field, 5, DEVICE_SYSIN);
+          fwrite(field, 1, 5, stdout);
+        },
+        c.input);
+    EXPECT_EQ(r.out, c.expect) << c.input;
+  }
+  struct {
+    int device;
+    const char *expect;
+  } clock[] = {{DEVICE_DATE_YYYYMMDD, "20240229"},
+               {DEVICE_DATE_YYMMDD, "240229"},
+               {DEVICE_DAY_YYYYDDD, "2024060"},
+               {DEVICE_DAY_YYDDD, "24060"},
+               {DEVICE_TIME, "12345600"}};
+  setenv("QUILLMARK_DATE", "20240229", 1);
+  setenv("QUILLMARK_TIME", "123456", 1);
+  for (auto &c : clock) {
+    char buf[16] = {0};
+    EXPECT_EQ(qmcob_accept(buf, 0, c.device), 0);
+    EXPECT_STREQ(buf, c.expect) << c.device;
+  }
+  // Day of the week follows the real clock, Monday 1 to Sunday 7.
+  char dow[4] = {0};
+  qmcob_accept(dow, 0, DEVICE_DAY_OF_WEEK);
+  time_t now = time(nullptr);
+  struct tm tmv;
+  localtime_r(&now, &tmv);
+  EXPECT_EQ(dow[0] - '0', tmv.tm_wday == 0 ? 7 : tmv.tm_wday);
+  char result[16];
+  setenv("QUILLMARK_DATE", "20240305", 1);
+  setenv("QUILLMARK_TIME", "235959", 1);
+  qmcob_osvs_current_date(result);
+  EXPECT_STREQ(result, "24/03/05");
+  qmcob_osvs_time_of_day(result);
+  EXPECT_STREQ(result, "235959");
+  char cd[32];
+  _qmcob_current_date(cd);
+  EXPECT_EQ(std::string(cd, 16), "2024030523595900");
+  EXPECT_EQ(strlen(cd), 21u);
+  unsetenv("QUILLMARK_DATE");
+  unsetenv("QUILLMARK_TIME");
+
+  auto bad = runInChild([] {
+    setenv("QUILLMARK_DATE", "0", 1);
+    char buf[16];
+    qmcob_accept(buf, 0, DEVICE_DAY_YYYYDDD);
+  });
+  EXPECT_TRUE(bad.failed());
+  EXPECT_NE(bad.err.find("0 && \"quillmark_date invalid\""), std::string::npos);
+  auto stop = runInChild([] { printf("%d", qmcob_stop("BYE ")); });
+  EXPECT_EQ(stop.out, "BYE 0");
+}
+
+TEST(RuntimeDeclaratives, NewestApplyingRegistrationWins) {
+  qmcob_fcd inA{}, inAB{}, never{};
+  qmcob_fcd_handler(1, &inA, 1, "PROG");
+  qmcob_fcd_handler(1, &inAB, 1, "PROG");
+  int fileBlock, inputBlock, check = -1;
+  qmcob_register_exception_handle("E1", USE_PROC_FILE, &fileBlock, 0, "IN-A");
+  EXPECT_EQ(qmcob_find_decl_addr(&inA, "", "IN-A", &check), &fileBlock);
+  EXPECT_EQ(check, 0);
+  EXPECT_EQ(qmcob_find_decl_addr(&inAB, "", "IN-AB", &check), nullptr);
+  EXPECT_EQ(check, 1);
+  qmcob_register_exception_handle("E2", USE_PROC_INPUT, &inputBlock, 0,
+                                  nullptr);
+  EXPECT_EQ(qmcob_find_decl_addr(&inA, "", "IN-A", &check), &inputBlock);
+  EXPECT_EQ(check, 0);
+  auto r = runInChild([&] {
+    int c;
+    qmcob_find_decl_addr(&never, "", "NEVER", &c);
+  });
+  EXPECT_TRUE(r.failed());
+  EXPECT_NE(r.err.find("0 && \"Unreachable\""), std::string::npos);
+  qmcob_free_exception_all();
+  qmcob_fcd_close_all();
+}
+
+TEST(RuntimeCall, SearchPathOrderAndNotFound) {
+  auto r = runInChild([] {
+    setenv("STEPLIB", "", 1);
+    setenv("QMCOB_SO_PATH", "/nonexistent-dir:" QMCOB_TEST_PROGS_DIR "/", 1);
+    qmcob_operand a = nameOp("PROGA   ");
+    auto *proga = (int (*)(void))qmcob_function_ptr_by_name(&a);
+    printf("A:%d:%d ", a.str_len, proga ? proga() : -1);
+    qmcob_operand b = nameOp("PROGB");
+    auto *progb = (int (*)(int))qmcob_function_ptr_by_name(&b);
+    printf("B:%d:%d ", b.str_len, progb ? progb(21) : -1);
+    qmcob_operand again = nameOp("PROGB");
+    qmcob_function_ptr_by_name(&again); // now in the process: no new handle
+    qmcob_operand s1 = nameOp("SQLADR"), s2 = nameOp("SQLRUN2");
+    auto *f1 = (int (*)(void))qmcob_function_ptr_by_name(&s1);
+    auto *f2 = (int (*)(void))qmcob_function_ptr_by_name(&s2);
+    printf("SQL:%d:%d ", f1 ? f1() : -1, f2 ? f2() : -1);
+    const char *refused[] = {"PROG9", "../progs/PROGA", "", "   "};
+    for (const char *n : refused) {
+      qmcob_operand op = nameOp(n);
+      void *p = qmcob_function_ptr_by_name(&op);
+      printf("%s:%d:%d ", n, p != nullptr, op.str_len);
+    }
+    qmcob_operand missing = nameOp("PROG9");
+    qmcob_function_ptr_not_find(&missing);
+    qmcob_free_dlhandle_all();
+    printf("handles:%p", (void *)qmcobDlhandle);
+  });
+  EXPECT_EQ(r.out, "A:1:1 B:1:42 SQL:7:8 PROG9:0:0 ../progs/PROGA:0:0 :0:0 "
+                   "   :0:0 handles:(nil)");
+  EXPECT_EQ(r.err, "EntryPoint PROG9 is not Found\n");
+}
+
+TEST(RuntimeCall, CancelRestoresTheFirstCallImage) {
+  auto r = runInChild([] {
+    setenv("QMCOB_SO_PATH", QMCOB_TEST_PROGS_DIR, 1);
+    qmcob_operand a = nameOp("PROGA");
+    auto *proga = (int (*)(void))qmcob_function_ptr_by_name(&a);
+    int first = proga(), second = proga(), third = proga();
+    printf("%d%d%d ", first, second, third);
+    qmcob_operand c = nameOp("PROGA");
+    auto *cancel = (short (*)(void))qmcob_function_cancel(&c);
+    printf("%d ", c.str_len);
+    if (cancel)
+      cancel();
+    printf("%d ", proga());
+    qmcob_operand none = nameOp("PROG9");
+    void *noCancel = qmcob_function_cancel(&none);
+    printf("%p:%d", noCancel, none.str_len);
+  });
+  EXPECT_EQ(r.out, "123 1 1 (nil):0");
+
+  char storage[3] = {'a', 'b', 'c'};
+  void *first = qmcob_malloc_cancel(storage, 3, "qmcob_T1");
+  storage[0] = 'z';
+  EXPECT_EQ(qmcob_malloc_cancel(storage, 3, "qmcob_T1"), first);
+  void *second = qmcob_malloc_cancel(storage, 3, "qmcob2_T1");
+  EXPECT_NE(second, first);
+  qmcob_cancel_memcpy(storage, first, 3);
+  EXPECT_EQ(std::string(storage, 3), "abc");
+  EXPECT_EQ(find_cancel("qmcob2_T1"), second);
+  qmcob_free_cancel_all();
+  EXPECT_EQ(get_cancel_head(), nullptr);
+}
+
+TEST(RuntimeCall, DeclarativesBelongToTheirProgram) {
+  auto r = runInChild([] {
+    setenv("QMCOB_SO_PATH", QMCOB_TEST_PROGS_DIR, 1);
+    qmcob_operand a = nameOp("DECLA"), b = nameOp("DECLB");
+    typedef void *(*decl_fn)(int, qmcob_fcd *, int *);
+    auto declA = (decl_fn)qmcob_function_ptr_by_name(&a);
+    auto declB = (decl_fn)qmcob_function_ptr_by_name(&b);
+    qmcob_fcd inA{};
+    qmcob_fcd_handler(1, &inA, 1, "DECLA");
+    int check = -1;
+    void *blockA = declA(0, nullptr, nullptr);
+    void *found = declA(1, &inA, &check);
+    printf("A:%d:%d ", found == blockA, check);
+    found = declB(1, &inA, &check);
+    printf("B:%d:%d", found == nullptr, check);
+  });
+  EXPECT_EQ(r.out, "A:1:0 B:1:1");
+}
+
+TEST(RuntimeCall, ParameterSizes) {
+  auto r = runInChild([] {
+    qmcob_call_parm_push(1, 2, 4, 10);
+    void *outer = call_parm_head->ptr;
+    qmcob_call_parm_push(0, 1, 8);
+    printf("inner:%d ", call_parm_head->next != nullptr);
+    qmcob_call_parm_pop();
+    printf("left:%d:%d ", call_parm_head->ptr == outer,
+           call_parm_head->next == nullptr);
+    qmcob_call_parm_pop();
+    printf("empty:%d", call_parm_head == nullptr);
+  });
+  EXPECT_EQ(r.out.rfind("QMCOB:: CALL      : qmcom_call_parm_push() \n"
+                        "QMCOB:: COUNT     : 2\n",
+                        0),
+            0u);
+  EXPECT_NE(r.out.find("QMCOB:: Size Addr : 0x"), std::string::npos);
+  EXPECT_NE(r.out.find("inner:1 left:1:1 empty:1"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(qmcob_add_call_parm(0), nullptr);
+}
+
+TEST(RuntimeCall, DebuggerLibraryIsCalled) {
+  auto r = runInChild([] {
+    setenv("QUILLMARK_HOME", QMCOB_TEST_HOME, 1);
+    QMDEBUG_START("/src", "PROG.cbl", 12, "TERM1");
+    printf("back");
+  });
+  EXPECT_EQ(r.out, "back");
+  EXPECT_EQ(r.err, "QMDEBUG: mode 0, /src/PROG.cbl line 12, terminal TERM1\n");
+}
+
+TEST(RuntimeOsvs, SearchPositioningCompxAndFloat) {
+  EXPECT_EQ(qmcob_choice_index_for_search(7, 1, 0, 0, 1, 1, 0), 1);
+  EXPECT_EQ(qmcob_choice_index_for_search(5, 1, 0, 1, 0), 0);
+  EXPECT_EQ(qmcob_choice_index_for_search(5, 1, 0, 1, 1), 1);
+  EXPECT_EQ(qmcob_choice_index_for_search(5, 0, 0, 1, 1), 0);
+  struct {
+    const char *c;
+    int lines;
+  } pos[] = {{"+", 0}, {" ", 1}, {"0", 2}, {"-", 3}, {"1", 4}, {"A", 1}};
+  for (auto &p : pos) {
+    qmcob_operand op = text(p.c);
+    EXPECT_EQ(qmcob_get_osvs_positioning(&op), p.lines) << p.c;
+  }
+  cb_x4_compx x4;
+  cb_set_compx_x4_value(x4, 0x01020304);
+  EXPECT_EQ(std::string((char *)x4, 4), "\x01\x02\x03\x04");
+  cb_x1 x2[2] = {0xFF, 0x01};
+  EXPECT_EQ(cblib_get_compx_x2_value(x2), 65281);
+  cb_x8_compx x8;
+  cb_set_compx_x8_value(x8, 0x0102030405060708ULL);
+  EXPECT_EQ(cblib_get_compx_x8_value(x8), 0x0102030405060708ULL);
+
+  uint8_t field[4] = {1, 2, 3, 4};
+  uint8_t half[2] = {0xAA, 0xBB};
+  comp_swap(3, field, 4, field, 4, half, 2);
+  EXPECT_EQ(std::string((char *)field, 4), "\x04\x03\x02\x01");
+  EXPECT_EQ(half[0], 0xBB);
+
+  struct {
+    uint8_t bytes[8];
+    double value;
+  } floats[] = {{{0x41, 0x10, 0, 0, 0, 0, 0, 0}, 1.0},
+                {{0xC1, 0x10, 0, 0, 0, 0, 0, 0}, -1.0},
+                {{0, 0, 0, 0, 0, 0, 0, 0}, 0.0},
+                {{0x42, 0x64, 0, 0, 0, 0, 0, 0}, 100.0},
+                {{0x40, 0x80, 0, 0, 0, 0, 0, 0}, 0.5},
+                {{0x41, 0x1A, 0, 0, 0, 0, 0, 0}, 1.625}};
+  for (auto &f : floats) {
+    uint8_t b[8];
+    memcpy(b, f.bytes, 8);
+    qmcob_conv_hexadec_to_IEEE(b);
+    double d;
+    memcpy(&d, b, 8);
+    EXPECT_DOUBLE_EQ(d, f.value);
+  }
+  uint8_t d8[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  qmcob_bswap_f64(d8);
+  EXPECT_EQ(d8[0], 8);
+}
