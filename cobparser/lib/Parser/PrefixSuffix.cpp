@@ -7,25 +7,23 @@
 namespace tarpan {
 
 namespace {
-const size_t LastColumn = 71; // index of column 72
-
-bool endsSentence(const std::string &line, size_t i) {
+bool endsSentence(const std::string &line, size_t i, size_t last) {
   return line[i] == '.' &&
-         (i == LastColumn || i + 1 >= line.size() || line[i + 1] == ' ' ||
+         (i == last || i + 1 >= line.size() || line[i + 1] == ' ' ||
           line[i + 1] == '\n');
 }
 
-// The word at *idx: up to a blank or a sentence-ending period, cut at
-// column 72; *idx is left on its last character.
-std::string getNextWord(size_t *idx, const std::string &line) {
+// The word at *idx: up to a blank or a sentence-ending period, cut at the
+// last source column (index `last`); *idx is left on its last character.
+std::string getNextWord(size_t *idx, const std::string &line, size_t last) {
   size_t I = *idx;
   while (I < line.size() && line[I] == ' ')
     ++I;
-  if (I > LastColumn || I >= line.size())
+  if (I > last || I >= line.size())
     return std::string();
   size_t B = I;
-  while (I < line.size() && I <= LastColumn && line[I] != ' ' &&
-         !endsSentence(line, I))
+  while (I < line.size() && I <= last && line[I] != ' ' &&
+         !endsSentence(line, I, last))
     ++I;
   *idx = I - 1;
   return line.substr(B, I - B);
@@ -111,10 +109,11 @@ std::string TarpanPreprocessor::handlePrefixSuffixClause(
   std::string Out;
   EntryState St;
   size_t Added = Prefix.size() + Suffix.size();
+  // Lines are rewritten within the source area of the reader's format.
+  const size_t LastColumn = static_cast<size_t>(SourceEnd);
   std::string Raw;
   while (std::getline(*inputStream, Raw)) {
-    // Variable-format lines keep their columns past 72.
-    std::string Line = VariableFormat ? Raw : Raw.substr(0, LastColumn + 1);
+    std::string Line = Raw.substr(0, LastColumn + 1);
     size_t E = Line.find_last_not_of(' ');
     Line.erase(E == std::string::npos ? 0 : E + 1);
     if (Line.size() > 6 && (Line[6] == '*' || Line[6] == '/')) {
@@ -145,7 +144,7 @@ std::string TarpanPreprocessor::handlePrefixSuffixClause(
         ++I;
         continue;
       }
-      if (endsSentence(Line, I)) {
+      if (endsSentence(Line, I, LastColumn)) {
         O += Line.substr(I);
         Ended = true;
         break;
@@ -178,7 +177,7 @@ std::string TarpanPreprocessor::handlePrefixSuffixClause(
       }
       size_t WordStart = I;
       size_t Idx = I;
-      std::string W = getNextWord(&Idx, Line);
+      std::string W = getNextWord(&Idx, Line, LastColumn);
       if (W.empty()) {
         O += C;
         ++I;

@@ -140,6 +140,8 @@ public:
     Prefix = p;
     Suffix = s;
   }
+  std::string getPrefix() const { return Prefix; }
+  std::string getSuffix() const { return Suffix; }
 
   bool IsDataDivision = false;
 

@@ -417,6 +417,8 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_COPY>{WORD}("."{WORD})+   { copyAppend(location); }
 <SC_COPY>{WORD}               {
                                 if (upper(yytext, yyleng) == "COPY") {
+                                  // The statement's place starts at COPY.
+                                  location->step();
                                   copy_loc = *location;
                                   copy_content += "COPY";
                                   location->columns(yyleng);

@@ -1,0 +1,241 @@
+// COPY statements: copybook search, the copybook stack, IDMS modules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <sys/stat.h>
+
+#include "Program.h"
+#include "TarpanFactory.h"
+#include "TarpanPreprocessor.h"
+#include "TarpanScanner.h"
+#include "TokenDump.h"
+
+using namespace tarpan;
+using scannertest::DumpOptions;
+using scannertest::DumpResult;
+using scannertest::dumpTokens;
+
+namespace {
+
+// A fresh directory under the test's temporary directory.
+std::string tempDir(const std::string &name) {
+  const char *Base = std::getenv("TMPDIR");
+  std::string Dir = std::string(Base ? Base : "/tmp") + "/reader-test-" +
+                    std::to_string(getpid()) + "-" + name;
+  std::string Cmd = "rm -rf '" + Dir + "' && mkdir -p '" + Dir + "'";
+  EXPECT_EQ(std::system(Cmd.c_str()), 0);
+  return Dir;
+}
+
+void writeFile(const std::string &path, const std::string &text) {
+  std::ofstream Out(path, std::ios::binary);
+  Out << text;
+}
+
+// Copybook search environment: only QMCOBCPY, as given.
+class CopyEnv : public testing::Test {
+protected:
+  void SetUp() override {
+    unsetenv("PWD");
+    unsetenv("SYSLIB");
+    unsetenv("DB2INCLUDE");
+    unsetenv("QMCOBCPY");
+  }
+};
+
+std::string program(const std::string &body) {
+  return "       ID DIVISION.\n" + body;
+}
+
+// NAME:text of the tokens after ID DIVISION., without the end of input.
+std::string tokens(const DumpResult &R) {
+  std::string Out;
+  for (size_t I = 3; I < R.Tokens.size() && R.Tokens[I].first != "TOK_EOF";
+       ++I)
+    Out += (Out.empty() ? "" : " ") + R.Tokens[I].first + ":" +
+           R.Tokens[I].second;
+  return Out;
+}
+
+TEST_F(CopyEnv, CopybookIsExpandedAndTheStatementKept) {
+  std::string Dir = tempDir("expand");
+  writeFile(Dir + "/ABC.cpy", "       01 B PIC 9.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  testing::internal::CaptureStderr();
+  DumpResult R = dumpTokens(program("       COPY ABC.\n       STOP RUN.\n"),
+                            DumpOptions());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(tokens(R), "INTEGER_LITERAL:01 WORD:B PICTURE:PIC CHAR_STRING:9 "
+                       "DOT:. STOP:STOP RUN:RUN DOT:.");
+  EXPECT_EQ(R.Errors, 0);
+  ASSERT_EQ(R.Comments.size(), 1u);
+  EXPECT_EQ(R.Comments[0],
+            "2:1:      *COPY ABC.\n      *(" + Dir + "/ABC.cpy)");
+}
+
+TEST_F(CopyEnv, SearchOrderDirectoriesThenSuffixes) {
+  const char *Suffixes[] = {"", ".cpy", ".CPY", ".cbl", ".CBL", ".cob", ".COB"};
+  TarpanFactory Factory;
+  std::istringstream In("");
+  TarpanScanner Scanner(&In, nullptr);
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
+  Reader->initialize(&Scanner);
+  Reader->setFactory(&Factory);
+  Reader->setCopyLibList({});
+  Reader->setIgnoreCase(false);
+  for (int First = 0; First < 7; ++First) {
+    std::string Dir = tempDir("order" + std::to_string(First));
+    for (int I = First; I < 7; ++I)
+      writeFile(Dir + "/X" + Suffixes[I], "\n");
+    setenv("QMCOBCPY", Dir.c_str(), 1);
+    EXPECT_EQ(Reader->openCopyFile("X", "", false),
+              Dir + "/X" + Suffixes[First]);
+    EXPECT_EQ(Reader->openCopyFile("'X'", "", false),
+              Dir + "/X" + Suffixes[First])
+        << "a quoted name finds the same file";
+  }
+  // The first directory wins over a better suffix in a later one.
+  std::string D1 = tempDir("first"), D2 = tempDir("second");
+  writeFile(D1 + "/Y.cbl", "\n");
+  writeFile(D2 + "/Y", "\n");
+  setenv("QMCOBCPY", (D1 + ":" + D2).c_str(), 1);
+  EXPECT_EQ(Reader->openCopyFile("Y", "", false), D1 + "/Y.cbl");
+  // A library on the statement is searched before QMCOBCPY.
+  EXPECT_EQ(Reader->openCopyFile("Y", D2, false), D2 + "/Y");
+  // Empty pieces of a search path never make a search of the root.
+  setenv("QMCOBCPY", ":", 1);
+  EXPECT_EQ(Reader->openCopyFile("etc/passwd", "", false), "");
+  // Ignore-case tries the upper- and lower-cased name after all directories.
+  setenv("QMCOBCPY", D2.c_str(), 1);
+  EXPECT_EQ(Reader->openCopyFile("y", "", false), "");
+  Reader->setIgnoreCase(true);
+  EXPECT_EQ(Reader->openCopyFile("y", "", false), D2 + "/Y");
+  Reader->setIgnoreCase(false);
+  Reader->setFactory(nullptr);
+}
+
+TEST_F(CopyEnv, MissingCopybookIsReported) {
+  std::string Dir = tempDir("missing");
+  std::string Src = Dir + "/prog.cbl";
+  writeFile(Src, "       IDENTIFICATION DIVISION.\n"
+                 "       PROGRAM-ID. HELLO.\n"
+                 "       DATA DIVISION.\n"
+                 "       WORKING-STORAGE SECTION.\n"
+                 "       01 A PIC X(10).\n"
+                 "       COPY XYZ.\n"
+                 "       PROCEDURE DIVISION.\n"
+                 "           DISPLAY A.\n"
+                 "           STOP RUN.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  TarpanFactory F;
+  F.setModuleType(MODULE_REDOZIVERO);
+  testing::internal::CaptureStderr();
+  int R = F.createParseTree(Src);
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(Err.find("COPYBOOK (XYZ) is not found"), std::string::npos) << Err;
+  EXPECT_EQ(R, -23);
+  ASSERT_NE(F.getProgram(), nullptr);
+  auto Missing = F.getProgram()->getMissingCopybookList();
+  ASSERT_EQ(Missing.size(), 1u);
+  EXPECT_EQ(Missing.front()->CopybookName, "XYZ");
+  EXPECT_EQ(Missing.front()->LineBegin, 6);
+  EXPECT_EQ(Missing.front()->CopybookParentName, Src);
+}
+
+TEST_F(CopyEnv, RecursiveCopyIsRefused) {
+  std::string Dir = tempDir("recursive");
+  writeFile(Dir + "/SELF.cpy", "       01 S PIC 9.\n       COPY SELF.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  testing::internal::CaptureStderr();
+  DumpResult R = dumpTokens(program("       COPY SELF.\n       STOP RUN.\n"),
+                            DumpOptions());
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(Err.find("Invalid recursive calling! : " + Dir + "/SELF.cpy"),
+            std::string::npos)
+      << Err;
+  EXPECT_EQ(R.Errors, 1);
+  EXPECT_EQ(tokens(R), "INTEGER_LITERAL:01 WORD:S PICTURE:PIC CHAR_STRING:9 "
+                       "DOT:. STOP:STOP RUN:RUN DOT:.");
+}
+
+TEST_F(CopyEnv, CopybookEndingInsideCommentEntryKeepsTheSource) {
+  std::string Dir = tempDir("entry");
+  writeFile(Dir + "/AUTH.cpy", "       AUTHOR. SOMEONE.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  DumpResult R = dumpTokens(program("       COPY AUTH.\n"
+                                    "       ENVIRONMENT DIVISION.\n"),
+                            DumpOptions());
+  EXPECT_EQ(tokens(R), "ENVIRONMENT:ENVIRONMENT DIVISION:DIVISION DOT:.");
+}
+
+TEST_F(CopyEnv, IdmsModuleHighestVersionAndUnterminatedLastLine) {
+  std::string Dir = tempDir("idms");
+  ASSERT_EQ(std::system(("mkdir -p '" + Dir + "/IDD/modules'").c_str()), 0);
+  writeFile(Dir + "/IDD/modules/MOD_1", "       MOVE OLD TO X.\n");
+  writeFile(Dir + "/IDD/modules/MOD_12", "       MOVE NEW\n       TO Y.");
+  setenv("QMCONV_PATH", Dir.c_str(), 1);
+  DumpResult R = dumpTokens(program("       PROCEDURE DIVISION.\n"
+                                    "       COPY IDMS MODULE MOD.\n"
+                                    "       COPY IDMS MOD VERSION 1.\n"),
+                            DumpOptions());
+  EXPECT_EQ(tokens(R), "PROCEDURE:PROCEDURE DIVISION:DIVISION DOT:. "
+                       "MOVE:MOVE WORD:NEW TO:TO WORD:Y DOT:. "
+                       "MOVE:MOVE WORD:OLD TO:TO WORD:X DOT:.");
+  testing::internal::CaptureStderr();
+  DumpResult Bad = dumpTokens(
+      program("       PROCEDURE DIVISION.\n       COPY IDMS MODULE NOPE.\n"),
+      DumpOptions());
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(Err.find("IDMS MODULE (NOPE) is not found"), std::string::npos);
+  EXPECT_NE(tokens(Bad).find("CANNOT_SCAN:."), std::string::npos);
+  unsetenv("QMCONV_PATH");
+}
+
+TEST_F(CopyEnv, ConformanceCopybooksExpand) {
+  std::string Dir = NIST_DIR;
+  DIR *D = opendir(Dir.c_str());
+  if (!D)
+    GTEST_SKIP() << "no conformance programs at " << Dir;
+  std::vector<std::string> Names;
+  while (struct dirent *E = readdir(D)) {
+    std::string N = E->d_name;
+    bool Copybook = N.size() > 4 && N.compare(N.size() - 4, 4, ".CPY") == 0;
+    if (Copybook && (N[0] == 'K' || N.compare(0, 4, "ALTL") == 0))
+      Names.push_back(N.substr(0, N.size() - 4));
+  }
+  closedir(D);
+  ASSERT_GE(Names.size(), 20u);
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  for (const std::string &N : Names) {
+    testing::internal::CaptureStderr();
+    DumpResult R =
+        dumpTokens(program("       COPY " + N + ".\n"), DumpOptions());
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(R.Errors, 0) << N << "\n" << Err;
+    EXPECT_EQ(Err, "") << N;
+    EXPECT_GT(R.Tokens.size(), 5u) << N;
+  }
+}
+
+TEST_F(CopyEnv, ReaderStateIsResetForEachParse) {
+  std::istringstream In("");
+  TarpanScanner Scanner(&In, nullptr);
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
+  Reader->setDecimalPoint(true);
+  Reader->setPrefixSuffix("P-", "-S");
+  Reader->IsDataDivision = true;
+  TarpanFactory F;
+  std::string Text = "       IDENTIFICATION DIVISION.\n"
+                     "       PROGRAM-ID. HELLO.\n";
+  EXPECT_EQ(F.createParseTreeWithBuffer(Text), 0);
+  EXPECT_FALSE(Reader->isDecimalPoint());
+  EXPECT_FALSE(Reader->IsDataDivision);
+  EXPECT_EQ(Reader->getPrefix(), "");
+  EXPECT_EQ(Reader->getSuffix(), "");
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The source reader: logical lines, continuation, bounded output, COPY.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TarpanFactory.h"
+#include "TarpanPreprocessor.h"
+#include "TarpanScanner.h"
+
+using namespace tarpan;
+
+namespace {
+
+// A source line: sequence area, indicator, then the source area text.
+std::string line(char indicator, const std::string &text) {
+  return std::string("000100") + indicator + text + "\n";
+}
+
+// Everything getInput hands out for the text, max_size bytes a call.
+struct ReadResult {
+  std::string Text;
+  size_t LargestPiece = 0;
+  bool Overrun = false;
+  int Last = 0;
+};
+
+ReadResult readAll(const std::string &text, int maxSize,
+                   bool variable = false) {
+  TarpanFactory Factory;
+  std::istringstream In(text);
+  TarpanScanner Scanner(&In, nullptr);
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
+  Reader->initialize(&Scanner);
+  Reader->resetParseState();
+  Reader->setFactory(&Factory);
+  Reader->setVariableFormat(variable);
+  ReadResult R;
+  std::vector<char> Buf(maxSize + 16);
+  for (int Guard = 0; Guard < 100000; ++Guard) {
+    std::memset(Buf.data(), '#', Buf.size());
+    int N = Reader->getInput(Buf.data(), maxSize);
+    R.Last = N;
+    if (N <= 0)
+      break;
+    R.LargestPiece = std::max(R.LargestPiece, static_cast<size_t>(N));
+    for (size_t I = maxSize; I < Buf.size(); ++I)
+      R.Overrun |= Buf[I] != '#';
+    R.Text.append(Buf.data(), N);
+  }
+  Reader->setFactory(nullptr);
+  return R;
+}
+
+std::string area(const std::string &text, int width = 65) {
+  std::string S = text;
+  S.resize(width, ' ');
+  return S;
+}
+
+TEST(SourceReader, LogicalLines) {
+  struct Case {
+    const char *Name;
+    std::string Source;
+    std::string Expected;
+  } Cases[] = {
+      {"ProgramLine", line(' ', "    MOVE A TO B."),
+       "       " + area("    MOVE A TO B.") + "\n"},
+      {"CommentLine", line('*', " A COMMENT"),
+       "      *" + area(" A COMMENT") + "\n"},
+      {"DebugLineIsSource", line('D', "    DISPLAY X."),
+       "       " + area("    DISPLAY X.") + "\n"},
+      {"EjectIsComment", line(' ', "EJECT"), "       " + area("EJECT") + "\n"},
+      {"ContinuationWithoutLiteral",
+       line(' ', "    MOVE A") + line('-', "    TO B."),
+       "       " + area("    MOVE A") + "\n" + "       " + area("    TO B.") +
+           "\n"},
+      {"LiteralOverThreeLines",
+       line(' ', area("    DISPLAY 'ABC")) + line('-', "    'DEF") +
+           line('-', "    'GHI' UPON X."),
+       "       " + area("    DISPLAY 'ABC") + "DEF" + std::string(57, ' ') +
+           "GHI'\n\n" + "       " + area(std::string(9, ' ') + " UPON X.") +
+           "\n"},
+      {"CommentInsideContinuedLiteral",
+       line(' ', area("    DISPLAY 'AB")) + line('*', " NOTE") +
+           line('-', "    'CD'."),
+       "       " + area("    DISPLAY 'AB") + "CD'\n" + "       " +
+           area("        .") + "\n\n"},
+      {"CarriageReturnIsBlank", "000100     STOP RUN.\r\n",
+       "       " + area("    STOP RUN.") + "\n"},
+  };
+  for (const Case &C : Cases) {
+    ReadResult R = readAll(C.Source, 8192);
+    EXPECT_EQ(R.Text, C.Expected) << C.Name;
+    EXPECT_EQ(R.Last, 0) << C.Name;
+  }
+}
+
+TEST(SourceReader, LongLogicalLineComesInBoundedPieces) {
+  // A literal continued over many lines makes one long logical line.
+  std::string Src = line(' ', area("    DISPLAY 'X"));
+  for (int I = 0; I < 40; ++I)
+    Src += line('-', "    '" + std::string(60, 'A' + I % 26));
+  Src += line('-', "    'END'.");
+  ReadResult Whole = readAll(Src, 8192);
+  for (int Max : {1, 7, 100, 1000}) {
+    ReadResult R = readAll(Src, Max);
+    EXPECT_EQ(R.Text, Whole.Text) << Max;
+    EXPECT_LE(R.LargestPiece, static_cast<size_t>(Max)) << Max;
+    EXPECT_FALSE(R.Overrun) << Max;
+  }
+  EXPECT_GT(Whole.Text.size(), 2500u);
+}
+
+TEST(SourceReader, OverlongLineFailsTheRead) {
+  std::string Src = line(' ', "    MOVE A TO B.") + std::string(300, 'X') + "\n";
+  testing::internal::CaptureStderr();
+  ReadResult R = readAll(Src, 8192);
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(R.Last, -1);
+  EXPECT_NE(Err.find("[INPUT]-E- : "), std::string::npos);
+  EXPECT_NE(Err.find(" : fail bit set"), std::string::npos);
+
+  // Through the parser entry the parse fails with status 1.
+  TarpanFactory F;
+  std::string Text = "       IDENTIFICATION DIVISION.\n" + std::string(300, 'X') +
+                     "\n";
+  testing::internal::CaptureStderr();
+  int Res = F.createParseTreeWithBuffer(Text);
+  Err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Res, 1);
+  EXPECT_NE(Err.find(" : fail bit set"), std::string::npos);
+}
+
+TEST(SourceReader, VariableFormatWidth) {
+  std::string Text = std::string(200, 'A');
+  ReadResult R = readAll(line(' ', Text), 8192, true);
+  EXPECT_EQ(R.Text, "       " + area(Text, 244) + "\n");
+  // A fixed-format read after a variable-format one uses 65 columns again.
+  ReadResult F = readAll(line(' ', Text), 8192, false);
+  EXPECT_EQ(F.Text, "       " + area(Text.substr(0, 65)) + "\n");
+}
+
+} // namespace
