@@ -298,6 +298,8 @@ TEST_F(IndexedTest, MissingFileAndOptional) {
   EXPECT_EQ(f->op(QMCOB_OP_OPEN_IO), "05");
   EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "10");
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  FhFile nodir(path("nodir/idx.dat"), IDX, DYN, 16, 16, kKeys);
+  EXPECT_EQ(nodir.op(QMCOB_OP_OPEN_OUTPUT), "30");
 }
 
 } // namespace

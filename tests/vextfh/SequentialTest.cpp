@@ -242,6 +242,8 @@ TEST_F(SequentialTest, OpenAndStateStatuses) {
         {QMCOB_OP_CLOSE, "42"}}},
       {"unknown operation", LS, false, "there.txt", {{0x77, "99"}}},
       {"directory", SEQ, false, "", {{QMCOB_OP_OPEN_OUTPUT, "37"}}},
+      {"output in a missing directory", SEQ, false, "nodir/x.dat",
+       {{QMCOB_OP_OPEN_OUTPUT, "30"}}},
   };
   for (const auto &c : cases) {
     FhFile f(path(c.file), c.org, SQ, 1, 4);

@@ -47,6 +47,13 @@ int fh_db_step(sqlite3_stmt *st) {
   return rc;
 }
 
+int fh_db_row(sqlite3_stmt *st, int none) {
+  int rc = fh_db_step(st);
+  if (rc == SQLITE_ROW)
+    return FH_ST_OK;
+  return rc == SQLITE_DONE ? none : fh_db_status(rc, 0);
+}
+
 /* Runs constant SQL text. */
 static int exec_sql(sqlite3 *db, const char *sql) {
   return sqlite3_exec(db, sql, NULL, NULL, NULL);

@@ -60,6 +60,10 @@ int fh_db_status(int rc, int writing);
  * SQLITE_DONE or an error code. */
 int fh_db_step(sqlite3_stmt *st);
 
+/* Runs a lookup: FH_ST_OK when it gives a row (left unreset), `none` when
+ * it gives none, else the error's status. */
+int fh_db_row(sqlite3_stmt *st, int none);
+
 /* Copies the blob of column `col` into the record area and sets the record
  * length; returns FH_ST_OK or FH_ST_BAD_LENGTH. */
 int fh_db_load_record(struct fh_file *f, sqlite3_stmt *st, int col);

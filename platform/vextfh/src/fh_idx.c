@@ -202,14 +202,14 @@ static int idx_open(struct fh_file *f, int exists) {
     return FH_ST_OK;
   /* EXTEND continues after the highest prime key. */
   sqlite3_stmt *st = fh_db_stmt(f, IX_GLOBAL_SLOT(IX_LAST_PRIME));
-  int rc = st ? fh_db_step(st) : SQLITE_ERROR;
-  if (rc == SQLITE_ROW) {
+  status = st ? fh_db_row(st, FH_ST_AT_END) : FH_ST_IO_ERROR;
+  if (status == FH_ST_OK) {
     if ((uint32_t)sqlite3_column_bytes(st, 0) == f->keys[0].total)
       remember_prime(f, sqlite3_column_blob(st, 0));
     sqlite3_reset(st);
-  } else if (rc != SQLITE_DONE) {
+  } else if (status != FH_ST_AT_END) {
     fh_db_close(f);
-    return fh_db_status(rc, 0);
+    return status;
   }
   return FH_ST_OK;
 }
@@ -271,11 +271,9 @@ static int idx_read_next(struct fh_file *f) {
   sqlite3_bind_blob(st, 1, f->pos.klen ? (const void *)f->pos.key : "",
                     (int)f->pos.klen, SQLITE_STATIC);
   sqlite3_bind_int64(st, 2, f->pos.seq);
-  int rc = fh_db_step(st);
-  if (rc == SQLITE_DONE)
-    return FH_ST_AT_END;
-  if (rc != SQLITE_ROW)
-    return fh_db_status(rc, 0);
+  status = fh_db_row(st, FH_ST_AT_END);
+  if (status != FH_ST_OK)
+    return status;
   return take_row(f, st, k);
 }
 
@@ -297,11 +295,9 @@ static int idx_read_random(struct fh_file *f) {
   if (!st)
     return FH_ST_IO_ERROR;
   sqlite3_bind_blob(st, 1, f->kbuf, (int)len, SQLITE_STATIC);
-  int rc = fh_db_step(st);
-  if (rc == SQLITE_DONE)
-    return FH_ST_NOT_FOUND;
-  if (rc != SQLITE_ROW)
-    return fh_db_status(rc, 0);
+  status = fh_db_row(st, FH_ST_NOT_FOUND);
+  if (status != FH_ST_OK)
+    return status;
   return take_row(f, st, (unsigned)k);
 }
 
@@ -350,6 +346,18 @@ static int store_row(struct fh_file *f, unsigned g) {
   return rc == SQLITE_DONE ? FH_ST_OK : fh_db_status(rc, 1);
 }
 
+/* Runs the duplicate check (*dup gets 02 or 00), then the INSERT or
+ * UPDATE; returns a status. */
+static int store_checked(struct fh_file *f, unsigned g, int *dup) {
+  int status = fh_db_enter(f);
+  if (status != FH_ST_OK)
+    return status;
+  *dup = dup_check(f);
+  if (*dup != FH_ST_OK && *dup != FH_ST_DUP_ALT)
+    return *dup;
+  return store_row(f, g);
+}
+
 /* Combines the status of a change with the 02 of its duplicate check. */
 static int finish_change(struct fh_file *f, int dup) {
   int status = fh_db_changed(f);
@@ -363,13 +371,8 @@ static int idx_write(struct fh_file *f, const struct fh_adv *adv) {
   if (f->access == QMCOB_ACCESS_SEQUENTIAL && f->have_last_key &&
       memcmp(f->kbuf, f->last_key, plen) <= 0)
     return FH_ST_SEQUENCE;
-  int status = fh_db_enter(f);
-  if (status != FH_ST_OK)
-    return status;
-  int dup = dup_check(f);
-  if (dup != FH_ST_OK && dup != FH_ST_DUP_ALT)
-    return dup;
-  status = store_row(f, IX_INSERT);
+  int dup = FH_ST_OK;
+  int status = store_checked(f, IX_INSERT, &dup);
   if (status != FH_ST_OK)
     return status;
   if (f->access == QMCOB_ACCESS_SEQUENTIAL)
@@ -383,13 +386,8 @@ static int idx_rewrite(struct fh_file *f) {
       (!f->have_last_key ||
        memcmp(f->kbuf, f->last_key, f->keys[0].total) != 0))
     return FH_ST_SEQUENCE;
-  int status = fh_db_enter(f);
-  if (status != FH_ST_OK)
-    return status;
-  int dup = dup_check(f);
-  if (dup != FH_ST_OK && dup != FH_ST_DUP_ALT)
-    return dup;
-  status = store_row(f, IX_UPDATE);
+  int dup = FH_ST_OK;
+  int status = store_checked(f, IX_UPDATE, &dup);
   if (status != FH_ST_OK)
     return status;
   if (sqlite3_changes(f->db->db) == 0)
@@ -462,11 +460,9 @@ static int idx_start(struct fh_file *f, unsigned char code) {
     return FH_ST_IO_ERROR;
   sqlite3_bind_blob(st, 1, v, (int)vlen, SQLITE_STATIC);
   sqlite3_bind_int64(st, 2, x == IX_NEXT_GT ? INT64_MAX : -1);
-  int rc = fh_db_step(st);
-  if (rc == SQLITE_DONE)
-    return FH_ST_NOT_FOUND;
-  if (rc != SQLITE_ROW)
-    return fh_db_status(rc, 0);
+  status = fh_db_row(st, FH_ST_NOT_FOUND);
+  if (status != FH_ST_OK)
+    return status;
   if (x == IX_PREV_LT || x == IX_PREV_LE) {
     /* The highest such value, from its first duplicate on. */
     set_pos(f, st, 0, -1, 1);

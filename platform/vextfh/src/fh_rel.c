@@ -66,15 +66,17 @@ static void set_block_rrn(struct fh_file *f, int64_t rrn) {
   QMCOB_FCD_SET(f->fcd->relative_key, (uint64_t)rrn);
 }
 
-/* Runs a statement with the relative number bound to ?1. */
-static int run_rrn(struct fh_file *f, unsigned slot, int64_t rrn,
-                   sqlite3_stmt **out) {
+
+/* Runs a lookup with the relative number bound to ?1; FH_ST_OK with a row
+ * in *out, `none` without one. */
+static int find_rrn(struct fh_file *f, unsigned slot, int64_t rrn,
+                    sqlite3_stmt **out, int none) {
   sqlite3_stmt *st = fh_db_stmt(f, slot);
   if (!st)
-    return SQLITE_ERROR;
+    return FH_ST_IO_ERROR;
   sqlite3_bind_int64(st, 1, rrn);
   *out = st;
-  return fh_db_step(st);
+  return fh_db_row(st, none);
 }
 
 static int rel_open(struct fh_file *f, int exists) {
@@ -86,14 +88,14 @@ static int rel_open(struct fh_file *f, int exists) {
   f->next_rrn = 1;
   f->last_rrn = 0;
   if (f->open_mode == QMCOB_OPEN_EXTEND) {
-    sqlite3_stmt *st = fh_db_stmt(f, REL_MAX);
-    int rc = st ? fh_db_step(st) : SQLITE_ERROR;
-    if (rc == SQLITE_ROW) {
+    sqlite3_stmt *st = NULL;
+    status = find_rrn(f, REL_MAX, 0, &st, FH_ST_AT_END);
+    if (status == FH_ST_OK) {
       f->next_rrn = sqlite3_column_int64(st, 0) + 1;
       sqlite3_reset(st);
-    } else if (rc != SQLITE_DONE) {
+    } else if (status != FH_ST_AT_END) {
       fh_db_close(f);
-      return fh_db_status(rc, 0);
+      return status;
     }
   }
   return FH_ST_OK;
@@ -117,12 +119,10 @@ static int rel_read_next(struct fh_file *f) {
   if (status != FH_ST_OK)
     return status;
   sqlite3_stmt *st = NULL;
-  int rc = run_rrn(f, f->pos.inclusive ? REL_NEXT_GE : REL_NEXT_GT, f->pos.seq,
-                   &st);
-  if (rc == SQLITE_DONE)
-    return FH_ST_AT_END;
-  if (rc != SQLITE_ROW)
-    return fh_db_status(rc, 0);
+  status = find_rrn(f, f->pos.inclusive ? REL_NEXT_GE : REL_NEXT_GT,
+                    f->pos.seq, &st, FH_ST_AT_END);
+  if (status != FH_ST_OK)
+    return status;
   if (sqlite3_column_int64(st, 0) > max_rel(f)) {
     sqlite3_reset(st);
     return FH_ST_REL_TOO_BIG;
@@ -138,11 +138,9 @@ static int rel_read_random(struct fh_file *f) {
   if (rrn <= 0)
     return FH_ST_NOT_FOUND;
   sqlite3_stmt *st = NULL;
-  int rc = run_rrn(f, REL_READ_EQ, rrn, &st);
-  if (rc == SQLITE_DONE)
-    return FH_ST_NOT_FOUND;
-  if (rc != SQLITE_ROW)
-    return fh_db_status(rc, 0);
+  status = find_rrn(f, REL_READ_EQ, rrn, &st, FH_ST_NOT_FOUND);
+  if (status != FH_ST_OK)
+    return status;
   return take_row(f, st);
 }
 
@@ -231,11 +229,9 @@ static int rel_start(struct fh_file *f, unsigned char code) {
     break;
   }
   sqlite3_stmt *st = NULL;
-  int rc = run_rrn(f, slot, rrn, &st);
-  if (rc == SQLITE_DONE)
-    return FH_ST_NOT_FOUND;
-  if (rc != SQLITE_ROW)
-    return fh_db_status(rc, 0);
+  status = find_rrn(f, slot, rrn, &st, FH_ST_NOT_FOUND);
+  if (status != FH_ST_OK)
+    return status;
   f->pos.inclusive = 1;
   f->pos.seq = sqlite3_column_int64(st, 0);
   sqlite3_reset(st);

@@ -204,8 +204,12 @@ static int do_open(qmcob_fcd *fcd, int arg) {
       f->absent = 1;
     created_optional = 1;
   }
-  if (status == FH_ST_OK && !f->absent)
+  if (status == FH_ST_OK && !f->absent) {
     status = f->ops->open(f, exists);
+    /* Presence was settled above; a path that cannot be made is an error. */
+    if (status == FH_ST_NOT_PRESENT)
+      status = FH_ST_IO_ERROR;
+  }
   if (status != FH_ST_OK) {
     free_file(f);
     return status;
