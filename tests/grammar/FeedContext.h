@@ -3,6 +3,7 @@
 #ifndef TESTS_GRAMMAR_FEEDCONTEXT_H
 #define TESTS_GRAMMAR_FEEDCONTEXT_H
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     if (Next > 0)
       loc->columns(1);
     loc->step();
+    if (Next == ThrowAt)
+      throw std::runtime_error("scanner failure");
     if (Next >= Tokens.size()) {
       *value = nullptr;
       return 0;
@@ -56,6 +59,7 @@ public:
 
   std::vector<Tok> Tokens;
   size_t Next = 0;
+  size_t ThrowAt = static_cast<size_t>(-1); // token index where lex throws
   std::string FileName = "TEST.cbl";
   std::string Latest;
   tarpan::Program *Root = nullptr;

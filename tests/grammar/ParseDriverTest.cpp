@@ -263,6 +263,21 @@ TEST(ParseDriver, TraceNumbersRulesOneLower) {
   EXPECT_NE(t.find("Stack now 0"), std::string::npos);
 }
 
+// A failure inside the scanner ends the parse: the stack is cleaned and the
+// exception reaches the caller.
+TEST(ParseDriver, ExceptionFromTheScannerPropagates) {
+  FeedContext ctx(header("HELLO"));
+  ctx.ThrowAt = 4;
+  std::ostringstream trace;
+  tarpan::TarpanParser parser(ctx);
+  parser.set_debug_level(1);
+  parser.set_debug_stream(trace);
+  EXPECT_THROW(parser.parse(), std::runtime_error);
+  EXPECT_NE(trace.str().find("Exception caught: cleaning lookahead and stack"),
+            std::string::npos);
+  EXPECT_EQ(ctx.Root, nullptr);
+}
+
 TEST(ParseDriver, TraceNamesTheUndefinedToken) {
   FeedContext ctx({{5000, "?"}});
   std::ostringstream trace;
