@@ -172,6 +172,20 @@ TEST_F(CopyEnv, CopybookEndingInsideCommentEntryKeepsTheSource) {
   EXPECT_EQ(tokens(R), "ENVIRONMENT:ENVIRONMENT DIVISION:DIVISION DOT:.");
 }
 
+TEST_F(CopyEnv, UnfinishedCopyInCopybookIsAnError) {
+  std::string Dir = tempDir("unfinished");
+  writeFile(Dir + "/HALF.cpy", "       01 H PIC 9.\n       COPY OTHER\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  testing::internal::CaptureStderr();
+  DumpResult R = dumpTokens(program("       COPY HALF.\n       STOP RUN.\n"),
+                            DumpOptions());
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(Err.find("Invalid Token [COPY OTHER"), std::string::npos) << Err;
+  EXPECT_EQ(R.Errors, 1);
+  EXPECT_EQ(tokens(R), "INTEGER_LITERAL:01 WORD:H PICTURE:PIC CHAR_STRING:9 "
+                       "DOT:. STOP:STOP RUN:RUN DOT:.");
+}
+
 TEST_F(CopyEnv, IdmsModuleHighestVersionAndUnterminatedLastLine) {
   std::string Dir = tempDir("idms");
   ASSERT_EQ(std::system(("mkdir -p '" + Dir + "/IDD/modules'").c_str()), 0);

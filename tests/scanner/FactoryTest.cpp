@@ -1,6 +1,7 @@
 // The parser's entry object: result codes and what a parse leaves behind.
 #include <gtest/gtest.h>
 
+#include "Keyword.h"
 #include "Program.h"
 #include "TarpanFactory.h"
 
@@ -51,6 +52,38 @@ TEST(Factory, ScannerFailureIsTheResult) {
   int R = F.createParseTreeWithBuffer(Text);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(R, -1);
+}
+
+TEST(Factory, FatalScannerErrorIsTheResult) {
+  // One token that cannot fit the scanner's buffer.
+  std::string Text = "       IDENTIFICATION DIVISION.\n"
+                     "       PROGRAM-ID. HELLO.\n"
+                     "       PROCEDURE DIVISION.\n"
+                     "           NOT\n" +
+                     std::string(2000, '\n') + "           SIZE X.\n";
+  TarpanFactory F;
+  testing::internal::CaptureStderr();
+  int R = F.createParseTreeWithBuffer(Text);
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(R, 2);
+  EXPECT_NE(Err.find("input buffer overflow"), std::string::npos);
+}
+
+TEST(Factory, EachParseLoadsOnlyItsDialects) {
+  std::string Text = "       IDENTIFICATION DIVISION.\n"
+                     "       PROGRAM-ID. HELLO.\n";
+  {
+    TarpanFactory F;
+    F.setIDMS(true);
+    F.setReportWriter(true);
+    ASSERT_EQ(F.createParseTreeWithBuffer(Text), 0);
+    EXPECT_EQ(Keyword::getReference()->LookupReservedWord("FIND"),
+              Token::IDMS_FIND);
+  }
+  TarpanFactory F;
+  ASSERT_EQ(F.createParseTreeWithBuffer(Text), 0);
+  EXPECT_EQ(Keyword::getReference()->LookupReservedWord("FIND"), Token::WORD);
+  EXPECT_EQ(Keyword::getReference()->size(), 343u);
 }
 
 } // namespace
