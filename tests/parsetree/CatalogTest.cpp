@@ -188,9 +188,11 @@ TEST(NodeCatalog, EverySlotIsReachedByTheAcceptOfItsOwnClass) {
   }
   // Nothing else reaches a slot other than its own.
   std::set<std::string> slotSet(slots.begin(), slots.end());
-  for (auto &kv : seen)
-    if (slotSet.count(kv.first) == 0)
+  for (auto &kv : seen) {
+    if (slotSet.count(kv.first) == 0) {
       EXPECT_EQ(kv.second, std::vector<std::string>{"Node"}) << kv.first;
+    }
+  }
 }
 
 // The statement kind each statement class fixes.

@@ -49,8 +49,9 @@ TEST(Expressions, QualifiedNameReadsInSourceOrderAndCopiesDeeply) {
     for (const Node *n : orig) {
       EXPECT_NE(q, n);
       EXPECT_NE(q->getRearWord(), n);
-      if (q->getInOfWord())
+      if (q->getInOfWord()) {
         EXPECT_NE(q->getInOfWord(), n);
+      }
     }
   }
   EXPECT_EQ(copy.getInOfWord()->getWordDataOrg(), "OF");
