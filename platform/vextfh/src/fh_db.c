@@ -201,6 +201,9 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   if (rc != SQLITE_OK)
     status = (rc & 0xFF) == SQLITE_CANTOPEN ? fh_errno_status(errno, 0)
                                             : fh_db_status(rc, 0);
+  else if (f->open_mode != QMCOB_OPEN_INPUT &&
+           sqlite3_db_readonly(d->db, "main") == 1)
+    status = FH_ST_MODE_DENIED;
   else if (build)
     status = fh_db_status(build_schema(f, d->db, schema), 1);
   else

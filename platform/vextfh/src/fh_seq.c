@@ -73,7 +73,7 @@ static int read_fixed(struct fh_file *f) {
   size_t got = fread(rec, 1, f->recmax, f->fp);
   if (ferror(f->fp))
     return FH_ST_IO_ERROR;
-  if (got == 0 && f->recmax > 0)
+  if (got == 0)
     return FH_ST_AT_END;
   f->last_len = (uint32_t)got;
   fh_set_reclen(f, (uint32_t)got);
