@@ -11,6 +11,7 @@
 #include "TarpanFactory.h"
 #include "TarpanPreprocessor.h"
 #include "TarpanScanner.h"
+#include "TokenDump.h"
 
 using namespace tarpan;
 
@@ -34,11 +35,8 @@ ReadResult readAll(const std::string &text, int maxSize,
   TarpanFactory Factory;
   std::istringstream In(text);
   TarpanScanner Scanner(&In, nullptr);
-  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
-  Reader->initialize(&Scanner);
-  Reader->resetParseState();
-  Reader->setFactory(&Factory);
-  Reader->setVariableFormat(variable);
+  TarpanPreprocessor *Reader =
+      scannertest::bindReader(Scanner, Factory, variable);
   ReadResult R;
   std::vector<char> Buf(maxSize + 16);
   for (int Guard = 0; Guard < 100000; ++Guard) {

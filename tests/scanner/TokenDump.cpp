@@ -23,6 +23,18 @@ std::string tokenName(int tok) {
 }
 } // namespace
 
+TarpanPreprocessor *bindReader(TarpanScanner &scanner, TarpanFactory &factory,
+                               bool variable) {
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&scanner);
+  Reader->initialize(&scanner);
+  Reader->resetParseState();
+  Reader->setFactory(&factory);
+  Reader->setVariableFormat(variable);
+  Reader->setDeclareOption(false);
+  Reader->setIgnoreCase(false);
+  return Reader;
+}
+
 DumpResult dumpTokens(const std::string &source, const DumpOptions &options) {
   Keyword *Table = Keyword::getReference();
   Table->reset();
@@ -46,13 +58,8 @@ DumpResult dumpTokens(const std::string &source, const DumpOptions &options) {
   TarpanFactory Factory;
   std::istringstream In(source);
   TarpanScanner Scanner(&In, nullptr);
-  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
-  Reader->initialize(&Scanner);
-  Reader->resetParseState();
-  Reader->setFactory(&Factory);
-  Reader->setVariableFormat(options.Variable);
+  TarpanPreprocessor *Reader = bindReader(Scanner, Factory, options.Variable);
   Reader->setDeclareOption(options.Declare);
-  Reader->setIgnoreCase(false);
   Reader->setDecimalPoint(options.DecimalComma);
   Scanner.setPreprocessor(Reader);
   Scanner.set_upper(options.Upper);

@@ -6,7 +6,18 @@
 #include <utility>
 #include <vector>
 
+namespace tarpan {
+class TarpanFactory;
+class TarpanPreprocessor;
+class TarpanScanner;
+} // namespace tarpan
+
 namespace scannertest {
+
+// Binds the source reader to a new scanner as a parse does.
+tarpan::TarpanPreprocessor *bindReader(tarpan::TarpanScanner &scanner,
+                                       tarpan::TarpanFactory &factory,
+                                       bool variable);
 
 struct DumpOptions {
   bool Fujitsu = false;

@@ -232,14 +232,31 @@ JoiningItem::JoiningItem(const std::string &target,
       Substitute(normaliseSubstitute(substitute)), Joining(joining),
       Type(type) {}
 
-int TarpanPreprocessor::handleReplaceStatement(ReplaceStatement *stmt) {
-  ReplaceList = new ReplaceItemList();
-  if (stmt->getIsOff() || stmt->getReplaceListSize() == 0)
-    return 0;
+namespace {
+// The pairs of a REPLACE or COPY statement as a new list.
+template <typename Stmt> ReplaceItemList *pairsOf(Stmt *stmt) {
+  auto *List = new ReplaceItemList();
+  if (stmt->getReplaceListSize() == 0)
+    return List;
   for (auto It = stmt->getReplaceListBegin(); It != stmt->getReplaceListEnd();
        ++It)
-    ReplaceList->push_back(
-        new ReplaceItem((*It)->getTarget(), (*It)->getSubstitute()));
+    List->push_back(new ReplaceItem((*It)->getTarget(), (*It)->getSubstitute()));
+  return List;
+}
+
+template <typename Item>
+bool anyCandidate(const char *buffer, int bSize, const std::list<Item *> *list) {
+  if (!list)
+    return false;
+  for (const Item *I : *list)
+    if (bufferHoldsWord(buffer, bSize, firstWord(I->Target)))
+      return true;
+  return false;
+}
+} // namespace
+
+int TarpanPreprocessor::handleReplaceStatement(ReplaceStatement *stmt) {
+  ReplaceList = stmt->getIsOff() ? new ReplaceItemList() : pairsOf(stmt);
   return 0;
 }
 
@@ -248,13 +265,7 @@ int TarpanPreprocessor::handleCopyReplClause(CopyStatement *stmt) {
     std::cerr << "Invalid Copy/Replacing statement or clause." << std::endl;
     return 3;
   }
-  CopyReplList = new ReplaceItemList();
-  if (stmt->getReplaceListSize() == 0)
-    return 0;
-  for (auto It = stmt->getReplaceListBegin(); It != stmt->getReplaceListEnd();
-       ++It)
-    CopyReplList->push_back(
-        new ReplaceItem((*It)->getTarget(), (*It)->getSubstitute()));
+  CopyReplList = pairsOf(stmt);
   return 0;
 }
 
@@ -290,22 +301,12 @@ int TarpanPreprocessor::handleCopyJoiningClause(CopyStatement *stmt) {
 
 bool TarpanPreprocessor::candiReplace(const char *buffer, int bSize,
                                       const ReplaceItemList *list) const {
-  if (!list)
-    return false;
-  for (const ReplaceItem *Item : *list)
-    if (bufferHoldsWord(buffer, bSize, firstWord(Item->Target)))
-      return true;
-  return false;
+  return anyCandidate(buffer, bSize, list);
 }
 
 bool TarpanPreprocessor::candiReplace(const char *buffer, int bSize,
                                       const JoiningItemList *list) const {
-  if (!list)
-    return false;
-  for (const JoiningItem *Item : *list)
-    if (bufferHoldsWord(buffer, bSize, firstWord(Item->Target)))
-      return true;
-  return false;
+  return anyCandidate(buffer, bSize, list);
 }
 
 void TarpanPreprocessor::doReplace(std::string &text) {
