@@ -484,6 +484,16 @@ QMCOB_EXPORT void _d370toIEEE(const uint64_t *src_addr, uint64_t *dst_addr);
 QMCOB_EXPORT void _lshift(uint64_t *p, int n);
 QMCOB_EXPORT void _rshift(uint64_t *p, int n);
 
+/* STRING, UNSTRING and INSPECT. */
+QMCOB_EXPORT char *qmcob_strstr(const char *haystack, int haystack_len,
+                                const char *needle, int needle_len);
+QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
+                                    int cnt, ...);
+QMCOB_EXPORT BOOL qmcob_unstring_stmt(qmcob_operand *src,
+                                      qmcob_operand *pointer,
+                                      qmcob_operand *tallying, int cnt, ...);
+QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...);
+
 /* Decimal work context of one entry: 60 digits, no traps. */
 static inline void qmcob_dec_context(decContext *ctx) {
   decContextDefault(ctx, DEC_INIT_BASE);

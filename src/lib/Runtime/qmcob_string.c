@@ -1,0 +1,514 @@
+/* STRING, UNSTRING and INSPECT, each carried out whole by one call, and the
+ * byte-string search they share. */
+#include "qmcob_rt.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define NUMBER_TEXT 64
+
+/* First occurrence of needle in haystack, or NULL; an empty needle is never
+ * found. */
+QMCOB_EXPORT char *qmcob_strstr(const char *haystack, int haystack_len,
+                                const char *needle, int needle_len) {
+  if (needle_len <= 0 || needle_len > haystack_len)
+    return NULL;
+  for (int i = 0; i + needle_len <= haystack_len; ++i)
+    if (haystack[i] == needle[0] &&
+        memcmp(haystack + i, needle, (size_t)needle_len) == 0)
+      return (char *)haystack + i;
+  return NULL;
+}
+
+static int is_binary(const qmcob_operand *op) {
+  return op->storage_type >= INT8 && op->storage_type <= INT64;
+}
+
+/* Text of an operand: its bytes, or the text form of a binary value at the
+ * given width. Returns the length; *text points at the bytes. */
+static int operand_text(const qmcob_operand *op, int width, char *number,
+                        const char **text) {
+  if (op->storage_type == STRING) {
+    *text = (const char *)op->data.ptr;
+    return op->str_len < 0 ? 0 : op->str_len;
+  }
+  if (!is_binary(op))
+    QM_UNREACHABLE("Unreachable");
+  if (width < 0)
+    width = 0;
+  if (width > NUMBER_TEXT - 1)
+    width = NUMBER_TEXT - 1;
+  char full[NUMBER_TEXT];
+  snprintf(full, sizeof full, "%0*lld", width,
+           (long long)_qmcob_binary_value(op));
+  memcpy(number, full, (size_t)width);
+  *text = number;
+  return width;
+}
+
+static int64_t pointer_value(const qmcob_operand *pointer) {
+  if (!is_binary(pointer))
+    QM_UNREACHABLE("Unreachable");
+  return _qmcob_binary_value(pointer);
+}
+
+/* STRING: sources (DELIMITED BY a text or by SIZE) into dst from POINTER.
+ * The new POINTER goes to dst's str_len; 1 on overflow. */
+QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
+                                    int cnt, ...) {
+  int dst_len = dst->str_len < 0 ? 0 : dst->str_len;
+  char *out = (char *)dst->data.ptr;
+  int64_t pv = pointer ? pointer_value(pointer) : 0;
+  int64_t offset = pv > 0 ? pv - 1 : 0;
+  if (pv < 0 || offset > dst_len) {
+    dst->str_len = (int32_t)pv;
+    return 1;
+  }
+  va_list ap;
+  va_start(ap, cnt);
+  int overflow = 0;
+  for (int used = 0; used < cnt;) {
+    int type = va_arg(ap, int);
+    ++used;
+    if (used >= cnt)
+      break;
+    qmcob_operand *src = va_arg(ap, qmcob_operand *);
+    ++used;
+    char snum[NUMBER_TEXT], dnum[NUMBER_TEXT];
+    const char *stext;
+    int width = src->digit_num > src->str_len ? src->digit_num : src->str_len;
+    int part = operand_text(src, width, snum, &stext);
+    if (type == 1 && used < cnt) {
+      qmcob_operand *delim = va_arg(ap, qmcob_operand *);
+      ++used;
+      const char *dtext;
+      int dlen = operand_text(delim, delim->digit_num, dnum, &dtext);
+      const char *hit = qmcob_strstr(stext, part, dtext, dlen);
+      if (hit)
+        part = (int)(hit - stext);
+    }
+    int room = dst_len - (int)offset;
+    if (part > room) {
+      memcpy(out + offset, stext, (size_t)room);
+      offset += room;
+      overflow = 1;
+      break;
+    }
+    memcpy(out + offset, stext, (size_t)part);
+    offset += part;
+  }
+  va_end(ap);
+  dst->str_len = (int32_t)(offset + 1);
+  return overflow;
+}
+
+/* ---- UNSTRING ---- */
+
+/* A text and its length without trailing blanks (one character is never
+ * shortened). */
+typedef struct cobol_string {
+  int len;
+  const char *string;
+} cobol_string;
+
+static void get_cobol_string(cobol_string *s, const qmcob_operand *op) {
+  s->string = (const char *)op->data.ptr;
+  int len = op->str_len < 0 ? 0 : op->str_len;
+  if (len > 1)
+    while (len > 0 && s->string[len - 1] == ' ')
+      --len;
+  s->len = len;
+}
+
+typedef struct delimiter_node {
+  int all;
+  const char *text;
+  int len;
+} delimiter_node;
+
+typedef struct target_node {
+  qmcob_operand *target, *delimiter, *count;
+} target_node;
+
+static int op_len(const qmcob_operand *op) {
+  return op->str_len < 0 ? 0 : op->str_len;
+}
+
+/* Stores one field: left-aligned with blanks, or right-aligned with zeros
+ * for a numeric item. */
+static void unstring_assign_into(qmcob_operand *target, const char *src,
+                                 int size) {
+  char *t = (char *)target->data.ptr;
+  int len = op_len(target);
+  if (target->data_category != DC_NUMERIC) {
+    if (len > size) {
+      memset(t, ' ', (size_t)len);
+      memcpy(t, src, (size_t)size);
+    } else {
+      memcpy(t, src, (size_t)len);
+    }
+    return;
+  }
+  if (len <= size) {
+    memcpy(t, src + (size - len), (size_t)len);
+  } else {
+    memset(t, '0', (size_t)len);
+    memcpy(t + (len - size), src, (size_t)size);
+  }
+}
+
+static void fill_spaces(qmcob_operand *op) {
+  if (op && op_len(op) > 0)
+    memset(op->data.ptr, ' ', (size_t)op_len(op));
+}
+
+static void set_count(qmcob_operand *op, int value) {
+  if (op)
+    op->digit_num = value;
+}
+
+static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
+                            qmcob_operand *tallying,
+                            const delimiter_node *delims, int ndelims,
+                            const target_node *targets, int ntargets) {
+  cobol_string text;
+  get_cobol_string(&text, src);
+  int64_t pv = pointer ? pointer_value(pointer) : 0;
+  int64_t offset = pv > 1 ? pv - 1 : 0;
+  if (offset >= text.len) {
+    set_count(pointer, (int)pv);
+    set_count(tallying, 0);
+    for (int i = 0; i < ntargets; ++i)
+      set_count(targets[i].count, 0);
+    return 1;
+  }
+  int64_t remaining = text.len - offset;
+  int ended = 0, acted = 0;
+  for (int i = 0; i < ntargets; ++i) {
+    const target_node *t = &targets[i];
+    if (remaining <= 0 || ended) {
+      set_count(t->count, 0);
+      fill_spaces(t->delimiter);
+      continue;
+    }
+    const char *at = text.string + offset;
+    if (ndelims == 0) {
+      unstring_assign_into(t->target, at, (int)remaining);
+      ++acted;
+      set_count(t->count, 0);
+      fill_spaces(t->delimiter);
+      offset += op_len(t->target);
+      remaining = text.len - offset;
+      continue;
+    }
+    const delimiter_node *win = NULL;
+    int64_t win_pos = 0;
+    for (int d = 0; d < ndelims; ++d) {
+      const char *hit =
+          qmcob_strstr(at, (int)remaining, delims[d].text, delims[d].len);
+      if (hit && (!win || hit - at < win_pos)) {
+        win = &delims[d];
+        win_pos = hit - at;
+      }
+    }
+    ++acted;
+    if (!win) {
+      unstring_assign_into(t->target, at, (int)remaining);
+      set_count(t->count, (int)remaining);
+      int64_t tl = op_len(t->target);
+      offset += tl < remaining ? tl : remaining;
+      remaining = text.len - offset;
+      if (remaining <= 0)
+        offset = op_len(src);
+      ended = 1;
+      continue;
+    }
+    if (win_pos > 0)
+      unstring_assign_into(t->target, at, (int)win_pos);
+    set_count(t->count, (int)win_pos);
+    if (t->delimiter) {
+      int n = win->len < op_len(t->delimiter) ? win->len : op_len(t->delimiter);
+      memcpy(t->delimiter->data.ptr, win->text, (size_t)n);
+    }
+    offset += win_pos + win->len;
+    if (win->all)
+      while (offset + win->len <= text.len &&
+             memcmp(text.string + offset, win->text, (size_t)win->len) == 0)
+        offset += win->len;
+    remaining = text.len - offset;
+  }
+  set_count(tallying, acted);
+  set_count(pointer, (int)(offset + 1));
+  return remaining > 0;
+}
+
+/* UNSTRING: the sending item split by its delimiters into the receivers. */
+QMCOB_EXPORT BOOL qmcob_unstring_stmt(qmcob_operand *src,
+                                      qmcob_operand *pointer,
+                                      qmcob_operand *tallying, int cnt, ...) {
+  (void)cnt;
+  va_list ap;
+  va_start(ap, cnt);
+  int ndelims = va_arg(ap, int);
+  if (ndelims < 0)
+    ndelims = 0;
+  delimiter_node *delims = calloc((size_t)ndelims + 1, sizeof *delims);
+  QM_ASSERT(delims != NULL, "Out of memory");
+  for (int d = 0; d < ndelims; ++d) {
+    delims[d].all = va_arg(ap, int) == 1;
+    qmcob_operand *op = va_arg(ap, qmcob_operand *);
+    if (op->storage_type == INT32) {
+      delims[d].text = "0";
+      delims[d].len = 1;
+    } else if (op->storage_type == STRING) {
+      cobol_string s;
+      get_cobol_string(&s, op);
+      delims[d].text = s.string;
+      delims[d].len = s.len;
+    } else {
+      QM_UNREACHABLE("Unreachable");
+    }
+  }
+  int ntargets = va_arg(ap, int);
+  if (ntargets < 0)
+    ntargets = 0;
+  target_node *targets = calloc((size_t)ntargets + 1, sizeof *targets);
+  QM_ASSERT(targets != NULL, "Out of memory");
+  for (int i = 0; i < ntargets; ++i) {
+    targets[i].target = va_arg(ap, qmcob_operand *);
+    targets[i].delimiter = va_arg(ap, qmcob_operand *);
+    targets[i].count = va_arg(ap, qmcob_operand *);
+  }
+  va_end(ap);
+  int overflow = unstring_process(src, pointer, tallying, delims, ndelims,
+                                  targets, ntargets);
+  free(delims);
+  free(targets);
+  return overflow;
+}
+
+/* ---- INSPECT ---- */
+
+enum { INSPECT_NONE = 0, INSPECT_TALLYING, INSPECT_REPLACING,
+       INSPECT_CONVERTING };
+enum { TALLYING_ITEM_FOR_NONE = 0, TALLYING_ITEM_FOR_CHAR,
+       TALLYING_ITEM_FOR_ALL, TALLYING_ITEM_FOR_LEADING };
+enum { REPLACING_ITEM_NONE = 0, REPLACING_ITEM_CHAR, REPLACING_ITEM_ALL,
+       REPLACING_ITEM_LEADING, REPLACING_ITEM_FIRST };
+
+/* The part of the subject a phrase works on, computed once. */
+typedef struct region_node {
+  int start, end; /* start > end: no region at all */
+} region_node;
+
+typedef struct inspect_node {
+  struct inspect_node *next;
+  int kind; /* INSPECT_TALLYING or INSPECT_REPLACING */
+  int type;
+  qmcob_operand *tallying;
+  int count;
+  const char *needle; /* string to count or replace */
+  int needle_len;
+  char *to; /* fitted replacement */
+  int to_len;
+  region_node region;
+  int is_leading, is_first;
+} inspect_node;
+
+static void store_region(const qmcob_operand *before,
+                         const qmcob_operand *after, const char *subject,
+                         int len, region_node *r) {
+  r->start = 0;
+  r->end = len;
+  if (before) {
+    const char *hit = qmcob_strstr(subject, len, before->data.ptr,
+                                   op_len(before));
+    if (hit)
+      r->end = (int)(hit - subject);
+  }
+  if (after) {
+    const char *hit =
+        qmcob_strstr(subject, len, after->data.ptr, op_len(after));
+    if (hit)
+      r->start = (int)(hit - subject) + op_len(after);
+    else
+      r->start = len + 1;
+  }
+}
+
+static int is_in_region(const region_node *r, int p) {
+  return r->start <= p && p < r->end;
+}
+
+static inspect_node *new_node(inspect_node ***tail) {
+  inspect_node *n = calloc(1, sizeof *n);
+  QM_ASSERT(n != NULL, "Out of memory");
+  n->is_leading = 1;
+  n->is_first = 1;
+  **tail = n;
+  *tail = &n->next;
+  return n;
+}
+
+/* The BY text fitted to the FROM length: cut, or repeated from the left. */
+static void fit_replacement(inspect_node *n, const qmcob_operand *by,
+                            int len) {
+  int by_len = op_len(by);
+  n->to = calloc((size_t)(len > 0 ? len : 1), 1);
+  QM_ASSERT(n->to != NULL, "Out of memory");
+  const char *b = (const char *)by->data.ptr;
+  for (int i = 0; i < len && by_len > 0; ++i)
+    n->to[i] = b[i % by_len];
+  n->to_len = len;
+}
+
+static int matches_at(const char *text, int len, int p, const inspect_node *n) {
+  return n->needle_len > 0 && p + n->needle_len <= len &&
+         memcmp(text + p, n->needle, (size_t)n->needle_len) == 0;
+}
+
+static void inspect_tallying(const char *subject, int len, inspect_node *head) {
+  for (int p = 0; p < len;) {
+    int applied = 0;
+    for (inspect_node *n = head; n && !applied; n = n->next) {
+      if (n->kind != INSPECT_TALLYING || !is_in_region(&n->region, p))
+        continue;
+      if (n->type == TALLYING_ITEM_FOR_CHAR) {
+        ++n->count;
+        p += 1;
+        applied = 1;
+      } else if (n->type == TALLYING_ITEM_FOR_ALL ||
+                 (n->type == TALLYING_ITEM_FOR_LEADING && n->is_leading)) {
+        if (matches_at(subject, len, p, n)) {
+          ++n->count;
+          p += n->needle_len;
+          applied = 1;
+        } else if (n->type == TALLYING_ITEM_FOR_LEADING) {
+          n->is_leading = 0;
+        }
+      }
+    }
+    if (!applied)
+      ++p;
+  }
+}
+
+static void inspect_replacing(const char *subject, char *work, int len,
+                              inspect_node *head) {
+  for (int p = 0; p < len;) {
+    int applied = 0;
+    for (inspect_node *n = head; n && !applied; n = n->next) {
+      if (n->kind != INSPECT_REPLACING || !is_in_region(&n->region, p))
+        continue;
+      if (n->type == REPLACING_ITEM_CHAR) {
+        if (n->to_len > 0)
+          work[p] = n->to[0];
+        p += 1;
+        applied = 1;
+        continue;
+      }
+      int armed = n->type == REPLACING_ITEM_ALL ||
+                  (n->type == REPLACING_ITEM_LEADING && n->is_leading) ||
+                  (n->type == REPLACING_ITEM_FIRST && n->is_first);
+      if (!armed)
+        continue;
+      if (matches_at(subject, len, p, n)) {
+        memcpy(work + p, n->to, (size_t)n->needle_len);
+        p += n->needle_len;
+        applied = 1;
+        if (n->type == REPLACING_ITEM_FIRST)
+          n->is_first = 0;
+      } else if (n->type == REPLACING_ITEM_LEADING) {
+        n->is_leading = 0;
+      }
+    }
+    if (!applied)
+      ++p;
+  }
+}
+
+/* INSPECT: all TALLYING phrases, then REPLACING and CONVERTING. */
+QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
+  int len = op_len(src);
+  char *subject = (char *)src->data.ptr;
+  /* Regions and matches are judged on the subject as it was at the start. */
+  char *original = malloc((size_t)len + 1);
+  QM_ASSERT(original != NULL, "Out of memory");
+  memcpy(original, subject, (size_t)len);
+  inspect_node *head = NULL, **tail = &head;
+  va_list ap;
+  va_start(ap, cnt);
+  for (int used = 0; used < cnt;) {
+    int kind = va_arg(ap, int);
+    ++used;
+    if (kind == INSPECT_TALLYING) {
+      inspect_node *n = new_node(&tail);
+      n->kind = INSPECT_TALLYING;
+      n->tallying = va_arg(ap, qmcob_operand *);
+      n->type = va_arg(ap, int);
+      used += 2;
+      if (n->type != TALLYING_ITEM_FOR_CHAR) {
+        qmcob_operand *s = va_arg(ap, qmcob_operand *);
+        n->needle = s->data.ptr;
+        n->needle_len = op_len(s);
+        ++used;
+      }
+      qmcob_operand *before = va_arg(ap, qmcob_operand *);
+      qmcob_operand *after = va_arg(ap, qmcob_operand *);
+      used += 2;
+      store_region(before, after, original, len, &n->region);
+    } else if (kind == INSPECT_REPLACING) {
+      inspect_node *n = new_node(&tail);
+      n->kind = INSPECT_REPLACING;
+      n->type = va_arg(ap, int);
+      ++used;
+      if (n->type != REPLACING_ITEM_CHAR) {
+        qmcob_operand *from = va_arg(ap, qmcob_operand *);
+        n->needle = from->data.ptr;
+        n->needle_len = op_len(from);
+        ++used;
+      }
+      qmcob_operand *by = va_arg(ap, qmcob_operand *);
+      ++used;
+      fit_replacement(n, by,
+                      n->type == REPLACING_ITEM_CHAR ? op_len(by) : n->needle_len);
+      qmcob_operand *before = va_arg(ap, qmcob_operand *);
+      qmcob_operand *after = va_arg(ap, qmcob_operand *);
+      used += 2;
+      store_region(before, after, original, len, &n->region);
+    } else {
+      qmcob_operand *from = va_arg(ap, qmcob_operand *);
+      qmcob_operand *to = va_arg(ap, qmcob_operand *);
+      qmcob_operand *before = va_arg(ap, qmcob_operand *);
+      qmcob_operand *after = va_arg(ap, qmcob_operand *);
+      used += 4;
+      int n = op_len(from) < op_len(to) ? op_len(from) : op_len(to);
+      for (int j = 0; j < n; ++j) {
+        inspect_node *node = new_node(&tail);
+        node->kind = INSPECT_REPLACING;
+        node->type = REPLACING_ITEM_ALL;
+        node->needle = (const char *)from->data.ptr + j;
+        node->needle_len = 1;
+        node->to = malloc(1);
+        QM_ASSERT(node->to != NULL, "Out of memory");
+        node->to[0] = ((const char *)to->data.ptr)[j];
+        node->to_len = 1;
+        store_region(before, after, original, len, &node->region);
+      }
+    }
+  }
+  va_end(ap);
+  inspect_tallying(original, len, head);
+  inspect_replacing(original, subject, len, head);
+  while (head) {
+    inspect_node *next = head->next;
+    if (head->kind == INSPECT_TALLYING)
+      head->tallying->digit_num = head->count;
+    free(head->to);
+    free(head);
+    head = next;
+  }
+  free(original);
+}
