@@ -431,8 +431,9 @@ void emitClass(std::ostream &o, const Class &c) {
   o << "class " << c.Name << " : public " << c.Base << " {\n";
   o << "public:\n";
   if (c.HasCtor) {
-    o << "  " << (c.Params.empty() ? "explicit " : "") << c.Name
-      << "(Node *loc";
+    std::string head =
+        "  " + std::string(c.Params.empty() ? "explicit " : "") + c.Name + "(";
+    std::vector<std::string> decls = {"Node *loc"};
     for (const Param &p : c.Params) {
       std::string t = p.Type;
       if (t.empty()) {
@@ -444,8 +445,18 @@ void emitClass(std::ostream &o, const Class &c) {
         }
         t = f->Type;
       }
-      o << ", " << paramType(t) << p.Name;
+      decls.push_back(paramType(t) + p.Name);
     }
+    // Parameters on one line when they fit in 80 columns, else one a line.
+    size_t width = head.size() + 1;
+    for (const std::string &d : decls)
+      width += d.size() + 2;
+    o << head;
+    for (size_t i = 0; i < decls.size(); ++i)
+      o << (i == 0                    ? ""
+            : width <= 80 ? ", "
+                          : ",\n" + std::string(head.size(), ' '))
+        << decls[i];
     o << ")\n      : " << c.Base << "(loc" << (c.BaseArgs.empty() ? "" : ", ")
       << c.BaseArgs << ")";
     // Member initialisers in declaration order.
