@@ -60,9 +60,9 @@ bool writeOne(FhFile &f, int n) {
       _exit(8);
 }
 
-class CrashTest : public FhTest, public ::testing::WithParamInterface<int> {};
+class VextfhCrash : public FhTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(CrashTest, ClosedAndCommittedRecordsSurviveAKill) {
+TEST_P(VextfhCrash, ClosedAndCommittedRecordsSurviveAKill) {
   int org = GetParam();
   std::string p = path("crash.dat");
   int fds[2];
@@ -109,7 +109,33 @@ TEST_P(CrashTest, ClosedAndCommittedRecordsSurviveAKill) {
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Orgs, CrashTest,
+TEST_P(VextfhCrash, FilesLeftOpenAreFlushedAtExit) {
+  int org = GetParam();
+  std::string p = path("exit.dat");
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto f = openFile(p, org);
+    if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
+      _exit(2);
+    for (int i = 0; i < 50; ++i)
+      if (!writeOne(*f, i))
+        _exit(3);
+    exit(0); // no CLOSE
+  }
+  int wst = 0;
+  ASSERT_EQ(waitpid(pid, &wst, 0), pid);
+  ASSERT_TRUE(WIFEXITED(wst) && WEXITSTATUS(wst) == 0);
+  auto f = openFile(p, org);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  int n = 0;
+  while (f->op(QMCOB_OP_READ_NEXT) == "00")
+    EXPECT_EQ(std::stoi(f->rec(16).substr(1, 5)), n++);
+  EXPECT_EQ(n, 50);
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orgs, VextfhCrash,
                          ::testing::Values(QMCOB_ORG_INDEXED,
                                            QMCOB_ORG_RELATIVE),
                          [](const ::testing::TestParamInfo<int> &i) {

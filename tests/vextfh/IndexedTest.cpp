@@ -14,7 +14,7 @@ constexpr int DYN = QMCOB_ACCESS_DYNAMIC;
 const std::vector<KeySpec> kKeys = {{0, 5, false}, {5, 5, false},
                                     {10, 3, true}};
 
-class IndexedTest : public FhTest {
+class VextfhIndexed : public FhTest {
 protected:
   std::unique_ptr<FhFile> file(int access = DYN,
                                const std::vector<KeySpec> &keys = kKeys) {
@@ -46,7 +46,7 @@ protected:
   }
 };
 
-TEST_F(IndexedTest, ReadNextFollowsPrimeKeyOrderAcrossReopen) {
+TEST_F(VextfhIndexed, ReadNextFollowsPrimeKeyOrderAcrossReopen) {
   auto f = sample();
   ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
   EXPECT_EQ(readAll(*f), (std::vector<std::string>{"AB001", "AB002", "AC001",
@@ -55,7 +55,7 @@ TEST_F(IndexedTest, ReadNextFollowsPrimeKeyOrderAcrossReopen) {
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(IndexedTest, StartWithFullAndGenericKeys) {
+TEST_F(VextfhIndexed, StartWithFullAndGenericKeys) {
   sample();
   struct Case {
     unsigned char code;
@@ -101,7 +101,7 @@ TEST_F(IndexedTest, StartWithFullAndGenericKeys) {
   }
 }
 
-TEST_F(IndexedTest, RandomReadsByEachKey) {
+TEST_F(VextfhIndexed, RandomReadsByEachKey) {
   sample();
   struct Case {
     unsigned key;
@@ -137,7 +137,7 @@ TEST_F(IndexedTest, RandomReadsByEachKey) {
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(IndexedTest, DuplicateKeysAndSequenceErrors) {
+TEST_F(VextfhIndexed, DuplicateKeysAndSequenceErrors) {
   auto f = sample();
   ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
   struct Case {
@@ -170,7 +170,7 @@ TEST_F(IndexedTest, DuplicateKeysAndSequenceErrors) {
   EXPECT_EQ(s->op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(IndexedTest, RewriteAndDeleteKeepIndexesConsistent) {
+TEST_F(VextfhIndexed, RewriteAndDeleteKeepIndexesConsistent) {
   auto f = sample();
   ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
   struct Case {
@@ -227,7 +227,7 @@ TEST_F(IndexedTest, RewriteAndDeleteKeepIndexesConsistent) {
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(IndexedTest, SequentialRewriteAndDelete) {
+TEST_F(VextfhIndexed, SequentialRewriteAndDelete) {
   sample();
   auto f = file(QMCOB_ACCESS_SEQUENTIAL);
   ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
@@ -254,7 +254,7 @@ TEST_F(IndexedTest, SequentialRewriteAndDelete) {
   EXPECT_EQ(r->op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(IndexedTest, AttributesAreCheckedOnOpen) {
+TEST_F(VextfhIndexed, AttributesAreCheckedOnOpen) {
   sample();
   struct Case {
     const char *what;
@@ -285,7 +285,7 @@ TEST_F(IndexedTest, AttributesAreCheckedOnOpen) {
   EXPECT_EQ(t.op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(IndexedTest, MissingFileAndOptional) {
+TEST_F(VextfhIndexed, MissingFileAndOptional) {
   auto f = file();
   EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "35");
   EXPECT_EQ(f->op(QMCOB_OP_OPEN_EXTEND), "35");

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int REL = QMCOB_ORG_RELATIVE;
 
-class RelativeTest : public FhTest {
+class VextfhRelative : public FhTest {
 protected:
   // Writes slots 2, 5 and 3 randomly, each holding "R<n>".
   void writeSample(FhFile &f) {
@@ -21,7 +21,7 @@ protected:
   }
 };
 
-TEST_F(RelativeTest, RandomReadWriteAndStatuses) {
+TEST_F(VextfhRelative, RandomReadWriteAndStatuses) {
   FhFile f(path("rel.dat"), REL, QMCOB_ACCESS_DYNAMIC, 4, 4);
   f.setMaxRel(99);
   writeSample(f);
@@ -67,7 +67,7 @@ TEST_F(RelativeTest, RandomReadWriteAndStatuses) {
   ASSERT_EQ(s.op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(RelativeTest, MissingFileAndOptional) {
+TEST_F(VextfhRelative, MissingFileAndOptional) {
   FhFile f(path("none.dat"), REL, QMCOB_ACCESS_RANDOM, 4, 4);
   EXPECT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "35");
   EXPECT_EQ(f.op(QMCOB_OP_OPEN_IO), "35");
@@ -88,7 +88,7 @@ TEST_F(RelativeTest, MissingFileAndOptional) {
   EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(RelativeTest, SequentialWriteStartAndBounds) {
+TEST_F(VextfhRelative, SequentialWriteStartAndBounds) {
   FhFile f(path("seq.dat"), REL, QMCOB_ACCESS_SEQUENTIAL, 4, 4);
   ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
   for (int i = 1; i <= 3; ++i) {
@@ -137,7 +137,7 @@ TEST_F(RelativeTest, SequentialWriteStartAndBounds) {
   ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(RelativeTest, SequentialRewriteDeleteNeedRead) {
+TEST_F(VextfhRelative, SequentialRewriteDeleteNeedRead) {
   FhFile f(path("rd.dat"), REL, QMCOB_ACCESS_SEQUENTIAL, 4, 4);
   ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
   for (const char *r : {"AAAA", "BBBB", "CCCC"}) {

@@ -10,9 +10,9 @@ constexpr int LS = QMCOB_ORG_LINE_SEQUENTIAL;
 constexpr int SEQ = QMCOB_ORG_SEQUENTIAL;
 constexpr int SQ = QMCOB_ACCESS_SEQUENTIAL;
 
-using SequentialTest = FhTest;
+using VextfhSequential = FhTest;
 
-TEST_F(SequentialTest, LineSequentialCopyIsByteIdentical) {
+TEST_F(VextfhSequential, LineSequentialCopyIsByteIdentical) {
   const std::string text = "first line\nsecond, longer line\n\tthird\n";
   spit(path("in.txt"), text);
   FhFile in(path("in.txt"), LS, SQ, 1, 80);
@@ -36,7 +36,7 @@ TEST_F(SequentialTest, LineSequentialCopyIsByteIdentical) {
   EXPECT_EQ(slurp(path("out.txt")), text);
 }
 
-TEST_F(SequentialTest, LineSequentialReadForms) {
+TEST_F(VextfhSequential, LineSequentialReadForms) {
   struct Case {
     const char *text;
     std::vector<std::pair<std::string, std::string>> reads; // status, data
@@ -72,7 +72,7 @@ struct AdvStep {
   const char *text;
 };
 
-TEST_F(SequentialTest, AdvancingPlacesLineEnds) {
+TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
   struct Case {
     int org;
     std::vector<AdvStep> steps;
@@ -97,6 +97,13 @@ TEST_F(SequentialTest, AdvancingPlacesLineEnds) {
       {LS,
        {{QMCOB_OP_WRITE_BEFORE_PAGE, 0, "end"}, {QMCOB_OP_WRITE, 0, "top"}},
        "end\n\ftop\n"},
+      // A blank line opening a page, then a line printed over it.
+      {LS,
+       {{QMCOB_OP_WRITE_AFTER_PAGE, 0, ""},
+        {QMCOB_OP_WRITE_AFTER, 0, "x"},
+        {QMCOB_OP_WRITE_AFTER, 1, ""},
+        {QMCOB_OP_WRITE_AFTER, 1, "y"}},
+       "\fx\n\ny\n"},
       // Channel codes: C01 is a new page, CSP suppresses spacing, others one
       // line.
       {LS,
@@ -122,7 +129,7 @@ TEST_F(SequentialTest, AdvancingPlacesLineEnds) {
   }
 }
 
-TEST_F(SequentialTest, FixedAndVariableRecordsRoundTrip) {
+TEST_F(VextfhSequential, FixedAndVariableRecordsRoundTrip) {
   // Fixed records are stored back to back.
   {
     FhFile f(path("fixed.dat"), SEQ, SQ, 4, 4);
@@ -160,7 +167,27 @@ TEST_F(SequentialTest, FixedAndVariableRecordsRoundTrip) {
   }
 }
 
-TEST_F(SequentialTest, RewriteInPlaceAndExtend) {
+TEST_F(VextfhSequential, ReversedReadsFixedRecordsBackwards) {
+  spit(path("f.dat"), "AAAABBBBCC");
+  FhFile f(path("f.dat"), SEQ, SQ, 4, 4);
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_INPUT_REVERSED), "00");
+  const std::pair<const char *, const char *> reads[] = {
+      {"04", "CC  "}, {"00", "BBBB"}, {"00", "AAAA"}, {"10", nullptr}};
+  for (const auto &r : reads) {
+    EXPECT_EQ(f.op(QMCOB_OP_READ_NEXT), r.first);
+    if (r.second) {
+      EXPECT_EQ(f.rec(4), r.second);
+    }
+  }
+  EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  // Records without a fixed size cannot be found from the end.
+  FhFile v(path("f.dat"), SEQ, SQ, 1, 4);
+  EXPECT_EQ(v.op(QMCOB_OP_OPEN_INPUT_REVERSED), "37");
+  FhFile t(path("f.dat"), LS, SQ, 4, 4);
+  EXPECT_EQ(t.op(QMCOB_OP_OPEN_INPUT_REVERSED), "37");
+}
+
+TEST_F(VextfhSequential, RewriteInPlaceAndExtend) {
   FhFile f(path("v.dat"), SEQ, SQ, 1, 6, {}, QMCOB_RECMODE_VARIABLE);
   ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
   for (const char *r : {"one", "two", "three"}) {
@@ -197,7 +224,7 @@ TEST_F(SequentialTest, RewriteInPlaceAndExtend) {
   ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
 }
 
-TEST_F(SequentialTest, OpenAndStateStatuses) {
+TEST_F(VextfhSequential, OpenAndStateStatuses) {
   spit(path("there.txt"), "x\n");
   struct Case {
     const char *what;
@@ -255,7 +282,7 @@ TEST_F(SequentialTest, OpenAndStateStatuses) {
   }
 }
 
-TEST_F(SequentialTest, CloseWithLockRefusesReopen) {
+TEST_F(VextfhSequential, CloseWithLockRefusesReopen) {
   spit(path("there.txt"), "x\n");
   // Never freed: a block closed WITH LOCK stays locked for the whole run,
   // so its address must not come back for another test's block.
@@ -266,7 +293,7 @@ TEST_F(SequentialTest, CloseWithLockRefusesReopen) {
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "42");
 }
 
-TEST_F(SequentialTest, NamesMapThroughTheEnvironment) {
+TEST_F(VextfhSequential, NamesMapThroughTheEnvironment) {
   spit(path("dd.txt"), "from DD_\n");
   spit(path("plain.txt"), "from name\n");
   spit(path("SYSUT9"), "itself\n");

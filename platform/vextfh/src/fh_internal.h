@@ -70,7 +70,10 @@ struct fh_pos {
   unsigned char *key; /* buffer of the largest key length */
 };
 
-/* Text line state of a line sequential or print file. */
+/* Where the print position of a text file is: at the start of a line
+ * after a line feed (FRESH), at the start of a line that is still open
+ * (CR: after a carriage return, or nothing printed on it yet), or behind
+ * the text of an open line (MID). */
 enum fh_text_state { FH_TEXT_FRESH, FH_TEXT_CR, FH_TEXT_MID };
 
 struct fh_db;
@@ -97,6 +100,8 @@ struct fh_file {
   long long last_pos;  /* offset of the record last read */
   uint32_t last_len;   /* its stored length */
   int print_mode;      /* record sequential file written as print lines */
+  int reversed;        /* OPEN REVERSED: records read from last to first */
+  long long rev_pos;   /* offset where the next reversed record ends */
   int wrote_any;
   enum fh_text_state text;
 

@@ -52,7 +52,33 @@ const struct fh_ops fh_line_seq_ops = {
 
 static int seq_open(struct fh_file *f, int exists) {
   f->text = FH_TEXT_FRESH;
-  return fh_stdio_open(f, stdio_mode(f->open_mode, exists));
+  int status = fh_stdio_open(f, stdio_mode(f->open_mode, exists));
+  if (status != FH_ST_OK || !f->reversed)
+    return status;
+  if (fseeko(f->fp, 0, SEEK_END) != 0 || (f->rev_pos = ftello(f->fp)) < 0) {
+    fh_stdio_close(f);
+    return FH_ST_IO_ERROR;
+  }
+  return FH_ST_OK;
+}
+
+/* READ of a file opened REVERSED: the record before the last one read; a
+ * short last record of the file comes first. */
+static int read_reversed(struct fh_file *f) {
+  if (f->rev_pos <= 0 || f->recmax == 0)
+    return FH_ST_AT_END;
+  long long tail = f->rev_pos % f->recmax;
+  uint32_t n = tail ? (uint32_t)tail : f->recmax;
+  f->rev_pos -= n;
+  if (fseeko(f->fp, (off_t)f->rev_pos, SEEK_SET) != 0 ||
+      fread(fh_record(f), 1, n, f->fp) != n)
+    return FH_ST_IO_ERROR;
+  fh_set_reclen(f, n);
+  if (n < f->recmax) {
+    memset(fh_record(f) + n, ' ', f->recmax - n);
+    return FH_ST_BAD_LENGTH;
+  }
+  return FH_ST_OK;
 }
 
 /* Reads the 4-byte length of a variable record: 1 read, 0 end of file,
@@ -103,6 +129,8 @@ static int read_variable(struct fh_file *f) {
 }
 
 static int seq_read(struct fh_file *f) {
+  if (f->reversed)
+    return read_reversed(f);
   f->last_pos = (long long)ftello(f->fp);
   return f->variable ? read_variable(f) : read_fixed(f);
 }

@@ -43,7 +43,7 @@ int fh_stdio_close(struct fh_file *f) {
 /* Writes `n` copies of the character c. */
 static void put_repeated(FILE *fp, int c, unsigned n) {
   while (n-- > 0)
-    putc(c, fp);
+    putc_unlocked(c, fp);
 }
 
 /* Moves the paper before the record of an AFTER ADVANCING write. */
@@ -96,7 +96,8 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
   if (adv->when == FH_ADV_AFTER) {
     advance_before_record(f, adv);
     fwrite(rec, 1, len, f->fp);
-    f->text = FH_TEXT_MID;
+    /* Nothing printed: still at the start of the open line. */
+    f->text = len > 0 ? FH_TEXT_MID : FH_TEXT_CR;
   } else {
     if (f->text == FH_TEXT_MID)
       putc('\n', f->fp);
@@ -120,7 +121,7 @@ int fh_text_read(struct fh_file *f) {
   FILE *fp = f->fp;
   uint32_t n = 0, over = 0;
   int c = EOF, last_over = 0, any = 0;
-  while ((c = getc(fp)) != EOF && c != '\n') {
+  while ((c = getc_unlocked(fp)) != EOF && c != '\n') {
     any = 1;
     if (n < f->recmax)
       rec[n++] = (unsigned char)c;

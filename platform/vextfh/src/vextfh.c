@@ -27,7 +27,8 @@ enum fh_kind {
 
 /* OPEN and CLOSE variants. */
 enum {
-  OPEN_NO_REWIND = 0x10, /* or REVERSED: reported 07 on a disk file */
+  OPEN_NO_REWIND = 0x10, /* reported 07 on a disk file */
+  OPEN_REVERSED = 0x20,  /* fixed-length record sequential files only */
   CLOSE_PLAIN = 0,
   CLOSE_LOCK,
   CLOSE_NO_REWIND,
@@ -51,7 +52,7 @@ static const struct fh_opdef fh_opdefs[] = {
     {QMCOB_OP_OPEN_EXTEND, K_OPEN, QMCOB_OPEN_EXTEND},
     {QMCOB_OP_OPEN_INPUT_NOREWIND, K_OPEN, QMCOB_OPEN_INPUT | OPEN_NO_REWIND},
     {QMCOB_OP_OPEN_OUTPUT_NOREWIND, K_OPEN, QMCOB_OPEN_OUTPUT | OPEN_NO_REWIND},
-    {QMCOB_OP_OPEN_INPUT_REVERSED, K_OPEN, QMCOB_OPEN_INPUT | OPEN_NO_REWIND},
+    {QMCOB_OP_OPEN_INPUT_REVERSED, K_OPEN, QMCOB_OPEN_INPUT | OPEN_REVERSED},
     {QMCOB_OP_CLOSE, K_CLOSE, CLOSE_PLAIN},
     {QMCOB_OP_CLOSE_LOCK, K_CLOSE, CLOSE_LOCK},
     {QMCOB_OP_CLOSE_NOREWIND, K_CLOSE, CLOSE_NO_REWIND},
@@ -196,6 +197,9 @@ static int do_open(qmcob_fcd *fcd, int arg) {
     if (!exists && errno != ENOENT && errno != ENOTDIR)
       status = fh_errno_status(errno, 0);
   }
+  f->reversed = (arg & OPEN_REVERSED) != 0;
+  if (f->reversed && (f->org != QMCOB_ORG_SEQUENTIAL || f->variable))
+    status = FH_ST_MODE_DENIED;
   int created_optional = 0;
   if (status == FH_ST_OK && !exists && mode != QMCOB_OPEN_OUTPUT) {
     if (!fcd->optional)
