@@ -172,6 +172,47 @@ TEST_F(CopyEnv, CopybookEndingInsideCommentEntryKeepsTheSource) {
   EXPECT_EQ(tokens(R), "ENVIRONMENT:ENVIRONMENT DIVISION:DIVISION DOT:.");
 }
 
+TEST_F(CopyEnv, IncludeStatements) {
+  std::string Dir = tempDir("include"), Sql = tempDir("sql");
+  writeFile(Dir + "/INC1.cpy", "       01 I1 PIC 9.\n");
+  writeFile(Sql + "/SQLCA.cpy", "       01 SQLCODE PIC 9.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  setenv("DB2INCLUDE", Sql.c_str(), 1);
+  struct Case {
+    const char *Name;
+    std::string Source;
+    bool Declare;
+    std::string Expected;
+  } Cases[] = {
+      {"DashInc", "       ID DIVISION.\n-INC INC1\n       STOP RUN.\n", false,
+       "INTEGER_LITERAL:01 WORD:I1 PICTURE:PIC CHAR_STRING:9 DOT:. "
+       "STOP:STOP RUN:RUN DOT:."},
+      {"PlusInclude", program("       ++INCLUDE INC1\n       STOP RUN.\n"),
+       false,
+       "INTEGER_LITERAL:01 WORD:I1 PICTURE:PIC CHAR_STRING:9 DOT:. "
+       "STOP:STOP RUN:RUN DOT:."},
+      {"SqlIncludeDeclared",
+       program("       EXEC SQL INCLUDE SQLCA END-EXEC.\n       STOP RUN.\n"),
+       true,
+       "INTEGER_LITERAL:01 WORD:SQLCODE PICTURE:PIC CHAR_STRING:9 DOT:. "
+       "STOP:STOP RUN:RUN DOT:."},
+      {"SqlIncludeAsToken",
+       program("       EXEC SQL INCLUDE SQLCA END-EXEC.\n       STOP RUN.\n"),
+       false,
+       "TOK_EXEC_SQL_INCLUDE_STATEMENT:EXEC SQL INCLUDE SQLCA END-EXEC. "
+       "STOP:STOP RUN:RUN DOT:."},
+  };
+  for (const Case &C : Cases) {
+    DumpOptions O;
+    O.Declare = C.Declare;
+    testing::internal::CaptureStderr();
+    DumpResult R = dumpTokens(C.Source, O);
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tokens(R), C.Expected) << C.Name << "\n" << Err;
+    EXPECT_EQ(R.Errors, 0) << C.Name;
+  }
+}
+
 TEST_F(CopyEnv, UnfinishedCopyInCopybookIsAnError) {
   std::string Dir = tempDir("unfinished");
   writeFile(Dir + "/HALF.cpy", "       01 H PIC 9.\n       COPY OTHER\n");

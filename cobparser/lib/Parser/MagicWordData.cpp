@@ -1,22 +1,14 @@
 // Hands data description entries to the context-word table.
 #include "MagicWord.h"
 
-#include <cctype>
 #include <cstdlib>
 
-#if __has_include("DescriptionData.h")
 #include "DescriptionData.h"
-#define TARPAN_HAVE_DATA_DESCRIPTION 1
-#endif
 
 namespace tarpan {
 
 void MagicWord::setDataStructure(std::list<DataDescription *> *dataList,
                                  bool upper) {
-#ifndef TARPAN_HAVE_DATA_DESCRIPTION
-  (void)dataList;
-  (void)upper;
-#else
   if (!dataList)
     return;
   std::vector<std::pair<std::string, int>> Entries;
@@ -32,7 +24,6 @@ void MagicWord::setDataStructure(std::list<DataDescription *> *dataList,
     Entries.emplace_back(Name, Level);
   }
   addDataEntries(Entries);
-#endif
 }
 
 } // namespace tarpan

@@ -381,6 +381,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
  /* Compiler-directing statements. */
 <SC_DIRECTIVE>("-INC"|"++INCLUDE"){WS}{WORD}{BLANKS}?{EOL} {
                                 BEGIN(SC_MAIN);
+                                location->step();
                                 TarpanLocation begin = *location;
                                 location->columns(yyleng);
                                 location->lines(1);
