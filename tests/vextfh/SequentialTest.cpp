@@ -241,6 +241,7 @@ TEST_F(VextfhSequential, OpenAndStateStatuses) {
       {"optional input", LS, true, "none.txt",
        {{QMCOB_OP_OPEN_INPUT, "05"},
         {QMCOB_OP_READ_NEXT, "10"},
+        {QMCOB_OP_READ_NEXT, "46"},
         {QMCOB_OP_CLOSE, "00"}}},
       {"optional extend creates", SEQ, true, "made.dat",
        {{QMCOB_OP_OPEN_EXTEND, "05"},

@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 #include <stdio.h>
+#include <sys/types.h>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -92,6 +93,7 @@ struct fh_file {
   uint32_t recmin, recmax;
   char path[FH_PATH_MAX];
 
+  pid_t pid;        /* the process that opened the file */
   int last_read_ok; /* the last operation was a successful READ */
   int pos_invalid;  /* READ NEXT has no next record to go to (46) */
 

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #define FH_MAGIC 0x51464831u
 #define FH_MAX_LOCKED 256
@@ -218,6 +219,7 @@ static int do_open(qmcob_fcd *fcd, int arg) {
     free_file(f);
     return status;
   }
+  f->pid = getpid();
   f->next = fh_open_files;
   fh_open_files = f;
   fcd->handle_x.ptr = f;
@@ -309,10 +311,10 @@ static int precheck(struct fh_file *f, int kind) {
   int status = mode_check(f, kind);
   if (status != FH_ST_OK)
     return status;
-  if (f->absent)
-    return kind == K_READ_NEXT ? FH_ST_AT_END : FH_ST_NOT_FOUND;
   if (kind == K_READ_NEXT && f->pos_invalid)
     return FH_ST_NO_NEXT;
+  if (f->absent)
+    return kind == K_READ_NEXT ? FH_ST_AT_END : FH_ST_NOT_FOUND;
   int sequential = f->access == QMCOB_ACCESS_SEQUENTIAL ||
                    f->org == QMCOB_ORG_SEQUENTIAL ||
                    f->org == QMCOB_ORG_LINE_SEQUENTIAL;
@@ -397,8 +399,17 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
 }
 
 /* At process exit, files still open are flushed and committed. Their
- * blocks may be gone by then and are not touched. */
+ * blocks may be gone by then and are not touched. A forked child leaves
+ * its parent's files alone. */
 __attribute__((destructor)) static void fh_close_at_exit(void) {
-  while (fh_open_files)
-    close_file(fh_open_files);
+  pid_t self = getpid();
+  while (fh_open_files) {
+    struct fh_file *f = fh_open_files;
+    if (f->pid == self) {
+      close_file(f);
+    } else {
+      unlink_file(f);
+      f->magic = 0;
+    }
+  }
 }
