@@ -1,0 +1,464 @@
+/* Intrinsic function conventions, operand helpers and the numeric functions
+ * (trigonometry, logarithms, SQRT, FACTORIAL, INTEGER, REM, MOD, ANNUITY,
+ * PRESENT-VALUE, RANDOM, NUMVAL, NUMVAL-C). */
+#include "qmcob_intrinsic.h"
+
+#include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define TEXT_SIZE 256
+
+/* ---- operand access ---- */
+
+QMCOB_EXPORT double operand_get_double(qmcob_operand *op) {
+  double divisor = 1.0;
+  if (op->data_category == DC_NUMERIC)
+    for (int i = 0; i < op->scale; ++i)
+      divisor *= 10.0;
+  switch (op->storage_type) {
+  case INT8:
+  case INT16:
+  case INT32:
+  case INT64:
+    return (double)_qmcob_binary_value(op) / divisor;
+  case FLOAT:
+    return (double)op->data.f;
+  case DOUBLE:
+    return op->data.d;
+  default:
+    QM_UNREACHABLE("Unreachable");
+  }
+}
+
+/* Unscaled 64-bit value of a binary, floating or decimal operand. */
+int64_t _qmcob_operand_get_int64(const qmcob_operand *op) {
+  switch (op->storage_type) {
+  case INT8:
+  case INT16:
+  case INT32:
+  case INT64:
+    return _qmcob_binary_value(op);
+  case FLOAT:
+    return (int64_t)op->data.f;
+  case DOUBLE:
+    return (int64_t)op->data.d;
+  case BIGNUM: {
+    decContext ctx;
+    qmcob_dec_context(&ctx);
+    decNumber whole;
+    qmcob_get_integer_part_from_decnumber((decNumber *)op->data.ptr, &whole);
+    int ok;
+    return _qmcob_dec_to_int64(&whole, &ok);
+  }
+  default:
+    return 0;
+  }
+}
+
+QMCOB_EXPORT int32_t operand_get_int(qmcob_operand *op) {
+  switch (op->storage_type) {
+  case INT8:
+  case INT16:
+  case INT32:
+  case INT64:
+    return (int32_t)(uint32_t)(uint64_t)_qmcob_binary_value(op);
+  case FLOAT:
+    return (int32_t)op->data.f;
+  case DOUBLE:
+    return (int32_t)op->data.d;
+  case BIGNUM: {
+    decContext ctx;
+    qmcob_dec_context(&ctx);
+    decNumber copy;
+    decNumberCopy(&copy, (const decNumber *)op->data.ptr);
+    return decNumberToInt32(&copy, &ctx);
+  }
+  default:
+    return 0;
+  }
+}
+
+QMCOB_EXPORT void operand_get_decnumber(decNumber *sourcec,
+                                        qmcob_operand *op) {
+  (void)sourcec;
+  (void)op;
+}
+
+QMCOB_EXPORT int32_t compare_two_decnumber(decNumber *left,
+                                           decNumber *right) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber r;
+  decNumberCompareTotal(&r, left, right, &ctx);
+  if (decNumberIsZero(&r))
+    return 0;
+  return decNumberIsNegative(&r) ? -1 : 1;
+}
+
+/* ---- decimal helpers ---- */
+
+QMCOB_EXPORT int64_t qmcob_get_integer(double d) {
+  int64_t i = (int64_t)d;
+  if (d >= 0 || (double)i == d)
+    return i;
+  return i - 1;
+}
+
+QMCOB_EXPORT void qmcob_get_integer_part_from_decnumber(decNumber *source,
+                                                        decNumber *result) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber one;
+  _qmcob_dec_from_uint64(&one, 1);
+  decNumberDivideInteger(result, source, &one, &ctx);
+  if (decNumberIsZero(result))
+    decNumberZero(result);
+}
+
+QMCOB_EXPORT void qmcob_get_integer_from_decnumber(decNumber *source,
+                                                   decNumber *result) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber whole, diff;
+  qmcob_get_integer_part_from_decnumber(source, &whole);
+  decNumberSubtract(&diff, source, &whole, &ctx);
+  if (decNumberIsNegative(source) && !decNumberIsZero(&diff)) {
+    decNumber one;
+    _qmcob_dec_from_uint64(&one, 1);
+    decNumberSubtract(&whole, &whole, &one, &ctx);
+  }
+  decNumberCopy(result, &whole);
+}
+
+/* source truncated to 30 decimals, times 10^30. */
+QMCOB_EXPORT void qmcob_modify_decnumber(decNumber *source,
+                                         decNumber *result) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  ctx.digits = 2 * DECNUMDIGITS; /* exact before the cut */
+  decNumber p, v;
+  _qmcob_dec_from_uint64(&p, 1);
+  _qmcob_dec_scale_up(&p, 30);
+  decNumberMultiply(&v, source, &p, &ctx);
+  qmcob_get_integer_part_from_decnumber(&v, result);
+}
+
+QMCOB_EXPORT void qmcob_conv_to_decnumber_with_op(qmcob_operand *op,
+                                                  decNumber *storage) {
+  if (op->storage_type == BIGNUM)
+    return;
+  qmcob_conv_to_decnumber(storage, op);
+  op->data.ptr = storage;
+  op->storage_type = BIGNUM;
+}
+
+QMCOB_EXPORT void qmcob_add_decnumber_fixing_position(qmcob_operand *op1,
+                                                      qmcob_operand *op2) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber *a = (decNumber *)op1->data.ptr, *b = (decNumber *)op2->data.ptr;
+  if (op1->scale > op2->scale) {
+    _qmcob_dec_scale_up(b, op1->scale - op2->scale);
+  } else if (op1->scale < op2->scale) {
+    _qmcob_dec_scale_up(a, op2->scale - op1->scale);
+    op1->scale = op2->scale;
+  }
+  decNumberAdd(a, a, b, &ctx);
+}
+
+QMCOB_EXPORT void qmcob_square_decnumber_fixing_position(qmcob_operand *result,
+                                                         qmcob_operand *op) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber *v = (decNumber *)op->data.ptr;
+  decNumberMultiply((decNumber *)result->data.ptr, v, v, &ctx);
+  result->digit_num = op->digit_num;
+  result->scale = 2 * op->scale;
+  result->storage_type = BIGNUM;
+}
+
+/* A decimal value of an operand: BIGNUM copied, others converted. */
+void _qmcob_decimal_of(decNumber *dn, qmcob_operand *op) {
+  if (op->storage_type == BIGNUM)
+    decNumberCopy(dn, (const decNumber *)op->data.ptr);
+  else
+    qmcob_conv_to_decnumber(dn, op);
+}
+
+/* The value of a scaled decimal: its number divided by 10^scale. */
+void _qmcob_unscale(decNumber *dn, int scale, decContext *ctx) {
+  if (scale <= 0)
+    return;
+  decNumber p;
+  _qmcob_dec_from_uint64(&p, 1);
+  _qmcob_dec_scale_up(&p, scale < DECNUMDIGITS ? scale : DECNUMDIGITS - 1);
+  decNumberDivide(dn, dn, &p, ctx);
+}
+
+/* ---- numeric functions ---- */
+
+#define FLOAT_FUNCTION(name, expr)                                             \
+  QMCOB_EXPORT double qmcob_intrinsic_##name(qmcob_operand *op) {              \
+    double x = operand_get_double(op);                                         \
+    return expr;                                                               \
+  }
+FLOAT_FUNCTION(sin, sin(x))
+FLOAT_FUNCTION(cos, cos(x))
+FLOAT_FUNCTION(tan, tan(x))
+FLOAT_FUNCTION(asin, asin(x))
+FLOAT_FUNCTION(acos, acos(x))
+FLOAT_FUNCTION(atan, atan(x))
+FLOAT_FUNCTION(log, log(x))
+FLOAT_FUNCTION(log10, log10(x))
+FLOAT_FUNCTION(sqrt, sqrt(x))
+#undef FLOAT_FUNCTION
+
+/* Square root at scale 29. */
+QMCOB_EXPORT int qmcob_intrinsic_sqrt_bignum(decNumber *result,
+                                             qmcob_operand *op) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber v, p, one;
+  _qmcob_decimal_of(&v, op);
+  if (op->data_category == DC_NUMERIC)
+    _qmcob_unscale(&v, op->scale, &ctx);
+  decNumberSquareRoot(&v, &v, &ctx);
+  _qmcob_dec_from_uint64(&p, 1);
+  _qmcob_dec_scale_up(&p, 29);
+  decNumberMultiply(&v, &v, &p, &ctx);
+  _qmcob_dec_from_uint64(&one, 1);
+  decNumberDivideInteger(result, &v, &one, &ctx);
+  return 0;
+}
+
+QMCOB_EXPORT int qmcob_intrinsic_factorial(decNumber *result,
+                                           qmcob_operand *op) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  int32_t n = operand_get_int(op);
+  _qmcob_dec_from_uint64(result, 1);
+  for (int32_t k = 2; k <= n; ++k) {
+    decNumber f;
+    _qmcob_dec_from_uint64(&f, (uint64_t)k);
+    decNumberMultiply(result, result, &f, &ctx);
+  }
+  return 0;
+}
+
+/* INTEGER: the greatest integer not above the value; 64 bits wide so that
+ * values past 2^31 survive. */
+QMCOB_EXPORT int64_t qmcob_intrinsic_integer(qmcob_operand *op) {
+  return qmcob_get_integer(operand_get_double(op));
+}
+
+QMCOB_EXPORT int64_t qmcob_intrinsic_integer_part(qmcob_operand *op) {
+  return (int64_t)operand_get_double(op);
+}
+
+/* The value of a decimal or 64-bit binary operand as a decimal. */
+static void scaled_value(decNumber *v, qmcob_operand *op, decContext *ctx) {
+  if (op->storage_type == BIGNUM)
+    decNumberCopy(v, (const decNumber *)op->data.ptr);
+  else
+    _qmcob_dec_from_int64(v, _qmcob_binary_value(op));
+  _qmcob_unscale(v, op->scale, ctx);
+}
+
+QMCOB_EXPORT int qmcob_intrinsic_integer_bignum(decNumber *result,
+                                                qmcob_operand *op) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber v;
+  scaled_value(&v, op, &ctx);
+  qmcob_get_integer_from_decnumber(&v, result);
+  return 0;
+}
+
+QMCOB_EXPORT int qmcob_intrinsic_integer_part_bignum(decNumber *result,
+                                                     qmcob_operand *op) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber v;
+  scaled_value(&v, op, &ctx);
+  qmcob_get_integer_part_from_decnumber(&v, result);
+  return 0;
+}
+
+/* op1 - op2 * f(op1 / op2), f the integer part (REM) or floor (MOD). */
+static void decimal_remainder(decNumber *dec, qmcob_operand *op1,
+                              qmcob_operand *op2, int floor) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber a, b, q, i;
+  _qmcob_decimal_of(&a, op1);
+  _qmcob_decimal_of(&b, op2);
+  decNumberDivide(&q, &a, &b, &ctx);
+  if (floor)
+    qmcob_get_integer_from_decnumber(&q, &i);
+  else
+    qmcob_get_integer_part_from_decnumber(&q, &i);
+  decNumberMultiply(&i, &b, &i, &ctx);
+  decNumberSubtract(dec, &a, &i, &ctx);
+}
+
+QMCOB_EXPORT double qmcob_intrinsic_rem(decNumber *dec, qmcob_operand *op1,
+                                        qmcob_operand *op2) {
+  if (dec) {
+    decimal_remainder(dec, op1, op2, 0);
+    return 0.0;
+  }
+  double a = operand_get_double(op1), b = operand_get_double(op2);
+  if (b == 0.0)
+    return a;
+  int64_t t = (int64_t)(a / b);
+  return a - (double)t * b;
+}
+
+/* MOD in 64 bits, so that arguments past 2^31 keep their value. */
+QMCOB_EXPORT int64_t qmcob_intrinsic_mod(decNumber *dec, qmcob_operand *op1,
+                                         qmcob_operand *op2) {
+  if (dec) {
+    decimal_remainder(dec, op1, op2, 1);
+    return 0;
+  }
+  int64_t a = _qmcob_operand_get_int64(op1), b = _qmcob_operand_get_int64(op2);
+  if (b == 0)
+    return a;
+  if (b == -1)
+    return 0;
+  int64_t f = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0)))
+    --f;
+  return a - b * f;
+}
+
+QMCOB_EXPORT double qmcob_intrinsic_annuity(qmcob_operand *op1,
+                                            qmcob_operand *op2) {
+  double r = operand_get_double(op1);
+  int n = operand_get_int(op2);
+  if (r == 0.0)
+    return 1.0 / n;
+  return r / (1.0 - pow(1.0 + r, -n));
+}
+
+QMCOB_EXPORT double qmcob_intrinsic_present_value(qmcob_operand *op1, int cnt,
+                                                  ...) {
+  double r = operand_get_double(op1);
+  if (r <= -1.0)
+    return 0.0;
+  va_list ap;
+  va_start(ap, cnt);
+  double sum = 0.0, k = 1.0;
+  for (int i = 0; i < cnt; ++i, k += 1.0)
+    sum += operand_get_double(va_arg(ap, qmcob_operand *)) / pow(1.0 + r, k);
+  va_end(ap);
+  return sum;
+}
+
+static int isFirstCallledWithoutSed = 1;
+
+/* RANDOM: a value from 0 up to, but not including, 1. */
+QMCOB_EXPORT double qmcob_intrinsic_random(qmcob_operand *op) {
+  if (op) {
+    srand((unsigned)operand_get_int(op));
+  } else if (isFirstCallledWithoutSed) {
+    isFirstCallledWithoutSed = 0;
+    srand(0);
+  }
+  return (double)rand() / ((double)RAND_MAX + 1.0);
+}
+
+/* Copies an operand's text (at most 255 bytes) NUL-terminated. */
+static int operand_text(const qmcob_operand *op, char *buf) {
+  int n = op->str_len < 0 ? 0 : op->str_len;
+  if (n > TEXT_SIZE - 1)
+    n = TEXT_SIZE - 1;
+  memcpy(buf, op->data.ptr, (size_t)n);
+  buf[n] = '\0';
+  return n;
+}
+
+/* Inserts "-" at the front of the collected text. */
+static void prepend_minus(char *out, int *n) {
+  if (*n >= TEXT_SIZE - 2)
+    return;
+  memmove(out + 1, out, (size_t)*n + 1);
+  out[0] = '-';
+  ++*n;
+}
+
+static void append(char *out, int *n, char c) {
+  if (*n < TEXT_SIZE - 2) {
+    out[(*n)++] = c;
+    out[*n] = '\0';
+  }
+}
+
+QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op) {
+  char in[TEXT_SIZE], out[TEXT_SIZE];
+  int len = operand_text(op, in), n = 0;
+  out[0] = '\0';
+  for (int i = 0; i < len; ++i) {
+    char c = in[i];
+    if ((c >= '0' && c <= '9') || c == '.') {
+      append(out, &n, c);
+    } else if (c == '-') {
+      prepend_minus(out, &n);
+    } else if ((c == 'C' && in[i + 1] == 'R') || (c == 'D' && in[i + 1] == 'B')) {
+      prepend_minus(out, &n);
+      ++i;
+    }
+  }
+  return atof(out);
+}
+
+static char upper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 32) : c; }
+
+QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
+                                             qmcob_operand *op1) {
+  char cur[TEXT_SIZE] = "$";
+  int clen = 1;
+  if (op1) {
+    char raw[TEXT_SIZE];
+    int rlen = operand_text(op1, raw);
+    clen = 0;
+    for (int i = 0; i < rlen; ++i) {
+      if (raw[i] == ' ')
+        continue;
+      if (raw[i] >= '0' && raw[i] <= '9')
+        return 0.0;
+      cur[clen++] = upper(raw[i]);
+    }
+    cur[clen] = '\0';
+  }
+  char in[TEXT_SIZE], out[TEXT_SIZE];
+  int len = operand_text(op0, in), n = 0, currency_seen = 0;
+  for (int i = 0; i < len; ++i)
+    in[i] = upper(in[i]);
+  out[0] = '\0';
+  for (int i = 0; i < len; ++i) {
+    char c = in[i];
+    if (!currency_seen && clen > 0 && c == cur[0]) {
+      int y = 1;
+      for (int k = 1; k < clen && i + k < len; ++k)
+        if (in[i + k] == cur[k])
+          ++y;
+      currency_seen = 1;
+      i += y - 1;
+      continue;
+    }
+    if (c == '-') {
+      if (out[0] != '-')
+        prepend_minus(out, &n);
+    } else if ((c == 'C' && in[i + 1] == 'R') || (c == 'D' && in[i + 1] == 'B')) {
+      prepend_minus(out, &n);
+      ++i;
+    } else if ((c >= '0' && c <= '9') || c == '.') {
+      append(out, &n, c);
+    }
+  }
+  return atof(out);
+}

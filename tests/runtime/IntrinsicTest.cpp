@@ -1,0 +1,260 @@
+// Intrinsic functions: conventions, numeric, statistical, date and
+// character functions.
+#include "ChildProcess.h"
+#include "Operand.h"
+#include "qmcob_intrinsic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+qmcob_operand num(int64_t v, int scale = 0, int storage = INT64) {
+  return binaryOp(storage, v, 18, 1, scale);
+}
+qmcob_operand dbl(double v) {
+  qmcob_operand op = binaryOp(DOUBLE, 0, 0, 1);
+  op.data_category = DC_INTERNAL_FLOATING_POINT;
+  op.data.d = v;
+  return op;
+}
+qmcob_operand text(const char *s) {
+  return stringOp((void *)s, (int)strlen(s), 0, 0, 0, DC_ALPHANUMERIC);
+}
+} // namespace
+
+TEST(RuntimeIntrinsic, OperandAccess) {
+  qmcob_operand v = num(1234, 2, INT32);
+  EXPECT_DOUBLE_EQ(operand_get_double(&v), 12.34);
+  EXPECT_EQ(operand_get_int(&v), 1234);
+  v.data_category = DC_ALPHANUMERIC;
+  EXPECT_DOUBLE_EQ(operand_get_double(&v), 1234.0);
+  auto r = runInChild([] {
+    decNumber dn;
+    decSet(&dn, "1");
+    qmcob_operand big = decOp(&dn, 1);
+    operand_get_double(&big);
+  });
+  EXPECT_TRUE(r.failed());
+  EXPECT_NE(r.err.find("0 && \"Unreachable\""), std::string::npos);
+}
+
+TEST(RuntimeIntrinsic, NumericFunctions) {
+  qmcob_operand m25 = dbl(-2.5), m3 = dbl(-3.0);
+  EXPECT_EQ(qmcob_intrinsic_integer(&m25), -3);
+  EXPECT_EQ(qmcob_intrinsic_integer_part(&m25), -2);
+  EXPECT_EQ(qmcob_intrinsic_integer(&m3), -3);
+  // Past 2^31 the 64-bit results keep their value.
+  qmcob_operand big = num(5000000000LL);
+  EXPECT_EQ(qmcob_intrinsic_integer(&big), 5000000000LL);
+  qmcob_operand m7 = num(-7), three = num(3), seven = num(7), zero = num(0);
+  EXPECT_EQ(qmcob_intrinsic_mod(nullptr, &m7, &three), 2);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_rem(nullptr, &m7, &three), -1.0);
+  EXPECT_EQ(qmcob_intrinsic_mod(nullptr, &seven, &zero), 7);
+  qmcob_operand b1 = num(5000000009LL), b2 = num(-3000000000LL);
+  EXPECT_EQ(qmcob_intrinsic_mod(nullptr, &b1, &three), 2);
+  EXPECT_EQ(qmcob_intrinsic_mod(nullptr, &b1, &b2), -999999991LL);
+
+  decNumber dec;
+  qmcob_intrinsic_mod(&dec, &m7, &three);
+  EXPECT_EQ(decText(&dec), "2");
+  qmcob_intrinsic_rem(&dec, &m7, &three);
+  EXPECT_EQ(decText(&dec), "-1");
+
+  decNumber d1234, dm1234;
+  decSet(&d1234, "1234");
+  decSet(&dm1234, "-1234");
+  qmcob_operand o1 = decOp(&d1234, 4, 2), o2 = decOp(&dm1234, 4, 2);
+  qmcob_intrinsic_integer_bignum(&dec, &o1);
+  EXPECT_EQ(decText(&dec), "12");
+  qmcob_intrinsic_integer_bignum(&dec, &o2);
+  EXPECT_EQ(decText(&dec), "-13");
+  qmcob_intrinsic_integer_part_bignum(&dec, &o2);
+  EXPECT_EQ(decText(&dec), "-12");
+
+  struct {
+    int n;
+    const char *f;
+  } facts[] = {{0, "1"}, {1, "1"}, {5, "120"}, {20, "2432902008176640000"}};
+  for (auto &f : facts) {
+    qmcob_operand n = num(f.n);
+    qmcob_intrinsic_factorial(&dec, &n);
+    EXPECT_EQ(decText(&dec), f.f);
+  }
+  qmcob_operand two = num(2);
+  qmcob_intrinsic_sqrt_bignum(&dec, &two);
+  EXPECT_EQ(decText(&dec), "141421356237309504880168872420");
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_sqrt(&two), std::sqrt(2.0));
+
+  qmcob_operand r0 = dbl(0.0), four = num(4);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_annuity(&r0, &four), 0.25);
+  qmcob_operand rm1 = dbl(-1.0), r1 = dbl(1.0), a2 = num(2), a4 = num(4);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_present_value(&rm1, 2, &a2, &a4), 0.0);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_present_value(&r1, 2, &a2, &a4), 2.0);
+
+  qmcob_operand seed = num(5, 0, INT32);
+  double s1 = qmcob_intrinsic_random(&seed), s2 = qmcob_intrinsic_random(&seed);
+  EXPECT_EQ(s1, s2);
+  for (int i = 0; i < 1000; ++i) {
+    double r = qmcob_intrinsic_random(nullptr);
+    EXPECT_GE(r, 0.0);
+    EXPECT_LT(r, 1.0);
+  }
+
+  struct {
+    const char *t;
+    double v;
+  } numvals[] = {{" 12.50 CR", -12.5}, {"+3", 3.0}, {"-1.5", -1.5},
+                 {"7DB", -7.0},        {"", 0.0}};
+  for (auto &n : numvals) {
+    qmcob_operand t = text(n.t);
+    EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval(&t), n.v) << n.t;
+  }
+  qmcob_operand money = text("$1,234.56"), eur = text("EUR 12-"),
+                cur = text("eur"), bad = text("E1");
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&money, nullptr), 1234.56);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&eur, &cur), -12.0);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&money, &bad), 0.0);
+}
+
+TEST(RuntimeIntrinsic, StatisticalFunctions) {
+  decNumber r;
+  qmcob_operand a = num(15, 1), b = num(2);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_max(&r, 0, &a, 1, &b), 2.0);
+  qmcob_intrinsic_max(&r, 1, &a, 1, &b);
+  EXPECT_EQ(decText(&r), "2" + std::string(29, '0'));
+  qmcob_intrinsic_min(&r, 1, &a, 1, &b);
+  EXPECT_EQ(decText(&r), "15" + std::string(28, '0'));
+  qmcob_operand one = num(1), two = num(2);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_midrange(&r, 0, &one, 1, &two), 1.5);
+  qmcob_intrinsic_midrange(&r, 1, &one, 1, &two);
+  EXPECT_EQ(decText(&r), "15" + std::string(28, '0'));
+  qmcob_operand x = num(725, 2), y = num(3);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_range(&r, 0, &x, 1, &y), 4.25);
+  qmcob_intrinsic_range(&r, 1, &x, 1, &y);
+  EXPECT_EQ(decText(&r), "425" + std::string(27, '0'));
+
+  qmcob_operand n1 = num(1), n2 = num(2), n3 = num(3), n4 = num(4), n5 = num(5);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_median(&r, 0, &n5, 2, &n1, &n3), 3.0);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_median(&r, 0, &n1, 3, &n2, &n3, &n4), 3.0);
+  qmcob_intrinsic_median(&r, 1, &n1, 3, &n2, &n3, &n4);
+  EXPECT_EQ(decText(&r), "3" + std::string(29, '0'));
+
+  qmcob_operand s7 = num(7);
+  EXPECT_EQ(qmcob_intrinsic_ord_max_num(FUNC_INT, &n3, 2, &s7, &s7), 2);
+  EXPECT_EQ(qmcob_intrinsic_ord_min_num(FUNC_DOUBLE, &n4, 2, &n1, &n1), 2);
+  EXPECT_EQ(qmcob_intrinsic_ord_max_num(FUNC_BIGNUM, &n4, 0), 1);
+  qmcob_operand f19 = dbl(1.9), f12 = dbl(1.2);
+  EXPECT_EQ(qmcob_intrinsic_ord_max_num(FUNC_INT, &f19, 1, &f12), 1);
+
+  qmcob_operand tb = text("B"), ta = text("A ");
+  char out[4] = {0};
+  EXPECT_EQ(qmcob_intrinsic_max_alpha(nullptr, out, &tb, 1, &ta), 1);
+  EXPECT_EQ(out[0], 'B');
+  EXPECT_EQ(qmcob_intrinsic_ord_min_alpha(nullptr, &tb, 1, &ta), 2);
+
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_variance(nullptr, 4, &n1, &n2, &n3, &n4),
+                   1.25);
+  qmcob_intrinsic_variance(&r, 4, &n1, &n2, &n3, &n4);
+  EXPECT_EQ(decText(&r), "125" + std::string(28, '0'));
+  qmcob_operand v2 = num(2), v4 = num(4), v5 = num(5), v7 = num(7), v9 = num(9);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_standard_deviation(nullptr, 8, &v2, &v4, &v4,
+                                                      &v4, &v5, &v5, &v7, &v9),
+                   2.0);
+  qmcob_intrinsic_standard_deviation(&r, 8, &v2, &v4, &v4, &v4, &v5, &v5, &v7,
+                                     &v9);
+  EXPECT_EQ(decText(&r), "2" + std::string(30, '0'));
+}
+
+TEST(RuntimeIntrinsic, DateFunctions) {
+  struct {
+    int64_t date, integer;
+  } dates[] = {{16010101, 1}, {20000101, 145732}, {99991231, 3067671},
+               {20011301, 0}};
+  for (auto &d : dates) {
+    qmcob_operand op = num(d.date);
+    EXPECT_EQ(qmcob_intrinsic_integer_of_date(&op), d.integer) << d.date;
+    if (d.integer) {
+      qmcob_operand back = num(d.integer);
+      EXPECT_EQ(qmcob_intrinsic_date_of_integer(&back), d.date);
+    }
+  }
+  qmcob_operand i0 = num(0), ibig = num(3067672), i145732 = num(145732);
+  EXPECT_EQ(qmcob_intrinsic_date_of_integer(&i0), 0);
+  EXPECT_EQ(qmcob_intrinsic_date_of_integer(&ibig), 0);
+  EXPECT_EQ(qmcob_intrinsic_day_of_integer(&i145732), 2000001);
+  qmcob_operand d060 = num(2000060), d0229 = num(20000229), d366 = num(2001366),
+                d0101 = num(20020101), d1600 = num(1600001);
+  EXPECT_EQ(qmcob_intrinsic_integer_of_day(&d060),
+            qmcob_intrinsic_integer_of_date(&d0229));
+  EXPECT_EQ(qmcob_intrinsic_integer_of_day(&d366),
+            qmcob_intrinsic_integer_of_date(&d0101));
+  EXPECT_EQ(qmcob_intrinsic_integer_of_day(&d1600), 0);
+
+  time_t now = time(nullptr);
+  struct tm tmv;
+  localtime_r(&now, &tmv);
+  int year = tmv.tm_year + 1900;
+  qmcob_operand y80 = num(80), y100 = num(100), k10 = num(10);
+  int end = year + 50;
+  int expect80 = end % 100 < 80 ? (end / 100 - 1) * 100 + 80 : end / 100 * 100 + 80;
+  EXPECT_EQ(qmcob_intrinsic_year_to_yyyy(&y80, nullptr), expect80);
+  EXPECT_EQ(qmcob_intrinsic_year_to_yyyy(&y100, nullptr), 0);
+  int end10 = year + 10;
+  EXPECT_EQ(qmcob_intrinsic_year_to_yyyy(&y80, &k10),
+            end10 % 100 < 80 ? (end10 / 100 - 1) * 100 + 80 : end10 / 100 * 100 + 80);
+  qmcob_operand ok = num(991232), over = num(991233);
+  EXPECT_NE(qmcob_intrinsic_date_to_yyyymmdd(&ok, nullptr), 0);
+  EXPECT_EQ(qmcob_intrinsic_date_to_yyyymmdd(&over, nullptr), 0);
+
+  qmcob_operand v9912 = binaryOp(INT32, 9912, 4, 0), v4912 = binaryOp(INT32, 4912, 4, 0),
+                v6 = binaryOp(INT32, 199912, 6, 0);
+  EXPECT_EQ(qmcob_intrinsic_dateval(&v9912, 6, PATTEN_YYYYXX, 5000), 199912);
+  EXPECT_EQ(qmcob_intrinsic_dateval(&v4912, 6, PATTEN_YYYYXX, 5000), 204912);
+  EXPECT_EQ(qmcob_intrinsic_dateval(&v6, 6, PATTEN_YYYYXX, 5000), 199912);
+
+  setenv("QUILLMARK_DATE", "20240101", 1);
+  setenv("QUILLMARK_TIME", "123456", 1);
+  char cd[32];
+  qmcob_intrinsic_current_date(cd);
+  EXPECT_EQ(std::string(cd, 16), "2024010112345600");
+  EXPECT_EQ(strlen(cd), 21u);
+  EXPECT_TRUE(cd[16] == '+' || cd[16] == '-');
+  unsetenv("QUILLMARK_DATE");
+  unsetenv("QUILLMARK_TIME");
+}
+
+TEST(RuntimeIntrinsic, CharacterFunctions) {
+  special_names_alphabet ebcdic = _ebcdic_alphabet;
+  qmcob_operand a = text("A"), ff = stringOp((void *)"\xff", 1, 0, 0, 0, 2);
+  EXPECT_EQ(qmcob_intrinsic_ord(&a, nullptr), 66);
+  EXPECT_EQ(qmcob_intrinsic_ord(&a, &ebcdic), 194);
+  EXPECT_EQ(qmcob_intrinsic_ord(&ff, nullptr), 256);
+  struct {
+    int n;
+    special_names_alphabet *alpha;
+    char c;
+  } chars[] = {{66, nullptr, 'A'}, {194, &ebcdic, 'A'}, {0, nullptr, ' '},
+               {257, nullptr, ' '}};
+  for (auto &c : chars) {
+    qmcob_operand n = num(c.n, 0, INT32);
+    char out = 0;
+    qmcob_intrinsic_char(&n, c.alpha, &out);
+    EXPECT_EQ(out, c.c) << c.n;
+  }
+  char buf[16] = {0};
+  qmcob_operand mixed = text("abc-Z9\xe1");
+  qmcob_intrinsic_upper_case(&mixed, buf);
+  EXPECT_EQ(std::string(buf, 7), "ABC-Z9\xe1");
+  qmcob_intrinsic_lower_case(&mixed, buf);
+  EXPECT_EQ(std::string(buf, 7), "abc-z9\xe1");
+  qmcob_intrinsic_reverse(&mixed, buf);
+  EXPECT_EQ(std::string(buf, 7), "\xe1" "9Z-cba");
+  qmcob_operand ab = text("AB");
+  qmcob_intrinsic_national_of(&ab, nullptr, buf);
+  EXPECT_EQ(std::string(buf, 4), std::string("\0A\0B", 4));
+  qmcob_operand nat = stringOp(buf, 2, 0, 0, 0, DC_NATIONAL);
+  char back[4] = {0};
+  qmcob_intrinsic_display_of(&nat, nullptr, back);
+  EXPECT_STREQ(back, "AB");
+}
