@@ -8,6 +8,9 @@ Inputs (all in this directory unless given):
   actions.yy     hand-written actions, one block per rule: a line "%rule N"
                  followed by the action text; rules without a block get
                  "{ $$ = nullptr; }"
+  actions/*.yy   more action blocks, one file per area of the grammar; the
+                 text before a file's first block is its preamble, written
+                 as a %code block after the prologue
   epilogue.yy    code written after the rules
 
 Mid-rule actions appear in rules.txt as their own empty rules named "@N"
@@ -47,18 +50,45 @@ def read(name):
         return f.read()
 
 
-def load_actions():
-    actions = {}
+def parse_action_text(text, where, actions):
+    """Adds the "%rule N" blocks of one action file to `actions`; returns the
+    file's preamble (the text before its first block)."""
     current = None
-    for line in read('actions.yy').split('\n'):
+    preamble = []
+    for line in text.split('\n'):
         m = re.match(r'^%rule (\d+)\s*$', line)
         if m:
             current = int(m.group(1))
+            if current in actions:
+                sys.exit('gen_parser: rule %d has two action blocks (%s)'
+                         % (current, where))
             actions[current] = []
             continue
-        if current is not None:
+        if current is None:
+            preamble.append(line)
+        else:
             actions[current].append(line)
-    return {n: '\n'.join(v).rstrip() for n, v in actions.items()}
+    return '\n'.join(preamble).strip()
+
+
+def load_actions():
+    """The action blocks of actions.yy and of every actions/*.yy file (one
+    file per area of the grammar), and the preambles of the area files,
+    which are written as %code blocks after the prologue."""
+    actions = {}
+    parse_action_text(read('actions.yy'), 'actions.yy', actions)
+    preambles = []
+    area_dir = os.path.join(HERE, 'actions')
+    if os.path.isdir(area_dir):
+        for name in sorted(os.listdir(area_dir)):
+            if not name.endswith('.yy'):
+                continue
+            rel = os.path.join('actions', name)
+            pre = parse_action_text(read(rel), rel, actions)
+            if pre:
+                preambles.append('/* ' + rel + ' */\n%code {\n' + pre + '\n}')
+    blocks = {n: '\n'.join(v).rstrip() for n, v in actions.items()}
+    return blocks, preambles
 
 
 def load_rules(path):
@@ -124,9 +154,9 @@ def main():
     if len(args) != 2:
         sys.exit('usage: gen_parser.py [--check] RULES_TXT OUTPUT_YY')
     rules = load_rules(args[0])
-    actions = load_actions()
+    actions, preambles = load_actions()
     text = '\n'.join([
-        read('prologue.yy').rstrip(), '',
+        read('prologue.yy').rstrip(), ''] + [p + '\n' for p in preambles] + [
         token_section(), '',
         '%start start', '',
         '%%', '',
