@@ -285,6 +285,38 @@ TEST_F(VextfhIndexed, AttributesAreCheckedOnOpen) {
   EXPECT_EQ(t.op(QMCOB_OP_CLOSE), "00");
 }
 
+TEST_F(VextfhIndexed, VariableLengthRecordsKeepTheirLength) {
+  for (int org : {IDX, (int)QMCOB_ORG_RELATIVE}) {
+    std::vector<KeySpec> keys;
+    if (org == IDX)
+      keys = {{0, 5, false}};
+    FhFile f(path(org == IDX ? "vi.dat" : "vr.dat"), org, DYN, 5, 16, keys);
+    ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
+    const std::pair<const char *, uint32_t> recs[] = {
+        {"K0001short", 10}, {"K0002", 5}, {"K0003full-length", 16}};
+    uint64_t slot = 0;
+    for (const auto &r : recs) {
+      f.set(r.first, r.second);
+      f.setRel(++slot);
+      ASSERT_EQ(f.op(QMCOB_OP_WRITE), "00") << r.first;
+    }
+    for (uint32_t bad : {4u, 17u}) {
+      f.set("K0009", bad);
+      f.setRel(9);
+      EXPECT_EQ(f.op(QMCOB_OP_WRITE), "44") << bad;
+    }
+    ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+    ASSERT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "00");
+    for (const auto &r : recs) {
+      ASSERT_EQ(f.op(QMCOB_OP_READ_NEXT), "00");
+      EXPECT_EQ(f.rec(), r.first);
+      EXPECT_EQ(f.len(), r.second);
+    }
+    EXPECT_EQ(f.op(QMCOB_OP_READ_NEXT), "10");
+    ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  }
+}
+
 TEST_F(VextfhIndexed, MissingFileAndOptional) {
   auto f = file();
   EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "35");

@@ -60,9 +60,11 @@ TEST_F(VextfhRelative, RandomReadWriteAndStatuses) {
   FhFile s(path("rel.dat"), REL, QMCOB_ACCESS_SEQUENTIAL, 4, 4);
   ASSERT_EQ(s.op(QMCOB_OP_OPEN_INPUT), "00");
   std::vector<uint64_t> seen;
-  while (s.op(QMCOB_OP_READ_NEXT) == "00")
+  std::string st;
+  while ((st = s.op(QMCOB_OP_READ_NEXT)) == "00")
     seen.push_back(s.rel());
   EXPECT_EQ(seen, (std::vector<uint64_t>{2, 5, 7}));
+  EXPECT_EQ(st, "10");
   EXPECT_EQ(s.op(QMCOB_OP_READ_NEXT), "46");
   ASSERT_EQ(s.op(QMCOB_OP_CLOSE), "00");
 }
