@@ -172,6 +172,63 @@ TEST_F(CopyEnv, CopybookEndingInsideCommentEntryKeepsTheSource) {
   EXPECT_EQ(tokens(R), "ENVIRONMENT:ENVIRONMENT DIVISION:DIVISION DOT:.");
 }
 
+TEST_F(CopyEnv, CopyPhrases) {
+  std::string Dir = tempDir("phrases");
+  writeFile(Dir + "/ABC.cpy", "       01 B PIC 9.\n");
+  // The nested copy ends the outer REPLACING: B after it stays B.
+  writeFile(Dir + "/OUTER.cpy", "       COPY ABC.\n       01 E PIC 9.\n"
+                                "       01 B PIC 9.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  struct Case {
+    const char *Statement, *Expected;
+  } Cases[] = {
+      {"COPY ABC REPLACING ==B== BY ==C==.", "WORD:C"},
+      {"COPY ABC REPLACING B BY D.", "WORD:D"},
+      {"COPY ABC PREFIXING X-.", "WORD:X-B"},
+      {"COPY ABC SUFFIXING -Y.", "WORD:B-Y"},
+      {"COPY OUTER REPLACING ==B== BY ==C==.", "WORD:C WORD:E WORD:B"},
+  };
+  for (const Case &C : Cases) {
+    DumpResult R = dumpTokens(program("       DATA DIVISION.\n       " +
+                                      std::string(C.Statement) + "\n"),
+                              DumpOptions());
+    std::string Words;
+    for (const auto &T : R.Tokens)
+      if (T.first == "WORD")
+        Words += (Words.empty() ? "" : " ") + T.first + ":" + T.second;
+    EXPECT_EQ(Words, C.Expected) << C.Statement;
+    EXPECT_EQ(R.Errors, 0) << C.Statement;
+  }
+}
+
+TEST_F(CopyEnv, ParseHandsTheListsToTheProgram) {
+  std::string Dir = tempDir("lists");
+  writeFile(Dir + "/WS.cpy", "       01 B PIC 9.\n");
+  std::string Src = Dir + "/prog.cbl";
+  writeFile(Src, "       IDENTIFICATION DIVISION.\n"
+                 "       PROGRAM-ID. HELLO.\n"
+                 "      * A COMMENT\n"
+                 "       DATA DIVISION.\n"
+                 "       WORKING-STORAGE SECTION.\n"
+                 "       COPY WS.\n"
+                 "       PROCEDURE DIVISION.\n"
+                 "           STOP RUN.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  TarpanFactory F;
+  ASSERT_EQ(F.createParseTree(Src), 0);
+  Program *P = F.getProgram();
+  ASSERT_NE(P, nullptr);
+  auto Copies = P->getCopyTargetList();
+  ASSERT_EQ(Copies.size(), 1u);
+  EXPECT_EQ(Copies.front()->CopybookName, Dir + "/WS.cpy");
+  EXPECT_EQ(Copies.front()->CopybookParentName, Src);
+  ASSERT_NE(P->getCommentList(), nullptr);
+  EXPECT_EQ(P->getCommentList()->size(), 2u);
+  EXPECT_EQ(P->getCommentList()->at(3)->getCommentStr().substr(0, 11),
+            "* A COMMENT");
+  EXPECT_EQ(P->getExecStmtList(), nullptr);
+}
+
 TEST_F(CopyEnv, IncludeStatements) {
   std::string Dir = tempDir("include"), Sql = tempDir("sql");
   writeFile(Dir + "/INC1.cpy", "       01 I1 PIC 9.\n");
