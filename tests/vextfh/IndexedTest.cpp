@@ -317,6 +317,31 @@ TEST_F(VextfhIndexed, VariableLengthRecordsKeepTheirLength) {
   }
 }
 
+TEST_F(VextfhIndexed, TwoBlocksOnOneFileSeeEachOthersChanges) {
+  sample();
+  auto a = file(), b = file(), c = file();
+  ASSERT_EQ(a->op(QMCOB_OP_OPEN_IO), "00");
+  ASSERT_EQ(b->op(QMCOB_OP_OPEN_IO), "00");
+  ASSERT_EQ(c->op(QMCOB_OP_OPEN_INPUT), "00");
+  c->set("AB001");
+  c->setKey(0);
+  ASSERT_EQ(c->op(QMCOB_OP_READ_RANDOM), "00"); // holds a snapshot
+  a->set("CA001u0100X50d50");
+  ASSERT_EQ(a->op(QMCOB_OP_WRITE), "00");
+  b->set("CB001u0101X50d51");
+  ASSERT_EQ(b->op(QMCOB_OP_WRITE), "02");
+  for (auto *f : {a.get(), b.get(), c.get()}) {
+    f->set("CA001");
+    f->setKey(0);
+    EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), "00");
+    f->set("CB001");
+    EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), "00");
+    EXPECT_EQ(f->rec(16), "CB001u0101X50d51");
+  }
+  for (auto *f : {a.get(), b.get(), c.get()})
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
 TEST_F(VextfhIndexed, MissingFileAndOptional) {
   auto f = file();
   EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "35");

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 /* Monotonic milliseconds for the commit timer. */
@@ -173,6 +174,46 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
   return SQLITE_OK;
 }
 
+/* Commits the open transaction, storing the sequence counter with it. */
+static int commit(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  if (!d->in_txn)
+    return FH_ST_OK;
+  int rc = SQLITE_OK;
+  if (d->seq_dirty) {
+    rc = put_meta(d->db, "seq", d->seq, NULL, 0);
+    d->seq_dirty = 0;
+  }
+  if (rc == SQLITE_OK)
+    rc = exec_sql(d->db, "COMMIT");
+  if (rc != SQLITE_OK) {
+    exec_sql(d->db, "ROLLBACK");
+    rc = SQLITE_IOERR;
+  }
+  d->in_txn = 0;
+  d->pending = 0;
+  return fh_db_status(rc, 1);
+}
+
+/* Commits the transactions that other open blocks hold on the same
+ * database, so that this block can take the lock and sees their changes.
+ * Returns 1 when one of them had uncommitted changes. */
+static int release_others(struct fh_file *f) {
+  int changed = 0;
+  if (f->ino == 0)
+    return 0;
+  for (struct fh_file *g = fh_open_list(); g; g = g->next) {
+    if (g == f || !g->db || !g->db->in_txn || g->dev != f->dev ||
+        g->ino != f->ino)
+      continue;
+    changed |= g->db->pending > 0;
+    int status = commit(g);
+    if (status != FH_ST_OK)
+      g->db->deferred = status;
+  }
+  return changed;
+}
+
 int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   int build = !exists || f->open_mode == QMCOB_OPEN_OUTPUT;
   int flags = SQLITE_OPEN_READWRITE | (build ? SQLITE_OPEN_CREATE : 0);
@@ -191,6 +232,12 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   }
   f->db = d;
 
+  struct stat sb;
+  if (exists && stat(f->path, &sb) == 0) {
+    f->dev = sb.st_dev;
+    f->ino = sb.st_ino;
+    release_others(f);
+  }
   int rc = connect(f, flags, &d->db);
   if ((rc & 0xFF) == SQLITE_NOTADB && f->open_mode == QMCOB_OPEN_OUTPUT) {
     /* OPEN OUTPUT replaces whatever the file held. */
@@ -210,6 +257,10 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
     status = check_schema(f, d->db, schema);
   if (status == FH_ST_DUP_KEY)
     status = FH_ST_IO_ERROR;
+  if (status == FH_ST_OK && stat(f->path, &sb) == 0) {
+    f->dev = sb.st_dev;
+    f->ino = sb.st_ino;
+  }
   if (status != FH_ST_OK)
     fh_db_close(f);
   return status;
@@ -232,29 +283,16 @@ sqlite3_stmt *fh_db_stmt(struct fh_file *f, unsigned slot) {
   return d->stmt[slot];
 }
 
-/* Commits the open transaction, storing the sequence counter with it. */
-static int commit(struct fh_file *f) {
-  struct fh_db *d = f->db;
-  if (!d->in_txn)
-    return FH_ST_OK;
-  int rc = SQLITE_OK;
-  if (d->seq_dirty) {
-    rc = put_meta(d->db, "seq", d->seq, NULL, 0);
-    d->seq_dirty = 0;
-  }
-  if (rc == SQLITE_OK)
-    rc = exec_sql(d->db, "COMMIT");
-  if (rc != SQLITE_OK) {
-    exec_sql(d->db, "ROLLBACK");
-    rc = SQLITE_IOERR;
-  }
-  d->in_txn = 0;
-  d->pending = 0;
-  return fh_db_status(rc, 1);
-}
-
 int fh_db_enter(struct fh_file *f) {
   struct fh_db *d = f->db;
+  if (d->deferred != FH_ST_OK) {
+    int status = d->deferred;
+    d->deferred = FH_ST_OK;
+    return status;
+  }
+  /* A snapshot older than another block's changes is renewed. */
+  if (release_others(f) && d->in_txn && d->pending == 0)
+    commit(f);
   if (d->in_txn && now_ms() - d->txn_start_ms >= FH_COMMIT_MS) {
     int status = commit(f);
     if (status != FH_ST_OK)

@@ -31,6 +31,7 @@ struct fh_db {
   int in_txn;
   unsigned pending;
   long long txn_start_ms;
+  int deferred;      /* status of a commit made for another block */
   int64_t seq;       /* next duplicate sequence number */
   int seq_dirty;
   sqlite3_stmt **stmt;

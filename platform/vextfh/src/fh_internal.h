@@ -92,6 +92,8 @@ struct fh_file {
   int variable;     /* variable-length records */
   uint32_t recmin, recmax;
   char path[FH_PATH_MAX];
+  dev_t dev;        /* identity of a database file, 0 before it is open */
+  ino_t ino;
 
   pid_t pid;        /* the process that opened the file */
   int last_read_ok; /* the last operation was a successful READ */
@@ -137,6 +139,9 @@ extern const struct fh_ops fh_line_seq_ops;
 extern const struct fh_ops fh_seq_ops;
 extern const struct fh_ops fh_rel_ops;
 extern const struct fh_ops fh_idx_ops;
+
+/* The open files of the process, newest first (linked by `next`). */
+struct fh_file *fh_open_list(void);
 
 /* Record area and lengths of the block. */
 unsigned char *fh_record(const struct fh_file *f);

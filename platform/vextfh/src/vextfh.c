@@ -85,6 +85,8 @@ static struct fh_file *fh_open_files;
 static const qmcob_fcd *fh_locked[FH_MAX_LOCKED];
 static unsigned fh_nlocked;
 
+struct fh_file *fh_open_list(void) { return fh_open_files; }
+
 unsigned char *fh_record(const struct fh_file *f) {
   return f->fcd->record_pointer_x.ptr;
 }
