@@ -246,6 +246,36 @@ TEST(ScannerErrors, BadTextIsReportedNotEchoed) {
   }
 }
 
+TEST(ScannerLocations, TokensCoverOnlyTheirText) {
+  // Places of the tokens after ID DIVISION.
+  std::string S = "       ID DIVISION.\n"
+                  "       MOVE 'X' TO C OF F.\n"
+                  "       PIC X(3).\n";
+  DumpOptions O = conditionNames(false);
+  O.Redozivero = true;
+  DumpResult R = dumpTokens(S, O);
+  std::vector<std::string> Expected = {
+      "2.8-2.12 source:2.8-2.12",   // MOVE
+      "2.13-2.16 source:2.13-2.16", // 'X'
+      "2.17-2.19 source:2.17-2.19", // TO
+      "2.20-2.21 source:2.20-2.21", // C, scanned twice
+      "2.22-2.24 source:2.22-2.24", // OF
+      "2.25-2.26 source:2.25-2.26", // F
+      "2.26-2.27 source:2.26-2.27", // .
+      "3.8-3.11 source:3.8-3.11",   // PIC
+      "3.12-3.16 source:3.12-3.16", // X(3)
+      "3.16-3.17 source:3.16-3.17", // .
+  };
+  ASSERT_EQ(R.Places.size(), 3 + Expected.size() + 1);
+  for (size_t I = 0; I < Expected.size(); ++I)
+    EXPECT_EQ(R.Places[3 + I], Expected[I]) << R.Tokens[3 + I].second;
+  EXPECT_EQ(R.Tokens[6].first, "MAGIC_CONDITION_NAME");
+  // A literal leaves the latest token text of the token before it.
+  EXPECT_EQ(R.Latest[3], "MOVE");
+  EXPECT_EQ(R.Latest[4], "MOVE");
+  EXPECT_EQ(R.Latest[5], "TO");
+}
+
 TEST(ScannerState, EachScanStartsAfresh) {
   // The first scan ends inside a PICTURE clause after a period token...
   DumpResult First = dumpTokens(source({"PIC"}), DumpOptions());

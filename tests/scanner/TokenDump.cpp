@@ -17,6 +17,19 @@ using namespace tarpan;
 namespace scannertest {
 
 namespace {
+std::string point(const position &P) {
+  return std::to_string(P.line) + "." + std::to_string(P.column);
+}
+
+std::string place(const TarpanLocation &L) {
+  std::string File = L.beginOrg.filename ? *L.beginOrg.filename : "";
+  size_t Slash = File.rfind('/');
+  if (Slash != std::string::npos)
+    File = File.substr(Slash + 1);
+  return point(L.begin) + "-" + point(L.end) + " " + File + ":" +
+         point(L.beginOrg) + "-" + point(L.endOrg);
+}
+
 std::string tokenName(int tok) {
   TarpanParser::by_kind Kind(static_cast<TarpanParser::token_kind_type>(tok));
   return TarpanParser::symbol_name(Kind.kind());
@@ -62,6 +75,10 @@ DumpResult dumpTokens(const std::string &source, const DumpOptions &options) {
   Reader->setDeclareOption(options.Declare);
   Reader->setDecimalPoint(options.DecimalComma);
   Scanner.setPreprocessor(Reader);
+  if (options.Redozivero) {
+    Scanner.set_redozivero(true);
+    Scanner.setFactory(&Factory);
+  }
   Scanner.set_upper(options.Upper);
 
   std::string FileName = "source";
@@ -73,6 +90,8 @@ DumpResult dumpTokens(const std::string &source, const DumpOptions &options) {
     std::string Text = Value ? *static_cast<std::string *>(Value) : "";
     delete static_cast<std::string *>(Value);
     Result.Tokens.emplace_back(tokenName(Tok), Text);
+    Result.Places.push_back(place(Loc));
+    Result.Latest.push_back(Factory.latestTokenVal);
     if (Tok == 0)
       break;
   }

@@ -29,6 +29,8 @@ struct DumpOptions {
   bool Variable = false;
   bool Inspect = false;
   bool Declare = false;
+  // The scanner keeps the latest token text in the factory.
+  bool Redozivero = false;
   // Data entries (name, level) registered before scanning.
   std::vector<std::pair<std::string, int>> Data;
   // Switch-status names (upper case) registered before scanning.
@@ -38,6 +40,11 @@ struct DumpOptions {
 struct DumpResult {
   // Token name and text, in order, ending with the end of input.
   std::vector<std::pair<std::string, std::string>> Tokens;
+  // Per token: its place in the scanned text and in the file,
+  // "line.col-line.col file:line.col-line.col".
+  std::vector<std::string> Places;
+  // Per token: the factory's latest token text after it.
+  std::vector<std::string> Latest;
   // Comment lines kept by the source reader: line, column, text.
   std::vector<std::string> Comments;
   int Errors = 0;
