@@ -14,12 +14,14 @@ static unsigned char record[RECLEN];
 static unsigned char keyblock[14 + 26];
 static qmcob_fcd fcd;
 
+/* Monotonic seconds. */
 static double seconds(void) {
   struct timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
 }
 
+/* One handler call with the code byte. */
 static void call(unsigned char code) {
   unsigned char op[3] = {QMCOB_OP_PREFIX, code, 0};
   VEXTFH(op, &fcd);
@@ -39,6 +41,7 @@ static void shuffle(unsigned *v, unsigned n, unsigned seed) {
   }
 }
 
+/* Writes, then reads, NRECS records and prints the rates. */
 int main(int argc, char **argv) {
   char name[256];
   snprintf(name, sizeof name, "%s", argc > 1 ? argv[1] : "vextfh_bench.dat");

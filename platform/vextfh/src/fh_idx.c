@@ -137,6 +137,7 @@ static void idx_slot_sql(const struct fh_file *f, unsigned slot, char *buf,
     global_sql(f, slot - IX_GLOBAL_SLOT(0), buf, cap);
 }
 
+/* The data table and the index of each alternate key. */
 static void idx_ddl(const struct fh_file *f, char *buf, size_t cap) {
   size_t n = 0;
   app(buf, cap, &n, "CREATE TABLE qmfh_data(k0 BLOB NOT NULL PRIMARY KEY");
@@ -175,11 +176,13 @@ static void extract_all(struct fh_file *f) {
     o += fh_key_extract(&f->keys[i], rec, f->kbuf + o);
 }
 
+/* Keeps k as the prime key last read or written. */
 static void remember_prime(struct fh_file *f, const unsigned char *k) {
   memcpy(f->last_key, k, f->keys[0].total);
   f->have_last_key = 1;
 }
 
+/* OPEN: reads the key definitions and opens or builds the database. */
 static int idx_open(struct fh_file *f, int exists) {
   int status = fh_key_parse(f);
   if (status != FH_ST_OK)
@@ -259,6 +262,7 @@ static int take_row(struct fh_file *f, sqlite3_stmt *st, unsigned k) {
   return status == FH_ST_OK ? dup : status;
 }
 
+/* READ NEXT in the order of the key of reference. */
 static int idx_read_next(struct fh_file *f) {
   int status = fh_db_enter(f);
   if (status != FH_ST_OK)
@@ -283,6 +287,7 @@ static int block_key(const struct fh_file *f) {
   return k < f->nkeys ? (int)k : -1;
 }
 
+/* READ by the value of the key of reference in the record area. */
 static int idx_read_random(struct fh_file *f) {
   int status = fh_db_enter(f);
   if (status != FH_ST_OK)
@@ -364,6 +369,7 @@ static int finish_change(struct fh_file *f, int dup) {
   return status == FH_ST_OK ? dup : status;
 }
 
+/* WRITE; with sequential access the prime keys must ascend. */
 static int idx_write(struct fh_file *f, const struct fh_adv *adv) {
   (void)adv;
   extract_all(f);
@@ -380,6 +386,7 @@ static int idx_write(struct fh_file *f, const struct fh_adv *adv) {
   return finish_change(f, dup);
 }
 
+/* REWRITE of the record with the prime key in the record area. */
 static int idx_rewrite(struct fh_file *f) {
   extract_all(f);
   if (f->access == QMCOB_ACCESS_SEQUENTIAL &&
@@ -395,6 +402,8 @@ static int idx_rewrite(struct fh_file *f) {
   return finish_change(f, dup);
 }
 
+/* DELETE of the record last read (sequential access) or with the
+ * prime key in the record area. */
 static int idx_delete(struct fh_file *f) {
   const unsigned char *key = f->last_key;
   if (f->access != QMCOB_ACCESS_SEQUENTIAL) {

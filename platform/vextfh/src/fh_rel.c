@@ -39,6 +39,7 @@ static void rel_slot_sql(const struct fh_file *f, unsigned slot, char *buf,
   snprintf(buf, cap, "%s", rel_sql[slot]);
 }
 
+/* The data table: one row per occupied slot. */
 static void rel_ddl(const struct fh_file *f, char *buf, size_t cap) {
   (void)f;
   snprintf(buf, cap, "CREATE TABLE qmfh_data(rrn INTEGER PRIMARY KEY, "
@@ -62,6 +63,7 @@ static int64_t block_rrn(const struct fh_file *f) {
   return r > (uint64_t)INT64_MAX ? 0 : (int64_t)r;
 }
 
+/* Stores a relative number into the block. */
 static void set_block_rrn(struct fh_file *f, int64_t rrn) {
   QMCOB_FCD_SET(f->fcd->relative_key, (uint64_t)rrn);
 }
@@ -79,6 +81,8 @@ static int find_rrn(struct fh_file *f, unsigned slot, int64_t rrn,
   return fh_db_row(st, none);
 }
 
+/* OPEN: opens or builds the database; EXTEND continues after the
+ * highest slot. */
 static int rel_open(struct fh_file *f, int exists) {
   int status = fh_db_open(f, &rel_schema, exists);
   if (status != FH_ST_OK)
@@ -114,6 +118,7 @@ static int take_row(struct fh_file *f, sqlite3_stmt *st) {
   return status;
 }
 
+/* READ NEXT: the next occupied slot. */
 static int rel_read_next(struct fh_file *f) {
   int status = fh_db_enter(f);
   if (status != FH_ST_OK)
@@ -130,6 +135,7 @@ static int rel_read_next(struct fh_file *f) {
   return take_row(f, st);
 }
 
+/* READ of the slot in the block's relative key. */
 static int rel_read_random(struct fh_file *f) {
   int status = fh_db_enter(f);
   if (status != FH_ST_OK)
@@ -144,6 +150,7 @@ static int rel_read_random(struct fh_file *f) {
   return take_row(f, st);
 }
 
+/* WRITE into the next slot (sequential access) or the block's slot. */
 static int rel_write(struct fh_file *f, const struct fh_adv *adv) {
   (void)adv;
   int sequential = f->access == QMCOB_ACCESS_SEQUENTIAL;
@@ -195,14 +202,17 @@ static int change_slot(struct fh_file *f, unsigned slot, int with_record) {
   return fh_db_changed(f);
 }
 
+/* REWRITE of the target slot. */
 static int rel_rewrite(struct fh_file *f) {
   return change_slot(f, REL_UPDATE, 1);
 }
 
+/* DELETE of the target slot. */
 static int rel_delete(struct fh_file *f) {
   return change_slot(f, REL_DELETE, 0);
 }
 
+/* START: positions on the first slot that satisfies the relation. */
 static int rel_start(struct fh_file *f, unsigned char code) {
   int status = fh_db_enter(f);
   if (status != FH_ST_OK)

@@ -25,6 +25,7 @@ static const char *stdio_mode(int open_mode, int exists) {
   }
 }
 
+/* OPEN of a line sequential file (not I-O). */
 static int line_open(struct fh_file *f, int exists) {
   if (f->open_mode == QMCOB_OPEN_IO)
     return FH_ST_MODE_DENIED;
@@ -32,12 +33,14 @@ static int line_open(struct fh_file *f, int exists) {
   return fh_stdio_open(f, stdio_mode(f->open_mode, exists));
 }
 
+/* CLOSE: ends an open print line, then closes the stream. */
 static int text_close(struct fh_file *f) {
   if (f->print_mode || f->org == QMCOB_ORG_LINE_SEQUENTIAL)
     fh_text_finish(f);
   return fh_stdio_close(f);
 }
 
+/* WRITE of one text line. */
 static int line_write(struct fh_file *f, const struct fh_adv *adv) {
   return fh_text_write(f, fh_record(f), fh_reclen(f), adv);
 }
@@ -50,6 +53,7 @@ const struct fh_ops fh_line_seq_ops = {
     .write = line_write,
 };
 
+/* OPEN of a record sequential file; REVERSED starts at its end. */
 static int seq_open(struct fh_file *f, int exists) {
   f->text = FH_TEXT_FRESH;
   int status = fh_stdio_open(f, stdio_mode(f->open_mode, exists));
@@ -94,6 +98,7 @@ static int read_header(FILE *fp, uint32_t *len) {
   return 1;
 }
 
+/* READ of a fixed-length record. */
 static int read_fixed(struct fh_file *f) {
   unsigned char *rec = fh_record(f);
   size_t got = fread(rec, 1, f->recmax, f->fp);
@@ -111,6 +116,7 @@ static int read_fixed(struct fh_file *f) {
   return FH_ST_OK;
 }
 
+/* READ of a variable-length record and its length. */
 static int read_variable(struct fh_file *f) {
   uint32_t len = 0;
   int h = read_header(f->fp, &len);
@@ -128,6 +134,7 @@ static int read_variable(struct fh_file *f) {
   return (len > f->recmax || len < f->recmin) ? FH_ST_BAD_LENGTH : FH_ST_OK;
 }
 
+/* READ of the next record, remembering where it starts. */
 static int seq_read(struct fh_file *f) {
   if (f->reversed)
     return read_reversed(f);
@@ -135,6 +142,7 @@ static int seq_read(struct fh_file *f) {
   return f->variable ? read_variable(f) : read_fixed(f);
 }
 
+/* WRITE: a record, or a print line for a print file. */
 static int seq_write(struct fh_file *f, const struct fh_adv *adv) {
   if (!f->wrote_any && adv->when != FH_ADV_NONE)
     f->print_mode = 1;
@@ -154,6 +162,7 @@ static int seq_write(struct fh_file *f, const struct fh_adv *adv) {
   return ferror(f->fp) ? fh_errno_status(errno, 1) : FH_ST_OK;
 }
 
+/* REWRITE of the record last read, in place and at its size. */
 static int seq_rewrite(struct fh_file *f) {
   uint32_t len = f->variable ? fh_reclen(f) : f->recmax;
   if (len != f->last_len)

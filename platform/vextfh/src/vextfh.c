@@ -87,18 +87,22 @@ static unsigned fh_nlocked;
 
 struct fh_file *fh_open_list(void) { return fh_open_files; }
 
+/* The record area that the block names now. */
 unsigned char *fh_record(const struct fh_file *f) {
   return f->fcd->record_pointer_x.ptr;
 }
 
+/* The current record length of the block. */
 uint32_t fh_reclen(const struct fh_file *f) {
   return (uint32_t)QMCOB_FCD_GET(f->fcd->reclen_current);
 }
 
+/* Stores the length of the record just read. */
 void fh_set_reclen(struct fh_file *f, uint32_t len) {
   QMCOB_FCD_SET(f->fcd->reclen_current, len);
 }
 
+/* The table entry of a code byte, or null. */
 static const struct fh_opdef *find_opdef(unsigned char code) {
   for (size_t i = 0; i < sizeof fh_opdefs / sizeof fh_opdefs[0]; ++i)
     if (fh_opdefs[i].code == code)
@@ -106,6 +110,7 @@ static const struct fh_opdef *find_opdef(unsigned char code) {
   return NULL;
 }
 
+/* The open file of a block, when handle_x is one of ours. */
 static struct fh_file *find_file(const qmcob_fcd *fcd) {
   const void *h = fcd->handle_x.ptr;
   if (!h)
@@ -116,6 +121,7 @@ static struct fh_file *find_file(const qmcob_fcd *fcd) {
   return NULL;
 }
 
+/* True when the block was closed WITH LOCK. */
 static int is_locked(const qmcob_fcd *fcd) {
   for (unsigned i = 0; i < fh_nlocked; ++i)
     if (fh_locked[i] == fcd)
@@ -123,11 +129,13 @@ static int is_locked(const qmcob_fcd *fcd) {
   return 0;
 }
 
+/* Remembers a block closed WITH LOCK. */
 static void lock_file(const qmcob_fcd *fcd) {
   if (!is_locked(fcd) && fh_nlocked < FH_MAX_LOCKED)
     fh_locked[fh_nlocked++] = fcd;
 }
 
+/* The operations of an organization, or null. */
 static const struct fh_ops *org_ops(int org) {
   switch (org) {
   case QMCOB_ORG_LINE_SEQUENTIAL:
@@ -143,6 +151,7 @@ static const struct fh_ops *org_ops(int org) {
   }
 }
 
+/* Frees a handle and its buffers. */
 static void free_file(struct fh_file *f) {
   free(f->kbuf);
   free(f->pos.key);
@@ -151,6 +160,7 @@ static void free_file(struct fh_file *f) {
   free(f);
 }
 
+/* Takes a handle out of the list of open files. */
 static void unlink_file(struct fh_file *f) {
   for (struct fh_file **p = &fh_open_files; *p; p = &(*p)->next)
     if (*p == f) {
@@ -239,6 +249,7 @@ static int close_file(struct fh_file *f) {
   return status;
 }
 
+/* CLOSE with its option; REEL/UNIT leaves the file open. */
 static int do_close(qmcob_fcd *fcd, int arg) {
   struct fh_file *f = find_file(fcd);
   if (!f)
@@ -377,6 +388,7 @@ static int do_record_op(qmcob_fcd *fcd, const struct fh_opdef *d) {
   return status;
 }
 
+/* Writes a status as the two status characters. */
 static void set_status(qmcob_fcd *fcd, int status) {
   fcd->status1 = (qmcob_char)('0' + status / 10);
   fcd->status2 = (qmcob_char)('0' + status % 10);
