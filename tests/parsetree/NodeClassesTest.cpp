@@ -222,6 +222,13 @@ TEST(DataDivision, ConstructorOrderAndForwardingListOperations) {
   EXPECT_EQ(div.getWorkSectionSize(), 1u);
   EXPECT_EQ(*div.getWorkSectionBegin(), entry);
   EXPECT_EQ(work->getOrderedListSize(), 0);
+  auto *fd = new FileDescription(at(2), nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr);
+  file->setFileList(new FileDescList{fd});
+  EXPECT_EQ(div.getFileSectionSize(), 1u);
+  EXPECT_EQ(*div.getFileSectionBegin(), fd);
 
   DataDivision bare(at(1));
   const size_t sizes[] = {
