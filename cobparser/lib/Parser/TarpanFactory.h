@@ -50,7 +50,6 @@ public:
   void setIgnoreCase(bool b) { ignore_case = b; }
   bool isContainingExec() const { return contains_exec; }
   void setModuleType(ParserModule m) { ModuleType = m; }
-  ParserModule getModuleTypeValue() const { return ModuleType; }
   void setCopyLibList(const std::list<std::string> &l) { CopyLibList = l; }
   void addCopyLibList(const std::string &dir) { CopyLibList.push_back(dir); }
   Program *getProgram() const { return ProgramRoot; }
