@@ -1,0 +1,438 @@
+// PICTURE decoding of the size calculator: period/comma swap, expansion of
+// repetition counts, runs of one symbol, and the symbol-order rules that give
+// the category, digit count, scale and picture size of an item.
+#include "SizeCalculator.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <sstream>
+
+namespace tarpan {
+
+static const char *const IncompletePicture =
+    "Incomplete or invalid PICTURE string.";
+
+PictureElem::PictureElem(char picChar, int size, char secondChar)
+    : Length(size) {
+  switch (picChar) {
+  case 'A': Type = PICTURE_A; break;
+  case 'B': Type = PICTURE_B; break;
+  case 'E': Type = PICTURE_E; break;
+  case 'G': Type = PICTURE_G; break;
+  case 'N': Type = PICTURE_N; break;
+  case 'P': Type = PICTURE_P; break;
+  case 'S': Type = PICTURE_S; break;
+  case 'V': Type = PICTURE_V; break;
+  case 'X': Type = PICTURE_X; break;
+  case 'Z': Type = PICTURE_Z; break;
+  case '9': Type = PICTURE_9; break;
+  case '0': Type = PICTURE_0; break;
+  case '/': Type = PICTURE_SLASH; break;
+  case ',': Type = PICTURE_COMMA; break;
+  case '.': Type = PICTURE_DOT; break;
+  case '+': Type = PICTURE_PLUS; break;
+  case '-': Type = PICTURE_MINUS; break;
+  case 'C': Type = secondChar == 'R' ? PICTURE_CR : PICTURE_INVALID; break;
+  case 'D': Type = secondChar == 'B' ? PICTURE_DB : PICTURE_INVALID; break;
+  case '$': Type = PICTURE_CS; break;
+  case '*': Type = PICTURE_ASTER; break;
+  case '1': Type = PICTURE_BIT; break;
+  default: Type = PICTURE_CS_DIFF; break;
+  }
+}
+
+namespace {
+
+// One presence mark per symbol; CR and DB share one, and so do the currency
+// symbols.
+enum Mark {
+  M_A, M_B, M_E, M_G, M_N, M_P, M_S, M_V, M_X, M_Z, M_9, M_0, M_SLASH,
+  M_COMMA, M_DOT, M_PLUS, M_MINUS, M_CRDB, M_CS, M_ASTER, M_BIT, M_COUNT
+};
+typedef uint32_t MarkSet;
+
+Mark markOf(PictureType t) {
+  switch (t) {
+  case PICTURE_DB: return M_CRDB;
+  case PICTURE_CS_DIFF: return M_CS;
+  case PICTURE_CR: return M_CRDB;
+  case PICTURE_CS: return M_CS;
+  case PICTURE_ASTER: return M_ASTER;
+  case PICTURE_BIT: return M_BIT;
+  default: return static_cast<Mark>(t);
+  }
+}
+
+// Reads a blank-separated list of symbols ("CR" and "CS" name the shared
+// marks) into a set of marks.
+MarkSet marks(const char *symbols) {
+  static const struct { const char *Name; Mark M; } Names[] = {
+      {"A", M_A}, {"B", M_B}, {"E", M_E}, {"G", M_G}, {"N", M_N},
+      {"P", M_P}, {"S", M_S}, {"V", M_V}, {"X", M_X}, {"Z", M_Z},
+      {"9", M_9}, {"0", M_0}, {"/", M_SLASH}, {",", M_COMMA},
+      {".", M_DOT}, {"+", M_PLUS}, {"-", M_MINUS}, {"CR", M_CRDB},
+      {"CS", M_CS}, {"*", M_ASTER}, {"1", M_BIT}};
+  MarkSet set = 0;
+  std::istringstream in(symbols);
+  std::string tok;
+  while (in >> tok) {
+    bool known = false;
+    for (const auto &n : Names)
+      if (tok == n.Name) {
+        set |= 1u << n.M;
+        known = true;
+      }
+    QM_ASSERT(known, "Unknown PICTURE symbol in rule table");
+  }
+  return set;
+}
+
+// The symbols that may not have appeared before a run of each kind.
+struct RunRule {
+  PictureType Type;
+  const char *Forbidden;
+};
+const RunRule RunRules[] = {
+    {PICTURE_A, "S V P N , . + - CR E Z *"},
+    {PICTURE_BIT, "S V P N , . + - CR E Z *"},
+    {PICTURE_B, "CR E S"},
+    {PICTURE_E, "CR B 0 / CS E Z * A X S P G N"},
+    {PICTURE_G, "0 / CR , . + - CS E Z * 9 A X S V P N"},
+    {PICTURE_N, "CR , . + - CS E Z * 9 A X S V P G"},
+    {PICTURE_P, ". CR E A X V G N"},
+    {PICTURE_S, ""},
+    {PICTURE_V, ". CR E A X V G N"},
+    {PICTURE_X, ", . + - CR CS E Z * S V P G N"},
+    {PICTURE_Z, "CR E 9 A X S G N"},
+    {PICTURE_ASTER, "CR E 9 A X S G N"},
+    {PICTURE_9, "CR G N"},
+    {PICTURE_0, "E S G"},
+    {PICTURE_SLASH, "E S G"},
+    {PICTURE_COMMA, "E S A X G N"},
+    {PICTURE_DOT, ". E A X S V P G N"},
+    {PICTURE_PLUS, "CR A X S G N"},
+    {PICTURE_MINUS, "CR A X S G N"},
+    {PICTURE_CR, "+ - CR E A X S G N"},
+    {PICTURE_DB, "+ - CR E A X S G N"},
+    {PICTURE_CS, "CR E Z * 9 A X S P G N"},
+    {PICTURE_CS_DIFF, "CR E Z * 9 A X S P G N"},
+};
+
+MarkSet forbiddenBefore(PictureType t) {
+  static MarkSet Table[PICTURE_INVALID + 1];
+  static bool Built = false;
+  if (!Built) {
+    for (const RunRule &r : RunRules)
+      Table[r.Type] = marks(r.Forbidden);
+    Built = true;
+  }
+  return Table[t];
+}
+
+bool has(MarkSet set, Mark m) { return set & (1u << m); }
+
+// Reads a repetition count as atoi would, refusing values that do not fit
+// the size type.
+bool readCount(const std::string &text, long long &count) {
+  size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+       ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > INT_MAX)
+      return false;
+  }
+  count = negative ? -value : value;
+  return true;
+}
+
+} // namespace
+
+void SizeCalculator::reportPicture(ExDataDescription *item,
+                                   const std::string &msg) {
+  PictureRefused = true;
+  if (!item || !item->getPicture())
+    return;
+  Word *str = item->getPicture()->getCharStringWord();
+  reportAt(str ? static_cast<Node *>(str) : item->getPicture(), msg);
+}
+
+void SizeCalculator::handlePicture(size_t size, DataDescListIt it,
+                                   DataDescListIt end) {
+  if (size == 0)
+    return;
+  for (; it != end; ++it) {
+    DataDescription *d = *it;
+    if (!d || d->getDescType() != DESC_NORMAL ||
+        d->getExNodeType() != EX_NODE_TYPE_EXDATADESCRIPTION)
+      continue;
+    auto *item = static_cast<ExDataDescription *>(d);
+    decodePicture(item);
+    if (item->getChildrenSize() > 0)
+      handlePicture(item->getChildrenSize(), item->getChildrenBegin(),
+                    item->getChildrenEnd());
+  }
+}
+
+void SizeCalculator::decodePicture(ExDataDescription *item) {
+  ClausePicture *pic = item->getPicture();
+  if (!pic || !pic->getCharStringWord())
+    return;
+  std::string picStr = pic->getCharStringWord()->getWordData();
+  if (DecimalComma) {
+    convertPictureString(picStr);
+    item->setCommaConvertedPicStr(picStr);
+  }
+  CurrentPictureItem = item;
+  PictureRefused = false;
+  std::string extended = extendPictureToStr(picStr);
+  if (PictureRefused)
+    return;
+  PictureElemList *elems = makePictureElemList(extended);
+  if (!PictureRefused && !elems->empty() &&
+      !decodePictureElem(elems->size(), elems->begin(), elems->end(), item))
+    reportPicture(item, IncompletePicture);
+  for (PictureElem *e : *elems)
+    delete e;
+  delete elems;
+  CurrentPictureItem = nullptr;
+}
+
+void SizeCalculator::convertPictureString(std::string &str) {
+  for (char &c : str) {
+    if (c == '.')
+      c = ',';
+    else if (c == ',')
+      c = '.';
+  }
+}
+
+// Walks the repetitions of an upper-cased string: calls `text` with each
+// stretch copied as written and `repeat` with each character and its extra
+// copies. Reports and returns false for a string that cannot be expanded.
+template <class TextFn, class RepeatFn>
+static bool forEachRepetition(const std::string &upper, TextFn text,
+                              RepeatFn repeat, std::string &error) {
+  size_t start = 0;
+  for (;;) {
+    size_t open = upper.find('(', start);
+    if (open == std::string::npos)
+      break;
+    if (open == 0) {
+      error = IncompletePicture;
+      return false;
+    }
+    size_t close = upper.find(')', open + 1);
+    if (close == std::string::npos) {
+      error = "repeator do not enclosed";
+      return false;
+    }
+    long long count = 0;
+    if (!readCount(upper.substr(open + 1, close - open - 1), count)) {
+      error = "PICTURE repetition count too large.";
+      return false;
+    }
+    text(start, open - start);
+    if (count > 1)
+      repeat(upper[open - 1], static_cast<size_t>(count - 1));
+    start = close + 1;
+  }
+  text(start, upper.size() - start);
+  return true;
+}
+
+std::string SizeCalculator::extendPictureToStr(const std::string &str) {
+  std::string upper = toUpperText(str);
+  std::string error;
+  // Measure first, so that a string too long for the size type is refused
+  // before it is built.
+  unsigned long long total = 0;
+  bool ok = forEachRepetition(
+      upper, [&](size_t, size_t n) { total += n; },
+      [&](char, size_t n) { total += n; }, error);
+  if (ok && total > static_cast<unsigned long long>(INT_MAX)) {
+    error = "PICTURE repetition count too large.";
+    ok = false;
+  }
+  if (!ok) {
+    reportPicture(CurrentPictureItem, error);
+    return "";
+  }
+  std::string result;
+  result.reserve(static_cast<size_t>(total));
+  forEachRepetition(
+      upper, [&](size_t from, size_t n) { result.append(upper, from, n); },
+      [&](char c, size_t n) { result.append(n, c); }, error);
+  return result;
+}
+
+PictureElemList *SizeCalculator::makePictureElemList(const std::string &str) {
+  PictureElemList *list = new PictureElemList();
+  if (str.empty())
+    return list;
+  auto append = [&](char c, int n, char second) {
+    PictureElem *e = new PictureElem(c, n, second);
+    list->push_back(e);
+    if (e->getPictureType() == PICTURE_INVALID && !PictureRefused)
+      reportPicture(CurrentPictureItem, IncompletePicture);
+  };
+  size_t index = 0;
+  int charCount = 0;
+  char preChar = str[0], curChar = str[0];
+  while (index < str.size()) {
+    if (curChar != preChar && (curChar == 'C' || curChar == 'D')) {
+      append(preChar, charCount, '\0');
+      char second = index + 1 < str.size() ? str[index + 1] : '\0';
+      append(curChar, 2, second);
+      if (index + 2 != str.size() && !PictureRefused)
+        reportPicture(CurrentPictureItem, "invalid PICTURE clause.");
+      return list;
+    }
+    if (curChar != preChar) {
+      append(preChar, charCount, '\0');
+      charCount = 1;
+    } else {
+      ++charCount;
+    }
+    ++index;
+    preChar = curChar;
+    if (index < str.size())
+      curChar = str[index];
+  }
+  append(preChar, charCount, '\0');
+  return list;
+}
+
+bool SizeCalculator::decodePictureElem(size_t size, PictureElemListIt it,
+                                       PictureElemListIt end,
+                                       ExDataDescription *item) {
+  item->setPictureSign(false);
+  MarkSet seen = 0;
+  uint64_t length = 0, digit = 0;
+  int64_t scale = 0;
+  size_t pos = 0;
+  bool leadingS = false;
+  for (; it != end; ++it, ++pos) {
+    PictureType t = (*it)->getPictureType();
+    int64_t n = (*it)->getPictureLength();
+    if (t == PICTURE_INVALID || (seen & forbiddenBefore(t))) {
+      item->setDataCategory(DC_NONE);
+      return false;
+    }
+    bool afterPoint = has(seen, M_V) || has(seen, M_DOT);
+    bool ok = true;
+    switch (t) {
+    case PICTURE_E:
+      ok = n == 1;
+      break;
+    case PICTURE_S:
+      ok = pos == 0 && n == 1;
+      if (ok) {
+        leadingS = true;
+        item->setPictureSign(true);
+        length += n;
+      }
+      break;
+    case PICTURE_V:
+    case PICTURE_DOT:
+      ok = n == 1;
+      length += n;
+      break;
+    case PICTURE_P: {
+      bool leading = pos == 0 || (pos == 1 && leadingS);
+      if (leading)
+        scale += n;
+      else if (std::next(it) == end)
+        scale -= n;
+      else
+        ok = false;
+      length += n;
+      break;
+    }
+    case PICTURE_Z:
+    case PICTURE_ASTER:
+    case PICTURE_CS:
+    case PICTURE_CS_DIFF:
+      length += n;
+      digit += n;
+      if (afterPoint)
+        scale += n;
+      break;
+    case PICTURE_9:
+      length += n;
+      digit += n;
+      if (afterPoint || has(seen, M_P))
+        scale += n;
+      break;
+    case PICTURE_PLUS:
+    case PICTURE_MINUS:
+      length += n;
+      if (n > 1)
+        digit += n - 1;
+      if (afterPoint)
+        scale += n;
+      break;
+    default:
+      length += n;
+      break;
+    }
+    if (!ok) {
+      item->setDataCategory(DC_NONE);
+      return false;
+    }
+    seen |= 1u << markOf(t);
+    if (t == PICTURE_COMMA)
+      seen |= 1u << M_0;
+  }
+
+  auto any = [&](std::initializer_list<Mark> ms) {
+    for (Mark m : ms)
+      if (has(seen, m))
+        return true;
+    return false;
+  };
+  bool edited = any({M_B, M_0, M_SLASH});
+  if (size == 1) {
+    if (has(seen, M_A))
+      item->setDataCategory(DC_ALPHABETIC);
+    else if (has(seen, M_N))
+      item->setDataCategory(DC_DBCS);
+    else if (has(seen, M_X))
+      item->setDataCategory(DC_ALPHANUMERIC);
+    else if (has(seen, M_9))
+      item->setDataCategory(DC_NUMERIC);
+    else if (has(seen, M_G))
+      item->setDataCategory(DC_DBCS);
+    else if (any({M_Z, M_ASTER, M_PLUS, M_MINUS, M_CS}))
+      item->setDataCategory(DC_NUMERIC_EDITED);
+  } else if (any({M_X, M_A})) {
+    item->setDataCategory(edited ? DC_ALPHANUMERIC_EDITED : DC_ALPHANUMERIC);
+  } else if (has(seen, M_N)) {
+    if (edited)
+      item->setDataCategory(DC_NATIONAL_EDITED);
+  } else if (has(seen, M_G)) {
+    item->setDataCategory(DC_DBCS);
+  } else if (has(seen, M_9)) {
+    if (has(seen, M_E))
+      item->setDataCategory(DC_EXTERNAL_FLOATING_POINT);
+    else if (any({M_B, M_SLASH, M_Z, M_0, M_COMMA, M_DOT, M_ASTER, M_CS,
+                  M_PLUS, M_MINUS, M_CRDB}))
+      item->setDataCategory(DC_NUMERIC_EDITED);
+    else
+      item->setDataCategory(DC_NUMERIC);
+  } else if (any({M_ASTER, M_Z, M_PLUS, M_MINUS, M_CS})) {
+    item->setDataCategory(DC_NUMERIC_EDITED);
+  }
+  item->setPictureSize(length);
+  item->setPictureDigit(digit);
+  item->setPictureNegativeScale(static_cast<uint64_t>(scale));
+  return true;
+}
+
+} // namespace tarpan

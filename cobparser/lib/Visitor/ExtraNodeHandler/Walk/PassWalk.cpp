@@ -1,0 +1,294 @@
+// The shared walk of the parse-tree passes.
+#include "PassWalk.h"
+
+#include <iostream>
+
+namespace tarpan {
+
+#define ONE(F) walk(n->get##F());
+#define ALL(F)                                                                 \
+  if (n->get##F##Size() > 0)                                                   \
+    walkRange(n->get##F##Begin(), n->get##F##End());
+#define WALK(C, BODY)                                                          \
+  void PassWalk::visit(C *n) { BODY }
+#include "WalkChildren.def"
+#undef WALK
+
+// Sends a statement held through its base to the operation of its kind.
+void PassWalk::visit(Statement *n) {
+  switch (n->getType()) {
+#define DISPATCH(K, C)                                                         \
+  case K:                                                                      \
+    visit(static_cast<C *>(n));                                                \
+    return;
+#define UNSUPPORTED(K)                                                         \
+  case K:                                                                      \
+    reportUnsupported(n);                                                      \
+    return;
+#define PASS_OVER(K)                                                           \
+  case K:                                                                      \
+    return;
+#include "StatementKinds.def"
+#undef DISPATCH
+#undef UNSUPPORTED
+#undef PASS_OVER
+  }
+  reportUnsupported(n);
+}
+
+// Sends an expression held through its base to the operation of its kind.
+void PassWalk::visit(Expression *n) {
+  switch (n->getExprType()) {
+  case EXPR_LITRL_NUM:
+    return visit(static_cast<NumericLiteralExpression *>(n));
+  case EXPR_LITRL_NON_NUM:
+    return visit(static_cast<NonNumericLiteralExpression *>(n));
+  case EXPR_LITRL_FIGR:
+    return visit(static_cast<FigurativeLiteralExpression *>(n));
+  case EXPR_IDENT_DATA:
+    return visit(static_cast<DataIdentifierExpression *>(n));
+  case EXPR_IDENT_FUNC:
+    return visit(static_cast<FunctionIdentifierExpression *>(n));
+  case EXPR_IDENT_REGST:
+    return visit(static_cast<SpecialRegisterIdentifierExpression *>(n));
+  case EXPR_ARITH:
+    return visit(static_cast<ArithmeticExpression *>(n));
+  case EXPR_ABBR_COMBINED:
+    return visit(static_cast<AbbrRelationCombinedExpression *>(n));
+  default:
+    invalidExpression(n);
+  }
+}
+
+void PassWalk::visit(LiteralExpression *n) {
+  switch (n->getExprType()) {
+  case EXPR_LITRL_NUM:
+    return visit(static_cast<NumericLiteralExpression *>(n));
+  case EXPR_LITRL_NON_NUM:
+    return visit(static_cast<NonNumericLiteralExpression *>(n));
+  case EXPR_LITRL_FIGR:
+    return visit(static_cast<FigurativeLiteralExpression *>(n));
+  default:
+    QM_UNREACHABLE("Invalid literal expression");
+  }
+}
+
+void PassWalk::visit(IdentifierExpression *n) {
+  switch (n->getExprType()) {
+  case EXPR_IDENT_DATA:
+    return visit(static_cast<DataIdentifierExpression *>(n));
+  case EXPR_IDENT_FUNC:
+    return visit(static_cast<FunctionIdentifierExpression *>(n));
+  case EXPR_IDENT_REGST:
+    return visit(static_cast<SpecialRegisterIdentifierExpression *>(n));
+  default:
+    QM_UNREACHABLE("Invalid identifier expression");
+  }
+}
+
+// Conditions of an unknown kind are passed over silently.
+void PassWalk::visit(Condition *n) {
+  switch (n->getType()) {
+  case COND_COND_NAME:
+    return visit(static_cast<ConditionNameCondition *>(n));
+  case COND_SWITCH:
+    return visit(static_cast<SwitchCondition *>(n));
+  case COND_REL:
+    return visit(static_cast<RelationalCondition *>(n));
+  case COND_CLASS:
+    return visit(static_cast<ClassCondition *>(n));
+  case COND_SIGN:
+    return visit(static_cast<SignCondition *>(n));
+  case COND_NEGA:
+    return visit(static_cast<NegatedCondition *>(n));
+  case COND_COMB:
+    return visit(static_cast<CombinedCondition *>(n));
+  case COND_ABBR:
+    return visit(static_cast<AbbrRelationalCondition *>(n));
+  default:
+    return;
+  }
+}
+
+void PassWalk::visit(EnvironmentDivision *n) {
+  walk(n->getConfigurationSection());
+  walk(n->getInputOutputSection());
+}
+
+void PassWalk::visit(ConfigurationSection *n) {
+  walk(n->getSourceComputer());
+  walk(n->getObjectComputer());
+  walk(n->getSpecialNames());
+}
+
+void PassWalk::visit(ParaSpecialNames *n) {
+  ALL(EnvNameList)
+  ALL(AlphabetList)
+  ALL(SymbolicList)
+  ALL(ClassList)
+  ALL(CurrencyList)
+  walk(n->getDecimalPoint());
+}
+
+void PassWalk::visit(FileControlItem *n) {
+  ALL(AlternateList)
+  walk(n->getSelect());
+  walk(n->getAssign());
+  walk(n->getReserve());
+  walk(n->getOrganization());
+  walk(n->getPadding());
+  walk(n->getAccess());
+  walk(n->getStatus());
+  walk(n->getRecordKey());
+  walk(n->getRelativeKey());
+  walk(n->getRecordDelimiter());
+}
+
+// The body of the division only: not USING, RETURNING or DECLARATIVES.
+void PassWalk::visit(ProcedureDivision *n) {
+  ALL(Sent)
+  ALL(Para)
+  ALL(Sect)
+}
+
+void PassWalk::visit(Sentence *n) { ALL(Stmt) }
+
+void PassWalk::visit(DataIdentifierExpression *n) {
+  walk(n->getName());
+  walk(n->getSubscriptMod());
+  walk(n->getReferenceMod());
+}
+
+void PassWalk::visit(SubscriptModifier *n) { ALL(Subscript) }
+
+void PassWalk::visit(WriteStatement *n) {
+  ALL(ExceptionHandlerList)
+  walk(n->getRecordName());
+  walk(n->getFromIdentifier());
+  walk(n->getAdvancing());
+}
+
+void PassWalk::visit(ConditionNameCondition *n) {
+  walk(n->getConditionName());
+}
+
+void PassWalk::visit(RelationalCondition *n) {
+  walk(n->getLeft());
+  walk(n->getRight());
+}
+
+void PassWalk::visit(ClassCondition *n) { walk(n->getLeft()); }
+
+void PassWalk::visit(SignCondition *n) { walk(n->getOperand()); }
+
+void PassWalk::visit(NegatedCondition *n) { walk(n->getOperand()); }
+
+void PassWalk::visit(CombinedCondition *n) {
+  walk(n->getLeft());
+  walk(n->getRight());
+}
+
+void PassWalk::visit(AbbrRelationalCondition *n) { walk(n->getRight()); }
+
+// A ROUNDED operand: the expression half of the pair.
+void PassWalk::visit(RoundedExpression *n) { walk(n->first); }
+
+void PassWalk::walkDescriptionClauses(DataDescription *n) {
+  walk(n->getRedefines());
+  walk(n->getBlankZero());
+  walk(n->getExternal());
+  walk(n->getGlobal());
+  walk(n->getGroupUsage());
+  walk(n->getJustified());
+  walk(n->getOccurs());
+  walk(n->getPicture());
+  walk(n->getSign());
+  walk(n->getSynchronized());
+  walk(n->getUsage());
+  walk(n->getValue());
+  walk(n->getRenames());
+}
+
+void PassWalk::walkFileClauses(FileDescription *n) {
+  walk(n->getExternal());
+  walk(n->getGlobal());
+  walk(n->getBlock());
+  walk(n->getRecord());
+  walk(n->getLabel());
+  walk(n->getValueOf());
+  walk(n->getDataRecord());
+  walk(n->getLinage());
+  walk(n->getRecordingMode());
+  walk(n->getCodeSet());
+}
+
+void PassWalk::walkChildren(ExDataDescription *n) {
+  if (n->getChildrenSize() > 0)
+    walkRange(n->getChildrenBegin(), n->getChildrenEnd());
+}
+
+// An OS/VS statement goes on to the operation of its classic kind.
+void PassWalk::visit(ClassicStatement *n) {
+  if (!EntersClassic)
+    return;
+  switch (n->getClassicStmtType()) {
+  case CLASSIC_ON:
+    return visit(static_cast<ClassicOnStatement *>(n));
+  case CLASSIC_EXHIBIT:
+    return visit(static_cast<ClassicExhibitStatement *>(n));
+  case CLASSIC_EXAMINE:
+    return visit(static_cast<ClassicExamineStatement *>(n));
+  case CLASSIC_TRANSFORM:
+    return visit(static_cast<ClassicTransformStatement *>(n));
+  default:
+    return;
+  }
+}
+
+void PassWalk::visit(ClassicOnStatement *n) {
+  if (!EntersClassic)
+    return;
+  walk(n->getOnExpr());
+  ALL(UntilStmtList)
+  ALL(ElseStmtList)
+  if (n->getEveryClause())
+    walk(n->getEveryClause()->getEveryExpr());
+  if (n->getUntilClause())
+    walk(n->getUntilClause()->getUntilExpr());
+}
+
+void PassWalk::visit(ClassicExhibitStatement *n) {
+  if (EntersClassic)
+    ALL(ExhibitExprList)
+}
+
+void PassWalk::visit(ClassicExamineStatement *n) {
+  if (!EntersClassic)
+    return;
+  walk(n->getExamineExpr());
+  walk(n->getOptExpr());
+  walk(n->getByExpr());
+}
+
+void PassWalk::visit(ClassicTransformStatement *n) {
+  if (!EntersClassic)
+    return;
+  walk(n->getTransformExpr());
+  walk(n->getFromExpr());
+  walk(n->getToExpr());
+}
+
+#undef ONE
+#undef ALL
+
+void PassWalk::reportUnsupported(Statement *n) {
+  std::cerr << "[REDOZIVERO][ANALYZER]-E-: Not Supported Statement "
+            << n->getLocStringOrg() << std::endl;
+  ErrorOccured = true;
+}
+
+void PassWalk::invalidExpression(Expression *) {
+  QM_UNREACHABLE("Invalid expression");
+}
+
+} // namespace tarpan
