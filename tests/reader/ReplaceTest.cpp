@@ -68,11 +68,12 @@ TEST_F(Replace, Substitutions) {
     if (!C.Replace.empty())
       Reader->handleReplaceStatement(
           new ReplaceStatement(replacingList(C.Replace), false));
-    if (!C.Replacing.empty())
+    if (!C.Replacing.empty()) {
       ASSERT_EQ(Reader->handleCopyReplClause(new CopyStatement(
                     new std::string("X"), nullptr, nullptr, nullptr,
                     replacingList(C.Replacing), nullptr, nullptr)),
                 0);
+    }
     std::string Text = C.Input;
     Reader->doReplace(Text);
     EXPECT_EQ(Text, C.Expected) << C.Name;
