@@ -494,6 +494,29 @@ QMCOB_EXPORT BOOL qmcob_unstring_stmt(qmcob_operand *src,
                                       qmcob_operand *tallying, int cnt, ...);
 QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...);
 
+/* XML GENERATE and XML PARSE. */
+QMCOB_EXPORT void qmcob_xml_conv_elem_num_to_string(qmcob_operand *src,
+                                                    const char *pic,
+                                                    char *data);
+QMCOB_EXPORT int32_t qmcob_xml_generate(char *buf, int32_t *len, int32_t size,
+                                        int count, ...);
+QMCOB_EXPORT int32_t qmcob_xml_generate_odo(const char *name, int name_len,
+                                            qmcob_operand *src,
+                                            const char *pic, char *buf,
+                                            int32_t *len, int32_t elem_gen,
+                                            int32_t size);
+QMCOB_EXPORT int32_t qmcob_xml_group_generate(const char *name, int name_len,
+                                              char *buf, int32_t *len,
+                                              int32_t post, int32_t size);
+QMCOB_EXPORT int32_t qmcob_xml_gen_assign(qmcob_operand *target,
+                                          const char *buf, int32_t *len);
+QMCOB_EXPORT void qmcob_xml_parse_init(char *event, char *text,
+                                       int32_t *parse_len, char *elemBuf);
+QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
+                                     char *text, int32_t *parse_len,
+                                     int32_t *result_value, char *elemBuf);
+QMCOB_EXPORT int32_t qmcob_xml_text_len(qmcob_operand *op);
+
 /* Decimal work context of one entry: 60 digits, no traps. */
 static inline void qmcob_dec_context(decContext *ctx) {
   decContextDefault(ctx, DEC_INIT_BASE);

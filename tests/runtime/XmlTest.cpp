@@ -1,0 +1,201 @@
+// XML GENERATE into a work buffer and XML PARSE event by event.
+#include "Operand.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+qmcob_operand text(const char *s, int len = -1) {
+  return stringOp((void *)s, len < 0 ? (int)strlen(s) : len, 0, 0, 0,
+                  DC_ALPHANUMERIC);
+}
+} // namespace
+
+TEST(RuntimeXml, GenerateGroupAndNames) {
+  char buf[128] = {0};
+  int32_t len = 0;
+  qmcob_operand a = text("AB  "), b = text("12");
+  EXPECT_EQ(qmcob_xml_generate(buf, &len, 128, 12, 0, "G", 1, 1, "A", 1, &a, 1,
+                               "B", 1, &b, -1, "G", 1),
+            0);
+  EXPECT_EQ(std::string(buf, len), "<G><A>AB</A><B>12</B></G>");
+
+  struct {
+    const char *name, *data, *expect;
+  } cases[] = {{"2ND-ITEM", "X", "<_2ND-ITEM>X</_2ND-ITEM>"},
+               {"XML-DATA", "X", "<_XML-DATA>X</_XML-DATA>"},
+               {"xmlData", "X", "<_xmlData>X</_xmlData>"},
+               {"A", "   ", "<A> </A>"},
+               {"A", "", "<A></A>"},
+               // Markup characters in values are escaped.
+               {"A", "a<b&c>\"'", "<A>a&lt;b&amp;c&gt;&quot;&apos;</A>"}};
+  for (auto &c : cases) {
+    char out[128] = {0};
+    int32_t n = 0;
+    qmcob_operand v = text(c.data);
+    qmcob_xml_generate(out, &n, 128, 4, 1, c.name, (int)strlen(c.name), &v);
+    EXPECT_EQ(std::string(out, n), c.expect) << c.name;
+  }
+  char nul[] = {'\0', 'A', '\0', 'B'};
+  qmcob_operand v = text(nul, 4);
+  char out[64] = {0};
+  int32_t n = 0;
+  qmcob_xml_generate(out, &n, 64, 4, 1, "N", 1, &v);
+  EXPECT_EQ(std::string(out, n), "<N> A</N>");
+
+  char edited[] = "  12.50";
+  qmcob_operand e = stringOp(edited, 7, 6, 2, 0, DC_NUMERIC_EDITED);
+  n = 0;
+  qmcob_xml_generate(out, &n, 64, 5, 1, "E", 1, &e, "ZZZ9.99");
+  EXPECT_EQ(std::string(out, n), "<E>12.50</E>");
+}
+
+TEST(RuntimeXml, TruncatedDocumentIsReported) {
+  char buf[10] = {0};
+  int32_t len = 0;
+  qmcob_operand a = text("AB");
+  EXPECT_EQ(qmcob_xml_generate(buf, &len, 10, 7, 0, "G", 1, 1, "A", 1, &a),
+            400);
+  EXPECT_EQ(len, 8);
+  EXPECT_EQ(std::string(buf, len), "<G><A>AB");
+
+  const char *doc = "<G></G>";
+  int32_t dlen = 7;
+  std::string small(5, 'X'), big(10, 'X');
+  qmcob_operand s = stringOp(&small[0], 5, 0, 0, 0, DC_ALPHANUMERIC);
+  qmcob_operand b = stringOp(&big[0], 10, 0, 0, 0, DC_ALPHANUMERIC);
+  EXPECT_EQ(qmcob_xml_gen_assign(&s, doc, &dlen), 400);
+  EXPECT_EQ(small, "<G></");
+  EXPECT_EQ(qmcob_xml_gen_assign(&b, doc, &dlen), 0);
+  EXPECT_EQ(big, "<G></G>XXX");
+
+  char gbuf[64] = {0};
+  int32_t glen = 0;
+  qmcob_xml_group_generate("T", 1, gbuf, &glen, 0, 64);
+  qmcob_xml_generate_odo("E", 1, &a, nullptr, gbuf, &glen, 1, 64);
+  qmcob_xml_group_generate("T", 1, gbuf, &glen, 1, 64);
+  EXPECT_EQ(std::string(gbuf, glen), "<T><E>AB</E></T>");
+  qmcob_xml_generate_odo("W", 1, nullptr, nullptr, gbuf, &glen, 0, 64);
+  EXPECT_EQ(std::string(gbuf, glen), "<W><T><E>AB</E></T></W>");
+}
+
+namespace {
+// Parses a document to its end and lists "EVENT:text" of each call that the
+// processing procedure would see, and the final XML-CODE.
+std::vector<std::string> parse(const std::string &doc, int file = 0,
+                               int *code = nullptr) {
+  std::vector<std::string> events;
+  qmcob_operand src = stringOp((void *)doc.data(), (int)doc.size(), 0, 0, 0,
+                               DC_ALPHANUMERIC);
+  std::vector<char> event(64, 'x'), txt(2048, 'x'), path(32767, 'x');
+  event[63] = txt[2047] = path[32766] = '\0';
+  int32_t pos = 7, result = 1, rc = 0;
+  qmcob_xml_parse_init(event.data(), txt.data(), &pos, path.data());
+  for (int guard = 0; guard < 200; ++guard) {
+    rc = qmcob_xml_parse(&src, file, event.data(), txt.data(), &pos, &result,
+                         path.data());
+    if (result != 1)
+      break;
+    events.push_back(std::string(event.data()) + ":" + txt.data());
+  }
+  if (code)
+    *code = rc;
+  return events;
+}
+} // namespace
+
+TEST(RuntimeXml, ParseEvents) {
+  int code = 99;
+  std::vector<std::string> expect = {
+      "START-OF-DOCUMENT:",     "VERSION-INFORMATION:1.0",
+      "ENCODING-DECLARATION:UTF-8", "START-OF-ELEMENT:a",
+      "ATTRIBUTE-NAME:x",       "ATTRIBUTE-CHARACTERS:1",
+      "CONTENT-CHARACTERS:hi",  "END-OF-ELEMENT:a",
+      "END-OF-DOCUMENT:"};
+  EXPECT_EQ(parse("<?xml version='1.0' encoding='UTF-8'?><a x='1'>hi</a>", 0,
+                  &code),
+            expect);
+  EXPECT_EQ(code, 0);
+
+  struct {
+    const char *doc;
+    std::vector<std::string> events;
+    int code;
+  } cases[] = {
+      {"", {"START-OF-DOCUMENT:", "END-OF-INPUT:", "END-OF-DOCUMENT:"}, 0},
+      {"<a><b></a>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "START-OF-ELEMENT:b",
+        "EXCEPTION:a"},
+       -1},
+      {"<a></a><b></b>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "END-OF-ELEMENT:a",
+        "EXCEPTION:b"},
+       -1},
+      {"<a>x &lt; y &amp; z</a>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a",
+        "CONTENT-CHARACTERS:x < y & z", "END-OF-ELEMENT:a",
+        "END-OF-DOCUMENT:"},
+       0},
+      {"<a>&#65;&amp;lt;</a>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a",
+        "CONTENT-CHARACTERS:&#65;&lt;", "END-OF-ELEMENT:a",
+        "END-OF-DOCUMENT:"},
+       0},
+      {"<!-- c --><a/>",
+       {"START-OF-DOCUMENT:", "COMMENT: c ", "START-OF-ELEMENT:a",
+        "END-OF-ELEMENT:a", "END-OF-DOCUMENT:"},
+       0},
+      {"<a b='1'/>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "ATTRIBUTE-NAME:b",
+        "ATTRIBUTE-CHARACTERS:1", "END-OF-ELEMENT:a", "END-OF-DOCUMENT:"},
+       0},
+      {"<a><![CDATA[x]]></a>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a",
+        "START-OF-CDATA-SECTION:<![CDATA[", "CONTENT-CHARACTERS:x",
+        "END-OF-CDATA-SECTION:]]>", "END-OF-ELEMENT:a", "END-OF-DOCUMENT:"},
+       0},
+      {"<?xml version='1.0' standalone='yes'?><a/>",
+       {"START-OF-DOCUMENT:", "VERSION-INFORMATION:1.0",
+        "STANDALONE-DECLARATION:yes", "START-OF-ELEMENT:a",
+        "END-OF-ELEMENT:a", "END-OF-DOCUMENT:"},
+       0},
+      {"<?xml version='1.0' standalone='yes'?x<a/>",
+       {"START-OF-DOCUMENT:", "VERSION-INFORMATION:1.0",
+        "EXCEPTION:standalone='yes'?"},
+       -1},
+      // Several attributes, and new lines as white space.
+      {"<a x='1' y=\"2\">\n<b>t</b>\n</a>\n",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "ATTRIBUTE-NAME:x",
+        "ATTRIBUTE-CHARACTERS:1", "ATTRIBUTE-NAME:y", "ATTRIBUTE-CHARACTERS:2",
+        "CONTENT-CHARACTERS:\n", "START-OF-ELEMENT:b", "CONTENT-CHARACTERS:t",
+        "END-OF-ELEMENT:b", "CONTENT-CHARACTERS:\n", "END-OF-ELEMENT:a",
+        "END-OF-DOCUMENT:"},
+       0},
+      // Malformed documents always end, with an exception.
+      {"<a x=1>", {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a",
+                   "ATTRIBUTE-NAME:x", "EXCEPTION:="},
+       -1},
+      {"<a", {"START-OF-DOCUMENT:", "EXCEPTION:<a"}, -1},
+      {"hello", {"START-OF-DOCUMENT:", "EXCEPTION:h"}, -1},
+      {"<a><!x></a>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "EXCEPTION:<!x"}, -1},
+  };
+  for (auto &c : cases) {
+    int rc = 99;
+    EXPECT_EQ(parse(c.doc, 0, &rc), c.events) << c.doc;
+    EXPECT_EQ(rc, c.code) << c.doc;
+  }
+  // A record of a file that ends right after the root element's end tag.
+  std::vector<std::string> fileEvents = {"START-OF-DOCUMENT:",
+                                         "START-OF-ELEMENT:a",
+                                         "CONTENT-CHARACTERS:x",
+                                         "END-OF-DOCUMENT:"};
+  EXPECT_EQ(parse("<a>x</a>", 1, &code), fileEvents);
+  EXPECT_EQ(code, 0);
+
+  char t[] = "abc\0zz";
+  qmcob_operand op = stringOp(t, 6, 0, 0, 0, DC_ALPHANUMERIC);
+  EXPECT_EQ(qmcob_xml_text_len(&op), 3);
+}
