@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
 set -e
-PACKAGES="cmake ninja-build g++ gcc make bison flex libfl-dev llvm-14-dev libjsoncpp-dev \
+PACKAGES="cmake ninja-build g++ gcc make python3 bison flex libfl-dev llvm-14-dev libjsoncpp-dev \
 libtinyxml2-dev libdfp-dev libgtest-dev libsqlite3-dev sqlite3"
 missing=""
 for p in $PACKAGES; do

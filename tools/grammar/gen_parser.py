@@ -18,8 +18,12 @@ Mid-rule actions appear in rules.txt as their own empty rules named "@N"
 rule; bison makes these rules from an action written inside the enclosing
 rule, so they are emitted inline and not as rules of their own.
 
-Usage: gen_parser.py [--check] RULES_TXT OUTPUT_YY
+Usage: gen_parser.py [--check] [--skip AREA[,AREA...]] RULES_TXT OUTPUT_YY
   --check  write nothing; fail when OUTPUT_YY differs from what it would be
+  --skip   leave out the named actions/AREA.yy files (their rules get the
+           default action)
+The output is written only when it changes, so the build redoes bison only
+for a real change.
 """
 import os
 import re
@@ -71,7 +75,7 @@ def parse_action_text(text, where, actions):
     return '\n'.join(preamble).strip()
 
 
-def load_actions():
+def load_actions(skip=()):
     """The action blocks of actions.yy and of every actions/*.yy file (one
     file per area of the grammar), and the preambles of the area files,
     which are written as %code blocks after the prologue."""
@@ -81,7 +85,7 @@ def load_actions():
     area_dir = os.path.join(HERE, 'actions')
     if os.path.isdir(area_dir):
         for name in sorted(os.listdir(area_dir)):
-            if not name.endswith('.yy'):
+            if not name.endswith('.yy') or name[:-3] in skip:
                 continue
             rel = os.path.join('actions', name)
             pre = parse_action_text(read(rel), rel, actions)
@@ -151,10 +155,15 @@ def main():
     check = bool(args) and args[0] == '--check'
     if check:
         args = args[1:]
+    skip = ()
+    if len(args) >= 2 and args[0] == '--skip':
+        skip = tuple(a for a in args[1].split(',') if a)
+        args = args[2:]
     if len(args) != 2:
-        sys.exit('usage: gen_parser.py [--check] RULES_TXT OUTPUT_YY')
+        sys.exit('usage: gen_parser.py [--check] [--skip AREAS] RULES_TXT '
+                 'OUTPUT_YY')
     rules = load_rules(args[0])
-    actions, preambles = load_actions()
+    actions, preambles = load_actions(skip)
     text = '\n'.join([
         read('prologue.yy').rstrip(), ''] + [p + '\n' for p in preambles] + [
         token_section(), '',
@@ -169,6 +178,10 @@ def main():
                 sys.exit('gen_parser: %s is not the generated grammar; run '
                          'tools/grammar/gen_parser.py' % args[1])
         return
+    if os.path.exists(args[1]):
+        with open(args[1], encoding='utf-8') as f:
+            if f.read() == text:
+                return
     with open(args[1], 'w', encoding='utf-8') as f:
         f.write(text)
 
