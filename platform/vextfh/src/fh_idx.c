@@ -281,20 +281,25 @@ static int idx_read_next(struct fh_file *f) {
   return take_row(f, st, k);
 }
 
-/* The key of reference the block names, or -1 when it names none. */
-static int block_key(const struct fh_file *f) {
-  uint64_t k = QMCOB_FCD_GET(f->fcd->key_id);
-  return k < f->nkeys ? (int)k : -1;
+/* Enters the database and reads the key of reference that the block
+ * names into *k; 23 when it names no key of the file. */
+static int enter_with_key(struct fh_file *f, unsigned *k) {
+  int status = fh_db_enter(f);
+  if (status != FH_ST_OK)
+    return status;
+  uint64_t id = QMCOB_FCD_GET(f->fcd->key_id);
+  if (id >= f->nkeys)
+    return FH_ST_NOT_FOUND;
+  *k = (unsigned)id;
+  return FH_ST_OK;
 }
 
 /* READ by the value of the key of reference in the record area. */
 static int idx_read_random(struct fh_file *f) {
-  int status = fh_db_enter(f);
+  unsigned k = 0;
+  int status = enter_with_key(f, &k);
   if (status != FH_ST_OK)
     return status;
-  int k = block_key(f);
-  if (k < 0)
-    return FH_ST_NOT_FOUND;
   uint32_t len = fh_key_extract(&f->keys[k], fh_record(f), f->kbuf);
   sqlite3_stmt *st = fh_db_stmt(f, IX_KEY_SLOT(k, IX_READ_EQ));
   if (!st)
@@ -303,7 +308,7 @@ static int idx_read_random(struct fh_file *f) {
   status = fh_db_row(st, FH_ST_NOT_FOUND);
   if (status != FH_ST_OK)
     return status;
-  return take_row(f, st, (unsigned)k);
+  return take_row(f, st, k);
 }
 
 /* Status 02 when another record than this one holds the value of an
@@ -430,12 +435,10 @@ static int idx_delete(struct fh_file *f) {
 /* START: positions at the first record whose key, compared over the first
  * key_length bytes (a generic key), satisfies the relation. */
 static int idx_start(struct fh_file *f, unsigned char code) {
-  int status = fh_db_enter(f);
+  unsigned k = 0;
+  int status = enter_with_key(f, &k);
   if (status != FH_ST_OK)
     return status;
-  int k = block_key(f);
-  if (k < 0)
-    return FH_ST_NOT_FOUND;
   const struct fh_key *key = &f->keys[k];
   uint32_t glen = (uint32_t)QMCOB_FCD_GET(f->fcd->key_length);
   if (glen == 0 || glen > key->total)
@@ -486,7 +489,7 @@ static int idx_start(struct fh_file *f, unsigned char code) {
     set_pos(f, st, 1, sqlite3_column_int64(st, 2), 1);
   }
   sqlite3_reset(st);
-  f->cur_key = (unsigned)k;
+  f->cur_key = k;
   return FH_ST_OK;
 }
 
