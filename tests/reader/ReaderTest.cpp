@@ -88,6 +88,11 @@ TEST(SourceReader, LogicalLines) {
            line('-', "    'CD'."),
        "       " + area("    DISPLAY 'AB") + "CD'\n" + "       " +
            area("        .") + "\n\n"},
+      {"QuoteInLastColumnThenTwoQuotes",
+       line(' ', "    MOVE \"" + std::string(54, 'A') + "\"") +
+           line('-', "    \"\"B\" TO X."),
+       "       " + area("    MOVE \"" + std::string(54, 'A') + "\"") +
+           "\"B\"\n" + "       " + area(std::string(9, ' ') + "TO X.") + "\n"},
       {"CarriageReturnIsBlank", "000100     STOP RUN.\r\n",
        "       " + area("    STOP RUN.") + "\n"},
   };

@@ -169,6 +169,17 @@ int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
     ++F;
   if (F == SourceSize)
     F = 0;
+  // A literal closed by a quote in the last column whose continuation
+  // starts with two quotes goes on: the split pair is one quote of it.
+  bool SplitPair = false;
+  if (!Open && !dest.empty() && (dest.back() == '\'' || dest.back() == '"')) {
+    char Q = dest.back();
+    if (openQuote(dest, 7, dest.size() - 1) == Q && src[F] == Q &&
+        F + 1 < SourceSize && src[F + 1] == Q) {
+      Open = Q;
+      SplitPair = true;
+    }
+  }
   if (!Open)
     return 0;
   if (src[F] != Open)
@@ -178,7 +189,7 @@ int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
   src[F] = ' ';
   int Last = SourceSize - 1;
   int E = Last;
-  for (int I = F + 1; I < SourceSize; ++I) {
+  for (int I = SplitPair ? F + 2 : F + 1; I < SourceSize; ++I) {
     if (src[I] != Open)
       continue;
     if (I + 1 < SourceSize && src[I + 1] == Open) {
