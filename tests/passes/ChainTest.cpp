@@ -1,9 +1,7 @@
 // The three passes of the compile chain run in order over one program, as
 // the callers run them.
-#include "SizeCalculator.h"
-#include "StructureMaker.h"
+#include "PassRun.h"
 #include "TreeBuilder.h"
-#include "VariableResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +26,8 @@ TEST(PassChain, StructuresResolvesAndSizesOneProgram) {
   SourceUnit *unit = program(parts);
   Program *p = tree({unit});
 
-  tarpan::StructureMaker maker(false);
-  maker.handle(p);
-  ASSERT_FALSE(maker.isErrorOccured());
   tarpan::VariableResolver resolver(false);
-  resolver.handle(p);
-  ASSERT_FALSE(resolver.isErrorOccured());
-  tarpan::SizeCalculator sizes(false);
-  sizes.handle(p);
-  ASSERT_FALSE(sizes.isErrorOccured());
+  runCompileChain(p, resolver);
 
   EXPECT_EQ(names(parts.Working->getOrderedListSize(),
                   parts.Working->getOrderedListBegin(),

@@ -1,9 +1,7 @@
 // Sizes, offsets, usages and the REDEFINES and RENAMES links of the size
 // calculator, on trees structured and resolved by the earlier passes.
-#include "SizeCalculator.h"
-#include "StructureMaker.h"
+#include "PassRun.h"
 #include "TreeBuilder.h"
-#include "VariableResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +13,8 @@ namespace {
 // error flag and leaves its messages in `err`.
 bool runPasses(ProgramParts parts, std::string *err = nullptr) {
   Program *p = tree({program(parts)});
-  tarpan::StructureMaker maker(false);
-  maker.handle(p);
-  EXPECT_FALSE(maker.isErrorOccured());
   tarpan::VariableResolver resolver(false);
-  resolver.handle(p);
+  structureAndResolve(p, resolver);
   tarpan::SizeCalculator sizes(false);
   testing::internal::CaptureStderr();
   sizes.handle(p);
@@ -222,13 +217,8 @@ TEST(SizeCalculator, RecordsOfOneFileStartAtZero) {
   ProgramParts parts;
   parts.Files = {fd("F", {entry(1, "R80", "X(80)"), entry(1, "R120", "X(120)")})};
   SourceUnit *unit = program(parts);
-  Program *p = tree({unit});
-  tarpan::StructureMaker maker(false);
-  maker.handle(p);
   tarpan::VariableResolver resolver(false);
-  resolver.handle(p);
-  tarpan::SizeCalculator sizes(false);
-  sizes.handle(p);
+  runCompileChain(tree({unit}), resolver);
   FileDescription *copy =
       *unit->getDataDivision()->getSectionFile()->getFileSectionBegin();
   std::vector<std::string> got;
@@ -285,10 +275,8 @@ TEST(SizeCalculator, CyclesOfRedefinesAndRenamesEndUnlinked) {
   // The resolver binds A's REDEFINES to nothing (B comes later); bind the
   // cycle by hand after the resolver ran.
   Program *p = tree({program(parts)});
-  tarpan::StructureMaker maker(false);
-  maker.handle(p);
   tarpan::VariableResolver resolver(false);
-  resolver.handle(p);
+  structureAndResolve(p, resolver);
   ExDataDescription *a = find(parts.Working, "A"), *b = find(parts.Working, "B");
   static_cast<DataIdentifierExpression *>(a->getRedefines()->getData())
       ->setTarget(b);

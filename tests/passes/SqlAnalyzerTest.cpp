@@ -1,9 +1,7 @@
 // Host variables of EXEC SQL blocks and the DB2 byte-swap calls.
-#include "SizeCalculator.h"
+#include "PassRun.h"
 #include "SqlAnalyzer.h"
-#include "StructureMaker.h"
 #include "TreeBuilder.h"
-#include "VariableResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +28,8 @@ TEST(SqlAnalyzer, CutsHostVariableNames) {
 
 // Runs the four passes of the preprocessor's chain over a tree.
 void runChain(Program *p, bool findComp = false) {
-  tarpan::StructureMaker maker(false);
-  maker.handle(p);
-  ASSERT_FALSE(maker.isErrorOccured());
   tarpan::VariableResolver resolver(false);
-  resolver.handle(p);
-  ASSERT_FALSE(resolver.isErrorOccured());
-  tarpan::SizeCalculator sizes(false);
-  sizes.handle(p);
-  ASSERT_FALSE(sizes.isErrorOccured());
+  runCompileChain(p, resolver);
   tarpan::SqlAnalyzer sql(resolver, false, findComp);
   sql.handle(p);
   EXPECT_FALSE(sql.isErrorOccured());

@@ -1,8 +1,7 @@
 // Binding of data references, links of file descriptions to FILE-CONTROL
 // entries and shortened ASSIGN names.
-#include "StructureMaker.h"
+#include "PassRun.h"
 #include "TreeBuilder.h"
-#include "VariableResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +12,6 @@ namespace {
 MoveStatement *moveTo(DataIdentifierExpression *target) {
   return new MoveStatement(loc(), num("1"), new IdentList{target}, word("MOVE"),
                            word("TO"), nullptr);
-}
-
-// Runs the structure maker and the resolver over a tree.
-void resolve(Program *p, tarpan::VariableResolver &resolver) {
-  tarpan::StructureMaker maker(false);
-  maker.handle(p);
-  ASSERT_FALSE(maker.isErrorOccured());
-  resolver.handle(p);
 }
 
 TEST(VariableResolver, BindsQualifiedNames) {
@@ -50,7 +41,7 @@ TEST(VariableResolver, BindsQualifiedNames) {
     DataIdentifierExpression *r = ref(c.Name, c.Qualifiers);
     parts.Statements = {moveTo(r)};
     tarpan::VariableResolver resolver(false);
-    resolve(tree({program(parts)}), resolver);
+    structureAndResolve(tree({program(parts)}), resolver);
     EXPECT_FALSE(resolver.isErrorOccured());
     ExDataDescription *target = ex(r->getTarget());
     if (!c.Parent) {
@@ -78,7 +69,7 @@ TEST(VariableResolver, BindsItemsOfTheProgramItBelongsTo) {
   DataIdentifierExpression *toOther = ref("OUTER-ONLY");
   secondParts.Statements = {moveTo(inSecond), moveTo(toOther)};
   tarpan::VariableResolver resolver(false);
-  resolve(tree({program(firstParts), program(secondParts)}), resolver);
+  structureAndResolve(tree({program(firstParts), program(secondParts)}), resolver);
 
   EXPECT_EQ(inFirst->getTarget(), find(firstParts.Working, "WS-X"));
   EXPECT_EQ(inSecond->getTarget(), find(secondParts.Working, "WS-X"));
@@ -99,7 +90,7 @@ TEST(VariableResolver, RedefinesBindsTheItemOfTheSameRecord) {
                            entry(1, "R2"), entry(5, "X", "X(4)"), redefining,
                            record});
   tarpan::VariableResolver resolver(false);
-  resolve(tree({program(parts)}), resolver);
+  structureAndResolve(tree({program(parts)}), resolver);
   ExDataDescription *y = find(parts.Working, "Y");
   auto *target = ex(static_cast<DataIdentifierExpression *>(
                         y->getRedefines()->getData())
@@ -131,7 +122,7 @@ TEST(VariableResolver, BindsReferencesInEntryClausesAsRegistered) {
       nullptr);
   parts.Statements = {ifStmt};
   tarpan::VariableResolver resolver(false);
-  resolve(tree({program(parts)}), resolver);
+  structureAndResolve(tree({program(parts)}), resolver);
   EXPECT_EQ(odo->getTarget(), nullptr);
   ASSERT_NE(filler->getTarget(), nullptr);
   EXPECT_EQ(filler->getTarget()->getDataName(), nullptr);
@@ -148,7 +139,7 @@ TEST(VariableResolver, ShortensAssignNames) {
     FileControlItem *item = select("F", {c.first});
     parts.FileControls = {item};
     tarpan::VariableResolver resolver(false);
-    resolve(tree({program(parts)}), resolver);
+    structureAndResolve(tree({program(parts)}), resolver);
     Word *w = *item->getAssign()->getAssignNameListBegin();
     EXPECT_EQ(w->getWordData(), c.second);
     EXPECT_EQ(w->getWordDataOrg(), c.first);
@@ -168,7 +159,7 @@ TEST(VariableResolver, LinksFileDescriptionsToTheirSelect) {
   otherParts.Files = {fd("IN-FILE", {entry(1, "REC2", "X(10)")})};
   SourceUnit *unit = program(parts), *other = program(otherParts);
   tarpan::VariableResolver resolver(false);
-  resolve(tree({unit, other}), resolver);
+  structureAndResolve(tree({unit, other}), resolver);
 
   auto copies = [](SourceUnit *u) {
     FileSection *fs = u->getDataDivision()->getSectionFile();
@@ -194,7 +185,7 @@ TEST(VariableResolver, SecondSweepBindsRecordsOfLaterFiles) {
       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   parts.Files = {first, fd("F2", {entry(1, "R2"), entry(5, "LEN2", "99")})};
   tarpan::VariableResolver resolver(false);
-  resolve(tree({program(parts)}), resolver);
+  structureAndResolve(tree({program(parts)}), resolver);
   ASSERT_NE(depending->getTarget(), nullptr);
   EXPECT_EQ(depending->getTarget()->getDataName()->getWordData(), "LEN2");
 }
@@ -206,7 +197,7 @@ TEST(VariableResolver, FindsDataByNameInDivision) {
   parts.Files = {fd("F", {entry(1, "REC"), entry(5, "X")})};
   SourceUnit *unit = program(parts);
   tarpan::VariableResolver resolver(false);
-  resolve(tree({unit}), resolver);
+  structureAndResolve(tree({unit}), resolver);
   Word *x = word("X"), *g2 = word("G2");
   std::list<Word *> plain{x}, qualified{x, g2};
   DataDescList *all = resolver.findDataByName(&plain, unit->getDataDivision());

@@ -163,21 +163,14 @@ void SizeCalculator::reportPicture(ExDataDescription *item,
   reportAt(str ? static_cast<Node *>(str) : item->getPicture(), msg);
 }
 
+// Items are decoded parent first, depth first, in source order.
 void SizeCalculator::handlePicture(size_t size, DataDescListIt it,
                                    DataDescListIt end) {
   if (size == 0)
     return;
-  for (; it != end; ++it) {
-    DataDescription *d = *it;
-    if (!d || d->getDescType() != DESC_NORMAL ||
-        d->getExNodeType() != EX_NODE_TYPE_EXDATADESCRIPTION)
-      continue;
-    auto *item = static_cast<ExDataDescription *>(d);
+  forEachOrdinary(it, end, [this](ExDataDescription *item) {
     decodePicture(item);
-    if (item->getChildrenSize() > 0)
-      handlePicture(item->getChildrenSize(), item->getChildrenBegin(),
-                    item->getChildrenEnd());
-  }
+  });
 }
 
 void SizeCalculator::decodePicture(ExDataDescription *item) {

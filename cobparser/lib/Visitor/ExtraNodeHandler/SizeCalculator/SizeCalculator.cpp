@@ -9,6 +9,7 @@ namespace tarpan {
 
 SizeCalculator::SizeCalculator(bool passErrorOption)
     : PassWalk(passErrorOption) {
+  EntersConditions = false;
   initialize();
 }
 
@@ -32,8 +33,7 @@ void SizeCalculator::visit(SourceUnit *n) {
   bool outer = DecimalComma;
   walk(n->getEnvironmentDivision());
   walk(n->getDataDivision());
-  if (n->getNestedListSize() > 0)
-    walkRange(n->getNestedListBegin(), n->getNestedListEnd());
+  walkNested(n);
   DecimalComma = outer;
 }
 
@@ -112,21 +112,15 @@ void SizeCalculator::linkRedefines(size_t size, DataDescListIt it,
                                    DataDescListIt end) {
   if (size == 0)
     return;
-  for (; it != end; ++it) {
-    ExDataDescription *item = asEx(*it);
-    if (!item || item->getDescType() != DESC_NORMAL)
-      continue;
-    if (item->getRedefines()) {
-      ExDataDescription *obj = getRedefineObj(item);
-      if (obj && obj != item) {
-        item->setRedefineObject(obj);
-        obj->addRedefineSubject(item);
-      }
+  forEachOrdinary(it, end, [this](ExDataDescription *item) {
+    if (!item->getRedefines())
+      return;
+    ExDataDescription *obj = getRedefineObj(item);
+    if (obj && obj != item) {
+      item->setRedefineObject(obj);
+      obj->addRedefineSubject(item);
     }
-    if (item->getChildrenSize() > 0)
-      linkRedefines(item->getChildrenSize(), item->getChildrenBegin(),
-                    item->getChildrenEnd());
-  }
+  });
 }
 
 // The target of a clause's data reference, or null.
@@ -152,26 +146,21 @@ void SizeCalculator::linkRenames(size_t size, DataDescListIt it,
                                  DataDescListIt end) {
   if (size == 0)
     return;
-  for (; it != end; ++it) {
-    ExDataDescription *item = asEx(*it);
-    if (!item || item->getDescType() != DESC_NORMAL)
-      continue;
-    if (ClauseRenames *renames = item->getRenames()) {
-      ExDataDescription *first = targetOf(renames->getData2());
-      if (first && first != item) {
-        item->setRenameObject(first);
-        first->addRenameSubject(item);
-      }
-      ExDataDescription *thru = targetOf(renames->getData3());
-      if (thru && thru != item) {
-        item->setRenameThruObject(thru);
-        thru->addRenameSubject(item);
-      }
+  forEachOrdinary(it, end, [](ExDataDescription *item) {
+    ClauseRenames *renames = item->getRenames();
+    if (!renames)
+      return;
+    ExDataDescription *first = targetOf(renames->getData2());
+    if (first && first != item) {
+      item->setRenameObject(first);
+      first->addRenameSubject(item);
     }
-    if (item->getChildrenSize() > 0)
-      linkRenames(item->getChildrenSize(), item->getChildrenBegin(),
-                  item->getChildrenEnd());
-  }
+    ExDataDescription *thru = targetOf(renames->getData3());
+    if (thru && thru != item) {
+      item->setRenameThruObject(thru);
+      thru->addRenameSubject(item);
+    }
+  });
 }
 
 // A group has at least one child that is not a condition name.

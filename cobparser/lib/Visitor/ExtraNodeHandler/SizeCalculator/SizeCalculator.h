@@ -74,14 +74,6 @@ public:
   void visit(LocalSection *n) override;
   void visit(LinkageSection *n) override;
   void visit(DataDescription *n) override;
-  void visit(ConditionNameCondition *) override {}
-  void visit(RelationalCondition *) override {}
-  void visit(ClassCondition *) override {}
-  void visit(SignCondition *) override {}
-  void visit(NegatedCondition *) override {}
-  void visit(CombinedCondition *) override {}
-  void visit(SwitchCondition *) override {}
-  void visit(AbbrRelationalCondition *) override {}
 
   // PICTURE decoding.
   void handlePicture(size_t size, DataDescListIt it, DataDescListIt end);
@@ -113,6 +105,22 @@ protected:
   void initialize() {}
 
 private:
+  // Calls fn on every ordinary item of [it, end) and, depth first, on every
+  // ordinary item below it; EXEC, report and IDMS items are skipped with all
+  // below them.
+  template <class Fn>
+  static void forEachOrdinary(DataDescListIt it, DataDescListIt end, Fn fn) {
+    for (; it != end; ++it) {
+      DataDescription *d = *it;
+      if (!d || d->getDescType() != DESC_NORMAL ||
+          d->getExNodeType() != EX_NODE_TYPE_EXDATADESCRIPTION)
+        continue;
+      auto *item = static_cast<ExDataDescription *>(d);
+      fn(item);
+      if (item->getChildrenSize() > 0)
+        forEachOrdinary(item->getChildrenBegin(), item->getChildrenEnd(), fn);
+    }
+  }
   // Decodes, links and sizes one storage section's ordered list.
   void processStorageList(size_t size, DataDescListIt it, DataDescListIt end);
   // The occurrences of an item: its OCCURS maximum, or 1.

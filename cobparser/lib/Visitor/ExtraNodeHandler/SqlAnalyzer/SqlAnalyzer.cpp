@@ -8,6 +8,7 @@ SqlAnalyzer::SqlAnalyzer(VariableResolver &resolver, bool passErrorOption,
     : PassWalk(passErrorOption), FindCompOption(findCompOption),
       Resolver(resolver) {
   EntersClassic = true;
+  EntersConditions = false;
   initialize();
 }
 
@@ -17,12 +18,7 @@ static Node *emptyLocation() { return new Node(EX_NODE_TYPE_NONE); }
 void SqlAnalyzer::visit(SourceUnit *n) {
   SourceUnit *outer = CurrentSourceUnit;
   CurrentSourceUnit = n;
-  walk(n->getIDDivision());
-  walk(n->getEnvironmentDivision());
-  walk(n->getDataDivision());
-  walk(n->getProcDiv());
-  if (n->getNestedListSize() > 0)
-    walkRange(n->getNestedListBegin(), n->getNestedListEnd());
+  walkAllDivisions(n);
   CurrentSourceUnit = outer;
 }
 

@@ -34,14 +34,6 @@ public:
   void visit(CallStatement *n) override;
   void visit(ExecData *n) override;
   void visit(ExecStatement *n) override;
-  void visit(ConditionNameCondition *) override {}
-  void visit(RelationalCondition *) override {}
-  void visit(ClassCondition *) override {}
-  void visit(SignCondition *) override {}
-  void visit(NegatedCondition *) override {}
-  void visit(CombinedCondition *) override {}
-  void visit(SwitchCondition *) override {}
-  void visit(AbbrRelationalCondition *) override {}
 
   bool isFindCompOption() const { return FindCompOption; }
   bool isSecondLoop() const { return SecondLoop; }

@@ -24,8 +24,7 @@ void StructureMaker::invalidExpression(Expression *n) {
 void StructureMaker::visit(SourceUnit *n) {
   CurrentSourceUnit = n;
   walk(n->getDataDivision());
-  if (n->getNestedListSize() > 0)
-    walkRange(n->getNestedListBegin(), n->getNestedListEnd());
+  walkNested(n);
 }
 
 void StructureMaker::visit(FileSection *n) {

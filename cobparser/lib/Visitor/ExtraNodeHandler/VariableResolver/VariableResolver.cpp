@@ -23,12 +23,7 @@ void VariableResolver::visit(SourceUnit *n) {
   SourceUnit *outer = CurrentSourceUnit;
   ContainerOf[n] = outer;
   CurrentSourceUnit = n;
-  walk(n->getIDDivision());
-  walk(n->getEnvironmentDivision());
-  walk(n->getDataDivision());
-  walk(n->getProcDiv());
-  if (n->getNestedListSize() > 0)
-    walkRange(n->getNestedListBegin(), n->getNestedListEnd());
+  walkAllDivisions(n);
   CurrentSourceUnit = outer;
 }
 
@@ -45,8 +40,7 @@ void VariableResolver::visit(FileSection *n) {
 }
 
 void VariableResolver::walkFile(FileDescription *n) {
-  if (n->getOrderedListSize() > 0)
-    walkSiblings(n->getOrderedListBegin(), n->getOrderedListEnd());
+  walkOrderedSiblings(n);
   walkFileClauses(n);
 }
 
@@ -60,20 +54,14 @@ void VariableResolver::visit(ExFileDescription *n) {
       n->setFileControl(item);
 }
 
-void VariableResolver::visit(WorkingSection *n) {
-  if (n->getOrderedListSize() > 0)
-    walkSiblings(n->getOrderedListBegin(), n->getOrderedListEnd());
+template <class S> void VariableResolver::walkOrderedSiblings(S *section) {
+  if (section->getOrderedListSize() > 0)
+    walkSiblings(section->getOrderedListBegin(), section->getOrderedListEnd());
 }
 
-void VariableResolver::visit(LocalSection *n) {
-  if (n->getOrderedListSize() > 0)
-    walkSiblings(n->getOrderedListBegin(), n->getOrderedListEnd());
-}
-
-void VariableResolver::visit(LinkageSection *n) {
-  if (n->getOrderedListSize() > 0)
-    walkSiblings(n->getOrderedListBegin(), n->getOrderedListEnd());
-}
+void VariableResolver::visit(WorkingSection *n) { walkOrderedSiblings(n); }
+void VariableResolver::visit(LocalSection *n) { walkOrderedSiblings(n); }
+void VariableResolver::visit(LinkageSection *n) { walkOrderedSiblings(n); }
 
 void VariableResolver::walkSiblings(DataDescListIt it, DataDescListIt end) {
   bool outerIn = InSiblings;

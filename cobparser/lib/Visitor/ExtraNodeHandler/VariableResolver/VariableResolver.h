@@ -71,6 +71,8 @@ private:
   FileControlItem *findFileControl(const std::string &name);
   // The program that contains a program, as the walk met it.
   SourceUnit *containerOf(SourceUnit *unit) const;
+  // Walks the ordered list of a section or file description.
+  template <class S> void walkOrderedSiblings(S *section);
   // Walks the entries [it, end), which are siblings of one another.
   void walkSiblings(DataDescListIt it, DataDescListIt end);
   // Binds a REDEFINES to the nearest earlier sibling of that name.

@@ -36,54 +36,58 @@ void PassWalk::visit(Statement *n) {
   reportUnsupported(n);
 }
 
-// Sends an expression held through its base to the operation of its kind.
-void PassWalk::visit(Expression *n) {
+// Sends an expression to the operation of its kind; false for a kind that
+// matches no class.
+bool PassWalk::dispatchExpression(Expression *n) {
   switch (n->getExprType()) {
   case EXPR_LITRL_NUM:
-    return visit(static_cast<NumericLiteralExpression *>(n));
+    visit(static_cast<NumericLiteralExpression *>(n));
+    return true;
   case EXPR_LITRL_NON_NUM:
-    return visit(static_cast<NonNumericLiteralExpression *>(n));
+    visit(static_cast<NonNumericLiteralExpression *>(n));
+    return true;
   case EXPR_LITRL_FIGR:
-    return visit(static_cast<FigurativeLiteralExpression *>(n));
+    visit(static_cast<FigurativeLiteralExpression *>(n));
+    return true;
   case EXPR_IDENT_DATA:
-    return visit(static_cast<DataIdentifierExpression *>(n));
+    visit(static_cast<DataIdentifierExpression *>(n));
+    return true;
   case EXPR_IDENT_FUNC:
-    return visit(static_cast<FunctionIdentifierExpression *>(n));
+    visit(static_cast<FunctionIdentifierExpression *>(n));
+    return true;
   case EXPR_IDENT_REGST:
-    return visit(static_cast<SpecialRegisterIdentifierExpression *>(n));
+    visit(static_cast<SpecialRegisterIdentifierExpression *>(n));
+    return true;
   case EXPR_ARITH:
-    return visit(static_cast<ArithmeticExpression *>(n));
+    visit(static_cast<ArithmeticExpression *>(n));
+    return true;
   case EXPR_ABBR_COMBINED:
-    return visit(static_cast<AbbrRelationCombinedExpression *>(n));
+    visit(static_cast<AbbrRelationCombinedExpression *>(n));
+    return true;
   default:
-    invalidExpression(n);
+    return false;
   }
+}
+
+void PassWalk::visit(Expression *n) {
+  if (!dispatchExpression(n))
+    invalidExpression(n);
 }
 
 void PassWalk::visit(LiteralExpression *n) {
-  switch (n->getExprType()) {
-  case EXPR_LITRL_NUM:
-    return visit(static_cast<NumericLiteralExpression *>(n));
-  case EXPR_LITRL_NON_NUM:
-    return visit(static_cast<NonNumericLiteralExpression *>(n));
-  case EXPR_LITRL_FIGR:
-    return visit(static_cast<FigurativeLiteralExpression *>(n));
-  default:
-    QM_UNREACHABLE("Invalid literal expression");
-  }
+  ExpressionType t = n->getExprType();
+  QM_ASSERT(t == EXPR_LITRL_NUM || t == EXPR_LITRL_NON_NUM ||
+                t == EXPR_LITRL_FIGR,
+            "Invalid literal expression");
+  dispatchExpression(n);
 }
 
 void PassWalk::visit(IdentifierExpression *n) {
-  switch (n->getExprType()) {
-  case EXPR_IDENT_DATA:
-    return visit(static_cast<DataIdentifierExpression *>(n));
-  case EXPR_IDENT_FUNC:
-    return visit(static_cast<FunctionIdentifierExpression *>(n));
-  case EXPR_IDENT_REGST:
-    return visit(static_cast<SpecialRegisterIdentifierExpression *>(n));
-  default:
-    QM_UNREACHABLE("Invalid identifier expression");
-  }
+  ExpressionType t = n->getExprType();
+  QM_ASSERT(t == EXPR_IDENT_DATA || t == EXPR_IDENT_FUNC ||
+                t == EXPR_IDENT_REGST,
+            "Invalid identifier expression");
+  dispatchExpression(n);
 }
 
 // Conditions of an unknown kind are passed over silently.
@@ -169,26 +173,44 @@ void PassWalk::visit(WriteStatement *n) {
 }
 
 void PassWalk::visit(ConditionNameCondition *n) {
+  if (!EntersConditions)
+    return;
   walk(n->getConditionName());
 }
 
 void PassWalk::visit(RelationalCondition *n) {
+  if (!EntersConditions)
+    return;
   walk(n->getLeft());
   walk(n->getRight());
 }
 
-void PassWalk::visit(ClassCondition *n) { walk(n->getLeft()); }
+void PassWalk::visit(ClassCondition *n) {
+  if (EntersConditions)
+    walk(n->getLeft());
+}
 
-void PassWalk::visit(SignCondition *n) { walk(n->getOperand()); }
+void PassWalk::visit(SignCondition *n) {
+  if (EntersConditions)
+    walk(n->getOperand());
+}
 
-void PassWalk::visit(NegatedCondition *n) { walk(n->getOperand()); }
+void PassWalk::visit(NegatedCondition *n) {
+  if (EntersConditions)
+    walk(n->getOperand());
+}
 
 void PassWalk::visit(CombinedCondition *n) {
+  if (!EntersConditions)
+    return;
   walk(n->getLeft());
   walk(n->getRight());
 }
 
-void PassWalk::visit(AbbrRelationalCondition *n) { walk(n->getRight()); }
+void PassWalk::visit(AbbrRelationalCondition *n) {
+  if (EntersConditions)
+    walk(n->getRight());
+}
 
 // A ROUNDED operand: the expression half of the pair.
 void PassWalk::visit(RoundedExpression *n) { walk(n->first); }
@@ -280,6 +302,19 @@ void PassWalk::visit(ClassicTransformStatement *n) {
 
 #undef ONE
 #undef ALL
+
+void PassWalk::walkNested(SourceUnit *n) {
+  if (n->getNestedListSize() > 0)
+    walkRange(n->getNestedListBegin(), n->getNestedListEnd());
+}
+
+void PassWalk::walkAllDivisions(SourceUnit *n) {
+  walk(n->getIDDivision());
+  walk(n->getEnvironmentDivision());
+  walk(n->getDataDivision());
+  walk(n->getProcDiv());
+  walkNested(n);
+}
 
 void PassWalk::reportUnsupported(Statement *n) {
   std::cerr << "[REDOZIVERO][ANALYZER]-E-: Not Supported Statement "

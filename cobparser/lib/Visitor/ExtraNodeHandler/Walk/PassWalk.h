@@ -84,6 +84,14 @@ protected:
   // The children of an annotated entry (DataDescription operation).
   void walkChildren(ExDataDescription *n);
 
+  // The four divisions of a program, then its nested programs.
+  void walkAllDivisions(SourceUnit *n);
+  // The nested programs of a program, in order.
+  void walkNested(SourceUnit *n);
+  // Sends an expression to the operation of its kind; false for a kind that
+  // matches no class.
+  bool dispatchExpression(Expression *n);
+
   // Reports a statement that no pass supports and fails the pass.
   void reportUnsupported(Statement *n);
   // An expression whose kind tag matches no class: an internal inconsistency
@@ -93,6 +101,9 @@ protected:
   bool ErrorOccured = false;
   bool PassErrorOption;
   bool EntersClassic = false;
+  // Whether the walk goes below conditions (off in the passes that leave
+  // conditions alone).
+  bool EntersConditions = true;
 };
 
 } // namespace tarpan
