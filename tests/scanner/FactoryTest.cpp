@@ -1,6 +1,10 @@
 // The parser's entry object: result codes and what a parse leaves behind.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
 #include "Keyword.h"
 #include "Program.h"
 #include "TarpanFactory.h"
@@ -84,6 +88,46 @@ TEST(Factory, EachParseLoadsOnlyItsDialects) {
   ASSERT_EQ(F.createParseTreeWithBuffer(Text), 0);
   EXPECT_EQ(Keyword::getReference()->LookupReservedWord("FIND"), Token::WORD);
   EXPECT_EQ(Keyword::getReference()->size(), 343u);
+}
+
+TEST(ErrorManager, FixedMessagesAndRecords) {
+  ParseErrorManager M;
+  EXPECT_EQ(M.getErrorCount(), 0);
+  EXPECT_FALSE(M.isErrorOccur());
+  EXPECT_TRUE(M.getErrorList().empty());
+  EXPECT_EQ(M.errorString(IDDIV_MISSING_DOT),
+            "IdentificationDivision must be ended with '.'");
+  EXPECT_EQ(M.errorString(FILECTRL_MISSING_DOT),
+            "FileDescription must be ended with '.'");
+  EXPECT_EQ(M.errorString(INVALID_COND_IF),
+            "Invalid condition expression in IF statement.");
+  for (int C = IDDIV_MISSING_DOT; C < NUM_OF_ERRORS; ++C)
+    EXPECT_FALSE(M.errorString(static_cast<ParserErrorCode>(C)).empty()) << C;
+  EXPECT_EQ(M.errorString(NUM_OF_ERRORS), "");
+  M.increaseErrorCount();
+  EXPECT_TRUE(M.isErrorOccur());
+  M.addError(new ParseError(nullptr, "tok", "msg"));
+  ParseErrorList Copy = M.getErrorList();
+  Copy.clear();
+  ASSERT_EQ(M.getErrorList().size(), 1u);
+  EXPECT_EQ(M.getErrorList().front()->getErrorMessage(), "msg");
+  EXPECT_EQ(M.getErrorList().front()->getErrorString(), "tok");
+}
+
+TEST(Factory, CountedErrorsAreResultMinusTwenty) {
+  std::string Path = "/tmp/factory-test-" + std::to_string(getpid()) + ".cbl";
+  std::ofstream(Path) << "       IDENTIFICATION DIVISION.\n"
+                         "       PROGRAM-ID. HELLO.\n"
+                         "       PROCEDURE DIVISION.\n"
+                         "           SERVICE XY.\n"
+                         "           STOP RUN.\n";
+  TarpanFactory F;
+  testing::internal::CaptureStderr();
+  int R = F.createParseTree(Path);
+  testing::internal::GetCapturedStderr();
+  std::remove(Path.c_str());
+  EXPECT_EQ(R, -20);
+  EXPECT_GT(F.getErrorManager().getErrorCount(), 0);
 }
 
 } // namespace
