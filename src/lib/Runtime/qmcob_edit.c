@@ -17,21 +17,40 @@ typedef struct {
   int fraction_positions;
   int all_suppression;
   const char *credit; /* "CR", "DB" or NULL */
+  int blank_length;   /* field length when a zero value is all blanks */
 } picture_info;
 
-static void analyze_picture(const char *pic, int comma, picture_info *info) {
+/* Picture (or IDEAL edit template, `ideal` set) analysis: digit and
+ * fraction positions, the credit symbol and zero suppression. */
+static void analyze_picture(const char *pic, int comma, int ideal,
+                            picture_info *info) {
   char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
   int in_fraction = 0, has_digit_symbol = 0, last_was_fraction = 0;
   info->length = 0;
   info->digit_positions = 0;
   info->fraction_positions = 0;
   info->credit = NULL;
-  for (const char *p = pic; *p && info->length < EDIT_BUF - 1; ++p) {
+  info->blank_length = 0;
+  const char *p = pic;
+  if (ideal && *p == 'L')
+    ++p;
+  for (; *p && info->length < EDIT_BUF - 1; ++p) {
     char c = *p;
+    if (ideal && (c == '\'' || c == '"' || c == 'L')) {
+      if (c != 'L' || p != pic)
+        info->symbols[info->length++] = c; /* refused by the first pass */
+      continue;
+    }
+    ++info->blank_length;
     if ((c == 'C' && p[1] == 'R') || (c == 'D' && p[1] == 'B')) {
       info->credit = c == 'C' ? "CR" : "DB";
+      ++info->blank_length;
       break;
     }
+    if (ideal && c == '<')
+      c = '(';
+    else if (ideal && c == '>')
+      c = ')';
     info->symbols[info->length++] = c;
     last_was_fraction = 0;
     if (c == '0' || c == '/' || c == 'B')
@@ -41,10 +60,10 @@ static void analyze_picture(const char *pic, int comma, picture_info *info) {
       continue;
     }
     if (c == gs) {
-      in_fraction = 0;
+      in_fraction = ideal ? in_fraction : 0;
       continue;
     }
-    if (c == '9' || c == '*')
+    if (c == '9' || c == '*' || (ideal && c == 'X'))
       has_digit_symbol = 1;
     ++info->digit_positions;
     if (in_fraction) {
@@ -77,15 +96,17 @@ static int is_insertion(char c, char gs) {
 
 /* First pass: one character per symbol from the aligned digits. */
 static int edit_first_pass(const picture_info *info, const char *aligned,
-                           int comma, char *out) {
+                           int comma, int ideal, char *out) {
   char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
   int ptr = 0, sig = 0, n = 0, seen_currency = 0, seen_sign = 0;
+  int seen_paren = 0;
   for (int i = 0; i < info->length; ++i) {
     char c = info->symbols[i];
     char digit = ptr < info->digit_positions ? aligned[ptr] : '0';
     if (!sig && digit != '0')
       sig = 1;
-    if (c == '9') {
+    int currency = c == '$' || (!ideal && c == (char)0xA3);
+    if (c == '9' || (ideal && c == 'X')) {
       out[n++] = digit;
       ++ptr;
     } else if (c == 'V') {
@@ -99,16 +120,19 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
     } else if (c == dp) {
       out[n++] = c;
       sig = 1;
-    } else if ((c == '$' || c == (char)0xA3) && !seen_currency) {
-      seen_currency = 1;
+    } else if (ideal && c == ')') {
       out[n++] = c;
       ++ptr;
-    } else if ((c == '+' || c == '-') && !seen_sign) {
-      seen_sign = 1;
+    } else if ((currency && !seen_currency) ||
+               ((c == '+' || c == '-') && !seen_sign) ||
+               (ideal && c == '(' && !seen_paren)) {
+      seen_currency |= currency;
+      seen_sign |= c == '+' || c == '-';
+      seen_paren |= c == '(';
       out[n++] = c;
       ++ptr;
-    } else if (c == 'Z' || c == '*' || c == '$' || c == (char)0xA3 ||
-               c == '+' || c == '-') {
+    } else if (c == 'Z' || c == '*' || currency || c == '+' || c == '-' ||
+               (ideal && c == '(')) {
       out[n++] = sig ? digit : c;
       ++ptr;
     } else {
@@ -119,17 +143,21 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
 }
 
 /* Second pass: floating symbols, suppression and sign resolution. */
-static void edit_second_pass(char *out, int n, int negative, int comma) {
+static void edit_second_pass(char *out, int n, int negative, int comma,
+                             int ideal) {
   char gs = comma ? '.' : ',';
   for (int i = 0; i < n; ++i) {
     char c = out[i];
     char f = i + 1 < n ? out[i + 1] : '\0';
     switch (c) {
+    case '(':
     case '$':
-      if (f == '$') {
+      if (c == '(' && !ideal)
+        break;
+      if (f == c) {
         out[i] = ' ';
       } else if (is_insertion(f, gs)) {
-        out[i + 1] = '$';
+        out[i + 1] = c;
         out[i] = ' ';
       }
       break;
@@ -164,6 +192,41 @@ static void edit_second_pass(char *out, int n, int negative, int comma) {
   }
 }
 
+/* Edits digits (src_scale decimals) through a picture into out; returns
+ * the edited length, or -1 minus the blank length when a zero value leaves
+ * the field all blank. */
+int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
+                     int zero, const char *pic, int comma, int ideal,
+                     char *out) {
+  picture_info info;
+  analyze_picture(pic, comma, ideal, &info);
+  if (zero && info.all_suppression)
+    return -1 - info.blank_length;
+
+  /* Align the digits at the picture's decimal point. */
+  char aligned[EDIT_BUF];
+  int np = info.digit_positions;
+  if (np > EDIT_BUF - 1)
+    np = EDIT_BUF - 1;
+  int used = len - (src_scale - info.fraction_positions); /* digits + zeros */
+  memset(aligned, '0', (size_t)np);
+  for (int i = 0; i < np; ++i) {
+    int from = used - np + i; /* index into digits (beyond len: zero) */
+    if (from >= 0 && from < len)
+      aligned[i] = digits[from] == ' ' ? '0' : digits[from];
+  }
+  aligned[np] = '\0';
+
+  int n = edit_first_pass(&info, aligned, comma, ideal, out);
+  edit_second_pass(out, n, negative && !zero, comma, ideal);
+  if (info.credit) {
+    const char *tail = negative && !zero ? info.credit : "  ";
+    out[n++] = tail[0];
+    out[n++] = tail[1];
+  }
+  return n;
+}
+
 static int field_blank(qmcob_operand *target, int len) {
   if (len > 0)
     memset(target->data.ptr, ' ', (size_t)len);
@@ -189,33 +252,11 @@ QMCOB_EXPORT int qmcob_assign_string_to_numeric_edited(
       return 1;
   }
 
-  picture_info info;
-  analyze_picture(pic_str, comma, &info);
-  if (zero && info.all_suppression)
-    return field_blank(target, target->str_len);
-
-  /* Align the digits at the picture's decimal point. */
-  char aligned[EDIT_BUF];
-  int np = info.digit_positions;
-  if (np > EDIT_BUF - 1)
-    np = EDIT_BUF - 1;
-  int used = len - (src_scale - info.fraction_positions); /* digits + zeros */
-  memset(aligned, '0', (size_t)np);
-  for (int i = 0; i < np; ++i) {
-    int from = used - np + i; /* index into digits (beyond len: zero) */
-    if (from >= 0 && from < len)
-      aligned[i] = digits[from] == ' ' ? '0' : digits[from];
-  }
-  aligned[np] = '\0';
-
   char out[EDIT_BUF + 4];
-  int n = edit_first_pass(&info, aligned, comma, out);
-  edit_second_pass(out, n, negative && !zero, comma);
-  if (info.credit) {
-    const char *tail = negative && !zero ? info.credit : "  ";
-    out[n++] = tail[0];
-    out[n++] = tail[1];
-  }
+  int n = _qmcob_edit_core(digits, len, src_scale, negative, zero, pic_str,
+                           comma, 0, out);
+  if (n < 0)
+    return field_blank(target, target->str_len);
   int copy = n;
   if (target->str_len > 0 && copy > target->str_len)
     copy = target->str_len;

@@ -130,6 +130,74 @@ QMCOB_EXPORT void qmcob_intrinsic_national_of(qmcob_operand *op1,
                                               qmcob_operand *op2,
                                               char *retBuf);
 
+/* IDEAL functions. */
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_round(qmcob_operand *op_source,
+                                                 qmcob_operand *op_factor,
+                                                 int option,
+                                                 decNumber *result);
+QMCOB_EXPORT void qmcob_intrinsic_ideal_edit(qmcob_operand *source,
+                                             const char *tem_str,
+                                             char *result);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_index(qmcob_operand *source,
+                                                 qmcob_operand *substr);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_trim(qmcob_operand *source,
+                                                qmcob_operand *trim,
+                                                char *result, int lr);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_verify(qmcob_operand *source,
+                                                  qmcob_operand *veri_str,
+                                                  const char *veri_opt);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_translate(qmcob_operand *source,
+                                                     qmcob_operand *from_op,
+                                                     qmcob_operand *to_op,
+                                                     char *result);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_pad(qmcob_operand *source,
+                                               qmcob_operand *op_length,
+                                               int opt_pos,
+                                               qmcob_operand *op_padchar,
+                                               char *result);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_chartohex(qmcob_operand *source,
+                                                     char *result);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_hextochar(qmcob_operand *source,
+                                                     char *result);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_numeric(qmcob_operand *op);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_substr(qmcob_operand *source,
+                                                  qmcob_operand *start,
+                                                  qmcob_operand *length,
+                                                  char *result);
+QMCOB_EXPORT int32_t get_day(int32_t y, int32_t m, int32_t d);
+QMCOB_EXPORT int32_t check_valid_date(int32_t y, int32_t m, int32_t d);
+QMCOB_EXPORT int32_t yyyyddd_to_yyyymmdd(int32_t n);
+QMCOB_EXPORT int32_t yyyymmdd_to_yyyyddd(int32_t n);
+QMCOB_EXPORT int32_t ideal_get_date_from_operand(qmcob_operand *op);
+QMCOB_EXPORT void ideal_get_datebuf_from_operand(qmcob_operand *op, char *buf,
+                                                 int n);
+QMCOB_EXPORT void ideal_get_date_form(qmcob_operand *source,
+                                      const char *templ, qmcob_operand *base,
+                                      char *out);
+QMCOB_EXPORT void ideal_get_date_form_ymd(qmcob_operand *base,
+                                          qmcob_operand *year,
+                                          qmcob_operand *month,
+                                          qmcob_operand *day, char *out);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_today(void);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_weekday(BOOL is_date,
+                                                   qmcob_operand *source);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_ymd(BOOL is_date,
+                                               qmcob_operand *source,
+                                               int opt_ymd);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_time(const char *input_template,
+                                                qmcob_operand *source,
+                                                char *result);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_verify_date(
+    int opt, qmcob_operand *base, const char *temp_buf, qmcob_operand *d1,
+    qmcob_operand *d2, qmcob_operand *d3);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_date(
+    int opt, const char *output_template, qmcob_operand *base,
+    const char *input_template, qmcob_operand *d1, qmcob_operand *d2,
+    qmcob_operand *d3, char *result);
+QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_internal_date(
+    int opt, qmcob_operand *base, const char *temp_buf, qmcob_operand *d1,
+    qmcob_operand *d2, qmcob_operand *d3);
+
 #ifdef __cplusplus
 }
 #endif
