@@ -103,6 +103,13 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
 
   int R = Parser.parse();
   Lexer = nullptr;
+  int Result = resultOf(R, fromFile, Reader);
+  // The scanner and this factory end with the parse; the reader stays.
+  Reader->setFactory(nullptr);
+  return Result;
+}
+
+int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   if (FatalStatus)
     return FatalStatus;
   if (!fromFile) {

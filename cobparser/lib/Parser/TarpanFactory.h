@@ -12,6 +12,7 @@
 namespace tarpan {
 
 class Program;
+class TarpanPreprocessor;
 class TarpanScanner;
 
 enum ParserModule {
@@ -97,6 +98,8 @@ private:
   // Runs one parse over the text; FileName is already set.
   int parseText(const std::string &text, bool fromFile);
   void loadReservedWords(bool fromFile);
+  // The result code of a finished parse; hands the reader's lists over.
+  int resultOf(int parseResult, bool fromFile, TarpanPreprocessor *Reader);
   int FatalStatus = 0;
 };
 
