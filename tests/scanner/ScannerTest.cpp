@@ -191,6 +191,18 @@ const Case Cases[] = {
      "CHARACTER:CHARACTER TYPE DOT:."},
     {"CharacterTypeFujitsu", source({"CHARACTER TYPE."}),
      dialects(true, false, false), "CHARACTER_TYPE:CHARACTER TYPE DOT:."},
+    {"PhraseNeedsWhiteSpaceAfter", source({"TOP. NOT INVALID X."}), none(),
+     "WORD:TOP DOT:. NOT_INVALID_KEY:NOT INVALID WORD:X DOT:."},
+    {"MapSectionAndFromDate",
+     source({"MAP SECTION. ACCEPT X FROM DATE. DFHRESP (NORMAL)."}), none(),
+     "TOK_MAP:MAP SECTION:SECTION DOT:. ACCEPT:ACCEPT WORD:X "
+     "FROM_DATE:FROM DATE DOT:. INTEGER_LITERAL:DFHRESP (NORMAL) DOT:."},
+    {"PasswordBeforeAndAfterProcedure",
+     source({"PASSWORD STYLE.", "PROCEDURE DIVISION.", "PASSWORD."}), none(),
+     "PASSWORD:PASSWORD WORD:STYLE DOT:. PROCEDURE:PROCEDURE "
+     "DIVISION:DIVISION DOT:. WORD:PASSWORD DOT:."},
+    {"DataDivisionKeepsFour", source({"DATA DIVISION. NEXT PAGE."}), none(),
+     "DATA:DATA DIVISION:DIVISION DOT:. RW_CLAUSE_NEXT:NEXT PAGE:PAGE DOT:."},
     {"OperatorCharacters", source({"A * B / C ** D >= E <= F : G."}), none(),
      "WORD:A '*':* WORD:B '/':/ WORD:C EXPONENT:** WORD:D GE:>= WORD:E "
      "LE:<= WORD:F ':':: WORD:G DOT:."},
