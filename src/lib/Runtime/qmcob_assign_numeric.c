@@ -193,6 +193,22 @@ static int use_int_path(const qmcob_operand *src, const qmcob_operand *target) {
          target->digit_num < 19;
 }
 
+/* The 64-bit path of a store: the source scaled to the target. Returns -1
+ * when the move needs the decimal path, 1 for a size error, else 0 with the
+ * magnitude (cut to the target's digits) and sign. */
+static int int_path(const qmcob_operand *src, const qmcob_operand *target,
+                    int check_size, uint64_t *mag, int *negative) {
+  if (!use_int_path(src, target))
+    return -1;
+  *mag = source_magnitude(src, negative);
+  if (!int_rescale(mag, src->scale, target->scale))
+    return -1;
+  if (check_size && int_oversize(*mag, target->digit_num))
+    return 1;
+  *mag %= exp10ULL[target->digit_num];
+  return 0;
+}
+
 /* Alphanumeric text into a zoned item, aligned at the decimal point. */
 static int zoned_from_text(qmcob_operand *src, qmcob_operand *target,
                            int sign_flag, int blank_when_zero) {
@@ -230,25 +246,23 @@ QMCOB_EXPORT int qmcob_assign_to_zoned(qmcob_operand *src,
                                        int blank_when_zero, int check_size) {
   if (src->storage_type == STRING || src->storage_type == POINTER)
     return zoned_from_text(src, target, sign_flag, blank_when_zero);
-  if (use_int_path(src, target)) {
-    int negative;
-    uint64_t mag = source_magnitude(src, &negative);
-    if (int_rescale(&mag, src->scale, target->scale)) {
-      if (check_size && int_oversize(mag, target->digit_num))
-        return 1;
-      if (blank_when_zero && mag == 0) {
-        zoned_blank(target);
-        return 0;
-      }
-      mag %= exp10ULL[target->digit_num];
-      return assign_binary_to_zoned((int64_t)mag, target, sign_flag,
-                                    negative && mag ? -1 : 1);
+  int negative;
+  uint64_t mag;
+  int rc = int_path(src, target, check_size, &mag, &negative);
+  if (rc == 1)
+    return 1;
+  if (rc == 0) {
+    if (blank_when_zero && mag == 0) {
+      zoned_blank(target);
+      return 0;
     }
+    return assign_binary_to_zoned((int64_t)mag, target, sign_flag,
+                                  negative && mag ? -1 : 1);
   }
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumber dn;
-  int rc = dec_from_source(&dn, src);
+  rc = dec_from_source(&dn, src);
   if (rc != 0)
     return rc;
   if (dec_prepare(&dn, src->scale, target, check_size, 1, &ctx))
@@ -305,21 +319,19 @@ QMCOB_EXPORT int assign_binary_to_packed(int64_t value,
 QMCOB_EXPORT int qmcob_assign_to_packed(qmcob_operand *src,
                                         qmcob_operand *target,
                                         int check_size) {
-  if (use_int_path(src, target)) {
-    int negative;
-    uint64_t mag = source_magnitude(src, &negative);
-    if (int_rescale(&mag, src->scale, target->scale)) {
-      if (check_size && int_oversize(mag, target->digit_num))
-        return 1;
-      mag %= exp10ULL[target->digit_num];
-      int64_t v = (int64_t)mag;
-      return assign_binary_to_packed(negative ? -v : v, target);
-    }
+  int negative;
+  uint64_t mag;
+  int rc = int_path(src, target, check_size, &mag, &negative);
+  if (rc == 1)
+    return 1;
+  if (rc == 0) {
+    int64_t v = (int64_t)mag;
+    return assign_binary_to_packed(negative ? -v : v, target);
   }
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumber dn;
-  int rc = dec_from_source(&dn, src);
+  rc = dec_from_source(&dn, src);
   if (rc != 0)
     return rc;
   if (dn.bits & DECSPECIAL)

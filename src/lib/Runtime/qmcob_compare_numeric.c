@@ -135,24 +135,27 @@ static void run_of(const qmcob_operand *op, int usage, int sign_flag,
   r->scale = op->scale;
 }
 
-QMCOB_EXPORT BOOL qmcob_compare_packed_vs_packed(qmcob_operand *op1,
-                                                 qmcob_operand *op2, int op) {
+/* A digit comparison of two operands by their usages. */
+static BOOL compare_digits(qmcob_operand *op1, qmcob_operand *op2, int usage1,
+                           int usage2, int op, int sign_flag,
+                           int packed_context) {
   QM_ASSERT(op1 && op2, "");
   digit_run a, b;
-  run_of(op1, USAGE_COMP3, 0, 1, &a);
-  run_of(op2, USAGE_COMP3, 0, 1, &b);
+  run_of(op1, usage1, sign_flag, packed_context, &a);
+  run_of(op2, usage2, sign_flag, packed_context, &b);
   return _qmcob_outcome_holds(op, compare_runs(&a, &b));
+}
+
+QMCOB_EXPORT BOOL qmcob_compare_packed_vs_packed(qmcob_operand *op1,
+                                                 qmcob_operand *op2, int op) {
+  return compare_digits(op1, op2, USAGE_COMP3, USAGE_COMP3, op, 0, 1);
 }
 
 QMCOB_EXPORT BOOL qmcob_compare_packed_vs_other(qmcob_operand *op1,
                                                 qmcob_operand *op2, int usage1,
                                                 int usage2, int op,
                                                 int sign_flag) {
-  QM_ASSERT(op1 && op2, "");
-  digit_run a, b;
-  run_of(op1, usage1, sign_flag, 1, &a);
-  run_of(op2, usage2, sign_flag, 1, &b);
-  return _qmcob_outcome_holds(op, compare_runs(&a, &b));
+  return compare_digits(op1, op2, usage1, usage2, op, sign_flag, 1);
 }
 
 QMCOB_EXPORT BOOL qmcob_compare_packed(qmcob_operand *op1, qmcob_operand *op2,
@@ -168,11 +171,7 @@ QMCOB_EXPORT BOOL qmcob_compare_packed(qmcob_operand *op1, qmcob_operand *op2,
 QMCOB_EXPORT BOOL qmcob_compare_zoned(qmcob_operand *op1, qmcob_operand *op2,
                                       int usage1, int usage2, int op,
                                       int sign_flag) {
-  QM_ASSERT(op1 && op2, "");
-  digit_run a, b;
-  run_of(op1, usage1, sign_flag, 0, &a);
-  run_of(op2, usage2, sign_flag, 0, &b);
-  return _qmcob_outcome_holds(op, compare_runs(&a, &b));
+  return compare_digits(op1, op2, usage1, usage2, op, sign_flag, 0);
 }
 
 /* Decimal value of an operand of the decimal comparison. */
@@ -234,36 +233,6 @@ QMCOB_EXPORT BOOL qmcob_signcond_bignum(qmcob_operand *op1, int op) {
   }
 }
 
-/* Place of the year in a date pattern: the multiplier of a leading year
- * (1 when nothing follows it), or 0 when the year comes last. */
-static int64_t year_multiplier(int patten) {
-  switch (patten) {
-  case PATTEN_YYX:
-  case PATTEN_YYYYX:
-    return 10;
-  case PATTEN_YYXX:
-  case PATTEN_YYYYXX:
-    return 100;
-  case PATTEN_YYXXX:
-  case PATTEN_YYYYXXX:
-    return 1000;
-  case PATTEN_YYXXXX:
-  case PATTEN_YYYYXXXX:
-    return 10000;
-  case PATTEN_XYY:
-  case PATTEN_XYYYY:
-  case PATTEN_XXYY:
-  case PATTEN_XXYYYY:
-  case PATTEN_XXXYY:
-  case PATTEN_XXXYYYY:
-  case PATTEN_XXXXYY:
-  case PATTEN_XXXXYYYY:
-    return 0;
-  default:
-    return 1;
-  }
-}
-
 /* Century of a two-digit year under the year window (first year). */
 static int64_t century_of(int64_t yy, int own_patten, int yearwindow) {
   if (own_patten == PATTEN_NONE)
@@ -275,7 +244,9 @@ static int64_t century_of(int64_t yy, int own_patten, int yearwindow) {
 
 /* Widens a value with a two-digit year to a four-digit year. */
 static int64_t widen_date(int64_t v, int chosen, int own, int yearwindow) {
-  int64_t m = year_multiplier(chosen);
+  int64_t m = _qmcob_year_place(chosen);
+  if (m == 0)
+    m = 1; /* nothing follows the year */
   if (m > 0) {
     int64_t yy = (v / m) % 100;
     return v + century_of(yy, own, yearwindow) * m;

@@ -267,24 +267,27 @@ static void scaled_value(decNumber *v, qmcob_operand *op, decContext *ctx) {
   _qmcob_unscale(v, op->scale, ctx);
 }
 
-QMCOB_EXPORT int qmcob_intrinsic_integer_bignum(decNumber *result,
-                                                qmcob_operand *op) {
+/* INTEGER (floor) or INTEGER-PART of a decimal or 64-bit operand. */
+static int integer_bignum(decNumber *result, qmcob_operand *op, int floor) {
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumber v;
   scaled_value(&v, op, &ctx);
-  qmcob_get_integer_from_decnumber(&v, result);
+  if (floor)
+    qmcob_get_integer_from_decnumber(&v, result);
+  else
+    qmcob_get_integer_part_from_decnumber(&v, result);
   return 0;
+}
+
+QMCOB_EXPORT int qmcob_intrinsic_integer_bignum(decNumber *result,
+                                                qmcob_operand *op) {
+  return integer_bignum(result, op, 1);
 }
 
 QMCOB_EXPORT int qmcob_intrinsic_integer_part_bignum(decNumber *result,
                                                      qmcob_operand *op) {
-  decContext ctx;
-  qmcob_dec_context(&ctx);
-  decNumber v;
-  scaled_value(&v, op, &ctx);
-  qmcob_get_integer_part_from_decnumber(&v, result);
-  return 0;
+  return integer_bignum(result, op, 0);
 }
 
 /* op1 - op2 * f(op1 / op2), f the integer part (REM) or floor (MOD). */

@@ -122,41 +122,12 @@ QMCOB_EXPORT void qmcob_intrinsic_current_date(char *result) {
   _qmcob_current_date(result);
 }
 
-/* Year mask of a pattern: the year's place, -1 when it ends the pattern. */
-static int32_t year_mask(int patten) {
-  switch (patten) {
-  case PATTEN_YYX:
-  case PATTEN_YYYYX:
-    return 10;
-  case PATTEN_YYXX:
-  case PATTEN_YYYYXX:
-    return 100;
-  case PATTEN_YYXXX:
-  case PATTEN_YYYYXXX:
-    return 1000;
-  case PATTEN_YYXXXX:
-  case PATTEN_YYYYXXXX:
-    return 10000;
-  case PATTEN_XYY:
-  case PATTEN_XYYYY:
-  case PATTEN_XXYY:
-  case PATTEN_XXYYYY:
-  case PATTEN_XXXYY:
-  case PATTEN_XXXYYYY:
-  case PATTEN_XXXXYY:
-  case PATTEN_XXXXYYYY:
-    return -1;
-  default:
-    return 0;
-  }
-}
-
 QMCOB_EXPORT int32_t qmcob_intrinsic_dateval(qmcob_operand *op, int length,
                                              int patten, int yearwindow) {
   int32_t n = operand_get_int(op);
   if (op->digit_num >= length)
     return n;
-  int32_t w = yearwindow / 100, mask = year_mask(patten);
+  int32_t w = yearwindow / 100, mask = (int32_t)_qmcob_year_place(patten);
 #define CENTURY(yy) ((yy) < w ? 2000 : 1900)
   if (mask > 0) {
     int32_t yy = n / mask;

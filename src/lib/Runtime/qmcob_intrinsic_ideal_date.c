@@ -69,7 +69,7 @@ QMCOB_EXPORT int32_t ideal_get_date_from_operand(qmcob_operand *op) {
   case INT16:
   case INT32:
   case INT64:
-    return (int32_t)(uint32_t)(uint64_t)_qmcob_binary_value(op);
+    return operand_get_int(op);
   case STRING: {
     char buf[64];
     int n = op->str_len < 0 ? 0 : op->str_len;

@@ -537,6 +537,7 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,
                      char *out);
 const char *_qmcob_env_nonempty(const char *name);
+int64_t _qmcob_year_place(int patten);
 
 #ifdef __cplusplus
 }

@@ -141,3 +141,34 @@ int _qmcob_dec_digits(const decNumber *dn, char *out, int cap) {
   out[n] = '\0';
   return n;
 }
+
+/* Place of the year in a date pattern: the multiplier of a leading
+ * two- or four-digit year followed by other digits, -1 when the year ends
+ * the pattern, 0 when nothing follows the year (or there is none). */
+int64_t _qmcob_year_place(int patten) {
+  switch (patten) {
+  case PATTEN_YYX:
+  case PATTEN_YYYYX:
+    return 10;
+  case PATTEN_YYXX:
+  case PATTEN_YYYYXX:
+    return 100;
+  case PATTEN_YYXXX:
+  case PATTEN_YYYYXXX:
+    return 1000;
+  case PATTEN_YYXXXX:
+  case PATTEN_YYYYXXXX:
+    return 10000;
+  case PATTEN_XYY:
+  case PATTEN_XYYYY:
+  case PATTEN_XXYY:
+  case PATTEN_XXYYYY:
+  case PATTEN_XXXYY:
+  case PATTEN_XXXYYYY:
+  case PATTEN_XXXXYY:
+  case PATTEN_XXXXYYYY:
+    return -1;
+  default:
+    return 0;
+  }
+}
