@@ -21,8 +21,10 @@ int64_t _qmcob_binary_value(const qmcob_operand *op) {
   }
 }
 
-/* Magnitude and sign of a binary operand. An unsigned item is read as the
- * unsigned bits of its storage, so a halfword holding 65535 stays 65535. */
+/* Magnitude and sign of a binary operand. An unsigned item of 1, 2 or 4
+ * bytes is read as the unsigned bits of its storage, so a halfword holding
+ * 65535 stays 65535; 8-byte values are read unsigned only for unsigned
+ * COMP-5 items, whose values may exceed the signed range. */
 uint64_t _qmcob_binary_magnitude(const qmcob_operand *op, int *negative) {
   *negative = 0;
   if (!op->is_signed) {
@@ -34,7 +36,9 @@ uint64_t _qmcob_binary_magnitude(const qmcob_operand *op, int *negative) {
     case INT32:
       return op->data.i32;
     case INT64:
-      return op->data.i64;
+      if (op->is_comp5)
+        return op->data.i64;
+      break;
     default:
       QM_UNREACHABLE("Unreachable");
     }
