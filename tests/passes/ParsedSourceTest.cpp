@@ -1,0 +1,172 @@
+// The passes on trees that the parser builds from the fixture sources, and
+// the nucleus programs of the CCVS-85 suite through the three passes of the
+// compile chain. A fixture whose divisions the parser does not build yet is
+// skipped.
+#include "PassRun.h"
+#include "TarpanFactory.h"
+#include "TreeBuilder.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace passtest;
+
+namespace {
+
+// Parses a source; null when it does not parse.
+Program *parse(const std::string &path, bool idms = false) {
+  auto *factory = new tarpan::TarpanFactory(); // the tree outlives the test
+  factory->setIDMS(idms);
+  testing::internal::CaptureStderr();
+  int rc = factory->createParseTree(path);
+  testing::internal::GetCapturedStderr();
+  return rc == 0 ? factory->getProgram() : nullptr;
+}
+
+SourceUnit *firstUnit(Program *p) {
+  if (!p || p->getSourceUnitListSize() == 0)
+    return nullptr;
+  return *p->getSourceUnitListBegin();
+}
+
+#define PARSE_FIXTURE(var, file, ...)                                          \
+  Program *var = parse(std::string(PASSES_FIXTURES) + "/" + file, ##__VA_ARGS__); \
+  if (!firstUnit(var) || !firstUnit(var)->getDataDivision())                   \
+    GTEST_SKIP() << "the parser does not build the data division yet";
+
+std::vector<std::string> roots(WorkingSection *ws) {
+  return names(ws->getOrderedListSize(), ws->getOrderedListBegin(),
+               ws->getOrderedListEnd());
+}
+
+TEST(ParsedSource, OrdersRootsOfWorkingStorage) {
+  PARSE_FIXTURE(p, "levels.cbl");
+  tarpan::StructureMaker maker(false);
+  maker.handle(p);
+  EXPECT_FALSE(maker.isErrorOccured());
+  WorkingSection *ws = firstUnit(p)->getDataDivision()->getSectionWork();
+  EXPECT_EQ(roots(ws), (std::vector<std::string>{"A", "E", "F"}));
+  EXPECT_EQ(childNames(find(ws, "A")), (std::vector<std::string>{"B", "D"}));
+}
+
+TEST(ParsedSource, ReportsInvalidLevelNumber) {
+  PARSE_FIXTURE(p, "badlevel.cbl");
+  tarpan::StructureMaker maker(false);
+  testing::internal::CaptureStderr();
+  maker.handle(p);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(maker.isErrorOccured());
+  EXPECT_EQ(err.rfind("redozivero analyzing error : ", 0), 0u) << err;
+  EXPECT_NE(err.find(" Invalid level number!\n"), std::string::npos) << err;
+  EXPECT_EQ(roots(firstUnit(p)->getDataDivision()->getSectionWork()),
+            (std::vector<std::string>{"X"}));
+}
+
+TEST(ParsedSource, BindsQualifiedReferenceAndShortensAssign) {
+  PARSE_FIXTURE(p, "qualify.cbl");
+  SourceUnit *unit = firstUnit(p);
+  if (!unit->getProcDiv() || !unit->getEnvironmentDivision())
+    GTEST_SKIP() << "the parser does not build all divisions yet";
+  tarpan::VariableResolver resolver(false);
+  runCompileChain(p, resolver);
+  Sentence *s = *unit->getProcDiv()->getSentBegin();
+  auto *move = static_cast<MoveStatement *>(*s->getStmtBegin());
+  auto *x = static_cast<DataIdentifierExpression *>(*move->getTargetListBegin());
+  ASSERT_NE(ex(x->getTarget()), nullptr);
+  EXPECT_EQ(ex(x->getTarget())->getParent(),
+            find(unit->getDataDivision()->getSectionWork(), "G2"));
+  auto *file = static_cast<ExFileDescription *>(
+      *unit->getDataDivision()->getSectionFile()->getFileSectionBegin());
+  ASSERT_NE(file->getFileControl(), nullptr);
+  EXPECT_EQ((*file->getFileControl()->getAssign()->getAssignNameListBegin())
+                ->getWordData(),
+            "MASTER");
+}
+
+TEST(ParsedSource, SizesRecordAndReportsBadPicture) {
+  PARSE_FIXTURE(p, "sizes.cbl");
+  tarpan::VariableResolver resolver(false);
+  structureAndResolve(p, resolver);
+  tarpan::SizeCalculator sizes(false);
+  testing::internal::CaptureStderr();
+  sizes.handle(p);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(sizes.isErrorOccured());
+  EXPECT_EQ(err.rfind("** Error ** (", 0), 0u) << err;
+  EXPECT_NE(err.find(") Incomplete or invalid PICTURE string.\n"),
+            std::string::npos)
+      << err;
+  WorkingSection *ws = firstUnit(p)->getDataDivision()->getSectionWork();
+  std::vector<uint64_t> got;
+  for (const char *n : {"A", "B", "C", "D", "R"})
+    got.push_back(find(ws, n)->getSize());
+  for (const char *n : {"A", "B", "C", "D"})
+    got.push_back(find(ws, n)->getOffSet());
+  EXPECT_EQ(got, (std::vector<uint64_t>{3, 3, 2, 1, 18, 0, 3, 6, 8}));
+}
+
+TEST(ParsedSource, ReportsIdmsStatementAsNotSupported) {
+  PARSE_FIXTURE(p, "idms.cbl", true);
+  if (!firstUnit(p)->getProcDiv())
+    GTEST_SKIP() << "the parser does not build the procedure division yet";
+  tarpan::VariableResolver resolver(false);
+  tarpan::StructureMaker maker(false);
+  maker.handle(p);
+  testing::internal::CaptureStderr();
+  resolver.handle(p);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(resolver.isErrorOccured());
+  EXPECT_EQ(err.rfind("[REDOZIVERO][ANALYZER]-E-: Not Supported Statement ", 0),
+            0u)
+      << err;
+  EXPECT_NE(err.find("idms.cbl(7."), std::string::npos) << err;
+}
+
+// The nucleus programs, prepared as the suite's own script prepares them.
+TEST(NistNucleus, ProgramsGoThroughThePassesWithoutError) {
+  std::string nist = NIST_DIR;
+  DIR *dir = opendir(nist.c_str());
+  if (!dir)
+    GTEST_SKIP() << "no CCVS-85 programs at " << nist;
+  std::vector<std::string> programs;
+  while (dirent *e = readdir(dir)) {
+    std::string name = e->d_name;
+    if (name.rfind("NC", 0) == 0 && name.size() > 4 &&
+        name.compare(name.size() - 4, 4, ".CBL") == 0)
+      programs.push_back(name);
+  }
+  closedir(dir);
+  std::sort(programs.begin(), programs.end());
+  char tmpl[] = "/tmp/passes-nist-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::string work = tmpl;
+  int structured = 0;
+  for (const std::string &name : programs) {
+    std::string prepared = work + "/" + name;
+    std::string cmd = "'" + nist + "/prep' '" + nist + "/" + name + "' '" +
+                      prepared + "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0)
+      continue;
+    Program *p = parse(prepared);
+    std::remove(prepared.c_str());
+    if (!firstUnit(p) || !firstUnit(p)->getDataDivision())
+      continue;
+    ++structured;
+    SCOPED_TRACE(name);
+    tarpan::VariableResolver resolver(false);
+    testing::internal::CaptureStderr();
+    runCompileChain(p, resolver);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "");
+  }
+  rmdir(work.c_str());
+  if (structured == 0)
+    GTEST_SKIP() << "the parser does not build data divisions yet";
+}
+
+} // namespace
