@@ -1,5 +1,6 @@
 // Data description entries: clauses, USAGE words, the level-number
 // hierarchy and the pointer-redefinition rewrite.
+#include "AST/CompileOption.h"
 #include "TreeBuilder.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,71 @@ TEST(ConvertDataDescription, PointerRedefinitionBecomesEightByteBinary) {
   EXPECT_EQ(r->getUsageTy(), tarpan::USAGE_COMP);
   EXPECT_EQ(r->getSize(), 4u);
   EXPECT_EQ(convertEntry(q)->getUsage()->getType(), qmcob::USAGE_COMP5);
+}
+
+qmcob::DataDivision *convertDivision(tarpan::DataDivision *d) {
+  tarpan::ConvertAST cv;
+  d->accept(cv);
+  return Peer::DataDivision(cv);
+}
+
+tarpan::DataDescList *
+tarpanEntries(std::vector<std::pair<const char *, const char *>> levels) {
+  auto *l = new tarpan::DataDescList();
+  for (auto &e : levels)
+    l->push_back(entry(e.first, e.second));
+  return l;
+}
+
+// WORKING-STORAGE keeps its roots and its flat list; LOCAL-STORAGE and
+// LINKAGE their roots only; a section without entries stays absent.
+TEST(ConvertDataDivision, SectionsKeepRootsAndStorage) {
+  auto *work = new tarpan::WorkingSection(
+      loc(),
+      tarpanEntries({{"01", "A"}, {"05", "B"}, {"10", "C"}, {"05", "D"},
+                     {"88", "E"}, {"01", "F"}, {"77", "G"}, {"88", "H"}}),
+      nullptr, nullptr, nullptr);
+  auto *local = new tarpan::LocalSection(
+      loc(), tarpanEntries({{"01", "L"}, {"05", "M"}}), nullptr, nullptr,
+      nullptr);
+  auto *link = new tarpan::LinkageSection(loc(), nullptr, nullptr, nullptr,
+                                          nullptr);
+  qmcob::DataDivision *d = convertDivision(new tarpan::DataDivision(
+      loc(), nullptr, work, local, link, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(tree(d->getWorkSection()), "A(B(C),D(E)) F G(H)");
+  ASSERT_EQ(d->getWorkFlatListSize(), 8u);
+  for (auto it = d->getWorkFlatListBegin(); it != d->getWorkFlatListEnd(); ++it)
+    EXPECT_EQ((*it)->getStorageType(), qmcob::STORAGE_WORKING);
+  EXPECT_EQ(tree(d->getLocalSection()), "L(M)");
+  EXPECT_EQ((*d->getLocalSectionBegin())->getStorageType(),
+            qmcob::STORAGE_LOCAL);
+  EXPECT_EQ(d->getLinkSection(), nullptr);
+  EXPECT_EQ(d->getFileSection(), nullptr);
+}
+
+// With the pointer-redefinition option the roots of each section are
+// rewritten before their entries are converted.
+TEST(ConvertDataDivision, PointerRedefinitionRunsWithItsOption) {
+  for (bool option : {false, true}) {
+    tarpan::ExDataDescription *p =
+        annotated("01", "P", "POINTER", nullptr, tarpan::USAGE_POINTER, 8);
+    tarpan::ExDataDescription *q =
+        annotated("01", "Q", "COMP", "S9(9)", tarpan::USAGE_COMP, 4);
+    q->setRedefineObject(p);
+    auto *work = new tarpan::WorkingSection(
+        loc(), new tarpan::DataDescList{p, q}, nullptr, nullptr, nullptr);
+    work->setOrderedList(new tarpan::DataDescList{p, q});
+    qmcob::CompileOption *opts = qmcob::CompileOption::getCompileOptionInstance();
+    opts->setOptionPtrRedef(option);
+    qmcob::DataDivision *d = convertDivision(new tarpan::DataDivision(
+        loc(), nullptr, work, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr));
+    opts->setOptionPtrRedef(false);
+    qmcob::DataDescription *out = *std::next(d->getWorkFlatListBegin());
+    EXPECT_EQ(out->getUsage()->getType(),
+              option ? qmcob::USAGE_COMP5 : qmcob::USAGE_COMP);
+  }
 }
 
 } // namespace

@@ -57,6 +57,8 @@ public:
   qmcob::Word *convertWord(Word *child);
   qmcob::QualifiedWord *convertQualWord(QualifiedWord *child);
   qmcob::ExceptionHandler *convertHandler(ExceptionHandler *child);
+  // A receiving operand with its ROUNDED word (null when not rounded).
+  qmcob::RoundExpr *convertRounded(RoundedExpression *child);
 
   // Converts each element of [b, e) with `conv` into a new AST list, in
   // order, null results included.

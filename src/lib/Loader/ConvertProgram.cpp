@@ -50,9 +50,14 @@ void ConvertAST::visit(SourceUnit *u) {
   u->getIDDivision()->accept(sub);
   auto *out = new qmcob::SourceUnit(LOC(u), sub.ResultIdentificationDivision,
                                     nullptr, nullptr, nullptr, nullptr);
-  // The environment and data divisions join once their AST classes exist;
-  // their symbolic characters are registered already.
+  // The environment division joins with the conversion of its sections;
+  // its symbolic characters are registered already.
   registerSymbolicChars(u->getEnvironmentDivision());
+  if (DataDivision *data = u->getDataDivision()) {
+    sub.initialize();
+    data->accept(sub);
+    out->setDataDivision(sub.ResultDataDivision);
+  }
   if (ProcedureDivision *proc = u->getProcDiv()) {
     sub.initialize();
     proc->accept(sub);

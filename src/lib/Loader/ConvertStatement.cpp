@@ -1,5 +1,5 @@
-// Statement dispatch, exception phrases, and the control-flow and
-// inter-program statements.
+// Statement dispatch, exception phrases, the arithmetic, data movement and
+// console statements, and the control-flow and inter-program statements.
 #include "ConvertInternal.h"
 
 using namespace tarpan;
@@ -14,6 +14,36 @@ template <typename T> static void acceptAs(Statement *s, ConvertAST &sub) {
 void ConvertAST::visit(Statement *s) {
   ConvertAST sub;
   switch (s->getType()) {
+  case STMT_ACCEPT:
+    acceptAs<AcceptStatement>(s, sub);
+    break;
+  case STMT_ADD:
+    acceptAs<AddStatement>(s, sub);
+    break;
+  case STMT_COMPUTE:
+    acceptAs<ComputeStatement>(s, sub);
+    break;
+  case STMT_DISPLAY:
+    acceptAs<DisplayStatement>(s, sub);
+    break;
+  case STMT_DIVIDE:
+    acceptAs<DivideStatement>(s, sub);
+    break;
+  case STMT_INITIALIZE:
+    acceptAs<InitializeStatement>(s, sub);
+    break;
+  case STMT_MOVE:
+    acceptAs<MoveStatement>(s, sub);
+    break;
+  case STMT_MULTIPLY:
+    acceptAs<MultiplyStatement>(s, sub);
+    break;
+  case STMT_SET:
+    acceptAs<SetStatement>(s, sub);
+    break;
+  case STMT_SUBTRACT:
+    acceptAs<SubtractStatement>(s, sub);
+    break;
   case STMT_ALTER:
     acceptAs<AlterStatement>(s, sub);
     break;
@@ -415,3 +445,212 @@ void ConvertAST::visit(StopStatement *s) {
   }
   ResultStatement = new qmcob::StopStatement(LOC(s), type, literal);
 }
+
+// A form number kept when it is at most `max`, else 0.
+template <typename T> static T form(unsigned front, unsigned max) {
+  return static_cast<T>(front <= max ? front : 0);
+}
+
+// The conversions every arithmetic statement shares.
+#define ROUNDED_LIST(Obj, Stem)                                                \
+  CONVERT_RANGE(Obj, Stem,                                                     \
+                [&sub](RoundedExpression *r) { return sub.convertRounded(r); })
+#define EXPR_LIST(Obj, Stem)                                                   \
+  CONVERT_RANGE(Obj, Stem, [&sub](Expression *x) { return sub.convertExpr(x); })
+#define SIZE_ERRORS(Obj)                                                       \
+  CONVERT_RANGE(Obj, SizeErrorHandler,                                         \
+                [&sub](ExceptionHandler *h) { return sub.convertHandler(h); })
+
+void ConvertAST::visit(AddStatement *s) {
+  ConvertAST sub;
+  auto type = form<qmcob::AddStmtType>(s->getType(), 3);
+  qmcob::ExprList *operands = EXPR_LIST(s, OperandList);
+  qmcob::RoundExprList *to = ROUNDED_LIST(s, ToList);
+  qmcob::Expression *toOperand = sub.convertExpr(s->getToOperand());
+  qmcob::RoundExprList *giving = ROUNDED_LIST(s, GivingList);
+  qmcob::Expression *corr = sub.convertExpr(s->getCorrespondingExpr());
+  qmcob::RoundExpr *toRound = sub.convertRounded(s->getToRoundExpr());
+  qmcob::ExcpList *errors = SIZE_ERRORS(s);
+  ResultStatement = new qmcob::AddStatement(
+      LOC(s), type, operands, to, toOperand, giving, corr, toRound, errors);
+}
+
+void ConvertAST::visit(SubtractStatement *s) {
+  ConvertAST sub;
+  auto type = form<qmcob::SubStmtType>(s->getType(), 3);
+  qmcob::ExprList *operands = EXPR_LIST(s, OperandList);
+  qmcob::RoundExprList *giving = ROUNDED_LIST(s, GivingList);
+  qmcob::RoundExprList *from = ROUNDED_LIST(s, FromList);
+  qmcob::Expression *fromExpr = sub.convertExpr(s->getFromExpr());
+  qmcob::RoundExpr *fromRound = sub.convertRounded(s->getFromRoundExpr());
+  qmcob::Expression *corr = sub.convertExpr(s->getCorrespondingExpr());
+  qmcob::ExcpList *errors = SIZE_ERRORS(s);
+  ResultStatement = new qmcob::SubtractStatement(
+      LOC(s), type, operands, giving, from, fromExpr, fromRound, corr, errors);
+}
+
+void ConvertAST::visit(MultiplyStatement *s) {
+  ConvertAST sub;
+  auto type = form<qmcob::MulStmtType>(s->getType(), 2);
+  qmcob::Expression *operand = sub.convertExpr(s->getOperand());
+  qmcob::RoundExprList *by = ROUNDED_LIST(s, ByList);
+  qmcob::Expression *byOperand = sub.convertExpr(s->getByOperand());
+  qmcob::RoundExprList *giving = ROUNDED_LIST(s, GivingList);
+  qmcob::ExcpList *errors = SIZE_ERRORS(s);
+  ResultStatement = new qmcob::MultiplyStatement(LOC(s), type, operand, by,
+                                                 byOperand, giving, errors);
+}
+
+void ConvertAST::visit(DivideStatement *s) {
+  ConvertAST sub;
+  auto type = form<qmcob::DivStmtType>(s->getType(), 5);
+  qmcob::Expression *operand = sub.convertExpr(s->getOperand());
+  qmcob::RoundExprList *to = ROUNDED_LIST(s, ToList);
+  qmcob::RoundExprList *giving = ROUNDED_LIST(s, GivingList);
+  qmcob::Expression *into = sub.convertExpr(s->getIntoExpr());
+  qmcob::Expression *by = sub.convertExpr(s->getByExpr());
+  qmcob::IdentifierExpression *remainder =
+      sub.convertIdent(s->getRemainderExpr());
+  qmcob::ExcpList *errors = SIZE_ERRORS(s);
+  ResultStatement = new qmcob::DivideStatement(LOC(s), type, operand, to,
+                                               giving, into, by, remainder,
+                                               errors);
+}
+
+// The receiving list is always present, empty when the tree has none.
+void ConvertAST::visit(ComputeStatement *s) {
+  ConvertAST sub;
+  qmcob::RoundExprList *receivers = ROUNDED_LIST(s, OperandList);
+  if (!receivers)
+    receivers = new qmcob::RoundExprList();
+  qmcob::Expression *expr = sub.convertExpr(s->getArithmeticExpression());
+  qmcob::ExcpList *errors = SIZE_ERRORS(s);
+  ResultStatement =
+      new qmcob::ComputeStatement(LOC(s), receivers, expr, errors);
+}
+
+#undef SIZE_ERRORS
+#undef ROUNDED_LIST
+
+void ConvertAST::visit(AcceptFrom *f) {
+  ConvertAST sub;
+  auto type = form<qmcob::AcceptFromType>(f->getType(), 5);
+  qmcob::Word *from = sub.convertWord(f->getFromName());
+  qmcob::Word *dateFormat = sub.convertWord(f->getDateFormat());
+  ResultAcceptFrom = new qmcob::AcceptFrom(LOC(f), type, from, dateFormat);
+}
+
+void ConvertAST::visit(AcceptStatement *s) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *target = sub.convertIdent(s->getVariable());
+  qmcob::AcceptFrom *from = nullptr;
+  if (s->getFromType()) {
+    sub.initialize();
+    s->getFromType()->accept(sub);
+    from = sub.ResultAcceptFrom;
+  }
+  ResultStatement = new qmcob::AcceptStatement(LOC(s), target, from);
+}
+
+// The operand list is always present.
+void ConvertAST::visit(DisplayStatement *s) {
+  ConvertAST sub;
+  qmcob::ExprList *items = EXPR_LIST(s, IdenLiterList);
+  if (!items)
+    items = new qmcob::ExprList();
+  auto *out = new qmcob::DisplayStatement(LOC(s), items);
+  if (s->getUponName())
+    out->setUponName(sub.convertWord(s->getUponName()));
+  if (s->getNoWord())
+    out->setIsNoAdvancing();
+  ResultStatement = out;
+}
+
+// The receiving list is always present; a receiving item that is not an
+// identifier keeps a null place.
+void ConvertAST::visit(MoveStatement *s) {
+  ConvertAST sub;
+  auto *targets = new qmcob::IdentList();
+  qmcob::Expression *source = sub.convertExpr(s->getSource());
+  if (s->getTargetListSize())
+    for (auto it = s->getTargetListBegin(); it != s->getTargetListEnd(); ++it)
+      targets->push_back(sub.convertIdent(*it));
+  auto *out = new qmcob::MoveStatement(LOC(s), source, targets, false);
+  if (s->getCorrespondingWord())
+    out->setCorresponding();
+  ResultStatement = out;
+}
+
+// INIT_EGCS and INIT_BOOLEAN have no AST category.
+void ConvertAST::visit(InitializeReplacingItem *r) {
+  ConvertAST sub;
+  auto type = form<qmcob::InitReplType>(r->getType(), 8);
+  ResultInitializeReplacingItem = new qmcob::InitializeReplacingItem(
+      LOC(r), type, sub.convertExpr(r->getByExpr()));
+}
+
+void ConvertAST::visit(InitializeStatement *s) {
+  ConvertAST sub;
+  qmcob::IdentList *targets =
+      CONVERT_RANGE(s, IdentifierList,
+                    [&sub](Expression *x) { return sub.convertIdent(x); });
+  qmcob::InitReplList *replacing =
+      CONVERT_RANGE(s, ReplacingList, [&sub](InitializeReplacingItem *r) {
+        sub.initialize();
+        r->accept(sub);
+        return sub.ResultInitializeReplacingItem;
+      });
+  ResultStatement = new qmcob::InitializeStatement(LOC(s), targets, replacing);
+}
+
+// Later words override earlier ones: a value, then ON, OFF, TRUE, ENTRY and
+// NULL.
+void ConvertAST::visit(SetToValue *v) {
+  ConvertAST sub;
+  qmcob::SetToType type = qmcob::STT_NONE;
+  qmcob::Expression *value = nullptr;
+  if (v->getToExpr()) {
+    value = sub.convertExpr(v->getToExpr());
+    type = qmcob::STT_VALUE;
+  }
+  if (v->getOn())
+    type = qmcob::STT_ON;
+  if (v->getOff())
+    type = qmcob::STT_OFF;
+  if (v->getTrue())
+    type = qmcob::STT_TRUE;
+  if (v->getEntry())
+    type = qmcob::STT_ENTRY;
+  if (v->getNullWord())
+    type = qmcob::STT_NULL;
+  ResultSetToValue = new qmcob::SetToValue(LOC(v), type, value);
+}
+
+void ConvertAST::visit(SetItem *i) {
+  ConvertAST sub;
+  qmcob::IdentList *receivers = CONVERT_RANGE(
+      i, SetList, [&sub](Expression *x) { return sub.convertIdent(x); });
+  auto type = form<qmcob::SetItemType>(i->getItemType(), 3);
+  qmcob::SetToValue *to = nullptr;
+  if (i->getToValue()) {
+    sub.initialize();
+    i->getToValue()->accept(sub);
+    to = sub.ResultSetToValue;
+  }
+  qmcob::CondList *conds = CONVERT_RANGE(
+      i, CondList, [&sub](Condition *c) { return sub.convertCond(c); });
+  ResultSetItem =
+      new qmcob::SetItem(LOC(i), receivers, type, to, conds, nullptr);
+}
+
+void ConvertAST::visit(SetStatement *s) {
+  ConvertAST sub;
+  qmcob::SetItemList *items = CONVERT_RANGE(s, Item, [&sub](SetItem *i) {
+    sub.initialize();
+    i->accept(sub);
+    return sub.ResultSetItem;
+  });
+  ResultStatement = new qmcob::SetStatement(LOC(s), items);
+}
+
+#undef EXPR_LIST

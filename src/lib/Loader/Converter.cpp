@@ -117,3 +117,11 @@ qmcob::ExceptionHandler *ConvertAST::convertHandler(ExceptionHandler *child) {
   child->accept(*this);
   return ResultExceptionHandler;
 }
+
+qmcob::RoundExpr *ConvertAST::convertRounded(RoundedExpression *child) {
+  if (!child)
+    return nullptr;
+  qmcob::Expression *operand = convertExpr(child->first);
+  qmcob::Word *rounded = child->second ? convertWord(child->second) : nullptr;
+  return new qmcob::RoundExpr(operand, rounded);
+}
