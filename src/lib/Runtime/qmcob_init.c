@@ -46,14 +46,15 @@ QMCOB_EXPORT void qmcob_free_malloc_item_all(const char *file_name) {
   (void)file_name;
 }
 
-/* Sets UPSI-0 to UPSI-7 from QMCOB_EXTERN_UPSI, one character a switch. */
+/* Sets UPSI-0 to UPSI-7 from QMCOB_EXTERN_UPSI, one character a switch.
+ * Only the addresses actually passed (at most eight) are read. */
 QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...) {
   const char *value = getenv("QMCOB_EXTERN_UPSI");
   if (!value)
     return;
   va_list ap;
   va_start(ap, cnt);
-  for (int n = 0; n < 8; ++n) {
+  for (int n = 0; n < 8 && n < cnt; ++n) {
     char *sw = va_arg(ap, char *);
     if (value[n] == '\0')
       break;
