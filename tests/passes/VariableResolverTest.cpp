@@ -210,3 +210,92 @@ TEST(VariableResolver, FindsDataByNameInDivision) {
 }
 
 } // namespace
+
+namespace {
+
+// Statements whose references only the resolver binds: XML GENERATE and
+// PARSE, CALL arguments (not the called name), OS/VS statements and
+// abbreviated combined relations. Each case gives the references that must
+// be bound and those that must stay unbound.
+TEST(VariableResolver, BindsReferencesOfDispatchedStatementForms) {
+  struct Case {
+    const char *Title;
+    Statement *(*Build)(std::vector<DataIdentifierExpression *> &bound,
+                        std::vector<DataIdentifierExpression *> &unbound);
+  };
+  const Case Cases[] = {
+      {"XML GENERATE",
+       [](auto &bound, auto &) -> Statement * {
+         auto *s = new XMLGenerateStatement(loc());
+         bound = {ref("A"), ref("B")};
+         s->setGenIdent(bound[0]);
+         s->setFromIdent(bound[1]);
+         return s;
+       }},
+      {"XML PARSE",
+       [](auto &bound, auto &) -> Statement * {
+         auto *s = new XMLParseStatement(loc());
+         bound = {ref("A")};
+         s->setParseIdent(bound[0]);
+         return s;
+       }},
+      {"CALL binds its arguments, not the called name",
+       [](auto &bound, auto &unbound) -> Statement * {
+         bound = {ref("B")};
+         unbound = {ref("A")};
+         auto *phrase = new UsingPhrase(loc());
+         phrase->setArgumentList(new UsingList{new Using(
+             loc(), USING_REFERENCE,
+             new UsingItemList{new UsingItem(loc(), bound[0], nullptr)},
+             nullptr, nullptr)});
+         return new CallStatement(loc(), unbound[0], word("CALL"), nullptr,
+                                  phrase, nullptr, nullptr);
+       }},
+      {"EXHIBIT",
+       [](auto &bound, auto &) -> Statement * {
+         auto *s = new ClassicExhibitStatement(loc());
+         bound = {ref("A"), ref("B")};
+         s->setExhibitExprList(new ExprList{bound[0], bound[1]});
+         return s;
+       }},
+      {"abbreviated combined relation in an IF",
+       [](auto &bound, auto &) -> Statement * {
+         bound = {ref("A"), ref("B"), ref("C")};
+         auto abbr = [](Expression *e) {
+           return new AbbrRelationalCondition(loc(), REL_OP_EQ, e, nullptr,
+                                              nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, nullptr,
+                                              nullptr, nullptr);
+         };
+         auto *combined = new AbbrRelationCombinedExpression(
+             loc(), ABBR_OP_OR, nullptr, bound[0], abbr(bound[1]),
+             new AbbrItemList{new AbbrCondItem(ABBR_OP_OR, nullptr,
+                                               abbr(bound[2]))},
+             nullptr, nullptr, REL_OP_NONE, nullptr, nullptr, nullptr,
+             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         auto *cond = new RelationalCondition(
+             loc(), REL_OP_EQ, combined, num("1"), nullptr, nullptr, nullptr,
+             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         return new IfStatement(loc(), cond, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr);
+       }},
+  };
+  for (const Case &c : Cases) {
+    SCOPED_TRACE(c.Title);
+    std::vector<DataIdentifierExpression *> bound, unbound;
+    ProgramParts parts;
+    parts.Working = working({entry(1, "A", "X"), entry(1, "B", "X"),
+                             entry(1, "C", "X")});
+    parts.Statements = {c.Build(bound, unbound)};
+    tarpan::VariableResolver resolver(false);
+    structureAndResolve(tree({program(parts)}), resolver);
+    for (DataIdentifierExpression *r : bound)
+      EXPECT_NE(r->getTarget(), nullptr)
+          << r->getName()->getRearWord()->getWordData();
+    for (DataIdentifierExpression *r : unbound)
+      EXPECT_EQ(r->getTarget(), nullptr)
+          << r->getName()->getRearWord()->getWordData();
+  }
+}
+
+} // namespace
