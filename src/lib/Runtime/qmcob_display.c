@@ -120,6 +120,8 @@ QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
     }
     return 0;
   }
+  if (!item)
+    return 0;
   if (long_buf) {
     qmcob_display_upon_sysout_big_str(item, with_no_advancing, currency, NULL,
                                       0, 1, time_stamp);
