@@ -75,7 +75,8 @@ Decoded decodeByAST(const PictureRuleCase &c) {
       loc, new qmcob::Word(loc, c.Picture, c.Picture));
   if (!pic->decodePicture(c.DecimalComma))
     return Invalid;
-  return {true, pic->getDataCategory(), pic->getSize(), pic->getDigitNum(),
+  return {true, static_cast<int>(pic->getDataCategory()), pic->getSize(),
+          pic->getDigitNum(),
           pic->getScale(), pic->isSigned()};
 }
 
