@@ -119,6 +119,14 @@ TEST(SizeCalculator, ComputesSizesAndOffsetsOfRecords) {
        },
        {"R", "X"},
        {"R=8@0", "X=8@8"}},
+      {"RENAMES THRU an earlier item covers nothing",
+       [] {
+         return working({entry(1, "R"), entry(5, "A", "X(3)"),
+                         entry(5, "B", "X(4)"),
+                         withRenames(entry(66, "Z"), "B", "A")});
+       },
+       {"Z"},
+       {"Z=0@7"}},
       {"RENAMES of one item",
        [] {
          return working({entry(1, "R"), entry(5, "A", "X(3)"),
