@@ -73,10 +73,16 @@ TEST(SourceReader, LogicalLines) {
       {"DebugLineIsSource", line('D', "    DISPLAY X."),
        "       " + area("    DISPLAY X.") + "\n"},
       {"EjectIsComment", line(' ', "EJECT"), "       " + area("EJECT") + "\n"},
-      {"ContinuationWithoutLiteral",
-       line(' ', "    MOVE A") + line('-', "    TO B."),
-       "       " + area("    MOVE A") + "\n" + "       " + area("    TO B.") +
-           "\n"},
+      {"ContinuedWord",
+       line(' ', "    MOVE A") + line('-', "    BC TO D."),
+       "           MOVE ABC TO D." + std::string(53, ' ') + "\n\n"},
+      {"ContinuedPictureOverTwoLines",
+       line(' ', "    05 X PIC S9(") + line('-', "     6)V") +
+           line('-', "    9(2).") + line(' ', "    05 Y."),
+       "           05 X PIC S9(6)V9(2)." + std::string(56, ' ') + "\n\n\n" +
+           "       " + area("    05 Y.") + "\n"},
+      {"BlankContinuationLine", line(' ', "    MOVE A") + line('-', ""),
+       "       " + area("    MOVE A") + "\n" + "       " + area("") + "\n"},
       {"LiteralOverThreeLines",
        line(' ', area("    DISPLAY 'ABC")) + line('-', "    'DEF") +
            line('-', "    'GHI' UPON X."),

@@ -160,7 +160,25 @@ char openQuote(const std::string &text, size_t from, size_t to) {
 }
 } // namespace
 
-// Appends the continued part of a literal; 0 when no literal is open.
+// A continued word, number or picture string: the first non-blank character
+// of the continuation line follows the last non-blank one before it.
+int TarpanPreprocessor::continueWord(std::string &dest, char *src, int first,
+                                     int &newLineCnt) {
+  size_t LineStart = dest.rfind('\n');
+  LineStart = LineStart == std::string::npos ? 0 : LineStart + 1;
+  size_t Last = dest.find_last_not_of(' ');
+  bool Blank = src[first] == ' ';
+  if (Last == std::string::npos || Last < LineStart + 7 || Blank)
+    return 0;
+  dest.resize(Last + 1);
+  dest.append(src + first, SourceSize - first);
+  std::memset(src, ' ', SourceSize);
+  ++newLineCnt;
+  return static_cast<int>(dest.size());
+}
+
+// Appends the continued part of a literal or word; 0 when nothing is
+// continued.
 int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
                                       int &newLineCnt) {
   char Open = openQuote(dest, 7, dest.size());
@@ -181,7 +199,7 @@ int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
     }
   }
   if (!Open)
-    return 0;
+    return continueWord(dest, src, F, newLineCnt);
   if (src[F] != Open)
     std::cerr << "[SCANNER][RULE]-E-: Invalid First character of continued "
                  "literal. "

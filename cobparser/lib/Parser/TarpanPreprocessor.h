@@ -152,6 +152,7 @@ private:
   InputLine *copyOf(const InputLine *line) const;
   int assembleLogicalLine(std::string &out);
   int mergeContLine(std::string &dest, char *src, int &newLineCnt);
+  int continueWord(std::string &dest, char *src, int first, int &newLineCnt);
   int handleCopyStatement(CopyStatement *stmt, const char *str,
                           TarpanLocation *location, TarpanLocation *beginLoc,
                           const std::string &sqlStr);
