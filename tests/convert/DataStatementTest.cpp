@@ -210,3 +210,110 @@ TEST(ConvertDataMovement, SetValueKindsAndInitializeCategories) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConvertStringHandling, InspectTallyingAndConverting) {
+  auto *before = new InspectRegion(loc(), INSP_REG_BEFORE, str("'.'"), nullptr,
+                                   nullptr);
+  auto *value = new TallyingRegion(loc(), str("'A'"),
+                                   list<InspectRegion>({before}));
+  auto *forAll = new TallyingItemFor(loc(), INSP_TAIL_ALL, nullptr, nullptr,
+                                     list<TallyingRegion>({value}));
+  auto *counter = new TallyingItem(loc(), data("N"),
+                                   list<TallyingItemFor>({forAll}), nullptr);
+  auto *tallying = new InspectStatement(loc(), data("S"), nullptr,
+                                        list<TallyingItem>({counter}), nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
+  auto *converting = new InspectStatement(
+      loc(), data("S"), nullptr, nullptr, nullptr,
+      new ConvertingItem(loc(), str("'ab'"), str("'AB'"), nullptr,
+                         list<InspectRegion>({new InspectRegion(
+                             loc(), INSP_REG_AFTER, str("'x'"), nullptr,
+                             nullptr)})),
+      nullptr, nullptr, nullptr);
+  std::vector<qmcob::Statement *> out =
+      convertStatements({tallying, converting});
+
+  auto *t = static_cast<qmcob::InspectStatement *>(out[0]);
+  ASSERT_EQ(t->getTallyingListSize(), 1u);
+  qmcob::TallyingItem *item = *t->getTallyingListBegin();
+  EXPECT_EQ(convtest::show(item->getIdentifier()), "N");
+  ASSERT_EQ(item->getTallyingForListSize(), 1u);
+  qmcob::TallyingItemFor *f = *item->getTallyingForListBegin();
+  EXPECT_EQ(f->getType(), qmcob::ITT_ALL);
+  EXPECT_EQ(f->getInspectRegionListSize(), 0u);
+  ASSERT_EQ(f->getTallyingRegionListSize(), 1u);
+  qmcob::TallyingRegion *v = *f->getTallyingRegionListBegin();
+  ASSERT_EQ(v->getRegionPhraseListSize(), 1u);
+  EXPECT_EQ((*v->getRegionPhraseListBegin())->getType(), qmcob::IRG_BEFORE);
+  EXPECT_EQ(t->getReplacingListSize(), 0u);
+  EXPECT_EQ(t->getConverting(), nullptr);
+
+  auto *c = static_cast<qmcob::InspectStatement *>(out[1]);
+  EXPECT_EQ(c->getTallyingListSize(), 0u);
+  EXPECT_EQ(c->getReplacingListSize(), 0u);
+  ASSERT_NE(c->getConverting(), nullptr);
+  EXPECT_NE(c->getConverting()->getToExpr(), nullptr);
+  EXPECT_EQ(c->getConverting()->getRegionListSize(), 1u);
+}
+
+TEST(ConvertStringHandling, StringAndUnstringPhrases) {
+  auto *bySize = new StringItem(loc(), STR_DEL_SIZE,
+                                list<Expression>({data("A"), data("B")}),
+                                nullptr, nullptr, nullptr, nullptr);
+  auto *byLiteral = new StringItem(loc(), STR_DEL_SIMPLE,
+                                   list<Expression>({data("C")}), str("','"),
+                                   nullptr, nullptr, nullptr);
+  auto *string = new StringStatement(
+      loc(), list<StringItem>({bySize, byLiteral}), data("OUT"),
+      list<ExceptionHandler>({handler(EXCEPTION_OVERFLOW, false, {cont()}),
+                              handler(EXCEPTION_OVERFLOW, true, {cont()})}),
+      nullptr, nullptr, nullptr, nullptr);
+  auto *delims = new UnstringDelemitedPhrase(
+      loc(),
+      list<UnstringDelimitedItem>(
+          {new UnstringDelimitedItem(loc(), str("' '"), nullptr, word("ALL")),
+           new UnstringDelimitedItem(loc(), str("','"), word("OR"), nullptr)}),
+      nullptr, nullptr);
+  auto *unstring = new UnstringStatement(
+      loc(), data("SRC"), delims,
+      list<UnstringIntoItem>(
+          {new UnstringIntoItem(loc(), data("X"), data("DX"), data("CX"),
+                                nullptr, nullptr, nullptr, nullptr),
+           new UnstringIntoItem(loc(), data("Y"), nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr)}),
+      new PointerPhrase(loc(), nullptr, nullptr, data("P")),
+      new UnstringTallyingPhrase(loc(), data("T"), nullptr, nullptr), nullptr,
+      nullptr, nullptr, nullptr);
+  std::vector<qmcob::Statement *> out = convertStatements({string, unstring});
+
+  auto *s = static_cast<qmcob::StringStatement *>(out[0]);
+  ASSERT_EQ(s->getItemListSize(), 2u);
+  qmcob::StringItem *first = *s->getItemListBegin();
+  qmcob::StringItem *second = *std::next(s->getItemListBegin());
+  EXPECT_EQ(first->getType(), qmcob::SDT_SIZE);
+  EXPECT_EQ(first->getDelimitedName(), nullptr);
+  EXPECT_EQ(first->getStringNameListSize(), 2u);
+  EXPECT_EQ(second->getType(), qmcob::SDT_DELIMITER);
+  EXPECT_NE(second->getDelimitedName(), nullptr);
+  EXPECT_EQ(convtest::show(s->getIntoIdentifier()), "OUT");
+  EXPECT_EQ(s->getWithPointerIdentifier(), nullptr);
+  ASSERT_EQ(s->getOverflowHandlerSize(), 2u);
+  EXPECT_TRUE((*std::next(s->getOverflowHandlerBegin()))->isNotOn());
+
+  auto *u = static_cast<qmcob::UnstringStatement *>(out[1]);
+  EXPECT_EQ(convtest::show(u->getSourceIdentifier()), "SRC");
+  ASSERT_EQ(u->getDelimiterListSize(), 2u);
+  EXPECT_TRUE((*u->getDelimiterListBegin())->isAll());
+  EXPECT_FALSE((*std::next(u->getDelimiterListBegin()))->isAll());
+  ASSERT_EQ(u->getIntoListSize(), 2u);
+  qmcob::UnstringIntoItem *y = *std::next(u->getIntoListBegin());
+  EXPECT_EQ(y->getDelimiter(), nullptr);
+  EXPECT_EQ(y->getCountIdentifier(), nullptr);
+  EXPECT_EQ(convtest::show(u->getWithPointerId()), "P");
+  EXPECT_EQ(convtest::show(u->getTallyingId()), "T");
+  EXPECT_EQ(u->getOverflowHandlerSize(), 0u);
+}
+
+} // namespace

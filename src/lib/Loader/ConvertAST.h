@@ -57,6 +57,15 @@ public:
   qmcob::Word *convertWord(Word *child);
   qmcob::QualifiedWord *convertQualWord(QualifiedWord *child);
   qmcob::ExceptionHandler *convertHandler(ExceptionHandler *child);
+  // Converts a phrase through its own visit and returns the slot `slot`.
+  template <typename Child, typename T>
+  T *convertPhrase(Child *child, T *ConvertAST::*slot) {
+    initialize();
+    if (!child)
+      return nullptr;
+    child->accept(*this);
+    return this->*slot;
+  }
   // A receiving operand with its ROUNDED word (null when not rounded).
   qmcob::RoundExpr *convertRounded(RoundedExpression *child);
 

@@ -112,8 +112,7 @@ void ConvertAST::visit(ClassCondition *c) {
 
 void ConvertAST::visit(SignCondition *c) {
   ConvertAST sub;
-  unsigned front = c->getOpType();
-  auto op = static_cast<qmcob::SignOperatorType>(front <= 6 ? front : 0);
+  auto op = keptKind<qmcob::SignOperatorType>(c->getOpType(), 6);
   qmcob::Expression *operand = sub.convertExpr(c->getOperand());
   ResultCondition = new qmcob::SignCondition(LOC(c), op, operand);
 }
@@ -126,8 +125,7 @@ void ConvertAST::visit(NegatedCondition *c) {
 
 void ConvertAST::visit(CombinedCondition *c) {
   ConvertAST sub;
-  unsigned front = c->getOpTy();
-  auto op = static_cast<qmcob::CombinedOperatorType>(front <= 3 ? front : 0);
+  auto op = keptKind<qmcob::CombinedOperatorType>(c->getOpTy(), 3);
   qmcob::Condition *lhs = sub.convertCond(c->getLeft());
   qmcob::Condition *rhs = sub.convertCond(c->getRight());
   ResultCondition = new qmcob::CombinedCondition(LOC(c), op, lhs, rhs);

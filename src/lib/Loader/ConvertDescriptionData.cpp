@@ -17,8 +17,7 @@ static unsigned long levelValue(const std::string &text) {
 }
 
 // Converts clause `c` on `sub` and returns its slot `Slot`, or null.
-#define CONVERT_CLAUSE(c, Slot)                                                \
-  ((c) ? (sub.initialize(), (c)->accept(sub), sub.Result##Slot) : nullptr)
+#define CONVERT_CLAUSE(c, Slot) sub.convertPhrase(c, &ConvertAST::Result##Slot)
 
 void ConvertAST::visit(DataDescription *d) {
   auto *out = new qmcob::DataDescription(LOC(d));

@@ -117,8 +117,7 @@ void ConvertAST::visit(Sentence *s) {
 void ConvertAST::visit(Parameter *p) {
   if (!p->getIdentListSize())
     return;
-  unsigned front = p->getType();
-  auto type = static_cast<qmcob::ParamType>(front <= 2 ? front : 0);
+  auto type = keptKind<qmcob::ParamType>(p->getType(), 2);
   auto *list = new qmcob::ParamList();
   ConvertAST sub;
   for (auto it = p->getIdentListBegin(); it != p->getIdentListEnd(); ++it) {

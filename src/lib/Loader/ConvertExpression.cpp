@@ -194,18 +194,10 @@ void ConvertAST::visit(DataIdentifierExpression *e) {
   }
   ConvertAST sub;
   qmcob::QualifiedWord *qual = sub.convertQualWord(name);
-  qmcob::SubscriptModifier *subs = nullptr;
-  if (e->getSubscriptMod()) {
-    sub.initialize();
-    e->getSubscriptMod()->accept(sub);
-    subs = sub.ResultSubscriptModifier;
-  }
-  qmcob::ReferenceModifier *refMod = nullptr;
-  if (e->getReferenceMod()) {
-    sub.initialize();
-    e->getReferenceMod()->accept(sub);
-    refMod = sub.ResultReferenceModifier;
-  }
+  qmcob::SubscriptModifier *subs =
+      sub.convertPhrase(e->getSubscriptMod(), &ConvertAST::ResultSubscriptModifier);
+  qmcob::ReferenceModifier *refMod =
+      sub.convertPhrase(e->getReferenceMod(), &ConvertAST::ResultReferenceModifier);
   ResultExpression =
       new qmcob::DataIdentifierExpression(LOC(e), qual, subs, refMod);
 }
@@ -224,8 +216,7 @@ void ConvertAST::visit(QualifiedWord *q) {
 
 void ConvertAST::visit(SubscriptModifier *s) {
   ConvertAST sub;
-  qmcob::ExprList *list = CONVERT_RANGE(
-      s, Subscript, [&sub](Expression *x) { return sub.convertExpr(x); });
+  qmcob::ExprList *list = CONVERT_EXPRS(s, Subscript);
   ResultSubscriptModifier = new qmcob::SubscriptModifier(LOC(s), list);
 }
 
@@ -243,14 +234,9 @@ void ConvertAST::visit(FunctionIdentifierExpression *e) {
   ConvertAST sub;
   qmcob::ExprList *args = nullptr;
   if (SubscriptModifier *argMod = e->getSubscriptMod())
-    args = CONVERT_RANGE(argMod, Subscript,
-                         [&sub](Expression *x) { return sub.convertExpr(x); });
-  qmcob::ReferenceModifier *refMod = nullptr;
-  if (e->getReferenceMod()) {
-    sub.initialize();
-    e->getReferenceMod()->accept(sub);
-    refMod = sub.ResultReferenceModifier;
-  }
+    args = CONVERT_EXPRS(argMod, Subscript);
+  qmcob::ReferenceModifier *refMod =
+      sub.convertPhrase(e->getReferenceMod(), &ConvertAST::ResultReferenceModifier);
   ResultExpression =
       new qmcob::FunctionIdentifierExpression(LOC(e), kind, refMod, args);
 }

@@ -18,6 +18,24 @@
                                            __VA_ARGS__)                        \
                             : nullptr)
 
+// Converts the phrases of a parse-tree list through their own visits on the
+// sub-converter `sub`, reading the result slot `Slot` of each.
+#define CONVERT_PHRASES(Obj, Stem, Slot)                                       \
+  CONVERT_RANGE(Obj, Stem, [&sub](auto *x) {                                   \
+    return sub.convertPhrase(x, &ConvertAST::Result##Slot);                    \
+  })
+
+// Converts the statements and the expressions of a parse-tree list.
+#define CONVERT_STATEMENTS(Obj, Stem)                                          \
+  CONVERT_RANGE(Obj, Stem, [&sub](Statement *x) { return sub.convertStmt(x); })
+#define CONVERT_EXPRS(Obj, Stem)                                               \
+  CONVERT_RANGE(Obj, Stem, [&sub](Expression *x) { return sub.convertExpr(x); })
+
+// Converts the exception phrases of a parse-tree list.
+#define CONVERT_HANDLERS(Obj, Stem)                                            \
+  CONVERT_RANGE(Obj, Stem,                                                     \
+                [&sub](ExceptionHandler *h) { return sub.convertHandler(h); })
+
 // The location node of a parse-tree node.
 #define LOC(N) ::tarpan::ConvertUtil::getNodeFromTarpan(N)
 
@@ -27,6 +45,10 @@ namespace tarpan {
 qmcob::RelationalConditionType mapRelOp(unsigned op);
 // The intrinsic-function kind of a function name; 0 for an unknown name.
 qmcob::IntrinsicType mapIntrinsic(const std::string &name);
+// A front-end kind number kept when it is at most `max`, else 0.
+template <typename T> T keptKind(unsigned front, unsigned max) {
+  return static_cast<T>(front <= max ? front : 0);
+}
 } // namespace tarpan
 
 #endif

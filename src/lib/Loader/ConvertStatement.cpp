@@ -1,5 +1,6 @@
-// Statement dispatch, exception phrases, the arithmetic, data movement and
-// console statements, and the control-flow and inter-program statements.
+// Statement dispatch, exception phrases, the arithmetic, data movement,
+// string and console statements, and the control-flow and inter-program
+// statements.
 #include "ConvertInternal.h"
 
 using namespace tarpan;
@@ -31,6 +32,15 @@ void ConvertAST::visit(Statement *s) {
     break;
   case STMT_INITIALIZE:
     acceptAs<InitializeStatement>(s, sub);
+    break;
+  case STMT_INSPECT:
+    acceptAs<InspectStatement>(s, sub);
+    break;
+  case STMT_STRING:
+    acceptAs<StringStatement>(s, sub);
+    break;
+  case STMT_UNSTRING:
+    acceptAs<UnstringStatement>(s, sub);
     break;
   case STMT_MOVE:
     acceptAs<MoveStatement>(s, sub);
@@ -103,8 +113,7 @@ void ConvertAST::visit(ExceptionHandler *h) {
   auto kind = static_cast<qmcob::ExceptionType>(
       front >= 1 && front <= 6 ? front : 0);
   ConvertAST sub;
-  qmcob::StmtList *stmts = CONVERT_RANGE(
-      h, ImperStmtList, [&sub](Statement *x) { return sub.convertStmt(x); });
+  qmcob::StmtList *stmts = CONVERT_STATEMENTS(h, ImperStmtList);
   ResultExceptionHandler =
       new qmcob::ExceptionHandler(LOC(h), kind, stmts, h->getIsNegate());
 }
@@ -122,11 +131,7 @@ void ConvertAST::visit(AlterItem *a) {
 
 void ConvertAST::visit(AlterStatement *s) {
   ConvertAST sub;
-  qmcob::AlterItemList *items = CONVERT_RANGE(s, AlterList, [&sub](AlterItem *x) {
-    sub.initialize();
-    x->accept(sub);
-    return sub.ResultAlterItem;
-  });
+  qmcob::AlterItemList *items = CONVERT_PHRASES(s, AlterList, AlterItem);
   ResultStatement = new qmcob::AlterStatement(LOC(s), items);
 }
 
@@ -144,8 +149,7 @@ void ConvertAST::visit(UsingItem *u) {
 // The arguments of one BY REFERENCE, BY CONTENT or BY VALUE phrase, each
 // with the phrase's passing mode.
 void ConvertAST::visit(Using *u) {
-  unsigned front = u->getType();
-  auto mode = static_cast<qmcob::ArgType>(front <= 3 ? front : 0);
+  auto mode = keptKind<qmcob::ArgType>(u->getType(), 3);
   ConvertAST sub;
   ResultUsing = CONVERT_RANGE(u, ItemList, [&sub, mode](UsingItem *x) {
     sub.initialize();
@@ -177,36 +181,25 @@ void ConvertAST::visit(CallStatement *s) {
         args->splice(args->end(), *sub.ResultUsing);
     }
   }
-  qmcob::Returning *ret = nullptr;
-  if (s->getReturn()) {
-    sub.initialize();
-    s->getReturn()->accept(sub);
-    ret = sub.ResultReturning;
-  }
+  qmcob::Returning *ret =
+      sub.convertPhrase(s->getReturn(), &ConvertAST::ResultReturning);
   qmcob::ExcpList *handlers =
-      CONVERT_RANGE(s, ExceptHandler, [&sub](ExceptionHandler *h) {
-        return sub.convertHandler(h);
-      });
+      CONVERT_HANDLERS(s, ExceptHandler);
   ResultStatement =
       new qmcob::CallStatement(LOC(s), program, args, ret, handlers);
 }
 
 void ConvertAST::visit(CancelStatement *s) {
   ConvertAST sub;
-  qmcob::ExprList *programs = CONVERT_RANGE(
-      s, ProgramList, [&sub](Expression *x) { return sub.convertExpr(x); });
+  qmcob::ExprList *programs = CONVERT_EXPRS(s, ProgramList);
   ResultStatement = new qmcob::CancelStatement(LOC(s), programs);
 }
 
 void ConvertAST::visit(EntryStatement *s) {
   ConvertAST sub;
   qmcob::LiteralExpression *name = sub.convertLiteral(s->getEntryLiter());
-  qmcob::ParamList *params = nullptr;
-  if (s->getParameters()) {
-    sub.initialize();
-    s->getParameters()->accept(sub);
-    params = sub.ResultParamList;
-  }
+  qmcob::ParamList *params =
+      sub.convertPhrase(s->getParameters(), &ConvertAST::ResultParamList);
   ResultStatement = new qmcob::EntryStatement(LOC(s), name, params);
 }
 
@@ -264,28 +257,18 @@ void ConvertAST::visit(EvaluateObject *o) {
 }
 
 void ConvertAST::visit(EvaluateWhen *w) {
-  unsigned front = w->getType();
-  auto type = static_cast<qmcob::EvalWhenType>(front <= 2 ? front : 0);
+  auto type = keptKind<qmcob::EvalWhenType>(w->getType(), 2);
   ConvertAST sub;
   qmcob::EvalObjList *objects =
-      CONVERT_RANGE(w, WhenObjList, [&sub](EvaluateObject *x) {
-        sub.initialize();
-        x->accept(sub);
-        return sub.ResultEvaluateObject;
-      });
+      CONVERT_PHRASES(w, WhenObjList, EvaluateObject);
   ResultEvaluateWhen = new qmcob::EvaluateWhen(LOC(w), type, objects);
 }
 
 void ConvertAST::visit(EvaluateCase *c) {
   ConvertAST sub;
   qmcob::EvalWhenList *whens =
-      CONVERT_RANGE(c, WhenList, [&sub](EvaluateWhen *x) {
-        sub.initialize();
-        x->accept(sub);
-        return sub.ResultEvaluateWhen;
-      });
-  qmcob::StmtList *stmts = CONVERT_RANGE(
-      c, WhenStmtList, [&sub](Statement *x) { return sub.convertStmt(x); });
+      CONVERT_PHRASES(c, WhenList, EvaluateWhen);
+  qmcob::StmtList *stmts = CONVERT_STATEMENTS(c, WhenStmtList);
   ResultEvaluateCase = new qmcob::EvaluateCase(LOC(c), whens, stmts);
 }
 
@@ -293,21 +276,13 @@ void ConvertAST::visit(EvaluateCase *c) {
 void ConvertAST::visit(EvaluateStatement *s) {
   ConvertAST sub;
   qmcob::EvalSubList *subjects =
-      CONVERT_RANGE(s, SubjectList, [&sub](EvaluateSubject *x) {
-        sub.initialize();
-        x->accept(sub);
-        return sub.ResultEvaluateSubject;
-      });
-  auto convertCase = [&sub](EvaluateCase *x) {
-    sub.initialize();
-    x->accept(sub);
-    return sub.ResultEvaluateCase;
-  };
-  qmcob::EvalCaseList *cases = CONVERT_RANGE(s, WhenCaseList, convertCase);
+      CONVERT_PHRASES(s, SubjectList, EvaluateSubject);
+  qmcob::EvalCaseList *cases = CONVERT_PHRASES(s, WhenCaseList, EvaluateCase);
   if (EvaluateCase *other = s->getWhenOtherCase()) {
     if (!cases)
       cases = new qmcob::EvalCaseList();
-    cases->push_back(convertCase(other));
+    cases->push_back(
+        sub.convertPhrase(other, &ConvertAST::ResultEvaluateCase));
   }
   ResultStatement = new qmcob::EvaluateStatement(LOC(s), subjects, cases);
 }
@@ -345,9 +320,8 @@ void ConvertAST::visit(GotoStatement *s) {
 void ConvertAST::visit(IfStatement *s) {
   ConvertAST sub;
   qmcob::Condition *cond = sub.convertCond(s->getCondition());
-  auto stmt = [&sub](Statement *x) { return sub.convertStmt(x); };
-  qmcob::StmtList *thenStmts = CONVERT_RANGE(s, IfStmtList, stmt);
-  qmcob::StmtList *elseStmts = CONVERT_RANGE(s, ElseStmtList, stmt);
+  qmcob::StmtList *thenStmts = CONVERT_STATEMENTS(s, IfStmtList);
+  qmcob::StmtList *elseStmts = CONVERT_STATEMENTS(s, ElseStmtList);
   ResultStatement = new qmcob::IfStatement(LOC(s), cond, thenStmts, elseStmts);
 }
 
@@ -375,8 +349,7 @@ void ConvertAST::visit(PerformVarying *v) {
 
 // WITH NO LIMIT has no AST form and is carried as type 0.
 void ConvertAST::visit(PerformStatement *s) {
-  unsigned front = s->getType();
-  auto type = static_cast<qmcob::PerformStmtType>(front <= 4 ? front : 0);
+  auto type = keptKind<qmcob::PerformStmtType>(s->getType(), 4);
   ConvertAST sub;
   qmcob::PerformProcedure *proc = nullptr;
   if (s->getProcedureName()) {
@@ -384,21 +357,12 @@ void ConvertAST::visit(PerformStatement *s) {
     proc = sub.ResultPerformProcedure;
   }
   qmcob::StmtList *inlineStmts =
-      CONVERT_RANGE(s, InlineStatements,
-                    [&sub](Statement *x) { return sub.convertStmt(x); });
+      CONVERT_STATEMENTS(s, InlineStatements);
   qmcob::Expression *times = sub.convertExpr(s->getTimesInteger());
-  qmcob::PerformTest *test = nullptr;
-  if (s->getTest()) {
-    sub.initialize();
-    s->getTest()->accept(sub);
-    test = sub.ResultPerformTest;
-  }
+  qmcob::PerformTest *test =
+      sub.convertPhrase(s->getTest(), &ConvertAST::ResultPerformTest);
   qmcob::PfmVryingList *phrases =
-      CONVERT_RANGE(s, PhraseList, [&sub](PerformVarying *x) {
-        sub.initialize();
-        x->accept(sub);
-        return sub.ResultPerformVarying;
-      });
+      CONVERT_PHRASES(s, PhraseList, PerformVarying);
   qmcob::Condition *until = sub.convertCond(s->getUntilCondition());
   ResultStatement = new qmcob::PerformStatement(LOC(s), type, proc, inlineStmts,
                                                 times, test, phrases, until);
@@ -407,25 +371,17 @@ void ConvertAST::visit(PerformStatement *s) {
 void ConvertAST::visit(SearchWhen *w) {
   ConvertAST sub;
   qmcob::Condition *cond = sub.convertCond(w->getCondition());
-  qmcob::StmtList *stmts = CONVERT_RANGE(
-      w, StatementList, [&sub](Statement *x) { return sub.convertStmt(x); });
+  qmcob::StmtList *stmts = CONVERT_STATEMENTS(w, StatementList);
   ResultSearchWhen = new qmcob::SearchWhen(LOC(w), cond, stmts);
 }
 
 void ConvertAST::visit(SearchStatement *s) {
-  unsigned front = s->getType();
-  auto type = static_cast<qmcob::SearchStmtType>(front <= 2 ? front : 0);
+  auto type = keptKind<qmcob::SearchStmtType>(s->getType(), 2);
   ConvertAST sub;
   qmcob::IdentifierExpression *table = sub.convertIdent(s->getSearchIdentifier());
-  qmcob::SrchWhenList *whens = CONVERT_RANGE(s, WhenList, [&sub](SearchWhen *x) {
-    sub.initialize();
-    x->accept(sub);
-    return sub.ResultSearchWhen;
-  });
+  qmcob::SrchWhenList *whens = CONVERT_PHRASES(s, WhenList, SearchWhen);
   qmcob::ExcpList *atEnd =
-      CONVERT_RANGE(s, AtHandler, [&sub](ExceptionHandler *h) {
-        return sub.convertHandler(h);
-      });
+      CONVERT_HANDLERS(s, AtHandler);
   qmcob::IdentifierExpression *varying =
       sub.convertIdent(s->getVaryingIdentifier());
   ResultStatement =
@@ -446,25 +402,16 @@ void ConvertAST::visit(StopStatement *s) {
   ResultStatement = new qmcob::StopStatement(LOC(s), type, literal);
 }
 
-// A form number kept when it is at most `max`, else 0.
-template <typename T> static T form(unsigned front, unsigned max) {
-  return static_cast<T>(front <= max ? front : 0);
-}
-
 // The conversions every arithmetic statement shares.
 #define ROUNDED_LIST(Obj, Stem)                                                \
   CONVERT_RANGE(Obj, Stem,                                                     \
                 [&sub](RoundedExpression *r) { return sub.convertRounded(r); })
-#define EXPR_LIST(Obj, Stem)                                                   \
-  CONVERT_RANGE(Obj, Stem, [&sub](Expression *x) { return sub.convertExpr(x); })
-#define SIZE_ERRORS(Obj)                                                       \
-  CONVERT_RANGE(Obj, SizeErrorHandler,                                         \
-                [&sub](ExceptionHandler *h) { return sub.convertHandler(h); })
+#define SIZE_ERRORS(Obj) CONVERT_HANDLERS(Obj, SizeErrorHandler)
 
 void ConvertAST::visit(AddStatement *s) {
   ConvertAST sub;
-  auto type = form<qmcob::AddStmtType>(s->getType(), 3);
-  qmcob::ExprList *operands = EXPR_LIST(s, OperandList);
+  auto type = keptKind<qmcob::AddStmtType>(s->getType(), 3);
+  qmcob::ExprList *operands = CONVERT_EXPRS(s, OperandList);
   qmcob::RoundExprList *to = ROUNDED_LIST(s, ToList);
   qmcob::Expression *toOperand = sub.convertExpr(s->getToOperand());
   qmcob::RoundExprList *giving = ROUNDED_LIST(s, GivingList);
@@ -477,8 +424,8 @@ void ConvertAST::visit(AddStatement *s) {
 
 void ConvertAST::visit(SubtractStatement *s) {
   ConvertAST sub;
-  auto type = form<qmcob::SubStmtType>(s->getType(), 3);
-  qmcob::ExprList *operands = EXPR_LIST(s, OperandList);
+  auto type = keptKind<qmcob::SubStmtType>(s->getType(), 3);
+  qmcob::ExprList *operands = CONVERT_EXPRS(s, OperandList);
   qmcob::RoundExprList *giving = ROUNDED_LIST(s, GivingList);
   qmcob::RoundExprList *from = ROUNDED_LIST(s, FromList);
   qmcob::Expression *fromExpr = sub.convertExpr(s->getFromExpr());
@@ -491,7 +438,7 @@ void ConvertAST::visit(SubtractStatement *s) {
 
 void ConvertAST::visit(MultiplyStatement *s) {
   ConvertAST sub;
-  auto type = form<qmcob::MulStmtType>(s->getType(), 2);
+  auto type = keptKind<qmcob::MulStmtType>(s->getType(), 2);
   qmcob::Expression *operand = sub.convertExpr(s->getOperand());
   qmcob::RoundExprList *by = ROUNDED_LIST(s, ByList);
   qmcob::Expression *byOperand = sub.convertExpr(s->getByOperand());
@@ -503,7 +450,7 @@ void ConvertAST::visit(MultiplyStatement *s) {
 
 void ConvertAST::visit(DivideStatement *s) {
   ConvertAST sub;
-  auto type = form<qmcob::DivStmtType>(s->getType(), 5);
+  auto type = keptKind<qmcob::DivStmtType>(s->getType(), 5);
   qmcob::Expression *operand = sub.convertExpr(s->getOperand());
   qmcob::RoundExprList *to = ROUNDED_LIST(s, ToList);
   qmcob::RoundExprList *giving = ROUNDED_LIST(s, GivingList);
@@ -534,7 +481,7 @@ void ConvertAST::visit(ComputeStatement *s) {
 
 void ConvertAST::visit(AcceptFrom *f) {
   ConvertAST sub;
-  auto type = form<qmcob::AcceptFromType>(f->getType(), 5);
+  auto type = keptKind<qmcob::AcceptFromType>(f->getType(), 5);
   qmcob::Word *from = sub.convertWord(f->getFromName());
   qmcob::Word *dateFormat = sub.convertWord(f->getDateFormat());
   ResultAcceptFrom = new qmcob::AcceptFrom(LOC(f), type, from, dateFormat);
@@ -543,19 +490,15 @@ void ConvertAST::visit(AcceptFrom *f) {
 void ConvertAST::visit(AcceptStatement *s) {
   ConvertAST sub;
   qmcob::IdentifierExpression *target = sub.convertIdent(s->getVariable());
-  qmcob::AcceptFrom *from = nullptr;
-  if (s->getFromType()) {
-    sub.initialize();
-    s->getFromType()->accept(sub);
-    from = sub.ResultAcceptFrom;
-  }
+  qmcob::AcceptFrom *from =
+      sub.convertPhrase(s->getFromType(), &ConvertAST::ResultAcceptFrom);
   ResultStatement = new qmcob::AcceptStatement(LOC(s), target, from);
 }
 
 // The operand list is always present.
 void ConvertAST::visit(DisplayStatement *s) {
   ConvertAST sub;
-  qmcob::ExprList *items = EXPR_LIST(s, IdenLiterList);
+  qmcob::ExprList *items = CONVERT_EXPRS(s, IdenLiterList);
   if (!items)
     items = new qmcob::ExprList();
   auto *out = new qmcob::DisplayStatement(LOC(s), items);
@@ -584,7 +527,7 @@ void ConvertAST::visit(MoveStatement *s) {
 // INIT_EGCS and INIT_BOOLEAN have no AST category.
 void ConvertAST::visit(InitializeReplacingItem *r) {
   ConvertAST sub;
-  auto type = form<qmcob::InitReplType>(r->getType(), 8);
+  auto type = keptKind<qmcob::InitReplType>(r->getType(), 8);
   ResultInitializeReplacingItem = new qmcob::InitializeReplacingItem(
       LOC(r), type, sub.convertExpr(r->getByExpr()));
 }
@@ -595,11 +538,7 @@ void ConvertAST::visit(InitializeStatement *s) {
       CONVERT_RANGE(s, IdentifierList,
                     [&sub](Expression *x) { return sub.convertIdent(x); });
   qmcob::InitReplList *replacing =
-      CONVERT_RANGE(s, ReplacingList, [&sub](InitializeReplacingItem *r) {
-        sub.initialize();
-        r->accept(sub);
-        return sub.ResultInitializeReplacingItem;
-      });
+      CONVERT_PHRASES(s, ReplacingList, InitializeReplacingItem);
   ResultStatement = new qmcob::InitializeStatement(LOC(s), targets, replacing);
 }
 
@@ -630,13 +569,9 @@ void ConvertAST::visit(SetItem *i) {
   ConvertAST sub;
   qmcob::IdentList *receivers = CONVERT_RANGE(
       i, SetList, [&sub](Expression *x) { return sub.convertIdent(x); });
-  auto type = form<qmcob::SetItemType>(i->getItemType(), 3);
-  qmcob::SetToValue *to = nullptr;
-  if (i->getToValue()) {
-    sub.initialize();
-    i->getToValue()->accept(sub);
-    to = sub.ResultSetToValue;
-  }
+  auto type = keptKind<qmcob::SetItemType>(i->getItemType(), 3);
+  qmcob::SetToValue *to =
+      sub.convertPhrase(i->getToValue(), &ConvertAST::ResultSetToValue);
   qmcob::CondList *conds = CONVERT_RANGE(
       i, CondList, [&sub](Condition *c) { return sub.convertCond(c); });
   ResultSetItem =
@@ -645,12 +580,144 @@ void ConvertAST::visit(SetItem *i) {
 
 void ConvertAST::visit(SetStatement *s) {
   ConvertAST sub;
-  qmcob::SetItemList *items = CONVERT_RANGE(s, Item, [&sub](SetItem *i) {
-    sub.initialize();
-    i->accept(sub);
-    return sub.ResultSetItem;
-  });
+  qmcob::SetItemList *items = CONVERT_PHRASES(s, Item, SetItem);
   ResultStatement = new qmcob::SetStatement(LOC(s), items);
 }
 
-#undef EXPR_LIST
+
+void ConvertAST::visit(InspectRegion *r) {
+  ConvertAST sub;
+  ResultInspectRegion = new qmcob::InspectRegion(
+      LOC(r), keptKind<qmcob::InspRegType>(r->getType(), 2),
+      sub.convertExpr(r->getExpr()));
+}
+
+void ConvertAST::visit(TallyingRegion *r) {
+  ConvertAST sub;
+  qmcob::Expression *value = sub.convertExpr(r->getExpr());
+  qmcob::InspctRgnList *regions =
+      CONVERT_PHRASES(r, RegionPhraseList, InspectRegion);
+  ResultTallyingRegion = new qmcob::TallyingRegion(LOC(r), value, regions);
+}
+
+// CHARACTERS keeps its regions itself; ALL and LEADING keep one value with
+// its regions per entry of the value list.
+void ConvertAST::visit(TallyingItemFor *t) {
+  ConvertAST sub;
+  qmcob::InspctRgnList *regions =
+      CONVERT_PHRASES(t, InspectRegionList, InspectRegion);
+  qmcob::TallyingRgnList *values =
+      CONVERT_PHRASES(t, TallyingRegionList, TallyingRegion);
+  ResultTallyingItemFor = new qmcob::TallyingItemFor(
+      LOC(t), keptKind<qmcob::InspTailType>(t->getType(), 3), regions, values);
+}
+
+void ConvertAST::visit(TallyingItem *t) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *counter = sub.convertIdent(t->getIdentifier());
+  qmcob::TallyingItemForList *fors =
+      CONVERT_PHRASES(t, TallyingForList, TallyingItemFor);
+  ResultTallyingItem = new qmcob::TallyingItem(LOC(t), counter, fors);
+}
+
+void ConvertAST::visit(ReplacingRegion *r) {
+  ConvertAST sub;
+  qmcob::Expression *value = sub.convertExpr(r->getExpr());
+  qmcob::Expression *by = sub.convertExpr(r->getByExpr());
+  qmcob::InspctRgnList *regions = CONVERT_PHRASES(r, RegionList, InspectRegion);
+  ResultReplacingRegion = new qmcob::ReplacingRegion(LOC(r), value, by, regions);
+}
+
+void ConvertAST::visit(ReplacingItem *r) {
+  ConvertAST sub;
+  qmcob::Expression *by = sub.convertExpr(r->getExpr());
+  qmcob::InspctRgnList *regions =
+      CONVERT_PHRASES(r, InspectRegionList, InspectRegion);
+  qmcob::RplcRgnList *values =
+      CONVERT_PHRASES(r, ReplacingRegionList, ReplacingRegion);
+  ResultReplacingItem = new qmcob::ReplacingItem(
+      LOC(r), keptKind<qmcob::InspReplType>(r->getType(), 4), by, regions, values);
+}
+
+void ConvertAST::visit(ConvertingItem *c) {
+  ConvertAST sub;
+  qmcob::Expression *from = sub.convertExpr(c->getExpr());
+  qmcob::Expression *to = sub.convertExpr(c->getToExpr());
+  qmcob::InspctRgnList *regions = CONVERT_PHRASES(c, RegionList, InspectRegion);
+  ResultConvertingItem = new qmcob::ConvertingItem(LOC(c), from, to, regions);
+}
+
+void ConvertAST::visit(InspectStatement *s) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *target = sub.convertIdent(s->getIdentifier());
+  qmcob::TallyingItemList *tallying =
+      CONVERT_PHRASES(s, TallyingList, TallyingItem);
+  qmcob::RplcItemList *replacing =
+      CONVERT_PHRASES(s, ReplacingList, ReplacingItem);
+  qmcob::ConvertingItem *converting =
+      sub.convertPhrase(s->getConverting(), &ConvertAST::ResultConvertingItem);
+  ResultStatement = new qmcob::InspectStatement(LOC(s), target, tallying,
+                                                replacing, converting);
+}
+
+void ConvertAST::visit(StringItem *i) {
+  ConvertAST sub;
+  qmcob::ExprList *sending = CONVERT_EXPRS(i, StringNameList);
+  qmcob::Expression *delimiter = sub.convertExpr(i->getDelimitedName());
+  ResultStringItem = new qmcob::StringItem(
+      LOC(i), keptKind<qmcob::StringDeliType>(i->getType(), 2), sending,
+      delimiter);
+}
+
+// The identifier of a POINTER or TALLYING phrase; null without the phrase.
+template <typename Phrase, typename Getter>
+static qmcob::IdentifierExpression *
+phraseIdent(ConvertAST &sub, Phrase *p, Getter get) {
+  return p ? sub.convertIdent((p->*get)()) : nullptr;
+}
+
+void ConvertAST::visit(StringStatement *s) {
+  ConvertAST sub;
+  qmcob::StrItemList *items = CONVERT_PHRASES(s, ItemList, StringItem);
+  qmcob::IdentifierExpression *into = sub.convertIdent(s->getIntoIdentifier());
+  qmcob::ExcpList *overflow =
+      CONVERT_HANDLERS(s, OverflowHandler);
+  qmcob::IdentifierExpression *pointer = phraseIdent(
+      sub, s->getPointerPhrase(), &PointerPhrase::getWithPointerIdentifier);
+  ResultStatement =
+      new qmcob::StringStatement(LOC(s), items, into, overflow, pointer);
+}
+
+void ConvertAST::visit(UnstringDelimitedItem *i) {
+  ConvertAST sub;
+  ResultUnstringDelimitedItem = new qmcob::UnstringDelimitedItem(
+      LOC(i), sub.convertExpr(i->getDelimiter()), i->getAllWord() != nullptr);
+}
+
+void ConvertAST::visit(UnstringIntoItem *i) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *target = sub.convertIdent(i->getTargetIdentifier());
+  qmcob::IdentifierExpression *delimiter = sub.convertIdent(i->getDelimiter());
+  qmcob::IdentifierExpression *count = sub.convertIdent(i->getCountIdentifier());
+  ResultUnstringIntoItem =
+      new qmcob::UnstringIntoItem(LOC(i), target, delimiter, count);
+}
+
+// The source is converted as an expression.
+void ConvertAST::visit(UnstringStatement *s) {
+  ConvertAST sub;
+  qmcob::Expression *source = sub.convertExpr(s->getSourceIdentifier());
+  qmcob::UnstrIntoList *into = CONVERT_PHRASES(s, IntoList, UnstringIntoItem);
+  qmcob::UnstrDelList *delimiters = nullptr;
+  if (UnstringDelemitedPhrase *d = s->getDelemitedPhrase())
+    delimiters = CONVERT_PHRASES(d, DelimiterList, UnstringDelimitedItem);
+  qmcob::IdentifierExpression *pointer = phraseIdent(
+      sub, s->getPhrasePointer(), &PointerPhrase::getWithPointerIdentifier);
+  qmcob::IdentifierExpression *tallying = phraseIdent(
+      sub, s->getPhraseTallying(), &UnstringTallyingPhrase::getTallyingId);
+  qmcob::ExcpList *overflow =
+      CONVERT_HANDLERS(s, OverflowHandler);
+  ResultStatement = new qmcob::UnstringStatement(LOC(s), source, into,
+                                                 delimiters, pointer, tallying,
+                                                 overflow);
+}
