@@ -1,0 +1,148 @@
+// The semantic checker: checks a converted program against the language
+// rules and the compile options, binds its names, and rewrites the AST where
+// the later stages need it. Every check returns true when neither it nor a
+// check it called recorded an error; diagnostics go to the collector.
+#ifndef QMCOB_ANALYZER_SEMANTICCHECKER_H
+#define QMCOB_ANALYZER_SEMANTICCHECKER_H
+
+#include "AST/AST.h"
+#include "Analyzer/MoveRule.h"
+#include "Analyzer/QmcobErrorHandler.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qmcob {
+
+class SemanticChecker {
+public:
+  explicit SemanticChecker(ErrorHandler &handler) : errorHandler(handler) {}
+
+  ErrorHandler &getErrorHandler() const { return errorHandler; }
+
+  // Program walk.
+  bool semanticCheck(Program &program);
+  bool semanticCheck(SourceUnit &unit);
+  void setCallableSource(SourceUnit &unit, std::string name);
+  bool semanticCheck(DataDivision &division);
+  void createSpecialRegister(DataDescList *list);
+  void freeIndex();
+
+  // Procedure division structure.
+  bool semanticCheck(ProcedureDivision &division);
+  bool semanticCheck(Returning &returning);
+  bool semanticCheck(Declaratives &decl);
+  bool semanticCheck(UseStatement &use);
+  bool semanticCheck(Section &section);
+  bool semanticCheck(Paragraph &paragraph, Section *section);
+  bool semanticCheck(Sentence *sentence, Section *section);
+  bool semanticCheck(Sentence &sentence, Section *section) {
+    return semanticCheck(&sentence, section);
+  }
+
+  // Statements.
+  bool semanticCheck(Statement &stmt);
+  bool semanticCheck(ExceptionHandler &handler);
+  bool semanticCheck(ExitStatement &stmt);
+#define QMCOB_CHECKED_STMT(Kind, Class) bool semanticCheck(Class &stmt);
+#include "Analyzer/CheckedStatements.def"
+
+  // Expressions and names.
+  bool semanticCheck(Expression &expr);
+  bool semanticCheck(IdentifierExpression &expr);
+  bool semanticCheck(LiteralExpression &expr);
+  bool semanticCheck(NumericLiteralExpression &expr);
+  bool semanticCheck(NonNumericLiteralExpression &expr);
+  bool semanticCheck(FigurativeLiteralExpression &expr);
+  bool semanticCheck(ArithmeticExpression &expr);
+  bool semanticCheck(AbbrRelationCombinedExpression &expr);
+  bool semanticCheck(DataIdentifierExpression &expr, bool quietUndefined,
+                     bool preferReport);
+  bool checkSubscriptModifier(DataIdentifierExpression &expr);
+  bool checkReferenceModifier(Expression &expr);
+  bool semanticCheck(FunctionIdentifierExpression &expr);
+  bool checkAllowArgument(FunctionIdentifierExpression &expr);
+  bool checkFunctionNumval(FunctionIdentifierExpression &expr);
+  bool semanticCheck(SpecialRegisterIdentifierExpression &expr);
+  bool semanticCheck(FileIdentifierExpression &expr);
+  bool semanticCheck(ReportIdentifierExpression &expr);
+
+  // Report declaratives bookkeeping.
+  bool checkCurrentRD(ReportDescription *rd) const {
+    return !currentRD || currentRD == rd;
+  }
+  bool checkDataAccessWayForRptDecl(DataIdentifierExpression &expr);
+  bool findUsedSrc(DataDescription *item, ReportDataDescription *src);
+  void addDummyStmtForReportDeclaratives(DataIdentifierExpression &ident,
+                                         ReportDataDescription *src);
+  void addUsedSrc(ReportDataDescription *src);
+
+  // Checks of the divisions, descriptions and conditions that the walk and
+  // the expression checks call.
+  bool semanticCheck(EnvironmentDivision &division);
+  bool semanticCheck(DataDescription &desc);
+  bool semanticCheck(FileDescription &desc);
+  bool semanticCheck(ReportDescription &desc);
+  bool semanticCheck(Condition &cond);
+  // A symbolic character named by `word` as an ALL literal of one character;
+  // null after a diagnostic.
+  FigurativeLiteralExpression *convertSymbolicValue(Word *word);
+  MoveRule getMoveRule(Expression *src, IdentifierExpression *dst);
+  Paragraph *findParagraphFromQualWord(QualifiedWord *name, Statement *stmt);
+  Section *findSectionFromQualWord(QualifiedWord *name, Statement *stmt);
+
+  void addIndexFreeList(DataDescription *item) {
+    if (!indexFreeList)
+      indexFreeList = new DataDescList();
+    indexFreeList->push_back(item);
+  }
+  void addEntryName(LiteralExpression *name) {
+    if (!entryNameList)
+      entryNameList = new LiteralExprList();
+    entryNameList->push_back(name);
+  }
+  LiteralExprList *getEntryNameList() const { return entryNameList; }
+
+  // State of the walk.
+  bool getIsDeclaratives() const { return isDeclaratives; }
+  void setIsDeclaratives(bool b) { isDeclaratives = b; }
+  bool getInDeclaratives() const { return inDeclaratives; }
+  void setInDeclaratives(bool b) { inDeclaratives = b; }
+  ReportDescription *getCurrentRD() const { return currentRD; }
+  void setCurrentRD(ReportDescription *rd) { currentRD = rd; }
+  Section *getOuterSection() const { return outerSection; }
+  void setOuterSection(Section *s) { outerSection = s; }
+  QMCOB_LIST_RANGE(UsedSrcList, usedSrcList, ReportDataDescListIt,
+                   "NULL Reference")
+  std::uint64_t getXmlTextSize() const { return xmlTextSize; }
+  // Raises the XML-TEXT size of the program to at least `size`.
+  void raiseXmlTextSize(std::uint64_t size) {
+    if (size > xmlTextSize)
+      xmlTextSize = size;
+  }
+  DataDescription *getXmlTextDesc() const { return xmlTextDesc; }
+
+private:
+  // Binds `expr` to `item` and records its digits, scale and report use.
+  void bindDataIdentifier(DataIdentifierExpression &expr,
+                          DataDescription *item);
+  // Checks one operand of an arithmetic expression and takes its digits.
+  bool checkArithmeticOperand(ArithmeticExpression &arith, Expression *op);
+  // Whether a register of this name is already an item of the program.
+  bool isDeclaredByProgram(const std::string &name) const;
+
+  LiteralExprList *entryNameList = nullptr;
+  ErrorHandler &errorHandler;
+  DataDescList *indexFreeList = nullptr;
+  Section *outerSection = nullptr;
+  bool isDeclaratives = false;
+  bool inDeclaratives = false;
+  ReportDescription *currentRD = nullptr;
+  ReportDataDescList *usedSrcList = nullptr;
+  std::uint64_t xmlTextSize = 1;
+  DataDescription *xmlTextDesc = nullptr;
+};
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,519 @@
+// Expression checks: literals, figurative constants, arithmetic expressions,
+// data references with qualification, subscripts and reference modification,
+// and the report-declaratives bookkeeping of data references.
+#include "Analyzer/SemanticChecker.h"
+
+#include "Analyzer/TopLevel.h"
+#include "AST/CompileOption.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <cctype>
+#include <vector>
+
+using namespace qmcob;
+using llvm::dyn_cast;
+using llvm::isa;
+
+namespace {
+
+SourceUnit *currentUnit() {
+  return TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+}
+
+// The data category of a checked operand; DC_NONE when it has none.
+DataCategory operandCategory(const Expression *e) {
+  if (auto *sr = dyn_cast<SpecialRegisterIdentifierExpression>(e)) {
+    if (sr->getDataDescription())
+      return sr->getDataDescription()->getDataCategory();
+    if (sr->getType() == SR_LENGTH_OF)
+      return DC_NUMERIC;
+    if (sr->getType() == SR_ADDRESS_OF)
+      return DC_POINTER;
+    return DC_NONE;
+  }
+  if (e->getExprType() == ET_REPORT_IDENTIFIER ||
+      e->getExprType() == ET_FILE_IDENTIFIER ||
+      e->getExprType() == ET_ABBR_RELATION_COMBINED)
+    return DC_NONE;
+  if (auto *d = dyn_cast<DataIdentifierExpression>(e))
+    if (!d->getDataDescription())
+      return DC_NONE;
+  return e->getDataCategory();
+}
+
+// Whether a checked operand is an integer.
+bool isIntegerOperand(const Expression *e) {
+  switch (e->getExprType()) {
+  case ET_SPECIAL_REGISTER:
+    return operandCategory(e) == DC_NUMERIC;
+  case ET_FILE_IDENTIFIER:
+  case ET_REPORT_IDENTIFIER:
+  case ET_ABBR_RELATION_COMBINED:
+    return false;
+  default:
+    return e->isInteger();
+  }
+}
+
+bool isHexDigit(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// The parent of `item` for a qualification or table walk: the conditional
+// variable of a level-88 item, otherwise the group above it.
+DataDescription *walkStart(const DataDescription *item) {
+  if (item->getLevelNum() == 88 && item->getCondNameParent())
+    return item->getCondNameParent();
+  return item->getParent();
+}
+
+const std::string &itemName(const DataDescription *item) {
+  static const std::string None;
+  return item->getDataName() ? item->getDataName()->getWordData() : None;
+}
+
+// The name of the file or report that holds the record of `item`; empty
+// when it lies in neither.
+std::string containerName(const DataDescription *item) {
+  if (item->getStorageType() == STORAGE_FILE && item->getFileDescription() &&
+      item->getFileDescription()->getFileName())
+    return item->getFileDescription()->getFileName()->getWordData();
+  if (item->getStorageType() == STORAGE_REPORT &&
+      item->getReportDescription() &&
+      item->getReportDescription()->getReportName())
+    return item->getReportDescription()->getReportName()->getWordData();
+  return std::string();
+}
+
+// The items named `name` in the unit's DATA DIVISION, or, when it has none,
+// in the nearest enclosing program whose first such item lies in a GLOBAL
+// record. Empty when there are none.
+std::vector<DataDescription *> findCandidates(SourceUnit *unit,
+                                              const std::string &name) {
+  std::vector<DataDescription *> out;
+  for (SourceUnit *u = unit; u; u = u->getParent()) {
+    if (!u->getDataDivision())
+      continue;
+    DataDescList *found = u->getDataDivision()->findItemByName(name);
+    if (!found)
+      continue;
+    bool usable = u == unit || (found->front()->getRootDesc() &&
+                                found->front()->getRootDesc()->getGlobal());
+    if (usable)
+      out.assign(found->begin(), found->end());
+    delete found;
+    if (usable)
+      break;
+  }
+  return out;
+}
+
+} // namespace
+
+bool SemanticChecker::semanticCheck(Expression &expr) {
+  switch (expr.getExprType()) {
+  case ET_NUMERIC_LITERAL:
+  case ET_NONNUMERIC_LITERAL:
+  case ET_FIGURATIVE_LITERAL:
+    return semanticCheck(static_cast<LiteralExpression &>(expr));
+  case ET_ARITHMETIC:
+    return semanticCheck(static_cast<ArithmeticExpression &>(expr));
+  case ET_ABBR_RELATION_COMBINED:
+    return semanticCheck(static_cast<AbbrRelationCombinedExpression &>(expr));
+  case ET_DATA_IDENTIFIER:
+  case ET_FILE_IDENTIFIER:
+  case ET_FUNCTION_IDENTIFIER:
+  case ET_SPECIAL_REGISTER:
+    return semanticCheck(static_cast<IdentifierExpression &>(expr));
+  default:
+    errorHandler.PushError(ERR_3310, &expr);
+    return false;
+  }
+}
+
+bool SemanticChecker::semanticCheck(IdentifierExpression &expr) {
+  switch (expr.getExprType()) {
+  case ET_DATA_IDENTIFIER:
+    return semanticCheck(static_cast<DataIdentifierExpression &>(expr), false,
+                         false);
+  case ET_FILE_IDENTIFIER:
+    return semanticCheck(static_cast<FileIdentifierExpression &>(expr));
+  case ET_FUNCTION_IDENTIFIER:
+    return semanticCheck(static_cast<FunctionIdentifierExpression &>(expr));
+  case ET_SPECIAL_REGISTER:
+    return semanticCheck(
+        static_cast<SpecialRegisterIdentifierExpression &>(expr));
+  default:
+    errorHandler.PushError(ERR_3310, &expr);
+    return false;
+  }
+}
+
+bool SemanticChecker::semanticCheck(LiteralExpression &expr) {
+  switch (expr.getExprType()) {
+  case ET_NUMERIC_LITERAL:
+    return semanticCheck(static_cast<NumericLiteralExpression &>(expr));
+  case ET_NONNUMERIC_LITERAL:
+    return semanticCheck(static_cast<NonNumericLiteralExpression &>(expr));
+  case ET_FIGURATIVE_LITERAL:
+    return semanticCheck(static_cast<FigurativeLiteralExpression &>(expr));
+  default:
+    QM_UNREACHABLE("not a literal");
+  }
+}
+
+bool SemanticChecker::semanticCheck(NumericLiteralExpression &lit) {
+  bool ok = true;
+  if (lit.getLiteralType() == NLT_NONE) {
+    errorHandler.PushError(ERR_3300, &lit);
+    ok = false;
+  }
+  if (TopLevel::getTopLevelInstance("")->getIsDecimalPointComma())
+    lit.convertDecimalPoint(lit.getData());
+  const std::string text = lit.getData();
+  if (lit.getDigitsNum() > 31) {
+    errorHandler.PushError(ERR_3306, &lit, text.c_str());
+    ok = false;
+  }
+  if (lit.getLiteralType() != NLT_INTEGER) {
+    bool badSign = false;
+    int points = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (c == '.')
+        ++points;
+      if ((c == '+' || c == '-') && i != 0 &&
+          !(text[i - 1] == 'E' || text[i - 1] == 'e'))
+        badSign = true;
+    }
+    if (badSign) {
+      errorHandler.PushError(ERR_3302, &lit);
+      ok = false;
+    }
+    if (points > 1) {
+      errorHandler.PushError(ERR_3303, &lit);
+      ok = false;
+    }
+  }
+  if (lit.getLiteralType() == NLT_FLOAT) {
+    if (lit.getDigitsNum() > 16) {
+      errorHandler.PushError(ERR_3304, &lit, text.c_str());
+      ok = false;
+    }
+    if (lit.getExponent() > 99 || lit.getExponent() < -99) {
+      errorHandler.PushError(ERR_3305, &lit, text.c_str());
+      ok = false;
+    }
+  }
+  lit.setSrcDigitNum(static_cast<unsigned>(lit.getDigitsNum()));
+  lit.setSrcScale(static_cast<unsigned>(lit.getScale()));
+  return ok;
+}
+
+bool SemanticChecker::semanticCheck(NonNumericLiteralExpression &lit) {
+  if (lit.getLiteralType() != NNLT_HEX)
+    return true;
+  const std::string text = lit.getData();
+  bool ok = !text.empty();
+  for (char c : text)
+    if (!isHexDigit(c)) {
+      ok = false;
+      break;
+    }
+  if (!ok)
+    errorHandler.PushError(ERR_3307, &lit, text.c_str());
+  return ok;
+}
+
+bool SemanticChecker::semanticCheck(FigurativeLiteralExpression &fig) {
+  FigurativeType type = fig.getFigurativeType();
+  if (type == FT_SYMBOLIC) {
+    auto *word = new Word(&fig, fig.getSymbolName(), fig.getSymbolName());
+    FigurativeLiteralExpression *value = convertSymbolicValue(word);
+    if (!value)
+      return false;
+    fig.setFigurativeType(value->getFigurativeType());
+    fig.setLiteral(value->getLiteral());
+    return true;
+  }
+  if (type == FT_ALL) {
+    LiteralExpression *inner = fig.getLiteral();
+    if (!inner) {
+      errorHandler.PushError(ERR_3308, &fig);
+      return false;
+    }
+    semanticCheck(*inner);
+    auto *innerFig = dyn_cast<FigurativeLiteralExpression>(inner);
+    if (!innerFig) {
+      if (isa<NonNumericLiteralExpression>(inner))
+        return true;
+      errorHandler.PushError(ERR_3308, &fig);
+      return false;
+    }
+    bool ok = true;
+    if (innerFig->getFigurativeType() == FT_ALL ||
+        innerFig->getFigurativeType() == FT_NULL) {
+      errorHandler.PushError(ERR_3326, innerFig);
+      ok = false;
+    }
+    fig.setFigurativeType(innerFig->getFigurativeType());
+    fig.setLiteral(nullptr);
+    return ok;
+  }
+  if (fig.getLiteral()) {
+    errorHandler.PushError(ERR_3309, &fig);
+    return false;
+  }
+  return true;
+}
+
+// Judges the checked operand `op` of `arith`: its kind and category; takes
+// its digits and scale when its scale is larger.
+bool SemanticChecker::checkArithmeticOperand(ArithmeticExpression &arith,
+                                             Expression *op) {
+  bool ok = true;
+  switch (op->getExprType()) {
+  case ET_NONNUMERIC_LITERAL:
+  case ET_FILE_IDENTIFIER:
+  case ET_ABBR_RELATION_COMBINED:
+    errorHandler.PushError(ERR_3322, &arith);
+    ok = false;
+    break;
+  default:
+    break;
+  }
+  DataCategory cat = operandCategory(op);
+  bool reportEdited = false;
+  if (auto *d = dyn_cast<DataIdentifierExpression>(op))
+    reportEdited = cat == DC_NUMERIC_EDITED && d->getDataDescription() &&
+                   d->getDataDescription()->getStorageType() == STORAGE_REPORT;
+  if (cat != DC_NUMERIC && cat != DC_INTERNAL_FLOATING_POINT &&
+      cat != DC_EXTERNAL_FLOATING_POINT && !reportEdited) {
+    errorHandler.PushError(ERR_3322, &arith);
+    ok = false;
+  }
+  if (arith.getSrcScale() < op->getSrcScale()) {
+    arith.setSrcDigitNum(op->getSrcDigitNum());
+    arith.setSrcScale(op->getSrcScale());
+  }
+  return ok;
+}
+
+bool SemanticChecker::semanticCheck(ArithmeticExpression &arith) {
+  bool ok = true;
+  for (Expression *op : {arith.getOperand1(), arith.getOperand2()}) {
+    if (!op)
+      continue;
+    if (!semanticCheck(*op))
+      return false;
+    ok &= checkArithmeticOperand(arith, op);
+  }
+  return ok;
+}
+
+bool SemanticChecker::semanticCheck(AbbrRelationCombinedExpression &expr) {
+  bool ok = true;
+  if (expr.getLeft())
+    ok &= semanticCheck(*expr.getLeft());
+  if (expr.getRightAbbrListSize() > 0)
+    for (auto it = expr.getRightAbbrListBegin(),
+              end = expr.getRightAbbrListEnd();
+         it != end; ++it)
+      if ((*it)->getCond())
+        ok &= semanticCheck(*(*it)->getCond());
+  return ok;
+}
+
+void SemanticChecker::bindDataIdentifier(DataIdentifierExpression &expr,
+                                         DataDescription *item) {
+  expr.setDataDescription(item);
+  if (ClausePicture *pic = item->getPicture()) {
+    expr.setSrcDigitNum(static_cast<unsigned>(pic->getDigitNum()));
+    expr.setSrcScale(static_cast<unsigned>(pic->getScale()));
+  }
+  if (!inDeclaratives && currentRD)
+    item->addUsedRD(currentRD);
+  checkDataAccessWayForRptDecl(expr);
+}
+
+bool SemanticChecker::semanticCheck(DataIdentifierExpression &expr,
+                                    bool quietUndefined, bool preferReport) {
+  QualifiedWord *qual = expr.getQualifiedWord();
+  if (!qual || qual->getNamesSize() == 0) {
+    if (expr.getDataDescription())
+      return true;
+    if (!quietUndefined)
+      errorHandler.PushError(ERR_3310, &expr);
+    return false;
+  }
+  std::vector<Word *> names(qual->getNamesBegin(), qual->getNamesEnd());
+  const std::string &name = names.front()->getWordData();
+  std::vector<DataDescription *> candidates =
+      findCandidates(currentUnit(), name);
+  if (candidates.empty()) {
+    if (!quietUndefined)
+      errorHandler.PushError(ERR_3310, &expr);
+    return false;
+  }
+
+  bool ok = true;
+  if (names.size() == 1) {
+    std::vector<DataDescription *> taken = candidates;
+    if (candidates.size() > 1) {
+      std::vector<DataDescription *> reports, others;
+      for (DataDescription *c : candidates)
+        (c->getStorageType() == STORAGE_REPORT ? reports : others).push_back(c);
+      if (others.empty()) {
+        taken.assign(1, reports.back());
+      } else {
+        taken = others;
+        if (preferReport && !reports.empty() &&
+            CompileOption::getCompileOptionInstance()->isOptionEnableRw())
+          taken = reports;
+        if (taken.size() > 1) {
+          errorHandler.PushError(ERR_3311, &expr, name.c_str());
+          ok = false;
+        }
+      }
+    }
+    bindDataIdentifier(expr, taken.front());
+  } else {
+    int count = 0;
+    for (DataDescription *c : candidates) {
+      size_t q = 1;
+      DataDescription *anc = walkStart(c);
+      if (!anc && c->getLevelNum() != 88) {
+        std::string container = containerName(c);
+        if (!container.empty() && names.size() == 2 &&
+            names[1]->getWordData() == container) {
+          bindDataIdentifier(expr, c);
+          ++count;
+          break;
+        }
+        continue;
+      }
+      bool matched = false;
+      for (; anc && !matched; anc = anc->getParent())
+        if (itemName(anc) == names[q]->getWordData() && ++q == names.size())
+          matched = true;
+      // Past the top of the record the last qualifier may name the file
+      // or report that holds it.
+      if (!matched && q + 1 == names.size()) {
+        std::string container = containerName(c);
+        matched = !container.empty() && names[q]->getWordData() == container;
+      }
+      if (matched) {
+        bindDataIdentifier(expr, c);
+        ++count;
+      }
+    }
+    if (count == 0) {
+      errorHandler.PushError(ERR_3312, &expr, name.c_str());
+      return false;
+    }
+    if (count > 1) {
+      errorHandler.PushError(ERR_3311, &expr, name.c_str());
+      ok = false;
+    }
+  }
+
+  if (expr.getSubscriptMod())
+    checkSubscriptModifier(expr);
+  if (expr.getReferenceMod())
+    checkReferenceModifier(expr);
+  return ok;
+}
+
+bool SemanticChecker::checkSubscriptModifier(DataIdentifierExpression &expr) {
+  DataDescription *item = expr.getDataDescription();
+  if (!item)
+    return false;
+  if (!item->getOccurs()) {
+    DataDescription *anc = walkStart(item);
+    while (anc && !anc->getOccurs())
+      anc = anc->getParent();
+    if (!anc) {
+      errorHandler.PushError(ERR_3316, &expr);
+      return false;
+    }
+  }
+  SubscriptModifier *subs = expr.getSubscriptMod();
+  if (subs->getSubscriptSize() == 0)
+    return true;
+  bool ok = true;
+  for (auto it = subs->getSubscriptBegin(), end = subs->getSubscriptEnd();
+       it != end; ++it) {
+    Expression *sub = *it;
+    if (auto *arith = dyn_cast<ArithmeticExpression>(sub)) {
+      if (arith->getOperand1())
+        semanticCheck(*arith->getOperand1());
+      if (arith->getOperand2())
+        semanticCheck(*arith->getOperand2());
+      continue;
+    }
+    if (!semanticCheck(*sub)) {
+      ok = false;
+      continue;
+    }
+    bool valid;
+    if (auto *d = dyn_cast<DataIdentifierExpression>(sub)) {
+      DataCategory cat = d->getDataDescription()->getDataCategory();
+      valid = cat == DC_INDEX || cat == DC_NUMERIC;
+    } else if (isa<FigurativeLiteralExpression>(sub)) {
+      valid = operandCategory(sub) == DC_NUMERIC;
+    } else {
+      valid = isIntegerOperand(sub);
+    }
+    if (!valid) {
+      errorHandler.PushError(ERR_3301, &expr);
+      ok = false;
+      continue;
+    }
+    if (auto *lit = dyn_cast<NumericLiteralExpression>(sub)) {
+      const std::string text = lit->getData();
+      bool zero = lit->getLiteralType() == NLT_INTEGER &&
+                  text.find_first_not_of("+-0") == std::string::npos;
+      if (zero) {
+        errorHandler.PushWarn(ERR_3528_SUBSCRIPT_ZERO, &expr);
+        lit->setData("1");
+      }
+    }
+  }
+  return ok;
+}
+
+bool SemanticChecker::checkReferenceModifier(Expression &expr) {
+  ReferenceModifier *ref = nullptr;
+  bool ok = true;
+  if (auto *d = dyn_cast<DataIdentifierExpression>(&expr)) {
+    ref = d->getReferenceMod();
+    DataDescription *item = d->getDataDescription();
+    UsageType usage = item ? item->getUsageType() : USAGE_DISPLAY;
+    if (usage != USAGE_DISPLAY && usage != USAGE_DISPLAY1 &&
+        usage != USAGE_NATIONAL)
+      errorHandler.PushError(ERR_3316, &expr);
+  } else if (auto *f = dyn_cast<FunctionIdentifierExpression>(&expr)) {
+    ref = f->getReferenceMod();
+    if (f->getDataCategory() != DC_ALPHANUMERIC &&
+        f->getDataCategory() != DC_NATIONAL) {
+      errorHandler.PushError(ERR_3315, &expr);
+      ok = false;
+    }
+  } else {
+    errorHandler.PushError(ERR_3316, &expr);
+    return false;
+  }
+  if (!ref)
+    return ok;
+  if (Expression *from = ref->getFromExpr()) {
+    if (semanticCheck(*from) && !isIntegerOperand(from))
+      errorHandler.PushError(ERR_3314, &expr);
+  } else {
+    errorHandler.PushError(ERR_3313, &expr);
+  }
+  if (Expression *len = ref->getCountExpr())
+    if (semanticCheck(*len) && !isIntegerOperand(len))
+      errorHandler.PushError(ERR_3314, &expr);
+  return ok;
+}

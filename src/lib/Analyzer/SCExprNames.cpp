@@ -1,0 +1,367 @@
+// Checks of the identifiers that name no ordinary data item: intrinsic
+// functions, special registers, file names and report names; and the
+// report-declaratives bookkeeping of data references.
+#include "Analyzer/SemanticChecker.h"
+
+#include "Analyzer/TopLevel.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <vector>
+
+using namespace qmcob;
+using llvm::dyn_cast;
+using llvm::dyn_cast_or_null;
+
+namespace {
+
+SourceUnit *currentUnit() {
+  return TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+}
+
+// How the category of a function's result is found.
+enum ResultRule { RR_UNKNOWN, RR_NUMERIC, RR_ALPHANUMERIC, RR_NATIONAL, RR_ARGS };
+
+ResultRule resultRule(IntrinsicType t) {
+  switch (t) {
+  case FN_IDEAL_ROUND: case FN_IDEAL_CALC: case FN_IDEAL_ABS:
+  case FN_IDEAL_INDEX: case FN_IDEAL_VERIFY: case FN_IDEAL_WEEKDAY:
+  case FN_IDEAL_MONTH: case FN_IDEAL_TODAY: case FN_IDEAL_YEAR:
+  case FN_IDEAL_DAY: case FN_IDEAL_VERIFY_DATE: case FN_IDEAL_INTERNAL_DATE:
+  case FN_IDEAL_NUMERIC: case FN_ACOS: case FN_ANNUITY: case FN_ASIN:
+  case FN_ATAN: case FN_COS: case FN_DATE_OF_INTEGER: case FN_DATE_TO_YYYYMMDD:
+  case FN_DAY_OF_INTEGER: case FN_DAY_TO_YYYYDDD: case FN_FACTORIAL:
+  case FN_INTEGER: case FN_INTEGER_OF_DATE: case FN_INTEGER_OF_DAY:
+  case FN_INTEGER_PART: case FN_LENGTH: case FN_LOG: case FN_LOG10:
+  case FN_MEAN: case FN_MEDIAN: case FN_MIDRANGE: case FN_MOD: case FN_NUMVAL:
+  case FN_NUMVAL_C: case FN_ORD: case FN_PRESENT_VALUE: case FN_RANDOM:
+  case FN_RANGE: case FN_REM: case FN_SIN: case FN_SQRT:
+  case FN_STANDARD_DEVIATION: case FN_SUM: case FN_TAN: case FN_VARIANCE:
+  case FN_YEAR_TO_YYYY: case FN_YEARWINDOW:
+    return RR_NUMERIC;
+  case FN_IDEAL_EDIT: case FN_IDEAL_TRIM: case FN_IDEAL_TRANSLATE:
+  case FN_IDEAL_HEXTOCHAR: case FN_IDEAL_CHARTOHEX: case FN_IDEAL_PAD:
+  case FN_IDEAL_TIME: case FN_IDEAL_DATE: case FN_IDEAL_SUBSTR: case FN_CHAR:
+  case FN_CURRENT_DATE: case FN_DISPLAY_OF: case FN_WHEN_COMPILED:
+    return RR_ALPHANUMERIC;
+  case FN_NATIONAL_OF:
+    return RR_NATIONAL;
+  case FN_ORD_MAX: case FN_ORD_MIN: case FN_DATEVAL: case FN_LOWER_CASE:
+  case FN_MAX: case FN_MIN: case FN_REVERSE: case FN_UNDATE:
+  case FN_UPPER_CASE:
+    return RR_ARGS;
+  default:
+    return RR_UNKNOWN;
+  }
+}
+
+// The category of a checked argument; DC_NONE when it has none.
+DataCategory argumentCategory(const Expression *e) {
+  switch (e->getExprType()) {
+  case ET_FILE_IDENTIFIER:
+  case ET_REPORT_IDENTIFIER:
+  case ET_ABBR_RELATION_COMBINED:
+    return DC_NONE;
+  case ET_SPECIAL_REGISTER: {
+    auto *sr = static_cast<const SpecialRegisterIdentifierExpression *>(e);
+    if (sr->getDataDescription())
+      return sr->getDataDescription()->getDataCategory();
+    return sr->getType() == SR_LENGTH_OF ? DC_NUMERIC : DC_NONE;
+  }
+  case ET_DATA_IDENTIFIER:
+    if (!static_cast<const DataIdentifierExpression *>(e)->getDataDescription())
+      return DC_NONE;
+    return e->getDataCategory();
+  default:
+    return e->getDataCategory();
+  }
+}
+
+const std::string &wordText(const Word *w) {
+  static const std::string None;
+  return w ? w->getWordData() : None;
+}
+
+} // namespace
+
+bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
+  bool ok = true;
+  std::vector<Expression *> args;
+  if (fn.getFunctionArgListSize() > 0)
+    args.assign(fn.getFunctionArgListBegin(), fn.getFunctionArgListEnd());
+  for (Expression *a : args)
+    ok &= semanticCheck(*a);
+  ok &= checkAllowArgument(fn);
+
+  switch (resultRule(fn.getIntrinsicType())) {
+  case RR_NUMERIC:
+    fn.setDataCategory(DC_NUMERIC);
+    break;
+  case RR_ALPHANUMERIC:
+    fn.setDataCategory(DC_ALPHANUMERIC);
+    break;
+  case RR_NATIONAL:
+    fn.setDataCategory(DC_NATIONAL);
+    break;
+  case RR_ARGS: {
+    if (args.empty()) {
+      errorHandler.PushError(ERR_3317, &fn);
+      ok = false;
+      break;
+    }
+    DataCategory ref = argumentCategory(args.front());
+    for (Expression *a : args) {
+      DataCategory cat = argumentCategory(a);
+      if (cat != ref) {
+        errorHandler.PushError(ERR_3318, &fn);
+        ok = false;
+      }
+      fn.setDataCategory(cat);
+    }
+    break;
+  }
+  case RR_UNKNOWN:
+    errorHandler.PushError(ERR_3319, &fn);
+    ok = false;
+    break;
+  }
+  if (fn.getReferenceMod())
+    checkReferenceModifier(fn);
+  return ok;
+}
+
+bool SemanticChecker::checkAllowArgument(FunctionIdentifierExpression &fn) {
+  if (fn.getIntrinsicType() == FN_NUMVAL)
+    return checkFunctionNumval(fn);
+  return true;
+}
+
+bool SemanticChecker::checkFunctionNumval(FunctionIdentifierExpression &fn) {
+  if (fn.getFunctionArgListSize() == 0) {
+    errorHandler.PushError(ERR_3317, &fn);
+    return false;
+  }
+  bool ok = true;
+  for (auto it = fn.getFunctionArgListBegin(), end = fn.getFunctionArgListEnd();
+       it != end; ++it)
+    if (argumentCategory(*it) == DC_NUMERIC) {
+      errorHandler.PushError(ERR_3527_NUMVAL_ARG, &fn);
+      ok = false;
+    }
+  return ok;
+}
+
+bool SemanticChecker::semanticCheck(SpecialRegisterIdentifierExpression &sr) {
+  SpecialRegisterType t = sr.getType();
+  Expression *operand = sr.getIdent();
+  if (operand && operand->getExprType() == ET_SPECIAL_REGISTER)
+    return semanticCheck(*operand);
+
+  if (auto *data = dyn_cast_or_null<DataIdentifierExpression>(operand)) {
+    bool ok = true;
+    switch (t) {
+    case SR_LENGTH_OF:
+    case SR_ADDRESS_OF:
+    case SR_LINAGE_COUNTER:
+    case SR_RW_LINE_COUNTER:
+    case SR_RW_PAGE_COUNTER:
+    case SR_RW_PRINT_SWITCH:
+      break;
+    default:
+      errorHandler.PushError(ERR_3320, &sr);
+      ok = false;
+    }
+    return semanticCheck(*data, false, false) && ok;
+  }
+  if (t == SR_LENGTH_OF || t == SR_ADDRESS_OF) {
+    errorHandler.PushError(ERR_3320, &sr);
+    return false;
+  }
+
+  SourceUnit *unit = currentUnit();
+  DataDivision *data = unit ? unit->getDataDivision() : nullptr;
+
+  if (t == SR_RW_PAGE_COUNTER || t == SR_RW_LINE_COUNTER) {
+    ReportIdentifierExpression *report = sr.getReportExpr();
+    if (report) {
+      semanticCheck(*report);
+    } else if (data && data->getReportSectionSize() == 1) {
+      ReportDescription *rd = *data->getReportSectionBegin();
+      report = new ReportIdentifierExpression(&sr, rd->getReportName());
+      report->setReportDescription(rd);
+      semanticCheck(*report);
+      sr.setReportExpr(report);
+    }
+    // A counter whose report cannot be told has no item to stand for.
+    ReportDescription *rd = report ? report->getReportDescription() : nullptr;
+    if (!rd) {
+      errorHandler.PushError(ERR_3320, &sr);
+      return false;
+    }
+    sr.setDataDescription(t == SR_RW_PAGE_COUNTER ? rd->getPageCount()
+                                                  : rd->getLineCount());
+    return true;
+  }
+
+  const std::string &name = wordText(sr.getRegisterWord());
+  DataDescList *found = data ? data->findItemByName(name) : nullptr;
+  if (found && found->size() == 1) {
+    sr.setDataDescription(found->front());
+    delete found;
+    return true;
+  }
+  if (found) {
+    DataDescList items(*found);
+    delete found;
+    if (t == SR_LINAGE_COUNTER && sr.getFileExpr()) {
+      FileIdentifierExpression *file = sr.getFileExpr();
+      if (!semanticCheck(*file))
+        return false;
+      DataDescription *match = nullptr;
+      for (DataDescription *d : items)
+        if (d->getFileDescription() == file->getFileDescription())
+          match = d;
+      if (!match) {
+        errorHandler.PushError(ERR_3320, &sr);
+        return false;
+      }
+      sr.setDataDescription(match);
+      return true;
+    }
+    errorHandler.PushError(t == SR_LINAGE_COUNTER ? ERR_3321 : ERR_3320, &sr);
+    return false;
+  }
+
+  for (SourceUnit *u = unit ? unit->getParent() : nullptr; u;
+       u = u->getParent()) {
+    if (!u->getDataDivision())
+      continue;
+    DataDescList *outer = u->getDataDivision()->findItemByName(name);
+    if (!outer)
+      continue;
+    size_t n = outer->size();
+    DataDescription *item = outer->front();
+    delete outer;
+    if (n > 1)
+      break;
+    if (item->getGlobal()) {
+      sr.setDataDescription(item);
+      return true;
+    }
+  }
+  errorHandler.PushError(ERR_3320, &sr);
+  return false;
+}
+
+// Files are found in the current program, else as GLOBAL files of the
+// nearest enclosing program that has one of the name.
+bool SemanticChecker::semanticCheck(FileIdentifierExpression &file) {
+  const std::string &name = wordText(file.getFileName());
+  SourceUnit *unit = currentUnit();
+  int matches = 0;
+  for (SourceUnit *u = unit; u && matches == 0; u = u->getParent()) {
+    DataDivision *data = u->getDataDivision();
+    if (!data || data->getFileSectionSize() == 0)
+      continue;
+    for (FileDescription *fd : *data->getFileSection())
+      if (wordText(fd->getFileName()) == name && (u == unit || fd->getGlobal())) {
+        file.setFileDescription(fd);
+        ++matches;
+      }
+    if (u == unit && matches > 1) {
+      errorHandler.PushError(ERR_3323, &file);
+      return false;
+    }
+  }
+  if (matches == 0) {
+    errorHandler.PushError(ERR_3324, &file);
+    return false;
+  }
+  return true;
+}
+
+bool SemanticChecker::semanticCheck(ReportIdentifierExpression &report) {
+  const std::string &name = wordText(report.getReportName());
+  SourceUnit *unit = currentUnit();
+  bool bound = false;
+  for (SourceUnit *u = unit; u && !bound; u = u->getParent()) {
+    DataDivision *data = u->getDataDivision();
+    if (!data || data->getReportSectionSize() == 0)
+      continue;
+    for (ReportDescription *rd : *data->getReportSection())
+      if (wordText(rd->getReportName()) == name && (u == unit || rd->getGlobal())) {
+        report.setReportDescription(rd);
+        bound = true;
+      }
+  }
+  return bound;
+}
+
+bool SemanticChecker::checkDataAccessWayForRptDecl(
+    DataIdentifierExpression &expr) {
+  DataDescription *item = expr.getDataDescription();
+  if (!inDeclaratives || !item || item->getUsedRDListSize() == 0)
+    return false;
+  for (auto it = item->getUsedRDListBegin(), end = item->getUsedRDListEnd();
+       it != end; ++it)
+    if (checkCurrentRD(*it)) {
+      item->setAccessWay(1);
+      break;
+    }
+  if (usedSrcList)
+    for (ReportDataDescription *src : *usedSrcList)
+      findUsedSrc(item, src);
+  return false;
+}
+
+// Whether report entry `src` takes its SOURCE from a data reference that is
+// subscripted by `item`; records the move again for the declaratives.
+bool SemanticChecker::findUsedSrc(DataDescription *item,
+                                  ReportDataDescription *src) {
+  ClauseSource *clause = src->getSourceClause();
+  if (!clause || clause->getSourceExprListSize() == 0)
+    return false;
+  for (auto it = clause->getSourceExprListBegin(),
+            end = clause->getSourceExprListEnd();
+       it != end; ++it) {
+    if ((*it)->getSourceExprType() != RSE_EXPRESSION)
+      continue;
+    auto *ident = dyn_cast_or_null<DataIdentifierExpression>((*it)->getExpr());
+    if (!ident || !ident->getSubscriptMod() ||
+        ident->getSubscriptMod()->getSubscriptSize() == 0)
+      continue;
+    SubscriptModifier *subs = ident->getSubscriptMod();
+    for (auto s = subs->getSubscriptBegin(), se = subs->getSubscriptEnd();
+         s != se; ++s) {
+      auto *sub = dyn_cast<DataIdentifierExpression>(*s);
+      if (!sub || sub->getDataDescription() != item)
+        continue;
+      if (ident->getDataDescription())
+        ident->getDataDescription()->setAccessWay(1);
+      src->setAccessWay(2);
+      addDummyStmtForReportDeclaratives(*ident, src);
+      return true;
+    }
+  }
+  return false;
+}
+
+void SemanticChecker::addDummyStmtForReportDeclaratives(
+    DataIdentifierExpression &ident, ReportDataDescription *src) {
+  auto *target = new DataIdentifierExpression(new Node(), nullptr, nullptr,
+                                              nullptr);
+  target->setDataDescription(src);
+  auto *move =
+      new MoveStatement(new Node(), &ident, new IdentList{target}, false);
+  move->setMoveRuleList(new MoveRuleList{getMoveRule(&ident, target)});
+  TopLevel::getTopLevelInstance("")->addStmtToDummyListUsedMove(move);
+}
+
+void SemanticChecker::addUsedSrc(ReportDataDescription *src) {
+  if (!usedSrcList)
+    usedSrcList = new ReportDataDescList();
+  for (ReportDataDescription *s : *usedSrcList)
+    if (s == src)
+      return;
+  usedSrcList->push_back(src);
+}

@@ -1,0 +1,84 @@
+// Checks whose rules are not built yet. Each accepts its construct without
+// a diagnostic, so that the program walk, the statement dispatcher and the
+// expression checks run whole; a check built later replaces its line here.
+#include "Analyzer/SemanticChecker.h"
+
+using namespace qmcob;
+
+#define QMCOB_ACCEPTING_CHECK(Class)                                           \
+  bool SemanticChecker::semanticCheck(Class &) { return true; }
+
+// Divisions, descriptions and conditions.
+QMCOB_ACCEPTING_CHECK(EnvironmentDivision)
+QMCOB_ACCEPTING_CHECK(DataDescription)
+QMCOB_ACCEPTING_CHECK(FileDescription)
+QMCOB_ACCEPTING_CHECK(ReportDescription)
+QMCOB_ACCEPTING_CHECK(Condition)
+
+// Statements.
+QMCOB_ACCEPTING_CHECK(AcceptStatement)
+QMCOB_ACCEPTING_CHECK(AddStatement)
+QMCOB_ACCEPTING_CHECK(AlterStatement)
+QMCOB_ACCEPTING_CHECK(CallStatement)
+QMCOB_ACCEPTING_CHECK(CancelStatement)
+QMCOB_ACCEPTING_CHECK(CloseStatement)
+QMCOB_ACCEPTING_CHECK(ComputeStatement)
+QMCOB_ACCEPTING_CHECK(DeleteStatement)
+QMCOB_ACCEPTING_CHECK(DisplayStatement)
+QMCOB_ACCEPTING_CHECK(DivideStatement)
+QMCOB_ACCEPTING_CHECK(EntryStatement)
+QMCOB_ACCEPTING_CHECK(EvaluateStatement)
+QMCOB_ACCEPTING_CHECK(GotoStatement)
+QMCOB_ACCEPTING_CHECK(IfStatement)
+QMCOB_ACCEPTING_CHECK(InitializeStatement)
+QMCOB_ACCEPTING_CHECK(InspectStatement)
+QMCOB_ACCEPTING_CHECK(MergeStatement)
+QMCOB_ACCEPTING_CHECK(MoveStatement)
+QMCOB_ACCEPTING_CHECK(MultiplyStatement)
+QMCOB_ACCEPTING_CHECK(OpenStatement)
+QMCOB_ACCEPTING_CHECK(PerformStatement)
+QMCOB_ACCEPTING_CHECK(ReadStatement)
+QMCOB_ACCEPTING_CHECK(ReleaseStatement)
+QMCOB_ACCEPTING_CHECK(ReturnStatement)
+QMCOB_ACCEPTING_CHECK(RewriteStatement)
+QMCOB_ACCEPTING_CHECK(SearchStatement)
+QMCOB_ACCEPTING_CHECK(SetStatement)
+QMCOB_ACCEPTING_CHECK(SortStatement)
+QMCOB_ACCEPTING_CHECK(StartStatement)
+QMCOB_ACCEPTING_CHECK(StopStatement)
+QMCOB_ACCEPTING_CHECK(StringStatement)
+QMCOB_ACCEPTING_CHECK(SubtractStatement)
+QMCOB_ACCEPTING_CHECK(UnstringStatement)
+QMCOB_ACCEPTING_CHECK(WriteStatement)
+QMCOB_ACCEPTING_CHECK(XMLGenerateStatement)
+QMCOB_ACCEPTING_CHECK(XMLParseStatement)
+QMCOB_ACCEPTING_CHECK(RwGenerateStatement)
+QMCOB_ACCEPTING_CHECK(RwInitiateStatement)
+QMCOB_ACCEPTING_CHECK(RwTerminateStatement)
+QMCOB_ACCEPTING_CHECK(RwSuppressStatement)
+QMCOB_ACCEPTING_CHECK(OnStatement)
+QMCOB_ACCEPTING_CHECK(TransformStatement)
+QMCOB_ACCEPTING_CHECK(ExamineStatement)
+QMCOB_ACCEPTING_CHECK(ExhibitStatement)
+
+// The symbolic characters are not registered yet: none converts.
+FigurativeLiteralExpression *SemanticChecker::convertSymbolicValue(Word *) {
+  return nullptr;
+}
+
+MoveRule SemanticChecker::getMoveRule(Expression *, IdentifierExpression *) {
+  return MR_NONE;
+}
+
+// Procedure names resolve to nothing yet; the paragraph finder reports the
+// name as undefined.
+Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
+                                                      Statement *) {
+  errorHandler.PushError(ERR_3403, name);
+  return nullptr;
+}
+
+Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *,
+                                                  Statement *) {
+  return nullptr;
+}
