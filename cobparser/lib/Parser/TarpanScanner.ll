@@ -13,6 +13,7 @@
 }
 
 %{
+#include <cctype>
 #include <cstring>
 #include <iostream>
 #include <string>
