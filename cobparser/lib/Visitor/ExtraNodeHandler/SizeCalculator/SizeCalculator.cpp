@@ -104,8 +104,7 @@ void SizeCalculator::visit(DataDescription *n) {
   if (item->getOffSetFromParent() == UINT64_MAX)
     item->setOffSetFromParent(getOffSetFromParent(item));
   walkDescriptionClauses(item);
-  if (item->getChildrenSize() > 0)
-    walkRange(item->getChildrenBegin(), item->getChildrenEnd());
+  walkChildren(item);
 }
 
 void SizeCalculator::linkRedefines(size_t size, DataDescListIt it,

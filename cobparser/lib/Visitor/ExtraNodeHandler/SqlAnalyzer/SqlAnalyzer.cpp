@@ -50,9 +50,7 @@ void SqlAnalyzer::visit(DataDescription *n) {
   walkDescriptionClauses(n);
   if (n->getExNodeType() != EX_NODE_TYPE_EXDATADESCRIPTION)
     return;
-  auto *ex = static_cast<ExDataDescription *>(n);
-  if (ex->getChildrenSize() > 0)
-    walkRange(ex->getChildrenBegin(), ex->getChildrenEnd());
+  walkChildren(static_cast<ExDataDescription *>(n));
 }
 
 void SqlAnalyzer::walkBody(ProcedureDivision *n) {

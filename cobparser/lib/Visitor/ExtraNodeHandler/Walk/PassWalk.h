@@ -81,7 +81,7 @@ protected:
     if (section->getOrderedListSize() > 0)
       walkRange(section->getOrderedListBegin(), section->getOrderedListEnd());
   }
-  // The children of an annotated entry (DataDescription operation).
+  // The children of an annotated entry, in order.
   void walkChildren(ExDataDescription *n);
 
   // The four divisions of a program, then its nested programs.
