@@ -205,14 +205,25 @@ size_t SizeCalculator::getSpan(ExDataDescription *item) {
   return getAllocSize(item) * getOccurs(item);
 }
 
+// Sizes found before an item is visited are remembered, so that the offsets
+// of a long record do not size every earlier sibling again; a size found
+// while a RENAMES cycle is being cut is not.
 size_t SizeCalculator::getAllocSize(ExDataDescription *item) {
   if (item->getSize() != UINT64_MAX)
     return item->getSize();
+  auto known = KnownSizes.find(item);
+  if (known != KnownSizes.end())
+    return known->second;
+  size_t size;
   if (item->getRenames())
-    return getRenamesAllocSize(item);
-  if (isGroup(item))
-    return getGroupAllocSize(item);
-  return getElemAllocSize(item);
+    size = getRenamesAllocSize(item);
+  else if (isGroup(item))
+    size = getGroupAllocSize(item);
+  else
+    size = getElemAllocSize(item);
+  if (RenamesInProgress.empty())
+    KnownSizes.emplace(item, size);
+  return size;
 }
 
 size_t SizeCalculator::getGroupAllocSize(ExDataDescription *item) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 
@@ -140,6 +141,8 @@ private:
   bool PictureRefused = false;
   // (node, message) pairs already reported.
   std::set<std::pair<Node *, std::string>> Reported;
+  // Sizes computed before the items were visited.
+  std::map<ExDataDescription *, size_t> KnownSizes;
   // Items whose RENAMES size is being computed, to cut cycles.
   std::set<ExDataDescription *> RenamesInProgress;
   ExDataDescription *CurrentPictureItem = nullptr;
