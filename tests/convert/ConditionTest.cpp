@@ -23,8 +23,9 @@ Condition *abbreviated(RelationalConditionType op, const char *first,
                        std::vector<Item> items) {
   Expression *chain = data(first);
   for (Item &i : items)
-    chain = i.Cond ? static_cast<Expression *>(link(i.Connective, chain, i.Cond))
-                   : group(i.Connective, chain, i.GroupOp, i.Group);
+    chain = i.Cond
+                ? static_cast<Expression *>(link(i.Connective, chain, i.Cond))
+                : group(i.Connective, chain, i.GroupOp, i.Group);
   return rel(op, data("A"), chain);
 }
 
@@ -69,14 +70,14 @@ TEST(ConvertCondition, AbbreviatedRelationsExpand) {
                     plain(ABBR_OP_AND, REL_OP_NONE, "E")}),
        "OR(AND(A=B,A=C),AND(A=D,A=E))"},
       {"A = B OR > (C OR D AND E)",
-       abbreviated(REL_OP_EQ, "B",
-                   {{ABBR_OP_OR,
-                     nullptr,
-                     REL_OP_GT,
-                     {{ABBR_OP_NONE, abbr(REL_OP_NONE, data("C"))},
-                      {ABBR_OP_OR_WITH_PARENTH, abbr(REL_OP_NONE, data("D"))},
-                      {ABBR_OP_AND_WITH_PARENTH,
-                       abbr(REL_OP_NONE, data("E"))}}}}),
+       abbreviated(
+           REL_OP_EQ, "B",
+           {{ABBR_OP_OR,
+             nullptr,
+             REL_OP_GT,
+             {{ABBR_OP_NONE, abbr(REL_OP_NONE, data("C"))},
+              {ABBR_OP_OR_WITH_PARENTH, abbr(REL_OP_NONE, data("D"))},
+              {ABBR_OP_AND_WITH_PARENTH, abbr(REL_OP_NONE, data("E"))}}}}),
        "OR(A=B,AND(OR(A>C,A>D),A>E))"},
       {"A = B OR X IS NUMERIC",
        abbreviated(REL_OP_EQ, "B",
@@ -105,10 +106,12 @@ TEST(ConvertCondition, AbbreviatedRelationsExpand) {
 }
 
 TEST(ConvertCondition, GroupOfOneConditionIsUsedAsThatCondition) {
-  Condition *tree = abbreviated(
-      REL_OP_EQ, "B",
-      {{ABBR_OP_OR, nullptr, REL_OP_NONE,
-        {{ABBR_OP_NONE, abbr(REL_OP_NONE, data("C"))}}}});
+  Condition *tree =
+      abbreviated(REL_OP_EQ, "B",
+                  {{ABBR_OP_OR,
+                    nullptr,
+                    REL_OP_NONE,
+                    {{ABBR_OP_NONE, abbr(REL_OP_NONE, data("C"))}}}});
   testing::internal::CaptureStderr();
   std::string shown = show(convertCond(tree));
   std::string err = testing::internal::GetCapturedStderr();
@@ -119,8 +122,8 @@ TEST(ConvertCondition, GroupOfOneConditionIsUsedAsThatCondition) {
 // NOT without a carried comparison gives no relation that can be compiled:
 // the line is written and the compilation is refused with a diagnostic.
 TEST(ConvertCondition, NotWithoutComparisonIsRefused) {
-  Condition *tree = abbreviated(REL_OP_NONE, "B",
-                                {plain(ABBR_OP_OR, REL_OP_NOT_NONE, "C")});
+  Condition *tree =
+      abbreviated(REL_OP_NONE, "B", {plain(ABBR_OP_OR, REL_OP_NOT_NONE, "C")});
   ConvertUtil::clearDiagnostics();
   testing::internal::CaptureStderr();
   std::string shown = show(convertCond(tree));
@@ -148,9 +151,9 @@ TEST(ConvertCondition, PlainConditionsKeepTheirParts) {
       {CLS_OP_NOT_BOOLEAN, qmcob::COT_NOT_BOOLEAN},
   };
   for (const ClassCase &c : Classes) {
-    auto *k = static_cast<qmcob::ClassCondition *>(convertCond(
-        new ClassCondition(loc(), c.Front, data("X"), nullptr, nullptr,
-                           nullptr)));
+    auto *k =
+        static_cast<qmcob::ClassCondition *>(convertCond(new ClassCondition(
+            loc(), c.Front, data("X"), nullptr, nullptr, nullptr)));
     EXPECT_EQ(k->getType(), c.Ast) << c.Front;
   }
 
@@ -158,20 +161,21 @@ TEST(ConvertCondition, PlainConditionsKeepTheirParts) {
     RelationalConditionType Front;
     const char *Shown;
   };
-  const RelCase Rels[] = {{REL_OP_GT, "A>B"}, {REL_OP_LT, "A<B"},
-                          {REL_OP_EQ, "A=B"}, {REL_OP_GE, "A>=B"},
+  const RelCase Rels[] = {{REL_OP_GT, "A>B"},  {REL_OP_LT, "A<B"},
+                          {REL_OP_EQ, "A=B"},  {REL_OP_GE, "A>=B"},
                           {REL_OP_LE, "A<=B"}, {REL_OP_NE, "A<>B"}};
   for (const RelCase &r : Rels)
     EXPECT_EQ(show(convertCond(rel(r.Front, data("A"), data("B")))), r.Shown);
 
-  auto *sign = static_cast<qmcob::SignCondition *>(convertCond(
-      new SignCondition(loc(), SIGN_OP_NOT_ZERO, data("N"), nullptr, nullptr,
-                        nullptr)));
+  auto *sign =
+      static_cast<qmcob::SignCondition *>(convertCond(new SignCondition(
+          loc(), SIGN_OP_NOT_ZERO, data("N"), nullptr, nullptr, nullptr)));
   EXPECT_EQ(sign->getOpType(), qmcob::SOT_NOT_ZERO);
 
-  EXPECT_EQ(show(convertCond(comb(COMB_OP_AND, rel(REL_OP_EQ, data("A"), num("1")),
-                                  rel(REL_OP_LT, data("B"), num("2"))))),
-            "AND(A=1,B<2)");
+  EXPECT_EQ(
+      show(convertCond(comb(COMB_OP_AND, rel(REL_OP_EQ, data("A"), num("1")),
+                            rel(REL_OP_LT, data("B"), num("2"))))),
+      "AND(A=1,B<2)");
 }
 
 TEST(ConvertCondition, ImpossibleKindIsReportedNotConverted) {

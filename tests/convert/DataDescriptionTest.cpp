@@ -52,8 +52,14 @@ TEST(ConvertDataDescription, LevelsBuildTheHierarchy) {
     const char *Expected;
   };
   const Case Cases[] = {
-      {{{"01", "A"}, {"05", "B"}, {"10", "C"}, {"05", "D"}, {"88", "E"},
-        {"01", "F"}, {"77", "G"}, {"88", "H"}},
+      {{{"01", "A"},
+        {"05", "B"},
+        {"10", "C"},
+        {"05", "D"},
+        {"88", "E"},
+        {"01", "F"},
+        {"77", "G"},
+        {"88", "H"}},
        "A(B(C),D(E)) F G(H)"},
       {{{"01", "A"}, {"05", "B"}, {"66", "R"}, {"66", "S"}}, "A(B,R,S)"},
       {{{"01", "A"}, {"10", "B"}, {"05", "C"}}, "A(B,C)"},
@@ -119,8 +125,8 @@ TEST(ConvertDataDescription, UsageWords) {
 
 TEST(ConvertDataDescription, ClausesReachTheEntry) {
   tarpan::DataDescription *d = entry("05", "AMOUNT");
-  d->setPicture(new tarpan::ClausePicture(loc(), word("PIC"), word("S9(5)V99"),
-                                          nullptr));
+  d->setPicture(
+      new tarpan::ClausePicture(loc(), word("PIC"), word("S9(5)V99"), nullptr));
   d->setUsage(new tarpan::ClauseUsage(loc(), word("COMP-3"), nullptr, nullptr,
                                       nullptr));
   auto *sign = new tarpan::ClauseSign(loc());
@@ -129,13 +135,13 @@ TEST(ConvertDataDescription, ClausesReachTheEntry) {
   d->setSign(sign);
   auto *value = new tarpan::PhraseValue(loc(), num("1"), word("THRU"), num("9"),
                                         nullptr, nullptr);
-  d->setValue(new tarpan::ClauseValue(loc(), word("VALUE"),
-                                      new tarpan::PhraseValList{value}, nullptr));
+  d->setValue(new tarpan::ClauseValue(
+      loc(), word("VALUE"), new tarpan::PhraseValList{value}, nullptr));
   auto *occurs = new tarpan::ClauseOccurs(loc());
   occurs->setMax(num("10"));
-  occurs->setIndexed(new tarpan::Index(loc(), word("INDEXED"), word("BY"),
-                                       list<tarpan::IdentifierExpression>(
-                                           {data("I1"), data("I2")})));
+  occurs->setIndexed(new tarpan::Index(
+      loc(), word("INDEXED"), word("BY"),
+      list<tarpan::IdentifierExpression>({data("I1"), data("I2")})));
   d->setOccurs(occurs);
 
   qmcob::DataDescription *out = convertEntry(d);
@@ -218,16 +224,21 @@ tarpanEntries(std::vector<std::pair<const char *, const char *>> levels) {
 // WORKING-STORAGE keeps its roots and its flat list; LOCAL-STORAGE and
 // LINKAGE their roots only; a section without entries stays absent.
 TEST(ConvertDataDivision, SectionsKeepRootsAndStorage) {
-  auto *work = new tarpan::WorkingSection(
-      loc(),
-      tarpanEntries({{"01", "A"}, {"05", "B"}, {"10", "C"}, {"05", "D"},
-                     {"88", "E"}, {"01", "F"}, {"77", "G"}, {"88", "H"}}),
-      nullptr, nullptr, nullptr);
-  auto *local = new tarpan::LocalSection(
-      loc(), tarpanEntries({{"01", "L"}, {"05", "M"}}), nullptr, nullptr,
-      nullptr);
-  auto *link = new tarpan::LinkageSection(loc(), nullptr, nullptr, nullptr,
-                                          nullptr);
+  auto *work = new tarpan::WorkingSection(loc(),
+                                          tarpanEntries({{"01", "A"},
+                                                         {"05", "B"},
+                                                         {"10", "C"},
+                                                         {"05", "D"},
+                                                         {"88", "E"},
+                                                         {"01", "F"},
+                                                         {"77", "G"},
+                                                         {"88", "H"}}),
+                                          nullptr, nullptr, nullptr);
+  auto *local =
+      new tarpan::LocalSection(loc(), tarpanEntries({{"01", "L"}, {"05", "M"}}),
+                               nullptr, nullptr, nullptr);
+  auto *link =
+      new tarpan::LinkageSection(loc(), nullptr, nullptr, nullptr, nullptr);
   qmcob::DataDivision *d = convertDivision(new tarpan::DataDivision(
       loc(), nullptr, work, local, link, nullptr, nullptr, nullptr, nullptr));
   ASSERT_NE(d, nullptr);
@@ -254,11 +265,12 @@ TEST(ConvertDataDivision, PointerRedefinitionRunsWithItsOption) {
     auto *work = new tarpan::WorkingSection(
         loc(), new tarpan::DataDescList{p, q}, nullptr, nullptr, nullptr);
     work->setOrderedList(new tarpan::DataDescList{p, q});
-    qmcob::CompileOption *opts = qmcob::CompileOption::getCompileOptionInstance();
+    qmcob::CompileOption *opts =
+        qmcob::CompileOption::getCompileOptionInstance();
     opts->setOptionPtrRedef(option);
-    qmcob::DataDivision *d = convertDivision(new tarpan::DataDivision(
-        loc(), nullptr, work, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr));
+    qmcob::DataDivision *d = convertDivision(
+        new tarpan::DataDivision(loc(), nullptr, work, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr));
     opts->setOptionPtrRedef(false);
     qmcob::DataDescription *out = *std::next(d->getWorkFlatListBegin());
     EXPECT_EQ(out->getUsage()->getType(),

@@ -110,13 +110,13 @@ TEST(ConvertArithmetic, FormsAndTheRemainderIdentifier) {
 
 TEST(ConvertDataMovement, MoveReceiversKeepTheirPlaces) {
   auto *move = new MoveStatement(
-      loc(), data("S"), list<IdentifierExpression>(
-                            {data("A"),
-                             reinterpret_cast<IdentifierExpression *>(num("1")),
-                             data("B")}),
+      loc(), data("S"),
+      list<IdentifierExpression>(
+          {data("A"), reinterpret_cast<IdentifierExpression *>(num("1")),
+           data("B")}),
       nullptr, nullptr, word("CORRESPONDING"));
-  auto *empty = new MoveStatement(loc(), data("S"), nullptr, nullptr, nullptr,
-                                  nullptr);
+  auto *empty =
+      new MoveStatement(loc(), data("S"), nullptr, nullptr, nullptr, nullptr);
   std::vector<qmcob::Statement *> out = convertStatements({move, empty});
   auto *m = static_cast<qmcob::MoveStatement *>(out[0]);
   EXPECT_EQ(convtest::show(m->getSource()), "S");
@@ -133,16 +133,17 @@ TEST(ConvertDataMovement, MoveReceiversKeepTheirPlaces) {
 }
 
 TEST(ConvertDataMovement, DisplayUponNoAdvancingAndAcceptFromDate) {
-  auto *display = new DisplayStatement(
-      loc(), list<Expression>({str("'X'"), data("A")}), word("CONSOLE"),
-      word("UPON"), word("WITH"), word("NO"), word("ADVANCING"),
-      word("DISPLAY"));
+  auto *display =
+      new DisplayStatement(loc(), list<Expression>({str("'X'"), data("A")}),
+                           word("CONSOLE"), word("UPON"), word("WITH"),
+                           word("NO"), word("ADVANCING"), word("DISPLAY"));
   auto *bare = new DisplayStatement(loc(), nullptr, nullptr, nullptr, nullptr,
                                     nullptr, nullptr, nullptr);
   auto *from = new AcceptFrom(loc(), ACCEPT_FROM_DATE, word("FROM"), nullptr,
                               word("YYYYMMDD"), word("DATE"));
   auto *accept = new AcceptStatement(loc(), data("D"), nullptr, from, nullptr);
-  auto *plain = new AcceptStatement(loc(), data("D"), nullptr, nullptr, nullptr);
+  auto *plain =
+      new AcceptStatement(loc(), data("D"), nullptr, nullptr, nullptr);
   std::vector<qmcob::Statement *> out =
       convertStatements({display, bare, accept, plain});
   auto *d = static_cast<qmcob::DisplayStatement *>(out[0]);
@@ -177,14 +178,13 @@ TEST(ConvertDataMovement, SetValueKindsAndInitializeCategories) {
       {nullptr, false, true, false, false, false, qmcob::STT_OFF},
   };
   for (const Case &c : Cases) {
-    auto *to = new SetToValue(loc(), c.Value, c.On ? word("ON") : nullptr,
-                              c.Off ? word("OFF") : nullptr,
-                              c.True ? word("TRUE") : nullptr,
-                              c.Entry ? word("ENTRY") : nullptr,
-                              c.Null ? word("NULL") : nullptr);
-    auto *item = new SetItem(loc(), SET_ITEM_TO,
-                             list<IdentifierExpression>({data("T")}), nullptr,
-                             to, nullptr, nullptr);
+    auto *to = new SetToValue(
+        loc(), c.Value, c.On ? word("ON") : nullptr,
+        c.Off ? word("OFF") : nullptr, c.True ? word("TRUE") : nullptr,
+        c.Entry ? word("ENTRY") : nullptr, c.Null ? word("NULL") : nullptr);
+    auto *item =
+        new SetItem(loc(), SET_ITEM_TO, list<IdentifierExpression>({data("T")}),
+                    nullptr, to, nullptr, nullptr);
     auto *set = new SetStatement(loc(), list<SetItem>({item}), nullptr);
     auto *s = only<qmcob::SetStatement>(convertStatements({set}));
     qmcob::SetItem *i = *s->getItemListBegin();
@@ -214,10 +214,10 @@ TEST(ConvertDataMovement, SetValueKindsAndInitializeCategories) {
 namespace {
 
 TEST(ConvertStringHandling, InspectTallyingAndConverting) {
-  auto *before = new InspectRegion(loc(), INSP_REG_BEFORE, str("'.'"), nullptr,
-                                   nullptr);
-  auto *value = new TallyingRegion(loc(), str("'A'"),
-                                   list<InspectRegion>({before}));
+  auto *before =
+      new InspectRegion(loc(), INSP_REG_BEFORE, str("'.'"), nullptr, nullptr);
+  auto *value =
+      new TallyingRegion(loc(), str("'A'"), list<InspectRegion>({before}));
   auto *forAll = new TallyingItemFor(loc(), INSP_TAIL_ALL, nullptr, nullptr,
                                      list<TallyingRegion>({value}));
   auto *counter = new TallyingItem(loc(), data("N"),
@@ -227,10 +227,10 @@ TEST(ConvertStringHandling, InspectTallyingAndConverting) {
                                         nullptr, nullptr, nullptr, nullptr);
   auto *converting = new InspectStatement(
       loc(), data("S"), nullptr, nullptr, nullptr,
-      new ConvertingItem(loc(), str("'ab'"), str("'AB'"), nullptr,
-                         list<InspectRegion>({new InspectRegion(
-                             loc(), INSP_REG_AFTER, str("'x'"), nullptr,
-                             nullptr)})),
+      new ConvertingItem(
+          loc(), str("'ab'"), str("'AB'"), nullptr,
+          list<InspectRegion>({new InspectRegion(
+              loc(), INSP_REG_AFTER, str("'x'"), nullptr, nullptr)})),
       nullptr, nullptr, nullptr);
   std::vector<qmcob::Statement *> out =
       convertStatements({tallying, converting});
@@ -262,9 +262,9 @@ TEST(ConvertStringHandling, StringAndUnstringPhrases) {
   auto *bySize = new StringItem(loc(), STR_DEL_SIZE,
                                 list<Expression>({data("A"), data("B")}),
                                 nullptr, nullptr, nullptr, nullptr);
-  auto *byLiteral = new StringItem(loc(), STR_DEL_SIMPLE,
-                                   list<Expression>({data("C")}), str("','"),
-                                   nullptr, nullptr, nullptr);
+  auto *byLiteral =
+      new StringItem(loc(), STR_DEL_SIMPLE, list<Expression>({data("C")}),
+                     str("','"), nullptr, nullptr, nullptr);
   auto *string = new StringStatement(
       loc(), list<StringItem>({bySize, byLiteral}), data("OUT"),
       list<ExceptionHandler>({handler(EXCEPTION_OVERFLOW, false, {cont()}),

@@ -20,10 +20,10 @@ TEST(ConvertExpression, FunctionKindsByName) {
     unsigned Kind;
   };
   const Case Cases[] = {
-      {"MAX", 67},        {"max", 67},        {"CURRENT-DATE", 62},
-      {"ACOS", 23},       {"SIN", 53},        {"CHAR", 61},
+      {"MAX", 67},         {"max", 67},        {"CURRENT-DATE", 62},
+      {"ACOS", 23},        {"SIN", 53},        {"CHAR", 61},
       {"NATIONAL-OF", 72}, {"IDEAL-EDIT", 2},  {"IDEAL-CALC", 3},
-      {"IDEAL-PAD", 11},  {"IDEAL-ROUND", 1}, {"NO-SUCH-FUNC", 0},
+      {"IDEAL-PAD", 11},   {"IDEAL-ROUND", 1}, {"NO-SUCH-FUNC", 0},
   };
   for (const Case &c : Cases) {
     qmcob::FunctionIdentifierExpression *f =
@@ -76,10 +76,10 @@ TEST(ConvertExpression, SubscriptsAndReferenceModification) {
   EXPECT_EQ((*it)->getExprType(), qmcob::ET_ARITHMETIC);
   EXPECT_EQ((*std::next(it))->getExprType(), qmcob::ET_NUMERIC_LITERAL);
 
-  auto *refMod = new tarpan::ReferenceModifier(loc(), nullptr, nullptr,
-                                               nullptr, num("3"), nullptr);
-  auto *e = new tarpan::DataIdentifierExpression(loc(), qual({"A"}), nullptr,
-                                                 refMod);
+  auto *refMod = new tarpan::ReferenceModifier(loc(), nullptr, nullptr, nullptr,
+                                               num("3"), nullptr);
+  auto *e =
+      new tarpan::DataIdentifierExpression(loc(), qual({"A"}), nullptr, refMod);
   auto *r = static_cast<qmcob::DataIdentifierExpression *>(convertExpr(e));
   ASSERT_NE(r->getReferenceMod(), nullptr);
   EXPECT_EQ(show(r->getReferenceMod()->getFromExpr()), "3");
@@ -103,9 +103,9 @@ TEST(ConvertExpression, ArithmeticOperators) {
       {tarpan::ARITH_EXPR_NONE, false, qmcob::AET_NONE},
   };
   for (const Case &c : Cases) {
-    auto *e = new tarpan::ArithmeticExpression(
-        loc(), c.Front, data("X"), c.Unary ? nullptr : num("2"), nullptr,
-        nullptr);
+    auto *e = new tarpan::ArithmeticExpression(loc(), c.Front, data("X"),
+                                               c.Unary ? nullptr : num("2"),
+                                               nullptr, nullptr);
     auto *a = static_cast<qmcob::ArithmeticExpression *>(convertExpr(e));
     EXPECT_EQ(a->getArithmeticExprType(), c.Ast);
     EXPECT_EQ(show(a->getOperand1()), "X");
@@ -170,8 +170,8 @@ TEST(ConvertExpression, SymbolicCharacterBecomesFigurativeUnlessQualified) {
 }
 
 TEST(ConvertExpression, FigurativeAndNonNumericLiterals) {
-  auto *all = new tarpan::FigurativeLiteralExpression(loc(), word("ALL"),
-                                                      str("'AB'"));
+  auto *all =
+      new tarpan::FigurativeLiteralExpression(loc(), word("ALL"), str("'AB'"));
   all->setFigurativeType(tarpan::FIG_CONST_ALL);
   auto *f = static_cast<qmcob::FigurativeLiteralExpression *>(convertExpr(all));
   EXPECT_EQ(f->getFigurativeType(), qmcob::FT_ALL);
@@ -186,26 +186,29 @@ TEST(ConvertExpression, FigurativeAndNonNumericLiterals) {
 // A = B OR C AND D as the parser links it: the chain's last link on top,
 // the first object B at the bottom.
 TEST(ConvertExpression, AbbreviatedChainFlattensInSourceOrder) {
-  tarpan::Expression *chain = link(
-      tarpan::ABBR_OP_OR,
-      link(tarpan::ABBR_OP_AND,
-           link(tarpan::ABBR_OP_OR, data("B"), abbr(tarpan::REL_OP_NONE, data("C"))),
-           abbr(tarpan::REL_OP_NONE, data("D"))),
-      abbr(tarpan::REL_OP_GT, data("E")));
-  auto *x = static_cast<qmcob::AbbrRelationCombinedExpression *>(
-      convertExpr(chain));
+  tarpan::Expression *chain =
+      link(tarpan::ABBR_OP_OR,
+           link(tarpan::ABBR_OP_AND,
+                link(tarpan::ABBR_OP_OR, data("B"),
+                     abbr(tarpan::REL_OP_NONE, data("C"))),
+                abbr(tarpan::REL_OP_NONE, data("D"))),
+           abbr(tarpan::REL_OP_GT, data("E")));
+  auto *x =
+      static_cast<qmcob::AbbrRelationCombinedExpression *>(convertExpr(chain));
   ASSERT_EQ(x->getExprType(), qmcob::ET_ABBR_RELATION_COMBINED);
   EXPECT_EQ(show(x->getLeft()), "B");
   ASSERT_EQ(x->getRightAbbrListSize(), 3u);
   std::vector<unsigned> ops;
-  for (auto it = x->getRightAbbrListBegin(); it != x->getRightAbbrListEnd(); ++it)
+  for (auto it = x->getRightAbbrListBegin(); it != x->getRightAbbrListEnd();
+       ++it)
     ops.push_back((*it)->getType());
   EXPECT_EQ(ops, (std::vector<unsigned>{1, 2, 1}));
 
-  tarpan::Expression *grouped = group(
-      tarpan::ABBR_OP_OR, data("B"), tarpan::REL_OP_GT,
-      {{tarpan::ABBR_OP_NONE, abbr(tarpan::REL_OP_NONE, data("C"))},
-       {tarpan::ABBR_OP_OR_WITH_PARENTH, abbr(tarpan::REL_OP_NONE, data("D"))}});
+  tarpan::Expression *grouped =
+      group(tarpan::ABBR_OP_OR, data("B"), tarpan::REL_OP_GT,
+            {{tarpan::ABBR_OP_NONE, abbr(tarpan::REL_OP_NONE, data("C"))},
+             {tarpan::ABBR_OP_OR_WITH_PARENTH,
+              abbr(tarpan::REL_OP_NONE, data("D"))}});
   auto *g = static_cast<qmcob::AbbrRelationCombinedExpression *>(
       convertExpr(grouped));
   ASSERT_EQ(g->getRightAbbrListSize(), 1u);
@@ -220,7 +223,8 @@ TEST(ConvertExpression, AbbreviatedChainFlattensInSourceOrder) {
 }
 
 TEST(ConvertExpressionDeath, UnknownKindIsFatal) {
-  auto *bad = new tarpan::Expression(loc(), tarpan::EXPR_NONE, nullptr, nullptr);
+  auto *bad =
+      new tarpan::Expression(loc(), tarpan::EXPR_NONE, nullptr, nullptr);
   EXPECT_DEATH(convertExpr(bad), "0");
 }
 

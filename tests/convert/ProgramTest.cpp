@@ -43,8 +43,8 @@ TEST(ConvertProgram, SiblingsStayTopLevelAndNestedUnitsGetTheirParent) {
 TEST(ConvertProgram, UnitWithoutIdentificationDivisionIsSkipped) {
   auto *tree = new tarpan::Program(loc(), "in.cbl");
   tree->setSourceUnitList(new tarpan::SrcList{
-      new tarpan::SourceUnit(loc(), nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr),
+      new tarpan::SourceUnit(loc(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr),
       unit("KEPT")});
   qmcob::Program *p = convert(tree);
   ASSERT_EQ(p->getSourceUnitListSize(), 1u);
@@ -92,8 +92,8 @@ TEST(ConvertProgram, WordsKeepPlainLocationNodesTakeOrgLocation) {
   EXPECT_EQ(out->getBeginCharPos(), 12u);
   EXPECT_EQ(out->getEndCharPos(), 16u);
 
-  qmcob::Expression *lit = convertExpr(new tarpan::NumericLiteralExpression(
-      loc(7, 12), "12"));
+  qmcob::Expression *lit =
+      convertExpr(new tarpan::NumericLiteralExpression(loc(7, 12), "12"));
   EXPECT_EQ(lit->getFileName(), "org.cbl");
   EXPECT_EQ(lit->getBeginLineNo(), 107u);
   EXPECT_EQ(lit->getEndLineNo(), 107u);
@@ -105,17 +105,26 @@ TEST(CompileOption, DefaultsAndOneInstance) {
   EXPECT_TRUE(fresh.isOptionTrunc());
   EXPECT_EQ(fresh.getOptionYearwindow(), 0);
   EXPECT_EQ(fresh.getCpmName(), "NULL");
-  const bool Flags[] = {
-      fresh.isTraceOn(),          fresh.isForceTrace(),
-      fresh.isCheckFileID(),      fresh.isOptionMfScale(),
-      fresh.isOptionTime(),       fresh.isOptionIndex(),
-      fresh.isOptionDateproc(),   fresh.isOptionDebug(),
-      fresh.isOptionQmasm(),      fresh.isOptionDual(),
-      fresh.isOptionInit(),       fresh.isOptionPtrRedef(),
-      fresh.isOptionEnableDebug(), fresh.isOptionOutput(),
-      fresh.isOptionEnableCbltdli(), fresh.isOptionEnableAertdli(),
-      fresh.isOptionEnableRw(),   fresh.isOptionEnableOsvs(),
-      fresh.isOptionSeqEbcdic(),  fresh.isOptionCpm()};
+  const bool Flags[] = {fresh.isTraceOn(),
+                        fresh.isForceTrace(),
+                        fresh.isCheckFileID(),
+                        fresh.isOptionMfScale(),
+                        fresh.isOptionTime(),
+                        fresh.isOptionIndex(),
+                        fresh.isOptionDateproc(),
+                        fresh.isOptionDebug(),
+                        fresh.isOptionQmasm(),
+                        fresh.isOptionDual(),
+                        fresh.isOptionInit(),
+                        fresh.isOptionPtrRedef(),
+                        fresh.isOptionEnableDebug(),
+                        fresh.isOptionOutput(),
+                        fresh.isOptionEnableCbltdli(),
+                        fresh.isOptionEnableAertdli(),
+                        fresh.isOptionEnableRw(),
+                        fresh.isOptionEnableOsvs(),
+                        fresh.isOptionSeqEbcdic(),
+                        fresh.isOptionCpm()};
   for (bool f : Flags)
     EXPECT_FALSE(f);
 
@@ -140,9 +149,8 @@ qmcob::Expression *firstArgument(qmcob::SourceUnit *u) {
 tarpan::SourceUnit *callUnit(const char *name,
                              tarpan::EnvironmentDivision *env) {
   return unit(name, env,
-              procWith({call(str("'SUB'"),
-                             {usingPhrase(tarpan::USING_REFERENCE,
-                                          {data("BELL")})})}));
+              procWith({call(str("'SUB'"), {usingPhrase(tarpan::USING_REFERENCE,
+                                                        {data("BELL")})})}));
 }
 
 // A symbolic character holds in its program and the programs nested in it,

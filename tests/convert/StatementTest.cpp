@@ -19,10 +19,10 @@ TEST(ConvertStatement, CallArgumentsTakeTheModeOfTheirPhrase) {
       loc(), USING_REFERENCE,
       list<UsingItem>({new UsingItem(loc(), nullptr, word("OMITTED"))}),
       nullptr, nullptr);
-  auto *c = only<qmcob::CallStatement>(convertStatements({call(
-      str("'SUB'"), {usingPhrase(USING_REFERENCE, {data("A")}),
-                     usingPhrase(USING_CONTENT, {data("B"), data("C")}),
-                     usingPhrase(USING_VALUE, {num("5")}), omitted})}));
+  auto *c = only<qmcob::CallStatement>(convertStatements(
+      {call(str("'SUB'"), {usingPhrase(USING_REFERENCE, {data("A")}),
+                           usingPhrase(USING_CONTENT, {data("B"), data("C")}),
+                           usingPhrase(USING_VALUE, {num("5")}), omitted})}));
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->getType(), qmcob::ST_CALL);
   EXPECT_EQ(c->getProcedureName()->getExprType(), qmcob::ET_NONNUMERIC_LITERAL);
@@ -35,8 +35,8 @@ TEST(ConvertStatement, CallArgumentsTakeTheModeOfTheirPhrase) {
   EXPECT_EQ(c->getReturn(), nullptr);
   EXPECT_EQ(c->getExceptHandlerSize(), 0u);
 
-  auto *bare = only<qmcob::CallStatement>(
-      convertStatements({call(data("PGM"), {})}));
+  auto *bare =
+      only<qmcob::CallStatement>(convertStatements({call(data("PGM"), {})}));
   EXPECT_EQ(bare->getArgumentListSize(), 0u);
 }
 
@@ -66,16 +66,17 @@ TEST(ConvertStatement, ExceptionPhrasesBecomeHandlers) {
     EXPECT_FALSE(out[0]->isNotOn());
     EXPECT_TRUE(out[1]->isNotOn());
     EXPECT_EQ((*out[0]->getImperStmtListBegin())->getType(), qmcob::ST_CALL);
-    EXPECT_EQ((*out[1]->getImperStmtListBegin())->getType(), qmcob::ST_CONTINUE);
+    EXPECT_EQ((*out[1]->getImperStmtListBegin())->getType(),
+              qmcob::ST_CONTINUE);
   }
   ConvertAST cv;
   handler(EXCEPTION_OVERFLOW, false, {})->accept(cv);
   EXPECT_EQ(Peer::ExceptionHandler(cv)->getImperStmtListSize(), 0u);
 
-  auto *c = only<qmcob::CallStatement>(convertStatements({call(
-      data("PGM"), {},
-      {handler(EXCEPTION_ON, false, {cont()}),
-       handler(EXCEPTION_ON, true, {cont()})})}));
+  auto *c = only<qmcob::CallStatement>(
+      convertStatements({call(data("PGM"), {},
+                              {handler(EXCEPTION_ON, false, {cont()}),
+                               handler(EXCEPTION_ON, true, {cont()})})}));
   ASSERT_EQ(c->getExceptHandlerSize(), 2u);
   EXPECT_TRUE((*std::next(c->getExceptHandlerBegin()))->isNotOn());
 }
@@ -108,8 +109,8 @@ TEST(ConvertStatement, EvaluateKeepsWhenOtherLast) {
                                       nullptr, nullptr);
   auto *eval = new EvaluateStatement(
       loc(), list<EvaluateSubject>({subject}),
-      list<EvaluateCase>({whenCase(EVAL_WHEN_WHEN, {range}),
-                          whenCase(EVAL_WHEN_WHEN, {any})}),
+      list<EvaluateCase>(
+          {whenCase(EVAL_WHEN_WHEN, {range}), whenCase(EVAL_WHEN_WHEN, {any})}),
       nullptr, whenCase(EVAL_WHEN_OTHER, {}), nullptr);
   auto *e = only<qmcob::EvaluateStatement>(convertStatements({eval}));
   ASSERT_EQ(e->getType(), qmcob::ST_EVALUATE);
@@ -130,9 +131,9 @@ TEST(ConvertStatement, EvaluateKeepsWhenOtherLast) {
   EXPECT_EQ(other->getType(), qmcob::EWT_OTHER);
   EXPECT_EQ(other->getWhenObjListSize(), 0u);
 
-  auto *onlyOther = new EvaluateStatement(loc(), list<EvaluateSubject>({subject}),
-                                          nullptr, nullptr,
-                                          whenCase(EVAL_WHEN_OTHER, {}), nullptr);
+  auto *onlyOther =
+      new EvaluateStatement(loc(), list<EvaluateSubject>({subject}), nullptr,
+                            nullptr, whenCase(EVAL_WHEN_OTHER, {}), nullptr);
   EXPECT_EQ(only<qmcob::EvaluateStatement>(convertStatements({onlyOther}))
                 ->getWhenCaseListSize(),
             1u);
@@ -175,8 +176,9 @@ TEST(ConvertStatement, PerformForms) {
   EXPECT_EQ(t->getInlineStatementsSize(), 0u);
 
   auto *forever = new PerformStatement(loc(), PFM_STMT_NOLIMIT);
-  EXPECT_EQ(only<qmcob::PerformStatement>(convertStatements({forever}))->getType(),
-            qmcob::PST_NONE);
+  EXPECT_EQ(
+      only<qmcob::PerformStatement>(convertStatements({forever}))->getType(),
+      qmcob::PST_NONE);
 }
 
 TEST(ConvertStatement, IfStopGotoSearchExit) {
@@ -184,18 +186,21 @@ TEST(ConvertStatement, IfStopGotoSearchExit) {
                               list<Statement>({cont()}), nullptr, nullptr,
                               nullptr, nullptr, nullptr);
   auto *stopRun = new StopStatement(loc(), word("STOP"), nullptr, word("RUN"));
-  auto *stopLit = new StopStatement(loc(), word("STOP"), str("'TEXT'"), nullptr);
+  auto *stopLit =
+      new StopStatement(loc(), word("STOP"), str("'TEXT'"), nullptr);
   auto *go = new GotoStatement(
       loc(), word("GO"),
       list<QualifiedWord>({qual({"P1"}), qual({"P2"}), qual({"P3"})}),
       data("K"), nullptr, nullptr, nullptr);
   auto *search = new SearchStatement(
       loc(), SRCH_STMT_BINARY, data("TBL"),
-      list<SearchWhen>({new SearchWhen(loc(), rel(REL_OP_EQ, data("K"), num("1")),
-                                       list<Statement>({cont()}), nullptr)}),
+      list<SearchWhen>(
+          {new SearchWhen(loc(), rel(REL_OP_EQ, data("K"), num("1")),
+                          list<Statement>({cont()}), nullptr)}),
       list<ExceptionHandler>({handler(EXCEPTION_END, false, {cont()})}),
       nullptr, nullptr, nullptr, nullptr, nullptr);
-  auto *exitProgram = new ExitProgramStatement(loc(), nullptr, nullptr, nullptr);
+  auto *exitProgram =
+      new ExitProgramStatement(loc(), nullptr, nullptr, nullptr);
   std::vector<qmcob::Statement *> out =
       convertStatements({ifs, stopRun, stopLit, go, search, exitProgram});
   ASSERT_EQ(out.size(), 6u);
@@ -220,17 +225,17 @@ TEST(ConvertStatement, IfStopGotoSearchExit) {
 }
 
 TEST(ConvertProcedureDivision, UsingParametersOnePerDataName) {
-  auto *byRef = new Parameter(loc(), list<DataIdentifierExpression>(
-                                         {data("A"), data("B")}),
-                              nullptr, nullptr, PARAM_REFERENCE);
-  auto *byValue = new Parameter(loc(7), list<DataIdentifierExpression>(
-                                            {new DataIdentifierExpression(
-                                                loc(9), qual({"C"}), nullptr,
-                                                nullptr)}),
-                                nullptr, nullptr, PARAM_VALUE);
+  auto *byRef = new Parameter(
+      loc(), list<DataIdentifierExpression>({data("A"), data("B")}), nullptr,
+      nullptr, PARAM_REFERENCE);
+  auto *byValue = new Parameter(
+      loc(7),
+      list<DataIdentifierExpression>({new DataIdentifierExpression(
+          loc(9), qual({"C"}), nullptr, nullptr)}),
+      nullptr, nullptr, PARAM_VALUE);
   auto *proc = procWith({cont()});
-  auto *phrase = new ParamPhrase(loc(), list<Parameter>({byRef, byValue}),
-                                 nullptr);
+  auto *phrase =
+      new ParamPhrase(loc(), list<Parameter>({byRef, byValue}), nullptr);
   auto *div = new ProcedureDivision(loc(), nullptr, nullptr, nullptr, phrase,
                                     nullptr, nullptr);
   div->setProcedureDivisionBody(proc->getBody());
@@ -259,10 +264,9 @@ TEST(ConvertProcedureDivision, UseStatementCodes) {
                                  nullptr, nullptr, nullptr, nullptr, nullptr,
                                  nullptr),
        1, 4, 0, 0},
-      {new UseStatementException(loc(), nullptr,
-                                 list<Word>({word("F1"), word("F2")}), nullptr,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr),
+      {new UseStatementException(
+           loc(), nullptr, list<Word>({word("F1"), word("F2")}), nullptr,
+           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
        1, 1, 2, 0},
       {new UseStatementDebugging(loc(), word("ALL"), nullptr, nullptr, nullptr,
                                  nullptr, nullptr),
@@ -286,9 +290,9 @@ TEST(ConvertProcedureDivision, UseStatementCodes) {
   }
   ConvertUtil::clearDiagnostics();
   ConvertAST cv;
-  UseStatement *incomplete = new UseStatementException(
-      loc(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr);
+  UseStatement *incomplete =
+      new UseStatementException(loc(), nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr);
   incomplete->accept(cv);
   EXPECT_EQ(Peer::UseStatement(cv), nullptr);
   ASSERT_EQ(ConvertUtil::getDiagnostics().size(), 1u);

@@ -77,11 +77,11 @@ AbbrRelationCombinedExpression *link(AbbrRelationCombinedType op,
   return makeLink(op, left, right, nullptr, REL_OP_NONE);
 }
 
-AbbrRelationCombinedExpression *
-group(AbbrRelationCombinedType op, Expression *left,
-      RelationalConditionType groupOp,
-      std::vector<std::pair<AbbrRelationCombinedType, AbbrRelationalCondition *>>
-          items) {
+AbbrRelationCombinedExpression *group(
+    AbbrRelationCombinedType op, Expression *left,
+    RelationalConditionType groupOp,
+    std::vector<std::pair<AbbrRelationCombinedType, AbbrRelationalCondition *>>
+        items) {
   auto *l = new AbbrItemList();
   for (auto &i : items)
     l->push_back(new AbbrCondItem(i.first, nullptr, i.second));
@@ -122,12 +122,13 @@ EnvironmentDivision *symbolicChars(std::vector<const char *> symbols) {
     names->push_back(word(s));
     ints->push_back(num("8"));
   }
-  auto *phrases = new PhrsSymbolicList{new PhrsSymbolic(loc(), names, ints, nullptr)};
+  auto *phrases =
+      new PhrsSymbolicList{new PhrsSymbolic(loc(), names, ints, nullptr)};
   auto *clauses = new ClauseSymbolicList{
       new ClauseSymbolic(loc(), phrases, nullptr, nullptr, nullptr, nullptr)};
-  auto *special = new ParaSpecialNames(loc(), nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, clauses, nullptr, nullptr,
-                                       nullptr, nullptr, nullptr);
+  auto *special = new ParaSpecialNames(loc(), nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, clauses, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr);
   auto *config = new ConfigurationSection(loc(), nullptr, nullptr, nullptr,
                                           nullptr, nullptr, special);
   return new EnvironmentDivision(loc(), nullptr, nullptr, nullptr, config,
@@ -201,8 +202,8 @@ std::string show(qmcob::Expression *e) {
     return "null";
   switch (e->getExprType()) {
   case qmcob::ET_DATA_IDENTIFIER: {
-    auto *q = static_cast<qmcob::DataIdentifierExpression *>(e)
-                  ->getQualifiedWord();
+    auto *q =
+        static_cast<qmcob::DataIdentifierExpression *>(e)->getQualifiedWord();
     return (*q->getNamesBegin())->getWordData();
   }
   case qmcob::ET_NUMERIC_LITERAL:
@@ -225,8 +226,8 @@ std::string show(qmcob::Condition *c) {
   }
   case qmcob::CT_COMBINED: {
     auto *k = static_cast<qmcob::CombinedCondition *>(c);
-    return std::string(CombOps[k->getOpTy()]) + "(" + show(k->getLeft()) +
-           "," + show(k->getRight()) + ")";
+    return std::string(CombOps[k->getOpTy()]) + "(" + show(k->getLeft()) + "," +
+           show(k->getRight()) + ")";
   }
   case qmcob::CT_NEGATED:
     return "NOT(" +

@@ -74,9 +74,9 @@ template <typename T> std::list<T *> *list(std::vector<T *> v) {
 }
 
 // CALL `program` USING the phrases.
-tarpan::CallStatement *call(tarpan::Expression *program,
-                            std::vector<tarpan::Using *> phrases,
-                            std::vector<tarpan::ExceptionHandler *> handlers = {});
+tarpan::CallStatement *
+call(tarpan::Expression *program, std::vector<tarpan::Using *> phrases,
+     std::vector<tarpan::ExceptionHandler *> handlers = {});
 tarpan::Using *usingPhrase(tarpan::UsingType mode,
                            std::vector<tarpan::Expression *> items);
 
@@ -93,8 +93,8 @@ tarpan::EnvironmentDivision *symbolicChars(std::vector<const char *> symbols);
 // Converts a whole tree; and the statements of the one sentence of a tree
 // built by programWith.
 qmcob::Program *convert(tarpan::Program *p);
-std::vector<qmcob::Statement *> convertStatements(
-    std::vector<tarpan::Statement *> stmts);
+std::vector<qmcob::Statement *>
+convertStatements(std::vector<tarpan::Statement *> stmts);
 
 // Converts one node held through its base class.
 qmcob::Expression *convertExpr(tarpan::Expression *e);

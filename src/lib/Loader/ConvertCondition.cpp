@@ -265,8 +265,8 @@ qmcob::Condition *AbbrExpansion::result() {
 
 qmcob::Condition *
 ConvertUtil::setAbbrRelationalCondition(qmcob::RelationalCondition *rel) {
-  auto *abbr = static_cast<qmcob::AbbrRelationCombinedExpression *>(
-      rel->getRight());
+  auto *abbr =
+      static_cast<qmcob::AbbrRelationCombinedExpression *>(rel->getRight());
   rel->setRight(abbr->getLeft());
   if (!abbr->getRightAbbrListSize())
     return rel;

@@ -120,9 +120,9 @@ void ConvertAST::visit(ClauseOccurs *c) {
 
 // The data names of a KEY or INDEXED BY phrase, always as a list.
 template <typename Phrase>
-static qmcob::IdentList *identNames(Phrase *p, ConvertAST &sub,
-                                    qmcob::IdentifierExpression *(
-                                        ConvertAST::*conv)(Expression *)) {
+static qmcob::IdentList *
+identNames(Phrase *p, ConvertAST &sub,
+           qmcob::IdentifierExpression *(ConvertAST::*conv)(Expression *)) {
   auto *list = new qmcob::IdentList();
   if (p->getDataListSize())
     for (auto it = p->getDataListBegin(); it != p->getDataListEnd(); ++it)

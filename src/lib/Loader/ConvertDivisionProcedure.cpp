@@ -61,8 +61,7 @@ void ConvertAST::visit(DeclarativesSection *d) {
   }
   sub.initialize();
   static_cast<Section *>(d)->accept(sub);
-  ResultDeclaratives =
-      new qmcob::Declaratives(LOC(d), sub.ResultSection, use);
+  ResultDeclaratives = new qmcob::Declaratives(LOC(d), sub.ResultSection, use);
 }
 
 void ConvertAST::visit(Section *s) {
@@ -197,8 +196,8 @@ void ConvertAST::visit(UseStatement *u) {
       procType = qmcob::UPT_FILES;
       idents = new qmcob::IdentList();
       for (auto it = e->getFileListBegin(); it != e->getFileListEnd(); ++it)
-        idents->push_back(
-            new qmcob::FileIdentifierExpression(LOC(*it), sub.convertWord(*it)));
+        idents->push_back(new qmcob::FileIdentifierExpression(
+            LOC(*it), sub.convertWord(*it)));
     } else {
       ConvertUtil::reportError(loc, "invalid use statement");
       return;
@@ -208,8 +207,8 @@ void ConvertAST::visit(UseStatement *u) {
   }
   case USE_LABEL: {
     auto *l = static_cast<UseStatementLabel *>(u);
-    timing =
-        wordCode(l->getBeginEndWord(), LabelTimings, qmcob::UTT_STANDARD_LABELS);
+    timing = wordCode(l->getBeginEndWord(), LabelTimings,
+                      qmcob::UTT_STANDARD_LABELS);
     device =
         wordCode(l->getFileReelUnitWord(), LabelDevices, qmcob::ULD_NO_DEVICE);
     procType = wordCode(l->getOnType(), OpenModes, 0);

@@ -66,8 +66,7 @@ const IntrinsicName IntrinsicNames[] = {
 };
 
 // Looks a value up in a table indexed by the front-end number; 0 outside it.
-template <typename T, size_t N>
-T mapIndex(const T (&table)[N], unsigned v) {
+template <typename T, size_t N> T mapIndex(const T (&table)[N], unsigned v) {
   return v < N ? table[v] : static_cast<T>(0);
 }
 
@@ -76,9 +75,9 @@ T mapIndex(const T (&table)[N], unsigned v) {
 // The relation operator of the front end in the AST's numbering.
 qmcob::RelationalConditionType tarpan::mapRelOp(unsigned op) {
   static const qmcob::RelationalConditionType Rel[] = {
-      qmcob::RCT_OMITTED,     qmcob::RCT_NOT_OMITTED, qmcob::RCT_GREATER,
-      qmcob::RCT_LESS,        qmcob::RCT_EQUAL,       qmcob::RCT_GREATER_EQUAL,
-      qmcob::RCT_LESS_EQUAL,  qmcob::RCT_NOT_EQUAL,
+      qmcob::RCT_OMITTED,    qmcob::RCT_NOT_OMITTED, qmcob::RCT_GREATER,
+      qmcob::RCT_LESS,       qmcob::RCT_EQUAL,       qmcob::RCT_GREATER_EQUAL,
+      qmcob::RCT_LESS_EQUAL, qmcob::RCT_NOT_EQUAL,
   };
   return mapIndex(Rel, op);
 }
@@ -169,7 +168,8 @@ void ConvertAST::visit(NonNumericLiteralExpression *e) {
 
 void ConvertAST::visit(FigurativeLiteralExpression *e) {
   unsigned fig = e->getFigurativeType();
-  auto kind = static_cast<qmcob::FigurativeType>(fig >= 1 && fig <= 7 ? fig : 0);
+  auto kind =
+      static_cast<qmcob::FigurativeType>(fig >= 1 && fig <= 7 ? fig : 0);
   auto *out = new qmcob::FigurativeLiteralExpression(LOC(e), kind, nullptr);
   if (e->getLiteral()) {
     ConvertAST sub;
@@ -194,10 +194,10 @@ void ConvertAST::visit(DataIdentifierExpression *e) {
   }
   ConvertAST sub;
   qmcob::QualifiedWord *qual = sub.convertQualWord(name);
-  qmcob::SubscriptModifier *subs =
-      sub.convertPhrase(e->getSubscriptMod(), &ConvertAST::ResultSubscriptModifier);
-  qmcob::ReferenceModifier *refMod =
-      sub.convertPhrase(e->getReferenceMod(), &ConvertAST::ResultReferenceModifier);
+  qmcob::SubscriptModifier *subs = sub.convertPhrase(
+      e->getSubscriptMod(), &ConvertAST::ResultSubscriptModifier);
+  qmcob::ReferenceModifier *refMod = sub.convertPhrase(
+      e->getReferenceMod(), &ConvertAST::ResultReferenceModifier);
   ResultExpression =
       new qmcob::DataIdentifierExpression(LOC(e), qual, subs, refMod);
 }
@@ -229,14 +229,13 @@ void ConvertAST::visit(ReferenceModifier *r) {
 
 void ConvertAST::visit(FunctionIdentifierExpression *e) {
   qmcob::IntrinsicType kind =
-      e->getName() ? mapIntrinsic(e->getName()->getWordData())
-                   : qmcob::FN_NONE;
+      e->getName() ? mapIntrinsic(e->getName()->getWordData()) : qmcob::FN_NONE;
   ConvertAST sub;
   qmcob::ExprList *args = nullptr;
   if (SubscriptModifier *argMod = e->getSubscriptMod())
     args = CONVERT_EXPRS(argMod, Subscript);
-  qmcob::ReferenceModifier *refMod =
-      sub.convertPhrase(e->getReferenceMod(), &ConvertAST::ResultReferenceModifier);
+  qmcob::ReferenceModifier *refMod = sub.convertPhrase(
+      e->getReferenceMod(), &ConvertAST::ResultReferenceModifier);
   ResultExpression =
       new qmcob::FunctionIdentifierExpression(LOC(e), kind, refMod, args);
 }

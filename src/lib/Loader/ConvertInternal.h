@@ -13,10 +13,10 @@
 // Converts the parse-tree list `Obj->get<Stem>Size/Begin/End()` element by
 // element with the function given last; an empty list gives null.
 #define CONVERT_RANGE(Obj, Stem, ...)                                          \
-  ((Obj)->get##Stem##Size() ? convertRange((Obj)->get##Stem##Begin(),          \
-                                           (Obj)->get##Stem##End(),            \
-                                           __VA_ARGS__)                        \
-                            : nullptr)
+  ((Obj)->get##Stem##Size()                                                    \
+       ? convertRange((Obj)->get##Stem##Begin(), (Obj)->get##Stem##End(),      \
+                      __VA_ARGS__)                                             \
+       : nullptr)
 
 // Converts the phrases of a parse-tree list through their own visits on the
 // sub-converter `sub`, reading the result slot `Slot` of each.

@@ -5,103 +5,53 @@
 
 using namespace tarpan;
 
-// Runs the visit of statement `s`'s own class on `sub`.
-template <typename T> static void acceptAs(Statement *s, ConvertAST &sub) {
-  static_cast<T *>(s)->accept(sub);
-}
+// The front-end statement kinds that have a conversion, with their
+// parse-tree classes. Every other kind (ENTER, EXAMINE, USE, IDMS, the EXEC
+// statements, ...) and the families converted elsewhere give null.
+#define CONVERTED_STATEMENTS(X)                                                \
+  X(STMT_ACCEPT, AcceptStatement)                                              \
+  X(STMT_ADD, AddStatement)                                                    \
+  X(STMT_ALTER, AlterStatement)                                                \
+  X(STMT_CALL, CallStatement)                                                  \
+  X(STMT_CANCEL, CancelStatement)                                              \
+  X(STMT_COMPUTE, ComputeStatement)                                            \
+  X(STMT_CONTINUE, ContinueStatement)                                          \
+  X(STMT_DISPLAY, DisplayStatement)                                            \
+  X(STMT_DIVIDE, DivideStatement)                                              \
+  X(STMT_ENTRY, EntryStatement)                                                \
+  X(STMT_EVALUATE, EvaluateStatement)                                          \
+  X(STMT_EXIT, ExitStatement)                                                  \
+  X(STMT_EXIT_PROGRAM, ExitProgramStatement)                                   \
+  X(STMT_GOTO, GotoStatement)                                                  \
+  X(STMT_GOBACK, GobackStatement)                                              \
+  X(STMT_IF, IfStatement)                                                      \
+  X(STMT_INITIALIZE, InitializeStatement)                                      \
+  X(STMT_INSPECT, InspectStatement)                                            \
+  X(STMT_MOVE, MoveStatement)                                                  \
+  X(STMT_MULTIPLY, MultiplyStatement)                                          \
+  X(STMT_PERFORM, PerformStatement)                                            \
+  X(STMT_SEARCH, SearchStatement)                                              \
+  X(STMT_SET, SetStatement)                                                    \
+  X(STMT_STOP, StopStatement)                                                  \
+  X(STMT_STRING, StringStatement)                                              \
+  X(STMT_SUBTRACT, SubtractStatement)                                          \
+  X(STMT_UNSTRING, UnstringStatement)                                          \
+  X(STMT_NEXT_SENTENCE, NextSentenceStatement)                                 \
+  X(STMT_READY_TRACE, ReadyTraceStatement)                                     \
+  X(STMT_RESET_TRACE, ResetTraceStatement)                                     \
+  X(STMT_STACK_ADDR, StackAddrStatement)                                       \
+  X(STMT_EXIT_PERFORM, ExitPerformStatement)                                   \
+  X(STMT_QMDEBUG, QmdebugStatement)
 
-// Front-end statement kinds that have a conversion here; the others (and
-// the families whose AST classes are not there yet) convert to null.
 void ConvertAST::visit(Statement *s) {
   ConvertAST sub;
   switch (s->getType()) {
-  case STMT_ACCEPT:
-    acceptAs<AcceptStatement>(s, sub);
+#define DISPATCH(Kind, Class)                                                  \
+  case Kind:                                                                   \
+    static_cast<Class *>(s)->accept(sub);                                      \
     break;
-  case STMT_ADD:
-    acceptAs<AddStatement>(s, sub);
-    break;
-  case STMT_COMPUTE:
-    acceptAs<ComputeStatement>(s, sub);
-    break;
-  case STMT_DISPLAY:
-    acceptAs<DisplayStatement>(s, sub);
-    break;
-  case STMT_DIVIDE:
-    acceptAs<DivideStatement>(s, sub);
-    break;
-  case STMT_INITIALIZE:
-    acceptAs<InitializeStatement>(s, sub);
-    break;
-  case STMT_INSPECT:
-    acceptAs<InspectStatement>(s, sub);
-    break;
-  case STMT_STRING:
-    acceptAs<StringStatement>(s, sub);
-    break;
-  case STMT_UNSTRING:
-    acceptAs<UnstringStatement>(s, sub);
-    break;
-  case STMT_MOVE:
-    acceptAs<MoveStatement>(s, sub);
-    break;
-  case STMT_MULTIPLY:
-    acceptAs<MultiplyStatement>(s, sub);
-    break;
-  case STMT_SET:
-    acceptAs<SetStatement>(s, sub);
-    break;
-  case STMT_SUBTRACT:
-    acceptAs<SubtractStatement>(s, sub);
-    break;
-  case STMT_ALTER:
-    acceptAs<AlterStatement>(s, sub);
-    break;
-  case STMT_CALL:
-    acceptAs<CallStatement>(s, sub);
-    break;
-  case STMT_CANCEL:
-    acceptAs<CancelStatement>(s, sub);
-    break;
-  case STMT_CONTINUE:
-    acceptAs<ContinueStatement>(s, sub);
-    break;
-  case STMT_ENTRY:
-    acceptAs<EntryStatement>(s, sub);
-    break;
-  case STMT_EVALUATE:
-    acceptAs<EvaluateStatement>(s, sub);
-    break;
-  case STMT_EXIT:
-    acceptAs<ExitStatement>(s, sub);
-    break;
-  case STMT_EXIT_PROGRAM:
-    acceptAs<ExitProgramStatement>(s, sub);
-    break;
-  case STMT_GOTO:
-    acceptAs<GotoStatement>(s, sub);
-    break;
-  case STMT_GOBACK:
-    acceptAs<GobackStatement>(s, sub);
-    break;
-  case STMT_IF:
-    acceptAs<IfStatement>(s, sub);
-    break;
-  case STMT_PERFORM:
-    acceptAs<PerformStatement>(s, sub);
-    break;
-  case STMT_SEARCH:
-    acceptAs<SearchStatement>(s, sub);
-    break;
-  case STMT_STOP:
-    acceptAs<StopStatement>(s, sub);
-    break;
-  case STMT_NEXT_SENTENCE:
-    acceptAs<NextSentenceStatement>(s, sub);
-    break;
-  case STMT_EXIT_PERFORM:
-    acceptAs<ExitPerformStatement>(s, sub);
-    break;
+    CONVERTED_STATEMENTS(DISPATCH)
+#undef DISPATCH
   default:
     break;
   }
@@ -110,17 +60,32 @@ void ConvertAST::visit(Statement *s) {
 
 void ConvertAST::visit(ExceptionHandler *h) {
   unsigned front = h->getType();
-  auto kind = static_cast<qmcob::ExceptionType>(
-      front >= 1 && front <= 6 ? front : 0);
+  auto kind =
+      static_cast<qmcob::ExceptionType>(front >= 1 && front <= 6 ? front : 0);
   ConvertAST sub;
   qmcob::StmtList *stmts = CONVERT_STATEMENTS(h, ImperStmtList);
   ResultExceptionHandler =
       new qmcob::ExceptionHandler(LOC(h), kind, stmts, h->getIsNegate());
 }
 
-void ConvertAST::visit(ContinueStatement *s) {
-  ResultStatement = new qmcob::ContinueStatement(LOC(s));
-}
+// The statements that hold nothing but their location.
+#define PLAIN_STATEMENTS(X)                                                    \
+  X(ContinueStatement)                                                         \
+  X(ExitProgramStatement)                                                      \
+  X(ExitPerformStatement)                                                      \
+  X(GobackStatement)                                                           \
+  X(NextSentenceStatement)                                                     \
+  X(ReadyTraceStatement)                                                       \
+  X(ResetTraceStatement)                                                       \
+  X(StackAddrStatement)                                                        \
+  X(QmdebugStatement)
+
+#define PLAIN_VISIT(Class)                                                     \
+  void ConvertAST::visit(Class *s) {                                           \
+    ResultStatement = new qmcob::Class(LOC(s));                                \
+  }
+PLAIN_STATEMENTS(PLAIN_VISIT)
+#undef PLAIN_VISIT
 
 void ConvertAST::visit(AlterItem *a) {
   ConvertAST sub;
@@ -183,8 +148,7 @@ void ConvertAST::visit(CallStatement *s) {
   }
   qmcob::Returning *ret =
       sub.convertPhrase(s->getReturn(), &ConvertAST::ResultReturning);
-  qmcob::ExcpList *handlers =
-      CONVERT_HANDLERS(s, ExceptHandler);
+  qmcob::ExcpList *handlers = CONVERT_HANDLERS(s, ExceptHandler);
   ResultStatement =
       new qmcob::CallStatement(LOC(s), program, args, ret, handlers);
 }
@@ -259,15 +223,13 @@ void ConvertAST::visit(EvaluateObject *o) {
 void ConvertAST::visit(EvaluateWhen *w) {
   auto type = keptKind<qmcob::EvalWhenType>(w->getType(), 2);
   ConvertAST sub;
-  qmcob::EvalObjList *objects =
-      CONVERT_PHRASES(w, WhenObjList, EvaluateObject);
+  qmcob::EvalObjList *objects = CONVERT_PHRASES(w, WhenObjList, EvaluateObject);
   ResultEvaluateWhen = new qmcob::EvaluateWhen(LOC(w), type, objects);
 }
 
 void ConvertAST::visit(EvaluateCase *c) {
   ConvertAST sub;
-  qmcob::EvalWhenList *whens =
-      CONVERT_PHRASES(c, WhenList, EvaluateWhen);
+  qmcob::EvalWhenList *whens = CONVERT_PHRASES(c, WhenList, EvaluateWhen);
   qmcob::StmtList *stmts = CONVERT_STATEMENTS(c, WhenStmtList);
   ResultEvaluateCase = new qmcob::EvaluateCase(LOC(c), whens, stmts);
 }
@@ -281,8 +243,7 @@ void ConvertAST::visit(EvaluateStatement *s) {
   if (EvaluateCase *other = s->getWhenOtherCase()) {
     if (!cases)
       cases = new qmcob::EvalCaseList();
-    cases->push_back(
-        sub.convertPhrase(other, &ConvertAST::ResultEvaluateCase));
+    cases->push_back(sub.convertPhrase(other, &ConvertAST::ResultEvaluateCase));
   }
   ResultStatement = new qmcob::EvaluateStatement(LOC(s), subjects, cases);
 }
@@ -291,27 +252,12 @@ void ConvertAST::visit(ExitStatement *s) {
   ResultStatement = new qmcob::ExitStatement(LOC(s), nullptr);
 }
 
-void ConvertAST::visit(ExitProgramStatement *s) {
-  ResultStatement = new qmcob::ExitProgramStatement(LOC(s));
-}
-
-void ConvertAST::visit(ExitPerformStatement *s) {
-  ResultStatement = new qmcob::ExitPerformStatement(LOC(s));
-}
-
-void ConvertAST::visit(GobackStatement *s) {
-  ResultStatement = new qmcob::GobackStatement(LOC(s));
-}
-
-void ConvertAST::visit(NextSentenceStatement *s) {
-  ResultStatement = new qmcob::NextSentenceStatement(LOC(s));
-}
-
 void ConvertAST::visit(GotoStatement *s) {
   ConvertAST sub;
   qmcob::QualWordList *targets =
-      CONVERT_RANGE(s, ProcedureNameList,
-                    [&sub](QualifiedWord *q) { return sub.convertQualWord(q); });
+      CONVERT_RANGE(s, ProcedureNameList, [&sub](QualifiedWord *q) {
+        return sub.convertQualWord(q);
+      });
   qmcob::IdentifierExpression *depending =
       sub.convertIdent(s->getDependingName());
   ResultStatement = new qmcob::GotoStatement(LOC(s), targets, depending);
@@ -344,7 +290,8 @@ void ConvertAST::visit(PerformVarying *v) {
   qmcob::Expression *from = sub.convertExpr(v->getFromIdentifier());
   qmcob::Expression *by = sub.convertExpr(v->getByIdentifier());
   qmcob::Condition *until = sub.convertCond(v->getUntilCondition());
-  ResultPerformVarying = new qmcob::PerformVarying(LOC(v), var, from, by, until);
+  ResultPerformVarying =
+      new qmcob::PerformVarying(LOC(v), var, from, by, until);
 }
 
 // WITH NO LIMIT has no AST form and is carried as type 0.
@@ -356,8 +303,7 @@ void ConvertAST::visit(PerformStatement *s) {
     s->getProcedureName()->accept(sub);
     proc = sub.ResultPerformProcedure;
   }
-  qmcob::StmtList *inlineStmts =
-      CONVERT_STATEMENTS(s, InlineStatements);
+  qmcob::StmtList *inlineStmts = CONVERT_STATEMENTS(s, InlineStatements);
   qmcob::Expression *times = sub.convertExpr(s->getTimesInteger());
   qmcob::PerformTest *test =
       sub.convertPhrase(s->getTest(), &ConvertAST::ResultPerformTest);
@@ -378,10 +324,10 @@ void ConvertAST::visit(SearchWhen *w) {
 void ConvertAST::visit(SearchStatement *s) {
   auto type = keptKind<qmcob::SearchStmtType>(s->getType(), 2);
   ConvertAST sub;
-  qmcob::IdentifierExpression *table = sub.convertIdent(s->getSearchIdentifier());
+  qmcob::IdentifierExpression *table =
+      sub.convertIdent(s->getSearchIdentifier());
   qmcob::SrchWhenList *whens = CONVERT_PHRASES(s, WhenList, SearchWhen);
-  qmcob::ExcpList *atEnd =
-      CONVERT_HANDLERS(s, AtHandler);
+  qmcob::ExcpList *atEnd = CONVERT_HANDLERS(s, AtHandler);
   qmcob::IdentifierExpression *varying =
       sub.convertIdent(s->getVaryingIdentifier());
   ResultStatement =
@@ -404,8 +350,9 @@ void ConvertAST::visit(StopStatement *s) {
 
 // The conversions every arithmetic statement shares.
 #define ROUNDED_LIST(Obj, Stem)                                                \
-  CONVERT_RANGE(Obj, Stem,                                                     \
-                [&sub](RoundedExpression *r) { return sub.convertRounded(r); })
+  CONVERT_RANGE(Obj, Stem, [&sub](RoundedExpression *r) {                      \
+    return sub.convertRounded(r);                                              \
+  })
 #define SIZE_ERRORS(Obj) CONVERT_HANDLERS(Obj, SizeErrorHandler)
 
 void ConvertAST::visit(AddStatement *s) {
@@ -459,9 +406,8 @@ void ConvertAST::visit(DivideStatement *s) {
   qmcob::IdentifierExpression *remainder =
       sub.convertIdent(s->getRemainderExpr());
   qmcob::ExcpList *errors = SIZE_ERRORS(s);
-  ResultStatement = new qmcob::DivideStatement(LOC(s), type, operand, to,
-                                               giving, into, by, remainder,
-                                               errors);
+  ResultStatement = new qmcob::DivideStatement(
+      LOC(s), type, operand, to, giving, into, by, remainder, errors);
 }
 
 // The receiving list is always present, empty when the tree has none.
@@ -534,9 +480,8 @@ void ConvertAST::visit(InitializeReplacingItem *r) {
 
 void ConvertAST::visit(InitializeStatement *s) {
   ConvertAST sub;
-  qmcob::IdentList *targets =
-      CONVERT_RANGE(s, IdentifierList,
-                    [&sub](Expression *x) { return sub.convertIdent(x); });
+  qmcob::IdentList *targets = CONVERT_RANGE(
+      s, IdentifierList, [&sub](Expression *x) { return sub.convertIdent(x); });
   qmcob::InitReplList *replacing =
       CONVERT_PHRASES(s, ReplacingList, InitializeReplacingItem);
   ResultStatement = new qmcob::InitializeStatement(LOC(s), targets, replacing);
@@ -584,7 +529,6 @@ void ConvertAST::visit(SetStatement *s) {
   ResultStatement = new qmcob::SetStatement(LOC(s), items);
 }
 
-
 void ConvertAST::visit(InspectRegion *r) {
   ConvertAST sub;
   ResultInspectRegion = new qmcob::InspectRegion(
@@ -625,7 +569,8 @@ void ConvertAST::visit(ReplacingRegion *r) {
   qmcob::Expression *value = sub.convertExpr(r->getExpr());
   qmcob::Expression *by = sub.convertExpr(r->getByExpr());
   qmcob::InspctRgnList *regions = CONVERT_PHRASES(r, RegionList, InspectRegion);
-  ResultReplacingRegion = new qmcob::ReplacingRegion(LOC(r), value, by, regions);
+  ResultReplacingRegion =
+      new qmcob::ReplacingRegion(LOC(r), value, by, regions);
 }
 
 void ConvertAST::visit(ReplacingItem *r) {
@@ -636,7 +581,8 @@ void ConvertAST::visit(ReplacingItem *r) {
   qmcob::RplcRgnList *values =
       CONVERT_PHRASES(r, ReplacingRegionList, ReplacingRegion);
   ResultReplacingItem = new qmcob::ReplacingItem(
-      LOC(r), keptKind<qmcob::InspReplType>(r->getType(), 4), by, regions, values);
+      LOC(r), keptKind<qmcob::InspReplType>(r->getType(), 4), by, regions,
+      values);
 }
 
 void ConvertAST::visit(ConvertingItem *c) {
@@ -671,8 +617,8 @@ void ConvertAST::visit(StringItem *i) {
 
 // The identifier of a POINTER or TALLYING phrase; null without the phrase.
 template <typename Phrase, typename Getter>
-static qmcob::IdentifierExpression *
-phraseIdent(ConvertAST &sub, Phrase *p, Getter get) {
+static qmcob::IdentifierExpression *phraseIdent(ConvertAST &sub, Phrase *p,
+                                                Getter get) {
   return p ? sub.convertIdent((p->*get)()) : nullptr;
 }
 
@@ -680,8 +626,7 @@ void ConvertAST::visit(StringStatement *s) {
   ConvertAST sub;
   qmcob::StrItemList *items = CONVERT_PHRASES(s, ItemList, StringItem);
   qmcob::IdentifierExpression *into = sub.convertIdent(s->getIntoIdentifier());
-  qmcob::ExcpList *overflow =
-      CONVERT_HANDLERS(s, OverflowHandler);
+  qmcob::ExcpList *overflow = CONVERT_HANDLERS(s, OverflowHandler);
   qmcob::IdentifierExpression *pointer = phraseIdent(
       sub, s->getPointerPhrase(), &PointerPhrase::getWithPointerIdentifier);
   ResultStatement =
@@ -696,9 +641,11 @@ void ConvertAST::visit(UnstringDelimitedItem *i) {
 
 void ConvertAST::visit(UnstringIntoItem *i) {
   ConvertAST sub;
-  qmcob::IdentifierExpression *target = sub.convertIdent(i->getTargetIdentifier());
+  qmcob::IdentifierExpression *target =
+      sub.convertIdent(i->getTargetIdentifier());
   qmcob::IdentifierExpression *delimiter = sub.convertIdent(i->getDelimiter());
-  qmcob::IdentifierExpression *count = sub.convertIdent(i->getCountIdentifier());
+  qmcob::IdentifierExpression *count =
+      sub.convertIdent(i->getCountIdentifier());
   ResultUnstringIntoItem =
       new qmcob::UnstringIntoItem(LOC(i), target, delimiter, count);
 }
@@ -715,9 +662,7 @@ void ConvertAST::visit(UnstringStatement *s) {
       sub, s->getPhrasePointer(), &PointerPhrase::getWithPointerIdentifier);
   qmcob::IdentifierExpression *tallying = phraseIdent(
       sub, s->getPhraseTallying(), &UnstringTallyingPhrase::getTallyingId);
-  qmcob::ExcpList *overflow =
-      CONVERT_HANDLERS(s, OverflowHandler);
-  ResultStatement = new qmcob::UnstringStatement(LOC(s), source, into,
-                                                 delimiters, pointer, tallying,
-                                                 overflow);
+  qmcob::ExcpList *overflow = CONVERT_HANDLERS(s, OverflowHandler);
+  ResultStatement = new qmcob::UnstringStatement(
+      LOC(s), source, into, delimiters, pointer, tallying, overflow);
 }
