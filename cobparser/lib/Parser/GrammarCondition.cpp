@@ -1,0 +1,238 @@
+// Regrouping of combined conditions and expansion of abbreviated relations.
+#include "GrammarCondition.h"
+
+#include <vector>
+
+#include "TarpanParsingUtil.h"
+
+namespace tarpan {
+
+namespace {
+
+// A condition written out flat: terms joined by operators, no grouping yet.
+struct FlatCondition {
+  std::vector<Condition *> Terms;
+  std::vector<CombinedOperatorType> Ops;
+  std::vector<Word *> OpWords;
+
+  void addTerm(Condition *c) { Terms.push_back(c); }
+  void addOp(CombinedOperatorType op, Word *w) {
+    Ops.push_back(op);
+    OpWords.push_back(w);
+  }
+};
+
+// How tightly an operator binds.
+int precedence(CombinedOperatorType op) {
+  switch (op) {
+  case COMB_OP_EXOR:
+    return 3;
+  case COMB_OP_AND:
+    return 2;
+  default:
+    return 1;
+  }
+}
+
+bool isBareCombined(Condition *c) {
+  return c && c->getType() == COND_COMB && !c->getLeftParan();
+}
+
+// Appends c to flat, taking apart combined conditions without brackets.
+void flatten(Condition *c, FlatCondition &flat) {
+  if (!isBareCombined(c)) {
+    flat.addTerm(c);
+    return;
+  }
+  CombinedCondition *comb = static_cast<CombinedCondition *>(c);
+  flatten(comb->getLeft(), flat);
+  flat.addOp(comb->getOpTy(), comb->getCombinedWord());
+  flatten(comb->getRight(), flat);
+}
+
+// A location from the first to the last of the terms [first, last].
+Node *spanOf(Condition *first, Condition *last) {
+  if (!first || !last)
+    return first ? makeNode(first, first)
+                 : last ? makeNode(last, last) : new Node(EX_NODE_TYPE_NONE);
+  return makeNode(first, last);
+}
+
+// Groups terms [first, last] by precedence, operators of one level from
+// the left.
+Condition *group(const FlatCondition &flat, size_t first, size_t last) {
+  if (first == last)
+    return flat.Terms[first];
+  // The loosest operator, the rightmost of its level, is the root.
+  size_t root = first;
+  for (size_t i = first; i < last; ++i) {
+    if (precedence(flat.Ops[i]) <= precedence(flat.Ops[root]))
+      root = i;
+  }
+  Condition *left = group(flat, first, root);
+  Condition *right = group(flat, root + 1, last);
+  return new CombinedCondition(spanOf(flat.Terms[first], flat.Terms[last]),
+                               flat.Ops[root], flat.OpWords[root], left,
+                               right);
+}
+
+Condition *group(const FlatCondition &flat) {
+  if (flat.Terms.empty())
+    return nullptr;
+  return group(flat, 0, flat.Terms.size() - 1);
+}
+
+CombinedOperatorType combinedOf(AbbrRelationCombinedType type) {
+  switch (type) {
+  case ABBR_OP_OR:
+  case ABBR_OP_OR_WITH_PARENTH:
+    return COMB_OP_OR;
+  case ABBR_OP_AND:
+  case ABBR_OP_AND_WITH_PARENTH:
+    return COMB_OP_AND;
+  case ABBR_OP_EXOR:
+  case ABBR_OP_EXOR_WITH_PARENTH:
+    return COMB_OP_EXOR;
+  default:
+    return COMB_OP_NONE;
+  }
+}
+
+// Expands the abbreviated continuation of one relation condition.
+class AbbrExpander {
+public:
+  explicit AbbrExpander(RelationalCondition *relation)
+      : Relation(relation), Subject(relation->getLeft()),
+        Current(relation->getConditionType()) {}
+
+  // Writes the relation and its continuation x out flat.
+  void walk(Expression *x, FlatCondition &flat) {
+    if (!x || x->getExprType() != EXPR_ABBR_COMBINED) {
+      flat.addTerm(firstRelation(x));
+      return;
+    }
+    AbbrRelationCombinedExpression *e =
+        static_cast<AbbrRelationCombinedExpression *>(x);
+    Expression *outer = e;
+    if (outer->getLeftParan()) {
+      // A = (B OR C) AND D: the bracketed part is one term.
+      FlatCondition inner;
+      walkCombined(e, inner);
+      Condition *c = group(inner);
+      if (c) {
+        c->setLeftParan(outer->getLeftParan());
+        c->setRightParan(outer->getRightParan());
+      }
+      flat.addTerm(c);
+      return;
+    }
+    walkCombined(e, flat);
+  }
+
+private:
+  RelationalCondition *Relation;
+  Expression *Subject;
+  RelationalConditionType Current;
+
+  void walkCombined(AbbrRelationCombinedExpression *e, FlatCondition &flat) {
+    walk(e->getLeft(), flat);
+    flat.addOp(combinedOf(e->getType()), e->getOpWord());
+    if (Condition *right = e->getRight()) {
+      if (right->getType() == COND_ABBR)
+        flat.addTerm(expand(static_cast<AbbrRelationalCondition *>(right)));
+      else
+        flatten(right, flat);
+      return;
+    }
+    flat.addTerm(expandList(e));
+  }
+
+  // The relation itself, now ending at its first object.
+  Condition *firstRelation(Expression *object) {
+    Relation->setRight(object);
+    if (object)
+      Relation->setNode(makeNode(Relation, makeNode(object, object)));
+    return Relation;
+  }
+
+  // One abbreviated relation as the full relation it stands for.
+  Condition *expand(AbbrRelationalCondition *a) {
+    RelationalConditionType type = a->getConditionType();
+    bool negated = type == REL_OP_NOT_NONE;
+    if (type == REL_OP_NONE || negated)
+      type = Current;
+    else
+      Current = type;
+    Node *loc = makeNode(a, a);
+    RelationalCondition *rel = new RelationalCondition(
+        loc, type, Subject, a->getRight(), nullptr, a->getToWord(),
+        a->getOrWord(), a->getEqualWord(), a->getGraterWord(),
+        a->getLessWord(), a->getThanWord(), negated ? nullptr : a->getNotWord(),
+        a->getGEWord(), a->getLEWord());
+    if (!negated)
+      return rel;
+    return new NegatedCondition(makeNode(a, a), a->getNotWord(), rel);
+  }
+
+  // A bracketed list of abbreviated relations that share one operator.
+  Condition *expandList(AbbrRelationCombinedExpression *e) {
+    if (e->getParenthOperator() != REL_OP_NONE)
+      Current = e->getParenthOperator();
+    RelationalConditionType shared = Current;
+    FlatCondition inner;
+    for (AbbrCondItem *item : e->getAbbrCondList() ? *e->getAbbrCondList()
+                                                   : AbbrItemList()) {
+      if (!item->getCond())
+        continue;
+      if (!inner.Terms.empty())
+        inner.addOp(combinedOf(item->getType()), item->getOpWord());
+      Current = shared;
+      inner.addTerm(expand(item->getCond()));
+    }
+    Current = shared;
+    Condition *c = group(inner);
+    if (c) {
+      c->setLeftParan(e->getLeftParan());
+      c->setRightParan(e->getRightParan());
+    }
+    return c;
+  }
+};
+
+} // namespace
+
+Condition *resolveAbbrCondition(RelationalCondition *relation, Node *node) {
+  (void)node;
+  if (!relation)
+    return nullptr;
+  Expression *right = relation->getRight();
+  if (!right || right->getExprType() != EXPR_ABBR_COMBINED)
+    return relation;
+  FlatCondition flat;
+  AbbrExpander(relation).walk(right, flat);
+  return group(flat);
+}
+
+Condition *combineConditions(Node *node, CombinedOperatorType type,
+                             Word *opWord, Condition *left, Condition *right) {
+  if (!isBareCombined(left) && !isBareCombined(right))
+    return new CombinedCondition(node, type, opWord, left, right);
+  FlatCondition flat;
+  flatten(left, flat);
+  flat.addOp(type, opWord);
+  flatten(right, flat);
+  return group(flat);
+}
+
+Condition *negateCondition(Node *node, Word *notWord, Condition *operand) {
+  if (!isBareCombined(operand))
+    return new NegatedCondition(node, notWord, operand);
+  FlatCondition flat;
+  flatten(operand, flat);
+  Condition *first = flat.Terms.front();
+  flat.Terms.front() = new NegatedCondition(
+      makeNode(node, first ? first : node), notWord, first);
+  return group(flat);
+}
+
+} // namespace tarpan
