@@ -1,0 +1,293 @@
+// The graph builder's walk over programs: one function per program, the
+// declarations block, the blocks of paragraphs, sections and sentences, the
+// ends of PERFORM ranges, and the declaratives.
+#include "Analyzer/CFG/CFGBuilder.h"
+
+#include "CFGContext.h"
+
+namespace qmcob {
+
+namespace {
+
+// The PROGRAM-ID without the quotes of a literal name.
+std::string functionName(const std::string &id) {
+  if (id.size() >= 2) {
+    char f = id.front(), l = id.back();
+    if ((f == '\'' && l == '\'') || (f == '"' && l == '"'))
+      return id.substr(1, id.size() - 2);
+  }
+  return id;
+}
+
+// Builds the function of `unit` and then those of its nested programs,
+// depth first.
+void buildUnitTree(CFGBuilder &b, SourceUnit &unit) {
+  b.analysisSourceUnit(unit);
+  if (unit.getNestedListSize() == 0)
+    return;
+  for (auto it = unit.getNestedListBegin(), e = unit.getNestedListEnd();
+       it != e; ++it)
+    buildUnitTree(b, **it);
+}
+
+} // namespace
+
+CFGBlock *CFGBuilder::createBlock(const std::string &name) {
+  return Graph->createBlock(name);
+}
+
+// Appends a statement to the current block. A block already ended by its
+// own terminator (only NEXT SENTENCE leaves one current) takes no further
+// element: the statement starts a new block that nothing falls into.
+void CFGBuilder::addStmt(Statement *s) {
+  if (CurBlock->getHaveTerminator())
+    setCurrent(createBlock("qmdummy_after_next_sentence"));
+  CurBlock->addCFGElemStmt(s);
+}
+
+void CFGBuilder::analysisStmtList(StmtListIt first, StmtListIt last) {
+  for (; first != last; ++first)
+    analysisStatement(**first);
+}
+
+void CFGBuilder::analysisStmtList(StmtList *stmts) {
+  if (stmts)
+    analysisStmtList(stmts->begin(), stmts->end());
+}
+
+CFGModule *CFGBuilder::createModule(Program &program) {
+  Module = new CFGModule(program.getInputName());
+  if (program.getSourceUnitListSize() == 0)
+    return Module;
+  for (auto it = program.getSourceUnitListBegin(),
+            e = program.getSourceUnitListEnd();
+       it != e; ++it)
+    buildUnitTree(*this, **it);
+  return Module;
+}
+
+void CFGBuilder::analysisSourceUnit(SourceUnit &unit) {
+  CFGFunc *func = new CFGFunc(functionName(unit.getSourceUnitName()), Module);
+  func->setSourceUnit(&unit);
+  cfgContext().setCurrentCFGFunction(func);
+  func->setBody(createCFG(func, unit));
+  Module->addFunc(func);
+}
+
+CFGGraph *CFGBuilder::createCFG(CFGFunc *func, SourceUnit &unit) {
+  Graph = new CFGGraph();
+  setCurrent(createBlock("entry"));
+  if (DataDivision *data = unit.getDataDivision())
+    analysisDecl(*data);
+
+  ProcedureDivision *proc = unit.getProcDivision();
+  if (!proc)
+    return Graph;
+  if (proc->getParameterSize() != 0)
+    func->insertParams(proc->getParameterBegin(), proc->getParameterEnd());
+  if (proc->getReturning())
+    func->setReturning(proc->getReturning());
+
+  if (proc->getDeclSize() != 0) {
+    if (proc->getRptDeclSize() != 0)
+      analysisRptDeclaratives(proc);
+    if (proc->getBaseDeclSize() != 0)
+      analysisBaseDeclaratives(proc);
+  }
+
+  if (proc->getSentSize() != 0) {
+    setCurrent(createBlock("qmdummy_unnamed_sentence"));
+    for (auto it = proc->getSentBegin(), e = proc->getSentEnd(); it != e; ++it)
+      analysisSentence(**it);
+  }
+  if (proc->getParaSize() != 0)
+    for (auto it = proc->getParaBegin(), e = proc->getParaEnd(); it != e;
+         ++it) {
+      addProcedureBlock((*it)->getParagraphName()->getWordData(), **it);
+      analysisParagraph(**it);
+    }
+  if (proc->getSectSize() != 0)
+    for (auto it = proc->getSectBegin(), e = proc->getSectEnd(); it != e;
+         ++it) {
+      addProcedureBlock((*it)->getSectionName()->getWordData(), **it);
+      analysisSection(**it);
+    }
+  return Graph;
+}
+
+// Starts the procedure block of a paragraph or section.
+void CFGBuilder::addProcedureBlock(const std::string &name,
+                                   ProcedureMarks &proc) {
+  CFGBlock *b = createBlock(name);
+  b->setBlockType(CFG_BLOCK_PROCEDURE);
+  proc.setStartBlock(b);
+  setCurrent(b);
+}
+
+void CFGBuilder::analysisDecl(DataDivision &data) {
+  if (data.getWorkSectionSize() != 0)
+    Module->insertGlobalVar(data.getWorkSectionBegin(),
+                            data.getWorkSectionEnd());
+  if (data.getLocalSectionSize() != 0)
+    for (auto it = data.getLocalSectionBegin(), e = data.getLocalSectionEnd();
+         it != e; ++it)
+      CurBlock->addCFGElemDecl(*it);
+  if (data.getLinkSectionSize() != 0)
+    for (auto it = data.getLinkSectionBegin(), e = data.getLinkSectionEnd();
+         it != e; ++it)
+      CurBlock->addCFGElemDecl(*it);
+  if (data.getFileSectionSize() != 0)
+    for (auto it = data.getFileSectionBegin(), e = data.getFileSectionEnd();
+         it != e; ++it)
+      CurBlock->addCFGElemFileDecl(*it);
+  if (data.getReportSectionSize() != 0)
+    for (auto it = data.getReportSectionBegin(),
+              e = data.getReportSectionEnd();
+         it != e; ++it)
+      CurBlock->addCFGElemReportDecl(*it);
+}
+
+void CFGBuilder::analysisSection(Section &section) {
+  if (section.getSentSize() != 0)
+    for (auto it = section.getSentBegin(), e = section.getSentEnd(); it != e;
+         ++it)
+      analysisSentence(**it);
+  if (section.getParaSize() != 0)
+    for (auto it = section.getParaBegin(), e = section.getParaEnd(); it != e;
+         ++it) {
+      addProcedureBlock((*it)->getParagraphName()->getWordData(), **it);
+      analysisParagraph(**it);
+    }
+  if (section.isPerformThru())
+    addRangeEnd(section.getSectionName()->getWordData(), &section, &section,
+                nullptr);
+}
+
+void CFGBuilder::analysisParagraph(Paragraph &paragraph) {
+  if (paragraph.getSentSize() != 0)
+    for (auto it = paragraph.getSentBegin(), e = paragraph.getSentEnd();
+         it != e; ++it)
+      analysisSentence(**it);
+  if (paragraph.isPerformThru())
+    addRangeEnd(paragraph.getParagraphName()->getWordData(), &paragraph,
+                nullptr, &paragraph);
+}
+
+// The exit block N_exit holding the range's inner exit, and N_exit_after
+// that follows it.
+void CFGBuilder::addRangeEnd(const std::string &name, Node *proc,
+                             Section *section, Paragraph *paragraph) {
+  CFGBlock *exit = createBlock(name + "_exit");
+  CurBlock->addSuccessorBlock(exit);
+  setCurrent(exit);
+  exit->addCFGElemStmt(new InnerExitStatement(proc, section, paragraph,
+                                              nullptr));
+  closeBlock();
+  CFGBlock *after = createBlock(exit->getName() + "_after");
+  exit->addSuccessorBlock(after);
+  setCurrent(after);
+}
+
+void CFGBuilder::analysisSentence(Sentence &sentence) {
+  CFGContext &ctx = cfgContext();
+  CFGBlock *sentenceBlock = CurBlock;
+  ctx.setCurrentSentenceCFGBlock(sentenceBlock);
+  if (sentence.getStmtSize() == 0)
+    return;
+  analysisStmtList(sentence.getStmtBegin(), sentence.getStmtEnd());
+  if (!ctx.getHaveNextSentence())
+    return;
+  CFGBlock *end = createBlock("qmdummy_end_sentence");
+  CurBlock->addSuccessorBlock(end);
+  setCurrent(end);
+  sentenceBlock->addNextBlock(end);
+  ctx.setHaveNextSentence(false);
+}
+
+void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
+  CFGContext &ctx = cfgContext();
+  CFGFunc *savedFunc = ctx.getCurrentCFGFunction();
+  CFGGraph *savedGraph = Graph;
+  CFGBlock *savedBlock = CurBlock;
+
+  CFGFunc *func = new CFGFunc("qmdummy_rpt_decl_func", Module);
+  // The program the procedures belong to, so that code generation of this
+  // function sees that program rather than whichever was checked last.
+  if (savedFunc)
+    func->setSourceUnit(savedFunc->getSourceUnit());
+  ctx.setCurrentCFGFunction(func);
+  Graph = new CFGGraph();
+
+  CFGBlock *head = createBlock("qmdummy_rpt_declaratives");
+  head->setHaveTerminator(true);
+  setCurrent(head);
+  SectList *sections = new SectList();
+  CFGBlockList sectionEnds;
+
+  for (auto it = proc->getRptDeclBegin(), e = proc->getRptDeclEnd(); it != e;
+       ++it) {
+    Declaratives *decl = *it;
+    Section *sect = decl->getSection();
+    if (decl->getUseStmt()) {
+      sections->push_back(sect);
+      sect->setIsPerformThru(false);
+    }
+    CFGBlock *b = createBlock(sect->getSectionName()->getWordData());
+    setCurrent(b);
+    sect->setStartBlock(b);
+    analysisSection(*sect);
+    if (decl->getUseStmt())
+      sectionEnds.push_back(CurBlock);
+  }
+
+  CFGBlock *end = createBlock("qmdummy_rpt_declaratives_end");
+  head->addSuccessorBlock(end);
+  end->setHaveTerminator(true);
+  setCurrent(end);
+  for (CFGBlock *b : sectionEnds)
+    b->addSuccessorBlock(end);
+  head->addEndBlock(end);
+
+  func->setSectionList(sections);
+  func->setBody(Graph);
+  ctx.setRptDeclCFGFunction(func);
+  RptDeclFunc = func;
+
+  ctx.setCurrentCFGFunction(savedFunc);
+  Graph = savedGraph;
+  setCurrent(savedBlock);
+}
+
+void CFGBuilder::analysisBaseDeclaratives(ProcedureDivision *proc) {
+  SectList *sections = new SectList();
+  setCurrent(createBlock("qmdummy_register_use"));
+  for (auto it = proc->getBaseDeclBegin(), e = proc->getBaseDeclEnd(); it != e;
+       ++it) {
+    Declaratives *decl = *it;
+    UseStatement *use = decl->getUseStmt();
+    if (!use || use->getTimingType() != UTT_ERROR)
+      continue;
+    CurBlock->addCFGElemStmt(new InnerRegisterExceptionStatement(decl, decl));
+    sections->push_back(decl->getSection());
+  }
+
+  CFGBlock *branch = createBlock("qmdummy_declaratives");
+  setCurrent(branch);
+  branch->addCFGElemStmt(new InnerBranchStatement(new Node(), sections));
+  closeBlock();
+
+  for (auto it = proc->getBaseDeclBegin(), e = proc->getBaseDeclEnd(); it != e;
+       ++it) {
+    Section *sect = (*it)->getSection();
+    CFGBlock *b = createBlock(sect->getSectionName()->getWordData());
+    setCurrent(b);
+    sect->setStartBlock(b);
+    analysisSection(*sect);
+  }
+
+  CFGBlock *end = createBlock("qmdummy_end_declaratives");
+  branch->addSuccessorBlock(end);
+  setCurrent(end);
+}
+
+} // namespace qmcob

@@ -1,0 +1,449 @@
+// Statement dispatch and the blocks of the branching statements: NEXT
+// SENTENCE, ENTRY, GO TO, EXIT PROGRAM, EXIT PERFORM, GOBACK, IF, the OS/VS
+// rewrites, EVALUATE, SEARCH and PERFORM.
+#include "Analyzer/CFG/CFGBuilder.h"
+
+#include "CFGContext.h"
+
+namespace qmcob {
+
+void CFGBuilder::analysisStatement(Statement &stmt) {
+  // Switched on as a number: kinds 16 and 41 have no enumerator.
+  switch (static_cast<unsigned>(stmt.getType())) {
+#define QMCOB_CFG_DISPATCH(Kind, Class, Fn)                                    \
+  case Kind:                                                                   \
+    QM_ASSERT(Class::classof(&stmt), "0 && \"dyn_cast failed\"");              \
+    Fn(static_cast<Class *>(&stmt));                                           \
+    return;
+#include "CFGDispatch.def"
+#undef QMCOB_CFG_DISPATCH
+  case 16:
+  case 41:
+    QM_UNREACHABLE("not implemented");
+  default:
+    addStmt(&stmt);
+    return;
+  }
+}
+
+void CFGBuilder::analysisNextSentenceStmt(NextSentenceStatement *stmt) {
+  CFGContext &ctx = cfgContext();
+  ctx.setHaveNextSentence(true);
+  addStmt(stmt);
+  closeBlock();
+  stmt->setSentenceBlock(ctx.getCurrentSentenceCFGBlock());
+}
+
+void CFGBuilder::analysisEntryStmt(EntryStatement *stmt) {
+  CFGFunc *func = cfgContext().getCurrentCFGFunction();
+  QM_ASSERT(func, "ENTRY outside a program's function");
+  LiteralExpression *literal = stmt->getEntryLiteral();
+  QM_ASSERT(literal && NonNumericLiteralExpression::classof(literal),
+            "0 && \"dyn_cast failed\"");
+  std::string name =
+      static_cast<NonNumericLiteralExpression *>(literal)->getData();
+  CFGEntry *entry =
+      new CFGEntry(name, func->getName(),
+                   static_cast<int>(func->getEntryListSize()) + 1);
+  entry->setReturning(func->getReturning());
+  if (stmt->getParameterSize() != 0)
+    entry->insertParams(stmt->getParameterBegin(), stmt->getParameterEnd());
+  entry->setFunc(func);
+  func->addEntry(entry);
+
+  CFGBlock *b = createBlock(name + "_entry");
+  entry->setEntryBlock(b);
+  CurBlock->addSuccessorBlock(b);
+  setCurrent(b);
+}
+
+void CFGBuilder::analysisGotoStmt(GotoStatement *stmt) {
+  addStmt(stmt);
+  closeBlock();
+  CFGBlock *gotoBlock = CurBlock;
+  CFGBlock *after = createBlock("qmdummy_after_goto");
+  gotoBlock->addSuccessorBlock(after);
+  setCurrent(after);
+}
+
+void CFGBuilder::analysisExitProgramStmt(ExitProgramStatement *stmt) {
+  addStmt(stmt);
+  closeBlock();
+  setCurrent(createBlock("qmdummy_after_exit_program"));
+}
+
+void CFGBuilder::analysisGobackStmt(GobackStatement *stmt) {
+  addStmt(stmt);
+  closeBlock();
+  setCurrent(createBlock("qmdummy_after_goback"));
+}
+
+// EXIT PERFORM leaves the innermost in-line PERFORM; outside every one there
+// is nothing to leave, which is reported instead of reading an empty stack.
+void CFGBuilder::analysisExitPerformStmt(ExitPerformStatement *stmt) {
+  addStmt(stmt);
+  closeBlock();
+  if (InlineDepth == 0) {
+    diagnose(stmt, "EXIT PERFORM is allowed only in an in-line PERFORM");
+  } else {
+    CFGBlockListIt top = cfgContext().getPerformAfterEnd();
+    stmt->setAfterBlock(*--top);
+  }
+  setCurrent(createBlock("qmdummy_after_exit_perform"));
+}
+
+void CFGBuilder::analysisIfStmt(IfStatement *stmt) {
+  addStmt(stmt);
+  closeBlock();
+  CFGBlock *ifBlock = CurBlock;
+
+  CFGBlock *thenBlock = createBlock("qmdummy_then");
+  ifBlock->addThenBlock(thenBlock);
+  setCurrent(thenBlock);
+  if (stmt->getIfStmtListSize() != 0)
+    analysisStmtList(stmt->getIfStmtListBegin(), stmt->getIfStmtListEnd());
+  CFGBlock *lastThen = CurBlock;
+
+  CFGBlock *lastElse = nullptr;
+  if (stmt->getElseStmtListSize() != 0) {
+    CFGBlock *elseBlock = createBlock("qmdummy_else");
+    ifBlock->addElseBlock(elseBlock);
+    setCurrent(elseBlock);
+    analysisStmtList(stmt->getElseStmtListBegin(), stmt->getElseStmtListEnd());
+    lastElse = CurBlock;
+  }
+
+  CFGBlock *end = createBlock("qmdummy_endif");
+  ifBlock->addEndBlock(end);
+  lastThen->addSuccessorBlock(end);
+  if (lastElse)
+    lastElse->addSuccessorBlock(end);
+  setCurrent(end);
+}
+
+void CFGBuilder::analysisOnStmt(OnStatement *stmt) {
+  if (stmt->getAddStmt())
+    analysisStatement(*stmt->getAddStmt());
+  addStmt(stmt);
+  closeBlock();
+  CFGBlock *onBlock = CurBlock;
+
+  CFGBlock *thenBlock = createBlock("qmdummy_then");
+  onBlock->addThenBlock(thenBlock);
+  setCurrent(thenBlock);
+  analysisStmtList(stmt->getUntilStmtList());
+  CFGBlock *lastThen = CurBlock;
+
+  CFGBlock *lastElse = nullptr;
+  if (stmt->getElseStmtListSize() != 0) {
+    CFGBlock *elseBlock = createBlock("qmdummy_else");
+    onBlock->addElseBlock(elseBlock);
+    setCurrent(elseBlock);
+    analysisStmtList(stmt->getElseStmtList());
+    lastElse = CurBlock;
+  }
+
+  CFGBlock *end = createBlock("qmdummy_endon");
+  onBlock->addEndBlock(end);
+  lastThen->addSuccessorBlock(end);
+  if (lastElse)
+    lastElse->addSuccessorBlock(end);
+  setCurrent(end);
+}
+
+void CFGBuilder::analysisTransformStmt(TransformStatement *stmt) {
+  if (stmt->getInspectStmt())
+    analysisStatement(*stmt->getInspectStmt());
+}
+
+void CFGBuilder::analysisExamineStmt(ExamineStatement *stmt) {
+  if (stmt->getMoveStmt())
+    analysisStatement(*stmt->getMoveStmt());
+  if (stmt->getInspectStmt())
+    analysisStatement(*stmt->getInspectStmt());
+}
+
+void CFGBuilder::analysisExhibitStmt(ExhibitStatement *stmt) {
+  if (stmt->getConvertStmtListSize() != 0)
+    analysisStmtList(stmt->getConvertStmtListBegin(),
+                     stmt->getConvertStmtListEnd());
+}
+
+void CFGBuilder::analysisEvaluateStmt(EvaluateStatement *stmt) {
+  CFGBlock *prevCond = nullptr;
+  CFGBlockList conds, lastBodies;
+  if (stmt->getWhenCaseListSize() != 0)
+    for (auto it = stmt->getWhenCaseListBegin(),
+              e = stmt->getWhenCaseListEnd();
+         it != e; ++it) {
+      EvaluateCase *branch = *it;
+      CFGBlock *cond =
+          prevCond ? createBlock("qmdummy_evaluate_when_cond") : CurBlock;
+      setCurrent(cond);
+      auto *when = new InnerWhenStatement(
+          stmt, (*branch->getWhenListBegin())->getType(),
+          branch->getWhenList(), branch->getWhenStmtList(),
+          stmt->getSubjectList());
+      addStmt(when);
+      cond = CurBlock;
+      closeBlock();
+      if (prevCond) {
+        prevCond->addSuccessorBlock(cond);
+        prevCond->addElseBlock(cond);
+      }
+      conds.push_back(cond);
+
+      CFGBlock *body = createBlock("qmdummy_evaluate_when_body");
+      cond->addSuccessorBlock(body);
+      cond->addThenBlock(body);
+      setCurrent(body);
+      if (when->getWhenStmtListSize() != 0)
+        analysisStmtList(when->getWhenStmtListBegin(),
+                         when->getWhenStmtListEnd());
+      lastBodies.push_back(CurBlock);
+      prevCond = cond;
+    }
+
+  CFGBlock *end = createBlock("qmdummy_evaluate_end");
+  if (prevCond) {
+    prevCond->addSuccessorBlock(end);
+    prevCond->addElseBlock(end);
+  }
+  for (CFGBlock *c : conds)
+    c->addEndBlock(end);
+  for (CFGBlock *b : lastBodies) {
+    b->addSuccessorBlock(end);
+    b->addThenBlock(end);
+  }
+  setCurrent(end);
+}
+
+void CFGBuilder::analysisSearchStmt(SearchStatement *stmt) {
+  switch (stmt->getType()) {
+  case SST_SERIAL:
+    analysisSearchSerial(stmt);
+    return;
+  case SST_ALL:
+    analysisSearchBinary(stmt);
+    return;
+  default:
+    QM_UNREACHABLE("0");
+  }
+}
+
+void CFGBuilder::analysisSearchSerial(SearchStatement *stmt) {
+  addStmt(stmt);
+  closeBlock();
+  CFGBlock *search = CurBlock;
+  CFGBlock *cmp = createBlock("qmdummy_search_index_cmp");
+  search->addThenBlock(cmp);
+  cmp->setHaveTerminator(true);
+  setCurrent(cmp);
+
+  CFGBlock *prevCond = nullptr;
+  CFGBlockList conds, lastBodies;
+  if (stmt->getWhenListSize() != 0)
+    for (auto it = stmt->getWhenListBegin(), e = stmt->getWhenListEnd();
+         it != e; ++it) {
+      SearchWhen *when = *it;
+      CFGBlock *cond = createBlock("qmdummy_search_when_cond");
+      cond->addCFGElemStmt(new InnerSearchWhenStatement(
+          stmt, when->getCondition(), when->getStatementList()));
+      cond->setHaveTerminator(true);
+      if (prevCond) {
+        prevCond->addSuccessorBlock(cond);
+        prevCond->addElseBlock(cond);
+      } else {
+        cmp->addThenBlock(cond);
+      }
+      setCurrent(cond);
+      conds.push_back(cond);
+
+      CFGBlock *body = createBlock("qmdummy_search_when_body");
+      cond->addSuccessorBlock(body);
+      cond->addThenBlock(body);
+      setCurrent(body);
+      if (when->getStatementListSize() != 0)
+        analysisStmtList(when->getStatementListBegin(),
+                         when->getStatementListEnd());
+      lastBodies.push_back(CurBlock);
+      prevCond = cond;
+    }
+
+  CFGBlock *inc = createBlock("qmdummy_index_inc");
+  inc->setHaveTerminator(true);
+  if (prevCond) {
+    prevCond->addSuccessorBlock(inc);
+    prevCond->addElseBlock(inc);
+  }
+  inc->addSuccessorBlock(cmp);
+  stmt->setIndexChangeBlock(inc);
+  for (CFGBlock *c : conds)
+    c->addEndBlock(inc);
+
+  CFGBlock *lastAtEnd = nullptr;
+  if (stmt->getAtHandlerSize() != 0) {
+    CFGBlock *atEnd = createBlock("qmdummy_search_at_end");
+    cmp->addElseBlock(atEnd);
+    lastAtEnd = analysisPhrase(atEnd, *stmt->getAtHandlerBegin());
+  }
+
+  CFGBlock *end = createBlock("qmdummy_search_end");
+  setCurrent(end);
+  for (CFGBlock *b : lastBodies) {
+    b->addSuccessorBlock(end);
+    b->addThenBlock(end);
+  }
+  if (lastAtEnd)
+    lastAtEnd->addSuccessorBlock(end);
+  cmp->addEndBlock(end);
+}
+
+void CFGBuilder::analysisSearchBinary(SearchStatement *stmt) {
+  addStmt(stmt);
+  closeBlock();
+  CFGBlock *search = CurBlock;
+  CFGBlock *loop = createBlock("qmdummy_search_loop_cmp");
+  search->addThenBlock(loop);
+  loop->setHaveTerminator(true);
+  setCurrent(loop);
+
+  CFGBlock *mid = createBlock("qmdummy_search_mid_index");
+  loop->addThenBlock(mid);
+  mid->setHaveTerminator(true);
+  setCurrent(mid);
+
+  QM_ASSERT(stmt->getWhenListSize() != 0, "SEARCH ALL without WHEN");
+  SearchWhen *when = *stmt->getWhenListBegin();
+  CFGBlock *cond = createBlock("qmdummy_search_when_cond");
+  cond->addCFGElemStmt(new InnerSearchWhenStatement(
+      stmt, when->getCondition(), when->getStatementList()));
+  cond->setHaveTerminator(true);
+  mid->addSuccessorBlock(cond);
+
+  CFGBlock *body = createBlock("qmdummy_search_when_body");
+  cond->addSuccessorBlock(body);
+  cond->addThenBlock(body);
+  setCurrent(body);
+  if (when->getStatementListSize() != 0)
+    analysisStmtList(when->getStatementListBegin(),
+                     when->getStatementListEnd());
+  CFGBlock *lastBody = CurBlock;
+
+  CFGBlock *gt = createBlock("qmdummy_gt_cond");
+  gt->setHaveTerminator(true);
+  cond->addElseBlock(gt);
+  stmt->setIndexChangeBlock(gt);
+
+  CFGBlock *dec = createBlock("qmdummy_max_index_decrease");
+  gt->addThenBlock(dec);
+  dec->addSuccessorBlock(loop);
+  CFGBlock *inc = createBlock("qmdummy_min_index_increase");
+  gt->addElseBlock(inc);
+  inc->addSuccessorBlock(loop);
+
+  CFGBlock *lastAtEnd = nullptr;
+  if (stmt->getAtHandlerSize() != 0) {
+    CFGBlock *atEnd = createBlock("qmdummy_search_at_end");
+    loop->addElseBlock(atEnd);
+    lastAtEnd = analysisPhrase(atEnd, *stmt->getAtHandlerBegin());
+  }
+
+  CFGBlock *end = createBlock("qmdummy_search_end");
+  setCurrent(end);
+  lastBody->addSuccessorBlock(end);
+  if (lastAtEnd)
+    lastAtEnd->addSuccessorBlock(end);
+  loop->addEndBlock(end);
+}
+
+namespace {
+
+// True when analysing `s` as the first statement of a block gives that
+// block a successor link that code generation reads: the out-of-range case
+// of GO TO DEPENDING, the entry block of ENTRY, the loop head of XML PARSE.
+bool readsOwnSuccessor(Statement *s) {
+  switch (s->getType()) {
+  case ST_GOTO:
+    return static_cast<GotoStatement *>(s)->getDependingName() != nullptr;
+  case ST_ENTRY:
+  case ST_XML_PARSE:
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+void CFGBuilder::analysisPerformStmt(PerformStatement *stmt) {
+  addStmt(stmt);
+  closeBlock();
+  CFGBlock *perform = CurBlock;
+  std::string line = std::to_string(stmt->getBeginLineNo());
+  std::string prefix = "qmdummy_perform_" + line + "_line_";
+  // A PERFORM without a procedure is in-line even when its body is empty.
+  bool inlineBody = stmt->getInlineStatementsSize() != 0 ||
+                    stmt->getProcedureName() == nullptr;
+
+  CFGBlock *inlineBlock = nullptr;
+  if (inlineBody) {
+    inlineBlock = createBlock("qmdummy_perform_inline");
+    perform->addInlineBlock(inlineBlock);
+  }
+  CFGBlock *after = new CFGBlock(prefix + "after", Graph);
+  perform->addAfterBlock(after);
+  if (!inlineBody)
+    perform->addSuccessorBlock(after);
+
+  switch (stmt->getType()) {
+  case PST_SIMPLE:
+    perform->addReturnBlock(after);
+    break;
+  case PST_TIMES:
+  case PST_UNTIL:
+  case PST_VARYING: {
+    CFGBlock *ret = createBlock(prefix + "return");
+    ret->setHaveTerminator(true);
+    perform->addReturnBlock(ret);
+    break;
+  }
+  default:
+    QM_UNREACHABLE("0 && \"Unreachable\"");
+  }
+
+  if (inlineBody) {
+    CFGContext &ctx = cfgContext();
+    ctx.addPerformAfter(after);
+    ++InlineDepth;
+    setCurrent(inlineBlock);
+    // The in-line block's successor link names the PERFORM's after block;
+    // a first statement that needs its own block's successor link starts a
+    // block of its own, entered from the in-line block by a jump.
+    if (stmt->getInlineStatementsSize() != 0 &&
+        readsOwnSuccessor(*stmt->getInlineStatementsBegin())) {
+      CFGBlock *body = createBlock("qmdummy_inline_body");
+      auto *jump = new NextSentenceStatement(stmt);
+      jump->setSentenceBlock(inlineBlock);
+      inlineBlock->addCFGElemStmt(jump);
+      inlineBlock->setHaveTerminator(true);
+      inlineBlock->addNextBlock(body);
+      setCurrent(body);
+    }
+    if (stmt->getInlineStatementsSize() != 0)
+      analysisStmtList(stmt->getInlineStatementsBegin(),
+                       stmt->getInlineStatementsEnd());
+    --InlineDepth;
+    ctx.removePerformAfter();
+
+    addStmt(new InnerExitStatement(stmt, nullptr, nullptr, stmt));
+    closeBlock();
+    CurBlock->addSuccessorBlock(after);
+    inlineBlock->addSuccessorBlock(after);
+  }
+
+  Graph->addBlock(after);
+  setCurrent(after);
+}
+
+} // namespace qmcob
