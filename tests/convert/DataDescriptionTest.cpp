@@ -9,6 +9,13 @@ using namespace convtest;
 
 namespace {
 
+using Levels = std::vector<std::pair<const char *, const char *>>;
+
+// 01 A, 05 B, 10 C, 05 D, 88 E, 01 F, 77 G, 88 H: the roots are A, F and G.
+const Levels Levels01To88 = {{"01", "A"}, {"05", "B"}, {"10", "C"},
+                             {"05", "D"}, {"88", "E"}, {"01", "F"},
+                             {"77", "G"}, {"88", "H"}};
+
 qmcob::DataDescription *convertEntry(tarpan::DataDescription *d) {
   tarpan::ConvertAST cv;
   d->accept(cv);
@@ -52,15 +59,7 @@ TEST(ConvertDataDescription, LevelsBuildTheHierarchy) {
     const char *Expected;
   };
   const Case Cases[] = {
-      {{{"01", "A"},
-        {"05", "B"},
-        {"10", "C"},
-        {"05", "D"},
-        {"88", "E"},
-        {"01", "F"},
-        {"77", "G"},
-        {"88", "H"}},
-       "A(B(C),D(E)) F G(H)"},
+      {Levels01To88, "A(B(C),D(E)) F G(H)"},
       {{{"01", "A"}, {"05", "B"}, {"66", "R"}, {"66", "S"}}, "A(B,R,S)"},
       {{{"01", "A"}, {"10", "B"}, {"05", "C"}}, "A(B,C)"},
       {{{"05", "A"}, {"01", "B"}, {"77", "C"}}, "A B C"},
@@ -224,15 +223,7 @@ tarpanEntries(std::vector<std::pair<const char *, const char *>> levels) {
 // WORKING-STORAGE keeps its roots and its flat list; LOCAL-STORAGE and
 // LINKAGE their roots only; a section without entries stays absent.
 TEST(ConvertDataDivision, SectionsKeepRootsAndStorage) {
-  auto *work = new tarpan::WorkingSection(loc(),
-                                          tarpanEntries({{"01", "A"},
-                                                         {"05", "B"},
-                                                         {"10", "C"},
-                                                         {"05", "D"},
-                                                         {"88", "E"},
-                                                         {"01", "F"},
-                                                         {"77", "G"},
-                                                         {"88", "H"}}),
+  auto *work = new tarpan::WorkingSection(loc(), tarpanEntries(Levels01To88),
                                           nullptr, nullptr, nullptr);
   auto *local =
       new tarpan::LocalSection(loc(), tarpanEntries({{"01", "L"}, {"05", "M"}}),

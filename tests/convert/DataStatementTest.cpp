@@ -8,11 +8,6 @@ using namespace tarpan;
 
 namespace {
 
-template <typename T> T *only(std::vector<qmcob::Statement *> v) {
-  EXPECT_EQ(v.size(), 1u);
-  return v.empty() ? nullptr : static_cast<T *>(v.front());
-}
-
 RoundedExpression *rounded(const char *name, bool isRounded) {
   return new RoundedExpression(loc(), data(name),
                                isRounded ? word("ROUNDED") : nullptr);

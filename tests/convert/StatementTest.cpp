@@ -9,11 +9,6 @@ using namespace tarpan;
 
 namespace {
 
-template <typename T> T *only(std::vector<qmcob::Statement *> v) {
-  EXPECT_EQ(v.size(), 1u);
-  return v.empty() ? nullptr : static_cast<T *>(v.front());
-}
-
 TEST(ConvertStatement, CallArgumentsTakeTheModeOfTheirPhrase) {
   auto *omitted = new Using(
       loc(), USING_REFERENCE,

@@ -3,6 +3,7 @@
 #ifndef CONVERT_TESTS_TREEBUILDER_H
 #define CONVERT_TESTS_TREEBUILDER_H
 
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -95,6 +96,14 @@ tarpan::EnvironmentDivision *symbolicChars(std::vector<const char *> symbols);
 qmcob::Program *convert(tarpan::Program *p);
 std::vector<qmcob::Statement *>
 convertStatements(std::vector<tarpan::Statement *> stmts);
+
+// The one statement of a converted sentence, as the AST class T.
+template <typename T> T *only(std::vector<qmcob::Statement *> v) {
+  EXPECT_EQ(v.size(), 1u);
+  if (v.empty())
+    return nullptr;
+  return static_cast<T *>(v.front());
+}
 
 // Converts one node held through its base class.
 qmcob::Expression *convertExpr(tarpan::Expression *e);

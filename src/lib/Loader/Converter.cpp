@@ -33,11 +33,7 @@ void ConvertAST::truncateSymbolicChars(size_t count) {
 }
 
 qmcob::Expression *ConvertAST::convertExpr(Expression *child) {
-  initialize();
-  if (!child)
-    return nullptr;
-  child->accept(*this);
-  return ResultExpression;
+  return convertPhrase(child, &ConvertAST::ResultExpression);
 }
 
 // An operand read as an identifier: only data, function and special-register
@@ -79,43 +75,23 @@ qmcob::LiteralExpression *ConvertAST::convertLiteral(Expression *child) {
 }
 
 qmcob::Condition *ConvertAST::convertCond(Condition *child) {
-  initialize();
-  if (!child)
-    return nullptr;
-  child->accept(*this);
-  return ResultCondition;
+  return convertPhrase(child, &ConvertAST::ResultCondition);
 }
 
 qmcob::Statement *ConvertAST::convertStmt(Statement *child) {
-  initialize();
-  if (!child)
-    return nullptr;
-  child->accept(*this);
-  return ResultStatement;
+  return convertPhrase(child, &ConvertAST::ResultStatement);
 }
 
 qmcob::Word *ConvertAST::convertWord(Word *child) {
-  initialize();
-  if (!child)
-    return nullptr;
-  child->accept(*this);
-  return ResultWord;
+  return convertPhrase(child, &ConvertAST::ResultWord);
 }
 
 qmcob::QualifiedWord *ConvertAST::convertQualWord(QualifiedWord *child) {
-  initialize();
-  if (!child)
-    return nullptr;
-  child->accept(*this);
-  return ResultQualifiedWord;
+  return convertPhrase(child, &ConvertAST::ResultQualifiedWord);
 }
 
 qmcob::ExceptionHandler *ConvertAST::convertHandler(ExceptionHandler *child) {
-  initialize();
-  if (!child)
-    return nullptr;
-  child->accept(*this);
-  return ResultExceptionHandler;
+  return convertPhrase(child, &ConvertAST::ResultExceptionHandler);
 }
 
 qmcob::RoundExpr *ConvertAST::convertRounded(RoundedExpression *child) {
