@@ -1,0 +1,85 @@
+// Declarations of data items: their LLVM types, their storage (module
+// globals, locals of the program's function, LINKAGE address holders, dual
+// variables) and the initial constants and byte images of their VALUE
+// clauses. The object holds no state; results are recorded on the items.
+#ifndef QMCOB_CODEGEN_CGDECL_H
+#define QMCOB_CODEGEN_CGDECL_H
+
+#include <cstdint>
+#include <string>
+
+namespace llvm {
+class Constant;
+class Type;
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class DataDescription;
+class FigurativeLiteralExpression;
+class LiteralExpression;
+class NumericLiteralExpression;
+
+class CGDecl {
+public:
+  // Storage.
+  llvm::Value *emitDeclVar(DataDescription &item);
+  llvm::Value *emitGlobalDeclVar(DataDescription &item);
+  llvm::Value *emitLocalDeclVar(DataDescription &item);
+  llvm::Value *emitLinkageDeclVar(DataDescription &item, bool fromEntry);
+  void emitGlobalVarDual(DataDescription &item);
+
+  // Types.
+  llvm::Type *getType(DataDescription &item);
+  llvm::Type *getGroupType(DataDescription &item);
+  llvm::Type *getElemType(DataDescription &item);
+
+  // Initial constants.
+  llvm::Constant *getllvmConstantVar(DataDescription &item);
+  llvm::Constant *getllvmConstantVarNotValue(DataDescription &item);
+  llvm::Constant *getllvmConstantVarNotValue(llvm::Type *ty);
+  llvm::Constant *getllvmConstantVarElem(DataDescription &item);
+  llvm::Constant *getllvmConstantVarElemEach(DataDescription &item);
+  llvm::Constant *getllvmConstantVarGroup(DataDescription &item);
+  llvm::Constant *getGroupValueConstant(DataDescription &item,
+                                        DataDescription &group);
+
+  // The first VALUE literal of an item as an integer at the PICTURE's scale.
+  std::int64_t getInt64ForBinary(DataDescription &item);
+  // The digits of a numeric literal as an integer; the literal's scale says
+  // where the decimal point stands (a floating-point literal's scale is set
+  // here, never negative).
+  static std::int64_t getInt64FromNumericLiteral(NumericLiteralExpression *lit);
+
+  // Byte images of items that others redefine.
+  std::string getStringRedefineObject(DataDescription &item);
+  std::string getStringRedefineObjectElemEach(DataDescription &item);
+  std::string getStringRedefineObjectNotValue(DataDescription &item);
+
+  // Display-form value texts.
+  std::string getStringForDisplay(DataDescription &item);
+  std::string getStringForDisplayNumeric(DataDescription &item);
+  std::string getStringForDisplayNonNumeric(DataDescription &item);
+  std::string getStringForDisplayAlphaNumericEdited(DataDescription &item);
+  std::string getStringForDisplayNumericEdited(DataDescription &item);
+  std::string getStringForDisplay1(DataDescription &item);
+  std::string getStringForPacked(DataDescription &item);
+  std::string getStringForDisplayFiguLiteral(FigurativeLiteralExpression *fig,
+                                             size_t length);
+  // HIGH-VALUE (true) or LOW-VALUE (false) of the program being generated.
+  unsigned char findHighLowValue(bool high);
+
+private:
+  llvm::Constant *byteArray(const std::string &bytes);
+  std::string padToLargest(DataDescription &item, std::string image);
+  llvm::Constant *groupStruct(DataDescription &group, DataDescription *valued);
+  llvm::Constant *cutFromGroup(DataDescription &item, DataDescription &group);
+  std::string groupValueImage(DataDescription &group, size_t n);
+  std::string getStringRedefineObjectGroup(DataDescription &item);
+  std::string getStringRedefineObjectElem(DataDescription &item);
+};
+
+} // namespace qmcob
+
+#endif

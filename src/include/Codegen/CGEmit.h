@@ -1,0 +1,53 @@
+// Small emitters shared by the code generator: each appends one instruction
+// to the end of the context's current block with LLVM's instruction
+// constructors (no constant folding, so every emitted step stays visible).
+#ifndef QMCOB_CODEGEN_CGEMIT_H
+#define QMCOB_CODEGEN_CGEMIT_H
+
+#include "llvm/ADT/ArrayRef.h"
+#include "llvm/ADT/Twine.h"
+
+#include <cstdint>
+
+namespace llvm {
+class AllocaInst;
+class BasicBlock;
+class Constant;
+class LLVMContext;
+class Module;
+class Type;
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class TopLevel;
+
+// The context of the running compilation.
+TopLevel *getTop();
+llvm::LLVMContext &getCtx();
+llvm::BasicBlock *currentBlock();
+
+llvm::Value *emitLoad(llvm::Type *ty, llvm::Value *ptr, unsigned align,
+                      const llvm::Twine &name = "");
+void emitStore(llvm::Value *v, llvm::Value *ptr, unsigned align);
+// GEP with i32 indices; `inBounds` marks it in-bounds.
+llvm::Value *emitGEP(llvm::Type *ty, llvm::Value *ptr,
+                     llvm::ArrayRef<unsigned> idx, bool inBounds,
+                     const llvm::Twine &name = "");
+llvm::Value *emitBitCast(llvm::Value *v, llvm::Type *to,
+                         const llvm::Twine &name = "");
+// A stack slot of the current function, placed before its first instruction.
+llvm::AllocaInst *emitEntryAlloca(llvm::Type *ty, unsigned align,
+                                  const llvm::Twine &name);
+
+// The type that a pointer made by the generator points to: the allocated
+// type of a slot, the value type of a global, the result of a GEP.
+llvm::Type *pointeeOf(llvm::Value *ptr);
+
+llvm::Constant *constI32(std::int64_t v);
+llvm::Type *i8PtrTy();
+
+} // namespace qmcob
+
+#endif

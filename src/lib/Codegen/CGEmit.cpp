@@ -1,0 +1,75 @@
+// Instruction emitters shared by the code generator.
+#include "Codegen/CGEmit.h"
+
+#include "Analyzer/TopLevel.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Instructions.h"
+
+using namespace llvm;
+
+namespace qmcob {
+
+TopLevel *getTop() { return TopLevel::getTopLevelInstance(""); }
+
+LLVMContext &getCtx() { return getTop()->getLLVMContext(); }
+
+BasicBlock *currentBlock() {
+  BasicBlock *bb = getTop()->getCurrentBlock();
+  QM_ASSERT(bb, "no current block");
+  return bb;
+}
+
+Value *emitLoad(Type *ty, Value *ptr, unsigned align, const Twine &name) {
+  if (align == 0)
+    return new LoadInst(ty, ptr, name, currentBlock());
+  return new LoadInst(ty, ptr, name, false, Align(align), currentBlock());
+}
+
+void emitStore(Value *v, Value *ptr, unsigned align) {
+  new StoreInst(v, ptr, false, Align(align), currentBlock());
+}
+
+Value *emitGEP(Type *ty, Value *ptr, ArrayRef<unsigned> idx, bool inBounds,
+               const Twine &name) {
+  SmallVector<Value *, 4> ix;
+  for (unsigned i : idx)
+    ix.push_back(constI32(i));
+  if (inBounds)
+    return GetElementPtrInst::CreateInBounds(ty, ptr, ix, name,
+                                             currentBlock());
+  return GetElementPtrInst::Create(ty, ptr, ix, name, currentBlock());
+}
+
+Value *emitBitCast(Value *v, Type *to, const Twine &name) {
+  return new BitCastInst(v, to, name, currentBlock());
+}
+
+AllocaInst *emitEntryAlloca(Type *ty, unsigned align, const Twine &name) {
+  TopLevel *top = getTop();
+  Instruction *first = top->getFirstInst();
+  QM_ASSERT(first, "no first instruction in the current function");
+  return new AllocaInst(ty, 0, nullptr, Align(align), name, first);
+}
+
+Type *pointeeOf(Value *ptr) {
+  if (auto *a = dyn_cast<AllocaInst>(ptr))
+    return a->getAllocatedType();
+  if (auto *g = dyn_cast<GlobalVariable>(ptr))
+    return g->getValueType();
+  if (auto *gep = dyn_cast<GetElementPtrInst>(ptr))
+    return gep->getResultElementType();
+  QM_UNREACHABLE("pointer of unknown origin");
+}
+
+Constant *constI32(std::int64_t v) {
+  return ConstantInt::get(Type::getInt32Ty(getCtx()),
+                          static_cast<std::uint64_t>(v), true);
+}
+
+Type *i8PtrTy() { return Type::getInt8PtrTy(getCtx()); }
+
+} // namespace qmcob

@@ -1,0 +1,283 @@
+// The operand descriptor: its LLVM type, field loads and stores, and the
+// filling from an evaluated expression or a data item.
+#include "AST/CompileOption.h"
+#include "AST/DescriptionData.h"
+#include "Codegen/CGEmit.h"
+#include "Codegen/PredefinedVariables.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Instructions.h"
+
+using namespace llvm;
+
+namespace qmcob {
+
+StructType *QmcobOperand::getLLVMType() {
+  static StructType *Ty = [] {
+    LLVMContext &ctx = getCtx();
+    Type *i32 = Type::getInt32Ty(ctx);
+    StructType *data =
+        StructType::create(ctx, {Type::getInt64Ty(ctx)}, "union.data");
+    return StructType::create(ctx, {i32, i32, i32, i32, i32, i32, data, i32},
+                              "struct.cob_operand");
+  }();
+  return Ty;
+}
+
+QmcobOperand::QmcobOperand() : PredefinedVar(VT_OPERAND) {
+  createStorage(getLLVMType(), 8, "qmcob_operand");
+}
+
+Value *QmcobOperand::loadValue() {
+  return emitLoad(getLLVMType(), getValue(), 4);
+}
+
+Value *QmcobOperand::loadValue() const {
+  return emitLoad(getLLVMType(), getValue(), 4);
+}
+
+// The address of field `f`.
+static Value *fieldAddr(Value *slot, int f) {
+  return emitGEP(QmcobOperand::getLLVMType(), slot,
+                 {0u, static_cast<unsigned>(f)}, true);
+}
+
+void QmcobOperand::storeI32(Field f, Value *v) {
+  emitStore(v, fieldAddr(getValue(), f), 4);
+}
+
+Value *QmcobOperand::loadI32(Field f, const char *name) {
+  return emitLoad(Type::getInt32Ty(getCtx()), fieldAddr(getValue(), f), 4,
+                  name);
+}
+
+Value *QmcobOperand::loadData(Type *ty, unsigned align, const char *name) {
+  Value *p = emitBitCast(fieldAddr(getValue(), F_DATA),
+                         PointerType::getUnqual(ty));
+  return emitLoad(ty, p, align, name);
+}
+
+void QmcobOperand::storeData(Value *v, unsigned align) {
+  Value *p = emitBitCast(fieldAddr(getValue(), F_DATA),
+                         PointerType::getUnqual(v->getType()));
+  emitStore(v, p, align);
+}
+
+void QmcobOperand::initialize() {
+  Constant *zero = constI32(0);
+  storeI32(F_DATA_CATEGORY, zero);
+  storeI32(F_STORAGE_TYPE, zero);
+  storeI32(F_DIGIT_NUM, zero);
+  storeI32(F_SCALE, zero);
+  storeI32(F_IS_SIGNED, zero);
+  // The string length is cleared too, so that no runtime entry ever reads a
+  // length that an earlier use of the slot left behind.
+  storeI32(F_STR_LEN, zero);
+  storeData(ConstantInt::get(Type::getInt64Ty(getCtx()), 0), 8);
+  storeI32(F_IS_COMP5, zero);
+}
+
+Value *QmcobOperand::getDataCategory() { return loadI32(F_DATA_CATEGORY, "dc"); }
+Value *QmcobOperand::getStorageType() { return loadI32(F_STORAGE_TYPE, "stype"); }
+Value *QmcobOperand::getDigitNum() { return loadI32(F_DIGIT_NUM, "length"); }
+Value *QmcobOperand::getScale() { return loadI32(F_SCALE, "scale"); }
+Value *QmcobOperand::getSign() { return loadI32(F_IS_SIGNED, "sign"); }
+Value *QmcobOperand::getStrlen() { return loadI32(F_STR_LEN, "length"); }
+Value *QmcobOperand::getComp5() { return loadI32(F_IS_COMP5, "comp5"); }
+
+Value *QmcobOperand::geti8DataVal() {
+  return loadData(Type::getInt8Ty(getCtx()), 1, "i8");
+}
+Value *QmcobOperand::geti16DataVal() {
+  return loadData(Type::getInt16Ty(getCtx()), 2, "i16");
+}
+Value *QmcobOperand::geti32DataVal() {
+  return loadData(Type::getInt32Ty(getCtx()), 4, "i32");
+}
+Value *QmcobOperand::geti64DataVal() {
+  return loadData(Type::getInt64Ty(getCtx()), 8, "i64");
+}
+Value *QmcobOperand::getBigNumVal() { return loadData(i8PtrTy(), 4, "decnum"); }
+Value *QmcobOperand::getf32DataVal() {
+  return loadData(Type::getFloatTy(getCtx()), 4, "f32");
+}
+Value *QmcobOperand::getf64DataVal() {
+  return loadData(Type::getDoubleTy(getCtx()), 8, "f64");
+}
+Value *QmcobOperand::getPtrVal() { return loadData(i8PtrTy(), 4, "ptr"); }
+
+void QmcobOperand::setDataCategory(DataCategory c) {
+  storeI32(F_DATA_CATEGORY, constI32(c));
+}
+void QmcobOperand::setStorageType(EvalStorageType t) {
+  storeI32(F_STORAGE_TYPE, constI32(t));
+}
+void QmcobOperand::setDigitNum(int n) { storeI32(F_DIGIT_NUM, constI32(n)); }
+void QmcobOperand::setScale(int s) { storeI32(F_SCALE, constI32(s)); }
+void QmcobOperand::setSign(int s) { storeI32(F_IS_SIGNED, constI32(s)); }
+void QmcobOperand::setStrlen(int n) { storeI32(F_STR_LEN, constI32(n)); }
+void QmcobOperand::setStrlen(Value *v) { storeI32(F_STR_LEN, v); }
+void QmcobOperand::setComp5(int c) { storeI32(F_IS_COMP5, constI32(c)); }
+void QmcobOperand::seti8Data(Value *v) { storeData(v, 1); }
+void QmcobOperand::seti16Data(Value *v) { storeData(v, 2); }
+void QmcobOperand::seti32Data(Value *v) { storeData(v, 4); }
+void QmcobOperand::seti64Data(Value *v) { storeData(v, 8); }
+void QmcobOperand::setf32Data(Value *v) { storeData(v, 4); }
+void QmcobOperand::setf64Data(Value *v) { storeData(v, 8); }
+
+void QmcobOperand::setPtr(Value *v) {
+  Value *p = emitBitCast(fieldAddr(getValue(), F_DATA),
+                         PointerType::getUnqual(i8PtrTy()));
+  if (v->getType() != i8PtrTy())
+    v = emitBitCast(v, i8PtrTy());
+  emitStore(v, p, 4);
+}
+
+void QmcobOperand::setBigNumData(Value *v) { setPtr(v); }
+
+// Stores `value` into `data` by storage kind.
+static void storeByKind(QmcobOperand &op, unsigned kind, Value *value) {
+  switch (kind) {
+  case EST_INT8:
+    return op.seti8Data(value);
+  case EST_INT16:
+    return op.seti16Data(value);
+  case EST_INT32:
+    return op.seti32Data(value);
+  case EST_INT64:
+    return op.seti64Data(value);
+  case EST_FLOAT:
+    return op.setf32Data(value);
+  case EST_DOUBLE:
+    return op.setf64Data(value);
+  case EST_BIGNUM:
+  case EST_STRING:
+  case EST_POINTER:
+  case EST_INT128:
+    return op.setPtr(value);
+  default:
+    QM_UNREACHABLE("Unreachable");
+  }
+}
+
+void QmcobOperand::setOperand(CGExpr &expr, Value *value, bool byRef) {
+  setDataCategory(expr.getDataCategory());
+  setStorageType(expr.getStorageType());
+  setSign(expr.isSigned() ? 1 : 0);
+  setComp5(expr.isComp5() ? 1 : 0);
+  EvalStorageType kind = expr.getStorageType();
+  if ((kind >= EST_INT8 && kind <= EST_INT64) || kind == EST_BIGNUM) {
+    setDigitNum(expr.getDigitNum());
+    setScale(expr.getScale());
+  } else if (kind == EST_STRING) {
+    if (expr.getStrlen())
+      setStrlen(expr.getStrlen());
+    if (expr.getDigitNum() != 0)
+      setDigitNum(expr.getDigitNum());
+    if (expr.getScale() != 0)
+      setScale(expr.getScale());
+  }
+  if (!value)
+    return;
+  if (byRef)
+    return setPtr(value);
+  if (kind == EST_INT128)
+    QM_UNREACHABLE("Unreachable");
+  storeByKind(*this, kind, value);
+}
+
+// The binary storage kind of a digit count.
+static EvalStorageType binaryKind(int digits) {
+  if (digits <= 4)
+    return EST_INT16;
+  if (digits <= 9)
+    return EST_INT32;
+  if (digits <= 18)
+    return EST_INT64;
+  return EST_INT128;
+}
+
+void QmcobOperand::setOperand(DataDescription *item, Value *value, bool byRef) {
+  QM_ASSERT(value, "a data item is described with its value or address");
+  if (ClauseRenames *r = item->getRenames()) {
+    if (DataDescription *from = r->getFromData()->getDataDescription())
+      item = from;
+  }
+  setDataCategory(item->getDataCategory());
+  ClausePicture *pic = item->getPicture();
+  if (pic)
+    setSign(pic->isSigned() ? 1 : 0);
+  UsageType usage = USAGE_DISPLAY;
+  if (item->getUsage() && item->getUsage()->getType() != USAGE_NONE)
+    usage = item->getUsage()->getType();
+  if (CompileOption::getCompileOptionInstance()->isOptionDual() &&
+      item->getItemDualValue())
+    usage = USAGE_COMP;
+
+  auto needPic = [&]() -> ClausePicture * {
+    QM_ASSERT(pic, "the item's usage needs a PICTURE");
+    return pic;
+  };
+  switch (usage) {
+  case USAGE_COMP5:
+    setComp5(1);
+    [[fallthrough]];
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4: {
+    int n = needPic()->getDigitNum();
+    EvalStorageType kind = binaryKind(n);
+    setStorageType(kind);
+    if (byRef || kind == EST_INT128)
+      setPtr(value);
+    else
+      storeByKind(*this, kind, value);
+    setDigitNum(n);
+    setScale(pic->getScale());
+    return;
+  }
+  case USAGE_COMP1:
+    setStorageType(EST_FLOAT);
+    return byRef ? setPtr(value) : setf32Data(value);
+  case USAGE_COMP2:
+    setStorageType(EST_DOUBLE);
+    return byRef ? setPtr(value) : setf64Data(value);
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    setStorageType(EST_STRING);
+    setPtr(value);
+    setStrlen(needPic()->getDigitNum());
+    setDigitNum(pic->getDigitNum());
+    setScale(pic->getScale());
+    return;
+  case USAGE_DISPLAY:
+    setStorageType(EST_STRING);
+    setPtr(value);
+    setStrlen(static_cast<int>(item->getAllocSize()));
+    setDigitNum(needPic()->getDigitNum());
+    setScale(pic->getScale());
+    return;
+  case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
+    setStorageType(EST_STRING);
+    setPtr(value);
+    // Two bytes a character position: the PICTURE size, which is also the
+    // digit count of a numeric national item.
+    setStrlen(2 * needPic()->getSize());
+    setDigitNum(pic->getDigitNum());
+    setScale(pic->getScale());
+    return;
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    setStorageType(EST_POINTER);
+    setPtr(value);
+    return;
+  default:
+    QM_UNREACHABLE("Unreachable");
+  }
+}
+
+} // namespace qmcob
