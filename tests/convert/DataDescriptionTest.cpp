@@ -168,6 +168,19 @@ TEST(ConvertDataDescription, ClausesReachTheEntry) {
   EXPECT_EQ(out->getJustified(), nullptr);
 }
 
+// A file's records keep their roots, each pointing back to the file.
+TEST(ConvertDataDescription, FileRecordsAreOrderedUnderTheirFile) {
+  auto *fd = new qmcob::FileDescription(new qmcob::Node());
+  qmcob::DataDescList *flat =
+      entries({{"01", "R1"}, {"05", "F1"}, {"01", "R2"}});
+  fd->setRecordDesc(*flat);
+  tarpan::ConvertUtil::orderQmcobFileDesc(fd);
+  EXPECT_EQ(tree(fd->getRecordDesc()), "R1(F1) R2");
+  for (qmcob::DataDescription *r : *fd->getRecordDesc())
+    EXPECT_EQ(r->getFileDescription(), fd);
+  EXPECT_EQ((*std::next(flat->begin()))->getFileDescription(), nullptr);
+}
+
 // An annotated entry as the passes leave it.
 tarpan::ExDataDescription *annotated(const char *level, const char *name,
                                      const char *usage, const char *pic,

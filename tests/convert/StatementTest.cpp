@@ -171,9 +171,13 @@ TEST(ConvertStatement, PerformForms) {
   EXPECT_EQ(t->getInlineStatementsSize(), 0u);
 
   auto *forever = new PerformStatement(loc(), PFM_STMT_NOLIMIT);
+  ConvertUtil::clearDiagnostics();
   EXPECT_EQ(
       only<qmcob::PerformStatement>(convertStatements({forever}))->getType(),
       qmcob::PST_NONE);
+  ASSERT_EQ(ConvertUtil::getDiagnostics().size(), 1u);
+  EXPECT_EQ(ConvertUtil::getDiagnostics().front().Message,
+            "PERFORM WITH NO LIMIT is not supported");
 }
 
 TEST(ConvertStatement, IfStopGotoSearchExit) {

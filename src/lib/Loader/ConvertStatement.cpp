@@ -294,9 +294,12 @@ void ConvertAST::visit(PerformVarying *v) {
       new qmcob::PerformVarying(LOC(v), var, from, by, until);
 }
 
-// WITH NO LIMIT has no AST form and is carried as type 0.
+// WITH NO LIMIT has no AST form: it is carried as type 0 and refused here,
+// since the later stages accept no PERFORM of that type.
 void ConvertAST::visit(PerformStatement *s) {
   auto type = keptKind<qmcob::PerformStmtType>(s->getType(), 4);
+  if (s->getType() == PFM_STMT_NOLIMIT)
+    ConvertUtil::reportError(LOC(s), "PERFORM WITH NO LIMIT is not supported");
   ConvertAST sub;
   qmcob::PerformProcedure *proc = nullptr;
   if (s->getProcedureName()) {

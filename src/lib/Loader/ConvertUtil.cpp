@@ -127,6 +127,23 @@ ConvertUtil::setDataDescListOrder(qmcob::DataDescList *flat) {
   return roots;
 }
 
+void ConvertUtil::orderQmcobFileDesc(qmcob::FileDescription *fd) {
+  qmcob::DataDescList records = *fd->getRecordDesc();
+  qmcob::DataDescList *roots = setDataDescListOrder(&records);
+  for (qmcob::DataDescription *r : *roots)
+    r->setFileDescription(fd);
+  fd->setRecordDesc(*roots);
+}
+
+// Every entry of a report group list is a report entry.
+qmcob::ReportDataDescList *
+ConvertUtil::orderQmcobReportDesc(qmcob::DataDescList *entries) {
+  auto *out = new qmcob::ReportDataDescList();
+  for (qmcob::DataDescription *r : *setDataDescListOrder(entries))
+    out->push_back(static_cast<qmcob::ReportDataDescription *>(r));
+  return out;
+}
+
 // A new reserved word with the location of `old` and the text `text`.
 static Word *replacementWord(Word *old, const char *text) {
   return new Word(old, text, true);

@@ -14,6 +14,7 @@
 namespace qmcob {
 class Condition;
 class DataDescription;
+class FileDescription;
 class RelationalCondition;
 } // namespace qmcob
 
@@ -44,6 +45,14 @@ public:
   // Links the entries of a flat list (source order) into their level-number
   // hierarchy and returns a new list of the roots.
   static qmcob::DataDescList *setDataDescListOrder(qmcob::DataDescList *flat);
+
+  // Orders a file description's records into their hierarchy: its record
+  // list keeps the roots, each of which points back to the file.
+  static void orderQmcobFileDesc(qmcob::FileDescription *fd);
+
+  // The roots of one report's group entries, linked into their hierarchy.
+  static qmcob::ReportDataDescList *
+  orderQmcobReportDesc(qmcob::DataDescList *entries);
 
   // Turns a 4-byte binary item that redefines a pointer into an 8-byte
   // native binary item, for the entry and all its children.
