@@ -1,6 +1,4 @@
-# The control-flow graph builder's sources. Included by the analyzer
-# library, whose target takes them; the graph tests build them into a
-# library of their own while that library does not take them yet.
+# The control-flow graph builder's sources, part of the analyzer library.
 set(QMCOB_CFG_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CFG.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CFGDump.cpp
@@ -8,11 +6,10 @@ set(QMCOB_CFG_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QmcobCFGPhrase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QmcobCFGStmt.cpp)
 
-if(TARGET qmcobAnalyzer AND NOT QMCOB_CFG_STANDALONE)
+if(TARGET qmcobAnalyzer)
   target_sources(qmcobAnalyzer PRIVATE ${QMCOB_CFG_SOURCES})
   # CALL reads the compile settings, whose instance the conversion defines.
   if(TARGET tarpanConvertAST)
     target_link_libraries(qmcobAnalyzer PUBLIC tarpanConvertAST)
   endif()
-  set_property(GLOBAL PROPERTY QMCOB_CFG_IN_ANALYZER TRUE)
 endif()

@@ -1,7 +1,5 @@
-// The graph classes' out-of-line members and the builder's context.
+// The graph classes' out-of-line members.
 #include "Analyzer/CFG/CFG.h"
-
-#include "CFGContext.h"
 
 namespace qmcob {
 
@@ -29,15 +27,6 @@ void CFGBlock::addCFGElemFileDecl(FileDescription *f) {
 void CFGBlock::addCFGElemReportDecl(ReportDescription *r) {
   Elems.push_back(new CFGElem(CFGElem::ELEM_REPORT_DECL, nullptr, nullptr,
                               nullptr, this, r));
-}
-
-CFGContext &cfgContext() {
-#ifdef QMCOB_CFG_HAVE_TOPLEVEL
-  return *TopLevel::getTopLevelInstance("");
-#else
-  static CFGContext *Ctx = new CFGContext();
-  return *Ctx;
-#endif
 }
 
 } // namespace qmcob
