@@ -253,6 +253,43 @@ TEST(ConvertStringHandling, InspectTallyingAndConverting) {
   EXPECT_EQ(c->getConverting()->getRegionListSize(), 1u);
 }
 
+// CHARACTERS keeps its regions in the item; ALL keeps each value with its
+// own regions.
+TEST(ConvertStringHandling, InspectReplacingForms) {
+  auto *chars = new ReplacingItem(
+      loc(), INSP_REPL_CHARACTERS, nullptr, str("'*'"),
+      list<InspectRegion>({new InspectRegion(loc(), INSP_REG_AFTER, str("'='"),
+                                             nullptr, nullptr)}),
+      nullptr, nullptr);
+  auto *all = new ReplacingItem(
+      loc(), INSP_REPL_ALL, nullptr, nullptr, nullptr,
+      list<ReplacingRegion>(
+          {new ReplacingRegion(loc(), str("'A'"), str("'B'"), nullptr, nullptr),
+           new ReplacingRegion(
+               loc(), str("'C'"), str("'D'"), nullptr,
+               list<InspectRegion>({new InspectRegion(
+                   loc(), INSP_REG_BEFORE, str("'.'"), nullptr, nullptr)}))}),
+      nullptr);
+  auto *inspect = new InspectStatement(loc(), data("S"), nullptr, nullptr,
+                                       list<ReplacingItem>({chars, all}),
+                                       nullptr, nullptr, nullptr, nullptr);
+  auto *i = only<qmcob::InspectStatement>(convertStatements({inspect}));
+  ASSERT_EQ(i->getReplacingListSize(), 2u);
+  qmcob::ReplacingItem *c = *i->getReplacingListBegin();
+  EXPECT_EQ(c->getType(), qmcob::IRP_CHARACTERS);
+  EXPECT_NE(c->getExpr(), nullptr);
+  EXPECT_EQ(c->getInspectRegionListSize(), 1u);
+  EXPECT_EQ(c->getReplacingRegionListSize(), 0u);
+  qmcob::ReplacingItem *a = *std::next(i->getReplacingListBegin());
+  EXPECT_EQ(a->getType(), qmcob::IRP_ALL);
+  EXPECT_EQ(a->getExpr(), nullptr);
+  ASSERT_EQ(a->getReplacingRegionListSize(), 2u);
+  qmcob::ReplacingRegion *second = *std::next(a->getReplacingRegionListBegin());
+  EXPECT_NE(second->getByExpr(), nullptr);
+  EXPECT_EQ(second->getRegionListSize(), 1u);
+  EXPECT_EQ((*a->getReplacingRegionListBegin())->getRegionListSize(), 0u);
+}
+
 TEST(ConvertStringHandling, StringAndUnstringPhrases) {
   auto *bySize = new StringItem(loc(), STR_DEL_SIZE,
                                 list<Expression>({data("A"), data("B")}),
