@@ -1,0 +1,437 @@
+// Initial constants of data items and the byte images of items that others
+// redefine.
+#include "Codegen/CGDecl.h"
+
+#include "AST/CompileOption.h"
+#include "Analyzer/TopLevel.h"
+#include "CGDeclUtil.h"
+#include "Codegen/CGEmit.h"
+#include "DecimalText.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace llvm;
+
+namespace qmcob {
+
+namespace {
+
+bool initSpace() {
+  return CompileOption::getCompileOptionInstance()->isOptionInit();
+}
+
+FigurativeType figurativeOf(LiteralExpression *lit) {
+  auto *f = dyn_cast_or_null<FigurativeLiteralExpression>(lit);
+  return f ? f->getFigurativeType() : FT_NONE;
+}
+
+// The value of a numeric literal as a double.
+double literalDouble(LiteralExpression *lit) {
+  auto *n = dyn_cast_or_null<NumericLiteralExpression>(lit);
+  if (!n)
+    return 0.0;
+  std::string text = n->getData();
+  for (char &c : text)
+    if (c == ',')
+      c = '.';
+  return std::strtod(text.c_str(), nullptr);
+}
+
+template <typename T> std::string rawBytes(T v) {
+  std::string s(sizeof(T), '\0');
+  std::memcpy(&s[0], &v, sizeof(T));
+  return s;
+}
+
+// The image of a group VALUE over n bytes: a nonnumeric literal or a
+// figurative constant.
+bool isNumericLike(LiteralExpression *lit) {
+  return lit && isa<NumericLiteralExpression>(lit);
+}
+
+} // namespace
+
+// ---- numeric literals -------------------------------------------------
+
+std::int64_t CGDecl::getInt64FromNumericLiteral(NumericLiteralExpression *lit) {
+  DecimalText d = DecimalText::fromLiteral(lit);
+  switch (lit->getLiteralType()) {
+  case NLT_INTEGER:
+  case NLT_FIXED:
+    // The digits stand at the literal's own scale.
+    return d.aligned(lit->getScale()).toInt64();
+  case NLT_FLOAT:
+    // The mantissa's digits at the scale that the exponent leaves, which is
+    // recorded on the literal.
+    lit->setScale(d.Scale);
+    return d.toInt64();
+  default:
+    QM_UNREACHABLE("Not Impliment");
+  }
+}
+
+std::int64_t CGDecl::getInt64ForBinary(DataDescription &item) {
+  auto *lit = dyn_cast_or_null<NumericLiteralExpression>(firstValueLiteral(item));
+  QM_ASSERT(lit, "the first VALUE literal must be numeric");
+  DecimalText d = DecimalText::fromLiteral(lit);
+  int scale = scaleOf(item);
+  d = d.aligned(scale < 0 ? 0 : scale);
+  if (!isSignedItem(item))
+    d.Negative = false;
+  return d.toInt64();
+}
+
+// ---- helpers ----------------------------------------------------------
+
+Constant *CGDecl::byteArray(const std::string &bytes) {
+  return ConstantDataArray::getString(getCtx(), bytes, false);
+}
+
+std::string CGDecl::padToLargest(DataDescription &item, std::string image) {
+  image.resize(largestSize(item), initSpace() ? ' ' : '\0');
+  return image;
+}
+
+// ---- no-VALUE constants -----------------------------------------------
+
+Constant *CGDecl::getllvmConstantVarNotValue(Type *ty) {
+  if (ty->isFloatTy() || ty->isDoubleTy())
+    return ConstantFP::get(ty, 0.0);
+  if (ty->isIntegerTy())
+    return ConstantInt::get(ty, 0);
+  if (ty->isStructTy() || ty->isArrayTy() || ty->isPointerTy())
+    return Constant::getNullValue(ty);
+  QM_UNREACHABLE("Unknown type");
+}
+
+Constant *CGDecl::getllvmConstantVarNotValue(DataDescription &item) {
+  Type *ty = getType(item);
+  if (!ty)
+    return nullptr;
+  if (ty->isArrayTy()) {
+    if (initSpace() && usageOf(item) == USAGE_DISPLAY && !item.isGroupItem() &&
+        !item.getOccurs() && !item.isRedefineObject())
+      return byteArray(std::string(item.getAllocSize(), ' '));
+    if (initSpace() && usageOf(item) == USAGE_DISPLAY && !item.isGroupItem()) {
+      // A table or a redefined item: spaces over all of its bytes.
+      ArrayType *at = cast<ArrayType>(ty);
+      if (at->getElementType()->isIntegerTy(8))
+        return byteArray(std::string(at->getNumElements(), ' '));
+      Constant *one = byteArray(std::string(item.getAllocSize(), ' '));
+      if (one->getType() == at->getElementType())
+        return ConstantArray::get(
+            at, std::vector<Constant *>(at->getNumElements(), one));
+    }
+    return Constant::getNullValue(ty);
+  }
+  Constant *c = getllvmConstantVarNotValue(ty);
+  if (usageOf(item) == USAGE_INDEX && ty->isIntegerTy())
+    return ConstantInt::get(ty, 1);
+  return c;
+}
+
+// ---- elementary items -------------------------------------------------
+
+Constant *CGDecl::getllvmConstantVarElemEach(DataDescription &item) {
+  Type *ty = item.getItemElemType();
+  LiteralExpression *lit = firstValueLiteral(item);
+  FigurativeType fig = figurativeOf(lit);
+  switch (usageOf(item)) {
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4:
+  case USAGE_COMP5: {
+    bool native = usageOf(item) == USAGE_COMP5;
+    std::int64_t v = 0;
+    if (fig == FT_NONE && isNumericLike(lit))
+      v = getInt64ForBinary(item);
+    if (!ty->isIntegerTy())
+      return byteArray(integerBytes(v, binaryBytes(digitsOf(item)), !native));
+    unsigned bits = ty->getIntegerBitWidth();
+    APInt value(bits, static_cast<std::uint64_t>(v), isSignedItem(item));
+    // BINARY storage holds the number big-endian: the constant holds the
+    // byte-reversed value, whose bytes in memory read most significant first.
+    if (!native)
+      value = value.byteSwap();
+    return ConstantInt::get(ty, value);
+  }
+  case USAGE_COMP1:
+    return ConstantFP::get(ty, static_cast<double>(
+                                   static_cast<float>(literalDouble(lit))));
+  case USAGE_COMP2:
+    return ConstantFP::get(ty, literalDouble(lit));
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    return byteArray(getStringForPacked(item));
+  case USAGE_DISPLAY:
+    return byteArray(getStringForDisplay(item));
+  case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
+    return byteArray(getStringForDisplay1(item));
+  case USAGE_INDEX:
+    return ConstantInt::get(ty, 1);
+  default:
+    return getllvmConstantVarNotValue(ty);
+  }
+}
+
+Constant *CGDecl::getllvmConstantVarElem(DataDescription &item) {
+  Type *ty = getType(item);
+  if (!ty)
+    return nullptr;
+  bool hasValue = firstValueLiteral(item) != nullptr;
+  if (item.isRedefineObject()) {
+    if (!hasValue && !initSpace())
+      return getllvmConstantVarNotValue(item);
+    return byteArray(padToLargest(item, getStringRedefineObject(item)));
+  }
+  if (!hasValue)
+    return getllvmConstantVarNotValue(item);
+  Constant *one = getllvmConstantVarElemEach(item);
+  if (!item.getOccurs())
+    return one;
+  return ConstantArray::get(cast<ArrayType>(ty),
+                            std::vector<Constant *>(occursMax(item), one));
+}
+
+// ---- groups -----------------------------------------------------------
+
+// Children that hold storage of their own inside a group's structure.
+static bool hasMember(DataDescription *child) {
+  return !child->isRedefineSubject() && child->getLevelNum() != 88;
+}
+
+Constant *CGDecl::groupStruct(DataDescription &group, DataDescription *valued) {
+  std::vector<Constant *> members;
+  for (auto it = group.getChildrenBegin(), end = group.getChildrenEnd();
+       it != end; ++it) {
+    DataDescription *child = *it;
+    if (!hasMember(child))
+      continue;
+    Constant *c = nullptr;
+    if (child->getLevelNum() == 66)
+      c = getllvmConstantVarNotValue(*child);
+    else if (valued)
+      c = cutFromGroup(*child, *valued);
+    else
+      c = getllvmConstantVar(*child);
+    if (c)
+      members.push_back(c);
+  }
+  return ConstantStruct::get(cast<StructType>(group.getItemElemType()),
+                             members);
+}
+
+Constant *CGDecl::cutFromGroup(DataDescription &item, DataDescription &group) {
+  getType(item);
+  std::string rest = group.getTmpGroupValue();
+  auto take = [&](size_t n) {
+    std::string part = rest.substr(0, n);
+    part.resize(n, '\0');
+    rest = n < rest.size() ? rest.substr(n) : std::string();
+    group.setTmpGroupValue(rest);
+    return byteArray(part);
+  };
+  if (item.isRedefineObject())
+    return take(largestSize(item));
+  if (item.isGroupItem()) {
+    if (!item.getOccurs())
+      return groupStruct(item, &group);
+    std::vector<Constant *> elems;
+    for (size_t i = 0; i < occursMax(item); ++i)
+      elems.push_back(groupStruct(item, &group));
+    return ConstantArray::get(cast<ArrayType>(item.getItemType()), elems);
+  }
+  if (!item.getOccurs())
+    return take(item.getAllocSize());
+  std::vector<Constant *> elems;
+  for (size_t i = 0; i < occursMax(item); ++i)
+    elems.push_back(take(item.getAllocSize()));
+  return ConstantArray::get(cast<ArrayType>(item.getItemType()), elems);
+}
+
+Constant *CGDecl::getGroupValueConstant(DataDescription &item,
+                                        DataDescription &group) {
+  return cutFromGroup(item, group);
+}
+
+std::string CGDecl::groupValueImage(DataDescription &group, size_t n) {
+  LiteralExpression *lit = firstValueLiteral(group);
+  if (auto *nn = dyn_cast_or_null<NonNumericLiteralExpression>(lit)) {
+    std::string bytes = literalBytes(nn);
+    bytes.resize(n, '\0');
+    return bytes;
+  }
+  auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(lit);
+  if (!fig)
+    QM_UNREACHABLE("Not Impliment");
+  switch (fig->getFigurativeType()) {
+  case FT_ZERO:
+  case FT_SPACE:
+  case FT_HIGH_VALUE:
+  case FT_LOW_VALUE:
+  case FT_QUOTE:
+  case FT_ALL: {
+    // The single-byte forms, whatever national mark the constant carries.
+    FigurativeLiteralExpression plain(fig, fig->getFigurativeType(),
+                                      fig->getLiteral());
+    return getStringForDisplayFiguLiteral(&plain, n);
+  }
+  default:
+    return std::string(n, '\0');
+  }
+}
+
+Constant *CGDecl::getllvmConstantVarGroup(DataDescription &group) {
+  Type *ty = getType(group);
+  bool hasValue = firstValueLiteral(group) != nullptr;
+  size_t n = group.getAllocSize() * occursMax(group);
+  if (hasValue && n > 100000) {
+    // Too large for a constant: the value is stored when the program starts.
+    if (SourceUnit *unit = getTop()->getCurrentSourceUnit())
+      if (DataDivision *dd = unit->getDataDivision())
+        dd->addBigValueData(&group);
+    hasValue = false;
+  }
+  if (!hasValue) {
+    if (group.isRedefineObject())
+      return byteArray(padToLargest(group, getStringRedefineObject(group)));
+    if (!group.getOccurs())
+      return groupStruct(group, nullptr);
+    std::vector<Constant *> elems(occursMax(group), groupStruct(group, nullptr));
+    return ConstantArray::get(cast<ArrayType>(ty), elems);
+  }
+  std::string image = groupValueImage(group, n);
+  group.setTmpGroupValue(image);
+  if (group.isRedefineObject()) {
+    image.resize(largestSize(group), '\0');
+    return byteArray(image);
+  }
+  if (!group.getOccurs())
+    return groupStruct(group, &group);
+  std::vector<Constant *> elems;
+  for (size_t i = 0; i < occursMax(group); ++i)
+    elems.push_back(groupStruct(group, &group));
+  return ConstantArray::get(cast<ArrayType>(ty), elems);
+}
+
+Constant *CGDecl::getllvmConstantVar(DataDescription &item) {
+  if (item.isGroupItem())
+    return getllvmConstantVarGroup(item);
+  return getllvmConstantVarElem(item);
+}
+
+// ---- byte images of redefined items -----------------------------------
+
+std::string CGDecl::getStringRedefineObject(DataDescription &item) {
+  if (item.isGroupItem())
+    return getStringRedefineObjectGroup(item);
+  return getStringRedefineObjectElem(item);
+}
+
+std::string CGDecl::getStringRedefineObjectGroup(DataDescription &item) {
+  std::string one;
+  for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
+       it != end; ++it) {
+    DataDescription *child = *it;
+    if (!hasMember(child) || child->getLevelNum() == 66)
+      continue;
+    std::string part = getStringRedefineObject(*child);
+    if (child->isRedefineObject())
+      part = padToLargest(*child, part);
+    one += part;
+  }
+  std::string out;
+  for (size_t i = 0; i < occursMax(item); ++i)
+    out += one;
+  return out;
+}
+
+std::string CGDecl::getStringRedefineObjectElem(DataDescription &item) {
+  std::string one = firstValueLiteral(item)
+                        ? getStringRedefineObjectElemEach(item)
+                        : getStringRedefineObjectNotValue(item);
+  std::string out;
+  for (size_t i = 0; i < occursMax(item); ++i)
+    out += one;
+  return out;
+}
+
+std::string CGDecl::getStringRedefineObjectElemEach(DataDescription &item) {
+  LiteralExpression *lit = firstValueLiteral(item);
+  FigurativeType fig = figurativeOf(lit);
+  UsageType u = usageOf(item);
+  switch (u) {
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4:
+  case USAGE_COMP5: {
+    size_t s = binaryBytes(digitsOf(item));
+    if (fig == FT_NULL)
+      return std::string(s, '\0');
+    if (fig != FT_NONE && fig != FT_ZERO)
+      return std::string(s, ' ');
+    std::int64_t v = fig == FT_ZERO ? 0 : getInt64ForBinary(item);
+    return integerBytes(v, s, u != USAGE_COMP5);
+  }
+  case USAGE_COMP1:
+  case USAGE_COMP2: {
+    size_t s = u == USAGE_COMP1 ? 4 : 8;
+    if (fig == FT_NULL)
+      return std::string(s, '\0');
+    if (fig != FT_NONE && fig != FT_ZERO)
+      return std::string(s, ' ');
+    double d = literalDouble(lit);
+    return u == USAGE_COMP1 ? rawBytes(static_cast<float>(d)) : rawBytes(d);
+  }
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    return getStringForPacked(item);
+  case USAGE_DISPLAY:
+    return getStringForDisplay(item);
+  case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
+    return getStringForDisplay1(item);
+  default:
+    return getStringRedefineObjectNotValue(item);
+  }
+}
+
+std::string CGDecl::getStringRedefineObjectNotValue(DataDescription &item) {
+  switch (usageOf(item)) {
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4:
+  case USAGE_COMP5:
+    return std::string(binaryBytes(digitsOf(item)), '\0');
+  case USAGE_COMP1:
+  case USAGE_INDEX:
+    return std::string(4, '\0');
+  case USAGE_COMP2:
+    return std::string(8, '\0');
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    return std::string(static_cast<size_t>(digitsOf(item)) / 2 + 1, '\0');
+  case USAGE_DISPLAY:
+    return std::string(displayBytes(item), initSpace() ? ' ' : '\0');
+  case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
+    return std::string(2 * static_cast<size_t>(
+                               item.getPicture() ? item.getPicture()->getSize()
+                                                 : 0),
+                       '\0');
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    return std::string(getTop()->getWordSize() == 64 ? 8 : 4, '\0');
+  default:
+    return std::string();
+  }
+}
+
+} // namespace qmcob

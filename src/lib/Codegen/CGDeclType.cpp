@@ -1,0 +1,302 @@
+// LLVM types of data items and their storage: module globals, locals of the
+// program's function, LINKAGE address holders and dual variables.
+#include "Codegen/CGDecl.h"
+
+#include "AST/CompileOption.h"
+#include "Analyzer/TopLevel.h"
+#include "CGDeclUtil.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGEmit.h"
+#include "DecimalText.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DataLayout.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/IR/Module.h"
+
+using namespace llvm;
+
+namespace qmcob {
+
+size_t largestSize(DataDescription &item) {
+  return item.getMaxAllocSize(&item);
+}
+
+std::string integerBytes(std::int64_t v, size_t n, bool bigEndian) {
+  std::string out(n, '\0');
+  std::uint64_t u = static_cast<std::uint64_t>(v);
+  for (size_t i = 0; i < n; ++i) {
+    // Bytes beyond the 64-bit value repeat its sign.
+    unsigned char b = i < 8 ? static_cast<unsigned char>(u >> (8 * i))
+                            : (v < 0 ? 0xFF : 0x00);
+    out[bigEndian ? n - 1 - i : i] = static_cast<char>(b);
+  }
+  return out;
+}
+
+static ArrayType *byteArrayType(size_t n) {
+  return ArrayType::get(Type::getInt8Ty(getCtx()), n);
+}
+
+Type *CGDecl::getElemType(DataDescription &item) {
+  UsageType u = usageOf(item);
+  ClausePicture *pic = item.getPicture();
+  LLVMContext &ctx = getCtx();
+  Type *t = nullptr;
+  switch (u) {
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4:
+  case USAGE_COMP5: {
+    if (!pic)
+      return nullptr;
+    size_t bytes = binaryBytes(pic->getDigitNum());
+    t = bytes == 16 ? static_cast<Type *>(byteArrayType(16))
+                    : IntegerType::get(ctx, static_cast<unsigned>(bytes * 8));
+    break;
+  }
+  case USAGE_COMP1:
+    t = Type::getFloatTy(ctx);
+    break;
+  case USAGE_COMP2:
+    t = Type::getDoubleTy(ctx);
+    break;
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    if (!pic)
+      return nullptr;
+    t = byteArrayType(static_cast<size_t>(pic->getDigitNum()) / 2 + 1);
+    break;
+  case USAGE_DISPLAY:
+    if (!pic)
+      return nullptr;
+    t = byteArrayType(displayBytes(item));
+    break;
+  case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
+    if (!pic)
+      return nullptr;
+    t = byteArrayType(2 * static_cast<size_t>(pic->getSize()));
+    break;
+  case USAGE_INDEX:
+    t = Type::getInt32Ty(ctx);
+    break;
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    t = Type::getInt8PtrTy(ctx);
+    break;
+  default:
+    QM_UNREACHABLE("Invalid USAGE clause");
+  }
+  item.setItemElemType(t);
+  if (item.getOccurs())
+    t = ArrayType::get(t, occursMax(item));
+  item.setItemType(t);
+  return t;
+}
+
+Type *CGDecl::getGroupType(DataDescription &item) {
+  std::vector<Type *> members;
+  for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
+       it != end; ++it) {
+    DataDescription *child = *it;
+    if (child->getLevelNum() == 88)
+      continue;
+    Type *ct = getType(*child);
+    if (child->isRedefineSubject())
+      continue;
+    if (child->isRedefineObject())
+      ct = byteArrayType(largestSize(*child));
+    if (ct)
+      members.push_back(ct);
+  }
+  StructType *st =
+      StructType::create(getCtx(), members, dataNameOf(item) + ".Desc", true);
+  item.setItemElemType(st);
+  Type *t = st;
+  if (item.getOccurs())
+    t = ArrayType::get(st, occursMax(item));
+  if (item.isRedefineObject())
+    return byteArrayType(largestSize(item));
+  item.setItemType(t);
+  return t;
+}
+
+Type *CGDecl::getType(DataDescription &item) {
+  if (Type *t = item.getItemType())
+    return t;
+  Type *t = nullptr;
+  if (item.getLevelNum() == 66) {
+    t = byteArrayType(item.getAllocSize());
+    item.setItemElemType(t);
+  } else if (item.isGroupItem()) {
+    t = getGroupType(item);
+  } else if (item.isRedefineObject()) {
+    t = getElemType(item);
+    if (t)
+      t = byteArrayType(largestSize(item));
+  } else {
+    t = getElemType(item);
+  }
+  if (t)
+    item.setItemType(t);
+  return t;
+}
+
+// The alignment of an item's storage: what the item asks for, and never less
+// than what loads and stores of its LLVM type assume.
+static unsigned storageAlign(DataDescription &item, Type *ty) {
+  unsigned align = static_cast<unsigned>(item.getAlignBytes());
+  if (const DataLayout *dl = getTop()->getDataLayout()) {
+    unsigned abi = static_cast<unsigned>(dl->getABITypeAlign(ty).value());
+    if (abi > align)
+      align = abi;
+  }
+  return align ? align : 1;
+}
+
+Value *CGDecl::emitDeclVar(DataDescription &item) {
+  if (item.getStorageType() == STORAGE_LINKAGE)
+    return emitLinkageDeclVar(item, false);
+  if (item.getGlobal())
+    return emitGlobalDeclVar(item);
+  return emitLocalDeclVar(item);
+}
+
+Value *CGDecl::emitGlobalDeclVar(DataDescription &item) {
+  if (Value *v = item.getItemValue())
+    return v;
+  Type *ty = getType(item);
+  if (item.isRedefineSubject() || !ty)
+    return nullptr;
+  Module *m = getTop()->getModule();
+  std::string name = dataNameOf(item);
+  Constant *init = item.getStorageType() == STORAGE_NONE
+                       ? getllvmConstantVarNotValue(item)
+                       : getllvmConstantVar(item);
+  GlobalVariable *g = nullptr;
+  if (item.getExternal()) {
+    // An EXTERNAL item is one object for every program that describes it,
+    // in this module and in every other one: one symbol under its exact
+    // name, defined weakly so that each object may carry it.
+    g = m->getGlobalVariable(name, true);
+    if (g && g->getValueType() == ty && !g->hasLocalLinkage()) {
+      item.setItemValue(g);
+      return g;
+    }
+    g = new GlobalVariable(*m, ty, false, GlobalValue::WeakAnyLinkage, init,
+                           name);
+  } else {
+    GlobalValue::LinkageTypes linkage = item.getGlobal()
+                                            ? GlobalValue::PrivateLinkage
+                                            : GlobalValue::InternalLinkage;
+    g = new GlobalVariable(*m, ty, false, linkage, init, name);
+  }
+  g->setAlignment(Align(storageAlign(item, ty)));
+  item.setItemValue(g);
+  emitGlobalVarDual(item);
+  return g;
+}
+
+Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
+  TopLevel *top = getTop();
+  QM_ASSERT(top->getModule(), "llvm::Module is NULL");
+  QM_ASSERT(top->getCurrentFunction(), "llvm::Function is NULL");
+  if (Value *v = item.getItemValue())
+    return v;
+  Type *ty = getType(item);
+  if (item.isRedefineSubject() || !ty)
+    return nullptr;
+  unsigned align = storageAlign(item, ty);
+  AllocaInst *a = emitEntryAlloca(ty, align, dataNameOf(item));
+  emitStore(getllvmConstantVar(item), a, align);
+  item.setItemValue(a);
+  return a;
+}
+
+Value *CGDecl::emitLinkageDeclVar(DataDescription &item, bool fromEntry) {
+  if (Value *v = item.getItemValue())
+    return v;
+  getType(item);
+  if (item.isReturning())
+    return emitGlobalDeclVar(item);
+  if (item.isRedefineSubject())
+    return nullptr;
+  TopLevel *top = getTop();
+  std::string name = dataNameOf(item);
+  Type *ptrTy = i8PtrTy();
+  auto *g = new GlobalVariable(*top->getModule(), ptrTy, false,
+                               GlobalValue::InternalLinkage,
+                               ConstantPointerNull::get(cast<PointerType>(ptrTy)),
+                               name);
+  // Pointers are stored with alignment 8.
+  g->setAlignment(Align(8));
+  item.setItemValue(g);
+  if (fromEntry)
+    return g;
+  // The parameter of the same name, looked for among the current function's
+  // own values only: a global of another program with that name is not a
+  // parameter of this one.
+  Function *fn = top->getCurrentFunction();
+  Value *param = fn ? top->lookupSymbol(name, false, fn) : nullptr;
+  if (!param || !isa<llvm::Argument>(param))
+    return g;
+  Value *v = param;
+  if (item.isByValue()) {
+    Type *pt = param->getType();
+    AllocaInst *slot = emitEntryAlloca(pt, 8, name + ".addr");
+    UsageType u = usageOf(item);
+    if ((u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4) &&
+        pt->isIntegerTy()) {
+      switch (pt->getIntegerBitWidth()) {
+      case 16:
+        v = llvmBswapi16().callFunc({v});
+        break;
+      case 32:
+        v = llvmBswapi32().callFunc({v});
+        break;
+      case 64:
+        v = llvmBswapi64().callFunc({v});
+        break;
+      default:
+        break;
+      }
+    }
+    emitStore(v, slot, 8);
+    v = slot;
+  }
+  if (v->getType() != ptrTy)
+    v = emitBitCast(v, ptrTy);
+  emitStore(v, g, 8);
+  return g;
+}
+
+void CGDecl::emitGlobalVarDual(DataDescription &item) {
+  if (!CompileOption::getCompileOptionInstance()->isOptionDual() ||
+      !item.getIsDualVar() || item.isRedefineObject())
+    return;
+  int digits = digitsOf(item);
+  Type *ty = digits >= 19 ? static_cast<Type *>(byteArrayType(16))
+                          : IntegerType::get(getCtx(), digits <= 4   ? 16
+                                                       : digits <= 9 ? 32
+                                                                     : 64);
+  Constant *init = Constant::getNullValue(ty);
+  if (ty->isIntegerTy()) {
+    LiteralExpression *lit = firstValueLiteral(item);
+    if (lit && isa<NumericLiteralExpression>(lit))
+      init = ConstantInt::get(ty, static_cast<std::uint64_t>(getInt64ForBinary(item)),
+                              isSignedItem(item));
+  }
+  auto *g = new GlobalVariable(*getTop()->getModule(), ty, false,
+                               GlobalValue::InternalLinkage, init,
+                               dataNameOf(item));
+  g->setAlignment(Align(storageAlign(item, ty)));
+  item.setItemDualValue(g);
+}
+
+} // namespace qmcob

@@ -1,0 +1,112 @@
+// Helpers shared by the declaration sources: item usage, digit counts, the
+// binary storage size rule and the first VALUE literal.
+#ifndef QMCOB_CODEGEN_CGDECLUTIL_H
+#define QMCOB_CODEGEN_CGDECLUTIL_H
+
+#include "AST/AST.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qmcob {
+
+// The usage of an item: its USAGE clause, DISPLAY without one or for code 0.
+inline UsageType usageOf(const DataDescription &item) {
+  UsageType u = item.getUsageType();
+  return u == USAGE_NONE ? USAGE_DISPLAY : u;
+}
+
+inline bool isBinaryUsage(UsageType u) {
+  return u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4 ||
+         u == USAGE_COMP5;
+}
+
+inline int digitsOf(const DataDescription &item) {
+  return item.getPicture() ? item.getPicture()->getDigitNum() : 0;
+}
+
+inline int scaleOf(const DataDescription &item) {
+  return item.getPicture() ? item.getPicture()->getScale() : 0;
+}
+
+inline bool isSignedItem(const DataDescription &item) {
+  return item.getPicture() && item.getPicture()->isSigned();
+}
+
+// Bytes of a binary item of `digits` digits: 2, 4, 8, or 16 beyond 18
+// digits, matching the item's LLVM type.
+inline size_t binaryBytes(int digits) {
+  if (digits <= 4)
+    return 2;
+  if (digits <= 9)
+    return 4;
+  if (digits <= 18)
+    return 8;
+  return 16;
+}
+
+inline size_t occursMax(const DataDescription &item) {
+  ClauseOccurs *o = item.getOccurs();
+  if (!o)
+    return 1;
+  long long m = o->getMax();
+  return m > 0 ? static_cast<size_t>(m) : 1;
+}
+
+// The first literal of the first value of the item's VALUE clause.
+inline LiteralExpression *firstValueLiteral(const DataDescription &item) {
+  ClauseValue *v = item.getValue();
+  if (!v || v->getPhraseValSize() == 0)
+    return nullptr;
+  return (*v->getPhraseValBegin())->getLiteral1();
+}
+
+inline std::string dataNameOf(const DataDescription &item) {
+  return item.getDataName() ? item.getDataName()->getWordData() : "FILLER";
+}
+
+// Pairs of hexadecimal digits from the left; a last single digit alone.
+inline std::string decodeHex(const std::string &hex) {
+  std::string out;
+  for (size_t i = 0; i < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return out;
+}
+
+// The bytes of a nonnumeric literal, hexadecimal kinds decoded.
+inline std::string literalBytes(const NonNumericLiteralExpression *lit) {
+  NonNumericLiteralType k = lit->getLiteralType();
+  if (k == NNLT_HEX || k == NNLT_NATIONAL_HEX)
+    return decodeHex(lit->getData());
+  return lit->getData();
+}
+
+// Bytes of a USAGE DISPLAY item: the digits of a numeric item (one more for
+// a separate sign), else the PICTURE size; doubled for national data.
+inline size_t displayBytes(const DataDescription &item) {
+  ClausePicture *pic = item.getPicture();
+  if (!pic)
+    return 0;
+  DataCategory dc = item.getDataCategory();
+  size_t n = dc == DC_NUMERIC ? static_cast<size_t>(pic->getDigitNum())
+                              : static_cast<size_t>(pic->getSize());
+  if (item.getSign() && item.getSign()->isSeperate())
+    ++n;
+  if (dc == DC_NATIONAL)
+    n *= 2;
+  return n;
+}
+
+// The largest size of an item that others redefine: its own size or that of
+// its largest redefinition, OCCURS counted.
+size_t largestSize(DataDescription &item);
+
+// The `n` low-order bytes of `v` (two's complement), most significant first
+// when `bigEndian`.
+std::string integerBytes(std::int64_t v, size_t n, bool bigEndian);
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,408 @@
+// Display-form value texts: the bytes that zoned, packed, alphanumeric,
+// edited, national and DBCS items hold for their VALUE clauses, figurative
+// constants over a length, and the program's HIGH-VALUE and LOW-VALUE.
+#include "Codegen/CGDecl.h"
+
+#include "AST/AST.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/CGEmit.h"
+#include "CGDeclUtil.h"
+#include "DecimalText.h"
+#include "QmAssert.h"
+
+#if __has_include("Analyzer/CFG/CFG.h")
+#include "Analyzer/CFG/CFG.h"
+#define QMCOB_HAVE_CFG 1
+#endif
+
+using namespace qmcob;
+
+namespace {
+
+// `s` cut or padded with `fill` on the right to `n` bytes.
+std::string fitRight(std::string s, size_t n, char fill) {
+  s.resize(n, fill);
+  return s;
+}
+
+// The value of a numeric VALUE at the PICTURE's scale; ZERO is 0.
+bool numericValue(DataDescription &item, DecimalText &out) {
+  LiteralExpression *lit = firstValueLiteral(item);
+  if (!lit)
+    return false;
+  if (auto *num = llvm::dyn_cast<NumericLiteralExpression>(lit)) {
+    out = DecimalText::fromLiteral(num);
+  } else if (auto *fig = llvm::dyn_cast<FigurativeLiteralExpression>(lit)) {
+    if (fig->getFigurativeType() != FT_ZERO)
+      return false;
+    out = DecimalText();
+  } else {
+    return false;
+  }
+  int scale = item.getPicture() ? item.getPicture()->getScale() : 0;
+  out = out.aligned(scale < 0 ? 0 : scale);
+  return true;
+}
+
+bool isSignedPicture(DataDescription &item) {
+  return item.getPicture() && item.getPicture()->isSigned();
+}
+
+// Digit positions of a numeric-edited picture: each 9, Z, * and $ counts
+// one; a run of n sign symbols counts n - 1.
+size_t editedDigitCount(const std::string &p) {
+  size_t digits = 0, plus = 0, minus = 0;
+  for (char c : p) {
+    if (c == '9' || c == 'Z' || c == '*' || c == '$')
+      ++digits;
+    else if (c == '+')
+      ++plus;
+    else if (c == '-')
+      ++minus;
+  }
+  if (plus)
+    digits += plus - 1;
+  if (minus)
+    digits += minus - 1;
+  return digits;
+}
+
+bool isInsertion(char c) { return c == 'O' || c == ',' || c == '/'; }
+
+} // namespace
+
+std::string CGDecl::getStringForDisplay(DataDescription &item) {
+  switch (item.getDataCategory()) {
+  case DC_NUMERIC:
+    return getStringForDisplayNumeric(item);
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_NATIONAL:
+  case DC_NATIONAL_EDITED:
+    return getStringForDisplayNonNumeric(item);
+  case DC_ALPHANUMERIC_EDITED:
+    return getStringForDisplayAlphaNumericEdited(item);
+  case DC_NUMERIC_EDITED:
+    return getStringForDisplayNumericEdited(item);
+  default:
+    // No text rule (DBCS pictures in DISPLAY, external floating point): the
+    // item starts as it would without a VALUE clause.
+    return getStringRedefineObjectNotValue(item);
+  }
+}
+
+std::string CGDecl::getStringForDisplayNumeric(DataDescription &item) {
+  DecimalText v;
+  if (!numericValue(item, v))
+    return getStringRedefineObjectNotValue(item);
+  size_t d = static_cast<size_t>(item.getPicture()->getDigitNum());
+  std::string text = v.lowDigits(d);
+  bool negative = v.Negative && isSignedPicture(item);
+  ClauseSign *sign = item.getSign();
+  if (sign && sign->isSeperate()) {
+    char s = negative ? '-' : '+';
+    return sign->isLeading() ? s + text : text + s;
+  }
+  if (negative && !text.empty()) {
+    size_t at = sign && sign->isLeading() ? 0 : text.size() - 1;
+    text[at] = static_cast<char>(text[at] + 0x40);
+  }
+  return text;
+}
+
+std::string CGDecl::getStringForPacked(DataDescription &item) {
+  DecimalText v;
+  if (!numericValue(item, v))
+    return getStringRedefineObjectNotValue(item);
+  size_t n = static_cast<size_t>(item.getPicture()->getDigitNum()) / 2 + 1;
+  // An over-wide value keeps its low-order digits, as a MOVE would.
+  std::string digits = v.lowDigits(2 * n - 1);
+  unsigned char signNibble = 0x0F;
+  if (isSignedPicture(item))
+    signNibble = v.Negative ? 0x0D : 0x0C;
+  std::string out(n, '\0');
+  for (size_t i = 0; i < n; ++i) {
+    unsigned hi = static_cast<unsigned>(digits[2 * i] - '0');
+    unsigned lo = i + 1 == n ? signNibble
+                             : static_cast<unsigned>(digits[2 * i + 1] - '0');
+    out[i] = static_cast<char>((hi << 4) | lo);
+  }
+  return out;
+}
+
+std::string CGDecl::getStringForDisplayNonNumeric(DataDescription &item) {
+  size_t len = static_cast<size_t>(item.getPicture()->getSize());
+  if (item.getDataCategory() == DC_NATIONAL)
+    len *= 2;
+  LiteralExpression *lit = firstValueLiteral(item);
+  if (auto *fig = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(lit))
+    return getStringForDisplayFiguLiteral(fig, len);
+  auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit);
+  if (!nn)
+    return getStringRedefineObjectNotValue(item);
+  if (nn->getLiteralType() == NNLT_NULL_TERMINATED) {
+    if (len == 0)
+      return "";
+    return fitRight(nn->getData(), len - 1, ' ') + '\0';
+  }
+  return fitRight(literalBytes(nn), len, ' ');
+}
+
+std::string CGDecl::getStringForDisplayAlphaNumericEdited(DataDescription &item) {
+  ClausePicture *pic = item.getPicture();
+  size_t len = static_cast<size_t>(pic->getSize());
+  LiteralExpression *lit = firstValueLiteral(item);
+  std::string src;
+  if (auto *fig = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(lit)) {
+    if (fig->getFigurativeType() == FT_ZERO)
+      src.assign(len, '0');
+    else if (fig->getFigurativeType() == FT_SPACE)
+      src.assign(len, ' ');
+    else
+      return getStringRedefineObjectNotValue(item);
+  } else if (auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit)) {
+    src = fitRight(literalBytes(nn), len, ' ');
+  } else {
+    return getStringRedefineObjectNotValue(item);
+  }
+  std::string out;
+  size_t j = 0;
+  for (char c : pic->getExtendedPicture()) {
+    if (out.size() == len)
+      break;
+    if (c == 'B')
+      out += ' ';
+    else if (c == '/' || c == '0')
+      out += c;
+    else
+      out += j < src.size() ? src[j++] : ' ';
+  }
+  return fitRight(out, len, ' ');
+}
+
+std::string CGDecl::getStringForDisplayNumericEdited(DataDescription &item) {
+  ClausePicture *pic = item.getPicture();
+  std::string p = pic->getExtendedPicture();
+  size_t vCount = 0;
+  for (char c : p)
+    vCount += c == 'V';
+  size_t length = p.size() - vCount;
+  LiteralExpression *lit = firstValueLiteral(item);
+  if (auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit))
+    return fitRight(literalBytes(nn), length, ' ');
+  DecimalText v;
+  if (!numericValue(item, v))
+    return getStringRedefineObjectNotValue(item);
+  bool minus = v.Negative;
+  size_t n = editedDigitCount(p);
+  if (!p.empty() && (p[0] == '+' || p[0] == '-'))
+    ++n;
+  std::string g = v.lowDigits(n);
+  if (p.size() > g.size())
+    g.resize(p.size(), '\0');
+
+  std::string tail;
+  for (const char *sym : {"CR", "DB"}) {
+    size_t at = p.find(sym);
+    if (at == std::string::npos)
+      continue;
+    p.erase(at, 2);
+    tail = minus ? sym : "  ";
+    break;
+  }
+  // A zero value in a picture without 9 or * is blank: spaces over the whole
+  // item, as a MOVE of zero would leave it.
+  if (v.isZero() && p.find_first_of("9*") == std::string::npos)
+    return std::string(length, ' ');
+
+  std::string o;
+  bool significant = false, currencyPending = true, signPending = true;
+  size_t j = 0;
+  auto digit = [&]() { return j < g.size() ? g[j] : '\0'; };
+  for (char c : p) {
+    if (!significant && digit() != '0')
+      significant = true;
+    switch (c) {
+    case '9':
+      o += digit();
+      ++j;
+      break;
+    case 'Z':
+    case '*':
+      o += significant ? digit() : c;
+      ++j;
+      break;
+    case '$':
+      if (currencyPending) {
+        o += '$';
+        currencyPending = false;
+      } else {
+        o += significant ? digit() : '$';
+      }
+      ++j;
+      break;
+    case '+':
+    case '-':
+      if (signPending) {
+        o += c;
+        signPending = false;
+      } else {
+        o += significant ? digit() : c;
+      }
+      ++j;
+      break;
+    case ',':
+    case '.':
+    case '/':
+      o += c;
+      break;
+    case 'B':
+      o += ' ';
+      break;
+    case '0':
+      o += 'O';
+      break;
+    case 'V':
+      break;
+    default:
+      // A symbol without a rule (the checker refuses such VALUE clauses).
+      o += ' ';
+      break;
+    }
+  }
+  for (size_t k = 0; k < o.size(); ++k) {
+    bool hasNext = k + 1 < o.size();
+    char next = hasNext ? o[k + 1] : '\0';
+    switch (o[k]) {
+    case 'Z':
+      if (hasNext && isInsertion(next))
+        o[k + 1] = 'Z';
+      o[k] = ' ';
+      break;
+    case '*':
+      if (hasNext && isInsertion(next))
+        o[k + 1] = '*';
+      break;
+    case '$':
+    case '+':
+    case '-': {
+      char c = o[k];
+      if (hasNext && next == c) {
+        o[k] = ' ';
+      } else if (hasNext && isInsertion(next)) {
+        o[k + 1] = c;
+        o[k] = ' ';
+      } else if (c == '+') {
+        o[k] = minus ? '-' : '+';
+      } else if (c == '-') {
+        o[k] = minus ? '-' : ' ';
+      }
+      break;
+    }
+    case 'O':
+      o[k] = '0';
+      break;
+    default:
+      break;
+    }
+  }
+  return o + tail;
+}
+
+std::string CGDecl::getStringForDisplay1(DataDescription &item) {
+  size_t len = 2 * static_cast<size_t>(item.getPicture()->getSize());
+  auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(
+      firstValueLiteral(item));
+  if (!nn)
+    return getStringRedefineObjectNotValue(item);
+  std::string text = nn->getData();
+  while (text.size() < len)
+    text += "\x81\x40";
+  text.resize(len);
+  return text;
+}
+
+std::string CGDecl::getStringForDisplayFiguLiteral(FigurativeLiteralExpression *fig,
+                                                   size_t length) {
+  FigurativeType t = fig->getFigurativeType();
+  char single = 0, second = 0;
+  switch (t) {
+  case FT_ZERO:
+    single = '0', second = 0x30;
+    break;
+  case FT_SPACE:
+    single = ' ', second = 0x40;
+    break;
+  case FT_HIGH_VALUE:
+    single = static_cast<char>(findHighLowValue(true));
+    second = static_cast<char>(0xFF);
+    break;
+  case FT_LOW_VALUE:
+    single = static_cast<char>(findHighLowValue(false));
+    second = 0x00;
+    break;
+  case FT_QUOTE:
+    single = '"', second = 0x22;
+    break;
+  case FT_ALL: {
+    LiteralExpression *rep = fig->getLiteral();
+    if (auto *f = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(rep))
+      return getStringForDisplayFiguLiteral(f, length);
+    auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(rep);
+    std::string unit = nn ? literalBytes(nn) : std::string();
+    // An empty or missing literal cannot be repeated: blanks.
+    if (unit.empty())
+      return std::string(length, ' ');
+    std::string out;
+    while (out.size() < length)
+      out += unit;
+    out.resize(length);
+    return out;
+  }
+  default:
+    // NULL and symbolic characters have no text: zero bytes.
+    return std::string(length, '\0');
+  }
+  if (!fig->getIsNational())
+    return std::string(length, single);
+  std::string out;
+  for (size_t i = 0; i < length / 2; ++i) {
+    out += '\x81';
+    out += second;
+  }
+  // An odd length leaves one byte: a blank.
+  out.resize(length, ' ');
+  return out;
+}
+
+unsigned char CGDecl::findHighLowValue(bool high) {
+  const unsigned char fallback = high ? 0xFF : 0x00;
+  SourceUnit *unit = nullptr;
+#ifdef QMCOB_HAVE_CFG
+  if (CFGFunc *fn = getTop()->getCurrentCFGFunction())
+    unit = fn->getSourceUnit();
+#endif
+  if (!unit)
+    unit = getTop()->getCurrentSourceUnit();
+  if (!unit || !unit->getEnvironmentDivision())
+    return fallback;
+  ConfigurationSection *config =
+      unit->getEnvironmentDivision()->getConfigurationSection();
+  if (!config || !config->getObjectComputer() ||
+      !config->getObjectComputer()->getSequence())
+    return fallback;
+  Word *name = config->getObjectComputer()->getSequence()->getSequence();
+  ParaSpecialNames *special = config->getSpecialNames();
+  if (!name || !special || special->getAlphabetListSize() == 0)
+    return fallback;
+  for (auto it = special->getAlphabetListBegin(),
+            end = special->getAlphabetListEnd();
+       it != end; ++it) {
+    ClauseAlphabet *a = *it;
+    if (a->getAlphabetName() &&
+        a->getAlphabetName()->getWordData() == name->getWordData())
+      return static_cast<unsigned char>(high ? a->getHighValue()
+                                             : a->getLowValue());
+  }
+  return fallback;
+}

@@ -1,0 +1,91 @@
+// Decimal values as digit strings.
+#include "DecimalText.h"
+
+#include "AST/Expression.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace qmcob {
+
+// Leading zeros removed, "0" for nothing.
+static std::string trimZeros(const std::string &d) {
+  size_t i = d.find_first_not_of('0');
+  return i == std::string::npos ? "0" : d.substr(i);
+}
+
+DecimalText DecimalText::fromLiteral(const NumericLiteralExpression *lit) {
+  DecimalText r;
+  const std::string text = lit->getData();
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    r.Negative = text[i++] == '-';
+  std::string digits;
+  int fraction = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.' || c == ',') {
+      point = true;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits += c;
+      if (point)
+        ++fraction;
+    } else {
+      break;
+    }
+  }
+  long exponent = 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e'))
+    exponent = std::strtol(text.c_str() + i + 1, nullptr, 10);
+  // value = digits * 10^(exponent - fraction); a positive power becomes
+  // appended zeros (bounded: a COBOL exponent has at most two digits).
+  long scale = fraction - exponent;
+  if (scale < 0) {
+    if (-scale > 64)
+      scale = -64;
+    digits.append(static_cast<size_t>(-scale), '0');
+    scale = 0;
+  }
+  r.Digits = digits.empty() ? "0" : digits;
+  r.Scale = static_cast<int>(scale);
+  if (r.isZero())
+    r.Negative = false;
+  return r;
+}
+
+bool DecimalText::isZero() const {
+  return Digits.find_first_not_of('0') == std::string::npos;
+}
+
+DecimalText DecimalText::aligned(int scale) const {
+  DecimalText r = *this;
+  if (scale > Scale) {
+    r.Digits.append(static_cast<size_t>(scale - Scale), '0');
+  } else if (scale < Scale) {
+    size_t drop = static_cast<size_t>(Scale - scale);
+    r.Digits = drop >= Digits.size() ? "0"
+                                     : Digits.substr(0, Digits.size() - drop);
+  }
+  r.Scale = scale;
+  if (r.isZero())
+    r.Negative = false;
+  return r;
+}
+
+std::string DecimalText::lowDigits(size_t n) const {
+  std::string d = Digits;
+  if (d.size() >= n)
+    return d.substr(d.size() - n);
+  return std::string(n - d.size(), '0') + d;
+}
+
+std::int64_t DecimalText::toInt64() const {
+  std::string d = trimZeros(Digits);
+  if (d.size() > 18)
+    d = d.substr(d.size() - 18);
+  std::int64_t v = std::strtoll(d.c_str(), nullptr, 10);
+  return Negative ? -v : v;
+}
+
+} // namespace qmcob

@@ -1,0 +1,36 @@
+// Decimal values as digit strings: numeric literals and their alignment to a
+// PICTURE's scale, without the overflow of fixed-width integers.
+#ifndef QMCOB_CODEGEN_DECIMALTEXT_H
+#define QMCOB_CODEGEN_DECIMALTEXT_H
+
+#include <cstdint>
+#include <string>
+
+namespace qmcob {
+
+class NumericLiteralExpression;
+
+struct DecimalText {
+  bool Negative = false;
+  // Decimal digits, most significant first; at least one.
+  std::string Digits = "0";
+  // Digits right of the decimal point; never negative.
+  int Scale = 0;
+
+  // The literal's value (an exponent is applied to the digits).
+  static DecimalText fromLiteral(const NumericLiteralExpression *lit);
+
+  bool isZero() const;
+  // The same value at `scale`: zeros appended, or surplus fraction digits
+  // dropped (truncation toward zero).
+  DecimalText aligned(int scale) const;
+  // The `n` low-order digits, zero-filled on the left.
+  std::string lowDigits(size_t n) const;
+  // The value as a 64-bit integer of its digits; more than 18 digits keep
+  // their 18 low-order ones.
+  std::int64_t toInt64() const;
+};
+
+} // namespace qmcob
+
+#endif
