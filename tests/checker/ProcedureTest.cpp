@@ -141,4 +141,131 @@ TEST(Procedure, DeclarativesAndUseStatements) {
   EXPECT_TRUE(d4->getSection()->isPerformThru());
 }
 
+// USE FOR DEBUGGING names: a section before a paragraph of one name, a
+// paragraph, and names that denote nothing or two sections.
+TEST(Procedure, UseForDebuggingResolvesProcedures) {
+  Unit u("PROG1", {});
+  auto *pa = new Paragraph(new Node(), word("PA"), nullptr);
+  auto *both = new Paragraph(new Node(), word("BOTH"), nullptr);
+  auto *s1 = new Section(new Node(), word("S1"), nullptr,
+                         new PrgrList{pa, both}, nullptr);
+  auto *sb = new Section(new Node(), word("BOTH"), nullptr, nullptr, nullptr);
+  auto *twice1 = new Section(new Node(), word("TWICE"), nullptr, nullptr,
+                             nullptr);
+  auto *twice2 = new Section(new Node(), word("TWICE"), nullptr, nullptr,
+                             nullptr);
+  u.Proc->addSection(s1);
+  u.Proc->addSection(sb);
+  u.Proc->addSection(twice1);
+  u.Proc->addSection(twice2);
+  auto *use = new UseStatement(
+      at(7), UTT_DEBUGGING, UPT_PROCEDURES, ULD_NONE, false, nullptr,
+      new WordList{word("PA", at(7, 30, 2)), word("BOTH", at(7, 33, 4)),
+                   word("NONE", at(7, 38, 4)), word("TWICE", at(7, 43, 5))});
+  u.Proc->setDeclList(new DclrList{new Declaratives(
+      new Node(), new Section(new Node(), word("DBG"), nullptr, nullptr,
+                              nullptr),
+      use)});
+  std::vector<std::string> out = check(program({&u}));
+  EXPECT_EQ(out, (std::vector<std::string>{
+                     "prog.cbl:7:38 - 7:41 error 3403 : Procedure name does "
+                     "not exist in the current Procedure Division.",
+                     "prog.cbl:7:43 - 7:47 error 3402 : Section name is not "
+                     "unique.",
+                     "prog.cbl:7:43 - 7:47 error 3403 : Procedure name does "
+                     "not exist in the current Procedure Division."}));
+  ASSERT_EQ(use->getUseProcedureListSize(), 2u);
+  UseProcedure *first = *use->getUseProcedureListBegin();
+  UseProcedure *second = *std::next(use->getUseProcedureListBegin());
+  EXPECT_EQ(first->getParagraph(), pa);
+  EXPECT_EQ(first->getSection(), nullptr);
+  EXPECT_EQ(second->getSection(), sb);
+}
+
+TEST(Procedure, ParagraphLookup) {
+  Unit u("PROG1", {});
+  auto para = [](const char *n) {
+    return new Paragraph(new Node(), word(n), nullptr);
+  };
+  Paragraph *free1 = para("P"), *inA = para("P"), *inB = para("P"),
+            *q1 = para("Q"), *q2 = para("Q");
+  auto *a = new Section(new Node(), word("A"), nullptr, new PrgrList{inA, q1},
+                        nullptr);
+  auto *b = new Section(new Node(), word("B"), nullptr, new PrgrList{inB, q2},
+                        nullptr);
+  auto *c = new Section(new Node(), word("C"), nullptr, nullptr, nullptr);
+  u.Proc->addParagraph(free1);
+  u.Proc->addSection(a);
+  u.Proc->addSection(b);
+  u.Proc->addSection(c);
+  TopLevel::getTopLevelInstance("")->setCurrentSourceUnit(u.Src);
+  Statement stmt(at(8), ST_GOTO);
+  auto name = [](std::initializer_list<const char *> ws) {
+    auto *l = new WordList();
+    for (const char *w : ws)
+      l->push_back(word(w));
+    return new QualifiedWord(at(8, 20, 5), l);
+  };
+  struct {
+    Section *Outer;
+    QualifiedWord *Name;
+    Paragraph *Expected;
+    int Number; // 0: no diagnostic
+  } cases[] = {
+      {a, name({"P"}), inA, 0},      {nullptr, name({"P"}), free1, 0},
+      {c, name({"P"}), nullptr, 3401}, {nullptr, name({"Q"}), nullptr, 3401},
+      {nullptr, name({"P", "B"}), inB, 0},
+      {nullptr, name({"P", "Z"}), nullptr, 3403},
+      {nullptr, name({"P", "A", "B"}), nullptr, 3403},
+      {nullptr, name({"NONE"}), nullptr, 3403},
+  };
+  for (auto &cs : cases) {
+    ErrorHandler eh;
+    SemanticChecker checker(eh);
+    checker.setOuterSection(cs.Outer);
+    EXPECT_EQ(checker.findParagraphFromQualWord(cs.Name, &stmt), cs.Expected);
+    std::vector<int> expected;
+    if (cs.Number)
+      expected.push_back(cs.Number);
+    EXPECT_EQ(numbers(lines(eh)), expected);
+  }
+}
+
+// A main section named from inside the declaratives is copied into them
+// once; the PERFORM that named it is redirected to the copy.
+TEST(Procedure, DeclarativesCopyOfAMainSection) {
+  Unit u("PROG1", {});
+  auto *x = new Section(new Node(), word("X"), nullptr, nullptr, nullptr);
+  u.Proc->addSection(x);
+  auto *d = new Section(new Node(), word("D"), nullptr, nullptr, nullptr);
+  u.Proc->setDeclList(new DclrList{new Declaratives(new Node(), d, nullptr)});
+  TopLevel::getTopLevelInstance("")->setCurrentSourceUnit(u.Src);
+  ErrorHandler eh;
+  SemanticChecker checker(eh);
+  checker.setInDeclaratives(true);
+  auto *xName = new QualifiedWord(at(9), new WordList{word("X")});
+  auto *perform = new PerformStatement(
+      at(9, 12, 9), PST_SIMPLE, new PerformProcedure(at(9), xName, nullptr),
+      nullptr, nullptr, nullptr, nullptr, nullptr);
+  Section *copy = checker.findSectionFromQualWord(xName, perform);
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy, x);
+  EXPECT_EQ(copy->getSectionName()->getWordData(), "X_qmcopy");
+  EXPECT_EQ(u.Proc->getDeclSize(), 2u);
+  EXPECT_EQ(u.Proc->getRenameSectionListSize(), 1u);
+  EXPECT_EQ((*perform->getProcedureName()->getProcedureName1()->getNamesBegin())
+                ->getWordData(),
+            "X_qmcopy");
+  EXPECT_EQ(checker.findSectionFromQualWord(
+                new QualifiedWord(at(10), new WordList{word("X")}), nullptr),
+            copy);
+  EXPECT_EQ(u.Proc->getDeclSize(), 2u);
+  // Outside the declaratives the main section itself.
+  checker.setInDeclaratives(false);
+  EXPECT_EQ(checker.findSectionFromQualWord(
+                new QualifiedWord(at(11), new WordList{word("X")}), nullptr),
+            x);
+  EXPECT_TRUE(lines(eh).empty());
+}
+
 } // namespace

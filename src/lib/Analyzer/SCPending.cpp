@@ -69,16 +69,3 @@ FigurativeLiteralExpression *SemanticChecker::convertSymbolicValue(Word *) {
 MoveRule SemanticChecker::getMoveRule(Expression *, IdentifierExpression *) {
   return MR_NONE;
 }
-
-// Procedure names resolve to nothing yet; the paragraph finder reports the
-// name as undefined.
-Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
-                                                      Statement *) {
-  errorHandler.PushError(ERR_3403, name);
-  return nullptr;
-}
-
-Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *,
-                                                  Statement *) {
-  return nullptr;
-}

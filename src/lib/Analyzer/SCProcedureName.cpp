@@ -1,0 +1,179 @@
+// Procedure-name lookup: the section and the paragraph a name denotes in the
+// PROCEDURE DIVISION of the program being checked, with the declaratives
+// copy of a section named from inside the declaratives.
+#include "Analyzer/SemanticChecker.h"
+
+#include "Analyzer/TopLevel.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <vector>
+
+using namespace qmcob;
+
+namespace {
+
+const char *const CopySuffix = "_qmcopy";
+
+ProcedureDivision *currentProcDivision() {
+  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+  return unit ? unit->getProcDivision() : nullptr;
+}
+
+bool named(const Section *s, const std::string &name) {
+  return s && s->getSectionName() &&
+         s->getSectionName()->getWordData() == name;
+}
+
+bool named(const Paragraph *p, const std::string &name) {
+  return p && p->getParagraphName() &&
+         p->getParagraphName()->getWordData() == name;
+}
+
+// One search for a unique match: a second match is the ambiguity.
+template <typename T> struct UniqueMatch {
+  T *Result = nullptr;
+  bool Ambiguous = false;
+  void offer(T *candidate) {
+    if (Result)
+      Ambiguous = true;
+    else
+      Result = candidate;
+  }
+};
+
+// Offers every paragraph of `section` named `name`.
+void searchParagraphs(UniqueMatch<Paragraph> &m, Section *section,
+                      const std::string &name) {
+  if (section->getParaSize() == 0)
+    return;
+  for (auto it = section->getParaBegin(), end = section->getParaEnd();
+       it != end && !m.Ambiguous; ++it)
+    if (named(*it, name))
+      m.offer(*it);
+}
+
+} // namespace
+
+Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
+                                                  Statement *stmt) {
+  ProcedureDivision *proc = currentProcDivision();
+  if (!proc || !name || name->getNamesSize() != 1)
+    return nullptr;
+  const std::string n = (*name->getNamesBegin())->getWordData();
+  UniqueMatch<Section> m;
+  auto ambiguous = [&]() -> Section * {
+    errorHandler.PushError(ERR_3402, name);
+    return nullptr;
+  };
+
+  if (proc->getDeclSize() > 0) {
+    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it)
+      if (named((*it)->getSection(), n)) {
+        m.offer((*it)->getSection());
+        if (m.Ambiguous)
+          return ambiguous();
+      }
+    if (inDeclaratives && !m.Result && proc->getRenameSectionListSize() > 0)
+      for (auto it = proc->getRenameSectionListBegin(),
+                end = proc->getRenameSectionListEnd();
+           it != end; ++it)
+        if (named(*it, n + CopySuffix)) {
+          m.offer(*it);
+          if (m.Ambiguous)
+            return ambiguous();
+        }
+  }
+  if (inDeclaratives && m.Result)
+    return m.Result;
+  if (proc->getSectSize() == 0)
+    return nullptr;
+  for (auto it = proc->getSectBegin(), end = proc->getSectEnd(); it != end;
+       ++it)
+    if (named(*it, n)) {
+      m.offer(*it);
+      if (m.Ambiguous)
+        return ambiguous();
+    }
+  if (!inDeclaratives || !m.Result)
+    return m.Result;
+
+  // A section outside the declaratives named from inside them: the
+  // declaratives get a copy of their own, found again by later references.
+  Node *where = stmt ? static_cast<Node *>(stmt) : static_cast<Node *>(name);
+  auto *copyName = new Word(where, n + CopySuffix, "");
+  Section *copy = m.Result->createCopySection(copyName, nullptr);
+  proc->addDeclaratives(new Declaratives(copy, copy, nullptr));
+  proc->addRenameSection(copy);
+  if (auto *perform = llvm::dyn_cast_or_null<PerformStatement>(stmt)) {
+    PerformProcedure *range = perform->getProcedureName();
+    QualifiedWord *first = range ? range->getProcedureName1() : nullptr;
+    if (first && first->getNamesSize() > 0 &&
+        (*first->getNamesBegin())->getWordData() == n)
+      range->setProcedureName1(
+          new QualifiedWord(copyName, new WordList{copyName}));
+  }
+  return copy;
+}
+
+Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
+                                                      Statement *stmt) {
+  ProcedureDivision *proc = currentProcDivision();
+  size_t words = name ? name->getNamesSize() : 0;
+  auto missing = [&]() -> Paragraph * {
+    errorHandler.PushError(ERR_3403, name);
+    return nullptr;
+  };
+  auto ambiguous = [&]() -> Paragraph * {
+    errorHandler.PushError(ERR_3401, name);
+    return nullptr;
+  };
+  if (!proc || words == 0 || words > 2)
+    return missing();
+  std::vector<Word *> w(name->getNamesBegin(), name->getNamesEnd());
+  const std::string p = w[0]->getWordData();
+  UniqueMatch<Paragraph> m;
+
+  if (words == 2) {
+    if (proc->getSectSize() == 0)
+      return missing();
+    for (auto it = proc->getSectBegin(), end = proc->getSectEnd(); it != end;
+         ++it)
+      if (named(*it, w[1]->getWordData())) {
+        searchParagraphs(m, *it, p);
+        if (m.Ambiguous)
+          return ambiguous();
+      }
+    return m.Result ? m.Result : missing();
+  }
+
+  Section *searched = nullptr;
+  if (stmt && outerSection) {
+    searched = outerSection;
+    searchParagraphs(m, outerSection, p);
+    if (m.Ambiguous)
+      return ambiguous();
+    if (m.Result)
+      return m.Result;
+  }
+  if (proc->getParaSize() > 0)
+    for (auto it = proc->getParaBegin(), end = proc->getParaEnd(); it != end;
+         ++it)
+      if (named(*it, p)) {
+        m.offer(*it);
+        if (m.Ambiguous)
+          return ambiguous();
+      }
+  if (m.Result && !outerSection)
+    return m.Result;
+  if (proc->getSectSize() > 0)
+    for (auto it = proc->getSectBegin(), end = proc->getSectEnd(); it != end;
+         ++it) {
+      if (*it == searched)
+        continue;
+      searchParagraphs(m, *it, p);
+      if (m.Ambiguous)
+        return ambiguous();
+    }
+  return m.Result ? m.Result : missing();
+}
