@@ -17,6 +17,11 @@ struct CFGDiagnostic {
   std::string Text;
 };
 
+// How a statement's exception phrase is placed: on the exception path, on
+// the other path, or passed over.
+enum class PhraseKind { Exception, NotException, Skip };
+typedef PhraseKind (*PhraseSorter)(ExceptionHandler *);
+
 class CFGBuilder {
 public:
   CFGBuilder() = default;
@@ -89,15 +94,12 @@ public:
   void analysisXmlParseStmt(XMLParseStatement *stmt);
 
 private:
-  // How a file statement sorts its phrases and names its blocks.
-  enum class FilePhrases { AnyNotOn, InvalidKeyOnly };
 
   CFGBlock *createBlock(const std::string &name);
   void setCurrent(CFGBlock *b) { CurBlock = b; }
   void addStmt(Statement *s);
   void closeBlock() { CurBlock->setHaveTerminator(true); }
   void analysisStmtList(StmtListIt first, StmtListIt last);
-  void analysisStmtList(StmtList *stmts);
   void addRangeEnd(const std::string &name, Node *proc, Section *section,
                    Paragraph *paragraph);
   void addProcedureBlock(const std::string &name, ProcedureMarks &proc);
@@ -105,8 +107,18 @@ private:
                           ExcpListIt first);
   void analysisOverflow(Statement *stmt, size_t phraseCount, ExcpListIt first);
   void analysisFileStmt(Statement *stmt, size_t phraseCount, ExcpListIt first,
-                        ExcpListIt last, bool declaratives, FilePhrases kind,
-                        const char *word);
+                        ExcpListIt last, bool declaratives,
+                        PhraseSorter sorter, const char *word);
+  bool analysisForkPhrases(CFGBlock *decider, ExcpListIt first,
+                           ExcpListIt last, PhraseSorter sorter,
+                           const std::string &excName,
+                           const std::string &notName,
+                           const std::string &endName);
+  CFGBlock *analysisWhenBody(CFGBlock *cond, const char *name, size_t count,
+                             StmtListIt first);
+  void analysisTwoWay(Statement *decider, size_t thenCount,
+                      StmtListIt thenFirst, size_t elseCount,
+                      StmtListIt elseFirst, const char *endName);
   PerformStatement *makeRangePerform(Statement *owner, QualifiedWord *first,
                                      QualifiedWord *thru, Section *beginSect,
                                      Section *thruSect, Paragraph *beginPara,

@@ -50,11 +50,6 @@ void CFGBuilder::analysisStmtList(StmtListIt first, StmtListIt last) {
     analysisStatement(**first);
 }
 
-void CFGBuilder::analysisStmtList(StmtList *stmts) {
-  if (stmts)
-    analysisStmtList(stmts->begin(), stmts->end());
-}
-
 CFGModule *CFGBuilder::createModule(Program &program) {
   Module = new CFGModule(program.getInputName());
   if (program.getSourceUnitListSize() == 0)

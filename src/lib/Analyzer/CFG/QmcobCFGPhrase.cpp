@@ -102,13 +102,62 @@ void CFGBuilder::analysisUnstringStmt(UnstringStatement *stmt) {
   analysisOverflow(stmt, n, n ? stmt->getOverflowHandlerBegin() : ExcpListIt());
 }
 
+// A phrase of READ, RETURN or WRITE: the NOT form is the not-exception
+// phrase, every other one the exception phrase.
+static PhraseKind anyPhrase(ExceptionHandler *h) {
+  return h->isNotOn() ? PhraseKind::NotException : PhraseKind::Exception;
+}
+
+// A phrase of START, REWRITE or DELETE, which only INVALID KEY can be.
+static PhraseKind invalidKeyPhrase(ExceptionHandler *h) {
+  QM_ASSERT(h->getType() == EXT_INVALID_KEY, "not allow");
+  return anyPhrase(h);
+}
+
+// A phrase of XML GENERATE or XML PARSE; other types than ON EXCEPTION are
+// passed over.
+static PhraseKind xmlPhrase(ExceptionHandler *h) {
+  return h->getType() == EXT_ON_EXCEPTION ? anyPhrase(h) : PhraseKind::Skip;
+}
+
+// Hangs the phrases on `decider`: an exception phrase on its then link in a
+// block `excName`, a not-exception phrase on its else link in `notName`.
+// The join block `endName` becomes the decider's end link, the successor of
+// every phrase's last block and the current block. True when some phrase
+// got a block.
+bool CFGBuilder::analysisForkPhrases(CFGBlock *decider, ExcpListIt first,
+                                     ExcpListIt last, PhraseSorter sorter,
+                                     const std::string &excName,
+                                     const std::string &notName,
+                                     const std::string &endName) {
+  CFGBlock *lastExc = nullptr, *lastNot = nullptr;
+  for (; first != last; ++first) {
+    PhraseKind kind = sorter(*first);
+    if (kind == PhraseKind::Skip)
+      continue;
+    bool exception = kind == PhraseKind::Exception;
+    CFGBlock *b = createBlock(exception ? excName : notName);
+    if (exception)
+      decider->addThenBlock(b);
+    else
+      decider->addElseBlock(b);
+    (exception ? lastExc : lastNot) = analysisPhrase(b, *first);
+  }
+  CFGBlock *end = createBlock(endName);
+  decider->addEndBlock(end);
+  joinTo(lastExc, end);
+  joinTo(lastNot, end);
+  setCurrent(end);
+  return lastExc || lastNot;
+}
+
 // The one procedure of the six record-file statements: with phrases the
 // exception, not-exception and end blocks; without phrases but with USE
 // procedures that may run, the block "qmdummy_declarative_after" to which
 // both paths continue.
 void CFGBuilder::analysisFileStmt(Statement *stmt, size_t phraseCount,
                                   ExcpListIt first, ExcpListIt last,
-                                  bool declaratives, FilePhrases kind,
+                                  bool declaratives, PhraseSorter sorter,
                                   const char *word) {
   addStmt(stmt);
   if (phraseCount == 0) {
@@ -126,50 +175,30 @@ void CFGBuilder::analysisFileStmt(Statement *stmt, size_t phraseCount,
   }
 
   closeBlock();
-  CFGBlock *s = CurBlock;
   std::string stem = std::string("qmdummy_") + word;
-  CFGBlock *lastExc = nullptr, *lastNot = nullptr;
-  for (; first != last; ++first) {
-    ExceptionHandler *h = *first;
-    bool exception = !h->isNotOn();
-    if (kind == FilePhrases::InvalidKeyOnly) {
-      QM_ASSERT(h->getType() == EXT_INVALID_KEY, "not allow");
-      exception = !h->isNotOn();
-    }
-    CFGBlock *b = createBlock(stem + (exception ? "_exception"
-                                                : "_notexception"));
-    if (exception)
-      s->addThenBlock(b);
-    else
-      s->addElseBlock(b);
-    (exception ? lastExc : lastNot) = analysisPhrase(b, h);
-  }
-  CFGBlock *end = createBlock(stem + "_end");
-  s->addEndBlock(end);
-  joinTo(lastExc, end);
-  joinTo(lastNot, end);
-  setCurrent(end);
+  analysisForkPhrases(CurBlock, first, last, sorter, stem + "_exception",
+                      stem + "_notexception", stem + "_end");
 }
 
-#define QMCOB_CFG_FILE_STMT(Fn, Class, List, Kind, Word)                       \
+#define QMCOB_CFG_FILE_STMT(Fn, Class, List, Sorter, Word)                     \
   void CFGBuilder::Fn(Class *stmt) {                                           \
     size_t n = stmt->get##List##Size();                                        \
     analysisFileStmt(stmt, n, n ? stmt->get##List##Begin() : ExcpListIt(),     \
                      n ? stmt->get##List##End() : ExcpListIt(),                \
-                     stmt->getIsDeclaratives(), FilePhrases::Kind, Word);      \
+                     stmt->getIsDeclaratives(), Sorter, Word);                 \
   }
-QMCOB_CFG_FILE_STMT(analysisReadStmt, ReadStatement, ErrorList, AnyNotOn,
+QMCOB_CFG_FILE_STMT(analysisReadStmt, ReadStatement, ErrorList, anyPhrase,
                     "read")
-QMCOB_CFG_FILE_STMT(analysisReturnStmt, ReturnStatement, EndHandler, AnyNotOn,
+QMCOB_CFG_FILE_STMT(analysisReturnStmt, ReturnStatement, EndHandler, anyPhrase,
                     "return")
 QMCOB_CFG_FILE_STMT(analysisStartStmt, StartStatement, InvalidKeyHandler,
-                    InvalidKeyOnly, "start")
+                    invalidKeyPhrase, "start")
 QMCOB_CFG_FILE_STMT(analysisRewriteStmt, RewriteStatement, InvalidKeyHandler,
-                    InvalidKeyOnly, "rewrite")
+                    invalidKeyPhrase, "rewrite")
 QMCOB_CFG_FILE_STMT(analysisWriteStmt, WriteStatement, ExceptionHandlerList,
-                    AnyNotOn, "write")
+                    anyPhrase, "write")
 QMCOB_CFG_FILE_STMT(analysisDeleteStmt, DeleteStatement, InvalidKeyHandler,
-                    InvalidKeyOnly, "delete")
+                    invalidKeyPhrase, "delete")
 #undef QMCOB_CFG_FILE_STMT
 
 // A simple out-of-line PERFORM of a resolved procedure range, made for a
@@ -360,48 +389,17 @@ void CFGBuilder::analysisCallStmt(CallStatement *stmt) {
   setCurrent(end);
 }
 
-namespace {
-
-// Sorts the ON EXCEPTION phrases of an XML statement: the exception phrase
-// and the not-exception phrase; phrases of other types are passed over.
-enum class XmlPhrase { Exception, NotException, Other };
-
-XmlPhrase xmlPhraseKind(ExceptionHandler *h) {
-  if (h->getType() != EXT_ON_EXCEPTION)
-    return XmlPhrase::Other;
-  return h->isNotOn() ? XmlPhrase::NotException : XmlPhrase::Exception;
-}
-
-} // namespace
-
 void CFGBuilder::analysisXmlGenerateStmt(XMLGenerateStatement *stmt) {
   addStmt(stmt);
   closeBlock();
   CFGBlock *s = CurBlock;
-  CFGBlock *lastExc = nullptr, *lastNot = nullptr;
-  if (stmt->getOnExcpHandlerSize() != 0)
-    for (auto it = stmt->getOnExcpHandlerBegin(),
-              e = stmt->getOnExcpHandlerEnd();
-         it != e; ++it) {
-      XmlPhrase kind = xmlPhraseKind(*it);
-      if (kind == XmlPhrase::Other)
-        continue;
-      bool exception = kind == XmlPhrase::Exception;
-      CFGBlock *b = createBlock(exception ? "qmdummy_xml_on_exception"
-                                          : "qmdummy_xml_on_not_exception");
-      if (exception)
-        s->addThenBlock(b);
-      else
-        s->addElseBlock(b);
-      (exception ? lastExc : lastNot) = analysisPhrase(b, *it);
-    }
-  CFGBlock *end = createBlock("qmdummy_xml_generate_end");
-  s->addEndBlock(end);
-  joinTo(lastExc, end);
-  joinTo(lastNot, end);
-  if (!lastExc && !lastNot)
-    s->addSuccessorBlock(end);
-  setCurrent(end);
+  size_t n = stmt->getOnExcpHandlerSize();
+  if (!analysisForkPhrases(s, n ? stmt->getOnExcpHandlerBegin() : ExcpListIt(),
+                           n ? stmt->getOnExcpHandlerEnd() : ExcpListIt(),
+                           xmlPhrase, "qmdummy_xml_on_exception",
+                           "qmdummy_xml_on_not_exception",
+                           "qmdummy_xml_generate_end"))
+    s->addSuccessorBlock(CurBlock);
 }
 
 void CFGBuilder::analysisXmlParseStmt(XMLParseStatement *stmt) {
@@ -440,31 +438,13 @@ void CFGBuilder::analysisXmlParseStmt(XMLParseStatement *stmt) {
   c->setHaveTerminator(true);
   r->addElseBlock(c);
 
-  CFGBlock *lastExc = nullptr, *lastNot = nullptr;
-  if (stmt->getOnExcpHandlerSize() != 0)
-    for (auto it = stmt->getOnExcpHandlerBegin(),
-              e = stmt->getOnExcpHandlerEnd();
-         it != e; ++it) {
-      XmlPhrase kind = xmlPhraseKind(*it);
-      if (kind == XmlPhrase::Other)
-        continue;
-      bool exception = kind == XmlPhrase::Exception;
-      CFGBlock *b = createBlock(exception ? "qmdummy_xml_parse_on_exception"
-                                          : "qmdummy_xml_parse_on_not_exception");
-      if (exception)
-        c->addThenBlock(b);
-      else
-        c->addElseBlock(b);
-      (exception ? lastExc : lastNot) = analysisPhrase(b, *it);
-    }
-
-  CFGBlock *end = createBlock("qmdummy_xml_parse_end");
-  c->addEndBlock(end);
-  joinTo(lastExc, end);
-  joinTo(lastNot, end);
-  if (!lastExc && !lastNot)
-    c->addSuccessorBlock(end);
-  setCurrent(end);
+  size_t n = stmt->getOnExcpHandlerSize();
+  if (!analysisForkPhrases(c, n ? stmt->getOnExcpHandlerBegin() : ExcpListIt(),
+                           n ? stmt->getOnExcpHandlerEnd() : ExcpListIt(),
+                           xmlPhrase, "qmdummy_xml_parse_on_exception",
+                           "qmdummy_xml_parse_on_not_exception",
+                           "qmdummy_xml_parse_end"))
+    c->addSuccessorBlock(CurBlock);
 }
 
 } // namespace qmcob

@@ -92,63 +92,59 @@ void CFGBuilder::analysisExitPerformStmt(ExitPerformStatement *stmt) {
   setCurrent(createBlock("qmdummy_after_exit_perform"));
 }
 
-void CFGBuilder::analysisIfStmt(IfStatement *stmt) {
-  addStmt(stmt);
+// The decider closes its block; "qmdummy_then" on its then link, with an
+// ELSE list "qmdummy_else" on its else link, and the join block on its end
+// link and as the successor of both branches' last blocks.
+void CFGBuilder::analysisTwoWay(Statement *decider, size_t thenCount,
+                                StmtListIt thenFirst, size_t elseCount,
+                                StmtListIt elseFirst, const char *endName) {
+  addStmt(decider);
   closeBlock();
-  CFGBlock *ifBlock = CurBlock;
+  CFGBlock *head = CurBlock;
 
   CFGBlock *thenBlock = createBlock("qmdummy_then");
-  ifBlock->addThenBlock(thenBlock);
+  head->addThenBlock(thenBlock);
   setCurrent(thenBlock);
-  if (stmt->getIfStmtListSize() != 0)
-    analysisStmtList(stmt->getIfStmtListBegin(), stmt->getIfStmtListEnd());
+  for (size_t i = 0; i < thenCount; ++i, ++thenFirst)
+    analysisStatement(**thenFirst);
   CFGBlock *lastThen = CurBlock;
 
   CFGBlock *lastElse = nullptr;
-  if (stmt->getElseStmtListSize() != 0) {
+  if (elseCount != 0) {
     CFGBlock *elseBlock = createBlock("qmdummy_else");
-    ifBlock->addElseBlock(elseBlock);
+    head->addElseBlock(elseBlock);
     setCurrent(elseBlock);
-    analysisStmtList(stmt->getElseStmtListBegin(), stmt->getElseStmtListEnd());
+    for (size_t i = 0; i < elseCount; ++i, ++elseFirst)
+      analysisStatement(**elseFirst);
     lastElse = CurBlock;
   }
 
-  CFGBlock *end = createBlock("qmdummy_endif");
-  ifBlock->addEndBlock(end);
+  CFGBlock *end = createBlock(endName);
+  head->addEndBlock(end);
   lastThen->addSuccessorBlock(end);
   if (lastElse)
     lastElse->addSuccessorBlock(end);
   setCurrent(end);
 }
 
+void CFGBuilder::analysisIfStmt(IfStatement *stmt) {
+  size_t nThen = stmt->getIfStmtListSize(), nElse = stmt->getElseStmtListSize();
+  analysisTwoWay(stmt, nThen, nThen ? stmt->getIfStmtListBegin() : StmtListIt(),
+                 nElse, nElse ? stmt->getElseStmtListBegin() : StmtListIt(),
+                 "qmdummy_endif");
+}
+
+// ON counts its executions with the ADD the checker attached, then decides
+// like IF.
 void CFGBuilder::analysisOnStmt(OnStatement *stmt) {
   if (stmt->getAddStmt())
     analysisStatement(*stmt->getAddStmt());
-  addStmt(stmt);
-  closeBlock();
-  CFGBlock *onBlock = CurBlock;
-
-  CFGBlock *thenBlock = createBlock("qmdummy_then");
-  onBlock->addThenBlock(thenBlock);
-  setCurrent(thenBlock);
-  analysisStmtList(stmt->getUntilStmtList());
-  CFGBlock *lastThen = CurBlock;
-
-  CFGBlock *lastElse = nullptr;
-  if (stmt->getElseStmtListSize() != 0) {
-    CFGBlock *elseBlock = createBlock("qmdummy_else");
-    onBlock->addElseBlock(elseBlock);
-    setCurrent(elseBlock);
-    analysisStmtList(stmt->getElseStmtList());
-    lastElse = CurBlock;
-  }
-
-  CFGBlock *end = createBlock("qmdummy_endon");
-  onBlock->addEndBlock(end);
-  lastThen->addSuccessorBlock(end);
-  if (lastElse)
-    lastElse->addSuccessorBlock(end);
-  setCurrent(end);
+  size_t nThen = stmt->getUntilStmtListSize();
+  size_t nElse = stmt->getElseStmtListSize();
+  analysisTwoWay(stmt, nThen,
+                 nThen ? stmt->getUntilStmtListBegin() : StmtListIt(), nElse,
+                 nElse ? stmt->getElseStmtListBegin() : StmtListIt(),
+                 "qmdummy_endon");
 }
 
 void CFGBuilder::analysisTransformStmt(TransformStatement *stmt) {
@@ -169,6 +165,34 @@ void CFGBuilder::analysisExhibitStmt(ExhibitStatement *stmt) {
                      stmt->getConvertStmtListEnd());
 }
 
+namespace {
+
+// `to` as the block `from` continues at when its decision is false.
+void linkOtherwise(CFGBlock *from, CFGBlock *to) {
+  from->addSuccessorBlock(to);
+  from->addElseBlock(to);
+}
+
+// `to` as the block `from` continues at when its decision is true.
+void linkTaken(CFGBlock *from, CFGBlock *to) {
+  from->addSuccessorBlock(to);
+  from->addThenBlock(to);
+}
+
+} // namespace
+
+// The body block of a WHEN, taken from its condition block; analyses the
+// statements in it and returns the body's last block.
+CFGBlock *CFGBuilder::analysisWhenBody(CFGBlock *cond, const char *name,
+                                       size_t count, StmtListIt first) {
+  CFGBlock *body = createBlock(name);
+  linkTaken(cond, body);
+  setCurrent(body);
+  for (size_t i = 0; i < count; ++i, ++first)
+    analysisStatement(**first);
+  return CurBlock;
+}
+
 void CFGBuilder::analysisEvaluateStmt(EvaluateStatement *stmt) {
   CFGBlock *prevCond = nullptr;
   CFGBlockList conds, lastBodies;
@@ -187,34 +211,23 @@ void CFGBuilder::analysisEvaluateStmt(EvaluateStatement *stmt) {
       addStmt(when);
       cond = CurBlock;
       closeBlock();
-      if (prevCond) {
-        prevCond->addSuccessorBlock(cond);
-        prevCond->addElseBlock(cond);
-      }
+      if (prevCond)
+        linkOtherwise(prevCond, cond);
       conds.push_back(cond);
-
-      CFGBlock *body = createBlock("qmdummy_evaluate_when_body");
-      cond->addSuccessorBlock(body);
-      cond->addThenBlock(body);
-      setCurrent(body);
-      if (when->getWhenStmtListSize() != 0)
-        analysisStmtList(when->getWhenStmtListBegin(),
-                         when->getWhenStmtListEnd());
-      lastBodies.push_back(CurBlock);
+      size_t n = when->getWhenStmtListSize();
+      lastBodies.push_back(
+          analysisWhenBody(cond, "qmdummy_evaluate_when_body", n,
+                           n ? when->getWhenStmtListBegin() : StmtListIt()));
       prevCond = cond;
     }
 
   CFGBlock *end = createBlock("qmdummy_evaluate_end");
-  if (prevCond) {
-    prevCond->addSuccessorBlock(end);
-    prevCond->addElseBlock(end);
-  }
+  if (prevCond)
+    linkOtherwise(prevCond, end);
   for (CFGBlock *c : conds)
     c->addEndBlock(end);
-  for (CFGBlock *b : lastBodies) {
-    b->addSuccessorBlock(end);
-    b->addThenBlock(end);
-  }
+  for (CFGBlock *b : lastBodies)
+    linkTaken(b, end);
   setCurrent(end);
 }
 
@@ -250,32 +263,22 @@ void CFGBuilder::analysisSearchSerial(SearchStatement *stmt) {
       cond->addCFGElemStmt(new InnerSearchWhenStatement(
           stmt, when->getCondition(), when->getStatementList()));
       cond->setHaveTerminator(true);
-      if (prevCond) {
-        prevCond->addSuccessorBlock(cond);
-        prevCond->addElseBlock(cond);
-      } else {
+      if (prevCond)
+        linkOtherwise(prevCond, cond);
+      else
         cmp->addThenBlock(cond);
-      }
-      setCurrent(cond);
       conds.push_back(cond);
-
-      CFGBlock *body = createBlock("qmdummy_search_when_body");
-      cond->addSuccessorBlock(body);
-      cond->addThenBlock(body);
-      setCurrent(body);
-      if (when->getStatementListSize() != 0)
-        analysisStmtList(when->getStatementListBegin(),
-                         when->getStatementListEnd());
-      lastBodies.push_back(CurBlock);
+      size_t n = when->getStatementListSize();
+      lastBodies.push_back(
+          analysisWhenBody(cond, "qmdummy_search_when_body", n,
+                           n ? when->getStatementListBegin() : StmtListIt()));
       prevCond = cond;
     }
 
   CFGBlock *inc = createBlock("qmdummy_index_inc");
   inc->setHaveTerminator(true);
-  if (prevCond) {
-    prevCond->addSuccessorBlock(inc);
-    prevCond->addElseBlock(inc);
-  }
+  if (prevCond)
+    linkOtherwise(prevCond, inc);
   inc->addSuccessorBlock(cmp);
   stmt->setIndexChangeBlock(inc);
   for (CFGBlock *c : conds)
@@ -290,10 +293,8 @@ void CFGBuilder::analysisSearchSerial(SearchStatement *stmt) {
 
   CFGBlock *end = createBlock("qmdummy_search_end");
   setCurrent(end);
-  for (CFGBlock *b : lastBodies) {
-    b->addSuccessorBlock(end);
-    b->addThenBlock(end);
-  }
+  for (CFGBlock *b : lastBodies)
+    linkTaken(b, end);
   if (lastAtEnd)
     lastAtEnd->addSuccessorBlock(end);
   cmp->addEndBlock(end);
@@ -321,14 +322,10 @@ void CFGBuilder::analysisSearchBinary(SearchStatement *stmt) {
   cond->setHaveTerminator(true);
   mid->addSuccessorBlock(cond);
 
-  CFGBlock *body = createBlock("qmdummy_search_when_body");
-  cond->addSuccessorBlock(body);
-  cond->addThenBlock(body);
-  setCurrent(body);
-  if (when->getStatementListSize() != 0)
-    analysisStmtList(when->getStatementListBegin(),
-                     when->getStatementListEnd());
-  CFGBlock *lastBody = CurBlock;
+  size_t n = when->getStatementListSize();
+  CFGBlock *lastBody =
+      analysisWhenBody(cond, "qmdummy_search_when_body", n,
+                       n ? when->getStatementListBegin() : StmtListIt());
 
   CFGBlock *gt = createBlock("qmdummy_gt_cond");
   gt->setHaveTerminator(true);
