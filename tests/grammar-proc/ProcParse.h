@@ -1,0 +1,82 @@
+// Parses a short program body and hands out its procedure-division pieces.
+#ifndef TESTS_GRAMMAR_PROC_PROCPARSE_H
+#define TESTS_GRAMMAR_PROC_PROCPARSE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParseTree.h"
+#include "TarpanFactory.h"
+
+namespace procparse {
+
+// One parse: the result, the messages and the statements of the first
+// sentence of the procedure division.
+struct Parsed {
+  int Result = 0;
+  std::string Err;
+  std::string Out;
+  tarpan::Program *Root = nullptr;
+  tarpan::ProcedureDivision *Proc = nullptr;
+};
+
+// Fixed-format lines: each given line goes to column 12 (area B) unless it
+// starts with '>' (then column 8, area A).
+inline std::string program(const std::vector<std::string> &procLines) {
+  std::string text = "       IDENTIFICATION DIVISION.\n"
+                     "       PROGRAM-ID. T.\n"
+                     "       PROCEDURE DIVISION.\n";
+  for (const std::string &l : procLines) {
+    if (!l.empty() && l[0] == '>')
+      text += "       " + l.substr(1) + "\n";
+    else
+      text += "           " + l + "\n";
+  }
+  return text;
+}
+
+inline Parsed parse(const std::vector<std::string> &procLines) {
+  Parsed p;
+  static tarpan::TarpanFactory *keep = nullptr; // trees outlive the factory
+  keep = new tarpan::TarpanFactory();
+  std::string text = program(procLines);
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  p.Result = keep->createParseTreeWithBuffer(text);
+  p.Out = testing::internal::GetCapturedStdout();
+  p.Err = testing::internal::GetCapturedStderr();
+  p.Root = keep->getProgram();
+  if (p.Root && p.Root->getSourceUnitListSize() > 0)
+    p.Proc = (*p.Root->getSourceUnitListBegin())->getProcDiv();
+  return p;
+}
+
+// The statements of the first sentence of the division's body.
+inline std::vector<tarpan::Statement *> firstSentence(const Parsed &p) {
+  std::vector<tarpan::Statement *> out;
+  if (!p.Proc || !p.Proc->getBody())
+    return out;
+  tarpan::ProcedureDivisionBody *body = p.Proc->getBody();
+  tarpan::Sentence *s = nullptr;
+  if (body->getSentenceList() && !body->getSentenceList()->empty())
+    s = body->getSentenceList()->front();
+  if (!s || !s->getStmt())
+    return out;
+  for (tarpan::Statement *st : *s->getStmt())
+    out.push_back(st);
+  return out;
+}
+
+inline size_t count(const std::string &hay, const std::string &needle) {
+  size_t n = 0;
+  for (size_t at = hay.find(needle); at != std::string::npos;
+       at = hay.find(needle, at + 1))
+    ++n;
+  return n;
+}
+
+} // namespace procparse
+
+#endif
