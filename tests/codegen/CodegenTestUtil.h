@@ -86,6 +86,13 @@ public:
     return os.str();
   }
 
+  static std::string print(const llvm::Type *t) {
+    std::string s;
+    llvm::raw_string_ostream os(s);
+    t->print(os);
+    return os.str();
+  }
+
   void expectVerified() const {
     std::string err;
     llvm::raw_string_ostream os(err);

@@ -13,17 +13,17 @@ namespace qmcob {
 
 // Storage kinds of an evaluated value; the runtime numbers them the same.
 enum EvalStorageType : unsigned {
-  EST_NONE = 0,
-  EST_INT8 = 1,
-  EST_INT16 = 2,
-  EST_INT32 = 3,
-  EST_INT64 = 4,
-  EST_INT128 = 5,
-  EST_BIGNUM = 6,
-  EST_FLOAT = 7,
-  EST_DOUBLE = 8,
-  EST_STRING = 9,
-  EST_POINTER = 10
+  EVS_NONE = 0,
+  EVS_INT8 = 1,
+  EVS_INT16 = 2,
+  EVS_INT32 = 3,
+  EVS_INT64 = 4,
+  EVS_INT128 = 5,
+  EVS_BIGNUM = 6,
+  EVS_FLOAT = 7,
+  EVS_DOUBLE = 8,
+  EVS_STRING = 9,
+  EVS_POINTER = 10
 };
 
 class CGExpr {
@@ -52,7 +52,7 @@ private:
   bool Signed = true;
   bool Comp5 = false;
   DataCategory Category = DC_NONE;
-  EvalStorageType Storage = EST_NONE;
+  EvalStorageType Storage = EVS_NONE;
 };
 
 } // namespace qmcob

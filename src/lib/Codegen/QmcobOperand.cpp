@@ -140,22 +140,22 @@ void QmcobOperand::setBigNumData(Value *v) { setPtr(v); }
 // Stores `value` into `data` by storage kind.
 static void storeByKind(QmcobOperand &op, unsigned kind, Value *value) {
   switch (kind) {
-  case EST_INT8:
+  case EVS_INT8:
     return op.seti8Data(value);
-  case EST_INT16:
+  case EVS_INT16:
     return op.seti16Data(value);
-  case EST_INT32:
+  case EVS_INT32:
     return op.seti32Data(value);
-  case EST_INT64:
+  case EVS_INT64:
     return op.seti64Data(value);
-  case EST_FLOAT:
+  case EVS_FLOAT:
     return op.setf32Data(value);
-  case EST_DOUBLE:
+  case EVS_DOUBLE:
     return op.setf64Data(value);
-  case EST_BIGNUM:
-  case EST_STRING:
-  case EST_POINTER:
-  case EST_INT128:
+  case EVS_BIGNUM:
+  case EVS_STRING:
+  case EVS_POINTER:
+  case EVS_INT128:
     return op.setPtr(value);
   default:
     QM_UNREACHABLE("Unreachable");
@@ -168,10 +168,10 @@ void QmcobOperand::setOperand(CGExpr &expr, Value *value, bool byRef) {
   setSign(expr.isSigned() ? 1 : 0);
   setComp5(expr.isComp5() ? 1 : 0);
   EvalStorageType kind = expr.getStorageType();
-  if ((kind >= EST_INT8 && kind <= EST_INT64) || kind == EST_BIGNUM) {
+  if ((kind >= EVS_INT8 && kind <= EVS_INT64) || kind == EVS_BIGNUM) {
     setDigitNum(expr.getDigitNum());
     setScale(expr.getScale());
-  } else if (kind == EST_STRING) {
+  } else if (kind == EVS_STRING) {
     if (expr.getStrlen())
       setStrlen(expr.getStrlen());
     if (expr.getDigitNum() != 0)
@@ -183,7 +183,7 @@ void QmcobOperand::setOperand(CGExpr &expr, Value *value, bool byRef) {
     return;
   if (byRef)
     return setPtr(value);
-  if (kind == EST_INT128)
+  if (kind == EVS_INT128)
     QM_UNREACHABLE("Unreachable");
   storeByKind(*this, kind, value);
 }
@@ -191,12 +191,12 @@ void QmcobOperand::setOperand(CGExpr &expr, Value *value, bool byRef) {
 // The binary storage kind of a digit count.
 static EvalStorageType binaryKind(int digits) {
   if (digits <= 4)
-    return EST_INT16;
+    return EVS_INT16;
   if (digits <= 9)
-    return EST_INT32;
+    return EVS_INT32;
   if (digits <= 18)
-    return EST_INT64;
-  return EST_INT128;
+    return EVS_INT64;
+  return EVS_INT128;
 }
 
 void QmcobOperand::setOperand(DataDescription *item, Value *value, bool byRef) {
@@ -230,7 +230,7 @@ void QmcobOperand::setOperand(DataDescription *item, Value *value, bool byRef) {
     int n = needPic()->getDigitNum();
     EvalStorageType kind = binaryKind(n);
     setStorageType(kind);
-    if (byRef || kind == EST_INT128)
+    if (byRef || kind == EVS_INT128)
       setPtr(value);
     else
       storeByKind(*this, kind, value);
@@ -239,21 +239,21 @@ void QmcobOperand::setOperand(DataDescription *item, Value *value, bool byRef) {
     return;
   }
   case USAGE_COMP1:
-    setStorageType(EST_FLOAT);
+    setStorageType(EVS_FLOAT);
     return byRef ? setPtr(value) : setf32Data(value);
   case USAGE_COMP2:
-    setStorageType(EST_DOUBLE);
+    setStorageType(EVS_DOUBLE);
     return byRef ? setPtr(value) : setf64Data(value);
   case USAGE_COMP3:
   case USAGE_PACKED_DECIMAL:
-    setStorageType(EST_STRING);
+    setStorageType(EVS_STRING);
     setPtr(value);
     setStrlen(needPic()->getDigitNum());
     setDigitNum(pic->getDigitNum());
     setScale(pic->getScale());
     return;
   case USAGE_DISPLAY:
-    setStorageType(EST_STRING);
+    setStorageType(EVS_STRING);
     setPtr(value);
     setStrlen(static_cast<int>(item->getAllocSize()));
     setDigitNum(needPic()->getDigitNum());
@@ -261,7 +261,7 @@ void QmcobOperand::setOperand(DataDescription *item, Value *value, bool byRef) {
     return;
   case USAGE_DISPLAY1:
   case USAGE_NATIONAL:
-    setStorageType(EST_STRING);
+    setStorageType(EVS_STRING);
     setPtr(value);
     // Two bytes a character position: the PICTURE size, which is also the
     // digit count of a numeric national item.
@@ -272,7 +272,7 @@ void QmcobOperand::setOperand(DataDescription *item, Value *value, bool byRef) {
   case USAGE_POINTER:
   case USAGE_PROC_POINTER:
   case USAGE_FUNC_POINTER:
-    setStorageType(EST_POINTER);
+    setStorageType(EVS_POINTER);
     setPtr(value);
     return;
   default:
