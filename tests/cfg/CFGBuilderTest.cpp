@@ -28,8 +28,8 @@ std::string dumpOf(Program *p, size_t *errors = nullptr) {
   std::ostringstream os;
   dumpCFGModule(os, *m, b.getRptDeclFunction());
   for (const CFGDiagnostic &d : b.getDiagnostics())
-    os << "diagnostic line " << d.Where->getBeginLineNo() << ": " << d.Text
-       << "\n";
+    os << "diagnostic line " << (d.Where ? d.Where->getBeginLineNo() : 0)
+       << ": " << d.Text << "\n";
   if (errors)
     *errors = b.getErrorCount();
   return os.str();
@@ -344,6 +344,13 @@ Program *gotoDependingInline() {
   });
 }
 
+// A statement list entry that the front end left empty, in a sentence and
+// in an IF branch.
+Program *unbuiltStatements() {
+  return mainProgram({display(250), nullptr,
+                      ifStmt(251, stmts({nullptr, display(252)}))});
+}
+
 Program *exitPerformOutside() {
   return mainProgram({new ExitPerformStatement(at(240)), display(241)});
 }
@@ -370,6 +377,7 @@ const GraphCase Cases[] = {
     {"osvs_rewrites", osvsRewrites},
     {"goto_depending_inline", gotoDependingInline},
     {"exit_perform_outside", exitPerformOutside},
+    {"unbuilt_statements", unbuiltStatements},
 };
 
 class GraphDump : public ::testing::TestWithParam<GraphCase> {};

@@ -60,10 +60,12 @@ int main(int argc, char **argv) {
 
   qmcob::CFGBuilder builder;
   qmcob::CFGModule *module = builder.createModule(*program);
-  for (const qmcob::CFGDiagnostic &d : builder.getDiagnostics())
-    std::fprintf(stderr, "%s:%u:%u %s\n", d.Where->getFileName().c_str(),
-                 d.Where->getBeginLineNo(), d.Where->getBeginCharPos(),
+  for (const qmcob::CFGDiagnostic &d : builder.getDiagnostics()) {
+    qmcob::Node where = d.Where ? *d.Where : qmcob::Node();
+    std::fprintf(stderr, "%s:%u:%u %s\n", where.getFileName().c_str(),
+                 where.getBeginLineNo(), where.getBeginCharPos(),
                  d.Text.c_str());
+  }
   if (!quiet)
     qmcob::dumpCFGModule(std::cout, *module, builder.getRptDeclFunction());
   return builder.getErrorCount() == 0 ? 0 : 1;

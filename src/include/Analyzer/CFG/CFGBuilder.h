@@ -95,6 +95,7 @@ public:
 
 private:
 
+  void dispatchStatement(Statement &stmt);
   CFGBlock *createBlock(const std::string &name);
   void setCurrent(CFGBlock *b) { CurBlock = b; }
   void addStmt(Statement *s);
@@ -135,6 +136,8 @@ private:
   // In-line PERFORM bodies being analysed, so that EXIT PERFORM outside
   // every one is caught rather than read from an empty stack.
   unsigned InlineDepth = 0;
+  // The statement or sentence being analysed, where faults are reported.
+  Node *Place = nullptr;
   CFGFunc *RptDeclFunc = nullptr;
   std::vector<CFGDiagnostic> Diags;
 };

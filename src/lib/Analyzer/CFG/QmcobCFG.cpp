@@ -45,9 +45,15 @@ void CFGBuilder::addStmt(Statement *s) {
   CurBlock->addCFGElemStmt(s);
 }
 
+// A list entry without a statement is one the front end could not build:
+// it is reported at the enclosing statement or sentence, not followed.
 void CFGBuilder::analysisStmtList(StmtListIt first, StmtListIt last) {
-  for (; first != last; ++first)
-    analysisStatement(**first);
+  for (; first != last; ++first) {
+    if (*first)
+      analysisStatement(**first);
+    else
+      diagnose(Place, "a statement here was not built by the front end");
+  }
 }
 
 CFGModule *CFGBuilder::createModule(Program &program) {
@@ -187,6 +193,7 @@ void CFGBuilder::analysisSentence(Sentence &sentence) {
   CFGContext &ctx = cfgContext();
   CFGBlock *sentenceBlock = CurBlock;
   ctx.setCurrentSentenceCFGBlock(sentenceBlock);
+  Place = &sentence;
   if (sentence.getStmtSize() == 0)
     return;
   analysisStmtList(sentence.getStmtBegin(), sentence.getStmtEnd());

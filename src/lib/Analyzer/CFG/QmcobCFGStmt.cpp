@@ -3,11 +3,20 @@
 // rewrites, EVALUATE, SEARCH and PERFORM.
 #include "Analyzer/CFG/CFGBuilder.h"
 
+#include <iterator>
+
 #include "CFGContext.h"
 
 namespace qmcob {
 
 void CFGBuilder::analysisStatement(Statement &stmt) {
+  Node *outer = Place;
+  Place = &stmt;
+  dispatchStatement(stmt);
+  Place = outer;
+}
+
+void CFGBuilder::dispatchStatement(Statement &stmt) {
   // Switched on as a number: kinds 16 and 41 have no enumerator.
   switch (static_cast<unsigned>(stmt.getType())) {
 #define QMCOB_CFG_DISPATCH(Kind, Class, Fn)                                    \
@@ -105,8 +114,7 @@ void CFGBuilder::analysisTwoWay(Statement *decider, size_t thenCount,
   CFGBlock *thenBlock = createBlock("qmdummy_then");
   head->addThenBlock(thenBlock);
   setCurrent(thenBlock);
-  for (size_t i = 0; i < thenCount; ++i, ++thenFirst)
-    analysisStatement(**thenFirst);
+  analysisStmtList(thenFirst, std::next(thenFirst, thenCount));
   CFGBlock *lastThen = CurBlock;
 
   CFGBlock *lastElse = nullptr;
@@ -114,8 +122,7 @@ void CFGBuilder::analysisTwoWay(Statement *decider, size_t thenCount,
     CFGBlock *elseBlock = createBlock("qmdummy_else");
     head->addElseBlock(elseBlock);
     setCurrent(elseBlock);
-    for (size_t i = 0; i < elseCount; ++i, ++elseFirst)
-      analysisStatement(**elseFirst);
+    analysisStmtList(elseFirst, std::next(elseFirst, elseCount));
     lastElse = CurBlock;
   }
 
@@ -188,8 +195,7 @@ CFGBlock *CFGBuilder::analysisWhenBody(CFGBlock *cond, const char *name,
   CFGBlock *body = createBlock(name);
   linkTaken(cond, body);
   setCurrent(body);
-  for (size_t i = 0; i < count; ++i, ++first)
-    analysisStatement(**first);
+  analysisStmtList(first, std::next(first, count));
   return CurBlock;
 }
 
@@ -360,6 +366,8 @@ namespace {
 // block a successor link that code generation reads: the out-of-range case
 // of GO TO DEPENDING, the entry block of ENTRY, the loop head of XML PARSE.
 bool readsOwnSuccessor(Statement *s) {
+  if (!s)
+    return false;
   switch (s->getType()) {
   case ST_GOTO:
     return static_cast<GotoStatement *>(s)->getDependingName() != nullptr;
