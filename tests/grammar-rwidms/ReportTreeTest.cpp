@@ -1,0 +1,291 @@
+// Trees of the report section: RD clauses, the PAGE LIMIT phrases gathered
+// into one clause, report group entries with their SOURCE, VALUE and SUM
+// clauses, and the recovery from a garbled entry.
+#include "RwIdmsFixture.h"
+
+#include "GrammarReport.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarpan;
+using namespace rwtest;
+using rw::ArithList;
+
+namespace {
+
+const Dialect RW = {true, false, false};
+
+std::vector<std::string> storage() {
+  return {"WORKING-STORAGE SECTION.", "01 A PIC 9.", "01 B PIC 9.",
+          "01 C PIC 9.", "REPORT SECTION."};
+}
+
+// A report section with one RD entry made of rd and the group lines.
+Parsed parseReport(const std::vector<std::string> &rd) {
+  std::vector<std::string> data = storage();
+  data.insert(data.end(), rd.begin(), rd.end());
+  return parseText(program(data, {"STOP RUN."}), RW);
+}
+
+ReportDescription *onlyReport(const Parsed &p) {
+  std::vector<ReportDescription *> rds = reports(p.Tree);
+  return rds.size() == 1 ? rds.front() : nullptr;
+}
+
+// The entries of the only report.
+std::vector<ReportDataDescription *> entries(const Parsed &p) {
+  std::vector<ReportDataDescription *> out;
+  ReportDescription *rd = onlyReport(p);
+  if (rd && rd->getRecordList())
+    for (ReportDataDescription *e : *rd->getRecordList())
+      out.push_back(e);
+  return out;
+}
+
+TEST(ReportDescriptionTree, ControlClauseForms) {
+  struct Case {
+    const char *Clause;
+    const char *ControlWord, *IsAre;
+    bool Final, Report;
+    size_t Controls;
+  } cases[] = {
+      {"CONTROLS ARE FINAL A B", "CONTROLS", "ARE", true, false, 2},
+      {"CONTROL IS REPORT", "CONTROL", "IS", false, true, 0},
+      {"CONTROL A", "CONTROL", "", false, false, 1},
+      {"CONTROLS FINAL", "CONTROLS", "", true, false, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Clause);
+    Parsed p = parseReport({std::string("RD R1 ") + c.Clause + ".",
+                            "01 TYPE DETAIL LINE 1."});
+    ASSERT_EQ(0, p.Result) << p.Errors;
+    ReportDescription *rd = onlyReport(p);
+    ASSERT_NE(nullptr, rd);
+    EXPECT_EQ("R1", text(rd->getReportName()));
+    ClauseControl *control = rd->getControlClause();
+    ASSERT_NE(nullptr, control);
+    EXPECT_EQ(c.ControlWord, text(control->getControlWord()));
+    EXPECT_EQ(c.IsAre, text(control->getIsAreWord()));
+    EXPECT_EQ(c.Final, control->getFinalWord() != nullptr);
+    EXPECT_EQ(c.Report, control->getReportWord() != nullptr);
+    size_t n = control->getControlIdList() ? control->getControlIdList()->size()
+                                           : 0;
+    EXPECT_EQ(c.Controls, n);
+  }
+}
+
+TEST(ReportDescriptionTree, PageLimitPhrasesMakeOneClause) {
+  Parsed p = parseReport({"RD R1 PAGE LIMIT IS 60 LINES HEADING 2",
+                          "    FIRST DETAIL 5 LAST DETAIL 50 FOOTING 55",
+                          "    CODE IS 'A' WITH CODE 'B'.",
+                          "01 TYPE DETAIL LINE 1."});
+  ASSERT_EQ(0, p.Result) << p.Errors;
+  ReportDescription *rd = onlyReport(p);
+  ASSERT_NE(nullptr, rd);
+  ClausePageLimit *limit = rd->getPageLimitClause();
+  ASSERT_NE(nullptr, limit);
+  ASSERT_NE(nullptr, limit->getPageLimitPhrase());
+  EXPECT_EQ("LIMIT", text(limit->getPageLimitPhrase()->getLimitWord()));
+  EXPECT_EQ("LINES", text(limit->getPageLimitPhrase()->getLineLinesWord()));
+  EXPECT_NE(nullptr, limit->getHeadingPhrase());
+  EXPECT_NE(nullptr, limit->getFirstDetailPhrase());
+  EXPECT_NE(nullptr, limit->getLastDetailPhrase());
+  ASSERT_NE(nullptr, limit->getControlFootingPhrase());
+  EXPECT_EQ("FOOTING",
+            text(limit->getControlFootingPhrase()->getFootingWord()));
+  // Of two CODE clauses the later one is kept.
+  ASSERT_NE(nullptr, rd->getCodeClause());
+  EXPECT_EQ("WITH", text(rd->getCodeClause()->getWithWord()));
+
+  // Without a PAGE phrase the other phrases are left out.
+  Parsed q = parseReport({"RD R1 HEADING 2.", "01 TYPE DETAIL LINE 1."});
+  ASSERT_EQ(0, q.Result) << q.Errors;
+  ASSERT_NE(nullptr, onlyReport(q));
+  EXPECT_EQ(nullptr, onlyReport(q)->getPageLimitClause());
+}
+
+// The alternatives of a SOURCE clause, each with its own guard, in order.
+TEST(ReportGroupTree, SourceAndValueAlternativesInOrder) {
+  Parsed p = parseReport(
+      {"RD R1 PAGE 60.", "01 TYPE DETAIL LINE 1.",
+       "   05 COLUMN 1 PIC X SOURCE A ROUNDED PRESENT WHEN A = 1",
+       "      SOURCE B PRESENT WHEN A = 2",
+       "      VALUE 'N' PRESENT WHEN A = 3."});
+  ASSERT_EQ(0, p.Result) << p.Errors;
+  std::vector<ReportDataDescription *> es = entries(p);
+  ASSERT_EQ(2u, es.size());
+  RptMultipleValuesList *alts = es[1]->getMultipleValuesList();
+  ASSERT_NE(nullptr, alts);
+  ASSERT_EQ(3u, alts->size());
+  auto it = alts->begin();
+  ClauseSource *first = (*it)->getSourceClause();
+  ASSERT_NE(nullptr, first);
+  EXPECT_NE(nullptr, first->getRoundedWord());
+  ASSERT_NE(nullptr, first->getWhenClause());
+  EXPECT_EQ(RPT_WHEN_PRESENT_WHEN, first->getWhenClause()->getWhenType());
+  // The first clause's location runs from SOURCE through ROUNDED.
+  EXPECT_EQ(first->getRoundedWord()->getEndCharPos(), first->getEndCharPos());
+  ASSERT_EQ(1, first->getSourceExprListSize());
+  EXPECT_EQ(RPT_SRC_EXPR, (*first->getSourceExprListBegin())->getSourceExprType());
+  ++it;
+  ASSERT_NE(nullptr, (*it)->getSourceClause());
+  EXPECT_NE(nullptr, (*it)->getSourceClause()->getWhenClause());
+  EXPECT_EQ(nullptr, (*it)->getSourceClause()->getRoundedWord());
+  ++it;
+  ASSERT_NE(nullptr, (*it)->getReportValueClause());
+  EXPECT_NE(nullptr, (*it)->getReportValueClause()->getWhenClause());
+}
+
+// An operator after a SUM OF list continues that list's last expression
+// (the grammar shifts), so SUM OF A + B is one group naming A + B.
+TEST(ReportGroupTree, OperatorAfterSumListBelongsToItsExpression) {
+  Parsed p = parseReport({"RD R1 PAGE 60.", "01 TYPE DETAIL LINE 1.",
+                          "   05 COLUMN 1 PIC 9 SOURCE C SUM OF A + B",
+                          "      UPON B."});
+  ASSERT_EQ(0, p.Result) << p.Errors;
+  std::vector<ReportDataDescription *> es = entries(p);
+  ASSERT_EQ(2u, es.size());
+  RptMultipleValuesList *alts = es[1]->getMultipleValuesList();
+  ASSERT_TRUE(alts && alts->size() == 1);
+  ClauseSource *source = alts->front()->getSourceClause();
+  ASSERT_NE(nullptr, source);
+  ASSERT_EQ(2, source->getSourceExprListSize());
+  auto it = source->getSourceExprListBegin();
+  EXPECT_EQ(RPT_SRC_EXPR, (*it)->getSourceExprType());
+  ++it;
+  ASSERT_EQ(RPT_SRC_SUM, (*it)->getSourceExprType());
+  SumClauseExpr *sum = (*it)->getSumExpr();
+  ASSERT_TRUE(sum && sum->getNameList() && sum->getNameList()->size() == 1);
+  ASSERT_NE(nullptr, sum->getNameList()->front());
+  EXPECT_EQ(EXPR_ARITH, sum->getNameList()->front()->getExprType());
+  ASSERT_TRUE(sum->getUponList() && sum->getUponList()->size() == 1);
+}
+
+// SUM arithmetic joins what stands on its left with one operand on its
+// right, without precedence: S1 + S2 * S3 is (S1 + S2) * S3, built the way
+// the arithmetic rules build it.
+TEST(ReportGroupTree, SumArithmeticIsLeftToRight) {
+  Node loc("T", 1, 1, 1, 2, "T", 1, 1, 1, 2, EX_NODE_TYPE_NONE);
+  auto sumGroup = [&loc] {
+    SourceClauseExpr *operand = new SourceClauseExpr(&loc);
+    operand->setSourceExprType(RPT_SRC_SUM);
+    operand->setSumExpr(new SumClauseExpr(&loc));
+    return operand;
+  };
+  Word plus(&loc, "+", true), times(&loc, "*", true);
+  SourceArithExpr *inner =
+      rw::makeArith(&loc, &plus, ARITH_EXPR_PLUS, sumGroup(), sumGroup());
+  SourceArithExpr *top = rw::makeArith(&loc, &times, ARITH_EXPR_MULTIPLY,
+                                       rw::arithOperand(inner), sumGroup());
+  ArithList list(1, top);
+  SourceClauseExprList *operands = rw::arithOperands(&list);
+  ASSERT_EQ(1u, operands->size());
+  ASSERT_EQ(RPT_SRC_ARITH, operands->front()->getSourceExprType());
+  EXPECT_EQ(top, operands->front()->getArithExpr());
+  EXPECT_EQ(ARITH_EXPR_MULTIPLY, top->getArithType());
+  EXPECT_EQ("*", text(top->getOp1()));
+  EXPECT_EQ(RPT_SRC_SUM, top->getRhs()->getSourceExprType());
+  ASSERT_EQ(RPT_SRC_ARITH, top->getLhs()->getSourceExprType());
+  EXPECT_EQ(inner, top->getLhs()->getArithExpr());
+  EXPECT_EQ(ARITH_EXPR_PLUS, inner->getArithType());
+  EXPECT_EQ(RPT_SRC_SUM, inner->getLhs()->getSourceExprType());
+}
+
+TEST(ReportGroupTree, TypeClauseForms) {
+  struct Case {
+    const char *Clause;
+    RptTypeOption Option;
+    bool OnFor;
+    size_t Controls;
+    const char *ReportOrFinal;
+    bool OrPage;
+  } cases[] = {
+      {"TYPE IS DETAIL", RPT_TYPE_DE, false, 0, "", false},
+      {"CONTROL HEADING ON A OR PAGE", RPT_TYPE_CH, true, 1, "", true},
+      {"CONTROL HEADING", RPT_TYPE_CH, false, 0, "", false},
+      {"TYPE CONTROL FOOTING FINAL", RPT_TYPE_CF, false, 0, "FINAL", false},
+      {"TYPE IS CONTROL FOOTING FOR A B", RPT_TYPE_CF, true, 2, "", false},
+      {"PAGE HEADING", RPT_TYPE_PH, false, 0, "", false},
+      {"TYPE RF", RPT_TYPE_RF, false, 0, "", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Clause);
+    Parsed p = parseReport({"RD R1 PAGE 60 CONTROLS FINAL A B.",
+                            std::string("01 G1 ") + c.Clause + " LINE 1."});
+    ASSERT_EQ(0, p.Result) << p.Errors;
+    std::vector<ReportDataDescription *> es = entries(p);
+    ASSERT_EQ(1u, es.size());
+    EXPECT_EQ("01", text(es[0]->getLevelNum()));
+    EXPECT_EQ("G1", text(es[0]->getDataName()));
+    ClauseType *type = es[0]->getTypeClause();
+    ASSERT_NE(nullptr, type);
+    EXPECT_EQ(c.Option, type->getTypeOption());
+    EXPECT_EQ(c.OnFor, type->getOnForWord() != nullptr);
+    size_t n = type->getControlIdList() ? type->getControlIdList()->size() : 0;
+    EXPECT_EQ(c.Controls, n);
+    EXPECT_EQ(c.ReportOrFinal, text(type->getReportOrFinalWord()));
+    EXPECT_EQ(c.OrPage, type->getPageWord() != nullptr);
+  }
+}
+
+TEST(ReportGroupTree, LineColumnAndNextGroup) {
+  Parsed p = parseReport(
+      {"RD R1 PAGE 60.", "01 TYPE DETAIL LINE PLUS 2 NEXT GROUP NEXT PAGE.",
+       "   05 LINES ARE 1 + 3 5 ON NEXT PAGE.",
+       "   05 COLUMN RIGHT 40 PIC X VALUE 'A'.",
+       "   05 COLUMNS ARE 5 20 PIC X VALUE 'B'."});
+  ASSERT_EQ(0, p.Result) << p.Errors;
+  std::vector<ReportDataDescription *> es = entries(p);
+  ASSERT_EQ(4u, es.size());
+  ClauseLine *line = es[0]->getLineClause();
+  ASSERT_TRUE(line && line->getNumbersList() &&
+              line->getNumbersList()->size() == 1);
+  Expression *plus = line->getNumbersList()->front();
+  ASSERT_NE(nullptr, plus);
+  EXPECT_EQ(EXPR_ARITH, plus->getExprType());
+  ClauseNextGroup *next = es[0]->getNextGroupClause();
+  ASSERT_NE(nullptr, next);
+  EXPECT_NE(nullptr, next->getPageWord());
+  EXPECT_EQ(nullptr, next->getIntegerExpr());
+  EXPECT_EQ(nullptr, next->getOnWord());
+
+  ClauseLine *lines = es[1]->getLineClause();
+  ASSERT_TRUE(lines && lines->getNumbersList());
+  EXPECT_EQ(3u, lines->getNumbersList()->size());
+  EXPECT_NE(nullptr, lines->getOnWord());
+  EXPECT_NE(nullptr, lines->getPageWord());
+
+  ClauseColumn *right = es[2]->getColumnClause();
+  ASSERT_NE(nullptr, right);
+  EXPECT_NE(nullptr, right->getRightWord());
+  ClauseColumn *two = es[3]->getColumnClause();
+  ASSERT_TRUE(two && two->getNumbersList());
+  EXPECT_EQ(2u, two->getNumbersList()->size());
+  EXPECT_EQ(nullptr, two->getNumberNumbersWord());
+  ASSERT_NE(nullptr, es[3]->getMultipleValuesList());
+  EXPECT_NE(nullptr, es[3]->getMultipleValuesList()->front()
+                         ->getReportValueClause());
+}
+
+// A garbled entry between two good ones: both good entries stay, the bad
+// one is a plain stand-in, and one entry message is counted.
+TEST(ReportGroupTree, GarbledEntryBetweenGoodOnes) {
+  Parsed p = parseReport({"RD R1 PAGE 60.", "01 TYPE DETAIL LINE 1.",
+                          "   05 COLUMN 1 PIC X VALUE 'A'.",
+                          "   05 COLUMN 3 PICTURE PICTURE 'Z' X.",
+                          "   05 COLUMN 5 PIC X VALUE 'B'."});
+  std::vector<ReportDataDescription *> es = entries(p);
+  ASSERT_EQ(4u, es.size()) << p.Errors;
+  EXPECT_EQ(DESC_REPORT, es[1]->getDescType());
+  EXPECT_EQ(DESC_NORMAL, es[2]->getDescType());
+  EXPECT_EQ(DESC_REPORT, es[3]->getDescType());
+  EXPECT_EQ("1", text(es[2]->getLevelNum()));
+  EXPECT_EQ(1, p.ErrorCount) << p.Errors;
+  size_t messages = 0;
+  for (size_t at = p.Errors.find("** Error **"); at != std::string::npos;
+       at = p.Errors.find("** Error **", at + 1))
+    ++messages;
+  EXPECT_EQ(1u, messages) << p.Errors;
+}
+
+} // namespace

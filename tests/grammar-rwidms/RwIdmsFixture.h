@@ -1,0 +1,121 @@
+// Helpers of the report-writer, classic and IDMS tree tests: parsing a
+// fixed-format program from text with dialect options, and finding the
+// parts of its tree.
+#ifndef TESTS_GRAMMAR_RWIDMS_FIXTURE_H
+#define TESTS_GRAMMAR_RWIDMS_FIXTURE_H
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ParseTree.h"
+#include "TarpanFactory.h"
+
+namespace rwtest {
+
+// Dialect switches of one parse.
+struct Dialect {
+  bool ReportWriter = false;
+  bool Classic = false;
+  bool Idms = false;
+};
+
+// One parse with its result, tree and what it wrote to standard error.
+struct Parsed {
+  int Result = -1;
+  tarpan::Program *Tree = nullptr;
+  std::string Errors;
+  int ErrorCount = 0;
+};
+
+// Source lines written from column 8 on, one per element.
+inline std::string fixedFormat(const std::vector<std::string> &lines) {
+  std::string text;
+  for (const std::string &l : lines)
+    text += "       " + l + "\n";
+  return text;
+}
+
+inline Parsed parseText(std::string text, Dialect d) {
+  tarpan::TarpanFactory factory;
+  factory.setReportWriter(d.ReportWriter);
+  factory.setClassicCobol(d.Classic);
+  factory.setIDMS(d.Idms);
+  std::stringstream err;
+  std::streambuf *old = std::cerr.rdbuf(err.rdbuf());
+  Parsed p;
+  p.Result = factory.createParseTreeWithBuffer(text);
+  std::cerr.rdbuf(old);
+  p.Tree = factory.getProgram();
+  p.Errors = err.str();
+  p.ErrorCount = factory.getErrorManager().getErrorCount();
+  return p;
+}
+
+// A program with the given data-division and procedure-division lines.
+inline std::string program(const std::vector<std::string> &data,
+                           const std::vector<std::string> &proc) {
+  std::vector<std::string> lines = {"IDENTIFICATION DIVISION.",
+                                    "PROGRAM-ID. T1."};
+  if (!data.empty()) {
+    lines.push_back("DATA DIVISION.");
+    lines.insert(lines.end(), data.begin(), data.end());
+  }
+  lines.push_back("PROCEDURE DIVISION.");
+  lines.insert(lines.end(), proc.begin(), proc.end());
+  return fixedFormat(lines);
+}
+
+inline tarpan::SourceUnit *firstUnit(tarpan::Program *p) {
+  if (!p || p->getSourceUnitListSize() == 0)
+    return nullptr;
+  return *p->getSourceUnitListBegin();
+}
+
+// The statements of the unnamed first sentences and of every paragraph of
+// the procedure body, in order.
+inline std::vector<tarpan::Statement *> statements(tarpan::Program *p) {
+  std::vector<tarpan::Statement *> out;
+  tarpan::SourceUnit *unit = firstUnit(p);
+  if (!unit || !unit->getProcDiv() || !unit->getProcDiv()->getBody())
+    return out;
+  tarpan::ProcedureDivisionBody *body = unit->getProcDiv()->getBody();
+  auto addSentences = [&out](tarpan::SntcList *sentences) {
+    if (!sentences)
+      return;
+    for (tarpan::Sentence *s : *sentences)
+      if (s && s->getStmt())
+        for (tarpan::Statement *st : *s->getStmt())
+          out.push_back(st);
+  };
+  addSentences(body->getSentenceList());
+  if (body->getParagraphList())
+    for (tarpan::Paragraph *para : *body->getParagraphList())
+      if (para->getSentSize() > 0)
+        for (auto it = para->getSentBegin(); it != para->getSentEnd(); ++it)
+          if ((*it)->getStmt())
+            for (tarpan::Statement *st : *(*it)->getStmt())
+              out.push_back(st);
+  return out;
+}
+
+// The report descriptions of the first program.
+inline std::vector<tarpan::ReportDescription *> reports(tarpan::Program *p) {
+  std::vector<tarpan::ReportDescription *> out;
+  tarpan::SourceUnit *unit = firstUnit(p);
+  if (!unit || !unit->getDataDivision() ||
+      !unit->getDataDivision()->getSectionReport())
+    return out;
+  tarpan::ReportSection *section = unit->getDataDivision()->getSectionReport();
+  if (section->getDescListReport())
+    for (tarpan::ReportDescription *rd : *section->getDescListReport())
+      out.push_back(rd);
+  return out;
+}
+
+inline std::string text(tarpan::Word *w) { return w ? w->getWordData() : ""; }
+
+} // namespace rwtest
+
+#endif
