@@ -1,5 +1,7 @@
 #include "GrammarData.h"
 
+#include <array>
+
 #include "MagicWord.h"
 #include "ParserContext.h"
 #include "QmAssert.h"
@@ -14,6 +16,24 @@ template <typename C, typename T> C *as(const ParsingItemContainer<T> *item) {
   return static_cast<C *>(item->getValue());
 }
 
+// The value of the last item of each kind below N, by kind; null for a
+// kind without an item. Other kinds are passed over.
+template <size_t N, typename T>
+std::array<void *, N> lastOfKind(const ParsingItemList<T> *items) {
+  std::array<void *, N> slots{};
+  if (items)
+    for (const ParsingItemContainer<T> *item : *items)
+      if (static_cast<size_t>(item->getType()) < N)
+        slots[item->getType()] = item->getValue();
+  return slots;
+}
+
+// The slot of kind K as a node of class C.
+template <typename C, size_t N> C *slot(const std::array<void *, N> &s,
+                                        size_t k) {
+  return static_cast<C *>(s[k]);
+}
+
 } // namespace
 
 ConfigurationSection *
@@ -21,26 +41,12 @@ makeConfigurationSection(Node *node, Word *configurationWord,
                          Word *sectionWord, Word *dotWord,
                          ParsingItemList<ConfigurationParaType> *items) {
   QM_ASSERT(items, "configuration section without paragraph list");
-  ParaSourceComputer *source = nullptr;
-  ParaObjectComputer *object = nullptr;
-  ParaSpecialNames *special = nullptr;
-  for (ParsingItemContainer<ConfigurationParaType> *item : *items) {
-    switch (item->getType()) {
-    case CONFIG_SOURCE:
-      source = as<ParaSourceComputer>(item);
-      break;
-    case CONFIG_OBJECT:
-      object = as<ParaObjectComputer>(item);
-      break;
-    case CONFIG_SPECIAL:
-      special = as<ParaSpecialNames>(item);
-      break;
-    default:
-      break;
-    }
-  }
-  return new ConfigurationSection(node, configurationWord, sectionWord,
-                                  dotWord, source, object, special);
+  auto s = lastOfKind<CONFIG_SPECIAL + 1>(items);
+  return new ConfigurationSection(
+      node, configurationWord, sectionWord, dotWord,
+      slot<ParaSourceComputer>(s, CONFIG_SOURCE),
+      slot<ParaObjectComputer>(s, CONFIG_OBJECT),
+      slot<ParaSpecialNames>(s, CONFIG_SPECIAL));
 }
 
 ParaObjectComputer *makeObjectComputer(Node *node, Word *objectComputerWord,
@@ -236,91 +242,32 @@ FileDescription *makeFileDescription(Node *node, Word *fdWord, Word *fileName,
                                      Word *dotWord, DataDescList *recordList,
                                      ParsingItemList<FileDescClsType> *items) {
   QM_ASSERT(items, "file description without clause list");
-  ClauseExternalFile *external = nullptr;
-  ClauseGlobalFile *global = nullptr;
-  ClauseBlock *block = nullptr;
-  ClauseRecord *record = nullptr;
-  ClauseLabel *label = nullptr;
-  ClauseValueOf *valueOf = nullptr;
-  ClauseRecordingMode *recordingMode = nullptr;
-  ClauseDataRecord *dataRecord = nullptr;
-  ClauseLinage *linage = nullptr;
-  ClauseCodeSet *codeSet = nullptr;
-  ClauseReport *report = nullptr;
-  ClauseRwStyle *style = nullptr;
-  for (ParsingItemContainer<FileDescClsType> *item : *items) {
-    switch (item->getType()) {
-    case FILE_DESC_CLS_EXTERNAL:
-      external = as<ClauseExternalFile>(item);
-      break;
-    case FILE_DESC_CLS_GLOBAL:
-      global = as<ClauseGlobalFile>(item);
-      break;
-    case FILE_DESC_CLS_BLOCK:
-      block = as<ClauseBlock>(item);
-      break;
-    case FILE_DESC_CLS_RECORD:
-      record = as<ClauseRecord>(item);
-      break;
-    case FILE_DESC_CLS_LABEL:
-      label = as<ClauseLabel>(item);
-      break;
-    case FILE_DESC_CLS_VALUE:
-      valueOf = as<ClauseValueOf>(item);
-      break;
-    case FILE_DESC_CLS_RECORDING:
-      recordingMode = as<ClauseRecordingMode>(item);
-      break;
-    case FILE_DESC_CLS_DATA:
-      dataRecord = as<ClauseDataRecord>(item);
-      break;
-    case FILE_DESC_CLS_LINAGE:
-      linage = as<ClauseLinage>(item);
-      break;
-    case FILE_DESC_CLS_CODESET:
-      codeSet = as<ClauseCodeSet>(item);
-      break;
-    case FILE_DESC_CLS_REPORT:
-      report = as<ClauseReport>(item);
-      break;
-    case FILE_DESC_CLS_STYLE:
-      style = as<ClauseRwStyle>(item);
-      break;
-    default:
-      break;
-    }
-  }
-  return new FileDescription(node, fdWord, fileName, dotWord, recordList,
-                             external, global, block, record, label, valueOf,
-                             dataRecord, linage, recordingMode, codeSet, report,
-                             style);
+  // CONTROL and FORMATTED RECORD clauses have a slot but no member.
+  auto s = lastOfKind<FILE_DESC_CLS_STYLE + 1>(items);
+  return new FileDescription(
+      node, fdWord, fileName, dotWord, recordList,
+      slot<ClauseExternalFile>(s, FILE_DESC_CLS_EXTERNAL),
+      slot<ClauseGlobalFile>(s, FILE_DESC_CLS_GLOBAL),
+      slot<ClauseBlock>(s, FILE_DESC_CLS_BLOCK),
+      slot<ClauseRecord>(s, FILE_DESC_CLS_RECORD),
+      slot<ClauseLabel>(s, FILE_DESC_CLS_LABEL),
+      slot<ClauseValueOf>(s, FILE_DESC_CLS_VALUE),
+      slot<ClauseDataRecord>(s, FILE_DESC_CLS_DATA),
+      slot<ClauseLinage>(s, FILE_DESC_CLS_LINAGE),
+      slot<ClauseRecordingMode>(s, FILE_DESC_CLS_RECORDING),
+      slot<ClauseCodeSet>(s, FILE_DESC_CLS_CODESET),
+      slot<ClauseReport>(s, FILE_DESC_CLS_REPORT),
+      slot<ClauseRwStyle>(s, FILE_DESC_CLS_STYLE));
 }
 
 ClauseLinage *makeClauseLinage(Node *node, Word *linageWord, Word *isWord,
                                Expression *lines, Word *linesWord,
                                ParsingItemList<LinageType> *phrases) {
-  LinageFooting *footing = nullptr;
-  LinageTop *top = nullptr;
-  LinageBottom *bottom = nullptr;
-  if (phrases) {
-    for (ParsingItemContainer<LinageType> *phrase : *phrases) {
-      switch (phrase->getType()) {
-      case LINAGE_FOOTING:
-        footing = as<LinageFooting>(phrase);
-        break;
-      case LINAGE_TOP:
-        top = as<LinageTop>(phrase);
-        break;
-      case LINAGE_BOTTOM:
-        bottom = as<LinageBottom>(phrase);
-        break;
-      default:
-        break;
-      }
-    }
-  }
-  return new ClauseLinage(node, linageWord, isWord, lines, linesWord, footing,
-                          top, bottom);
+  auto s = lastOfKind<LINAGE_BOTTOM + 1>(phrases);
+  return new ClauseLinage(node, linageWord, isWord, lines, linesWord,
+                          slot<LinageFooting>(s, LINAGE_FOOTING),
+                          slot<LinageTop>(s, LINAGE_TOP),
+                          slot<LinageBottom>(s, LINAGE_BOTTOM));
 }
 
 DataDivision *makeDataDivision(Node *node, Word *dataWord, Word *divisionWord,
@@ -330,74 +277,56 @@ DataDivision *makeDataDivision(Node *node, Word *dataWord, Word *divisionWord,
   QM_ASSERT(items, "data division without section list");
   MagicWord *magic = MagicWord::getReference();
   bool upper = ctx.isUppderCase();
-  // Hands a storage section's entries to the context-word table.
-  auto registerEntries = [&](DataDescList *entries) {
-    if (entries && !entries->empty())
-      magic->setDataStructure(entries, upper);
-  };
-
-  FileSection *file = nullptr;
-  WorkingSection *working = nullptr;
-  LocalSection *local = nullptr;
-  LinkageSection *linkage = nullptr;
-  BasedSection *based = nullptr;
-  ConstantSection *constant = nullptr;
-  IDMSSchemaSection *schema = nullptr;
-  IDMSMapSection *map = nullptr;
-  ReportSection *report = nullptr;
+  // The entries of the file and storage sections go to the context-word
+  // table as their sections are met.
   for (ParsingItemContainer<DataDivisionSectionType> *item : *items) {
+    DataDescList *entries = nullptr;
     switch (item->getType()) {
     case SECTION_FILE:
-      file = as<FileSection>(item);
-      if (file && file->getFileSectionSize() > 0)
-        for (auto fd = file->getFileSectionBegin(),
-                  fdEnd = file->getFileSectionEnd();
-             fd != fdEnd; ++fd)
-          magic->setDataStructure((*fd)->getRecordList(), upper);
+      if (FileSection *file = as<FileSection>(item))
+        if (file->getFileSectionSize() > 0)
+          for (auto fd = file->getFileSectionBegin(),
+                    end = file->getFileSectionEnd();
+               fd != end; ++fd)
+            magic->setDataStructure((*fd)->getRecordList(), upper);
       break;
     case SECTION_WORKING:
-      working = as<WorkingSection>(item);
-      if (working)
-        registerEntries(working->getWorkSectionDescList());
+      if (WorkingSection *s = as<WorkingSection>(item))
+        entries = s->getWorkSectionDescList();
       break;
     case SECTION_LOCAL:
-      local = as<LocalSection>(item);
-      if (local)
-        registerEntries(local->getLocalSectionDescList());
+      if (LocalSection *s = as<LocalSection>(item))
+        entries = s->getLocalSectionDescList();
       break;
     case SECTION_LINKAGE:
-      linkage = as<LinkageSection>(item);
-      if (linkage)
-        registerEntries(linkage->getLinkSectionDescList());
+      if (LinkageSection *s = as<LinkageSection>(item))
+        entries = s->getLinkSectionDescList();
       break;
     case SECTION_BASED:
-      based = as<BasedSection>(item);
-      if (based)
-        registerEntries(based->getBasedSectionDescList());
-      break;
-    case SECTION_CONSTANT:
-      constant = as<ConstantSection>(item);
-      break;
-    case SECTION_SCHEMA:
-      schema = as<IDMSSchemaSection>(item);
-      break;
-    case SECTION_MAP:
-      map = as<IDMSMapSection>(item);
-      break;
-    case SECTION_REPORT:
-      report = as<ReportSection>(item);
+      if (BasedSection *s = as<BasedSection>(item))
+        entries = s->getBasedSectionDescList();
       break;
     default:
       break;
     }
+    if (entries && !entries->empty())
+      magic->setDataStructure(entries, upper);
   }
-  DataDivision *division = new DataDivision(node, file, working, local,
-                                            linkage, schema, map, based,
-                                            constant);
+
+  auto s = lastOfKind<SECTION_REPORT + 1>(items);
+  DataDivision *division = new DataDivision(
+      node, slot<FileSection>(s, SECTION_FILE),
+      slot<WorkingSection>(s, SECTION_WORKING),
+      slot<LocalSection>(s, SECTION_LOCAL),
+      slot<LinkageSection>(s, SECTION_LINKAGE),
+      slot<IDMSSchemaSection>(s, SECTION_SCHEMA),
+      slot<IDMSMapSection>(s, SECTION_MAP),
+      slot<BasedSection>(s, SECTION_BASED),
+      slot<ConstantSection>(s, SECTION_CONSTANT));
   division->setDataWord(dataWord);
   division->setDivisionWord(divisionWord);
   division->setDotWord(dotWord);
-  division->setSectionReport(report);
+  division->setSectionReport(slot<ReportSection>(s, SECTION_REPORT));
   return division;
 }
 
@@ -414,54 +343,24 @@ makeReportDescription(Node *node, Word *rdWord, Word *reportName, Word *isWord,
   rd->setDotWord(dotWord);
   rd->setRecordList(entries);
 
-  PhraseHeading *heading = nullptr;
-  PhraseFirstDetail *firstDetail = nullptr;
-  PhraseLastDetail *lastDetail = nullptr;
-  PhraseControlFooting *footing = nullptr;
-  PhrasePageLimit *page = nullptr;
-  if (clauses) {
-    for (ParsingItemContainer<ReportDescClsType> *item : *clauses) {
-      switch (item->getType()) {
-      case RPT_DESC_CLS_ALLOW:
-        rd->setAllowClause(as<ClauseAllow>(item));
-        break;
-      case RPT_DESC_CLS_CODE:
-        rd->setCodeClause(as<ClauseCode>(item));
-        break;
-      case RPT_DESC_CLS_CONTROL:
-        rd->setControlClause(as<ClauseControl>(item));
-        break;
-      case RPT_DESC_CLS_LINELIMIT:
-        rd->setLineLimitClause(as<ClauseLineLimit>(item));
-        break;
-      case RPT_DESC_CLS_STYLE:
-        rd->setRdStyleClause(as<ClauseRdStyle>(item));
-        break;
-      case RPT_DESC_CLS_OVERFLOW:
-        rd->setOverflowClause(as<ClauseOverflow>(item));
-        break;
-      case RPT_DESC_CLS_PAGELIMIT_HEADING:
-        heading = as<PhraseHeading>(item);
-        break;
-      case RPT_DESC_CLS_PAGELIMIT_FIRSTDETAIL:
-        firstDetail = as<PhraseFirstDetail>(item);
-        break;
-      case RPT_DESC_CLS_PAGELIMIT_LASTDETAIL:
-        lastDetail = as<PhraseLastDetail>(item);
-        break;
-      case RPT_DESC_CLS_PAGELIMIT_FOOTING:
-        footing = as<PhraseControlFooting>(item);
-        break;
-      case RPT_DESC_CLS_PAGELIMIT_PAGE:
-        page = as<PhrasePageLimit>(item);
-        break;
-      default:
-        break;
-      }
-    }
-  }
+  auto s = lastOfKind<RPT_DESC_CLS_PAGELIMIT_PAGE + 1>(clauses);
+  rd->setAllowClause(slot<ClauseAllow>(s, RPT_DESC_CLS_ALLOW));
+  rd->setCodeClause(slot<ClauseCode>(s, RPT_DESC_CLS_CODE));
+  rd->setControlClause(slot<ClauseControl>(s, RPT_DESC_CLS_CONTROL));
+  rd->setLineLimitClause(slot<ClauseLineLimit>(s, RPT_DESC_CLS_LINELIMIT));
+  rd->setRdStyleClause(slot<ClauseRdStyle>(s, RPT_DESC_CLS_STYLE));
+  rd->setOverflowClause(slot<ClauseOverflow>(s, RPT_DESC_CLS_OVERFLOW));
+
+  PhrasePageLimit *page =
+      slot<PhrasePageLimit>(s, RPT_DESC_CLS_PAGELIMIT_PAGE);
   if (!page)
     return rd;
+  auto *heading = slot<PhraseHeading>(s, RPT_DESC_CLS_PAGELIMIT_HEADING);
+  auto *firstDetail =
+      slot<PhraseFirstDetail>(s, RPT_DESC_CLS_PAGELIMIT_FIRSTDETAIL);
+  auto *lastDetail =
+      slot<PhraseLastDetail>(s, RPT_DESC_CLS_PAGELIMIT_LASTDETAIL);
+  auto *footing = slot<PhraseControlFooting>(s, RPT_DESC_CLS_PAGELIMIT_FOOTING);
 
   // The clause begins at the last present phrase of the order HEADING,
   // FIRST DETAIL, LAST DETAIL, FOOTING and ends with the page phrase.
