@@ -19,26 +19,6 @@ void ConvertAST::visit(Program *p) {
   ResultProgram = out;
 }
 
-// Makes the SYMBOLIC CHARACTERS names of the unit's SPECIAL-NAMES known
-// before its data and procedure divisions are converted.
-static void registerSymbolicChars(EnvironmentDivision *env) {
-  ConfigurationSection *config = env ? env->getConfigurationSection() : nullptr;
-  ParaSpecialNames *names = config ? config->getSpecialNames() : nullptr;
-  if (!names || !names->getSymbolicListSize())
-    return;
-  ConvertAST sub;
-  for (auto c = names->getSymbolicListBegin(); c != names->getSymbolicListEnd();
-       ++c) {
-    if (!(*c)->getSymbolicListSize())
-      continue;
-    for (auto p = (*c)->getSymbolicListBegin(); p != (*c)->getSymbolicListEnd();
-         ++p) {
-      sub.initialize();
-      (*p)->accept(sub);
-    }
-  }
-}
-
 // One program with its divisions and, after them, its nested programs. The
 // symbolic characters it declares hold in it and in its nested programs
 // only; a unit without an identification division is skipped.
@@ -50,9 +30,13 @@ void ConvertAST::visit(SourceUnit *u) {
   u->getIDDivision()->accept(sub);
   auto *out = new qmcob::SourceUnit(LOC(u), sub.ResultIdentificationDivision,
                                     nullptr, nullptr, nullptr, nullptr);
-  // The environment division joins with the conversion of its sections;
-  // its symbolic characters are registered already.
-  registerSymbolicChars(u->getEnvironmentDivision());
+  // The environment division comes first: its symbolic characters hold in
+  // the data and procedure divisions.
+  if (EnvironmentDivision *env = u->getEnvironmentDivision()) {
+    sub.initialize();
+    env->accept(sub);
+    out->setEnvironmentDivision(sub.ResultEnvironmentDivision);
+  }
   if (DataDivision *data = u->getDataDivision()) {
     sub.initialize();
     data->accept(sub);
@@ -73,13 +57,4 @@ void ConvertAST::visit(SourceUnit *u) {
   }
   truncateSymbolicChars(symbolsBefore);
   ResultSourceUnit = out;
-}
-
-// Each symbolic-character name becomes known to the data references that
-// follow.
-void ConvertAST::visit(PhrsSymbolic *p) {
-  if (!p->getSourceListSize())
-    return;
-  for (auto it = p->getSourceListBegin(); it != p->getSourceListEnd(); ++it)
-    addSymbolicChar(toUpperText((*it)->getWordData()));
 }
