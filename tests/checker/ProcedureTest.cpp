@@ -268,4 +268,106 @@ TEST(Procedure, DeclarativesCopyOfAMainSection) {
   EXPECT_TRUE(lines(eh).empty());
 }
 
+// A report of two groups; USE BEFORE REPORTING numbers the groups it names.
+struct TwoGroupReport {
+  ReportDescription *Report = new ReportDescription(new Node());
+  ReportDataDescription *G1, *G2;
+  explicit TwoGroupReport(Unit &u) {
+    Report->setReportName(word("R"));
+    G1 = group("G1");
+    G2 = group("G2");
+    u.Data->setReportSection(new ReportDescList{Report});
+  }
+  ReportDataDescription *group(const char *name) {
+    auto *g = new ReportDataDescription(new Node());
+    g->setLevelNum(1);
+    g->setDataName(word(name));
+    g->setStorageType(STORAGE_REPORT);
+    g->setReportDescription(Report);
+    Report->addRecord(g);
+    return g;
+  }
+};
+
+TEST(Procedure, ReportDeclarativesAreNumberedAndListed) {
+  Unit u("PROG1", {});
+  u.addFile("F");
+  TwoGroupReport rpt(u);
+  auto use = [](UseTimingType timing, IdentifierExpression *id) {
+    return new UseStatement(at(12), timing, UPT_FILES, ULD_NONE, false,
+                            new IdentList{id}, nullptr);
+  };
+  auto decl = [](UseStatement *use) {
+    return new Declaratives(new Node(),
+                            new Section(new Node(), word("D"), nullptr,
+                                        nullptr, nullptr),
+                            use);
+  };
+  Declaratives *io = decl(use(UTT_ERROR,
+                              new FileIdentifierExpression(at(12), word("F"))));
+  Declaratives *r1 = decl(use(UTT_BEFORE_REPORTING, ref({"G1"})));
+  Declaratives *r2 = decl(use(UTT_BEFORE_REPORTING, ref({"G2"})));
+  Declaratives *plain = decl(nullptr);
+  u.Proc->setDeclList(new DclrList{io, r1, r2, plain});
+  ErrorHandler eh;
+  SemanticChecker checker(eh);
+  checker.semanticCheck(*program({&u}));
+  EXPECT_TRUE(lines(eh).empty());
+  EXPECT_EQ(rpt.G1->getDeclIndex(), 1);
+  EXPECT_EQ(rpt.G2->getDeclIndex(), 2);
+  EXPECT_EQ(rpt.Report->getDeclIndexCnt(), 2);
+  std::vector<Declaratives *> base(u.Proc->getBaseDeclBegin(),
+                                   u.Proc->getBaseDeclEnd());
+  std::vector<Declaratives *> report(u.Proc->getRptDeclBegin(),
+                                     u.Proc->getRptDeclEnd());
+  EXPECT_EQ(base, (std::vector<Declaratives *>{io, plain}));
+  EXPECT_EQ(report, (std::vector<Declaratives *>{r1, r2, plain}));
+  EXPECT_FALSE(checker.getIsDeclaratives());
+  EXPECT_EQ(checker.getCurrentRD(), nullptr);
+}
+
+// Inside report declaratives a subscript item that a SOURCE entry uses makes
+// the entry's move be done again: a MOVE is recorded for the report code.
+TEST(Procedure, ReportSourceSubscriptedByADeclarativesItem) {
+  Unit u("PROG1", {});
+  TwoGroupReport rpt(u);
+  DataDescription *idx = item(1, "IDX", "9(2)");
+  DataDescription *tab = item(1, "TAB", "");
+  DataDescription *elem = item(5, "ELEM", "X(3)", STORAGE_WORKING, tab);
+  elem->setOccurs(new ClauseOccurs(new Node(), nullptr, num("5"), nullptr,
+                                   nullptr, nullptr));
+  u.Data->setWorkSection(new DataDescList{idx, tab});
+  idx->addUsedRD(rpt.Report);
+  auto *src = new SourceClauseExpr(new Node());
+  src->setSourceExprType(RSE_EXPRESSION);
+  src->setExpr(ref({"ELEM"}, at(13), {ref({"IDX"})}));
+  auto *clause = new ClauseSource(new Node());
+  clause->addSourceExpr(src);
+  rpt.G1->setSourceClause(clause);
+
+  TopLevel *top = TopLevel::getTopLevelInstance("");
+  top->setCurrentSourceUnit(u.Src);
+  size_t movesBefore = top->getDummyListUsedMoveSize();
+  ErrorHandler eh;
+  SemanticChecker checker(eh);
+  // The SOURCE operand as the report checks leave it: resolved.
+  checker.semanticCheck(*llvm::cast<DataIdentifierExpression>(src->getExpr()),
+                        false, false);
+  checker.addUsedSrc(rpt.G1);
+  checker.addUsedSrc(rpt.G1);
+  EXPECT_EQ(checker.getUsedSrcListSize(), 1u);
+  checker.setInDeclaratives(true);
+  checker.setCurrentRD(rpt.Report);
+  EXPECT_TRUE(checker.semanticCheck(*ref({"IDX"}), false, false));
+  EXPECT_EQ(idx->getAccessWay(), 1);
+  EXPECT_EQ(elem->getAccessWay(), 1);
+  EXPECT_EQ(rpt.G1->getAccessWay(), 2);
+  ASSERT_EQ(top->getDummyListUsedMoveSize(), movesBefore + 1);
+  auto *move = llvm::cast<MoveStatement>(
+      *std::prev(top->getDummyListUsedMoveEnd()));
+  EXPECT_EQ(move->getSource(), src->getExpr());
+  EXPECT_EQ((*move->getTargetListBegin())->getDataDescription(), rpt.G1);
+  EXPECT_TRUE(lines(eh).empty());
+}
+
 } // namespace
