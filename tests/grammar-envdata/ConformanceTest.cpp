@@ -199,10 +199,12 @@ TEST_P(Conformance, ProgramsGetThroughTheirDataDivision) {
             << " programs get through their data division\n";
 }
 
-// One test per module, so that they run side by side.
+// One test per module (the two large ones by their first digit), so
+// that they run side by side.
 INSTANTIATE_TEST_SUITE_P(Modules, Conformance,
                          testing::Values("CM", "DB", "EX", "IC", "IF", "IX",
-                                         "NC", "OB", "RL", "RW", "SG", "SM",
-                                         "SQ", "ST"));
+                                         "NC1", "NC2", "NC3", "NC4", "OB",
+                                         "RL", "RW", "SG", "SM", "SQ1", "SQ2",
+                                         "SQ3", "SQ4", "ST"));
 
 } // namespace
