@@ -1,0 +1,61 @@
+// INITIALIZE: the initial-value images that its simple form copies over a
+// receiving item, and the marks of the items whose contents it must keep.
+#ifndef QMCOB_CODEGEN_CGSTMTINITIALIZE_H
+#define QMCOB_CODEGEN_CGSTMTINITIALIZE_H
+
+#include <string>
+
+namespace llvm {
+class Constant;
+class GlobalVariable;
+} // namespace llvm
+
+namespace qmcob {
+
+class DataDescription;
+class InitializeStatement;
+class SubscriptModifier;
+
+class CGStmtInitialize {
+public:
+  explicit CGStmtInitialize(InitializeStatement *stmt) : CurrStmt(stmt) {}
+
+  InitializeStatement *getCurrStmt() const { return CurrStmt; }
+
+  // The global holding the image of `item`; a subscript modifier asks for
+  // one occurrence of an item with OCCURS.
+  llvm::GlobalVariable *getGlobalInitVar(DataDescription &item,
+                                         SubscriptModifier *sub);
+
+  // The structured image, typed as the item.
+  llvm::Constant *getllvmConstantVar(DataDescription &item);
+  llvm::Constant *getllvmConstantVarGroup(DataDescription &item);
+  llvm::Constant *getllvmConstantVarElem(DataDescription &item);
+  llvm::Constant *getllvmConstantVarElemEach(DataDescription &item);
+  llvm::Constant *getllvmConstantVarNotValue(DataDescription &item);
+
+  // The byte form, for items that others redefine.
+  std::string getStringRedefineObject(DataDescription &item);
+  std::string getStringRedefineObjectElemEach(DataDescription &item);
+  std::string getStringRedefineObjectNotValue(DataDescription &item);
+
+  // Character images of items held as characters or packed decimal.
+  std::string getStringForDisplay(DataDescription &item);
+  std::string getStringForDisplayNumeric(DataDescription &item);
+  std::string getStringForDisplayNonNumeric(DataDescription &item);
+  std::string getStringForDisplayAlphaNumericEdited(DataDescription &item);
+  std::string getStringForDisplayNumericEdited(DataDescription &item);
+  std::string getStringForPacked(DataDescription &item);
+  std::string getStringForDisplay1(DataDescription &item);
+
+private:
+  void mark(DataDescription &item);
+  llvm::Constant *bytes(const std::string &s);
+  std::string groupBytes(DataDescription &item);
+
+  InitializeStatement *CurrStmt;
+};
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,445 @@
+// Initial-value images of INITIALIZE: every elementary item gets the value
+// of its category and usage (spaces, zero, edited zero), VALUE clauses play
+// no part; index, pointer and FILLER items are marked to be kept.
+#include "Codegen/CGStmtInitialize.h"
+
+#include "Analyzer/TopLevel.h"
+#include "CGDeclUtil.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/CGEmit.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Module.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <vector>
+
+using namespace llvm;
+
+namespace qmcob {
+
+namespace {
+
+// An image built once per item and extent, with the items it marked.
+struct BuiltImage {
+  GlobalVariable *Global = nullptr;
+  std::vector<DataDescription *> Marks;
+};
+
+std::map<std::pair<DataDescription *, bool>, BuiltImage> &builtImages() {
+  static auto *Images = new std::map<std::pair<DataDescription *, bool>, BuiltImage>();
+  return *Images;
+}
+
+// The marks of the image being built, when one is.
+std::vector<DataDescription *> *&currentMarks() {
+  static std::vector<DataDescription *> *Marks = nullptr;
+  return Marks;
+}
+
+bool isFiller(const DataDescription &item) {
+  std::string n = dataNameOf(item);
+  std::transform(n.begin(), n.end(), n.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
+  return n == "FILLER";
+}
+
+bool hasMember(const DataDescription *child) {
+  return !child->isRedefineSubject() && child->getLevelNum() != 88;
+}
+
+} // namespace
+
+void CGStmtInitialize::mark(DataDescription &item) {
+  if (CurrStmt)
+    CurrStmt->addPointerDescList(&item);
+  if (std::vector<DataDescription *> *m = currentMarks())
+    m->push_back(&item);
+}
+
+Constant *CGStmtInitialize::bytes(const std::string &s) {
+  return ConstantDataArray::getString(getCtx(), s, false);
+}
+
+GlobalVariable *CGStmtInitialize::getGlobalInitVar(DataDescription &item,
+                                                   SubscriptModifier *sub) {
+  bool oneOccurrence = sub && item.getOccurs();
+  if (!oneOccurrence)
+    if (auto *g = dyn_cast_or_null<GlobalVariable>(item.getInitValue()))
+      return g;
+  BuiltImage &built = builtImages()[{&item, oneOccurrence}];
+  if (built.Global) {
+    for (DataDescription *d : built.Marks)
+      if (CurrStmt)
+        CurrStmt->addPointerDescList(d);
+    return built.Global;
+  }
+  // One occurrence is typed with the item's OCCURS set aside.
+  ClauseOccurs *occurs = item.getOccurs();
+  Type *savedType = item.getItemType();
+  if (oneOccurrence) {
+    item.setOccurs(nullptr);
+    item.setItemType(nullptr);
+  }
+  CGDecl decl;
+  Type *ty = decl.getType(item);
+  currentMarks() = &built.Marks;
+  Constant *init = getllvmConstantVar(item);
+  currentMarks() = nullptr;
+  if (oneOccurrence) {
+    item.setOccurs(occurs);
+    item.setItemType(savedType);
+  }
+  auto *g = new GlobalVariable(*getTop()->getModule(), ty, false,
+                               GlobalValue::InternalLinkage, nullptr,
+                               "qmcob_init_" + dataNameOf(item));
+  g->setInitializer(init);
+  size_t align = item.getAlignBytes();
+  if (align <= 4)
+    align = item.isGroupItem() ? 8 : 4;
+  g->setAlignment(Align(align));
+  built.Global = g;
+  if (!oneOccurrence)
+    item.setInitValue(g);
+  return g;
+}
+
+Constant *CGStmtInitialize::getllvmConstantVar(DataDescription &item) {
+  if (item.isGroupItem())
+    return getllvmConstantVarGroup(item);
+  return getllvmConstantVarElem(item);
+}
+
+Constant *CGStmtInitialize::getllvmConstantVarGroup(DataDescription &item) {
+  CGDecl decl;
+  Type *ty = decl.getType(item);
+  if (item.isRedefineObject()) {
+    mark(item);
+    std::string s = groupBytes(item);
+    s.resize(largestSize(item), '\0');
+    return bytes(s);
+  }
+  auto structOf = [&](bool renamesAsZero) {
+    std::vector<Constant *> members;
+    for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
+         it != end; ++it) {
+      DataDescription *child = *it;
+      if (!hasMember(child))
+        continue;
+      if (child->getLevelNum() == 66) {
+        if (renamesAsZero)
+          members.push_back(getllvmConstantVarNotValue(*child));
+        continue;
+      }
+      if (Constant *c = getllvmConstantVar(*child))
+        members.push_back(c);
+    }
+    return ConstantStruct::get(cast<StructType>(item.getItemElemType()),
+                               members);
+  };
+  if (!item.getOccurs())
+    return structOf(true);
+  std::vector<Constant *> elems(occursMax(item), structOf(false));
+  return ConstantArray::get(cast<ArrayType>(ty), elems);
+}
+
+Constant *CGStmtInitialize::getllvmConstantVarElem(DataDescription &item) {
+  CGDecl decl;
+  Type *ty = decl.getType(item);
+  if (!ty)
+    return nullptr;
+  if (item.isRedefineObject()) {
+    mark(item);
+    std::string s = getStringRedefineObject(item);
+    s.resize(largestSize(item), '\0');
+    return bytes(s);
+  }
+  Constant *one = getllvmConstantVarElemEach(item);
+  if (!item.getOccurs())
+    return one;
+  return ConstantArray::get(cast<ArrayType>(ty),
+                            std::vector<Constant *>(occursMax(item), one));
+}
+
+Constant *CGStmtInitialize::getllvmConstantVarNotValue(DataDescription &item) {
+  CGDecl decl;
+  Type *ty = decl.getType(item);
+  if (item.getOccurs() && ty->isArrayTy() && !item.isRedefineObject())
+    ty = item.getItemElemType();
+  return decl.getllvmConstantVarNotValue(ty);
+}
+
+Constant *CGStmtInitialize::getllvmConstantVarElemEach(DataDescription &item) {
+  Type *elem = item.getItemElemType();
+  switch (usageOf(item)) {
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4:
+  case USAGE_COMP5:
+    if (isFiller(item) || !elem->isIntegerTy()) {
+      if (isFiller(item))
+        mark(item);
+      return Constant::getNullValue(elem);
+    }
+    return ConstantInt::get(elem, 0, isSignedItem(item));
+  case USAGE_COMP1:
+  case USAGE_COMP2:
+    return ConstantFP::get(elem, 0.0);
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    if (isFiller(item)) {
+      mark(item);
+      return Constant::getNullValue(elem);
+    }
+    return bytes(getStringForPacked(item));
+  case USAGE_DISPLAY:
+    if (isFiller(item)) {
+      mark(item);
+      return Constant::getNullValue(elem);
+    }
+    return bytes(getStringForDisplay(item));
+  case USAGE_DISPLAY1:
+    if (isFiller(item)) {
+      mark(item);
+      return Constant::getNullValue(elem);
+    }
+    return bytes(getStringForDisplay1(item));
+  case USAGE_INDEX:
+    mark(item);
+    return ConstantInt::get(elem, 1);
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    mark(item);
+    return Constant::getNullValue(elem);
+  default:
+    QM_UNREACHABLE("INITIALIZE of a national item is not supported");
+  }
+}
+
+// ---- byte form --------------------------------------------------------
+
+std::string CGStmtInitialize::groupBytes(DataDescription &item) {
+  std::string one;
+  for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
+       it != end; ++it) {
+    DataDescription *child = *it;
+    if (hasMember(child) && child->getLevelNum() != 66)
+      one += getStringRedefineObject(*child);
+  }
+  std::string out;
+  for (size_t i = 0; i < occursMax(item); ++i)
+    out += one;
+  return out;
+}
+
+std::string CGStmtInitialize::getStringRedefineObject(DataDescription &item) {
+  if (item.isGroupItem())
+    return groupBytes(item);
+  std::string one = getStringRedefineObjectElemEach(item);
+  std::string out;
+  for (size_t i = 0; i < occursMax(item); ++i)
+    out += one;
+  return out;
+}
+
+std::string CGStmtInitialize::getStringRedefineObjectElemEach(DataDescription &item) {
+  switch (usageOf(item)) {
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4:
+  case USAGE_COMP5:
+    return std::string(binaryBytes(digitsOf(item)), '\0');
+  case USAGE_COMP1:
+    return std::string(4, '\0');
+  case USAGE_COMP2:
+    return std::string(8, '\0');
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    return getStringForPacked(item);
+  case USAGE_DISPLAY:
+    return getStringForDisplay(item);
+  case USAGE_DISPLAY1:
+    return getStringForDisplay1(item);
+  case USAGE_INDEX:
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    mark(item);
+    return getStringRedefineObjectNotValue(item);
+  default:
+    QM_UNREACHABLE("INITIALIZE of a national item is not supported");
+  }
+}
+
+std::string CGStmtInitialize::getStringRedefineObjectNotValue(DataDescription &item) {
+  switch (usageOf(item)) {
+  case USAGE_INDEX:
+    return std::string(4, '\0');
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    return std::string(getTop()->getWordSize() == 64 ? 8 : 4, '\0');
+  case USAGE_DISPLAY1:
+    return std::string(2 * static_cast<size_t>(
+                               item.getPicture() ? item.getPicture()->getSize()
+                                                 : 0),
+                       ' ');
+  default:
+    QM_UNREACHABLE("no image for this usage");
+  }
+}
+
+// ---- character images -------------------------------------------------
+
+std::string CGStmtInitialize::getStringForDisplay(DataDescription &item) {
+  switch (item.getDataCategory()) {
+  case DC_NUMERIC:
+    return getStringForDisplayNumeric(item);
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_NATIONAL:
+  case DC_NATIONAL_EDITED:
+    return getStringForDisplayNonNumeric(item);
+  case DC_ALPHANUMERIC_EDITED:
+    return getStringForDisplayAlphaNumericEdited(item);
+  case DC_NUMERIC_EDITED:
+    return getStringForDisplayNumericEdited(item);
+  default:
+    // No image for this category: the item's bytes are left as zeros of
+    // its size, so the image keeps the item's length.
+    return std::string(displayBytes(item), '\0');
+  }
+}
+
+std::string CGStmtInitialize::getStringForDisplayNumeric(DataDescription &item) {
+  std::string digits(static_cast<size_t>(digitsOf(item)), '0');
+  ClauseSign *sign = item.getSign();
+  if (!sign || !sign->isSeperate())
+    return digits;
+  return sign->isLeading() ? "+" + digits : digits + "+";
+}
+
+std::string CGStmtInitialize::getStringForDisplayNonNumeric(DataDescription &item) {
+  size_t size = static_cast<size_t>(item.getPicture()->getSize());
+  if (item.getDataCategory() != DC_NATIONAL)
+    return std::string(size, ' ');
+  std::string out;
+  for (size_t i = 0; i < size; ++i)
+    out += "\x81\x40";
+  return out;
+}
+
+std::string CGStmtInitialize::getStringForDisplayAlphaNumericEdited(DataDescription &item) {
+  std::string out;
+  for (char c : item.getPicture()->getExtendedPicture())
+    out += c == '/' || c == '0' ? c : ' ';
+  out.resize(static_cast<size_t>(item.getPicture()->getSize()), ' ');
+  return out;
+}
+
+std::string CGStmtInitialize::getStringForDisplayNumericEdited(DataDescription &item) {
+  std::string e = item.getPicture()->getExtendedPicture();
+  bool creditDebit = false;
+  for (const char *sym : {"CR", "DB"}) {
+    size_t at = e.find(sym);
+    if (at != std::string::npos) {
+      e.erase(at, 2);
+      creditDebit = true;
+      break;
+    }
+  }
+  const std::string tail = creditDebit ? "  " : "";
+  if (e.find_first_of("9*") == std::string::npos) {
+    // Zero in a fully suppressed picture is blank: spaces, as a MOVE of
+    // zero leaves it.
+    size_t n = 0;
+    for (char c : e)
+      n += c != 'V';
+    return std::string(n, ' ') + tail;
+  }
+  const char InsertedSpace = '\x01';
+  std::string w;
+  for (char c : e) {
+    switch (c) {
+    case '9':
+      w += '0';
+      break;
+    case 'Z':
+    case '*':
+    case '$':
+    case '+':
+    case '-':
+    case ',':
+    case '.':
+    case '/':
+      w += c;
+      break;
+    case 'B':
+      w += InsertedSpace;
+      break;
+    case '0':
+      w += 'O';
+      break;
+    case 'V':
+      break;
+    default:
+      QM_UNREACHABLE("numeric-edited symbol without an INITIALIZE image");
+    }
+  }
+  auto isMark = [&](char c) {
+    return c == InsertedSpace || c == 'O' || c == ',' || c == '/';
+  };
+  for (size_t j = 0; j < w.size(); ++j) {
+    bool hasNext = j + 1 < w.size();
+    char next = hasNext ? w[j + 1] : '\0';
+    switch (w[j]) {
+    case '$':
+    case '+':
+      if (hasNext && next == w[j]) {
+        w[j] = ' ';
+      } else if (hasNext && isMark(next)) {
+        w[j + 1] = w[j];
+        w[j] = ' ';
+      }
+      break;
+    case '*':
+      if (hasNext && isMark(next))
+        w[j + 1] = '*';
+      break;
+    case '-':
+    case 'Z':
+      if (hasNext && isMark(next))
+        w[j + 1] = w[j];
+      w[j] = ' ';
+      break;
+    case 'O':
+      w[j] = '0';
+      break;
+    case InsertedSpace:
+      w[j] = ' ';
+      break;
+    default:
+      break;
+    }
+  }
+  return w + tail;
+}
+
+std::string CGStmtInitialize::getStringForPacked(DataDescription &item) {
+  size_t n = static_cast<size_t>(digitsOf(item)) / 2 + 1;
+  std::string out(n, '\0');
+  out[n - 1] = isSignedItem(item) ? '\x0C' : '\x0F';
+  return out;
+}
+
+std::string CGStmtInitialize::getStringForDisplay1(DataDescription &item) {
+  return getStringRedefineObjectNotValue(item);
+}
+
+} // namespace qmcob
