@@ -4,6 +4,10 @@
 #ifndef TESTS_GRAMMAR_RWIDMS_FIXTURE_H
 #define TESTS_GRAMMAR_RWIDMS_FIXTURE_H
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -37,7 +41,18 @@ inline std::string fixedFormat(const std::vector<std::string> &lines) {
   return text;
 }
 
-inline Parsed parseText(std::string text, Dialect d) {
+// Parses text as a source file, the way the compiler reads its input (the
+// classic reserved words are loaded for files only).
+inline Parsed parseText(const std::string &text, Dialect d) {
+  char path[] = "/tmp/rwidms-test-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0)
+    return Parsed();
+  close(fd);
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
   tarpan::TarpanFactory factory;
   factory.setReportWriter(d.ReportWriter);
   factory.setClassicCobol(d.Classic);
@@ -45,11 +60,12 @@ inline Parsed parseText(std::string text, Dialect d) {
   std::stringstream err;
   std::streambuf *old = std::cerr.rdbuf(err.rdbuf());
   Parsed p;
-  p.Result = factory.createParseTreeWithBuffer(text);
+  p.Result = factory.createParseTree(path);
   std::cerr.rdbuf(old);
   p.Tree = factory.getProgram();
   p.Errors = err.str();
   p.ErrorCount = factory.getErrorManager().getErrorCount();
+  unlink(path);
   return p;
 }
 
