@@ -344,6 +344,19 @@ Program *gotoDependingInline() {
   });
 }
 
+// RETURN and START name their blocks with their own word; START sorts its
+// INVALID KEY phrases by the NOT form.
+Program *fileWords() {
+  auto *ret = new ReturnStatement(
+      at(260), nullptr,
+      phrases({phrase(EXT_AT_END, false, stmts({display(261)}))}), nullptr);
+  auto *start = new StartStatement(
+      at(262), nullptr, nullptr,
+      phrases({phrase(EXT_INVALID_KEY, true, stmts({display(263)})),
+               phrase(EXT_INVALID_KEY, false, stmts({display(264)}))}));
+  return mainProgram({ret, start});
+}
+
 // A statement list entry that the front end left empty, in a sentence and
 // in an IF branch.
 Program *unbuiltStatements() {
@@ -378,6 +391,7 @@ const GraphCase Cases[] = {
     {"goto_depending_inline", gotoDependingInline},
     {"exit_perform_outside", exitPerformOutside},
     {"unbuilt_statements", unbuiltStatements},
+    {"file_words", fileWords},
 };
 
 class GraphDump : public ::testing::TestWithParam<GraphCase> {};
@@ -511,6 +525,41 @@ TEST(CFGBuilder, CallOptionsDecideDebuggerEntryAndAttachedMove) {
   }
   opt->setOptionDebug(false);
   opt->setOptionEnableCbltdli(false);
+}
+
+} // namespace
+
+namespace {
+
+// States a checked AST cannot reach stop the compiler with their text.
+TEST(CFGBuilderDeathTest, InconsistentStatementsStopWithTheirAssertion) {
+  struct Case {
+    const char *Name;
+    std::function<Statement *()> Make;
+    const char *Text;
+  };
+  const Case cases[] = {
+      {"kind without a class", [] { return new Statement(at(1), StatementType(16)); },
+       "not implemented"},
+      {"PERFORM of no known type",
+       [] { return perform(1, PST_NONE, paragraph("P", {})); }, "Unreachable"},
+      {"DELETE with an AT END phrase",
+       [] {
+         return new DeleteStatement(
+             at(1), nullptr, phrases({phrase(EXT_AT_END, false, stmts({}))}));
+       },
+       "not allow"},
+      {"CALL with an INVALID KEY phrase",
+       [] {
+         return call(1, literal("SUB"),
+                     phrases({phrase(EXT_INVALID_KEY, false, stmts({}))}));
+       },
+       "not allow"},
+  };
+  for (const Case &c : cases) {
+    Program *p = mainProgram({c.Make()});
+    EXPECT_DEATH(CFGBuilder().createModule(*p), c.Text) << c.Name;
+  }
 }
 
 } // namespace
