@@ -13,8 +13,7 @@ template <typename SectionT> static void rewritePointerRedefs(SectionT *s) {
     ConvertUtil::processPtrRedefOption(*it);
 }
 
-// The FILE and REPORT sections join with the conversion of file and report
-// descriptions.
+// The REPORT SECTION joins with the conversion of report descriptions.
 void ConvertAST::visit(DataDivision *d) {
   auto *out = new qmcob::DataDivision(LOC(d));
   ConvertAST sub;
@@ -47,6 +46,18 @@ void ConvertAST::visit(DataDivision *d) {
     rewritePointerRedefs(d->getSectionLocal());
     rewritePointerRedefs(d->getSectionLink());
   }
+  if (FileSection *files = d->getSectionFile())
+    if (files->getFileSectionSize()) {
+      auto *list = new qmcob::FileDescList();
+      for (auto it = files->getFileSectionBegin();
+           it != files->getFileSectionEnd(); ++it) {
+        qmcob::FileDescription *fd =
+            sub.convertPhrase(*it, &ConvertAST::ResultFileDescription);
+        ConvertUtil::orderQmcobFileDesc(fd);
+        list->push_back(fd);
+      }
+      out->setFileSection(list);
+    }
   if (qmcob::DataDescList *work =
           CONVERT_SECTION(WorkSection, qmcob::STORAGE_WORKING)) {
     out->setWorkFlatList(work);
