@@ -336,4 +336,49 @@ TEST_F(Expr, GlobalFileOfTheNearestEnclosingProgram) {
   EXPECT_EQ(f.getFileDescription(), near);
 }
 
+TEST_F(Expr, LinageCounterOfOneOfSeveralFiles) {
+  FileDescription *f1 = U.addFile("F1"), *f2 = U.addFile("F2");
+  DataDescription *c1 = ws(item(1, "LINAGE-COUNTER", "9(5)"));
+  DataDescription *c2 = ws(item(1, "LINAGE-COUNTER", "9(5)"));
+  c1->setFileDescription(f1);
+  c2->setFileDescription(f2);
+  auto counter = [](FileIdentifierExpression *file) {
+    return new SpecialRegisterIdentifierExpression(
+        at(32, 12, 14), SR_LINAGE_COUNTER, nullptr, word("LINAGE-COUNTER"),
+        file, nullptr, nullptr, nullptr);
+  };
+  SpecialRegisterIdentifierExpression *bare = counter(nullptr);
+  SpecialRegisterIdentifierExpression *ofF2 =
+      counter(new FileIdentifierExpression(at(32), word("F2")));
+  EXPECT_FALSE(Checker.semanticCheck(*bare));
+  EXPECT_TRUE(Checker.semanticCheck(*ofF2));
+  EXPECT_EQ(ofF2->getDataDescription(), c2);
+  EXPECT_EQ(diags(), (std::vector<std::string>{
+                         "prog.cbl:32:12 - 32:25 error 3321 : LINAGE-COUNTER "
+                         "must be qualified by its filename when one or more "
+                         "FD entries are specified."}));
+}
+
+TEST_F(Expr, ReportCounterWithoutItsReport) {
+  auto *rd = new ReportDescription(new Node());
+  rd->setReportName(word("R"));
+  DataDescription *page = item(1, "PAGE-COUNTER", "9(6)");
+  rd->setPageCount(page);
+  U.Data->setReportSection(new ReportDescList{rd});
+  auto *sr = new SpecialRegisterIdentifierExpression(
+      at(33), SR_RW_PAGE_COUNTER, nullptr, word("PAGE-COUNTER"), nullptr,
+      nullptr, nullptr, nullptr);
+  EXPECT_TRUE(Checker.semanticCheck(*sr));
+  ASSERT_TRUE(sr->getReportExpr());
+  EXPECT_EQ(sr->getReportExpr()->getReportDescription(), rd);
+  EXPECT_EQ(sr->getDataDescription(), page);
+  // With two reports an unqualified counter names neither.
+  U.Data->getReportSection()->push_back(new ReportDescription(new Node()));
+  auto *again = new SpecialRegisterIdentifierExpression(
+      at(34), SR_RW_PAGE_COUNTER, nullptr, word("PAGE-COUNTER"), nullptr,
+      nullptr, nullptr, nullptr);
+  EXPECT_FALSE(Checker.semanticCheck(*again));
+  EXPECT_EQ(EH.getErrorCount(), 1);
+}
+
 } // namespace
