@@ -234,6 +234,24 @@ TEST(DataDeclTest, InitSpaceFillsDisplayItemsOnly) {
   CompileOption::getCompileOptionInstance()->setOptionInit(false);
 }
 
+TEST(DataDeclTest, DualVariablesHoldTheNativeNumber) {
+  CodegenFixture fx;
+  CompileOption *opt = CompileOption::getCompileOptionInstance();
+  DataDescription *n = value(item(1, "DUALN", "9(7)"), num("12"));
+  n->setIsDualVar(true);
+  CGDecl decl;
+  decl.emitGlobalDeclVar(*n);
+  EXPECT_EQ(n->getItemDualValue(), nullptr);
+  opt->setOptionDual(true);
+  DataDescription *m = value(item(1, "DUALM", "S9(12)"), num("-3"));
+  m->setIsDualVar(true);
+  decl.emitGlobalDeclVar(*m);
+  auto *g = llvm::dyn_cast_or_null<llvm::GlobalVariable>(m->getItemDualValue());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(CodegenFixture::print(g), "@DUALM.1 = internal global i64 -3, align 8");
+  opt->setOptionDual(false);
+}
+
 TEST(DataDeclTest, BinaryValuesAtThePictureScale) {
   CodegenFixture fx;
   struct Case {

@@ -3,6 +3,7 @@
 #include "ASTBuild.h"
 #include "CodegenTestUtil.h"
 
+#include "Codegen/CGEmit.h"
 #include "Codegen/LiteralPool.h"
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/PredefinedVariables.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 using namespace qmcob;
@@ -58,6 +60,26 @@ TEST(OperandTest, DescriptorLayoutMatchesTheRuntime) {
             "%struct.cob_operand = type { i32, i32, i32, i32, i32, i32, "
             "%union.data, i32 }");
   EXPECT_EQ(fx.module()->getTargetTriple(), "x86_64-pc-linux-gnu");
+}
+
+TEST(OperandTest, AlphabetHandleFindsTheCollatingSequenceGlobal) {
+  CodegenFixture fx;
+  llvm::StructType *t = SpecialNamesAlphabet::getLLVMType();
+  EXPECT_EQ(t, SpecialNamesAlphabet::getLLVMType());
+  EXPECT_EQ(CodegenFixture::print(t),
+            "%special_name_alphabet.type = type { i32, [256 x i32] }");
+  llvm::GlobalVariable *g = createGlobal(t, llvm::GlobalValue::InternalLinkage,
+                                         llvm::Constant::getNullValue(t),
+                                         "default_special_names_alphabet", 4);
+  fx.Top->setCollatingSequenceName("default_special_names_alphabet");
+  fx.startFunction("ALPHA");
+  SpecialNamesAlphabet a;
+  EXPECT_EQ(a.getValue(), g);
+  a.setType(3);
+  llvm::Value *addr = a.loadAddr();
+  EXPECT_EQ(addr->getName(), "special_name_alphabet.ptr");
+  fx.finishFunction();
+  fx.expectVerified();
 }
 
 TEST(OperandTest, DataItemsAreDescribedByUsage) {
@@ -167,8 +189,9 @@ TEST(OperandTest, TemporariesStandBeforeFirstAndLoadAsTheirKind) {
   for (llvm::Instruction &i : fn->getEntryBlock()) {
     if (&i == fx.Top->getFirstInst())
       seenFirst = true;
-    if (llvm::isa<llvm::AllocaInst>(&i) && &i != fx.Top->getFirstInst())
+    if (llvm::isa<llvm::AllocaInst>(&i) && &i != fx.Top->getFirstInst()) {
       EXPECT_FALSE(seenFirst) << CodegenFixture::print(&i);
+    }
   }
   // The 4 MiB buffer is module storage, not a stack slot.
   Str4194304 big;

@@ -13,6 +13,7 @@ namespace llvm {
 class AllocaInst;
 class BasicBlock;
 class Constant;
+class GlobalVariable;
 class LLVMContext;
 class Module;
 class Type;
@@ -44,6 +45,12 @@ llvm::AllocaInst *emitEntryAlloca(llvm::Type *ty, unsigned align,
 // The type that a pointer made by the generator points to: the allocated
 // type of a slot, the value type of a global, the result of a GEP.
 llvm::Type *pointeeOf(llvm::Value *ptr);
+
+// A new global of the module: not constant unless asked, with `init` (may
+// be null) and `align` (0 for none).
+llvm::GlobalVariable *createGlobal(llvm::Type *ty, unsigned linkage,
+                                   llvm::Constant *init, const llvm::Twine &name,
+                                   unsigned align, bool isConstant = false);
 
 llvm::Constant *constI32(std::int64_t v);
 llvm::Type *i8PtrTy();

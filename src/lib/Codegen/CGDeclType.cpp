@@ -189,13 +189,12 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item) {
       item.setItemValue(g);
       return g;
     }
-    g = new GlobalVariable(*m, ty, false, GlobalValue::WeakAnyLinkage, init,
-                           name);
+    g = createGlobal(ty, GlobalValue::WeakAnyLinkage, init, name, 0);
   } else {
     GlobalValue::LinkageTypes linkage = item.getGlobal()
                                             ? GlobalValue::PrivateLinkage
                                             : GlobalValue::InternalLinkage;
-    g = new GlobalVariable(*m, ty, false, linkage, init, name);
+    g = createGlobal(ty, linkage, init, name, 0);
   }
   g->setAlignment(Align(storageAlign(item, ty)));
   item.setItemValue(g);
@@ -230,12 +229,10 @@ Value *CGDecl::emitLinkageDeclVar(DataDescription &item, bool fromEntry) {
   TopLevel *top = getTop();
   std::string name = dataNameOf(item);
   Type *ptrTy = i8PtrTy();
-  auto *g = new GlobalVariable(*top->getModule(), ptrTy, false,
-                               GlobalValue::InternalLinkage,
-                               ConstantPointerNull::get(cast<PointerType>(ptrTy)),
-                               name);
   // Pointers are stored with alignment 8.
-  g->setAlignment(Align(8));
+  GlobalVariable *g = createGlobal(
+      ptrTy, GlobalValue::InternalLinkage,
+      ConstantPointerNull::get(cast<PointerType>(ptrTy)), name, 8);
   item.setItemValue(g);
   if (fromEntry)
     return g;
@@ -292,11 +289,8 @@ void CGDecl::emitGlobalVarDual(DataDescription &item) {
       init = ConstantInt::get(ty, static_cast<std::uint64_t>(getInt64ForBinary(item)),
                               isSignedItem(item));
   }
-  auto *g = new GlobalVariable(*getTop()->getModule(), ty, false,
-                               GlobalValue::InternalLinkage, init,
-                               dataNameOf(item));
-  g->setAlignment(Align(storageAlign(item, ty)));
-  item.setItemDualValue(g);
+  item.setItemDualValue(createGlobal(ty, GlobalValue::InternalLinkage, init,
+                                     dataNameOf(item), storageAlign(item, ty)));
 }
 
 } // namespace qmcob

@@ -65,6 +65,22 @@ Type *pointeeOf(Value *ptr) {
   QM_UNREACHABLE("pointer of unknown origin");
 }
 
+// GCC 12 takes LLVM's sized operator new of User for a mismatch with its
+// operator delete; the pair is LLVM's own and matches.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+GlobalVariable *createGlobal(Type *ty, unsigned linkage, Constant *init,
+                             const Twine &name, unsigned align,
+                             bool isConstant) {
+  auto *g = new GlobalVariable(*getTop()->getModule(), ty, isConstant,
+                               static_cast<GlobalValue::LinkageTypes>(linkage),
+                               init, name);
+  if (align)
+    g->setAlignment(Align(align));
+  return g;
+}
+#pragma GCC diagnostic pop
+
 Constant *constI32(std::int64_t v) {
   return ConstantInt::get(Type::getInt32Ty(getCtx()),
                           static_cast<std::uint64_t>(v), true);

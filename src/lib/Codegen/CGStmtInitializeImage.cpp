@@ -95,14 +95,13 @@ GlobalVariable *CGStmtInitialize::getGlobalInitVar(DataDescription &item,
     item.setOccurs(occurs);
     item.setItemType(savedType);
   }
-  auto *g = new GlobalVariable(*getTop()->getModule(), ty, false,
-                               GlobalValue::InternalLinkage, nullptr,
-                               "qmcob_init_" + dataNameOf(item));
-  g->setInitializer(init);
   size_t align = item.getAlignBytes();
   if (align <= 4)
     align = item.isGroupItem() ? 8 : 4;
-  g->setAlignment(Align(align));
+  GlobalVariable *g =
+      createGlobal(ty, GlobalValue::InternalLinkage, nullptr,
+                   "qmcob_init_" + dataNameOf(item), static_cast<unsigned>(align));
+  g->setInitializer(init);
   built.Global = g;
   if (!oneOccurrence)
     item.setInitValue(g);

@@ -22,8 +22,8 @@ GlobalVariable *LiteralPool::declareLiteralString(const std::string &text) {
   Module *m = getTop()->getModule();
   QM_ASSERT(m, "module not yet created");
   Constant *data = ConstantDataArray::getString(getCtx(), text, false);
-  auto *g = new GlobalVariable(*m, data->getType(), true,
-                               GlobalValue::PrivateLinkage, data, ".str");
+  GlobalVariable *g = createGlobal(data->getType(), GlobalValue::PrivateLinkage,
+                                   data, ".str", 0, true);
   g->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
   return g;
 }

@@ -175,10 +175,8 @@ BufferVar::BufferVar(VariableTypeID kind, unsigned size, const char *name,
   // Too large for a stack frame: an internal module buffer. Temporaries are
   // used within one statement, so one buffer per temporary is enough.
   ArrayType *ty = ArrayType::get(Type::getInt8Ty(getCtx()), size);
-  auto *g = new GlobalVariable(*getTop()->getModule(), ty, false,
-                               GlobalValue::InternalLinkage,
-                               ConstantAggregateZero::get(ty), name);
-  g->setAlignment(Align(16));
+  GlobalVariable *g = createGlobal(ty, GlobalValue::InternalLinkage,
+                                   ConstantAggregateZero::get(ty), name, 16);
   setStorage(g, g->getName().str());
 }
 
