@@ -326,6 +326,21 @@ TEST(Procedure, ReportDeclarativesAreNumberedAndListed) {
   EXPECT_EQ(checker.getCurrentRD(), nullptr);
 }
 
+TEST(Procedure, UseBeforeReportingOfAnItemOutsideAnyReport) {
+  Unit u("PROG1", {item(1, "W", "X")});
+  auto *use = new UseStatement(at(14), UTT_BEFORE_REPORTING, UPT_FILES,
+                               ULD_NONE, false,
+                               new IdentList{ref({"W"}, at(14, 30, 1))},
+                               nullptr);
+  u.Proc->setDeclList(new DclrList{new Declaratives(
+      new Node(),
+      new Section(new Node(), word("D"), nullptr, nullptr, nullptr), use)});
+  EXPECT_EQ(check(program({&u})),
+            (std::vector<std::string>{
+                "prog.cbl:14:30 - 14:30 error 3003 : Invalid use of USE "
+                "statement with  file name"}));
+}
+
 // Inside report declaratives a subscript item that a SOURCE entry uses makes
 // the entry's move be done again: a MOVE is recorded for the report code.
 TEST(Procedure, ReportSourceSubscriptedByADeclarativesItem) {

@@ -170,10 +170,11 @@ bool SemanticChecker::semanticCheck(UseStatement &use) {
       if (!semanticCheck(*entry))
         return false;
       DataDescription *group = entry->getDataDescription();
-      // An item that belongs to no report cannot be numbered as a group.
+      // An item that belongs to no report cannot be numbered as a group:
+      // the USE names something it cannot be used with.
       if (!group || group->getType() != DESC_REPORT ||
           !group->getReportDescription()) {
-        errorHandler.PushError(ERR_3310, entry);
+        errorHandler.PushError(ERR_3003, entry);
         return false;
       }
       ReportDescription *rd = group->getReportDescription();
