@@ -99,6 +99,29 @@ inline size_t displayBytes(const DataDescription &item) {
   return n;
 }
 
+// The text of a USAGE DISPLAY item by its data category, from the
+// generator's builder of each kind; `fallback` for the categories without
+// one (DBCS pictures in DISPLAY, external floating point).
+template <typename Gen>
+std::string displayTextByCategory(Gen &gen, DataDescription &item,
+                                  const std::string &fallback) {
+  switch (item.getDataCategory()) {
+  case DC_NUMERIC:
+    return gen.getStringForDisplayNumeric(item);
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_NATIONAL:
+  case DC_NATIONAL_EDITED:
+    return gen.getStringForDisplayNonNumeric(item);
+  case DC_ALPHANUMERIC_EDITED:
+    return gen.getStringForDisplayAlphaNumericEdited(item);
+  case DC_NUMERIC_EDITED:
+    return gen.getStringForDisplayNumericEdited(item);
+  default:
+    return fallback;
+  }
+}
+
 // The largest size of an item that others redefine: its own size or that of
 // its largest redefinition, OCCURS counted.
 size_t largestSize(DataDescription &item);

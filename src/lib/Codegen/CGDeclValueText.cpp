@@ -72,23 +72,9 @@ bool isInsertion(char c) { return c == 'O' || c == ',' || c == '/'; }
 } // namespace
 
 std::string CGDecl::getStringForDisplay(DataDescription &item) {
-  switch (item.getDataCategory()) {
-  case DC_NUMERIC:
-    return getStringForDisplayNumeric(item);
-  case DC_ALPHABETIC:
-  case DC_ALPHANUMERIC:
-  case DC_NATIONAL:
-  case DC_NATIONAL_EDITED:
-    return getStringForDisplayNonNumeric(item);
-  case DC_ALPHANUMERIC_EDITED:
-    return getStringForDisplayAlphaNumericEdited(item);
-  case DC_NUMERIC_EDITED:
-    return getStringForDisplayNumericEdited(item);
-  default:
-    // No text rule (DBCS pictures in DISPLAY, external floating point): the
-    // item starts as it would without a VALUE clause.
-    return getStringRedefineObjectNotValue(item);
-  }
+  // Without a text rule the item starts as it would without a VALUE clause.
+  return displayTextByCategory(*this, item,
+                               getStringRedefineObjectNotValue(item));
 }
 
 std::string CGDecl::getStringForDisplayNumeric(DataDescription &item) {

@@ -253,11 +253,10 @@ std::string CGStmtInitialize::getStringRedefineObjectElemEach(DataDescription &i
   case USAGE_COMP:
   case USAGE_COMP4:
   case USAGE_COMP5:
-    return std::string(binaryBytes(digitsOf(item)), '\0');
   case USAGE_COMP1:
-    return std::string(4, '\0');
   case USAGE_COMP2:
-    return std::string(8, '\0');
+    // Zero bytes of the item's size, as when it has no VALUE clause.
+    return CGDecl().getStringRedefineObjectNotValue(item);
   case USAGE_COMP3:
   case USAGE_PACKED_DECIMAL:
     return getStringForPacked(item);
@@ -297,23 +296,9 @@ std::string CGStmtInitialize::getStringRedefineObjectNotValue(DataDescription &i
 // ---- character images -------------------------------------------------
 
 std::string CGStmtInitialize::getStringForDisplay(DataDescription &item) {
-  switch (item.getDataCategory()) {
-  case DC_NUMERIC:
-    return getStringForDisplayNumeric(item);
-  case DC_ALPHABETIC:
-  case DC_ALPHANUMERIC:
-  case DC_NATIONAL:
-  case DC_NATIONAL_EDITED:
-    return getStringForDisplayNonNumeric(item);
-  case DC_ALPHANUMERIC_EDITED:
-    return getStringForDisplayAlphaNumericEdited(item);
-  case DC_NUMERIC_EDITED:
-    return getStringForDisplayNumericEdited(item);
-  default:
-    // No image for this category: the item's bytes are left as zeros of
-    // its size, so the image keeps the item's length.
-    return std::string(displayBytes(item), '\0');
-  }
+  // No image for the other categories: zero bytes keep the item's length.
+  return displayTextByCategory(*this, item,
+                               std::string(displayBytes(item), '\0'));
 }
 
 std::string CGStmtInitialize::getStringForDisplayNumeric(DataDescription &item) {
