@@ -16,6 +16,7 @@ namespace qmcob {
 #undef CONVERT_LIST_SLOT
 #undef CONVERT_SLOT
 class DataIdentifierExpression;
+class FileIdentifierExpression;
 class IdentifierExpression;
 class LiteralExpression;
 } // namespace qmcob
@@ -66,6 +67,8 @@ public:
     child->accept(*this);
     return this->*slot;
   }
+  // A new file reference for a file-name word; null without a word.
+  qmcob::FileIdentifierExpression *convertFileName(Word *child);
   // A receiving operand with its ROUNDED word (null when not rounded).
   qmcob::RoundExpr *convertRounded(RoundedExpression *child);
 

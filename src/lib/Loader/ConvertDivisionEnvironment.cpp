@@ -220,25 +220,19 @@ void ConvertAST::visit(ConfigurationSection *c) {
       new qmcob::ConfigurationSection(LOC(c), source, object, special);
 }
 
-// A new file identifier for a file-name word; null without a word.
-static qmcob::FileIdentifierExpression *fileIdent(ConvertAST &sub, Word *w) {
-  if (!w)
-    return nullptr;
-  qmcob::Node *loc = LOC(w);
-  return new qmcob::FileIdentifierExpression(loc, sub.convertWord(w));
-}
-
 // The file identifiers of a list of file-name words.
 #define FILE_IDENTS(Obj, Stem)                                                 \
   CONVERT_RANGE(Obj, Stem, [&sub](Word *w) -> qmcob::IdentifierExpression * {  \
-    return fileIdent(sub, w);                                                  \
+    return sub.convertFileName(w);                                             \
   })
 
 void ConvertAST::visit(ClauseRerun *c) {
   ConvertAST sub;
-  qmcob::FileIdentifierExpression *file = fileIdent(sub, c->getFileName1());
+  qmcob::FileIdentifierExpression *file =
+      sub.convertFileName(c->getFileName1());
   qmcob::NumericLiteralExpression *count = numLit(sub, c->getRecordCount());
-  qmcob::FileIdentifierExpression *every = fileIdent(sub, c->getFileName2());
+  qmcob::FileIdentifierExpression *every =
+      sub.convertFileName(c->getFileName2());
   qmcob::IORerunTiming timing = qmcob::IRR_NONE;
   if (count)
     timing = qmcob::IRR_RECORDS;
@@ -256,7 +250,7 @@ void ConvertAST::visit(ClauseSame *c) {
 
 void ConvertAST::visit(PrsMultipleFile *p) {
   ConvertAST sub;
-  qmcob::FileIdentifierExpression *file = fileIdent(sub, p->getFileName());
+  qmcob::FileIdentifierExpression *file = sub.convertFileName(p->getFileName());
   ResultPrsMultipleFile =
       new qmcob::PrsMultipleFile(LOC(p), file, numLit(sub, p->getPosition()));
 }
@@ -404,7 +398,7 @@ void ConvertAST::visit(ClauseRwFirstPage *c) {
 void ConvertAST::visit(FileControlItem *f) {
   ConvertAST sub;
   qmcob::FileIdentifierExpression *file =
-      fileIdent(sub, f->getSelect()->getFileName());
+      sub.convertFileName(f->getSelect()->getFileName());
 #define CLAUSE(Getter, Slot)                                                   \
   sub.convertPhrase(f->Getter(), &ConvertAST::Result##Slot)
   qmcob::ClauseAssign *assign = CLAUSE(getAssign, ClauseAssign);

@@ -14,6 +14,15 @@ using namespace tarpan;
   X(STMT_ALTER, AlterStatement)                                                \
   X(STMT_CALL, CallStatement)                                                  \
   X(STMT_CANCEL, CancelStatement)                                              \
+  X(STMT_CLOSE, CloseStatement)                                                \
+  X(STMT_DELETE, DeleteStatement)                                              \
+  X(STMT_OPEN, OpenStatement)                                                  \
+  X(STMT_READ, ReadStatement)                                                  \
+  X(STMT_RELEASE, ReleaseStatement)                                            \
+  X(STMT_RETURN, ReturnStatement)                                              \
+  X(STMT_REWRITE, RewriteStatement)                                            \
+  X(STMT_START, StartStatement)                                                \
+  X(STMT_WRITE, WriteStatement)                                                \
   X(STMT_COMPUTE, ComputeStatement)                                            \
   X(STMT_CONTINUE, ContinueStatement)                                          \
   X(STMT_DISPLAY, DisplayStatement)                                            \
@@ -668,4 +677,150 @@ void ConvertAST::visit(UnstringStatement *s) {
   qmcob::ExcpList *overflow = CONVERT_HANDLERS(s, OverflowHandler);
   ResultStatement = new qmcob::UnstringStatement(
       LOC(s), source, into, delimiters, pointer, tallying, overflow);
+}
+
+// NO REWIND is tested after REVERSED and wins.
+void ConvertAST::visit(OpenFile *f) {
+  ConvertAST sub;
+  qmcob::OpenFileOption option = qmcob::OFO_PLAIN;
+  if (f->getReversedWord())
+    option = qmcob::OFO_REVERSED;
+  if (f->getNoWord() && f->getRewindWord())
+    option = qmcob::OFO_NO_REWIND;
+  ResultOpenFile = new qmcob::OpenFile(
+      LOC(f), sub.convertFileName(f->getFileName()), option);
+}
+
+void ConvertAST::visit(OpenItem *i) {
+  ConvertAST sub;
+  ResultOpenItem = new qmcob::OpenItem(
+      LOC(i), keptKind<qmcob::OpenItemType>(i->getType(), 4),
+      CONVERT_PHRASES(i, FileList, OpenFile));
+}
+
+void ConvertAST::visit(OpenStatement *s) {
+  ConvertAST sub;
+  ResultStatement =
+      new qmcob::OpenStatement(LOC(s), CONVERT_PHRASES(s, ItemList, OpenItem));
+}
+
+// Each later phrase word overrides the option an earlier one gave.
+void ConvertAST::visit(CloseFile *f) {
+  ConvertAST sub;
+  qmcob::CloseOption option = qmcob::CLO_PLAIN;
+  bool reelOrUnit = f->getReelWord() || f->getUnitWord();
+  if (reelOrUnit)
+    option = qmcob::CLO_REEL;
+  if (f->getRemovalWord())
+    option = qmcob::CLO_REEL_REMOVAL;
+  if (f->getRewindWord())
+    option = reelOrUnit ? qmcob::CLO_REEL_NO_REWIND : qmcob::CLO_NO_REWIND;
+  if (f->getLockWord())
+    option = qmcob::CLO_LOCK;
+  ResultCloseFile = new qmcob::CloseFile(
+      LOC(f), sub.convertFileName(f->getFileName()), option);
+}
+
+void ConvertAST::visit(CloseStatement *s) {
+  ConvertAST sub;
+  ResultStatement = new qmcob::CloseStatement(
+      LOC(s), CONVERT_PHRASES(s, CloseFileList, CloseFile));
+}
+
+void ConvertAST::visit(ReadStatement *s) {
+  ConvertAST sub;
+  qmcob::FileIdentifierExpression *file = sub.convertFileName(s->getFileName());
+  bool next = s->getRecordItem() && s->getRecordItem()->getNextWord();
+  qmcob::IdentifierExpression *into = sub.convertIdent(s->getIntoIdentifier());
+  qmcob::IdentifierExpression *key =
+      s->getKeyPhrase() ? sub.convertIdent(s->getKeyPhrase()->getKeyName())
+                        : nullptr;
+  qmcob::ExcpList *handlers = CONVERT_HANDLERS(s, ErrorList);
+  ResultStatement =
+      new qmcob::ReadStatement(LOC(s), file, next, into, key, handlers);
+}
+
+// Later hits override: an amount, a mnemonic name, PAGE.
+void ConvertAST::visit(WriteAdvancing *a) {
+  ConvertAST sub;
+  qmcob::WriteAdvTiming timing =
+      a->getIsAfter() ? qmcob::WAT_AFTER : qmcob::WAT_BEFORE;
+  qmcob::WriteAdvType type = qmcob::WAT_NONE;
+  qmcob::Expression *amount = nullptr;
+  qmcob::Word *mnemonic = nullptr;
+  if (a->getValue()) {
+    amount = sub.convertExpr(a->getValue());
+    type = qmcob::WAT_LINES;
+  }
+  if (a->getMnemonicName()) {
+    mnemonic = sub.convertWord(a->getMnemonicName());
+    type = qmcob::WAT_MNEMONIC;
+  }
+  if (a->getPageWord())
+    type = qmcob::WAT_PAGE;
+  ResultWriteAdvancing =
+      new qmcob::WriteAdvancing(LOC(a), type, timing, amount, mnemonic);
+}
+
+void ConvertAST::visit(WriteStatement *s) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *record = sub.convertIdent(s->getRecordName());
+  qmcob::IdentifierExpression *from = sub.convertIdent(s->getFromIdentifier());
+  qmcob::WriteAdvancing *advancing =
+      sub.convertPhrase(s->getAdvancing(), &ConvertAST::ResultWriteAdvancing);
+  qmcob::ExcpList *handlers = CONVERT_HANDLERS(s, ExceptionHandlerList);
+  qmcob::WritePositioning *positioning = nullptr;
+  if (WritePositioning *p = s->getPositioning()) {
+    positioning = new qmcob::WritePositioning(LOC(p));
+    positioning->setLineExpr(sub.convertExpr(p->getLineExpr()));
+  }
+  ResultStatement = new qmcob::WriteStatement(LOC(s), record, from, advancing,
+                                              handlers, positioning);
+}
+
+void ConvertAST::visit(RewriteStatement *s) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *record = sub.convertIdent(s->getRecordName());
+  qmcob::IdentifierExpression *from = sub.convertIdent(s->getFromIdentifier());
+  ResultStatement = new qmcob::RewriteStatement(
+      LOC(s), record, from, CONVERT_HANDLERS(s, InvalidKeyHandler));
+}
+
+void ConvertAST::visit(DeleteStatement *s) {
+  ConvertAST sub;
+  qmcob::FileIdentifierExpression *file = sub.convertFileName(s->getFileName());
+  ResultStatement = new qmcob::DeleteStatement(
+      LOC(s), file, CONVERT_HANDLERS(s, InvalidKeyHandler));
+}
+
+void ConvertAST::visit(StartKey *k) {
+  ConvertAST sub;
+  ResultStartKey = new qmcob::StartKey(
+      LOC(k), keptKind<qmcob::StartKeyType>(k->getType(), 5),
+      sub.convertDataIdent(k->getDataName()));
+}
+
+// The key is converted first.
+void ConvertAST::visit(StartStatement *s) {
+  ConvertAST sub;
+  qmcob::StartKey *key =
+      sub.convertPhrase(s->getKey(), &ConvertAST::ResultStartKey);
+  qmcob::FileIdentifierExpression *file = sub.convertFileName(s->getFileName());
+  ResultStatement = new qmcob::StartStatement(
+      LOC(s), file, key, CONVERT_HANDLERS(s, InvalidKeyHandler));
+}
+
+void ConvertAST::visit(ReleaseStatement *s) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *record = sub.convertIdent(s->getRecordName());
+  qmcob::IdentifierExpression *from = sub.convertIdent(s->getFromIdentifier());
+  ResultStatement = new qmcob::ReleaseStatement(LOC(s), record, from);
+}
+
+void ConvertAST::visit(ReturnStatement *s) {
+  ConvertAST sub;
+  qmcob::FileIdentifierExpression *file = sub.convertFileName(s->getFileName());
+  qmcob::ExcpList *handlers = CONVERT_HANDLERS(s, EndHandler);
+  qmcob::IdentifierExpression *into = sub.convertIdent(s->getIntoIdentifier());
+  ResultStatement = new qmcob::ReturnStatement(LOC(s), file, handlers, into);
 }

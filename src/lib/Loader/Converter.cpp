@@ -101,3 +101,10 @@ qmcob::RoundExpr *ConvertAST::convertRounded(RoundedExpression *child) {
   qmcob::Word *rounded = child->second ? convertWord(child->second) : nullptr;
   return new qmcob::RoundExpr(operand, rounded);
 }
+
+qmcob::FileIdentifierExpression *ConvertAST::convertFileName(Word *child) {
+  if (!child)
+    return nullptr;
+  qmcob::Node *loc = LOC(child);
+  return new qmcob::FileIdentifierExpression(loc, convertWord(child));
+}
