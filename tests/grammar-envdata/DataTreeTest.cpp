@@ -48,8 +48,9 @@ TEST(DataEntryTree, LevelsAndNames) {
     EXPECT_EQ(e->getDescType(), DESC_NORMAL);
     EXPECT_EQ(text(e->getLevelNum()), Expected[i].Level);
     EXPECT_EQ(text(e->getDataName()), Expected[i].Name);
-    if (e->getDataName())
+    if (e->getDataName()) {
       EXPECT_EQ(e->getDataName()->isReserved(), Expected[i].Reserved);
+    }
     EXPECT_EQ(text(e->getDotWord()), ".");
   }
 }
@@ -261,6 +262,80 @@ TEST(FileDescriptionTree, ClausesFiledByKind) {
   EXPECT_EQ(text(fd[2]->getFDWord()), "SD");
   EXPECT_EQ(fd[2]->getBlock(), nullptr);
   EXPECT_EQ(fd[2]->getRecordListSize(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A stretch that no rule reads is reported once with the message of the
+// paragraph or section it stands in, and the parse goes on with the rest.
+TEST(DivisionRecovery, OneMessagePerBadStretch) {
+  struct Case {
+    const char *Name;
+    std::vector<std::string> Lines;
+    const char *Message;
+    // A node that must still be in the tree after the bad stretch.
+    bool (*Kept)(const Parsed &);
+  } Cases[] = {
+      {"environment section",
+       {"ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+        "SOURCE-COMPUTER. X.", "OOPS SECTION.", "DATA DIVISION.",
+        "WORKING-STORAGE SECTION.", "01 A PIC X."},
+       "Incomplete or unknown EnvironmentDivision Section.",
+       [](const Parsed &p) {
+         return p.env()->getConfigurationSection() != nullptr;
+       }},
+      {"object computer",
+       {"ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+        "OBJECT-COMPUTER. X MEMORY 12.", "SPECIAL-NAMES. C01 IS TOP."},
+       "Incomplete or unknown Object-Computer entry.",
+       [](const Parsed &p) {
+         return p.env()->getConfigurationSection()->getSpecialNames() !=
+                nullptr;
+       }},
+      {"special-names clause",
+       {"ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.", "SPECIAL-NAMES.",
+        "    CURRENCY SIGN \"$\" CLASS 7 IS \"A\" C01 IS TOP."},
+       "Incomplete or unknown Special-Names paragraph clause.",
+       [](const Parsed &p) {
+         ParaSpecialNames *sn =
+             p.env()->getConfigurationSection()->getSpecialNames();
+         return sn && sn->getCurrencyListSize() == 1;
+       }},
+      {"i-o-control clause",
+       {"ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.", "FILE-CONTROL.",
+        "    SELECT F1 ASSIGN TO DISK.", "I-O-CONTROL.",
+        "    SAME AREA FOR F1 7 RERUN ON R1."},
+       "Incomplete or unknown I-O-Control paragraph clause.",
+       [](const Parsed &p) {
+         return p.env()->getInputOutputSection()->getIOControl() != nullptr;
+       }},
+      {"data division section",
+       {"DATA DIVISION.", "OOPS.", "WORKING-STORAGE SECTION.",
+        "01 A PIC X."},
+       "Incomplete or unknown DataDivision Section.",
+       [](const Parsed &p) { return p.data()->getWorkSectionSize() == 1; }},
+      {"file description clause",
+       {"ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.", "FILE-CONTROL.",
+        "    SELECT F1 ASSIGN TO DISK.", "DATA DIVISION.", "FILE SECTION.",
+        "FD F1 7 LABEL RECORDS ARE STANDARD.", "01 R1 PIC X."},
+       "Incomplete or unknown FileDescription clause.",
+       [](const Parsed &p) { return p.data()->getFileSectionSize() == 1; }},
+  };
+  for (const Case &c : Cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::string> lines = c.Lines;
+    lines.push_back("PROCEDURE DIVISION.");
+    lines.push_back("    STOP RUN.");
+    Parsed p = parse(lines);
+    ASSERT_NE(p.Unit, nullptr) << p.Err;
+    size_t first = p.Err.find(c.Message);
+    ASSERT_NE(first, std::string::npos) << p.Err;
+    EXPECT_EQ(p.Err.find(c.Message, first + 1), std::string::npos) << p.Err;
+    EXPECT_EQ(p.Factory->getErrorManager().getErrorCount(), 1) << p.Err;
+    EXPECT_TRUE(c.Kept(p)) << p.Err;
+  }
 }
 
 } // namespace
