@@ -21,8 +21,8 @@ std::string show(Condition *c) {
     const char *op = cc->getOpTy() == COMB_OP_AND  ? "AND"
                      : cc->getOpTy() == COMB_OP_OR ? "OR"
                                                    : "XOR";
-    return paren + op + "(" + show(cc->getLeft()) + "," +
-           show(cc->getRight()) + ")";
+    return paren + op + "(" + show(cc->getLeft()) + "," + show(cc->getRight()) +
+           ")";
   }
   case COND_NEGA:
     return "NOT(" + show(static_cast<NegatedCondition *>(c)->getOperand()) +
@@ -85,8 +85,7 @@ TEST(Condition, GroupsByPrecedenceAndExpandsAbbreviations) {
       {"(A = B) AND C = D", "AND(()A=B,C=D)"},
       {"NOT A = B AND C = D", "AND(NOT(A=B),C=D)"},
       {"X NUMERIC AND A = B OR C = D", "OR(AND(X:NUM,A=B),C=D)"},
-      {"X NUMERIC OR Y NUMERIC AND Z NUMERIC",
-       "OR(X:NUM,AND(Y:NUM,Z:NUM))"},
+      {"X NUMERIC OR Y NUMERIC AND Z NUMERIC", "OR(X:NUM,AND(Y:NUM,Z:NUM))"},
       {"A = B - C", "A=arith"},
       {"A IS NOT EQUAL B", "A<>B"},
       {"A NOT GREATER THAN B", "A<=B"},

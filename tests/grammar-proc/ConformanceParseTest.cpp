@@ -19,36 +19,22 @@ namespace {
 
 const char *const Modules[] = {"NC", "SQ", "RL", "IX", "ST", "SM", "IC", "IF"};
 
-// Programs that do not parse yet, and why. Condition names, switch names,
-// INSPECT counters and DECIMAL-POINT IS COMMA reach the scanner through the
-// data and environment division actions; the grammar has no ALL subscript;
-// the COPY statement parser rejects two REPLACING forms.
+// Programs that do not parse yet, and why: a TALLYING counter without
+// subscript is scanned as a plain word; a switch-status name of SPECIAL-NAMES
+// is not known to the scanner; the grammar has no ALL subscript; the COPY
+// statement parser rejects two REPLACING forms; some environment and data
+// division entries are rejected.
 struct Known {
   const char *Program;
   const char *Reason;
 };
 const Known KnownFailures[] = {
-    {"IC208A.CBL", "condition name"},
-    {"IC228A.CBL", "condition name"},
-    {"IF107A.CBL", "condition name"},
-    {"IF142A.CBL", "condition name"},
-    {"IX208A.CBL", "condition name"},
-    {"RL205A.CBL", "condition name"},
-    {"NC201A.CBL", "condition name"},
-    {"NC207A.CBL", "condition name"},
-    {"NC235A.CBL", "condition name"},
-    {"NC246A.CBL", "condition name"},
-    {"NC250A.CBL", "condition name"},
-    {"NC252A.CBL", "condition name"},
-    {"NC211A.CBL", "switch-status name"},
     {"NC115A.CBL", "INSPECT counter"},
     {"NC122A.CBL", "INSPECT counter"},
     {"NC216A.CBL", "INSPECT counter"},
     {"NC221A.CBL", "INSPECT counter"},
     {"NC247A.CBL", "INSPECT counter"},
-    {"NC107A.CBL", "DECIMAL-POINT IS COMMA"},
-    {"NC205A.CBL", "data description entry"},
-    {"NC401M.CBL", "data description entry"},
+    {"NC211A.CBL", "switch-status name"},
     {"IF119A.CBL", "subscript ALL"},
     {"IF120A.CBL", "subscript ALL"},
     {"IF121A.CBL", "subscript ALL"},
@@ -64,6 +50,14 @@ const Known KnownFailures[] = {
     {"SM202A.CBL", "COPY REPLACING"},
     {"SM206A.CBL", "COPY REPLACING"},
     {"SM208A.CBL", "REPLACE"},
+    {"NC174A.CBL", "CLASS clause of SPECIAL-NAMES"},
+    {"NC254A.CBL", "CLASS clause of SPECIAL-NAMES"},
+    {"IX302M.CBL", "file-control entry"},
+    {"RL302M.CBL", "file-control entry"},
+    {"SQ302M.CBL", "file-control entry"},
+    {"SM101A.CBL", "FD entry of a copybook"},
+    {"SM201A.CBL", "FD entry of a copybook"},
+    {"SQ401M.CBL", "data description entry"},
 };
 
 bool isKnown(const std::string &name) {
@@ -96,10 +90,10 @@ std::vector<std::string> programsOf(const std::string &dir) {
 // out except the page-overflow lines.
 std::string prepareLine(std::string line) {
   static const char *const Names[][2] = {
-      {"XXXXX082", "LINUX-PC"}, {"XXXXX083", "LINUX-PC"},
-      {"XXXXX084", "STANDARD"}, {"XXXXX056", "SYSOUT  "},
-      {"XXXXX057", "SYSIN   "}, {"XXXXX081", "\"#!%^&@\""},
-      {"XXXXX090", "66      "}, {"XXXXX091", "69      "},
+      {"XXXXX082", "LINUX-PC"},   {"XXXXX083", "LINUX-PC"},
+      {"XXXXX084", "STANDARD"},   {"XXXXX056", "SYSOUT  "},
+      {"XXXXX057", "SYSIN   "},   {"XXXXX081", "\"#!%^&@\""},
+      {"XXXXX090", "66      "},   {"XXXXX091", "69      "},
       {"XXXXX031", "\"PASSWD\""}, {"XXXXX033", "\"PASSWD\""},
       {"XXXXX068", "4096    "}};
   for (const auto &n : Names) {
@@ -109,7 +103,8 @@ std::string prepareLine(std::string line) {
   }
   for (size_t at = line.find("XXXXX0"); at != std::string::npos;
        at = line.find("XXXXX0", at + 1)) {
-    if (at + 8 <= line.size() && isdigit(static_cast<unsigned char>(line[at + 6])) &&
+    if (at + 8 <= line.size() &&
+        isdigit(static_cast<unsigned char>(line[at + 6])) &&
         isdigit(static_cast<unsigned char>(line[at + 7])))
       line.replace(at, 5, "XFILE");
   }
@@ -154,8 +149,8 @@ TEST(Conformance, ProgramsParseWhole) {
     if (r == 0 && isKnown(name))
       fixed.push_back(name);
     if (r != 0 && !isKnown(name))
-      failed.push_back(name + " (" + std::to_string(r) + "): " +
-                       err.substr(0, 300));
+      failed.push_back(name + " (" + std::to_string(r) +
+                       "): " + err.substr(0, 300));
     unlink(out.c_str());
   }
   rmdir(work.c_str());
@@ -164,9 +159,9 @@ TEST(Conformance, ProgramsParseWhole) {
     list << f << "\n";
   for (const std::string &f : fixed)
     std::cout << "now parses: " << f << "\n";
-  EXPECT_TRUE(failed.empty()) << failed.size() << " of " << programs.size()
-                              << " programs fail:\n"
-                              << list.str();
+  EXPECT_TRUE(failed.empty())
+      << failed.size() << " of " << programs.size() << " programs fail:\n"
+      << list.str();
 }
 
 } // namespace

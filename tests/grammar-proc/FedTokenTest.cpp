@@ -12,10 +12,9 @@ namespace {
 
 // IDENTIFICATION DIVISION. PROGRAM-ID. T. PROCEDURE DIVISION. then body.
 std::vector<Tok> withBody(const std::vector<Tok> &body) {
-  std::vector<Tok> t = {KW(IDENTIFICATION), KW(DIVISION), dot(),
-                        KW(PROGRAM_ID),     dot(),        word("T"),
-                        dot(),              KW(PROCEDURE), KW(DIVISION),
-                        dot()};
+  std::vector<Tok> t = {
+      KW(IDENTIFICATION), KW(DIVISION), dot(),         KW(PROGRAM_ID), dot(),
+      word("T"),          dot(),        KW(PROCEDURE), KW(DIVISION),   dot()};
   t.insert(t.end(), body.begin(), body.end());
   return t;
 }
@@ -36,8 +35,8 @@ TEST(FedTokens, ExecBlocksStandInStatementLists) {
       {{T::TOK_EXEC_STATEMENT, "EXEC DLI GU END-EXEC"}, STMT_NONE},
   };
   for (const Case &c : cases) {
-    FeedContext ctx(withBody({KW(MOVE), word("A"), KW(TO), word("B"),
-                              c.Block, KW(DISPLAY), lit("'X'"), dot()}));
+    FeedContext ctx(withBody({KW(MOVE), word("A"), KW(TO), word("B"), c.Block,
+                              KW(DISPLAY), lit("'X'"), dot()}));
     TarpanParser parser(ctx);
     ASSERT_EQ(parser.parse(), 0) << c.Block.Text;
     EXPECT_TRUE(ctx.ContainsExec) << c.Block.Text;
@@ -55,15 +54,19 @@ TEST(FedTokens, ExecBlocksStandInStatementLists) {
 }
 
 TEST(FedTokens, ContinuedLiteralStopsTheParse) {
-  FeedContext ctx(withBody({KW(DISPLAY), lit("'AB'"),
-                            {T::CONTINUATION_MARK, "-"}, lit("'CD'"), dot()}));
+  FeedContext ctx(withBody({KW(DISPLAY),
+                            lit("'AB'"),
+                            {T::CONTINUATION_MARK, "-"},
+                            lit("'CD'"),
+                            dot()}));
   ctx.PassError = true; // the message is written all the same
   TarpanParser parser(ctx);
   testing::internal::CaptureStderr();
   int r = parser.parse();
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(r, -1);
-  EXPECT_EQ(err, "[PARSER][RULE]-E-: (TEST.cbl:1.78)CONTINUATION IS NOT SUPPORT\n");
+  EXPECT_EQ(err,
+            "[PARSER][RULE]-E-: (TEST.cbl:1.78)CONTINUATION IS NOT SUPPORT\n");
   EXPECT_EQ(ctx.Errors.getErrorCount(), 0);
   EXPECT_EQ(ctx.Root, nullptr);
 }

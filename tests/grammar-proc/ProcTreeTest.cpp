@@ -92,9 +92,12 @@ TEST(ProcTree, LiteralsAndSpecialRegisters) {
     const char *Operand;
     ExpressionType Kind;
   } cases[] = {
-      {"'ABC'", EXPR_LITRL_NON_NUM}, {"12.5", EXPR_LITRL_NUM},
-      {"ALL ZERO", EXPR_LITRL_FIGR}, {"RETURN-CODE", EXPR_IDENT_REGST},
-      {"FUNCTION MAX (A B C)", EXPR_IDENT_FUNC}, {"(A)", EXPR_IDENT_DATA},
+      {"'ABC'", EXPR_LITRL_NON_NUM},
+      {"12.5", EXPR_LITRL_NUM},
+      {"ALL ZERO", EXPR_LITRL_FIGR},
+      {"RETURN-CODE", EXPR_IDENT_REGST},
+      {"FUNCTION MAX (A B C)", EXPR_IDENT_FUNC},
+      {"(A)", EXPR_IDENT_DATA},
   };
   for (const Case &c : cases) {
     Parsed p = parse({std::string("MOVE ") + c.Operand + " TO Z."});
@@ -202,8 +205,7 @@ TEST(ProcTree, UnterminatedStatementEndsTheSentence) {
 
 TEST(ProcTree, BadIfConditionReportsOnceAndKeepsBranches) {
   Parsed p = parse({"IF A > DISPLAY 'T' ELSE DISPLAY 'F'."});
-  EXPECT_EQ(count(p.Err, "Invalid condition expression in IF statement."),
-            1u)
+  EXPECT_EQ(count(p.Err, "Invalid condition expression in IF statement."), 1u)
       << p.Err;
   std::vector<Statement *> st = firstSentence(p);
   ASSERT_EQ(st.size(), 1u);
@@ -231,8 +233,7 @@ TEST(ProcTree, BrokenStatementBecomesOnePlaceholder) {
 TEST(ProcTree, ErrorInsideInspectClearsTheInspectWords) {
   // TALLY-N is an INSPECT word only while an INSPECT is read; after the
   // broken INSPECT the next statement must scan it as an ordinary name.
-  Parsed p = parse({"INSPECT X TALLYING N FOR ALL BY.",
-                    "MOVE 1 TO N."});
+  Parsed p = parse({"INSPECT X TALLYING N FOR ALL BY.", "MOVE 1 TO N."});
   std::vector<Statement *> all;
   for (Sentence *s : *p.Proc->getBody()->getSentenceList())
     for (Statement *st : *s->getStmt())

@@ -53,8 +53,9 @@ void flatten(Condition *c, FlatCondition &flat) {
 // A location from the first to the last of the terms [first, last].
 Node *spanOf(Condition *first, Condition *last) {
   if (!first || !last)
-    return first ? makeNode(first, first)
-                 : last ? makeNode(last, last) : new Node(EX_NODE_TYPE_NONE);
+    return first  ? makeNode(first, first)
+           : last ? makeNode(last, last)
+                  : new Node(EX_NODE_TYPE_NONE);
   return makeNode(first, last);
 }
 
@@ -72,8 +73,7 @@ Condition *group(const FlatCondition &flat, size_t first, size_t last) {
   Condition *left = group(flat, first, root);
   Condition *right = group(flat, root + 1, last);
   return new CombinedCondition(spanOf(flat.Terms[first], flat.Terms[last]),
-                               flat.Ops[root], flat.OpWords[root], left,
-                               right);
+                               flat.Ops[root], flat.OpWords[root], left, right);
 }
 
 Condition *group(const FlatCondition &flat) {
@@ -166,9 +166,9 @@ private:
     Node *loc = makeNode(a, a);
     RelationalCondition *rel = new RelationalCondition(
         loc, type, Subject, a->getRight(), nullptr, a->getToWord(),
-        a->getOrWord(), a->getEqualWord(), a->getGraterWord(),
-        a->getLessWord(), a->getThanWord(), negated ? nullptr : a->getNotWord(),
-        a->getGEWord(), a->getLEWord());
+        a->getOrWord(), a->getEqualWord(), a->getGraterWord(), a->getLessWord(),
+        a->getThanWord(), negated ? nullptr : a->getNotWord(), a->getGEWord(),
+        a->getLEWord());
     if (!negated)
       return rel;
     return new NegatedCondition(makeNode(a, a), a->getNotWord(), rel);
@@ -180,8 +180,8 @@ private:
       Current = e->getParenthOperator();
     RelationalConditionType shared = Current;
     FlatCondition inner;
-    for (AbbrCondItem *item : e->getAbbrCondList() ? *e->getAbbrCondList()
-                                                   : AbbrItemList()) {
+    for (AbbrCondItem *item :
+         e->getAbbrCondList() ? *e->getAbbrCondList() : AbbrItemList()) {
       if (!item->getCond())
         continue;
       if (!inner.Terms.empty())

@@ -19,7 +19,8 @@ DataIdentifierExpression *asDataIdentifier(void *value) {
 }
 
 Word *literalWord(void *literal, const TarpanLocation &l) {
-  NumericLiteralExpression *lit = static_cast<NumericLiteralExpression *>(literal);
+  NumericLiteralExpression *lit =
+      static_cast<NumericLiteralExpression *>(literal);
   return new Word(makeNode(l), lit ? lit->getData() : std::string(), true);
 }
 
