@@ -14,10 +14,10 @@ namespace {
 
 // Installation names of the X-cards, each as wide as the card it replaces.
 const std::pair<const char *, const char *> XCards[] = {
-    {"XXXXX082", "LINUX-PC"}, {"XXXXX083", "LINUX-PC"},
-    {"XXXXX084", "STANDARD"}, {"XXXXX056", "SYSOUT  "},
-    {"XXXXX057", "SYSIN   "}, {"XXXXX081", "\"#!%^&@\""},
-    {"XXXXX090", "66      "}, {"XXXXX091", "69      "},
+    {"XXXXX082", "LINUX-PC"},   {"XXXXX083", "LINUX-PC"},
+    {"XXXXX084", "STANDARD"},   {"XXXXX056", "SYSOUT  "},
+    {"XXXXX057", "SYSIN   "},   {"XXXXX081", "\"#!%^&@\""},
+    {"XXXXX090", "66      "},   {"XXXXX091", "69      "},
     {"XXXXX031", "\"PASSWD\""}, {"XXXXX033", "\"PASSWD\""},
     {"XXXXX068", "4096    "},
 };

@@ -36,19 +36,31 @@ TEST(IdmsTree, ProtocolForms) {
     ProtocolModeType Type;
     bool Debug, Length, Records;
   } cases[] = {
-      {{"IDMS-CONTROL SECTION.", "PROTOCOL. MODE IS BATCH DEBUG."}, true,
-       PROTOCOL_BATCH, true, false, false},
+      {{"IDMS-CONTROL SECTION.", "PROTOCOL. MODE IS BATCH DEBUG."},
+       true,
+       PROTOCOL_BATCH,
+       true,
+       false,
+       false},
       {{"IDMS-CONTROL SECTION.", "PROTOCOL. MODE IS MYMODE",
         "IDMS-RECORDS WITHIN WORKING-STORAGE INCREMENTED BY 5."},
-       true, PROTOCOL_USERMODE, false, false, true},
+       true,
+       PROTOCOL_USERMODE,
+       false,
+       false,
+       true},
       {{"IDMS-CONTROL SECTION.", "PROTOCOL. SUBSCHEMA-NAMES LENGTH IS 8.",
         "PROTOCOL. IDMS-RECORDS MANUAL."},
-       false, PROTOCOL_BATCH, false, true, false},
+       false,
+       PROTOCOL_BATCH,
+       false,
+       true,
+       false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Env[1]);
-    Parsed p = parseText(idmsProgram(c.Env, {"WORKING-STORAGE SECTION."}),
-                         IDMS);
+    Parsed p =
+        parseText(idmsProgram(c.Env, {"WORKING-STORAGE SECTION."}), IDMS);
     ASSERT_EQ(0, p.Result) << p.Errors;
     SourceUnit *unit = firstUnit(p.Tree);
     ASSERT_TRUE(unit && unit->getEnvironmentDivision());
@@ -59,7 +71,8 @@ TEST(IdmsTree, ProtocolForms) {
     ASSERT_EQ(c.Mode, protocol->getModeProtocol() != nullptr);
     if (c.Mode) {
       EXPECT_EQ(c.Type, protocol->getModeProtocol()->getType());
-      EXPECT_EQ(c.Debug, protocol->getModeProtocol()->getDebugWord() != nullptr);
+      EXPECT_EQ(c.Debug,
+                protocol->getModeProtocol()->getDebugWord() != nullptr);
     }
     EXPECT_EQ(c.Length, protocol->getSubschemaClause() != nullptr);
     EXPECT_EQ(c.Records, protocol->getIDMSRecordClause() != nullptr);
@@ -67,12 +80,12 @@ TEST(IdmsTree, ProtocolForms) {
 }
 
 TEST(IdmsTree, SchemaSectionAndCopyEntries) {
-  Parsed p = parseText(
-      idmsProgram({}, {"SCHEMA SECTION.", "DB empss01 WITHIN empschm",
-                       "VERSION 100.", "WORKING-STORAGE SECTION.",
-                       "01 COPY IDMS SUBSCHEMA-CONTROL.",
-                       "01 COPY IDMS EMPLOYEE VERSION 100."}),
-      IDMS);
+  Parsed p =
+      parseText(idmsProgram({}, {"SCHEMA SECTION.", "DB empss01 WITHIN empschm",
+                                 "VERSION 100.", "WORKING-STORAGE SECTION.",
+                                 "01 COPY IDMS SUBSCHEMA-CONTROL.",
+                                 "01 COPY IDMS EMPLOYEE VERSION 100."}),
+                IDMS);
   ASSERT_EQ(0, p.Result) << p.Errors;
   SourceUnit *unit = firstUnit(p.Tree);
   ASSERT_TRUE(unit && unit->getDataDivision());

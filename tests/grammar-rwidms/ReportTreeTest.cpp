@@ -56,8 +56,8 @@ TEST(ReportDescriptionTree, ControlClauseForms) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Clause);
-    Parsed p = parseReport({std::string("RD R1 ") + c.Clause + ".",
-                            "01 TYPE DETAIL LINE 1."});
+    Parsed p = parseReport(
+        {std::string("RD R1 ") + c.Clause + ".", "01 TYPE DETAIL LINE 1."});
     ASSERT_EQ(0, p.Result) << p.Errors;
     ReportDescription *rd = onlyReport(p);
     ASSERT_NE(nullptr, rd);
@@ -68,17 +68,17 @@ TEST(ReportDescriptionTree, ControlClauseForms) {
     EXPECT_EQ(c.IsAre, text(control->getIsAreWord()));
     EXPECT_EQ(c.Final, control->getFinalWord() != nullptr);
     EXPECT_EQ(c.Report, control->getReportWord() != nullptr);
-    size_t n = control->getControlIdList() ? control->getControlIdList()->size()
-                                           : 0;
+    size_t n =
+        control->getControlIdList() ? control->getControlIdList()->size() : 0;
     EXPECT_EQ(c.Controls, n);
   }
 }
 
 TEST(ReportDescriptionTree, PageLimitPhrasesMakeOneClause) {
-  Parsed p = parseReport({"RD R1 PAGE LIMIT IS 60 LINES HEADING 2",
-                          "    FIRST DETAIL 5 LAST DETAIL 50 FOOTING 55",
-                          "    CODE IS 'A' WITH CODE 'B'.",
-                          "01 TYPE DETAIL LINE 1."});
+  Parsed p =
+      parseReport({"RD R1 PAGE LIMIT IS 60 LINES HEADING 2",
+                   "    FIRST DETAIL 5 LAST DETAIL 50 FOOTING 55",
+                   "    CODE IS 'A' WITH CODE 'B'.", "01 TYPE DETAIL LINE 1."});
   ASSERT_EQ(0, p.Result) << p.Errors;
   ReportDescription *rd = onlyReport(p);
   ASSERT_NE(nullptr, rd);
@@ -106,11 +106,11 @@ TEST(ReportDescriptionTree, PageLimitPhrasesMakeOneClause) {
 
 // The alternatives of a SOURCE clause, each with its own guard, in order.
 TEST(ReportGroupTree, SourceAndValueAlternativesInOrder) {
-  Parsed p = parseReport(
-      {"RD R1 PAGE 60.", "01 TYPE DETAIL LINE 1.",
-       "   05 COLUMN 1 PIC X SOURCE A ROUNDED PRESENT WHEN A = 1",
-       "      SOURCE B PRESENT WHEN A = 2",
-       "      VALUE 'N' PRESENT WHEN A = 3."});
+  Parsed p =
+      parseReport({"RD R1 PAGE 60.", "01 TYPE DETAIL LINE 1.",
+                   "   05 COLUMN 1 PIC X SOURCE A ROUNDED PRESENT WHEN A = 1",
+                   "      SOURCE B PRESENT WHEN A = 2",
+                   "      VALUE 'N' PRESENT WHEN A = 3."});
   ASSERT_EQ(0, p.Result) << p.Errors;
   std::vector<ReportDataDescription *> es = entries(p);
   ASSERT_EQ(2u, es.size());
@@ -126,7 +126,8 @@ TEST(ReportGroupTree, SourceAndValueAlternativesInOrder) {
   // The first clause's location runs from SOURCE through ROUNDED.
   EXPECT_EQ(first->getRoundedWord()->getEndCharPos(), first->getEndCharPos());
   ASSERT_EQ(1, first->getSourceExprListSize());
-  EXPECT_EQ(RPT_SRC_EXPR, (*first->getSourceExprListBegin())->getSourceExprType());
+  EXPECT_EQ(RPT_SRC_EXPR,
+            (*first->getSourceExprListBegin())->getSourceExprType());
   ++it;
   ASSERT_NE(nullptr, (*it)->getSourceClause());
   EXPECT_NE(nullptr, (*it)->getSourceClause()->getWhenClause());
@@ -229,11 +230,11 @@ TEST(ReportGroupTree, TypeClauseForms) {
 }
 
 TEST(ReportGroupTree, LineColumnAndNextGroup) {
-  Parsed p = parseReport(
-      {"RD R1 PAGE 60.", "01 TYPE DETAIL LINE PLUS 2 NEXT GROUP NEXT PAGE.",
-       "   05 LINES ARE 1 + 3 5 ON NEXT PAGE.",
-       "   05 COLUMN RIGHT 40 PIC X VALUE 'A'.",
-       "   05 COLUMNS ARE 5 20 PIC X VALUE 'B'."});
+  Parsed p = parseReport({"RD R1 PAGE 60.",
+                          "01 TYPE DETAIL LINE PLUS 2 NEXT GROUP NEXT PAGE.",
+                          "   05 LINES ARE 1 + 3 5 ON NEXT PAGE.",
+                          "   05 COLUMN RIGHT 40 PIC X VALUE 'A'.",
+                          "   05 COLUMNS ARE 5 20 PIC X VALUE 'B'."});
   ASSERT_EQ(0, p.Result) << p.Errors;
   std::vector<ReportDataDescription *> es = entries(p);
   ASSERT_EQ(4u, es.size());
@@ -263,8 +264,8 @@ TEST(ReportGroupTree, LineColumnAndNextGroup) {
   EXPECT_EQ(2u, two->getNumbersList()->size());
   EXPECT_EQ(nullptr, two->getNumberNumbersWord());
   ASSERT_NE(nullptr, es[3]->getMultipleValuesList());
-  EXPECT_NE(nullptr, es[3]->getMultipleValuesList()->front()
-                         ->getReportValueClause());
+  EXPECT_NE(nullptr,
+            es[3]->getMultipleValuesList()->front()->getReportValueClause());
 }
 
 // A garbled entry between two good ones: both good entries stay, the bad

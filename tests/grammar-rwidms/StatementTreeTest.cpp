@@ -47,8 +47,8 @@ TEST(ReportWriterStatementTree, StatementNodes) {
   ASSERT_NE(nullptr, g->getFileName());
   EXPECT_EQ("DETAIL-LINE", text(g->getFileName()));
   EXPECT_FALSE(g->getFileName()->isReserved());
-  Parsed init = parseText(program(Items, {"INITIATE R1 UPON T."}),
-                          {true, false, false});
+  Parsed init =
+      parseText(program(Items, {"INITIATE R1 UPON T."}), {true, false, false});
   auto *i = static_cast<RwInitiateStatement *>(onlyStatement(init));
   ASSERT_NE(nullptr, i);
   EXPECT_EQ("T", text(i->getUponName()));
@@ -76,8 +76,9 @@ TEST(ClassicStatementTree, ExhibitExamineTransform) {
     EXPECT_EQ(STMT_CLASSIC, st->getType());
     EXPECT_EQ(c.Kind, st->getClassicStmtType());
   }
-  Parsed ex = parseText(program(Items, {"EXAMINE X REPLACING FIRST 'A' BY 'B'."}),
-                        {false, true, false});
+  Parsed ex =
+      parseText(program(Items, {"EXAMINE X REPLACING FIRST 'A' BY 'B'."}),
+                {false, true, false});
   auto *exam = static_cast<ClassicExamineStatement *>(onlyStatement(ex));
   ASSERT_NE(nullptr, exam);
   EXPECT_EQ(CLASSIC_EXAM_REPLACING, exam->getExamType());
@@ -101,15 +102,16 @@ TEST(ClassicStatementTree, OnStatementNeedsTheClassicDialect) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Errors);
-    Parsed p = parseText(
-        program(Items, {"ON 2 AND EVERY 3 UNTIL 10 DISPLAY 'A'",
-                        "  ELSE NEXT SENTENCE."}),
-        c.D);
+    Parsed p =
+        parseText(program(Items, {"ON 2 AND EVERY 3 UNTIL 10 DISPLAY 'A'",
+                                  "  ELSE NEXT SENTENCE."}),
+                  c.D);
     EXPECT_EQ(c.Errors, p.ErrorCount) << p.Errors;
     size_t unexpected = p.Errors.find("unexpected ON");
     EXPECT_EQ(c.Errors != 0, unexpected != std::string::npos) << p.Errors;
     if (unexpected != std::string::npos)
-      EXPECT_EQ(std::string::npos, p.Errors.find("unexpected ON", unexpected + 1));
+      EXPECT_EQ(std::string::npos,
+                p.Errors.find("unexpected ON", unexpected + 1));
     auto *on = static_cast<ClassicOnStatement *>(onlyStatement(p));
     ASSERT_NE(nullptr, on);
     EXPECT_EQ(CLASSIC_ON, on->getClassicStmtType());

@@ -84,8 +84,8 @@ ClauseSource *makeSource(Node *loc, void *sourceWord, void *isAreWord,
 
 ClauseReportValue *reportValue(void *valueAttr) {
   auto *attr = static_cast<DataDescriptionAttr<void *> *>(valueAttr);
-  ClauseValue *value = attr ? static_cast<ClauseValue *>(attr->getValue())
-                            : nullptr;
+  ClauseValue *value =
+      attr ? static_cast<ClauseValue *>(attr->getValue()) : nullptr;
   return value ? new ClauseReportValue(value) : nullptr;
 }
 
@@ -115,9 +115,9 @@ ClauseMultipleValues *alternative(ClauseReportValue *clause) {
 
 DataDescriptionAttr<void *> *valuesAttr(ClauseMultipleValues *first,
                                         void *rest) {
-  RptMultipleValuesList *list =
-      rest ? static_cast<RptMultipleValuesList *>(rest)
-           : new RptMultipleValuesList();
+  RptMultipleValuesList *list = rest
+                                    ? static_cast<RptMultipleValuesList *>(rest)
+                                    : new RptMultipleValuesList();
   if (first)
     list->push_front(first);
   return new DataDescriptionAttr<void *>(DATA_ATTR_RPT_MULTIPLE_VALUES, list);
