@@ -142,4 +142,49 @@ TEST(ConvertFileStatement, ReadAndWritePhrases) {
   EXPECT_EQ(convtest::show(plain->getFromIdentifier()), "W");
 }
 
+SortIO *sortIO(std::vector<Word *> files, const char *first, const char *thru) {
+  return new SortIO(
+      loc(), list(files), first ? qual({first}) : nullptr,
+      thru ? qual({thru}) : nullptr, files.empty() ? nullptr : word("USING"),
+      files.empty() ? word("INPUT") : nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST(ConvertFileStatement, SortKeysAndInputOutput) {
+  auto *keys = list<SortKey>(
+      {new SortKey(loc(), SRT_KEY_ASC,
+                   list<Expression>({data("K1"), data("K2")}), nullptr, nullptr,
+                   nullptr),
+       new SortKey(loc(), SRT_KEY_DSC, list<Expression>({data("K3")}), nullptr,
+                   nullptr, nullptr)});
+  auto *byFiles = new SortStatement(
+      loc(), nullptr, word("SF"), keys,
+      new SortDuplicates(loc(), nullptr, word("DUPLICATES"), nullptr, nullptr),
+      nullptr, sortIO({word("IN-F")}, nullptr, nullptr),
+      sortIO({word("OUT-F")}, nullptr, nullptr));
+  auto *byProcedure = new SortStatement(
+      loc(), nullptr, word("SF"), nullptr, nullptr,
+      new SortCollating(loc(), word("ALPHA"), nullptr, nullptr, nullptr),
+      sortIO({}, "P1", "P2"), nullptr);
+  std::vector<qmcob::Statement *> out =
+      convertStatements({byFiles, byProcedure});
+  auto *s = static_cast<qmcob::SortStatement *>(out[0]);
+  EXPECT_EQ(fileName(s->getFileName()), "SF");
+  ASSERT_EQ(s->getKeyListSize(), 2u);
+  EXPECT_EQ((*s->getKeyListBegin())->getType(), qmcob::SKY_ASCENDING);
+  EXPECT_EQ((*s->getKeyListBegin())->getKeyNameListSize(), 2u);
+  EXPECT_TRUE(s->getIsDuplicates());
+  EXPECT_EQ(s->getSeqAlphaName(), nullptr);
+  EXPECT_EQ(s->getInput()->getType(), qmcob::SIO_FILES);
+  EXPECT_EQ(s->getInput()->getFileNameListSize(), 1u);
+  EXPECT_EQ(s->getOutput()->getType(), qmcob::SIO_FILES);
+
+  auto *p = static_cast<qmcob::SortStatement *>(out[1]);
+  EXPECT_FALSE(p->getIsDuplicates());
+  EXPECT_EQ(p->getSeqAlphaName()->getWordData(), "ALPHA");
+  EXPECT_EQ(p->getInput()->getType(), qmcob::SIO_PROCEDURE);
+  EXPECT_EQ(p->getInput()->getFileNameListSize(), 0u);
+  EXPECT_NE(p->getInput()->getToProcedureName(), nullptr);
+  EXPECT_EQ(p->getOutput(), nullptr);
+}
+
 } // namespace

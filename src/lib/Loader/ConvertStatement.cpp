@@ -23,6 +23,8 @@ using namespace tarpan;
   X(STMT_REWRITE, RewriteStatement)                                            \
   X(STMT_START, StartStatement)                                                \
   X(STMT_WRITE, WriteStatement)                                                \
+  X(STMT_SORT, SortStatement)                                                  \
+  X(STMT_MERGE, MergeStatement)                                                \
   X(STMT_COMPUTE, ComputeStatement)                                            \
   X(STMT_CONTINUE, ContinueStatement)                                          \
   X(STMT_DISPLAY, DisplayStatement)                                            \
@@ -823,4 +825,63 @@ void ConvertAST::visit(ReturnStatement *s) {
   qmcob::ExcpList *handlers = CONVERT_HANDLERS(s, EndHandler);
   qmcob::IdentifierExpression *into = sub.convertIdent(s->getIntoIdentifier());
   ResultStatement = new qmcob::ReturnStatement(LOC(s), file, handlers, into);
+}
+
+void ConvertAST::visit(SortKey *k) {
+  ConvertAST sub;
+  ResultSortKey =
+      new qmcob::SortKey(LOC(k), keptKind<qmcob::SortKeyType>(k->getType(), 2),
+                         CONVERT_EXPRS(k, KeyNameList));
+}
+
+// USING or GIVING files, or an INPUT or OUTPUT PROCEDURE (tested second).
+void ConvertAST::visit(SortIO *io) {
+  ConvertAST sub;
+  qmcob::IdentList *files = CONVERT_RANGE(
+      io, FileName, [&sub](Word *w) -> qmcob::IdentifierExpression * {
+        return sub.convertFileName(w);
+      });
+  qmcob::QualifiedWord *first = sub.convertQualWord(io->getFromProcedureName());
+  qmcob::QualifiedWord *last = sub.convertQualWord(io->getToProcedureName());
+  qmcob::SortIOType type = qmcob::SIO_NONE;
+  if (io->getUsingGivingWord())
+    type = qmcob::SIO_FILES;
+  if (io->getIOWord())
+    type = qmcob::SIO_PROCEDURE;
+  ResultSortIO = new qmcob::SortIO(LOC(io), type, files, first, last);
+}
+
+// The alphabet name of COLLATING SEQUENCE, in the Word slot.
+void ConvertAST::visit(SortCollating *c) {
+  ConvertAST sub;
+  ResultWord = sub.convertWord(c->getSeqAlphaName());
+}
+
+void ConvertAST::visit(SortStatement *s) {
+  ConvertAST sub;
+  qmcob::FileIdentifierExpression *file = sub.convertFileName(s->getFileName());
+  qmcob::SrtKeyList *keys = CONVERT_PHRASES(s, KeyList, SortKey);
+  qmcob::Word *collating =
+      sub.convertPhrase(s->getSortCollating(), &ConvertAST::ResultWord);
+  qmcob::SortIO *input =
+      sub.convertPhrase(s->getInput(), &ConvertAST::ResultSortIO);
+  qmcob::SortIO *output =
+      sub.convertPhrase(s->getOutput(), &ConvertAST::ResultSortIO);
+  ResultStatement = new qmcob::SortStatement(LOC(s), file, keys,
+                                             s->getSortDuplicates() != nullptr,
+                                             collating, input, output);
+}
+
+void ConvertAST::visit(MergeStatement *s) {
+  ConvertAST sub;
+  qmcob::FileIdentifierExpression *file = sub.convertFileName(s->getFileName());
+  qmcob::SrtKeyList *keys = CONVERT_PHRASES(s, KeySeq, SortKey);
+  qmcob::Word *collating =
+      sub.convertPhrase(s->getSortCollating(), &ConvertAST::ResultWord);
+  qmcob::SortIO *input =
+      sub.convertPhrase(s->getInput(), &ConvertAST::ResultSortIO);
+  qmcob::SortIO *output =
+      sub.convertPhrase(s->getOutput(), &ConvertAST::ResultSortIO);
+  ResultStatement =
+      new qmcob::MergeStatement(LOC(s), file, keys, collating, input, output);
 }
