@@ -173,8 +173,11 @@ protected:
       Copybooks = preparedCopybooks(NIST_DIR);
   }
   static void TearDownTestSuite() {
-    if (!Copybooks.empty())
-      std::system(("rm -rf '" + Copybooks + "'").c_str());
+    if (Copybooks.empty())
+      return;
+    for (const std::string &name : fileNames(Copybooks, "", ".CPY"))
+      unlink((Copybooks + "/" + name).c_str());
+    rmdir(Copybooks.c_str());
   }
   static std::string Copybooks;
 };
