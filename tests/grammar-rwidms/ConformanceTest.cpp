@@ -1,58 +1,48 @@
 // The report-writer programs of the CCVS-85 suite parse whole with the
 // report-writer dialect on. The programs are read from the shared suite at
-// run time, prepared as its prep script does; the test is skipped when the
+// run time and prepared by its prep script; the test is skipped when the
 // suite is absent.
 #include "RwIdmsFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <sstream>
 
 using namespace rwtest;
 
+extern char **environ;
+
 namespace {
 
-// Installation names of the X-cards, each as wide as the card it replaces.
-const std::pair<const char *, const char *> XCards[] = {
-    {"XXXXX082", "LINUX-PC"},   {"XXXXX083", "LINUX-PC"},
-    {"XXXXX084", "STANDARD"},   {"XXXXX056", "SYSOUT  "},
-    {"XXXXX057", "SYSIN   "},   {"XXXXX081", "\"#!%^&@\""},
-    {"XXXXX090", "66      "},   {"XXXXX091", "69      "},
-    {"XXXXX031", "\"PASSWD\""}, {"XXXXX033", "\"PASSWD\""},
-    {"XXXXX068", "4096    "},
-};
-
-// One raw line made ready: X-cards replaced, optional code commented out
-// except the page-overflow lines.
-std::string prepareLine(std::string line) {
-  for (const auto &card : XCards) {
-    size_t at = line.find(card.first);
-    if (at != std::string::npos)
-      line.replace(at, 8, card.second);
-  }
-  for (size_t at = line.find("XXXXX0"); at != std::string::npos;
-       at = line.find("XXXXX0", at + 1))
-    line.replace(at, 5, "XFILE");
-  if (line.size() > 6) {
-    if (line[6] == 'Y')
-      line[6] = ' ';
-    else if (line[6] >= 'A' && line[6] <= 'Z')
-      line[6] = '*';
-  }
-  return line;
-}
-
-// The prepared text of one program of the suite; empty when it is absent.
+// The text of one program of the suite made ready by the suite's own prep
+// script (X-cards replaced, optional code commented out); empty when the
+// program or the script is absent.
 std::string preparedProgram(const char *name) {
-  std::ifstream in(std::string(NIST_DIR) + "/" + name + ".CBL",
-                   std::ios::binary);
-  std::string line, source;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    source += prepareLine(line) + "\n";
-  }
-  return source;
+  std::string in = std::string(NIST_DIR) + "/" + name + ".CBL";
+  std::string prep = std::string(NIST_DIR) + "/prep";
+  if (access(in.c_str(), R_OK) != 0 || access(prep.c_str(), R_OK) != 0)
+    return "";
+  char out[] = "/tmp/rwidms-prep-XXXXXX";
+  int fd = mkstemp(out);
+  if (fd < 0)
+    return "";
+  close(fd);
+  const char *argv[] = {"/bin/sh", prep.c_str(), in.c_str(), out, nullptr};
+  pid_t pid;
+  int status = -1;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr,
+                  const_cast<char *const *>(argv), environ) == 0)
+    waitpid(pid, &status, 0);
+  std::ifstream prepared(out, std::ios::binary);
+  std::stringstream text;
+  text << prepared.rdbuf();
+  unlink(out);
+  return status == 0 ? text.str() : "";
 }
 
 class ReportWriterPrograms : public ::testing::TestWithParam<const char *> {};

@@ -16,17 +16,7 @@ const Dialect IDMS = {false, false, true};
 
 std::string idmsProgram(const std::vector<std::string> &env,
                         const std::vector<std::string> &data) {
-  std::vector<std::string> lines = {"IDENTIFICATION DIVISION.",
-                                    "PROGRAM-ID. T1."};
-  if (!env.empty()) {
-    lines.push_back("ENVIRONMENT DIVISION.");
-    lines.insert(lines.end(), env.begin(), env.end());
-  }
-  lines.push_back("DATA DIVISION.");
-  lines.insert(lines.end(), data.begin(), data.end());
-  lines.push_back("PROCEDURE DIVISION.");
-  lines.push_back("STOP RUN.");
-  return fixedFormat(lines);
+  return program(data, {"STOP RUN."}, env);
 }
 
 TEST(IdmsTree, ProtocolForms) {
@@ -79,21 +69,75 @@ TEST(IdmsTree, ProtocolForms) {
   }
 }
 
-TEST(IdmsTree, SchemaSectionAndCopyEntries) {
-  Parsed p =
-      parseText(idmsProgram({}, {"SCHEMA SECTION.", "DB empss01 WITHIN empschm",
-                                 "VERSION 100.", "WORKING-STORAGE SECTION.",
-                                 "01 COPY IDMS SUBSCHEMA-CONTROL.",
-                                 "01 COPY IDMS EMPLOYEE VERSION 100."}),
-                IDMS);
+TEST(IdmsTree, SchemaSectionAndMapSection) {
+  Parsed p = parseText(
+      idmsProgram({}, {"SCHEMA SECTION.", "DB EMPSS01 WITHIN EMPSCHM",
+                       "VERSION 100.", "MAP SECTION.", "MAX FIELD LIST IS 20",
+                       "MAP M1 TYPE IS STANDARD.",
+                       "MAP M2 VERSION 2 TYPE EXTENDED PAGING.", "MAP M3.",
+                       "WORKING-STORAGE SECTION."}),
+      IDMS);
   ASSERT_EQ(0, p.Result) << p.Errors;
   SourceUnit *unit = firstUnit(p.Tree);
   ASSERT_TRUE(unit && unit->getDataDivision());
   IDMSSchemaSection *schema = unit->getDataDivision()->getSectionSchema();
   ASSERT_NE(nullptr, schema);
-  EXPECT_NE(nullptr, schema->getVersionWord());
   EXPECT_EQ("EMPSS01", text(schema->getSubsSchemaName()));
   EXPECT_EQ("EMPSCHM", text(schema->getSchemaName()));
+  EXPECT_NE(nullptr, schema->getVersionWord());
+  IDMSMapSection *maps = unit->getDataDivision()->getSectionMap();
+  ASSERT_NE(nullptr, maps);
+  EXPECT_NE(nullptr, maps->getMapField());
+  ASSERT_EQ(3, maps->getMapNameListSize());
+  auto it = maps->getMapNameListBegin();
+  ASSERT_NE(nullptr, (*it)->getPhraseMapType());
+  EXPECT_EQ(nullptr, (*it)->getPhraseMapType()->getPagingWord());
+  ++it;
+  ASSERT_NE(nullptr, (*it)->getPhraseMapType());
+  EXPECT_NE(nullptr, (*it)->getPhraseMapType()->getPagingWord());
+  EXPECT_NE(nullptr, (*it)->getVersionWord());
+  ++it;
+  EXPECT_EQ(nullptr, (*it)->getPhraseMapType());
+}
+
+TEST(IdmsTree, CopyEntryForms) {
+  struct Case {
+    const char *Entry;
+    IDMSWorkCopyType Type;
+    const char *CopyWord, *RecordName;
+    bool Size;
+  } cases[] = {
+      {"01 COPY IDMS SUBSCHEMA-CONTROL.", IDMS_COPY_WORD, "SUBSCHEMA-CONTROL",
+       "", false},
+      {"01 COPY IDMS EMPLOYEE VERSION 100.", IDMS_RECORD, "", "EMPLOYEE",
+       false},
+      {"01 COPY IDMS RECORD EMPLOYEE REDEFINES DEPT.", IDMS_RECORD, "RECORD",
+       "EMPLOYEE", false},
+      {"01 COPY IDMS SUBSCHEMA-LR-CTRL SIZE IS 2000.", IDMS_SUBS_LR_CTRL,
+       "SUBSCHEMA-LR-CTRL", "", true},
+      {"01 COPY IDMS SUBSCHEMA-LR-CTRL 2000.", IDMS_SUBS_LR_CTRL,
+       "SUBSCHEMA-LR-CTRL", "", false},
+      {"COPY IDMS MAP M1.", IDMS_MAP, "MAP", "", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Entry);
+    Parsed p =
+        parseText(idmsProgram({}, {"WORKING-STORAGE SECTION.", c.Entry}), IDMS);
+    ASSERT_EQ(0, p.Result) << p.Errors;
+    SourceUnit *unit = firstUnit(p.Tree);
+    ASSERT_TRUE(unit && unit->getDataDivision() &&
+                unit->getDataDivision()->getSectionWork());
+    DataDescList *items =
+        unit->getDataDivision()->getSectionWork()->getWorkSectionDescList();
+    ASSERT_TRUE(items && items->size() == 1);
+    ASSERT_TRUE(items->front() && items->front()->isIDMS());
+    auto *copy = static_cast<IDMSDataDescription *>(items->front());
+    EXPECT_EQ(c.Type, copy->getCopyType());
+    EXPECT_EQ(c.CopyWord, text(copy->getCopyWord()));
+    EXPECT_EQ(c.RecordName, text(copy->getRecordName()));
+    EXPECT_EQ(c.Size, copy->getSizeWord() != nullptr);
+    EXPECT_EQ(c.Type == IDMS_SUBS_LR_CTRL, copy->getLrcBlockSize() != nullptr);
+  }
 }
 
 // The schema section hands the names to the context-word table upper-cased.

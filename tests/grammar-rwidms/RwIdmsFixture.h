@@ -69,11 +69,17 @@ inline Parsed parseText(const std::string &text, Dialect d) {
   return p;
 }
 
-// A program with the given data-division and procedure-division lines.
+// A program with the given data-division and procedure-division lines,
+// and environment-division lines when there are any.
 inline std::string program(const std::vector<std::string> &data,
-                           const std::vector<std::string> &proc) {
+                           const std::vector<std::string> &proc,
+                           const std::vector<std::string> &env = {}) {
   std::vector<std::string> lines = {"IDENTIFICATION DIVISION.",
                                     "PROGRAM-ID. T1."};
+  if (!env.empty()) {
+    lines.push_back("ENVIRONMENT DIVISION.");
+    lines.insert(lines.end(), env.begin(), env.end());
+  }
   if (!data.empty()) {
     lines.push_back("DATA DIVISION.");
     lines.insert(lines.end(), data.begin(), data.end());

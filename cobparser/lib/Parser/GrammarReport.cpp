@@ -89,28 +89,27 @@ ClauseReportValue *reportValue(void *valueAttr) {
   return value ? new ClauseReportValue(value) : nullptr;
 }
 
-ClauseMultipleValues *alternative(ClauseSource *clause) {
+// One alternative wrapping clause, filed by the setter of its class.
+template <typename C>
+static ClauseMultipleValues *
+wrapAlternative(C *clause, void (ClauseMultipleValues::*set)(C *)) {
   if (!clause)
     return nullptr;
   ClauseMultipleValues *alt = new ClauseMultipleValues(clause);
-  alt->setSourceClause(clause);
+  (alt->*set)(clause);
   return alt;
+}
+
+ClauseMultipleValues *alternative(ClauseSource *clause) {
+  return wrapAlternative(clause, &ClauseMultipleValues::setSourceClause);
 }
 
 ClauseMultipleValues *alternative(ClauseFunction *clause) {
-  if (!clause)
-    return nullptr;
-  ClauseMultipleValues *alt = new ClauseMultipleValues(clause);
-  alt->setFunctionClause(clause);
-  return alt;
+  return wrapAlternative(clause, &ClauseMultipleValues::setFunctionClause);
 }
 
 ClauseMultipleValues *alternative(ClauseReportValue *clause) {
-  if (!clause)
-    return nullptr;
-  ClauseMultipleValues *alt = new ClauseMultipleValues(clause);
-  alt->setReportValueClause(clause);
-  return alt;
+  return wrapAlternative(clause, &ClauseMultipleValues::setReportValueClause);
 }
 
 DataDescriptionAttr<void *> *valuesAttr(ClauseMultipleValues *first,
