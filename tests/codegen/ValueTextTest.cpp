@@ -135,6 +135,9 @@ TEST(ValueTextTest, ZonedDecimal) {
       {"9(5)", USAGE_NONE, 0, "1.5E2", "00150"},
       {"9(3)V9(3)", USAGE_NONE, 0, "25.E-3", "000025"},
       {"9(18)", USAGE_NONE, 0, "1.0E40", std::string(18, '0')},
+      // Scaling positions: digits in thousands, or below the point.
+      {"999PPP", USAGE_NONE, 0, "12000", "012"},
+      {"PPP999", USAGE_NONE, 0, ".000123", "123"},
   };
   runCases(cases);
 }

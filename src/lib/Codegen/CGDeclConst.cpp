@@ -80,7 +80,7 @@ std::int64_t CGDecl::getInt64ForBinary(DataDescription &item) {
   QM_ASSERT(lit, "the first VALUE literal must be numeric");
   DecimalText d = DecimalText::fromLiteral(lit);
   int scale = scaleOf(item);
-  d = d.aligned(scale < 0 ? 0 : scale);
+  d = d.aligned(scale);
   if (!isSignedItem(item))
     d.Negative = false;
   return d.toInt64();

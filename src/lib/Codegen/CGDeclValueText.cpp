@@ -40,7 +40,7 @@ bool numericValue(DataDescription &item, DecimalText &out) {
     return false;
   }
   int scale = item.getPicture() ? item.getPicture()->getScale() : 0;
-  out = out.aligned(scale < 0 ? 0 : scale);
+  out = out.aligned(scale);
   return true;
 }
 

@@ -14,7 +14,9 @@ struct DecimalText {
   bool Negative = false;
   // Decimal digits, most significant first; at least one.
   std::string Digits = "0";
-  // Digits right of the decimal point; never negative.
+  // Digits right of the decimal point: never negative for a literal;
+  // negative after alignment to a PICTURE whose P positions stand right of
+  // its digits (the digits then count in units of 10^-Scale).
   int Scale = 0;
 
   // The literal's value (an exponent is applied to the digits).
