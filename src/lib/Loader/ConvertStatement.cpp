@@ -25,6 +25,13 @@ using namespace tarpan;
   X(STMT_WRITE, WriteStatement)                                                \
   X(STMT_SORT, SortStatement)                                                  \
   X(STMT_MERGE, MergeStatement)                                                \
+  X(STMT_XML_GEN, XMLGenerateStatement)                                        \
+  X(STMT_XML_PARSE, XMLParseStatement)                                         \
+  X(STMT_CLASSIC, ClassicStatement)                                            \
+  X(STMT_RW_GENERATE, RwGenerateStatement)                                     \
+  X(STMT_RW_INITIATE, RwInitiateStatement)                                     \
+  X(STMT_RW_TERMINATE, RwTerminateStatement)                                   \
+  X(STMT_RW_SUPPRESS, RwSuppressStatement)                                     \
   X(STMT_COMPUTE, ComputeStatement)                                            \
   X(STMT_CONTINUE, ContinueStatement)                                          \
   X(STMT_DISPLAY, DisplayStatement)                                            \
@@ -89,7 +96,8 @@ void ConvertAST::visit(ExceptionHandler *h) {
   X(ReadyTraceStatement)                                                       \
   X(ResetTraceStatement)                                                       \
   X(StackAddrStatement)                                                        \
-  X(QmdebugStatement)
+  X(QmdebugStatement)                                                          \
+  X(RwSuppressStatement)
 
 #define PLAIN_VISIT(Class)                                                     \
   void ConvertAST::visit(Class *s) {                                           \
@@ -884,4 +892,182 @@ void ConvertAST::visit(MergeStatement *s) {
       sub.convertPhrase(s->getOutput(), &ConvertAST::ResultSortIO);
   ResultStatement =
       new qmcob::MergeStatement(LOC(s), file, keys, collating, input, output);
+}
+
+// The XML statements are built from their location, then every part is set,
+// present or not.
+void ConvertAST::visit(XMLGenerateStatement *s) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *gen = sub.convertIdent(s->getGenIdent());
+  qmcob::IdentifierExpression *from = sub.convertIdent(s->getFromIdent());
+  qmcob::IdentifierExpression *count =
+      s->getCountClause()
+          ? sub.convertIdent(s->getCountClause()->getCountIdent())
+          : nullptr;
+  qmcob::Expression *codePage =
+      s->getEncodingClause()
+          ? sub.convertExpr(s->getEncodingClause()->getCodePage())
+          : nullptr;
+  ClauseXMLNameSpace *ns = s->getNameSpaceClause();
+  qmcob::Expression *nameSpace =
+      ns ? sub.convertExpr(ns->getNameSpaceExpr()) : nullptr;
+  qmcob::Expression *prefix =
+      ns ? sub.convertExpr(ns->getPrefixExpr()) : nullptr;
+  qmcob::ExcpList *handlers = CONVERT_HANDLERS(s, OnExcpHandler);
+  auto *out = new qmcob::XMLGenerateStatement(LOC(s));
+  out->setGenIdent(gen);
+  out->setFromIdent(from);
+  out->setCountIdent(count);
+  out->setCodePage(codePage);
+  out->setXMLDeclOpt(s->getDeclarationClause() != nullptr);
+  out->setAttributesOpt(s->getAttributesClause() != nullptr);
+  out->setNameSpaceExpr(nameSpace);
+  out->setPrefixExpr(prefix);
+  out->setOnExcpHandler(handlers);
+  ResultStatement = out;
+}
+
+void ConvertAST::visit(XMLParseStatement *s) {
+  ConvertAST sub;
+  qmcob::IdentifierExpression *doc = sub.convertIdent(s->getParseIdent());
+  qmcob::QualifiedWord *proc = sub.convertQualWord(s->getParseProcedure());
+  qmcob::QualifiedWord *thru = sub.convertQualWord(s->getThruProcedure());
+  qmcob::Expression *codePage =
+      s->getEncodingClause()
+          ? sub.convertExpr(s->getEncodingClause()->getCodePage())
+          : nullptr;
+  ClauseXMLValidating *v = s->getValidatingClause();
+  qmcob::IdentifierExpression *validating =
+      v ? sub.convertIdent(v->getValidatingIdent()) : nullptr;
+  qmcob::Word *file = v ? sub.convertWord(v->getFileName()) : nullptr;
+  qmcob::ExcpList *handlers = CONVERT_HANDLERS(s, OnExcpHandler);
+  auto *out = new qmcob::XMLParseStatement(LOC(s));
+  out->setParseIdent(doc);
+  out->setParseProcedure(proc);
+  out->setThruProcedure(thru);
+  out->setCodePage(codePage);
+  out->setRetNationalOpt(s->getReturningClause() != nullptr);
+  out->setValidatingIdent(validating);
+  out->setFileName(file);
+  out->setOnExcpHandler(handlers);
+  ResultStatement = out;
+}
+
+// A new report reference for a report-name word; null without a word.
+static qmcob::ReportIdentifierExpression *reportName(ConvertAST &sub, Word *w) {
+  if (!w)
+    return nullptr;
+  qmcob::Node *loc = LOC(w);
+  return new qmcob::ReportIdentifierExpression(loc, sub.convertWord(w));
+}
+
+#define REPORT_NAMES(Obj, Stem)                                                \
+  CONVERT_RANGE(Obj, Stem, [&sub](Word *w) { return reportName(sub, w); })
+
+void ConvertAST::visit(RwGenerateStatement *s) {
+  ConvertAST sub;
+  ResultStatement =
+      new qmcob::RwGenerateStatement(LOC(s), reportName(sub, s->getFileName()));
+}
+
+void ConvertAST::visit(RwInitiateStatement *s) {
+  ConvertAST sub;
+  qmcob::ReportIdentList *names = REPORT_NAMES(s, InitiateNameList);
+  ResultStatement = new qmcob::RwInitiateStatement(
+      LOC(s), names, sub.convertWord(s->getUponName()));
+}
+
+void ConvertAST::visit(RwTerminateStatement *s) {
+  ConvertAST sub;
+  ResultStatement = new qmcob::RwTerminateStatement(
+      LOC(s), REPORT_NAMES(s, TerminateNameList));
+}
+
+#undef REPORT_NAMES
+
+// The OS/VS statements by their classic kind.
+void ConvertAST::visit(ClassicStatement *s) {
+  ConvertAST sub;
+  switch (s->getClassicStmtType()) {
+  case CLASSIC_ON:
+    static_cast<ClassicOnStatement *>(s)->accept(sub);
+    break;
+  case CLASSIC_EXHIBIT:
+    static_cast<ClassicExhibitStatement *>(s)->accept(sub);
+    break;
+  case CLASSIC_EXAMINE:
+    static_cast<ClassicExamineStatement *>(s)->accept(sub);
+    break;
+  case CLASSIC_TRANSFORM:
+    static_cast<ClassicTransformStatement *>(s)->accept(sub);
+    break;
+  default:
+    break;
+  }
+  ResultStatement = sub.ResultStatement;
+}
+
+void ConvertAST::visit(ClassicOnStatement *s) {
+  ConvertAST sub;
+  auto *out = new qmcob::OnStatement(LOC(s));
+  if (s->getOnExpr())
+    out->setOnExpr(sub.convertExpr(s->getOnExpr()));
+  if (qmcob::StmtList *until = CONVERT_STATEMENTS(s, UntilStmtList))
+    out->setUntilStmtList(until);
+  if (qmcob::StmtList *otherwise = CONVERT_STATEMENTS(s, ElseStmtList))
+    out->setElseStmtList(otherwise);
+  if (s->getEveryClause())
+    out->setEveryExpr(sub.convertExpr(s->getEveryClause()->getEveryExpr()));
+  if (s->getUntilClause())
+    out->setUntilExpr(sub.convertExpr(s->getUntilClause()->getUntilExpr()));
+  ResultStatement = out;
+}
+
+void ConvertAST::visit(ClassicTransformStatement *s) {
+  ConvertAST sub;
+  auto *out = new qmcob::TransformStatement(LOC(s));
+  if (s->getTransformExpr())
+    out->setTransformExpr(sub.convertExpr(s->getTransformExpr()));
+  if (s->getFromExpr())
+    out->setFromExpr(sub.convertExpr(s->getFromExpr()));
+  if (s->getToExpr())
+    out->setToExpr(sub.convertExpr(s->getToExpr()));
+  ResultStatement = out;
+}
+
+// The first option word present decides: UNTIL FIRST, ALL, LEADING, FIRST.
+void ConvertAST::visit(ClassicExamineStatement *s) {
+  ConvertAST sub;
+  auto *out = new qmcob::ExamineStatement(LOC(s));
+  out->setExamType(keptKind<qmcob::ExamineType>(s->getExamType(), 2));
+  if (s->getExamineExpr())
+    out->setExamineExpr(sub.convertExpr(s->getExamineExpr()));
+  qmcob::ExamineOptionType option = qmcob::EXO_NONE;
+  if (ExamineOption *o = s->getOption()) {
+    if (o->getUntilWord())
+      option = qmcob::EXO_UNTIL_FIRST;
+    else if (o->getAllWord())
+      option = qmcob::EXO_ALL;
+    else if (o->getLeadingWord())
+      option = qmcob::EXO_LEADING;
+    else if (o->getFirstWord())
+      option = qmcob::EXO_FIRST;
+  }
+  out->setOptionType(option);
+  if (s->getOptExpr())
+    out->setOptExpr(sub.convertExpr(s->getOptExpr()));
+  if (s->getByExpr())
+    out->setByExpr(sub.convertExpr(s->getByExpr()));
+  ResultStatement = out;
+}
+
+void ConvertAST::visit(ClassicExhibitStatement *s) {
+  ConvertAST sub;
+  auto *out = new qmcob::ExhibitStatement(LOC(s));
+  out->setExhibitType(keptKind<qmcob::ExhibitType>(s->getExhibitType(), 3));
+  if (s->getExhibitExprListSize())
+    for (auto it = s->getExhibitExprListBegin();
+         it != s->getExhibitExprListEnd(); ++it)
+      out->addExhibitExpr(sub.convertExpr(*it));
+  ResultStatement = out;
 }
