@@ -203,6 +203,26 @@ TEST(OperandTest, TemporariesStandBeforeFirstAndLoadAsTheirKind) {
   EXPECT_EQ(fx.countCalls("llvm.bswap.i16"), 1u);
   rec.setField(1, 1L, 0, "fld", true);
   EXPECT_EQ(fx.countCalls("llvm.bswap.i16"), 1u);
+  // A computed value is stored with the alignment the member really has:
+  // its width in the descriptor slot, 1 in a packed record of alignment 1.
+  rec.setField(8, llvm::ConstantInt::get(llvm::Type::getInt64Ty(fx.ctx()), 1),
+               QmcobOperand::F_DATA, "fld", false);
+  EXPECT_EQ(llvm::cast<llvm::StoreInst>(&fn->getEntryBlock().back())
+                ->getAlign()
+                .value(),
+            8u);
+  llvm::StructType *packed = llvm::StructType::get(
+      fx.ctx(),
+      {llvm::Type::getInt8Ty(fx.ctx()), llvm::Type::getInt16Ty(fx.ctx())}, true);
+  llvm::GlobalVariable *block = createGlobal(
+      packed, llvm::GlobalValue::InternalLinkage,
+      llvm::Constant::getNullValue(packed), "packed_block", 1);
+  rec.setField(2, llvm::ConstantInt::get(llvm::Type::getInt16Ty(fx.ctx()), 1),
+               1, "fld", true, block);
+  EXPECT_EQ(llvm::cast<llvm::StoreInst>(&fn->getEntryBlock().back())
+                ->getAlign()
+                .value(),
+            1u);
   fx.finishFunction();
   fx.expectVerified();
 }

@@ -8,7 +8,10 @@
 #include "Codegen/CGEmit.h"
 #include "QmAssert.h"
 
+#include <algorithm>
+
 #include "llvm/IR/Constants.h"
+#include "llvm/IR/DataLayout.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Instructions.h"
@@ -91,10 +94,31 @@ void PredefinedVar::setField(int width, long value, int index,
   storeField(width, c, index, fieldName, byteSwap, base, 1);
 }
 
+// The alignment that member `index` of the record at `base` really has: the
+// record's own alignment and the member's offset bound it, so a packed
+// record global of alignment 1 never gets a store that claims more.
+static unsigned memberAlign(Value *base, int index, unsigned wanted) {
+  unsigned align = wanted;
+  if (auto *g = dyn_cast<GlobalVariable>(base))
+    align = std::min<unsigned>(align, g->getAlign() ? g->getAlign()->value() : 1);
+  else if (auto *a = dyn_cast<AllocaInst>(base))
+    align = std::min<unsigned>(align, a->getAlign().value());
+  const DataLayout *dl = getTop()->getDataLayout();
+  auto *st = dyn_cast<StructType>(pointeeOf(base));
+  if (dl && st) {
+    uint64_t offset = dl->getStructLayout(st)->getElementOffset(index);
+    while (align > 1 && offset % align != 0)
+      align /= 2;
+  }
+  return align;
+}
+
 void PredefinedVar::setField(int width, Value *value, int index,
                              const std::string &fieldName, bool byteSwap,
                              Value *base) {
-  storeField(width, value, index, fieldName, byteSwap, base, width);
+  Value *record = base ? base : Storage;
+  unsigned align = record ? memberAlign(record, index, width) : width;
+  storeField(width, value, index, fieldName, byteSwap, base, align);
 }
 
 void PredefinedVar::setPtrField(Value *pointer, int index,
