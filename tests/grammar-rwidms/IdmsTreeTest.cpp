@@ -1,5 +1,6 @@
 // Trees of the IDMS-CONTROL section, the IDMS COPY entries and the schema
-// and map sections, and the names the schema section registers.
+// and map sections, the names the schema section registers, and the
+// PRINTING MODE clause and SUBSCHEMA-NAME paragraph.
 #include "RwIdmsFixture.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,28 @@ TEST(IdmsTree, SchemaNamesRegisteredUpperCased) {
   EXPECT_EQ("EMPSS01", MagicWord::getReference()->getSubschemaName());
   EXPECT_EQ("EMPSCHM", MagicWord::getReference()->getSchemaName());
   MagicWord::getReference()->initialize();
+}
+
+// PRINTING MODE and SUBSCHEMA-NAME are read and leave no trace in the tree:
+// the configuration section keeps its other paragraphs.
+TEST(ConfigurationTree, PrintingModeAndSubschemaNameAreRead) {
+  Parsed p = parseText(
+      program({}, {"STOP RUN."},
+              {"CONFIGURATION SECTION.", "SOURCE-COMPUTER. LINUX-PC.",
+               "SUBSCHEMA-NAME 'SS1' IS EXTERNAL IS GLOBAL.", "SPECIAL-NAMES.",
+               "PRINTING MODE PM1 IS FOR ALL IN SIZE 12 POINT",
+               "AT PITCH 10 CPI WITH FONT F1 AT ANGLE 90 DEGREES",
+               "BY FORM F2 SIZE 10.", "OBJECT-COMPUTER. LINUX-PC."}),
+      {false, false, false, true});
+  ASSERT_EQ(0, p.Result) << p.Errors;
+  SourceUnit *unit = firstUnit(p.Tree);
+  ASSERT_TRUE(unit && unit->getEnvironmentDivision());
+  ConfigurationSection *config =
+      unit->getEnvironmentDivision()->getConfigurationSection();
+  ASSERT_NE(nullptr, config);
+  EXPECT_NE(nullptr, config->getSourceComputer());
+  EXPECT_NE(nullptr, config->getObjectComputer());
+  EXPECT_NE(nullptr, config->getSpecialNames());
 }
 
 } // namespace

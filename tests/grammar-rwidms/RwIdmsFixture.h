@@ -23,6 +23,7 @@ struct Dialect {
   bool ReportWriter = false;
   bool Classic = false;
   bool Idms = false;
+  bool Fujitsu = false;
 };
 
 // One parse with its result, tree and what it wrote to standard error.
@@ -57,6 +58,7 @@ inline Parsed parseText(const std::string &text, Dialect d) {
   factory.setReportWriter(d.ReportWriter);
   factory.setClassicCobol(d.Classic);
   factory.setIDMS(d.Idms);
+  factory.setFujitsu(d.Fujitsu);
   std::stringstream err;
   std::streambuf *old = std::cerr.rdbuf(err.rdbuf());
   Parsed p;
