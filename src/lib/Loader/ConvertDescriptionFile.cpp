@@ -5,37 +5,14 @@ using namespace tarpan;
 
 namespace {
 
-struct WordKind {
-  const char *Text;
-  unsigned Kind;
-};
-
 const WordKind FileWords[] = {{"FD", qmcob::FDT_FD}, {"SD", qmcob::FDT_SD}};
 const WordKind LabelWords[] = {{"STANDARD", qmcob::CLB_STANDARD},
                                {"OMITTED", qmcob::CLB_OMITTED}};
+// The RECORDING MODE word is compared as the parse tree holds it.
 const WordKind ModeWords[] = {{"F", qmcob::RMT_F},
                               {"V", qmcob::RMT_V},
                               {"S", qmcob::RMT_S},
                               {"U", qmcob::RMT_U}};
-
-// The kind of a word's text by table; 0 for no word or a word outside it.
-// The RECORDING MODE word is compared as the parse tree holds it.
-template <size_t N>
-unsigned kindOfText(Word *w, const WordKind (&table)[N], bool upperCase) {
-  if (!w)
-    return 0;
-  std::string text =
-      upperCase ? toUpperText(w->getWordData()) : w->getWordData();
-  for (const WordKind &k : table)
-    if (text == k.Text)
-      return k.Kind;
-  return 0;
-}
-
-qmcob::NumericLiteralExpression *numLit(ConvertAST &sub, Expression *e) {
-  return static_cast<qmcob::NumericLiteralExpression *>(sub.convertLiteral(e));
-}
-
 } // namespace
 
 void ConvertAST::visit(ClauseExternalFile *c) {
@@ -73,8 +50,8 @@ void ConvertAST::visit(ClauseRecord *c) {
 // Data names make the kind 3 whatever the word says.
 void ConvertAST::visit(ClauseLabel *c) {
   ConvertAST sub;
-  auto type = static_cast<qmcob::ClauseLabelType>(
-      kindOfText(c->getType(), LabelWords, true));
+  auto type =
+      static_cast<qmcob::ClauseLabelType>(wordKind(c->getType(), LabelWords));
   qmcob::IdentList *names = IDENTS(c, DataNameList);
   if (names)
     type = qmcob::CLB_DATA_NAMES;
@@ -121,7 +98,7 @@ void ConvertAST::visit(ClauseLinage *c) {
 void ConvertAST::visit(ClauseRecordingMode *c) {
   ResultClauseRecordingMode = new qmcob::ClauseRecordingMode(
       LOC(c), static_cast<qmcob::RecordingModeType>(
-                  kindOfText(c->getRecordingMode(), ModeWords, false)));
+                  wordKind(c->getRecordingMode(), ModeWords, 0, false)));
 }
 
 void ConvertAST::visit(ClauseCodeSet *c) {
@@ -154,7 +131,7 @@ void ConvertAST::visit(FileDescription *f) {
   ConvertAST sub;
   if (f->getFDWord())
     out->setType(static_cast<qmcob::FileDescriptionType>(
-        kindOfText(f->getFDWord(), FileWords, true)));
+        wordKind(f->getFDWord(), FileWords)));
   if (f->getRecordListSize()) {
     qmcob::DataDescList records;
     for (auto it = f->getRecordListBegin(); it != f->getRecordListEnd(); ++it) {

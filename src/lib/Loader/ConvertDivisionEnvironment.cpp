@@ -6,11 +6,6 @@ using namespace tarpan;
 
 namespace {
 
-struct WordKind {
-  const char *Text;
-  unsigned Kind;
-};
-
 const WordKind MemoryUnits[] = {
     {"WORDS", qmcob::MST_WORDS},
     {"CHARACTERS", qmcob::MST_CHARACTERS},
@@ -23,22 +18,6 @@ const WordKind AlphabetWords[] = {
     {"NATIVE", qmcob::ALT_NATIVE},
     {"EBCDIC", qmcob::ALT_EBCDIC},
 };
-
-// The kind of a word by table; 0 for no word or a word outside it.
-template <size_t N> unsigned kindOfWord(Word *w, const WordKind (&table)[N]) {
-  if (!w)
-    return 0;
-  std::string text = toUpperText(w->getWordData());
-  for (const WordKind &k : table)
-    if (text == k.Text)
-      return k.Kind;
-  return 0;
-}
-
-// A child held as a numeric literal, read without a kind test.
-qmcob::NumericLiteralExpression *numLit(ConvertAST &sub, Expression *e) {
-  return static_cast<qmcob::NumericLiteralExpression *>(sub.convertLiteral(e));
-}
 
 } // namespace
 
@@ -53,7 +32,7 @@ void ConvertAST::visit(ClauseMemorySize *c) {
   ConvertAST sub;
   qmcob::NumericLiteralExpression *size = numLit(sub, c->getSize());
   auto unit = static_cast<qmcob::MemorySizeType>(
-      kindOfWord(c->getSizeUnit(), MemoryUnits));
+      wordKind(c->getSizeUnit(), MemoryUnits));
   ResultClauseMemorySize = new qmcob::ClauseMemorySize(LOC(c), unit, size);
 }
 
@@ -119,7 +98,7 @@ void ConvertAST::visit(ClauseAlphabet *c) {
   ConvertAST sub;
   qmcob::Word *name = sub.convertWord(c->getAlphabetName());
   auto type = static_cast<qmcob::AlphabetType>(
-      kindOfWord(c->getTypeWord(), AlphabetWords));
+      wordKind(c->getTypeWord(), AlphabetWords));
   qmcob::PhrsAlphaList *phrases = CONVERT_PHRASES(c, ThruList, PhrsAlphabet);
   if (phrases)
     type = qmcob::ALT_LITERALS;

@@ -142,34 +142,17 @@ void ConvertAST::visit(ParamPhrase *p) {
 
 namespace {
 
-struct WordCode {
-  const char *Text;
-  unsigned Code;
-};
-
-// The code of a word by table; `absent` without a word, 0 for other words.
-template <size_t N>
-unsigned wordCode(Word *w, const WordCode (&table)[N], unsigned absent) {
-  if (!w)
-    return absent;
-  std::string text = toUpperText(w->getWordData());
-  for (const WordCode &c : table)
-    if (text == c.Text)
-      return c.Code;
-  return 0;
-}
-
-const WordCode OpenModes[] = {
+const WordKind OpenModes[] = {
     {"INPUT", qmcob::UPT_INPUT},
     {"OUTPUT", qmcob::UPT_OUTPUT},
     {"I-O", qmcob::UPT_I_O},
     {"EXTEND", qmcob::UPT_EXTEND},
 };
-const WordCode LabelTimings[] = {
+const WordKind LabelTimings[] = {
     {"BEGINNING", qmcob::UTT_BEGINNING_LABELS},
     {"ENDING", qmcob::UTT_ENDING_LABELS},
 };
-const WordCode LabelDevices[] = {
+const WordKind LabelDevices[] = {
     {"FILE", qmcob::ULD_FILE},
     {"REEL", qmcob::ULD_REEL},
     {"UNIT", qmcob::ULD_UNIT},
@@ -191,7 +174,7 @@ void ConvertAST::visit(UseStatement *u) {
     auto *e = static_cast<UseStatementException *>(u);
     timing = qmcob::UTT_ERROR;
     if (e->getOnType()) {
-      procType = wordCode(e->getOnType(), OpenModes, 0);
+      procType = wordKind(e->getOnType(), OpenModes, 0);
     } else if (e->getFileListSize()) {
       procType = qmcob::UPT_FILES;
       idents = new qmcob::IdentList();
@@ -207,11 +190,11 @@ void ConvertAST::visit(UseStatement *u) {
   }
   case USE_LABEL: {
     auto *l = static_cast<UseStatementLabel *>(u);
-    timing = wordCode(l->getBeginEndWord(), LabelTimings,
+    timing = wordKind(l->getBeginEndWord(), LabelTimings,
                       qmcob::UTT_STANDARD_LABELS);
     device =
-        wordCode(l->getFileReelUnitWord(), LabelDevices, qmcob::ULD_NO_DEVICE);
-    procType = wordCode(l->getOnType(), OpenModes, 0);
+        wordKind(l->getFileReelUnitWord(), LabelDevices, qmcob::ULD_NO_DEVICE);
+    procType = wordKind(l->getOnType(), OpenModes, 0);
     global = l->getGlobalWord() != nullptr;
     break;
   }

@@ -45,6 +45,32 @@ namespace tarpan {
 qmcob::RelationalConditionType mapRelOp(unsigned op);
 // The intrinsic-function kind of a function name; 0 for an unknown name.
 qmcob::IntrinsicType mapIntrinsic(const std::string &name);
+// One row of a table that gives a keyword its kind number.
+struct WordKind {
+  const char *Text;
+  unsigned Kind;
+};
+
+// The kind of a word by table: `absent` without a word, 0 for a word in no
+// row. The text is upper-cased again unless `upperCase` is false.
+template <size_t N>
+unsigned wordKind(Word *w, const WordKind (&table)[N], unsigned absent = 0,
+                  bool upperCase = true) {
+  if (!w)
+    return absent;
+  std::string text =
+      upperCase ? toUpperText(w->getWordData()) : w->getWordData();
+  for (const WordKind &k : table)
+    if (text == k.Text)
+      return k.Kind;
+  return 0;
+}
+
+// A child held as a numeric literal, read without a kind test.
+inline qmcob::NumericLiteralExpression *numLit(ConvertAST &sub, Expression *e) {
+  return static_cast<qmcob::NumericLiteralExpression *>(sub.convertLiteral(e));
+}
+
 // A front-end kind number kept when it is at most `max`, else 0.
 template <typename T> T keptKind(unsigned front, unsigned max) {
   return static_cast<T>(front <= max ? front : 0);
