@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FeedContext.h"
+#include "MagicWord.h"
 #include "ParseTree.h"
 
 using namespace tarpan;
@@ -51,6 +52,46 @@ TEST(FedTokens, ExecBlocksStandInStatementLists) {
     ASSERT_EQ(st[1]->getType(), c.Type);
     EXPECT_EQ(static_cast<ExecStatement *>(st[1])->getSqlStr(), c.Block.Text);
   }
+}
+
+// Records the INSPECT flag at the moment each token is handed out.
+class FlagRecorder : public FeedContext {
+public:
+  using FeedContext::FeedContext;
+  int lex(void **value, TarpanLocation *loc) override {
+    Flags.push_back(MagicWord::getReference()->isInInspectStatement());
+    return FeedContext::lex(value, loc);
+  }
+  std::vector<bool> Flags;
+};
+
+TEST(FedTokens, RecoveryFromBrokenInspectClearsTheInspectFlag) {
+  // INSPECT X TALLYING N FOR BY . MOVE A TO B . : the TALLYING phrase
+  // breaks at BY, recovery drops the statement, and MOVE is read after it.
+  std::vector<Tok> body = {
+      KW(INSPECT), word("X"), KW(TALLYING), {T::MAGIC_WORD_FOR_INSPECT, "N"},
+      KW(FOR),     KW(BY),    dot(),        KW(MOVE),
+      word("A"),   KW(TO),    word("B"),    dot()};
+  FlagRecorder ctx(withBody(body));
+  ctx.PassError = true;
+  MagicWord::getReference()->initialize();
+  TarpanParser parser(ctx);
+  testing::internal::CaptureStderr();
+  parser.parse();
+  testing::internal::GetCapturedStderr();
+  size_t header = withBody({}).size();
+  ASSERT_GT(ctx.Flags.size(), header + 9);
+  EXPECT_TRUE(ctx.Flags[header + 1]) << "the INSPECT words are read with it";
+  // The token after the broken statement's period is read with the flag off.
+  EXPECT_FALSE(ctx.Flags[header + 8]);
+  SourceUnit *unit = *ctx.Root->getSourceUnitListBegin();
+  std::vector<Statement *> all;
+  for (Sentence *s : *unit->getProcDiv()->getBody()->getSentenceList())
+    for (Statement *st : *s->getStmt())
+      all.push_back(st);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->getType(), STMT_ERR_RECOV);
+  EXPECT_EQ(all[1]->getType(), STMT_MOVE);
 }
 
 TEST(FedTokens, ContinuedLiteralStopsTheParse) {
