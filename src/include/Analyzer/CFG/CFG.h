@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "AST/AST.h"
+#include "AST/ASTCommon.h"
 
 namespace llvm {
 class BasicBlock;
@@ -17,6 +17,7 @@ class Function;
 
 namespace qmcob {
 
+class Returning;
 class CFGBlock;
 class CFGElem;
 class CFGEntry;

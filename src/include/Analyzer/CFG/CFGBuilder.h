@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AST/AST.h"
 #include "Analyzer/CFG/CFG.h"
 
 namespace qmcob {

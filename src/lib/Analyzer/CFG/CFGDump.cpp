@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "AST/AST.h"
+
 namespace qmcob {
 
 namespace {
