@@ -234,6 +234,35 @@ TEST(DataDeclTest, InitSpaceFillsDisplayItemsOnly) {
   CompileOption::getCompileOptionInstance()->setOptionInit(false);
 }
 
+TEST(DataDeclTest, LargeGroupValuesGoToTheirProgramsBigValueList) {
+  CodegenFixture fx;
+  // Two programs; the second declares 01 BIGG VALUE SPACE of 100001 bytes
+  // and 01 EDGE VALUE SPACE of exactly 100000 bytes.
+  auto *first = new DataDivision(loc());
+  first->setWorkSection(new DataDescList());
+  auto *second = new DataDivision(loc());
+  second->setWorkSection(new DataDescList());
+  DataDescription *bigg = value(item(1, "BIGG"), fig(FT_SPACE));
+  under(bigg, item(5, "BIGG-1", "X(100001)"));
+  DataDescription *edge = value(item(1, "EDGE"), fig(FT_SPACE));
+  under(edge, item(5, "EDGE-1", "X(100000)"));
+  second->getWorkSection()->push_back(bigg);
+  second->getWorkSection()->push_back(edge);
+  auto *prog = new Program("two.cbl");
+  prog->addSourceList(new SourceUnit(loc(), nullptr, nullptr, first, nullptr, nullptr));
+  prog->addSourceList(new SourceUnit(loc(), nullptr, nullptr, second, nullptr, nullptr));
+  fx.Top->setCurrentProgram(prog);
+  CGDecl decl;
+  auto *g = llvm::cast<llvm::GlobalVariable>(decl.emitGlobalDeclVar(*bigg));
+  auto *e = llvm::cast<llvm::GlobalVariable>(decl.emitGlobalDeclVar(*edge));
+  EXPECT_EQ(first->getBigValueDataSize(), 0u);
+  ASSERT_EQ(second->getBigValueDataSize(), 1u);
+  EXPECT_EQ(*second->getBigValueDataBegin(), bigg);
+  EXPECT_TRUE(g->getInitializer()->isNullValue());
+  EXPECT_FALSE(e->getInitializer()->isNullValue());
+  fx.Top->setCurrentProgram(nullptr);
+}
+
 TEST(DataDeclTest, DualVariablesHoldTheNativeNumber) {
   CodegenFixture fx;
   CompileOption *opt = CompileOption::getCompileOptionInstance();

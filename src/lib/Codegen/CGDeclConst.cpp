@@ -12,6 +12,7 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,6 +53,47 @@ template <typename T> std::string rawBytes(T v) {
 // figurative constant.
 bool isNumericLike(LiteralExpression *lit) {
   return lit && isa<NumericLiteralExpression>(lit);
+}
+
+bool listHolds(DataDescList *list, DataDescription *item) {
+  return list && std::find(list->begin(), list->end(), item) != list->end();
+}
+
+// The data division among `unit` and its nested programs that holds `root`
+// in one of its storage sections.
+DataDivision *findDivision(SourceUnit *unit, DataDescription *root) {
+  if (!unit)
+    return nullptr;
+  if (DataDivision *dd = unit->getDataDivision())
+    if (listHolds(dd->getWorkSection(), root) ||
+        listHolds(dd->getLocalSection(), root) ||
+        listHolds(dd->getLinkSection(), root))
+      return dd;
+  if (unit->getNestedListSize() == 0)
+    return nullptr;
+  for (auto it = unit->getNestedListBegin(), end = unit->getNestedListEnd();
+       it != end; ++it)
+    if (DataDivision *dd = findDivision(*it, root))
+      return dd;
+  return nullptr;
+}
+
+// The data division of the program that declares `item`: found in the
+// compiled source when its programs are known, else the program being
+// checked last.
+DataDivision *owningDataDivision(DataDescription &item) {
+  TopLevel *top = getTop();
+  DataDescription *root = item.getRootDesc();
+  if (Program *prog = top->getCurrentProgram()) {
+    if (prog->getSourceUnitListSize() != 0)
+      for (auto it = prog->getSourceUnitListBegin(),
+                end = prog->getSourceUnitListEnd();
+           it != end; ++it)
+        if (DataDivision *dd = findDivision(*it, root))
+          return dd;
+  }
+  SourceUnit *unit = top->getCurrentSourceUnit();
+  return unit ? unit->getDataDivision() : nullptr;
 }
 
 } // namespace
@@ -292,10 +334,10 @@ Constant *CGDecl::getllvmConstantVarGroup(DataDescription &group) {
   bool hasValue = firstValueLiteral(group) != nullptr;
   size_t n = group.getAllocSize() * occursMax(group);
   if (hasValue && n > 100000) {
-    // Too large for a constant: the value is stored when the program starts.
-    if (SourceUnit *unit = getTop()->getCurrentSourceUnit())
-      if (DataDivision *dd = unit->getDataDivision())
-        dd->addBigValueData(&group);
+    // Too large for a constant: the value is stored when the program that
+    // declares the group starts.
+    if (DataDivision *dd = owningDataDivision(group))
+      dd->addBigValueData(&group);
     hasValue = false;
   }
   if (!hasValue) {
