@@ -289,4 +289,17 @@ TEST(ReportGroupTree, GarbledEntryBetweenGoodOnes) {
   EXPECT_EQ(1u, messages) << p.Errors;
 }
 
+// A clause of an RD entry that does not parse is passed over: the entry
+// keeps its other clauses and its group entries.
+TEST(ReportDescriptionTree, GarbledClauseLeavesTheOthers) {
+  Parsed p = parseReport(
+      {"RD R1 PAGE 60 LINES LINES CODE IS 'A'.", "01 TYPE DETAIL LINE 1."});
+  EXPECT_NE(std::string::npos, p.Errors.find("syntax error")) << p.Errors;
+  ReportDescription *rd = onlyReport(p);
+  ASSERT_NE(nullptr, rd) << p.Errors;
+  EXPECT_NE(nullptr, rd->getPageLimitClause());
+  EXPECT_NE(nullptr, rd->getCodeClause()) << p.Errors;
+  EXPECT_EQ(1u, entries(p).size());
+}
+
 } // namespace
