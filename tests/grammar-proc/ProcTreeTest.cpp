@@ -297,3 +297,49 @@ TEST(ProcTree, SectionsParagraphsAndUsingParameters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProcTree, DeclarativeSectionsKeepTheirUseStatements) {
+  Parsed p = parse({">DECLARATIVES.", ">D1 SECTION.",
+                    "USE AFTER STANDARD ERROR PROCEDURE ON INPUT.", ">D1-P.",
+                    "DISPLAY 'E'.", ">D2 SECTION.",
+                    "USE FOR DEBUGGING ON ALL PROCEDURES.", ">D3 SECTION.",
+                    "USE AFTER EXCEPTION PROCEDURE F1 F2.",
+                    ">END DECLARATIVES.", ">MAIN SECTION.", "STOP RUN."});
+  ASSERT_EQ(p.Result, 0) << p.Err;
+  Declaratives *decl = p.Proc->getDeclarativesClause();
+  ASSERT_NE(decl, nullptr);
+  ASSERT_EQ(decl->getDeclSize(), 3);
+  DclrListIt it = decl->getDeclBegin();
+  DeclarativesSection *d1 = *it++;
+  DeclarativesSection *d2 = *it++;
+  DeclarativesSection *d3 = *it;
+
+  ASSERT_NE(d1->getUseStatement(), nullptr);
+  ASSERT_EQ(d1->getUseStatement()->getType(), USE_EXCEPTION);
+  auto *onInput = static_cast<UseStatementException *>(d1->getUseStatement());
+  ASSERT_NE(onInput->getOnType(), nullptr);
+  EXPECT_EQ(onInput->getOnType()->getWordData(), "INPUT");
+  EXPECT_NE(onInput->getStandardWord(), nullptr);
+  // The section body is copied along with the header.
+  ASSERT_NE(d1->getSectionBody(), nullptr);
+  ASSERT_NE(d1->getSectionBody()->getParagraphList(), nullptr);
+  EXPECT_EQ(d1->getSectionBody()->getParagraphList()->size(), 1u);
+
+  ASSERT_EQ(d2->getUseStatement()->getType(), USE_DEBUGGING);
+  auto *debug = static_cast<UseStatementDebugging *>(d2->getUseStatement());
+  ASSERT_NE(debug->getAllProcedures(), nullptr);
+  EXPECT_EQ(debug->getAllProcedures()->getWordData(), "ALLPROCEDURES");
+  EXPECT_EQ(debug->getProcedureSize(), 0);
+
+  auto *files = static_cast<UseStatementException *>(d3->getUseStatement());
+  EXPECT_EQ(files->getOnType(), nullptr);
+  EXPECT_EQ(files->getFileListSize(), 2);
+
+  ASSERT_NE(p.Proc->getBody(), nullptr);
+  ASSERT_NE(p.Proc->getBody()->getSectionList(), nullptr);
+  EXPECT_EQ(p.Proc->getBody()->getSectionList()->size(), 1u);
+}
+
+} // namespace
