@@ -263,6 +263,18 @@ TEST(DataDeclTest, LargeGroupValuesGoToTheirProgramsBigValueList) {
   fx.Top->setCurrentProgram(nullptr);
 }
 
+TEST(DataDeclTest, GroupValueOverABinaryChildKeepsTheChildsType) {
+  CodegenFixture fx;
+  DataDescription *mix = value(item(1, "MIX"), str("'ABCD'"));
+  under(mix, item(5, "MIX-A", "X(2)"));
+  under(mix, item(5, "MIX-B", "S9(4)", USAGE_COMP));
+  CGDecl decl;
+  auto *g = llvm::cast<llvm::GlobalVariable>(decl.emitGlobalDeclVar(*mix));
+  EXPECT_EQ(CodegenFixture::print(g->getInitializer()),
+            "%MIX.Desc <{ [2 x i8] c\"AB\", i16 0 }>");
+  fx.expectVerified();
+}
+
 TEST(DataDeclTest, DualVariablesHoldTheNativeNumber) {
   CodegenFixture fx;
   CompileOption *opt = CompileOption::getCompileOptionInstance();

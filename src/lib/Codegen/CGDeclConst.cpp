@@ -289,11 +289,20 @@ Constant *CGDecl::cutFromGroup(DataDescription &item, DataDescription &group) {
       elems.push_back(groupStruct(item, &group));
     return ConstantArray::get(cast<ArrayType>(item.getItemType()), elems);
   }
+  // Under a group VALUE every item is held as characters; an item of
+  // another usage (which the checker refuses) consumes its bytes and keeps
+  // the constant of its own type.
+  Type *elem = item.getItemElemType();
+  auto piece = [&]() -> Constant * {
+    Constant *bytes = take(item.getAllocSize());
+    return bytes->getType() == elem ? bytes
+                                    : getllvmConstantVarNotValue(elem);
+  };
   if (!item.getOccurs())
-    return take(item.getAllocSize());
+    return piece();
   std::vector<Constant *> elems;
   for (size_t i = 0; i < occursMax(item); ++i)
-    elems.push_back(take(item.getAllocSize()));
+    elems.push_back(piece());
   return ConstantArray::get(cast<ArrayType>(item.getItemType()), elems);
 }
 
