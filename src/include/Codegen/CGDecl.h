@@ -72,6 +72,7 @@ public:
 
 private:
   llvm::Constant *byteArray(const std::string &bytes);
+  llvm::Constant *fitted(llvm::Type *ty, std::string bytes);
   std::string padToLargest(DataDescription &item, std::string image);
   llvm::Constant *groupStruct(DataDescription &group, DataDescription *valued);
   llvm::Constant *cutFromGroup(DataDescription &item, DataDescription &group);

@@ -134,6 +134,14 @@ Constant *CGDecl::byteArray(const std::string &bytes) {
   return ConstantDataArray::getString(getCtx(), bytes, false);
 }
 
+Constant *CGDecl::fitted(Type *ty, std::string bytes) {
+  // A text is exactly as long as its storage; one that is not (a PICTURE
+  // without a text rule of its length) is cut or filled with zero bytes.
+  if (auto *at = dyn_cast<ArrayType>(ty))
+    bytes.resize(at->getNumElements(), '\0');
+  return byteArray(bytes);
+}
+
 std::string CGDecl::padToLargest(DataDescription &item, std::string image) {
   image.resize(largestSize(item), initSpace() ? ' ' : '\0');
   return image;
@@ -209,12 +217,12 @@ Constant *CGDecl::getllvmConstantVarElemEach(DataDescription &item) {
     return ConstantFP::get(ty, literalDouble(lit));
   case USAGE_COMP3:
   case USAGE_PACKED_DECIMAL:
-    return byteArray(getStringForPacked(item));
+    return fitted(ty, getStringForPacked(item));
   case USAGE_DISPLAY:
-    return byteArray(getStringForDisplay(item));
+    return fitted(ty, getStringForDisplay(item));
   case USAGE_DISPLAY1:
   case USAGE_NATIONAL:
-    return byteArray(getStringForDisplay1(item));
+    return fitted(ty, getStringForDisplay1(item));
   case USAGE_INDEX:
     return ConstantInt::get(ty, 1);
   default:
