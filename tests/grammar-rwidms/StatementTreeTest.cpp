@@ -109,9 +109,10 @@ TEST(ClassicStatementTree, OnStatementNeedsTheClassicDialect) {
     EXPECT_EQ(c.Errors, p.ErrorCount) << p.Errors;
     size_t unexpected = p.Errors.find("unexpected ON");
     EXPECT_EQ(c.Errors != 0, unexpected != std::string::npos) << p.Errors;
-    if (unexpected != std::string::npos)
+    if (unexpected != std::string::npos) {
       EXPECT_EQ(std::string::npos,
                 p.Errors.find("unexpected ON", unexpected + 1));
+    }
     auto *on = static_cast<ClassicOnStatement *>(onlyStatement(p));
     ASSERT_NE(nullptr, on);
     EXPECT_EQ(CLASSIC_ON, on->getClassicStmtType());
