@@ -16,8 +16,14 @@ namespace {
 const Dialect RW = {true, false, false};
 
 std::vector<std::string> storage() {
-  return {"WORKING-STORAGE SECTION.", "01 A PIC 9.", "01 B PIC 9.",
-          "01 C PIC 9.", "REPORT SECTION."};
+  return {"WORKING-STORAGE SECTION.",
+          "01 A PIC 9.",
+          "01 B PIC 9.",
+          "01 C PIC 9.",
+          "01 N PIC 9.",
+          "01 I PIC 9.",
+          "01 J PIC 9.",
+          "REPORT SECTION."};
 }
 
 // A report section with one RD entry made of rd and the group lines.
@@ -300,6 +306,109 @@ TEST(ReportDescriptionTree, GarbledClauseLeavesTheOthers) {
   EXPECT_NE(nullptr, rd->getPageLimitClause());
   EXPECT_NE(nullptr, rd->getCodeClause()) << p.Errors;
   EXPECT_EQ(1u, entries(p).size());
+}
+
+// The placing and printing clauses of report items, one entry each.
+TEST(ReportGroupTree, PrintingClauses) {
+  Parsed p = parseReport(
+      {"RD R1 PAGE 60 CONTROLS A B", "    SUM OVERFLOW PROCEDURE IS REPLACE 9.",
+       "01 TYPE DETAIL LINE 1.",
+       "   05 COLUMN 1 PIC X VALUE 'A' PRESENT AFTER NEW A OR PAGE.",
+       "   05 COLUMN 3 PIC X VALUE 'B' PRESENT AFTER NEW PAGE OR NEW A.",
+       "   05 COLUMN 5 PIC X SOURCE A GROUP INDICATE.",
+       "   05 COLUMN 7 PIC X VALUE 'C' WHEN OTHER.",
+       "   05 COLUMN 9 PIC X VALUE 'D' ABSENT UNLESS CONTROL IS A.",
+       "   05 COLUMN 11 PIC X SOURCE A OCCURS 3 TIMES STEP 10 COLUMNS.",
+       "   05 COLUMN 13 PIC X SOURCE A OCCURS 2 TO 5 DEPENDING ON N.",
+       "   05 COLUMN 15 PIC X SOURCE A OCCURS 2 VARYING I FROM 1 BY 1 J.",
+       "   05 COLUMN 17 PIC S9 SOURCE A",
+       "      SIGN IS LEADING SEPARATE CHARACTER.",
+       "   05 COLUMN 19 PIC X VALUE 'E' STYLE IS NORMAL WITH WRAP."});
+  ASSERT_EQ(0, p.Result) << p.Errors;
+  ReportDescription *rd = onlyReport(p);
+  ASSERT_TRUE(rd && rd->getOverflowClause());
+  EXPECT_NE(nullptr, rd->getOverflowClause()->getSumWord());
+  EXPECT_NE(nullptr, rd->getOverflowClause()->getReplaceWord());
+  EXPECT_EQ(nullptr, rd->getOverflowClause()->getByWord());
+  EXPECT_NE(nullptr, rd->getOverflowClause()->getReplStopExpr());
+  std::vector<ReportDataDescription *> es = entries(p);
+  ASSERT_EQ(11u, es.size());
+
+  // The value's own guard, in both orders of NEW PAGE and the control.
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    RptMultipleValuesList *alts = es[i]->getMultipleValuesList();
+    ASSERT_TRUE(alts && alts->front()->getReportValueClause());
+    ClausePresentAfter *after =
+        alts->front()->getReportValueClause()->getAfterClause();
+    ASSERT_NE(nullptr, after);
+    EXPECT_EQ(RPT_AFT_PRESENT_AFTER, after->getAfterType());
+    EXPECT_NE(nullptr, after->getNewWord());
+    EXPECT_NE(nullptr, after->getControlId());
+    EXPECT_NE(nullptr, after->getOrWord());
+    EXPECT_NE(nullptr, after->getPageWord());
+  }
+  ClausePresentAfter *group = es[3]
+                                  ->getMultipleValuesList()
+                                  ->front()
+                                  ->getSourceClause()
+                                  ->getAfterClause();
+  ASSERT_NE(nullptr, group);
+  EXPECT_EQ(RPT_AFT_GROUP, group->getAfterType());
+  EXPECT_NE(nullptr, group->getGroupWord());
+  EXPECT_EQ(nullptr, group->getPresentWord());
+
+  ClausePresentWhen *other = es[4]
+                                 ->getMultipleValuesList()
+                                 ->front()
+                                 ->getReportValueClause()
+                                 ->getWhenClause();
+  ASSERT_NE(nullptr, other);
+  EXPECT_EQ(RPT_WHEN_OTHER, other->getWhenType());
+  EXPECT_NE(nullptr, other->getOtherWord());
+  EXPECT_EQ(nullptr, other->getPresentCond());
+  ClausePresentWhen *absent = es[5]
+                                  ->getMultipleValuesList()
+                                  ->front()
+                                  ->getReportValueClause()
+                                  ->getWhenClause();
+  ASSERT_NE(nullptr, absent);
+  EXPECT_EQ(RPT_WHEN_ABSENT_UNLESS, absent->getWhenType());
+  EXPECT_NE(nullptr, absent->getControlWord());
+  EXPECT_NE(nullptr, absent->getControlId());
+
+  ClauseReportOccurs *step = es[6]->getReportOccursClause();
+  ASSERT_NE(nullptr, step);
+  EXPECT_NE(nullptr, step->getMax());
+  EXPECT_EQ(nullptr, step->getMin());
+  ASSERT_NE(nullptr, step->getStepPhrase());
+  EXPECT_EQ(RPT_OCC_STEP_COLUMNS, step->getStepPhrase()->getOccursType());
+  ClauseReportOccurs *depending = es[7]->getReportOccursClause();
+  ASSERT_NE(nullptr, depending);
+  EXPECT_NE(nullptr, depending->getMin());
+  EXPECT_NE(nullptr, depending->getOdoName());
+  EXPECT_EQ(nullptr, depending->getStepPhrase());
+  ClauseReportOccurs *varying = es[8]->getReportOccursClause();
+  ASSERT_TRUE(varying && varying->getVaryingList());
+  ASSERT_EQ(2u, varying->getVaryingList()->size());
+  VaryingPhrase *first = varying->getVaryingList()->front();
+  VaryingPhrase *second = varying->getVaryingList()->back();
+  ASSERT_NE(nullptr, first->getVaryingWord());
+  EXPECT_EQ(nullptr, second->getVaryingWord());
+  EXPECT_EQ(first->getVaryingWord()->getBeginCharPos(),
+            first->getBeginCharPos());
+  EXPECT_NE(nullptr, first->getByExpr());
+
+  ClauseReportSign *sign = es[9]->getReportSignClause();
+  ASSERT_NE(nullptr, sign);
+  EXPECT_EQ("SIGN", text(sign->getSignWord()));
+  EXPECT_EQ("IS", text(sign->getIsWord()));
+  EXPECT_EQ("SEPARATE", text(sign->getSeperateWord()));
+  EXPECT_EQ("CHARACTER", text(sign->getCharacterWord()));
+  ASSERT_NE(nullptr, es[10]->getRddStyleClause());
+  EXPECT_NE(nullptr, es[10]->getRddStyleClause()->getNormalWord());
+  ASSERT_NE(nullptr, es[10]->getWrapClause());
+  EXPECT_EQ(nullptr, es[10]->getWrapClause()->getAfterPhrase());
 }
 
 } // namespace
