@@ -301,6 +301,27 @@ Program *baseDeclaratives() {
   return program({unit("PROG", proc)});
 }
 
+// Only label and debugging procedures: nothing is registered, yet every
+// block of the declaratives is made.
+Program *labelDeclarativesOnly() {
+  Section *label = section("LAB", {sentence({display(205)})}, {}, true);
+  Section *debug = section("DBG", {sentence({display(206)})}, {}, true);
+  ProcedureDivision *proc =
+      procedure({paragraph("MAIN", {sentence({display(207)})})});
+  for (auto *d :
+       {new Declaratives(at(0), label,
+                         new UseStatement(at(0), UTT_STANDARD_LABELS,
+                                          UPT_FILES, ULD_NONE, false, nullptr,
+                                          nullptr)),
+        new Declaratives(at(0), debug,
+                         new UseStatement(at(0), UTT_DEBUGGING, UPT_PROCEDURES,
+                                          ULD_NONE, false, nullptr, nullptr))}) {
+    proc->addDeclaratives(d);
+    proc->addBaseDeclaratives(d);
+  }
+  return program({unit("PROG", proc)});
+}
+
 Program *reportDeclaratives() {
   auto *use = new UseStatement(at(0), UTT_BEFORE_REPORTING, UPT_NONE, ULD_NONE,
                                false, nullptr, nullptr);
@@ -387,6 +408,7 @@ const GraphCase Cases[] = {
     {"program_order", programOrder},
     {"base_declaratives", baseDeclaratives},
     {"report_declaratives", reportDeclaratives},
+    {"label_declaratives_only", labelDeclarativesOnly},
     {"osvs_rewrites", osvsRewrites},
     {"goto_depending_inline", gotoDependingInline},
     {"exit_perform_outside", exitPerformOutside},
