@@ -7,42 +7,46 @@
 namespace tarpan {
 namespace rw {
 
-SourceClauseExpr *plainOperand(void *expr) {
-  Expression *e = static_cast<Expression *>(expr);
-  if (!e)
+// node (of class N) as a SOURCE operand of kind type, on the node's
+// location; null for a null node.
+template <typename N>
+static SourceClauseExpr *wrapOperand(void *node, RptSourceExprType type,
+                                     void (SourceClauseExpr::*set)(N *)) {
+  N *n = static_cast<N *>(node);
+  if (!n)
     return nullptr;
-  SourceClauseExpr *operand = new SourceClauseExpr(e);
-  operand->setSourceExprType(RPT_SRC_EXPR);
-  operand->setExpr(e);
+  SourceClauseExpr *operand = new SourceClauseExpr(n);
+  operand->setSourceExprType(type);
+  (operand->*set)(n);
   return operand;
+}
+
+// A new list of the members of list (a list of N) as operands.
+template <typename N>
+static SourceClauseExprList *wrapOperands(void *list,
+                                          SourceClauseExpr *(*wrap)(void *)) {
+  SourceClauseExprList *operands = new SourceClauseExprList();
+  if (auto *members = static_cast<std::list<N *> *>(list))
+    for (N *member : *members)
+      if (SourceClauseExpr *operand = wrap(member))
+        operands->push_back(operand);
+  return operands;
+}
+
+SourceClauseExpr *plainOperand(void *expr) {
+  return wrapOperand(expr, RPT_SRC_EXPR, &SourceClauseExpr::setExpr);
 }
 
 SourceClauseExpr *arithOperand(void *arith) {
-  SourceArithExpr *a = static_cast<SourceArithExpr *>(arith);
-  if (!a)
-    return nullptr;
-  SourceClauseExpr *operand = new SourceClauseExpr(a);
-  operand->setSourceExprType(RPT_SRC_ARITH);
-  operand->setArithExpr(a);
-  return operand;
+  return wrapOperand(arith, RPT_SRC_ARITH, &SourceClauseExpr::setArithExpr);
 }
 
 SourceClauseExprList *plainOperands(void *exprList) {
-  SourceClauseExprList *operands = new SourceClauseExprList();
-  if (ExprList *exprs = static_cast<ExprList *>(exprList))
-    for (Expression *e : *exprs)
-      if (SourceClauseExpr *operand = plainOperand(e))
-        operands->push_back(operand);
-  return operands;
+  return wrapOperands<Expression>(exprList, &plainOperand);
 }
 
 SourceClauseExprList *arithOperands(void *arithList) {
-  SourceClauseExprList *operands = new SourceClauseExprList();
-  if (ArithList *ariths = static_cast<ArithList *>(arithList))
-    for (SourceArithExpr *a : *ariths)
-      if (SourceClauseExpr *operand = arithOperand(a))
-        operands->push_back(operand);
-  return operands;
+  return wrapOperands<SourceArithExpr>(arithList, &arithOperand);
 }
 
 SourceClauseExprList *prependAll(SourceClauseExprList *front,
