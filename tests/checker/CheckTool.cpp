@@ -2,9 +2,9 @@
 // diagnostic lines on the standard output. With --expect FILE it compares the
 // lines with FILE instead and exits 0 when they match, 1 when they differ.
 // Exits 77 when the source cannot be parsed or converted, 2 on bad usage.
+#include "AST/CompileOption.h"
 #include "Analyzer/SemanticChecker.h"
 #include "Analyzer/TopLevel.h"
-#include "AST/CompileOption.h"
 #include "ConvertAST.h"
 #include "Program.h"
 #include "TarpanFactory.h"
@@ -79,8 +79,7 @@ int main(int argc, char **argv) {
   factory.getProgram()->accept(converter);
   qmcob::Program *program = converter.getProgram();
   if (!program || program->getSourceUnitListSize() == 0) {
-    std::fprintf(stderr, "checker_tool: %s does not convert\n",
-                 source.c_str());
+    std::fprintf(stderr, "checker_tool: %s does not convert\n", source.c_str());
     return ExitUnavailable;
   }
 
@@ -97,8 +96,9 @@ int main(int argc, char **argv) {
   std::string wanted = readFile(expect);
   if (out == wanted)
     return 0;
-  std::fprintf(stderr, "checker_tool: diagnostics differ\n--- expected\n%s"
-                       "--- got\n%s",
+  std::fprintf(stderr,
+               "checker_tool: diagnostics differ\n--- expected\n%s"
+               "--- got\n%s",
                wanted.c_str(), out.c_str());
   return 1;
 }

@@ -88,21 +88,20 @@ struct Unit {
       Data->setWorkSection(new DataDescList(work));
     }
     Sent = new Sentence(new Node(), new StmtList());
-    auto *para = new Paragraph(new Node(), word("MAIN-PARA"),
-                               new SntcList{Sent});
-    Proc = new ProcedureDivision(new Node(), nullptr, nullptr, nullptr,
-                                 nullptr, new PrgrList{para}, nullptr);
+    auto *para =
+        new Paragraph(new Node(), word("MAIN-PARA"), new SntcList{Sent});
+    Proc = new ProcedureDivision(new Node(), nullptr, nullptr, nullptr, nullptr,
+                                 new PrgrList{para}, nullptr);
     Src = new SourceUnit(new Node(), id, nullptr, Data, Proc, nullptr);
   }
   void add(Statement *s) { Sent->addStatement(s); }
   void nest(Unit &inner) { Src->addNestedList(inner.Src); }
   // Adds a file description named `name` to the FILE SECTION.
   FileDescription *addFile(const std::string &name, bool global = false) {
-    auto *fd = new FileDescription(new Node(), FDT_FD, word(name), nullptr,
-                                   global ? new ClauseGlobalFile(new Node())
-                                          : nullptr,
-                                   nullptr, nullptr, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto *fd = new FileDescription(
+        new Node(), FDT_FD, word(name), nullptr,
+        global ? new ClauseGlobalFile(new Node()) : nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!Data->getFileSection())
       Data->setFileSection(new FileDescList());
     Data->getFileSection()->push_back(fd);

@@ -55,7 +55,8 @@ TEST_F(Expr, NumericLiterals) {
 }
 
 TEST_F(Expr, LongLiteralNamedInMessage) {
-  NumericLiteralExpression *lit = num("12345678901234567890123456789012", at(5, 20, 32));
+  NumericLiteralExpression *lit =
+      num("12345678901234567890123456789012", at(5, 20, 32));
   EXPECT_FALSE(Checker.semanticCheck(*lit));
   EXPECT_EQ(diags(), (std::vector<std::string>{
                          "prog.cbl:5:20 - 5:51 error 3306 : The literal "
@@ -67,7 +68,9 @@ TEST_F(Expr, HexadecimalLiterals) {
   struct {
     const char *Text;
     bool Ok;
-  } cases[] = {{"X\"0aFf\"", true}, {"X\"G1\"", false}, {"X\"1G\"", false},
+  } cases[] = {{"X\"0aFf\"", true},
+               {"X\"G1\"", false},
+               {"X\"1G\"", false},
                {"\"G1\"", true}};
   for (auto &c : cases) {
     ErrorHandler eh;
@@ -125,7 +128,8 @@ TEST_F(Expr, UniqueUndefinedAndQualifiedNames) {
   } cases[] = {
       {ref({"A", "G"}, at(12, 12, 6)), true, a, ""},
       {ref({"A", "M", "G"}, at(12, 12, 6)), true, a, ""},
-      {ref({"X"}, at(13, 12, 1)), false, *std::next(U.Data->getWorkSectionBegin()),
+      {ref({"X"}, at(13, 12, 1)), false,
+       *std::next(U.Data->getWorkSectionBegin()),
        "prog.cbl:13:12 - 13:12 error 3311 : Identifier 'X' is not unique"},
       {ref({"A"}, at(14, 12, 1)), false, a,
        "prog.cbl:14:12 - 14:12 error 3311 : Identifier 'A' is not unique"},
@@ -183,7 +187,8 @@ TEST_F(Expr, GlobalItemsOfEnclosingPrograms) {
   DataDescription *gi = item(5, "GI", "9", STORAGE_WORKING, g);
   ws(item(1, "L", "9"));
   TopLevel::getTopLevelInstance("")->setCurrentSourceUnit(inner.Src);
-  DataIdentifierExpression *global = ref({"GI"}), *local = ref({"L"}, at(17, 12, 1));
+  DataIdentifierExpression *global = ref({"GI"}),
+                           *local = ref({"L"}, at(17, 12, 1));
   EXPECT_TRUE(Checker.semanticCheck(*global, false, false));
   EXPECT_EQ(global->getDataDescription(), gi);
   EXPECT_FALSE(Checker.semanticCheck(*local, false, false));
@@ -251,8 +256,8 @@ TEST_F(Expr, ArithmeticOperands) {
       new NonNumericLiteralExpression(at(24), "\"A\""), false);
   EXPECT_FALSE(Checker.semanticCheck(*text));
   EXPECT_EQ(diags().size(), 2u);
-  auto *sum = new ArithmeticExpression(at(25), AET_ADD, num("1.25"),
-                                       ref({"N"}), false);
+  auto *sum =
+      new ArithmeticExpression(at(25), AET_ADD, num("1.25"), ref({"N"}), false);
   ErrorHandler eh;
   SemanticChecker checker(eh);
   EXPECT_TRUE(checker.semanticCheck(*sum));
@@ -260,9 +265,8 @@ TEST_F(Expr, ArithmeticOperands) {
   EXPECT_EQ(sum->getSrcDigitNum(), 3u);
 }
 
-FunctionIdentifierExpression *fn(IntrinsicType t,
-                                 std::initializer_list<Expression *> args,
-                                 Node *where) {
+FunctionIdentifierExpression *
+fn(IntrinsicType t, std::initializer_list<Expression *> args, Node *where) {
   return new FunctionIdentifierExpression(where, t, nullptr,
                                           new ExprList(args));
 }
@@ -279,7 +283,9 @@ TEST_F(Expr, IntrinsicFunctions) {
       {fn(FN_NUMVAL, {ref({"NUM"})}, at(26)), false, {3527}, DC_NUMERIC},
       {fn(FN_NUMVAL, {}, at(26)), false, {3317}, DC_NUMERIC},
       {fn(FN_NUMVAL, {ref({"TXT"})}, at(26)), true, {}, DC_NUMERIC},
-      {fn(FN_MAX, {ref({"NUM"}), ref({"TXT"})}, at(26)), false, {3318},
+      {fn(FN_MAX, {ref({"NUM"}), ref({"TXT"})}, at(26)),
+       false,
+       {3318},
        DC_ALPHANUMERIC},
       {fn(FN_UPPER_CASE, {ref({"TXT"})}, at(26)), true, {}, DC_ALPHANUMERIC},
       {fn(FN_MAX, {}, at(26)), false, {3317}, DC_NONE},

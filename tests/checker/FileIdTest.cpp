@@ -26,8 +26,11 @@ TEST_F(FileId, ProgramIdAgainstBaseName) {
   struct {
     const char *ProgramId;
     std::vector<std::string> Expected;
-  } cases[] = {{"PROG1", {}}, {"PROG2", {Mismatch}}, {"prog1", {Mismatch}},
-               {"PROG1.cbl", {Mismatch}}, {"src/PROG1", {Mismatch}}};
+  } cases[] = {{"PROG1", {}},
+               {"PROG2", {Mismatch}},
+               {"prog1", {Mismatch}},
+               {"PROG1.cbl", {Mismatch}},
+               {"src/PROG1", {Mismatch}}};
   for (auto &c : cases) {
     Unit u(c.ProgramId, {});
     EXPECT_EQ(check(program({&u})), c.Expected) << c.ProgramId;

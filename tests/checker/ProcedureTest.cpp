@@ -23,14 +23,15 @@ TEST(Procedure, UsingItemsMustBeLinkageRecords) {
     unsigned Level;
     StorageType Storage;
     bool Ok;
-  } cases[] = {{1, STORAGE_LINKAGE, true},   {77, STORAGE_LINKAGE, true},
-               {5, STORAGE_LINKAGE, false},  {1, STORAGE_WORKING, false}};
+  } cases[] = {{1, STORAGE_LINKAGE, true},
+               {77, STORAGE_LINKAGE, true},
+               {5, STORAGE_LINKAGE, false},
+               {1, STORAGE_WORKING, false}};
   for (auto &c : cases) {
     Unit u("PROG1", {});
     DataDescription *rec = item(1, "R", "", c.Storage);
-    DataDescription *p = c.Level == 5
-                             ? item(5, "P", "9", c.Storage, rec)
-                             : item(c.Level, "P", "9", c.Storage);
+    DataDescription *p = c.Level == 5 ? item(5, "P", "9", c.Storage, rec)
+                                      : item(c.Level, "P", "9", c.Storage);
     u.Data->setLinkSection(new DataDescList{c.Level == 5 ? rec : p});
     u.Proc->setParameterList(new ParamList{new Parameter(
         new Node(), PARAM_BY_REFERENCE, ref({"P"}, at(3, 30, 1)))});
@@ -55,8 +56,7 @@ TEST(Procedure, ReturningInNestedProgram) {
   Unit outer2("OUTER", {}), inner2("INNER", {});
   outer2.nest(inner2);
   inner2.Proc->setReturning(new Returning(at(4), ref({"NOPE"})));
-  EXPECT_EQ(numbers(check(program({&outer2}))),
-            (std::vector<int>{3002, 3310}));
+  EXPECT_EQ(numbers(check(program({&outer2}))), (std::vector<int>{3002, 3310}));
 }
 
 TEST(Procedure, SectionPriorityNumbers) {
@@ -78,12 +78,14 @@ TEST(Procedure, SectionPriorityNumbers) {
 
 TEST(Procedure, StatementsOfEveryPlaceAreDispatched) {
   Unit u("PROG1", {});
-  auto bad = [] { return static_cast<Statement *>(new Statement(at(6), ST_NONE)); };
+  auto bad = [] {
+    return static_cast<Statement *>(new Statement(at(6), ST_NONE));
+  };
   u.add(bad());
   u.Proc->addSentence(new Sentence(new Node(), new StmtList{bad()}));
-  auto *para = new Paragraph(new Node(), word("P2"),
-                             new SntcList{new Sentence(new Node(),
-                                                       new StmtList{bad()})});
+  auto *para = new Paragraph(
+      new Node(), word("P2"),
+      new SntcList{new Sentence(new Node(), new StmtList{bad()})});
   u.Proc->addSection(new Section(
       new Node(), word("S1"),
       new SntcList{new Sentence(new Node(), new StmtList{bad()}), nullptr},
@@ -116,17 +118,15 @@ TEST(Procedure, DeclarativesAndUseStatements) {
   (void)g1;
   (void)g2;
   auto fileUse = [](const char *name, UseTimingType timing, unsigned line) {
-    return new UseStatement(
-        at(line), timing, UPT_FILES, ULD_NONE, false,
-        new IdentList{new FileIdentifierExpression(at(line, 30, 1),
-                                                   word(name))},
-        nullptr);
+    return new UseStatement(at(line), timing, UPT_FILES, ULD_NONE, false,
+                            new IdentList{new FileIdentifierExpression(
+                                at(line, 30, 1), word(name))},
+                            nullptr);
   };
   auto decl = [](UseStatement *use, const char *sect) {
     return new Declaratives(
-        new Node(), new Section(new Node(), word(sect), nullptr, nullptr,
-                                nullptr),
-        use);
+        new Node(),
+        new Section(new Node(), word(sect), nullptr, nullptr, nullptr), use);
   };
   Declaratives *d1 = decl(fileUse("F", UTT_ERROR, 7), "D1");
   Declaratives *d2 = decl(fileUse("S", UTT_ERROR, 8), "D2");
@@ -150,10 +150,10 @@ TEST(Procedure, UseForDebuggingResolvesProcedures) {
   auto *s1 = new Section(new Node(), word("S1"), nullptr,
                          new PrgrList{pa, both}, nullptr);
   auto *sb = new Section(new Node(), word("BOTH"), nullptr, nullptr, nullptr);
-  auto *twice1 = new Section(new Node(), word("TWICE"), nullptr, nullptr,
-                             nullptr);
-  auto *twice2 = new Section(new Node(), word("TWICE"), nullptr, nullptr,
-                             nullptr);
+  auto *twice1 =
+      new Section(new Node(), word("TWICE"), nullptr, nullptr, nullptr);
+  auto *twice2 =
+      new Section(new Node(), word("TWICE"), nullptr, nullptr, nullptr);
   u.Proc->addSection(s1);
   u.Proc->addSection(sb);
   u.Proc->addSection(twice1);
@@ -163,9 +163,8 @@ TEST(Procedure, UseForDebuggingResolvesProcedures) {
       new WordList{word("PA", at(7, 30, 2)), word("BOTH", at(7, 33, 4)),
                    word("NONE", at(7, 38, 4)), word("TWICE", at(7, 43, 5))});
   u.Proc->setDeclList(new DclrList{new Declaratives(
-      new Node(), new Section(new Node(), word("DBG"), nullptr, nullptr,
-                              nullptr),
-      use)});
+      new Node(),
+      new Section(new Node(), word("DBG"), nullptr, nullptr, nullptr), use)});
   std::vector<std::string> out = check(program({&u}));
   EXPECT_EQ(out, (std::vector<std::string>{
                      "prog.cbl:7:38 - 7:41 error 3403 : Procedure name does "
@@ -212,8 +211,10 @@ TEST(Procedure, ParagraphLookup) {
     Paragraph *Expected;
     int Number; // 0: no diagnostic
   } cases[] = {
-      {a, name({"P"}), inA, 0},      {nullptr, name({"P"}), free1, 0},
-      {c, name({"P"}), nullptr, 3401}, {nullptr, name({"Q"}), nullptr, 3401},
+      {a, name({"P"}), inA, 0},
+      {nullptr, name({"P"}), free1, 0},
+      {c, name({"P"}), nullptr, 3401},
+      {nullptr, name({"Q"}), nullptr, 3401},
       {nullptr, name({"P", "B"}), inB, 0},
       {nullptr, name({"P", "Z"}), nullptr, 3403},
       {nullptr, name({"P", "A", "B"}), nullptr, 3403},
@@ -298,13 +299,12 @@ TEST(Procedure, ReportDeclarativesAreNumberedAndListed) {
                             new IdentList{id}, nullptr);
   };
   auto decl = [](UseStatement *use) {
-    return new Declaratives(new Node(),
-                            new Section(new Node(), word("D"), nullptr,
-                                        nullptr, nullptr),
-                            use);
+    return new Declaratives(
+        new Node(),
+        new Section(new Node(), word("D"), nullptr, nullptr, nullptr), use);
   };
-  Declaratives *io = decl(use(UTT_ERROR,
-                              new FileIdentifierExpression(at(12), word("F"))));
+  Declaratives *io =
+      decl(use(UTT_ERROR, new FileIdentifierExpression(at(12), word("F"))));
   Declaratives *r1 = decl(use(UTT_BEFORE_REPORTING, ref({"G1"})));
   Declaratives *r2 = decl(use(UTT_BEFORE_REPORTING, ref({"G2"})));
   Declaratives *plain = decl(nullptr);
@@ -328,13 +328,12 @@ TEST(Procedure, ReportDeclarativesAreNumberedAndListed) {
 
 TEST(Procedure, UseBeforeReportingOfAnItemOutsideAnyReport) {
   Unit u("PROG1", {item(1, "W", "X")});
-  auto *use = new UseStatement(at(14), UTT_BEFORE_REPORTING, UPT_FILES,
-                               ULD_NONE, false,
-                               new IdentList{ref({"W"}, at(14, 30, 1))},
-                               nullptr);
+  auto *use =
+      new UseStatement(at(14), UTT_BEFORE_REPORTING, UPT_FILES, ULD_NONE, false,
+                       new IdentList{ref({"W"}, at(14, 30, 1))}, nullptr);
   u.Proc->setDeclList(new DclrList{new Declaratives(
-      new Node(),
-      new Section(new Node(), word("D"), nullptr, nullptr, nullptr), use)});
+      new Node(), new Section(new Node(), word("D"), nullptr, nullptr, nullptr),
+      use)});
   EXPECT_EQ(check(program({&u})),
             (std::vector<std::string>{
                 "prog.cbl:14:30 - 14:30 error 3003 : Invalid use of USE "
@@ -378,8 +377,8 @@ TEST(Procedure, ReportSourceSubscriptedByADeclarativesItem) {
   EXPECT_EQ(elem->getAccessWay(), 1);
   EXPECT_EQ(rpt.G1->getAccessWay(), 2);
   ASSERT_EQ(top->getDummyListUsedMoveSize(), movesBefore + 1);
-  auto *move = llvm::cast<MoveStatement>(
-      *std::prev(top->getDummyListUsedMoveEnd()));
+  auto *move =
+      llvm::cast<MoveStatement>(*std::prev(top->getDummyListUsedMoveEnd()));
   EXPECT_EQ(move->getSource(), src->getExpr());
   EXPECT_EQ((*move->getTargetListBegin())->getDataDescription(), rpt.G1);
   EXPECT_TRUE(lines(eh).empty());

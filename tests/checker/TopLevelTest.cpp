@@ -56,8 +56,8 @@ TEST(TopLevel, LookupSymbolSearchesTheModuleOnlyWhenAsked) {
                                      nullptr, "G");
   auto *fnTy = llvm::FunctionType::get(llvm::Type::getVoidTy(ctx),
                                        {llvm::Type::getInt32Ty(ctx)}, false);
-  llvm::Function *fn = llvm::Function::Create(
-      fnTy, llvm::GlobalValue::ExternalLinkage, "F", m);
+  llvm::Function *fn =
+      llvm::Function::Create(fnTy, llvm::GlobalValue::ExternalLinkage, "F", m);
   fn->getArg(0)->setName("arg");
   EXPECT_EQ(top.lookupSymbol("G", false), nullptr);
   EXPECT_EQ(top.lookupSymbol("G", true), g);

@@ -11,14 +11,13 @@ using namespace checkertest;
 namespace {
 
 const std::vector<std::string> BaseRegisters = {
-    "RETURN-CODE",    "SHIFT-OUT",      "SHIFT-IN",      "SORT-CONTROL",
-    "SORT-CORE-SIZE", "SORT-FILE-SIZE", "SORT-MESSAGE",  "SORT-MODE-SIZE",
-    "SORT-RETURN",    "TALLY",          "WHEN-COMPILED", "XML-CODE",
+    "RETURN-CODE",    "SHIFT-OUT",       "SHIFT-IN",      "SORT-CONTROL",
+    "SORT-CORE-SIZE", "SORT-FILE-SIZE",  "SORT-MESSAGE",  "SORT-MODE-SIZE",
+    "SORT-RETURN",    "TALLY",           "WHEN-COMPILED", "XML-CODE",
     "XML-EVENT",      "XML-INFORMATION", "XML-TEXT"};
 const std::vector<std::string> OptionRegisters = {
-    "PRINT-SWITCH",           "QMCOB-CURRENT-DATE",
-    "QMCOB-TIME-OF-DAY",      "QMCOB-OSVS-TIME-OF-DAY",
-    "QMCOB-OSVS-CURRENT-DATE", "QUILLMARK-CBLTDLI-PC",
+    "PRINT-SWITCH",           "QMCOB-CURRENT-DATE",      "QMCOB-TIME-OF-DAY",
+    "QMCOB-OSVS-TIME-OF-DAY", "QMCOB-OSVS-CURRENT-DATE", "QUILLMARK-CBLTDLI-PC",
     "QUILLMARK-AERTDLI-PC"};
 
 std::vector<std::string> concat(std::vector<std::string> a,
@@ -171,9 +170,9 @@ TEST_F(Walk, GlobalRegisterReachesNestedProgram) {
 // Statement kinds that pass, kinds the dispatcher refuses, and exception
 // phrases.
 TEST_F(Walk, DispatchByKind) {
-  StatementType passing[] = {ST_CONTINUE,     ST_EXIT,        ST_EXIT_PROGRAM,
+  StatementType passing[] = {ST_CONTINUE,      ST_EXIT,        ST_EXIT_PROGRAM,
                              ST_NEXT_SENTENCE, ST_READY_TRACE, ST_RESET_TRACE,
-                             ST_STACK_ADDR,   ST_QMDEBUG,     ST_EXIT_PERFORM,
+                             ST_STACK_ADDR,    ST_QMDEBUG,     ST_EXIT_PERFORM,
                              ST_GOBACK};
   for (StatementType k : passing) {
     Unit u("PROG1", {});

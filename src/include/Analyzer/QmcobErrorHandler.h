@@ -22,9 +22,9 @@ enum ErrorCode : int {
 
 // One row of the message table.
 struct ErrorInfo {
-  int Number;        // the number printed in the diagnostic line
-  ErrorCode Code;    // the row itself
-  const char *Text;  // a printf format
+  int Number;       // the number printed in the diagnostic line
+  ErrorCode Code;   // the row itself
+  const char *Text; // a printf format
 };
 
 // The message table, ERROR_CODE_COUNT rows in ErrorCode order.
@@ -32,7 +32,12 @@ extern const ErrorInfo ErrorInfoStruct[ERROR_CODE_COUNT];
 
 class ErrorEntry {
 public:
-  enum ErrorSeverity { SEV_FATAL = 0, SEV_ERROR = 1, SEV_WARNING = 2, SEV_INFO = 3 };
+  enum ErrorSeverity {
+    SEV_FATAL = 0,
+    SEV_ERROR = 1,
+    SEV_WARNING = 2,
+    SEV_INFO = 3
+  };
 
   ErrorEntry(ErrorSeverity severity, Node *node, int number, std::string text)
       : Severity(severity), ErrNode(node), Number(number),

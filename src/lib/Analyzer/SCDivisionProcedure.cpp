@@ -51,7 +51,8 @@ bool SemanticChecker::semanticCheck(ProcedureDivision &division) {
     }
 
   if (Returning *ret = division.getReturning()) {
-    SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+    SourceUnit *unit =
+        TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
     if (unit && unit->isNested()) {
       errorHandler.PushError(ERR_3002, ret);
       ok = false;
@@ -141,7 +142,7 @@ bool SemanticChecker::semanticCheck(UseStatement &use) {
     for (auto it = use.getFileListBegin(), end = use.getFileListEnd();
          it != end; ++it) {
       IdentifierExpression *entry = *it;
-      if (!semanticCheck(*entry) ||
+      if (!entry || !semanticCheck(*entry) ||
           entry->getExprType() != ET_FILE_IDENTIFIER) {
         ok = false;
         continue;
@@ -167,7 +168,7 @@ bool SemanticChecker::semanticCheck(UseStatement &use) {
     for (auto it = use.getFileListBegin(), end = use.getFileListEnd();
          it != end; ++it) {
       IdentifierExpression *entry = *it;
-      if (!semanticCheck(*entry))
+      if (!entry || !semanticCheck(*entry))
         return false;
       DataDescription *group = entry->getDataDescription();
       // An item that belongs to no report cannot be numbered as a group:
@@ -187,8 +188,7 @@ bool SemanticChecker::semanticCheck(UseStatement &use) {
 
   if (use.getProcedureListSize() > 0) {
     auto *procs = new UseProcList();
-    for (auto it = use.getProcedureListBegin(),
-              end = use.getProcedureListEnd();
+    for (auto it = use.getProcedureListBegin(), end = use.getProcedureListEnd();
          it != end; ++it) {
       auto *name = new QualifiedWord(*it, new WordList{*it});
       Section *section = findSectionFromQualWord(name, nullptr);

@@ -3,8 +3,8 @@
 // and the report-declaratives bookkeeping of data references.
 #include "Analyzer/SemanticChecker.h"
 
-#include "Analyzer/TopLevel.h"
 #include "AST/CompileOption.h"
+#include "Analyzer/TopLevel.h"
 
 #include "llvm/Support/Casting.h"
 

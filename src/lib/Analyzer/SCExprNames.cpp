@@ -20,8 +20,15 @@ SourceUnit *currentUnit() {
 }
 
 // How the category of a function's result is found.
-enum ResultRule { RR_UNKNOWN, RR_NUMERIC, RR_ALPHANUMERIC, RR_NATIONAL, RR_ARGS };
+enum ResultRule {
+  RR_UNKNOWN,
+  RR_NUMERIC,
+  RR_ALPHANUMERIC,
+  RR_NATIONAL,
+  RR_ARGS
+};
 
+// clang-format off
 ResultRule resultRule(IntrinsicType t) {
   switch (t) {
   case FN_IDEAL_ROUND: case FN_IDEAL_CALC: case FN_IDEAL_ABS:
@@ -54,6 +61,7 @@ ResultRule resultRule(IntrinsicType t) {
     return RR_UNKNOWN;
   }
 }
+// clang-format on
 
 // The category of a checked argument; DC_NONE when it has none.
 DataCategory argumentCategory(const Expression *e) {
@@ -264,7 +272,8 @@ bool SemanticChecker::semanticCheck(FileIdentifierExpression &file) {
     if (!data || data->getFileSectionSize() == 0)
       continue;
     for (FileDescription *fd : *data->getFileSection())
-      if (wordText(fd->getFileName()) == name && (u == unit || fd->getGlobal())) {
+      if (wordText(fd->getFileName()) == name &&
+          (u == unit || fd->getGlobal())) {
         file.setFileDescription(fd);
         ++matches;
       }
@@ -289,7 +298,8 @@ bool SemanticChecker::semanticCheck(ReportIdentifierExpression &report) {
     if (!data || data->getReportSectionSize() == 0)
       continue;
     for (ReportDescription *rd : *data->getReportSection())
-      if (wordText(rd->getReportName()) == name && (u == unit || rd->getGlobal())) {
+      if (wordText(rd->getReportName()) == name &&
+          (u == unit || rd->getGlobal())) {
         report.setReportDescription(rd);
         bound = true;
       }
@@ -348,8 +358,8 @@ bool SemanticChecker::findUsedSrc(DataDescription *item,
 
 void SemanticChecker::addDummyStmtForReportDeclaratives(
     DataIdentifierExpression &ident, ReportDataDescription *src) {
-  auto *target = new DataIdentifierExpression(new Node(), nullptr, nullptr,
-                                              nullptr);
+  auto *target =
+      new DataIdentifierExpression(new Node(), nullptr, nullptr, nullptr);
   target->setDataDescription(src);
   auto *move =
       new MoveStatement(new Node(), &ident, new IdentList{target}, false);

@@ -21,8 +21,7 @@ ProcedureDivision *currentProcDivision() {
 }
 
 bool named(const Section *s, const std::string &name) {
-  return s && s->getSectionName() &&
-         s->getSectionName()->getWordData() == name;
+  return s && s->getSectionName() && s->getSectionName()->getWordData() == name;
 }
 
 bool named(const Paragraph *p, const std::string &name) {

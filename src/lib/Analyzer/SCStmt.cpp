@@ -46,7 +46,8 @@ bool SemanticChecker::semanticCheck(ExceptionHandler &handler) {
   for (auto it = handler.getImperStmtListBegin(),
             end = handler.getImperStmtListEnd();
        it != end; ++it)
-    ok &= semanticCheck(**it);
+    if (*it)
+      ok &= semanticCheck(**it);
   return ok;
 }
 

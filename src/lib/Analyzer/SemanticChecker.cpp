@@ -2,8 +2,8 @@
 // names, the DATA DIVISION step, the special registers and the XML-TEXT size.
 #include "Analyzer/SemanticChecker.h"
 
-#include "Analyzer/TopLevel.h"
 #include "AST/CompileOption.h"
+#include "Analyzer/TopLevel.h"
 
 using namespace qmcob;
 
@@ -30,8 +30,7 @@ const RegisterInfo Registers[] = {
     {"RETURN-CODE", true, "S9(4)", USAGE_BINARY, RV_ZERO, nullptr, RO_ALWAYS},
     {"SHIFT-OUT", true, "X(1)", USAGE_DISPLAY, RV_LITERAL, "X\"0E\"",
      RO_ALWAYS},
-    {"SHIFT-IN", true, "X(1)", USAGE_DISPLAY, RV_LITERAL, "X\"0F\"",
-     RO_ALWAYS},
+    {"SHIFT-IN", true, "X(1)", USAGE_DISPLAY, RV_LITERAL, "X\"0F\"", RO_ALWAYS},
     {"SORT-CONTROL", true, "X(8)", USAGE_DISPLAY, RV_LITERAL, "\"IGZSRTCD\"",
      RO_ALWAYS},
     {"SORT-CORE-SIZE", true, "S9(8)", USAGE_BINARY, RV_ZERO, nullptr,
@@ -119,6 +118,15 @@ DataDescription *makeRegister(const RegisterInfo &r) {
   return d;
 }
 
+// The PROGRAM-ID name of `unit`; empty when the unit has none.
+std::string programName(const SourceUnit &unit) {
+  IdentificationDivision *id = unit.getIDDivision();
+  if (!id || !id->getProgramIDPara() ||
+      !id->getProgramIDPara()->getProgramName())
+    return std::string();
+  return unit.getSourceUnitName();
+}
+
 // The input name without the part from its last '.' on.
 std::string withoutSuffix(const std::string &name) {
   size_t dot = name.rfind('.');
@@ -134,8 +142,7 @@ std::string baseName(const std::string &name) {
 } // namespace
 
 bool SemanticChecker::isDeclaredByProgram(const std::string &name) const {
-  SourceUnit *unit =
-      TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
   if (!unit || !unit->getDataDivision())
     return false;
   DataDescList *found = unit->getDataDivision()->findItemByName(name);
@@ -187,7 +194,7 @@ bool SemanticChecker::semanticCheck(SourceUnit &unit) {
   SourceUnit *saved = top->getCurrentSourceUnit();
   outerSection = nullptr;
   bool ok = true;
-  std::string name = unit.getSourceUnitName();
+  std::string name = programName(unit);
 
   if (unit.isNested() && unit.getParent())
     unit.getParent()->addCallableList(name);
