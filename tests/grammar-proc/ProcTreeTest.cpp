@@ -343,3 +343,52 @@ TEST(ProcTree, DeclarativeSectionsKeepTheirUseStatements) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProcTree, SpecialRegisterKinds) {
+  struct Case {
+    const char *Operand;
+    SpecialRegisterType Type;
+    bool QualWord;
+    bool Ident;
+  } cases[] = {
+      {"RETURN-CODE", SR_RETURN_CODE, false, false},
+      {"LINAGE-COUNTER OF F", SR_LINAGE_COUNTER, true, false},
+      {"LINAGE-COUNTER IN F", SR_LINAGE_COUNTER, true, false},
+      {"LENGTH OF A", SR_LENGTH_OF, false, true},
+      {"ADDRESS OF A", SR_ADDRESS_OF, false, true},
+      {"TALLY", SR_TALLY, false, false},
+  };
+  for (const Case &c : cases) {
+    Parsed p = parse({std::string("MOVE ") + c.Operand + " TO Z."});
+    ASSERT_EQ(p.Result, 0) << c.Operand << p.Err;
+    Expression *e = moveSource(p);
+    ASSERT_NE(e, nullptr) << c.Operand;
+    ASSERT_EQ(e->getExprType(), EXPR_IDENT_REGST) << c.Operand;
+    auto *r = static_cast<SpecialRegisterIdentifierExpression *>(e);
+    EXPECT_EQ(r->getType(), c.Type) << c.Operand;
+    EXPECT_EQ(r->getQualWord() != nullptr, c.QualWord) << c.Operand;
+    EXPECT_EQ(r->getInOfWord() != nullptr, c.QualWord || c.Ident) << c.Operand;
+    EXPECT_EQ(r->getIdent() != nullptr, c.Ident) << c.Operand;
+    if (c.QualWord)
+      EXPECT_FALSE(r->getQualWord()->isReserved()) << c.Operand;
+  }
+}
+
+TEST(ProcTree, HeaderWithoutBodyOrParameters) {
+  TarpanFactory f;
+  std::string text = "       IDENTIFICATION DIVISION.\n"
+                     "       PROGRAM-ID. T.\n"
+                     "       PROCEDURE DIVISION USING.\n";
+  ASSERT_EQ(f.createParseTreeWithBuffer(text), 0);
+  ProcedureDivision *proc =
+      (*f.getProgram()->getSourceUnitListBegin())->getProcDiv();
+  ASSERT_NE(proc, nullptr);
+  EXPECT_EQ(proc->getParameters(), nullptr);
+  EXPECT_EQ(proc->getBody(), nullptr);
+  EXPECT_EQ(proc->getBeginLineNo(), 3u);
+  EXPECT_EQ(proc->getEndLineNo(), 3u);
+}
+
+} // namespace
