@@ -1,5 +1,5 @@
-// Conversion of the data division: the storage sections with their level
-// hierarchy, and the pointer-redefinition rewrite that runs before it.
+// Conversion of the data division: its sections, the level hierarchy of
+// their entries, and the pointer-redefinition rewrite that runs before it.
 #include "ConvertInternal.h"
 
 using namespace tarpan;
@@ -13,7 +13,6 @@ template <typename SectionT> static void rewritePointerRedefs(SectionT *s) {
     ConvertUtil::processPtrRedefOption(*it);
 }
 
-// The REPORT SECTION joins with the conversion of report descriptions.
 void ConvertAST::visit(DataDivision *d) {
   auto *out = new qmcob::DataDivision(LOC(d));
   ConvertAST sub;
@@ -69,6 +68,15 @@ void ConvertAST::visit(DataDivision *d) {
   if (qmcob::DataDescList *link =
           CONVERT_SECTION(LinkSection, qmcob::STORAGE_LINKAGE))
     out->setLinkSection(ConvertUtil::setDataDescListOrder(link));
+  if (ReportSection *reports = d->getSectionReport())
+    if (reports->getDescListReportSize()) {
+      auto *list = new qmcob::ReportDescList();
+      for (auto it = reports->getDescListReportBegin();
+           it != reports->getDescListReportEnd(); ++it)
+        list->push_back(
+            sub.convertPhrase(*it, &ConvertAST::ResultReportDescription));
+      out->setReportSection(list);
+    }
 #undef CONVERT_SECTION
   ResultDataDivision = out;
 }
