@@ -66,7 +66,7 @@ const IntrinsicName IntrinsicNames[] = {
 };
 
 // Looks a value up in a table indexed by the front-end number; 0 outside it.
-template <typename T, size_t N> T mapIndex(const T (&table)[N], unsigned v) {
+template <typename T, size_t N> T mapKind(const T (&table)[N], unsigned v) {
   return v < N ? table[v] : static_cast<T>(0);
 }
 
@@ -79,7 +79,7 @@ qmcob::RelationalConditionType tarpan::mapRelOp(unsigned op) {
       qmcob::RCT_LESS,       qmcob::RCT_EQUAL,       qmcob::RCT_GREATER_EQUAL,
       qmcob::RCT_LESS_EQUAL, qmcob::RCT_NOT_EQUAL,
   };
-  return mapIndex(Rel, op);
+  return mapKind(Rel, op);
 }
 
 // The combining operator of an abbreviated link (1 to 3) or of an item in a
@@ -242,7 +242,7 @@ void ConvertAST::visit(FunctionIdentifierExpression *e) {
 
 void ConvertAST::visit(SpecialRegisterIdentifierExpression *e) {
   unsigned frontKind = e->getType();
-  qmcob::SpecialRegisterType kind = mapIndex(RegisterKinds, frontKind);
+  qmcob::SpecialRegisterType kind = mapKind(RegisterKinds, frontKind);
   ConvertAST sub;
   qmcob::Word *registerWord = sub.convertWord(e->getRegisterWord());
   qmcob::Expression *operand = sub.convertExpr(e->getIdent());
@@ -265,7 +265,7 @@ void ConvertAST::visit(SpecialRegisterIdentifierExpression *e) {
 
 void ConvertAST::visit(ArithmeticExpression *e) {
   qmcob::ArithmeticExprType op =
-      mapIndex(ArithKinds, static_cast<unsigned>(e->getArithmeticExprType()));
+      mapKind(ArithKinds, static_cast<unsigned>(e->getArithmeticExprType()));
   ConvertAST sub;
   qmcob::Expression *lhs = sub.convertExpr(e->getOperand1());
   qmcob::Expression *rhs = sub.convertExpr(e->getOperand2());

@@ -71,6 +71,11 @@ inline qmcob::NumericLiteralExpression *numLit(ConvertAST &sub, Expression *e) {
   return static_cast<qmcob::NumericLiteralExpression *>(sub.convertLiteral(e));
 }
 
+// A value looked up in a table indexed by the front-end number; 0 outside.
+template <typename T, size_t N> T mapKind(const T (&table)[N], unsigned v) {
+  return v < N ? table[v] : static_cast<T>(0);
+}
+
 // A front-end kind number kept when it is at most `max`, else 0.
 template <typename T> T keptKind(unsigned front, unsigned max) {
   return static_cast<T>(front <= max ? front : 0);

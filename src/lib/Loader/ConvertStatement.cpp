@@ -186,51 +186,27 @@ void ConvertAST::visit(EntryStatement *s) {
   ResultStatement = new qmcob::EntryStatement(LOC(s), name, params);
 }
 
+// The AST kinds of the front end's EVALUATE subjects and objects (index).
+static const qmcob::EvalSubType SubjectKinds[] = {
+    qmcob::EST_NONE, qmcob::EST_TRUE, qmcob::EST_FALSE, qmcob::EST_CONDITION,
+    qmcob::EST_EXPRESSION};
+static const qmcob::EvalObjectType ObjectKinds[] = {
+    qmcob::EOT_NONE,  qmcob::EOT_ANY,       qmcob::EOT_TRUE,
+    qmcob::EOT_FALSE, qmcob::EOT_CONDITION, qmcob::EOT_EXPRESSION};
+
 void ConvertAST::visit(EvaluateSubject *e) {
-  qmcob::EvalSubType type = qmcob::EST_NONE;
-  switch (e->getType()) {
-  case EVAL_SUB_EXPR:
-    type = qmcob::EST_EXPRESSION;
-    break;
-  case EVAL_SUB_COND:
-    type = qmcob::EST_CONDITION;
-    break;
-  case EVAL_SUB_TRUE:
-    type = qmcob::EST_TRUE;
-    break;
-  case EVAL_SUB_FALSE:
-    type = qmcob::EST_FALSE;
-    break;
-  default:
-    break;
-  }
+  qmcob::EvalSubType type = mapKind(SubjectKinds, e->getType());
   ConvertAST sub;
   qmcob::Expression *expr = sub.convertExpr(e->getExpr());
   qmcob::Condition *cond = sub.convertCond(e->getCond());
   ResultEvaluateSubject = new qmcob::EvaluateSubject(LOC(e), type, expr, cond);
 }
 
+// An expression object written with NOT is a NOT expression.
 void ConvertAST::visit(EvaluateObject *o) {
-  qmcob::EvalObjectType type = qmcob::EOT_NONE;
-  switch (o->getType()) {
-  case EVAL_OBJ_EXPR:
-    type = o->getNotWord() ? qmcob::EOT_NOT_EXPRESSION : qmcob::EOT_EXPRESSION;
-    break;
-  case EVAL_OBJ_TRUE:
-    type = qmcob::EOT_TRUE;
-    break;
-  case EVAL_OBJ_FALSE:
-    type = qmcob::EOT_FALSE;
-    break;
-  case EVAL_OBJ_ANY:
-    type = qmcob::EOT_ANY;
-    break;
-  case EVAL_OBJ_COND:
-    type = qmcob::EOT_CONDITION;
-    break;
-  default:
-    break;
-  }
+  qmcob::EvalObjectType type = mapKind(ObjectKinds, o->getType());
+  if (type == qmcob::EOT_EXPRESSION && o->getNotWord())
+    type = qmcob::EOT_NOT_EXPRESSION;
   ConvertAST sub;
   qmcob::Condition *cond = sub.convertCond(o->getCondition());
   qmcob::Expression *front = sub.convertExpr(o->getFrontExpression());
