@@ -1,0 +1,122 @@
+// Helpers of the IDMS statement tree tests: parsing an IDMS-dialect
+// program whose procedure division holds the given lines, and reaching
+// its statements.
+#ifndef TESTS_GRAMMAR_IDMS_PARSE_H
+#define TESTS_GRAMMAR_IDMS_PARSE_H
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ParseTree.h"
+#include "TarpanFactory.h"
+
+namespace idmstest {
+
+// One parse: its result, its tree and what it wrote to standard error.
+struct Parsed {
+  int Result = -1;
+  int ErrorCount = 0;
+  std::string Errors;
+  std::vector<tarpan::Statement *> Stmts;
+};
+
+// The statements of the first program's unnamed sentences and paragraphs.
+inline std::vector<tarpan::Statement *> statements(tarpan::Program *p) {
+  std::vector<tarpan::Statement *> out;
+  if (!p || p->getSourceUnitListSize() == 0)
+    return out;
+  tarpan::SourceUnit *unit = *p->getSourceUnitListBegin();
+  if (!unit || !unit->getProcDiv() || !unit->getProcDiv()->getBody())
+    return out;
+  tarpan::ProcedureDivisionBody *body = unit->getProcDiv()->getBody();
+  auto add = [&out](tarpan::SntcList *sentences) {
+    if (sentences)
+      for (tarpan::Sentence *s : *sentences)
+        if (s && s->getStmt())
+          for (tarpan::Statement *st : *s->getStmt())
+            out.push_back(st);
+  };
+  add(body->getSentenceList());
+  if (body->getParagraphList())
+    for (tarpan::Paragraph *para : *body->getParagraphList())
+      for (auto it = para->getSentBegin(); it != para->getSentEnd(); ++it)
+        if ((*it)->getStmt())
+          for (tarpan::Statement *st : *(*it)->getStmt())
+            out.push_back(st);
+  return out;
+}
+
+// Parses an IDMS-dialect program with the given procedure-division lines
+// (written from column 12) and a small working-storage section.
+inline Parsed parseProc(const std::vector<std::string> &proc) {
+  std::string text = "       IDENTIFICATION DIVISION.\n"
+                     "       PROGRAM-ID. T1.\n"
+                     "       DATA DIVISION.\n"
+                     "       WORKING-STORAGE SECTION.\n"
+                     "       01 R PIC X(10).\n"
+                     "       01 X PIC X(10).\n"
+                     "       01 N PIC 9(4).\n"
+                     "       PROCEDURE DIVISION.\n";
+  for (const std::string &l : proc)
+    text += "           " + l + "\n";
+  char path[] = "/tmp/idms-stmt-test-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0)
+    return Parsed();
+  close(fd);
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  tarpan::TarpanFactory factory;
+  factory.setIDMS(true);
+  std::stringstream err;
+  std::streambuf *old = std::cerr.rdbuf(err.rdbuf());
+  Parsed p;
+  p.Result = factory.createParseTree(path);
+  std::cerr.rdbuf(old);
+  p.ErrorCount = factory.getErrorManager().getErrorCount();
+  p.Errors = err.str();
+  p.Stmts = statements(factory.getProgram());
+  unlink(path);
+  return p;
+}
+
+// The text of a word, empty for null.
+inline std::string text(const tarpan::Word *w) {
+  return w ? w->getWordData() : "";
+}
+
+// The unqualified name of a data identifier, empty for anything else.
+inline std::string identName(const tarpan::Expression *e) {
+  if (!e || e->getExprType() != tarpan::EXPR_IDENT_DATA)
+    return "";
+  auto *d = static_cast<const tarpan::DataIdentifierExpression *>(e);
+  if (!d->getName())
+    return "";
+  return text(d->getName()->getRearWord());
+}
+
+// The IDMS statement at index i, or null.
+inline tarpan::IDMSStatement *idmsAt(const Parsed &p, size_t i) {
+  if (i >= p.Stmts.size() || !p.Stmts[i] ||
+      p.Stmts[i]->getType() != tarpan::STMT_IDMS)
+    return nullptr;
+  return static_cast<tarpan::IDMSStatement *>(p.Stmts[i]);
+}
+
+// The statement at index i as the IDMS class T of the given form, or null.
+template <class T>
+T *stmtAs(const Parsed &p, size_t i, tarpan::IDMSStatementType type) {
+  tarpan::IDMSStatement *s = idmsAt(p, i);
+  return s && s->getIDMSType() == type ? static_cast<T *>(s) : nullptr;
+}
+
+} // namespace idmstest
+
+#endif
