@@ -4,7 +4,6 @@
 #include "IdmsParse.h"
 
 #include <cstdlib>
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -12,23 +11,6 @@ using namespace tarpan;
 using namespace idmstest;
 
 namespace {
-
-// One program and what its first statement must hold.
-struct TreeCase {
-  std::vector<std::string> Proc;
-  std::function<void(const Parsed &)> Check;
-};
-
-void runCases(const std::vector<TreeCase> &cases) {
-  for (const TreeCase &c : cases) {
-    SCOPED_TRACE(c.Proc.front());
-    Parsed p = parseProc(c.Proc);
-    ASSERT_EQ(0, p.Result) << p.Errors;
-    ASSERT_EQ(0, p.ErrorCount) << p.Errors;
-    ASSERT_FALSE(p.Stmts.empty());
-    c.Check(p);
-  }
-}
 
 TEST(IdmsDml, CopyBindCommitConnect) {
   std::vector<TreeCase> cases = {

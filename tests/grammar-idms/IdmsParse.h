@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "ParseTree.h"
 #include "TarpanFactory.h"
+
+#include <gtest/gtest.h>
 
 namespace idmstest {
 
@@ -115,6 +118,23 @@ template <class T>
 T *stmtAs(const Parsed &p, size_t i, tarpan::IDMSStatementType type) {
   tarpan::IDMSStatement *s = idmsAt(p, i);
   return s && s->getIDMSType() == type ? static_cast<T *>(s) : nullptr;
+}
+
+// One program and what its first statement must hold.
+struct TreeCase {
+  std::vector<std::string> Proc;
+  std::function<void(const Parsed &)> Check;
+};
+
+inline void runCases(const std::vector<TreeCase> &cases) {
+  for (const TreeCase &c : cases) {
+    SCOPED_TRACE(c.Proc.front());
+    Parsed p = parseProc(c.Proc);
+    ASSERT_EQ(0, p.Result) << p.Errors;
+    ASSERT_EQ(0, p.ErrorCount) << p.Errors;
+    ASSERT_FALSE(p.Stmts.empty());
+    c.Check(p);
+  }
 }
 
 } // namespace idmstest
