@@ -55,7 +55,7 @@ inline std::vector<tarpan::Statement *> statements(tarpan::Program *p) {
 }
 
 // Parses an IDMS-dialect program with the given procedure-division lines
-// (written from column 12) and a small working-storage section.
+// (written from column 12, broken between words where long) and a small working-storage section.
 inline Parsed parseProc(const std::vector<std::string> &proc) {
   std::string text = "       IDENTIFICATION DIVISION.\n"
                      "       PROGRAM-ID. T1.\n"
@@ -65,8 +65,19 @@ inline Parsed parseProc(const std::vector<std::string> &proc) {
                      "       01 X PIC X(10).\n"
                      "       01 N PIC 9(4).\n"
                      "       PROCEDURE DIVISION.\n";
-  for (const std::string &l : proc)
-    text += "           " + l + "\n";
+  // Long lines are broken between words, before column 73.
+  for (const std::string &l : proc) {
+    std::istringstream words(l);
+    std::string word, line;
+    while (words >> word) {
+      if (!line.empty() && line.size() + 1 + word.size() > 60) {
+        text += "           " + line + "\n";
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+    }
+    text += "           " + line + "\n";
+  }
   char path[] = "/tmp/idms-stmt-test-XXXXXX";
   int fd = mkstemp(path);
   if (fd < 0)
