@@ -135,3 +135,117 @@ TEST(IdmsDc, MessageTimerWriteForms) {
 }
 
 } // namespace
+
+namespace {
+
+// The words of a word list, joined by blanks.
+template <class It> std::string joined(It begin, It end) {
+  std::string out;
+  for (It it = begin; it != end; ++it)
+    out += (out.empty() ? "" : " ") + text(*it);
+  return out;
+}
+
+TEST(IdmsDc, StatementsCarryTheirOperands) {
+  std::vector<TreeCase> cases = {
+      {{"ACCEPT TASK CODE INTO X.", "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSAcceptTaskStatement>(p, 0, IDMS_ACCEPT_TASK);
+         ASSERT_TRUE(s && s->getTaskOption());
+         EXPECT_EQ(ACCEPT_TASK_CODE, s->getTaskOption()->getOption());
+         EXPECT_EQ("TASK CODE",
+                   joined(s->getTaskOption()->getOptionWordsBegin(),
+                          s->getTaskOption()->getOptionWordsEnd()));
+         EXPECT_EQ("X", identName(s->getReturnLocation()));
+       }},
+      {{"DELETE QUEUE.", "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSDeleteQueueStatement>(p, 0, IDMS_DELETE_QUEUE);
+         ASSERT_TRUE(s);
+         EXPECT_FALSE(s->getQueueId() || s->getIdWord() || s->getDeleteWhich());
+         EXPECT_EQ("DELETE", text(s->getDeleteWord()));
+       }},
+      {{"POST EVENT X 'EV1' CLEAR.", "STOP RUN."},
+       [](const Parsed &p) {
+         // The identifier only names the event: its name word is kept.
+         auto *s = stmtAs<IDMSPostStatement>(p, 0, IDMS_POST);
+         ASSERT_TRUE(s);
+         EXPECT_EQ(nullptr, s->getEcbIdent());
+         EXPECT_EQ("X", text(s->getNameWord()));
+         EXPECT_NE(nullptr, s->getEcbIdExpr());
+         EXPECT_EQ("CLEAR", text(s->getClearWord()));
+       }},
+      {{"POST EVENT X.", "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSPostStatement>(p, 0, IDMS_POST);
+         ASSERT_TRUE(s);
+         EXPECT_EQ("X", identName(s->getEcbIdent()));
+         EXPECT_FALSE(s->getNameWord() || s->getEcbIdExpr());
+       }},
+      {{"POST EVENT FUNCTION CURRENT-DATE 'EV1'.", "STOP RUN."},
+       [](const Parsed &p) {
+         // A function has no data name: no name word, no crash.
+         auto *s = stmtAs<IDMSPostStatement>(p, 0, IDMS_POST);
+         ASSERT_TRUE(s);
+         EXPECT_EQ(nullptr, s->getNameWord());
+         EXPECT_NE(nullptr, s->getEcbIdExpr());
+       }},
+      {{"WAIT SHORT EVENT X 'EV1'.", "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSWaitStatement>(p, 0, IDMS_WAIT);
+         ASSERT_TRUE(s && s->getEventName());
+         EXPECT_EQ(0, s->getEcbListSize());
+         EXPECT_EQ("X", text(s->getEventName()->getNameWord()));
+         EXPECT_NE(nullptr, s->getEventName()->getEcbId());
+       }},
+      {{"WAIT SHORT EVENT R EVENT X.", "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSWaitStatement>(p, 0, IDMS_WAIT);
+         ASSERT_TRUE(s);
+         EXPECT_EQ(2, s->getEcbListSize());
+         EXPECT_EQ(nullptr, s->getEventName());
+       }},
+      {{"DC RETURN NEXT TASK INTERVAL 5 EVENT TYPE INTERNAL EVENT X 'EV1'.",
+        "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSDcReturnStatement>(p, 0, IDMS_DC_RETURN);
+         ASSERT_TRUE(s && s->getTaskInterval());
+         IDMSTaskInterval *t = s->getTaskInterval();
+         EXPECT_EQ("INTERNAL", text(t->getInternalWord()));
+         EXPECT_EQ(nullptr, t->getEcbIdent());
+         EXPECT_EQ("X", text(t->getNameWord()));
+         EXPECT_NE(nullptr, t->getEcbIdExpr());
+       }},
+      {{"MODIFY MAP M1 CURSOR AT 5 10 WCC ALARM RESETKBD.", "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSModifyMapStatement>(p, 0, IDMS_MODIFY_MAP);
+         ASSERT_TRUE(s && s->getModifyCursor() && s->getModifyWcc());
+         EXPECT_EQ("M1", text(s->getMapName()));
+         EXPECT_EQ("AT", text(s->getModifyCursor()->getAtWord()));
+         EXPECT_NE(nullptr, s->getModifyCursor()->getCursorRow());
+         EXPECT_NE(nullptr, s->getModifyCursor()->getCursorColumn());
+         ASSERT_EQ(2, s->getModifyWcc()->getOptionListSize());
+         auto it = s->getModifyWcc()->getOptionListBegin();
+         EXPECT_EQ(WCC_ALARM, (*it)->getType());
+         EXPECT_EQ(WCC_RESETKBD, (*++it)->getType());
+       }},
+      {{"TRANSFER CONTROL TO X XCTL USING R N.", "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSTransferControlStatement>(p, 0, IDMS_TRANSFER);
+         ASSERT_TRUE(s && s->getUsingClause());
+         EXPECT_EQ(IDMS_TRANS_XCTL, s->getTransferType());
+         EXPECT_EQ(2, s->getUsingClause()->getParamListSize());
+       }},
+      {{"OBTAIN KEEP FIRST R.", "STOP RUN."},
+       [](const Parsed &p) {
+         auto *s = stmtAs<IDMSObtainLrfStatement>(p, 0, IDMS_OBTAIN_LRF);
+         ASSERT_TRUE(s && s->getObtainWhere());
+         EXPECT_EQ("OBTAIN", text(s->getObtainWord()));
+         EXPECT_EQ(IDMS_WHERE_FIRST, s->getObtainWhere()->getType());
+         EXPECT_EQ("R", identName(s->getRecordName()));
+       }},
+  };
+  runCases(cases);
+}
+
+} // namespace
