@@ -248,4 +248,65 @@ TEST(IdmsDc, StatementsCarryTheirOperands) {
   runCases(cases);
 }
 
+// The word lists of the MODIFY MAP options hold the keywords as written.
+TEST(IdmsDc, ModifyMapOptionWords) {
+  struct Case {
+    std::string Options;
+    ModiOptionsType Type;
+    std::string Words;
+  } cases[] = {
+      {"OUTPUT DATA YES", IDMS_MOD_OUTPUT_YES, "OUTPUT DATA YES"},
+      {"OUTPUT DATA IS YES", IDMS_MOD_OUTPUT_YES, "OUTPUT DATA IS YES"},
+      {"ERROR MESSAGE IS SUPPRESS", IDMS_MOD_ERR_MSG_SUPPRESS,
+       "ERROR MESSAGE IS SUPPRESS"},
+      {"MESSAGE SUPPRESS", IDMS_MOD_ERR_MSG_SUPPRESS, "MESSAGE SUPPRESS"},
+      {"SUPPRESS", IDMS_MOD_ERR_MSG_SUPPRESS, "SUPPRESS"},
+      {"RIGHT JUSTIFY", IDMS_MOD_RIGHT_JUSTIFY, "RIGHT JUSTIFY"},
+      {"PAD X", IDMS_MOD_PAD, "PAD"},
+      {"ATTRIBUTES BRIGHT PROTECTED", IDMS_MOD_ATTRIBUTES, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Options);
+    Parsed p = parseProc(
+        {"MODIFY MAP M1 FOR DFLD R DFLD X " + c.Options + ".", "STOP RUN."});
+    ASSERT_EQ(0, p.ErrorCount) << p.Errors;
+    auto *s = stmtAs<IDMSModifyMapStatement>(p, 0, IDMS_MODIFY_MAP);
+    ASSERT_TRUE(s && s->getModifyFor());
+    IDMSClauseModifyFor *f = s->getModifyFor();
+    EXPECT_EQ(FOR_DFLD, f->getType());
+    EXPECT_EQ(2, f->getDfldListSize());
+    ASSERT_EQ(1, f->getOptionsModifiListSize());
+    IDMSModificationOptions *o = *f->getOptionsModifiListBegin();
+    EXPECT_EQ(c.Type, o->getOptionType());
+    if (c.Type == IDMS_MOD_ATTRIBUTES) {
+      EXPECT_EQ("ATTRIBUTES", text(o->getAttributesWord()));
+      EXPECT_EQ(2, o->getAttrListSize());
+      EXPECT_EQ(0, o->getModiOptionsWordsSize());
+      continue;
+    }
+    EXPECT_EQ(c.Words, joined(o->getModiOptionsWordsBegin(),
+                              o->getModiOptionsWordsEnd()));
+    EXPECT_EQ(c.Type == IDMS_MOD_PAD, o->getPadExpr() != nullptr);
+  }
+}
+
+// DEQUEUE shares the statement kind of DELETE QUEUE; its own members hold
+// the name phrases in source order.
+TEST(IdmsDc, DequeueNamePhrases) {
+  Parsed p = parseProc(
+      {"DEQUEUE NAME1 X LENGTH 8 NAME2 R LENGTH 4.", "STOP RUN."});
+  ASSERT_EQ(0, p.ErrorCount) << p.Errors;
+  auto *s = stmtAs<IDMSDequeueStatement>(p, 0, IDMS_DELETE_QUEUE);
+  ASSERT_TRUE(s);
+  EXPECT_EQ("DEQUEUE", text(s->getDequeueWord()));
+  EXPECT_EQ(nullptr, s->getAllWord());
+  ASSERT_EQ(2, s->getNamePhraseListSize());
+  auto it = s->getNamePhraseListBegin();
+  EXPECT_EQ("NAME1", text((*it)->getNameWord()));
+  EXPECT_EQ("X", identName((*it)->getResourceId()));
+  ++it;
+  EXPECT_EQ("NAME2", text((*it)->getNameWord()));
+  EXPECT_NE(nullptr, (*it)->getResourceIdLength());
+}
+
 } // namespace
