@@ -1,0 +1,153 @@
+// compile(): one COBOL source file in, one LLVM bitcode file out.
+#include "CompileOptions.h"
+
+#include "AST/CompileOption.h"
+#include "Analyzer/CFG/CFGBuilder.h"
+#include "Analyzer/QmcobErrorHandler.h"
+#include "Analyzer/SemanticChecker.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/CGBuilder.h"
+#include "ConvertAST.h"
+#include "Program.h"
+#include "SizeCalculator.h"
+#include "StructureMaker.h"
+#include "TarpanFactory.h"
+#include "VariableResolver.h"
+
+#include "llvm/Bitcode/BitcodeWriter.h"
+#include "llvm/IR/Module.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <cstdio>
+
+namespace {
+
+// Hands the option variables on to the process-wide compile settings.
+void applyCompileOptions() {
+  qmcob::CompileOption *opt = qmcob::CompileOption::getCompileOptionInstance();
+  opt->setTraceOn(option_trace);
+  opt->setOptionMfScale(option_mfscale);
+  opt->setForceTrace(force_trace);
+  opt->setCheckFileID(check_file_id);
+  opt->setOptionTrunc(option_trunc);
+  opt->setOptionTime(option_time);
+  opt->setOptionIndex(option_index);
+  opt->setOptionDateproc(option_dateproc);
+  opt->setOptionYearwindow(option_yearwindow);
+  opt->setOptionDebug(option_debug);
+  opt->setOptionQmasm(option_qmasm);
+  opt->setOptionDual(option_dual);
+  opt->setOptionInit(option_init_space);
+  opt->setOptionPtrRedef(option_ptr_redef);
+  opt->setOptionEnableDebug(option_enable_debug);
+  opt->setOptionEnableCbltdli(option_cbltdli);
+  opt->setOptionEnableAertdli(option_aertdli);
+  opt->setOptionEnableRw(option_report_writer);
+  opt->setOptionEnableOsvs(option_osvs);
+  opt->setOptionOutput(option_output);
+  opt->setOptionSeqEbcdic(option_seq_ebcdic);
+  opt->setOptionCpm(option_cpm);
+  if (option_cpm)
+    opt->setCpmName(cpm_name);
+}
+
+// Runs one parse-tree pass; true when it reported an error.
+template <class Pass> bool passFails(tarpan::Program *tree) {
+  Pass pass(false);
+  pass.handle(tree);
+  return pass.isErrorOccured();
+}
+
+} // namespace
+
+int compile() {
+  if (!input_file_name) {
+    std::fprintf(stderr, "qmcbc - no input file given (-i)\n");
+    return -1;
+  }
+  qmcob::TopLevel *top =
+      qmcob::TopLevel::getTopLevelInstance(std::string(input_file_name));
+  applyCompileOptions();
+  if (option_output && output_module_name)
+    top->setOutputFileName(output_module_name);
+
+  tarpan::TarpanFactory factory;
+  factory.setReportWriter(option_report_writer);
+  factory.setUppercase(true);
+  factory.setClassicCobol(option_osvs);
+  if (int rc = factory.createParseTree(input_file_name)) {
+    std::fprintf(stderr, "Return Value => %d\n", rc);
+    return -1;
+  }
+  if (factory.isContainingExec()) {
+    std::fprintf(stderr, "[ERROR] Sourcecode contains 'EXEC STATEMENT'. "
+                         "Please precompile the sourcecode first!\n");
+    return -1;
+  }
+  tarpan::Program *tree = factory.getProgram();
+  if (!tree)
+    return -1;
+  if (option_ptr_redef &&
+      (passFails<tarpan::StructureMaker>(tree) ||
+       passFails<tarpan::VariableResolver>(tree) ||
+       passFails<tarpan::SizeCalculator>(tree)))
+    return -1;
+
+  tarpan::ConvertAST converter;
+  tree->accept(converter);
+  qmcob::Program *program = converter.getProgram();
+  if (!program) {
+    std::fprintf(stderr, "qmcbc - internal: the conversion produced no "
+                         "program\n");
+    return -1;
+  }
+  // The expanded source (--save-temps) needs the source emitter, which this
+  // build does not have yet; the option is accepted and writes nothing.
+  if (create_only_pp || only_ast_parsing)
+    return 0;
+
+  qmcob::ErrorHandler handler;
+  auto *checker = new qmcob::SemanticChecker(handler);
+  checker->semanticCheck(*program);
+  if (handler.HasOccuredWarn() || handler.HasOccuredError())
+    handler.Report();
+  if (handler.HasOccuredError())
+    return -1;
+  if (only_symentic_parsing)
+    return 0;
+
+  if (!output_file_name) {
+    std::fprintf(stderr, "qmcbc - no output file given (-o)\n");
+    return -1;
+  }
+  qmcob::CFGBuilder graphBuilder;
+  qmcob::CFGModule *graph = graphBuilder.createModule(*program);
+  if (!graph || graphBuilder.getErrorCount() != 0) {
+    std::fprintf(stderr, "qmcbc - internal: the control-flow graph could not "
+                         "be built\n");
+    return -1;
+  }
+  qmcob::CGBuilder generator(create_main);
+  top->setBuilder(&generator);
+  bool generated = generator.Codegen(graph);
+  top->setBuilder(nullptr);
+  if (!generated) {
+    std::fprintf(stderr, "qmcbc - %s\n", generator.getErrorText().c_str());
+    return -1;
+  }
+
+  llvm::Module *module = top->getModule();
+  if (emit_llvmir)
+    module->print(llvm::errs(), nullptr);
+  std::error_code ec;
+  llvm::raw_fd_ostream out(output_file_name, ec, llvm::sys::fs::OF_None);
+  if (ec) {
+    std::fprintf(stderr, "qmcbc - cannot write %s: %s\n", output_file_name,
+                 ec.message().c_str());
+    return -1;
+  }
+  llvm::WriteBitcodeToFile(*module, out);
+  out.close();
+  return 0;
+}

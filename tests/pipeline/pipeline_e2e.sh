@@ -1,0 +1,66 @@
+#!/bin/sh
+# End to end: qmcbc's messages and exit statuses, and programs compiled with
+# qmcob -x that run and exit with the expected status.
+# Arguments: the build tree (used as QMCOB_HOME) and the fixture folder.
+B=$1
+F=$2
+W=$(mktemp -d)
+trap 'rm -rf "$W"' EXIT
+export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
+export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+fail=0
+
+# expect NAME STATUS STDERR-TEXT COMMAND...: the status, and a text stderr holds.
+expect() {
+  name=$1 want=$2 text=$3
+  shift 3
+  "$@" >"$W/out" 2>"$W/err"
+  got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $name: status $got, expected $want"; cat "$W/err"; fail=1
+  elif [ -n "$text" ] && ! grep -qF -- "$text" "$W/err"; then
+    echo "FAIL $name: stderr lacks: $text"; cat "$W/err"; fail=1
+  else
+    echo "ok   $name"
+  fi
+}
+
+# qmcbc alone.
+expect usage 255 "Usage : $B/bin/qmcbc [file_name]" "$B/bin/qmcbc" -i
+expect invalid 255 "qmcbc - invalid compile option" \
+  "$B/bin/qmcbc" -i "$F/stoprun.cbl" -o "$W/x.bc" --bogus
+expect exec 255 "[ERROR] Sourcecode contains 'EXEC STATEMENT'. Please precompile the sourcecode first!" \
+  "$B/bin/qmcbc" -i "$F/exec.cbl" -o "$W/exec.bc"
+[ -e "$W/exec.bc" ] && { echo "FAIL exec: bitcode written"; fail=1; }
+expect checker 255 "error 1001" \
+  "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/chk.bc" --check-file-id
+[ -e "$W/chk.bc" ] && { echo "FAIL checker: bitcode written"; fail=1; }
+expect no-generator 255 "qmcbc - internal: no code generator for statement kind" \
+  "$B/bin/qmcbc" -i "$F/display.cbl" -o "$W/disp.bc"
+[ -e "$W/disp.bc" ] && { echo "FAIL no-generator: bitcode written"; fail=1; }
+for stop in -t -s -pp; do
+  expect "early$stop" 0 "" "$B/bin/qmcbc" -i "$F/display.cbl" -o "$W/early.bc" $stop
+  [ -e "$W/early.bc" ] && { echo "FAIL early$stop: bitcode written"; fail=1; }
+done
+
+# A module without -x: the program and its CANCEL function, no main.
+expect module 0 "" "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/mod.bc"
+/usr/lib/llvm-14/bin/llvm-dis "$W/mod.bc" -o "$W/mod.ll"
+for sym in "define i64 @GOBACK1()" "define void @CANCEL_GOBACK1()" \
+  "@qmcob_exit_jmpbuf = common global" "@qmcob_initialize" "@qmcob_finalize"; do
+  grep -qF "$sym" "$W/mod.ll" || { echo "FAIL module: lacks $sym"; fail=1; }
+done
+grep -q "define i32 @main" "$W/mod.ll" && { echo "FAIL module: has main"; fail=1; }
+
+# Debug information: llc is silent about it and the object verifies.
+expect debug 0 "" "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/dbg.bc" -x -g
+expect debug-llc 0 "" /usr/lib/llvm-14/bin/llc -filetype=obj "$W/dbg.bc" -o "$W/dbg.o"
+[ -s "$W/err" ] && { echo "FAIL debug-llc: llc warned"; cat "$W/err"; fail=1; }
+expect debug-verify 0 "" /usr/lib/llvm-14/bin/llvm-dwarfdump --verify "$W/dbg.o"
+
+# Executables through the driver.
+for prog in stoprun emptypd goback; do
+  expect "build-$prog" 0 "" "$B/bin/qmcob" -x "$F/$prog.cbl" -o "$W/$prog"
+  expect "run-$prog" 0 "" "$W/$prog"
+done
+exit $fail
