@@ -1,5 +1,5 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. HELLO.
        PROCEDURE DIVISION.
-           DISPLAY "HELLO, WORLD".
+       MAIN-PARA.
            STOP RUN.

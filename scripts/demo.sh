@@ -1,16 +1,19 @@
 #!/bin/sh
-# Runs the main job against an installed suite: compile and run the example program
-# once the compiler exists; until then, show what was installed.
+# The main job against an installed suite: compile the example program to an
+# executable with qmcob and run it, showing its exit status.
 set -e
 HOME_DIR="$1"
 export QMCOB_HOME="$HOME_DIR"
 export LLVM_HOME=/usr/lib/llvm-14
-if [ -x "$HOME_DIR/bin/qmcob" ] && [ -x "$HOME_DIR/bin/qmcbc" ]; then
-  work=$(mktemp -d)
-  cp examples/hello.cbl "$work/"
-  (cd "$work" && "$HOME_DIR/bin/qmcob" -x hello.cbl -o hello && ./hello)
-  rm -rf "$work"
-else
-  echo "installed under $HOME_DIR:"
-  (cd "$HOME_DIR" && find . -type f | sort | sed 's|^\./|  |')
-fi
+export LD_LIBRARY_PATH="$HOME_DIR/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+src="$(pwd)/examples/hello.cbl"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+cp "$src" .
+"$HOME_DIR/bin/qmcob" -x hello.cbl -o hello
+echo "compiled examples/hello.cbl to an executable; running it:"
+status=0
+./hello || status=$?
+echo "hello exited with status $status"
+exit $status
