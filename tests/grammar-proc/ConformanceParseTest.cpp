@@ -19,9 +19,8 @@ namespace {
 
 const char *const Modules[] = {"NC", "SQ", "RL", "IX", "ST", "SM", "IC", "IF"};
 
-// Programs that do not parse yet, and why: a TALLYING counter without
-// subscript is scanned as a plain word; a switch-status name of SPECIAL-NAMES
-// is not known to the scanner; the grammar has no ALL subscript; the COPY
+// Programs that do not parse yet, and why: a switch-status name of
+// SPECIAL-NAMES is not known to the scanner; the grammar has no ALL subscript; the COPY
 // statement parser rejects two REPLACING forms; some environment and data
 // division entries are rejected.
 struct Known {
@@ -29,11 +28,6 @@ struct Known {
   const char *Reason;
 };
 const Known KnownFailures[] = {
-    {"NC115A.CBL", "INSPECT counter"},
-    {"NC122A.CBL", "INSPECT counter"},
-    {"NC216A.CBL", "INSPECT counter"},
-    {"NC221A.CBL", "INSPECT counter"},
-    {"NC247A.CBL", "INSPECT counter"},
     {"NC211A.CBL", "switch-status name"},
     {"IF119A.CBL", "subscript ALL"},
     {"IF120A.CBL", "subscript ALL"},

@@ -90,6 +90,31 @@ TEST(Factory, EachParseLoadsOnlyItsDialects) {
   EXPECT_EQ(Keyword::getReference()->size(), 343u);
 }
 
+// Every written form of an INSPECT counter parses: plain, subscripted with
+// and without a blank before the bracket, qualified, split over lines.
+TEST(Factory, InspectCounterForms) {
+  const char *Counters[] = {"N", "M(2)", "M (2)", "N OF G",
+                            "M\n               (2)\n               "};
+  for (const char *C : Counters) {
+    std::string Text = "       IDENTIFICATION DIVISION.\n"
+                       "       PROGRAM-ID. INSP.\n"
+                       "       DATA DIVISION.\n"
+                       "       WORKING-STORAGE SECTION.\n"
+                       "       01 G.\n"
+                       "          05 N PIC 99.\n"
+                       "          05 M PIC 99 OCCURS 3.\n"
+                       "       01 X PIC X(5).\n"
+                       "       PROCEDURE DIVISION.\n"
+                       "           INSPECT X TALLYING ";
+    Text += C;
+    Text += " FOR ALL 'A'\n"
+            "               N FOR CHARACTERS.\n"
+            "           STOP RUN.\n";
+    TarpanFactory F;
+    EXPECT_EQ(F.createParseTreeWithBuffer(Text), 0) << C;
+  }
+}
+
 TEST(ErrorManager, FixedMessagesAndRecords) {
   ParseErrorManager M;
   EXPECT_EQ(M.getErrorCount(), 0);

@@ -106,6 +106,15 @@ const Case Cases[] = {
     {"SubscriptList", source({"A(1,2)."}), none(),
      "WORD:A LEFT_PARAN:( INTEGER_LITERAL:1 INTEGER_LITERAL:2 RIGHT_PARAN:) "
      "DOT:."},
+    {"SubscriptSignedAfterComma", source({"A(I, -1) A(1,-1) A(I, - 1)."}),
+     none(),
+     "WORD:A LEFT_PARAN:( WORD:I INTEGER_LITERAL:-1 RIGHT_PARAN:) WORD:A "
+     "LEFT_PARAN:( INTEGER_LITERAL:1 INTEGER_LITERAL:-1 RIGHT_PARAN:) WORD:A "
+     "LEFT_PARAN:( WORD:I MINUS:- INTEGER_LITERAL:1 RIGHT_PARAN:) DOT:."},
+    {"SubscriptSignedAfterCommaDecimalComma", source({"A(1,-1)."}),
+     decimalComma(),
+     "WORD:A LEFT_PARAN:( INTEGER_LITERAL:1 INTEGER_LITERAL:-1 RIGHT_PARAN:) "
+     "DOT:."},
     {"SubscriptListDecimalComma", source({"A(1,2)."}), decimalComma(),
      "WORD:A LEFT_PARAN:( NON_INTEGER_LITERAL:1,2 RIGHT_PARAN:) DOT:."},
     {"DecimalPointBothModes", source({"1.5 1E+5 1E5 -5 - 5."}), none(),
@@ -151,6 +160,21 @@ const Case Cases[] = {
     {"InspectWord", source({"TALLYING CNT(1) FOR ALL."}), inspecting(),
      "TALLYING:TALLYING MAGIC_WORD_FOR_INSPECT:CNT LEFT_PARAN:( "
      "INTEGER_LITERAL:1 RIGHT_PARAN:) FOR:FOR ALL:ALL DOT:."},
+    {"InspectWordPlain", source({"TALLYING CNT FOR ALL A M", "  FOR ALL."}),
+     inspecting(),
+     "TALLYING:TALLYING MAGIC_WORD_FOR_INSPECT:CNT FOR:FOR ALL:ALL WORD:A "
+     "MAGIC_WORD_FOR_INSPECT:M FOR:FOR ALL:ALL DOT:."},
+    {"InspectWordBlankBeforeSubscript",
+     source({"TALLYING CNT (1,", "  2)", "  FOR ALL."}), inspecting(),
+     "TALLYING:TALLYING MAGIC_WORD_FOR_INSPECT:CNT LEFT_PARAN:( "
+     "INTEGER_LITERAL:1 INTEGER_LITERAL:2 RIGHT_PARAN:) FOR:FOR ALL:ALL "
+     "DOT:."},
+    {"InspectWordQualified", source({"TALLYING CNT OF G (I) FOR ALL."}),
+     inspecting(),
+     "TALLYING:TALLYING MAGIC_WORD_FOR_INSPECT:CNT OF:OF WORD:G LEFT_PARAN:( "
+     "WORD:I RIGHT_PARAN:) FOR:FOR ALL:ALL DOT:."},
+    {"InspectWordPlainOutsideInspect", source({"USE FOR CNT FOR ALL."}),
+     none(), "USE:USE FOR:FOR WORD:CNT FOR:FOR ALL:ALL DOT:."},
     {"InspectWordOutsideInspect", source({"TALLYING CNT(1) FOR ALL."}),
      none(),
      "TALLYING:TALLYING WORD:CNT LEFT_PARAN:( INTEGER_LITERAL:1 "

@@ -63,6 +63,7 @@ private:
   int merged(int tok, void **yylval, TarpanLocation *location);
   int wordRow(void **yylval, TarpanLocation *location);
   int execEnd(void **yylval, TarpanLocation *location);
+  bool isInspectCounter() const;
 
   void reportInvalid(const std::string &text, TarpanLocation *location);
   void countError();
@@ -89,6 +90,7 @@ private:
   bool idms_copy_verflag = false;
   std::string tok_word;
   bool Failed = false;
+  int LastToken = 0;
 };
 
 } // namespace tarpan

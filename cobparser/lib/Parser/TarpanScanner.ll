@@ -253,6 +253,15 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_MAIN>"-INC"|"++INCLUDE"   { BEGIN(SC_DIRECTIVE); yyless(0); }
 <SC_MAIN>(DFHRESP|DFHVALUE){WS}?"("{WS}?{WORD}{WS}?")" { return literal(Token::INTEGER_LITERAL, yylval, location); }
 <SC_MAIN>{NAME}/"("[^)]+")"{WS}FOR{WS} { BEGIN(SC_INSPECT); yyless(0); }
+ /* A counter written without subscript, with a blank before its subscript
+    or with qualifiers: outside INSPECT it is an ordinary word. */
+<SC_MAIN>{NAME}/{QUAL}({WS}?"("[^)]+")")?{WS}FOR{WS} {
+                                if (isInspectCounter())
+                                  return token(Token::MAGIC_WORD_FOR_INSPECT, yylval, location);
+                                int tok = wordRow(yylval, location);
+                                if (tok >= 0)
+                                  return tok;
+                              }
 <SC_MAIN>REPLACE{WS}{PSEUDO}{WS}BY{WS}{PSEUDO}({WS}{PSEUDO}{WS}BY{WS}{PSEUDO})* |
 <SC_MAIN>REPLACE{WS}OFF       { BEGIN(SC_DIRECTIVE); yyless(0); }
 <SC_MAIN>EXEC{WS}SQL{WS}BEGIN{WS}DECLARE{WS}SECTION{WS}END-EXEC"." {
@@ -297,7 +306,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
  /* A word followed by a subscript and FOR. */
 <SC_INSPECT>{NAME}            {
                                 BEGIN(SC_MAIN);
-                                if (MagicWord::getReference()->isInInspectStatement())
+                                if (isInspectCounter())
                                   return token(Token::MAGIC_WORD_FOR_INSPECT, yylval, location);
                                 return token(Keyword::getReference()->LookupReservedWord(yytext), yylval, location);
                               }
@@ -589,7 +598,8 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
   if (Failed)
     return Token::TOK_EOF;
   try {
-    return scan(yylval, location);
+    LastToken = scan(yylval, location);
+    return LastToken;
   } catch (const ScannerFatal &) {
     return Token::TOK_EOF;
   }
@@ -615,6 +625,13 @@ int TarpanScanner::LexerInput(char *buf, int max_size) {
     throw ScannerFatal();
   }
   return n;
+}
+
+// Whether the word before FOR is the counter of an INSPECT statement; a
+// qualifier (after OF or IN) of the counter is an ordinary word.
+bool TarpanScanner::isInspectCounter() const {
+  return MagicWord::getReference()->isInInspectStatement() &&
+         LastToken != Token::OF && LastToken != Token::IN;
 }
 
 // Common return path: steps the location over the text and hands it out.
