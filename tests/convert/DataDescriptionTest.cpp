@@ -122,6 +122,20 @@ TEST(ConvertDataDescription, UsageWords) {
         << c.Text;
 }
 
+// An empty element of a VALUE list is passed over, the others kept.
+TEST(ConvertDataDescription, EmptyValueElementIsPassedOver) {
+  tarpan::DataDescription *d = entry("05", "CODE");
+  auto *value = new tarpan::PhraseValue(loc(), num("7"), nullptr, nullptr,
+                                        nullptr, nullptr);
+  d->setValue(new tarpan::ClauseValue(
+      loc(), word("VALUE"), new tarpan::PhraseValList{nullptr, value, nullptr},
+      nullptr));
+  qmcob::DataDescription *out = convertEntry(d);
+  ASSERT_NE(out->getValue(), nullptr);
+  ASSERT_EQ(out->getValue()->getPhraseValSize(), 1u);
+  EXPECT_EQ(show((*out->getValue()->getPhraseValBegin())->getLiteral1()), "7");
+}
+
 TEST(ConvertDataDescription, ClausesReachTheEntry) {
   tarpan::DataDescription *d = entry("05", "AMOUNT");
   d->setPicture(

@@ -168,9 +168,12 @@ void ConvertAST::visit(ClauseUsage *c) {
 void ConvertAST::visit(ClauseValue *c) {
   auto *out = new qmcob::ClauseValue(LOC(c));
   ConvertAST sub;
+  // A list element the parser left empty carries no value: it is passed
+  // over so that no later stage meets a null phrase.
   if (c->getPhraseValSize())
     for (auto it = c->getPhraseValBegin(); it != c->getPhraseValEnd(); ++it)
-      out->addPhraseValue(CONVERT_CLAUSE(*it, PhraseValue));
+      if (*it)
+        out->addPhraseValue(CONVERT_CLAUSE(*it, PhraseValue));
   ResultClauseValue = out;
 }
 
