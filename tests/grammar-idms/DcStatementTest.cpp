@@ -62,7 +62,7 @@ TEST(IdmsDc, QueueScratchStorageForms) {
       {"DELETE QUEUE ID X", IDMS_DELETE_QUEUE},
       {"DELETE SCRATCH RECORD ID X RETURN RECORD ID R", IDMS_DELETE_SCRATCH},
       {"DELETE TABLE R", IDMS_DELETE_TABLE},
-      {"DEQUEUE ALL", IDMS_DELETE_QUEUE},
+      {"DEQUEUE ALL", IDMS_DEQUEUE},
       {"END LINE TERMINAL SESSION", IDMS_END_LINE},
       {"END TRANSACTION STATISTICS", IDMS_END_TRANSACTION},
       {"ENDPAGE", IDMS_ENDPAGE},
@@ -296,7 +296,7 @@ TEST(IdmsDc, DequeueNamePhrases) {
   Parsed p = parseProc(
       {"DEQUEUE NAME1 X LENGTH 8 NAME2 R LENGTH 4.", "STOP RUN."});
   ASSERT_EQ(0, p.ErrorCount) << p.Errors;
-  auto *s = stmtAs<IDMSDequeueStatement>(p, 0, IDMS_DELETE_QUEUE);
+  auto *s = stmtAs<IDMSDequeueStatement>(p, 0, IDMS_DEQUEUE);
   ASSERT_TRUE(s);
   EXPECT_EQ("DEQUEUE", text(s->getDequeueWord()));
   EXPECT_EQ(nullptr, s->getAllWord());

@@ -355,7 +355,7 @@ TEST(NodeCatalog, IDMSStatementsReportTheirTwoKinds) {
       {"IDMSDeleteScratchStatement", IDMS_DELETE_SCRATCH},
       {"IDMSWriteJournalStatement", IDMS_WRITE_JOURNAL},
       {"IDMSEnqueueStatement", IDMS_ENQUEUE},
-      {"IDMSDequeueStatement", IDMS_DELETE_QUEUE},
+      {"IDMSDequeueStatement", IDMS_DEQUEUE},
       {"IDMSWaitStatement", IDMS_WAIT},
       {"IDMSPostStatement", IDMS_POST},
   };
@@ -373,6 +373,7 @@ TEST(NodeCatalog, IDMSStatementsReportTheirTwoKinds) {
   EXPECT_EQ(p.IdmsKind.size(), 86u);
   EXPECT_EQ(IDMS_COPY_MODULE, 83);
   EXPECT_EQ(IDMS_COPY_IDMSSTATUS, 84);
+  EXPECT_EQ(IDMS_DEQUEUE, 85);
 }
 
 TEST(NodeCatalog, FamilyKindsOfExpressionsConditionsEntriesAndUse) {

@@ -617,11 +617,12 @@ TEST(IDMS, OnPhraseWhereChainAndTheQueueKinds) {
   EXPECT_EQ(cc->getFrontCondition()->getFrontCondition()->getFrontCondition(),
             nullptr);
 
-  // DEQUEUE has no kind of its own: it shares that of DELETE QUEUE.
+  // DEQUEUE has a kind of its own, so readers holding the base can tell it
+  // from DELETE QUEUE.
   IDMSDequeueStatement deq(at(1), nullptr, nullptr, nullptr);
   IDMSDeleteQueueStatement del(at(1), nullptr, nullptr, nullptr, nullptr,
                                nullptr);
-  EXPECT_EQ(deq.getIDMSType(), IDMS_DELETE_QUEUE);
+  EXPECT_EQ(deq.getIDMSType(), IDMS_DEQUEUE);
   EXPECT_EQ(del.getIDMSType(), IDMS_DELETE_QUEUE);
 
   // The map-length phrase of MAP OUT is the RETURN LENGTH phrase itself.
@@ -722,6 +723,7 @@ TEST(Kinds, EveryEnumerationEndsAtItsNumber) {
       {PROTOCOL_USERMODE, 3},
       {IDMS_MAP_RECORDS, 25},
       {IDMS_COPY_IDMSSTATUS, 84},
+      {IDMS_DEQUEUE, 85},
       {LOGICAL_LE, 7},
       {IDMS_WHERE_NUMBER, 4},
       {ACCEPT_SYSTEM_ID, 7},
