@@ -122,6 +122,11 @@ public:
   }
   DataDescription *getXmlTextDesc() const { return xmlTextDesc; }
 
+  // The members of the data, environment and file description checks, and
+  // those of the statement checks.
+#include "Analyzer/SCDataMembers.inc"
+#include "Analyzer/SCStmtMembers.inc"
+
 private:
   // Binds `expr` to `item` and records its digits, scale and report use.
   void bindDataIdentifier(DataIdentifierExpression &expr,

@@ -8,6 +8,7 @@
 #include "llvm/ADT/Twine.h"
 
 #include <cstdint>
+#include <string>
 
 namespace llvm {
 class AllocaInst;
@@ -53,6 +54,13 @@ llvm::GlobalVariable *createGlobal(llvm::Type *ty, unsigned linkage,
                                    unsigned align, bool isConstant = false);
 
 llvm::Constant *constI32(std::int64_t v);
+
+// Internal errors of the generators (a combination they have no code for):
+// the first message is kept, the generator returns, and the driver stops the
+// compilation after the statement. `takeCodegenError` clears it.
+void codegenInternalError(const std::string &message);
+bool hasCodegenError();
+std::string takeCodegenError();
 llvm::Type *i8PtrTy();
 
 } // namespace qmcob

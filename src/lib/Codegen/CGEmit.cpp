@@ -88,4 +88,24 @@ Constant *constI32(std::int64_t v) {
 
 Type *i8PtrTy() { return Type::getInt8PtrTy(getCtx()); }
 
+namespace {
+std::string &codegenErrorText() {
+  static std::string text;
+  return text;
+}
+} // namespace
+
+void codegenInternalError(const std::string &message) {
+  if (codegenErrorText().empty())
+    codegenErrorText() = message.empty() ? "internal error" : message;
+}
+
+bool hasCodegenError() { return !codegenErrorText().empty(); }
+
+std::string takeCodegenError() {
+  std::string text;
+  text.swap(codegenErrorText());
+  return text;
+}
+
 } // namespace qmcob

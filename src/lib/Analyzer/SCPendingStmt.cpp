@@ -8,11 +8,7 @@ using namespace qmcob;
 #define QMCOB_ACCEPTING_CHECK(Class)                                           \
   bool SemanticChecker::semanticCheck(Class &) { return true; }
 
-// Divisions, descriptions and conditions.
-QMCOB_ACCEPTING_CHECK(EnvironmentDivision)
-QMCOB_ACCEPTING_CHECK(DataDescription)
-QMCOB_ACCEPTING_CHECK(FileDescription)
-QMCOB_ACCEPTING_CHECK(ReportDescription)
+// Conditions.
 QMCOB_ACCEPTING_CHECK(Condition)
 
 // Statements.

@@ -1,0 +1,8 @@
+// Statement generators: MOVE, the arithmetic statements, DISPLAY, ACCEPT, IF and ON.
+// See StmtGenerators.h for the form of the list.
+#ifndef QMCOB_CODEGEN_STMTGENCORE_H
+#define QMCOB_CODEGEN_STMTGENCORE_H
+
+#define QMCOB_STMT_GEN_CORE(X)
+
+#endif

@@ -1,0 +1,15 @@
+// Checks whose rules are not built yet. Each accepts its construct without
+// a diagnostic, so that the program walk, the statement dispatcher and the
+// expression checks run whole; a check built later replaces its line here.
+#include "Analyzer/SemanticChecker.h"
+
+using namespace qmcob;
+
+#define QMCOB_ACCEPTING_CHECK(Class)                                           \
+  bool SemanticChecker::semanticCheck(Class &) { return true; }
+
+// Divisions and descriptions.
+QMCOB_ACCEPTING_CHECK(EnvironmentDivision)
+QMCOB_ACCEPTING_CHECK(DataDescription)
+QMCOB_ACCEPTING_CHECK(FileDescription)
+QMCOB_ACCEPTING_CHECK(ReportDescription)
