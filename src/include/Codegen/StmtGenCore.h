@@ -1,4 +1,4 @@
-// Statement generators: MOVE, the arithmetic statements, DISPLAY, ACCEPT, IF and ON.
+// Statement generators: MOVE, DISPLAY and ACCEPT.
 // See StmtGenerators.h for the form of the list.
 #ifndef QMCOB_CODEGEN_STMTGENCORE_H
 #define QMCOB_CODEGEN_STMTGENCORE_H

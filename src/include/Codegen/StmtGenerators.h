@@ -9,6 +9,7 @@
 
 #include "Codegen/StmtGenFrame.h"
 #include "Codegen/StmtGenCore.h"
+#include "Codegen/StmtGenArith.h"
 #include "Codegen/StmtGenControl.h"
 #include "Codegen/StmtGenCall.h"
 #include "Codegen/StmtGenFile.h"
@@ -16,6 +17,7 @@
 #define QMCOB_STMT_GENERATORS(X)                                               \
   QMCOB_STMT_GEN_FRAME(X)                                                      \
   QMCOB_STMT_GEN_CORE(X)                                                       \
+  QMCOB_STMT_GEN_ARITH(X)                                                      \
   QMCOB_STMT_GEN_CONTROL(X)                                                    \
   QMCOB_STMT_GEN_CALL(X)                                                       \
   QMCOB_STMT_GEN_FILE(X)

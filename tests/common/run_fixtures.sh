@@ -1,0 +1,39 @@
+#!/bin/sh
+# Compiles and runs COBOL fixture programs, checking what they print.
+# Usage: run_fixtures.sh BUILD-TREE FIXTURE-DIR [NAME...]
+# For each NAME.cbl (all of FIXTURE-DIR without names): `qmcob -x` builds it
+# with the build tree as QMCOB_HOME, the program runs with NAME.in as its
+# standard input when present, its standard output must equal NAME.out and
+# its exit status NAME.rc (0 when there is no such file). Extra compile
+# options may be given in NAME.opts.
+B=$1
+F=$2
+shift 2
+W=$(mktemp -d)
+trap 'rm -rf "$W"' EXIT
+export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
+export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+[ $# -eq 0 ] && set -- $(cd "$F" && ls *.cbl | sed 's/\.cbl$//')
+fail=0
+for name in "$@"; do
+  src="$F/$name.cbl"
+  opts=
+  [ -f "$F/$name.opts" ] && opts=$(cat "$F/$name.opts")
+  if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$src" -o "$W/$name") >"$W/cerr" 2>&1; then
+    echo "FAIL $name: does not compile"; cat "$W/cerr"; fail=1; continue
+  fi
+  input=/dev/null
+  [ -f "$F/$name.in" ] && input="$F/$name.in"
+  (cd "$W" && "$W/$name" <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
+  got=$?
+  want=0
+  [ -f "$F/$name.rc" ] && want=$(cat "$F/$name.rc")
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $name: exit status $got, expected $want"; cat "$W/$name.stderr"; fail=1
+  elif [ -f "$F/$name.out" ] && ! cmp -s "$F/$name.out" "$W/$name.stdout"; then
+    echo "FAIL $name: output differs"; diff "$F/$name.out" "$W/$name.stdout" | head -20; fail=1
+  else
+    echo "ok   $name"
+  fi
+done
+exit $fail
