@@ -1,15 +1,35 @@
-// The record that the generation of an expression leaves for its value: what
-// the operand descriptor builder needs to describe the value to the runtime.
+// The expression generator and, in the same object, the evaluation record of
+// one expression: what the value is (category, form, digits, scale, sign,
+// string length) and whether it is still the address of a data item. Callers
+// make a record on their stack (or copy theirs so its presets pass down),
+// preset the evaluate-to-string flag and target fields, call evaluateExpr,
+// load with loadExpr when the record says "address", then read the record.
 #ifndef QMCOB_CODEGEN_CGEXPR_H
 #define QMCOB_CODEGEN_CGEXPR_H
 
 #include "AST/DataEnums.h"
+#include "AST/Expression.h"
+
+#include <cstdint>
+#include <string>
 
 namespace llvm {
 class Value;
 } // namespace llvm
 
 namespace qmcob {
+
+class ArithmeticExpression;
+class DataDescription;
+class DataIdentifierExpression;
+class Expression;
+class FigurativeLiteralExpression;
+class FunctionIdentifierExpression;
+class IdentifierExpression;
+class NonNumericLiteralExpression;
+class NumericLiteralExpression;
+class SpecialRegisterIdentifierExpression;
+class SubscriptModifier;
 
 // Storage kinds of an evaluated value; the runtime numbers them the same.
 enum EvalStorageType : unsigned {
@@ -26,10 +46,33 @@ enum EvalStorageType : unsigned {
   EVS_POINTER = 10
 };
 
+// State of an evaluated value.
+enum EvalType : unsigned {
+  EVT_COMPUTED = 0, // a constant, arithmetic or conversion result
+  EVT_LOADED = 1,   // a loaded, finished value
+  EVT_ADDRESS = 2   // the address of a data item's storage
+};
+
+// Numeric formats recorded when a numeric item is evaluated.
+enum NumericFormat : unsigned {
+  NF_NONE = 0,
+  NF_BINARY = 1,
+  NF_ZONED = 2,
+  NF_PACKED = 3
+};
+
+// Bytes of the integer that holds a value of N digits (index N, 0 to 19).
+extern const unsigned unsignedBinarySize[20];
+extern const unsigned signedBinarySize[19];
+// Powers of ten 10^0 to 10^18.
+extern const std::int64_t exp10LL[19];
+
 class CGExpr {
 public:
   CGExpr() = default;
+  ~CGExpr() = default;
 
+  // --- The record ---------------------------------------------------------
   unsigned getDigitNum() const { return DigitNum; }
   void setDigitNum(unsigned n) { DigitNum = n; }
   int getScale() const { return Scale; }
@@ -37,13 +80,239 @@ public:
   llvm::Value *getStrlen() const { return Strlen; }
   void setStrlen(llvm::Value *v) { Strlen = v; }
   bool isSigned() const { return Signed; }
+  void setIsSigned(bool b) { Signed = b; }
   void setSigned(bool b) { Signed = b; }
   bool isComp5() const { return Comp5; }
   void setComp5(bool b) { Comp5 = b; }
+  bool isNational() const { return National; }
   DataCategory getDataCategory() const { return Category; }
   void setDataCategory(DataCategory c) { Category = c; }
   EvalStorageType getStorageType() const { return Storage; }
   void setStorageType(EvalStorageType t) { Storage = t; }
+  unsigned getEvaluateType() const { return EvaluateType; }
+  void setIsEvalToString(bool b) { EvalToString = b; }
+  unsigned getTargetDigitNum() const { return TargetDigitNum; }
+  void setTargetDigitNum(unsigned n) { TargetDigitNum = n; }
+  unsigned getTargetScale() const { return TargetScale; }
+  void setTargetScale(unsigned s) { TargetScale = s; }
+  void setTargetStrlen(unsigned n) { TargetStrlen = n; }
+  void setTargetStrlenValue(llvm::Value *v) { TargetStrlenValue = v; }
+  unsigned getDualTy() const { return DualTy; }
+
+  // --- Dispatch -----------------------------------------------------------
+  // Evaluates any supported expression into the current block and describes
+  // the value in this record; a reference modifier is applied last.
+  llvm::Value *evaluateExpr(Expression *expr);
+
+  // --- Literals and figurative constants ----------------------------------
+  llvm::Value *evaluateExprNumericLiteral(NumericLiteralExpression *lit);
+  llvm::Value *evaluateExprFixedLiteral(NumericLiteralExpression *lit);
+  llvm::Value *evaluateExprFloatLiteral(NumericLiteralExpression *lit);
+  llvm::Value *evaluateExprNonNumericLiteral(NonNumericLiteralExpression *lit);
+  llvm::Value *evaluateExprFigurative(FigurativeLiteralExpression *fig);
+  // The HIGH-VALUE (true) or LOW-VALUE (false) character of the program.
+  llvm::Value *findHighLowValue(bool high);
+
+  // --- Conversions (called on the result record) --------------------------
+  llvm::Value *conversionExpr(llvm::Value *value, CGExpr &source,
+                              IdentifierExpression *receiver);
+  llvm::Value *conversionExpr(llvm::Value *value, CGExpr &source,
+                              DataDescription *receiver);
+  llvm::Value *conversionExprToString(llvm::Value *value, CGExpr &source);
+  llvm::Value *conversionExprNumericToString(llvm::Value *value,
+                                             CGExpr &source);
+  llvm::Value *conversionExprFPToString(llvm::Value *value, CGExpr &source);
+  llvm::Value *conversionExprPointerToString(llvm::Value *value,
+                                             CGExpr &source);
+  llvm::Value *conversionExprNationalToString(llvm::Value *value,
+                                              CGExpr &source);
+  llvm::Value *conversionExprToNational(llvm::Value *value, CGExpr &source);
+  llvm::Value *conversionExprNumericToNational(llvm::Value *value,
+                                               CGExpr &source);
+  llvm::Value *conversionExprStringToNational(llvm::Value *value,
+                                              CGExpr &source);
+  llvm::Value *conversionExprNumericToDisplayString(llvm::Value *value,
+                                                    CGExpr &source,
+                                                    UsageType usage,
+                                                    bool signLeading);
+  // `receiver` may be null.
+  llvm::Value *conversionExprToNumeric(llvm::Value *value, CGExpr &source,
+                                       DataDescription *receiver);
+  llvm::Value *conversionExprAlphaNumericToNumeric(llvm::Value *value,
+                                                   CGExpr &source);
+  llvm::Value *conversionExprFPToNumeric(llvm::Value *value, CGExpr &source,
+                                         DataDescription *receiver);
+  llvm::Value *conversionExprFPToNumeric(llvm::Value *value, CGExpr &source,
+                                         int digits, int scale);
+  llvm::Value *conversionExprFPToBinary(llvm::Value *value, CGExpr &source,
+                                        int digits, int scale);
+  llvm::Value *conversionExprFPToDecNumber(llvm::Value *value, CGExpr &source,
+                                           int digits, int scale);
+  llvm::Value *conversionExprToFP(llvm::Value *value, CGExpr &source);
+  llvm::Value *conversionExprNumericToFP(llvm::Value *value, CGExpr &source);
+  llvm::Value *conversionExprBinaryToFP(llvm::Value *value, CGExpr &source);
+  llvm::Value *conversionExprDecNumberToFP(llvm::Value *value, CGExpr &source);
+  llvm::Value *conversionExprAlphaNumericToFP(llvm::Value *value,
+                                              CGExpr &source);
+  // `bits` is 8, 16, 32 or 64.
+  llvm::Value *conversionExprDecNumberToBinary(llvm::Value *value,
+                                               CGExpr &source, int bits);
+  llvm::Value *conversionExprBinaryToDecNumber(llvm::Value *value,
+                                               CGExpr &source);
+
+  // --- Current size of items (an i32 value) -------------------------------
+  llvm::Value *getCurrentSize(DataDescription *item,
+                              bool maxForOwnOdo = false);
+  llvm::Value *getCurrentSize(DataDescription *item, DataDescription *root,
+                              bool maxForOwnOdo);
+  llvm::Value *getCurrentSizeGroup(DataDescription *group, bool maxForOwnOdo,
+                                   DataDescription *root);
+  llvm::Value *getCurrentSizeElem(DataDescription *item);
+
+  // --- Arithmetic ---------------------------------------------------------
+  llvm::Value *evaluateExprArith(ArithmeticExpression *expr);
+  llvm::Value *evaluateExprArith(ArithmeticExprType op, CGExpr &left,
+                                 llvm::Value *leftValue, CGExpr &right,
+                                 llvm::Value *rightValue, bool inDouble);
+  llvm::Value *evaluateExprArithWithValue(ArithmeticExprType op, CGExpr &left,
+                                          llvm::Value *leftValue,
+                                          Expression *rightExpr);
+  llvm::Value *evaluateExprArithWithValue(ArithmeticExprType op,
+                                          Expression *leftExpr, CGExpr &right,
+                                          llvm::Value *rightValue);
+  llvm::Value *evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
+                                       llvm::Value *leftValue, CGExpr &right,
+                                       llvm::Value *rightValue);
+  llvm::Value *evaluateExprArithFloat(ArithmeticExprType op, CGExpr &left,
+                                      llvm::Value *leftValue, CGExpr &right,
+                                      llvm::Value *rightValue);
+  llvm::Value *makeLazyArithExprForGCS(ArithmeticExprType op, CGExpr &left,
+                                       CGExpr &right, llvm::Value *value);
+  llvm::Value *evaluateExprArithDecNumber(ArithmeticExprType op, CGExpr &left,
+                                          llvm::Value *leftValue,
+                                          CGExpr &right,
+                                          llvm::Value *rightValue);
+  llvm::Value *evaluateExprArithDecNumberDiv(ArithmeticExprType op,
+                                             CGExpr &left,
+                                             llvm::Value *leftValue,
+                                             CGExpr &right,
+                                             llvm::Value *rightValue);
+  llvm::Value *evaluateExprArithBinaryDiv(ArithmeticExprType op, CGExpr &left,
+                                          llvm::Value *leftValue,
+                                          CGExpr &right,
+                                          llvm::Value *rightValue);
+  llvm::Value *evaluateExprArithMfScaleDiv(ArithmeticExprType op,
+                                           CGExpr &left,
+                                           llvm::Value *leftValue,
+                                           CGExpr &right,
+                                           llvm::Value *rightValue);
+
+  // --- Addresses and offsets ----------------------------------------------
+  llvm::Value *getAddressOfExpr(Expression *expr);
+  llvm::Value *getAddressOfIdentifierExpr(IdentifierExpression *expr);
+  llvm::Value *getAddressOfDataIdentifierExpr(DataIdentifierExpression *expr);
+  llvm::Value *
+  getAddressOfSpecialRegisterExpr(SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *
+  getAddressOfFunctionIdentifierExpr(FunctionIdentifierExpression *expr);
+  // `subscripts` (may be null) is consumed: each table level removes the
+  // subscript it uses from its front.
+  llvm::Value *getAddressOfDataDescription(DataDescription *item,
+                                           SubscriptModifier *subscripts);
+  // The i32 byte offset of the item inside its storage object.
+  llvm::Value *getOffsetOfDataDescription(DataDescription *item,
+                                          SubscriptModifier *subscripts);
+
+  // --- Evaluating and loading data items ----------------------------------
+  llvm::Value *evaluateExprDataIdentifier(DataIdentifierExpression *expr);
+  llvm::Value *evaluateExprWithDataDescription(llvm::Value *address,
+                                               DataDescription *item);
+  // Loads what evaluateExpr left as an address; null for expressions that
+  // are values already.
+  llvm::Value *loadExpr(llvm::Value *value, Expression *expr);
+  llvm::Value *loadExprDataIdentifier(llvm::Value *value,
+                                      DataIdentifierExpression *expr);
+  llvm::Value *loadExprWithDataDescription(llvm::Value *address,
+                                           DataDescription *item);
+
+  llvm::Value *evaluateExprAlphaCommon(llvm::Value *address,
+                                       DataDescription *item);
+  llvm::Value *evaluateExprNumeric(llvm::Value *address,
+                                   DataDescription *item);
+  llvm::Value *evaluateExprBinary(llvm::Value *address, DataDescription *item);
+  llvm::Value *evaluateExprPacked(llvm::Value *address, DataDescription *item);
+  llvm::Value *evaluateExprZoned(llvm::Value *address, DataDescription *item);
+  llvm::Value *evaluateExprNumericEdited(llvm::Value *address,
+                                         DataDescription *item);
+  llvm::Value *evaluateExprNational(llvm::Value *address,
+                                    DataDescription *item);
+  llvm::Value *evaluateExprExternalFloat(llvm::Value *address,
+                                         DataDescription *item);
+  llvm::Value *evaluateExprInternalFloat(llvm::Value *address,
+                                         DataDescription *item);
+  llvm::Value *evaluateExprPointer(llvm::Value *address,
+                                   DataDescription *item);
+  llvm::Value *evaluateExprIndex(llvm::Value *address, DataDescription *item);
+
+  llvm::Value *loadExprAlphaCommon(llvm::Value *address, DataDescription *item);
+  llvm::Value *loadExprNumeric(llvm::Value *address, DataDescription *item);
+  llvm::Value *loadExprBinary(llvm::Value *address, DataDescription *item);
+  llvm::Value *loadExprPacked(llvm::Value *address, DataDescription *item);
+  llvm::Value *loadExprZoned(llvm::Value *address, DataDescription *item);
+  llvm::Value *loadExprNumericEdited(llvm::Value *address,
+                                     DataDescription *item);
+  llvm::Value *loadExprExternalFloat(llvm::Value *address,
+                                     DataDescription *item);
+  llvm::Value *loadExprInternalFloat(llvm::Value *address,
+                                     DataDescription *item);
+  llvm::Value *loadExprPointer(llvm::Value *address, DataDescription *item);
+  llvm::Value *loadExprIndex(llvm::Value *address, DataDescription *item);
+
+  // --- Special registers --------------------------------------------------
+  llvm::Value *
+  evaluateExprSpecialRegister(SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *loadExprSpecialRegister(llvm::Value *value,
+                                       SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterLengthOf(
+      SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *
+  loadExprSpecialRegisterLengthOf(SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterAddressOf(
+      SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *
+  loadExprSpecialRegisterAddressOf(SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *
+  evaluateExprSpecialRegisterXmlText(SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *
+  loadExprSpecialRegisterXmlText(SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterRwLineCounter(
+      SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *loadExprSpecialRegisterRwLineCounter(
+      llvm::Value *value, SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterRwPageCounter(
+      SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *loadExprSpecialRegisterRwPageCounter(
+      llvm::Value *value, SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterRwCurrentDate(
+      SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterRwTimeOfDay(
+      SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterOsvsCurrentDate(
+      SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterOsvsTimeOfDay(
+      SpecialRegisterIdentifierExpression *expr);
+  llvm::Value *evaluateExprSpecialRegisterWhenCompiled(
+      SpecialRegisterIdentifierExpression *expr);
+  // The compile time stamp (21 characters), made at the first use.
+  static std::string getCompileTimeStamp();
+
+  // --- Reference modification ---------------------------------------------
+  llvm::Value *evaluateReferenceModifier(IdentifierExpression *expr,
+                                         llvm::Value *value);
+
+  // --- Intrinsic functions ------------------------------------------------
+  llvm::Value *
+  evaluateExprIntrinsicFunction(FunctionIdentifierExpression *expr);
 
 private:
   unsigned DigitNum = 0;
@@ -51,8 +320,26 @@ private:
   llvm::Value *Strlen = nullptr;
   bool Signed = true;
   bool Comp5 = false;
+  bool National = false;
   DataCategory Category = DC_NONE;
   EvalStorageType Storage = EVS_NONE;
+  unsigned EvaluateType = EVT_COMPUTED;
+  unsigned NumFormat = NF_NONE;
+  bool EvalToString = false;
+  unsigned TargetDigitNum = 0;
+  unsigned TargetScale = 0;
+  unsigned TargetStrlen = 0;
+  llvm::Value *TargetStrlenValue = nullptr;
+  unsigned DualTy = 0;
+
+  // Brings an evaluated position, count or subscript to an i32.
+  llvm::Value *toInt32(llvm::Value *value, CGExpr &rec, bool viaNumeric,
+                       bool extendBySign);
+  // Evaluates `expr` in a fresh record, loads it and brings it to i32.
+  llvm::Value *evaluateToInt32(Expression *expr, bool viaNumeric,
+                               bool extendBySign);
+  // The zero-divisor handling of a division; `isZero` is an i1.
+  void emitDivideZeroCheck(llvm::Value *isZero);
 };
 
 } // namespace qmcob
