@@ -18,7 +18,12 @@ class SubscriptModifier;
 
 class CGStmtInitialize {
 public:
+  CGStmtInitialize() : CurrStmt(nullptr) {}
   explicit CGStmtInitialize(InitializeStatement *stmt) : CurrStmt(stmt) {}
+
+  // INITIALIZE: each receiver gets its initial-value image or, with
+  // REPLACING, the replacing values in its elementary items.
+  void emitStmtInitialize(InitializeStatement *stmt);
 
   InitializeStatement *getCurrStmt() const { return CurrStmt; }
 

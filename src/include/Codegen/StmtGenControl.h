@@ -3,6 +3,32 @@
 #ifndef QMCOB_CODEGEN_STMTGENCONTROL_H
 #define QMCOB_CODEGEN_STMTGENCONTROL_H
 
-#define QMCOB_STMT_GEN_CONTROL(X)
+#include "AST/DivisionProcedure.h"
+#include "AST/StatementControl.h"
+#include "AST/StatementOther.h"
+#include "Codegen/CGStmtEvaluate.h"
+#include "Codegen/CGStmtExitPerform.h"
+#include "Codegen/CGStmtInnerBranch.h"
+#include "Codegen/CGStmtInnerExit.h"
+#include "Codegen/CGStmtNextSentence.h"
+#include "Codegen/CGStmtPerform.h"
+#include "Codegen/CGStmtQmdebug.h"
+#include "Codegen/CGStmtStackAddr.h"
+#include "Codegen/CGStmtTrace.h"
+
+#define QMCOB_STMT_GEN_CONTROL(X)                                              \
+  X(ST_PERFORM, PerformStatement, CGStmtPerform, emitStmtPerform)              \
+  X(ST_INNER_EXIT, InnerExitStatement, CGStmtInnerExit, emitStmtInnerExit)     \
+  X(ST_INNER_BRANCH, InnerBranchStatement, CGStmtInnerBranch,                  \
+    emitStmtInnerBranch)                                                       \
+  X(ST_NEXT_SENTENCE, NextSentenceStatement, CGStmtNextSentence,               \
+    emitStmtNextSentence)                                                      \
+  X(ST_EXIT_PERFORM, ExitPerformStatement, CGStmtExitPerform,                  \
+    emitStmtExitPerform)                                                       \
+  X(ST_EVALUATE, Statement, CGStmtEvaluate, emitStmtEvaluate)                  \
+  X(ST_READY_TRACE, ReadyTraceStatement, CGStmtTrace, emitStmtReadyTrace)      \
+  X(ST_RESET_TRACE, ResetTraceStatement, CGStmtTrace, emitStmtResetTrace)      \
+  X(ST_STACK_ADDR, StackAddrStatement, CGStmtStackAddr, emitStmtStackAddr)     \
+  X(ST_QMDEBUG, QmdebugStatement, CGStmtQmdebug, emitStmtQmdebug)
 
 #endif

@@ -1,0 +1,64 @@
+// PERFORM: the call of a performed procedure range, the entry into an
+// in-line body and the TIMES, UNTIL and VARYING loops around them.
+#ifndef QMCOB_CODEGEN_CGSTMTPERFORM_H
+#define QMCOB_CODEGEN_CGSTMTPERFORM_H
+
+namespace llvm {
+class BasicBlock;
+class Function;
+class Type;
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class Condition;
+class PerformStatement;
+class PerformVarying;
+class ProcedureMarks;
+
+class CGStmtPerform {
+public:
+  CGStmtPerform() = default;
+
+  void emitStmtPerform(PerformStatement *stmt);
+  void emitPerformSimple(PerformStatement *stmt);
+  // The out-of-line call sequence; a return continues in `loopBack`, or in
+  // the statement's after block when it is null.
+  void emitPerformOutOfLine(PerformStatement *stmt, llvm::BasicBlock *loopBack);
+  void emitPerformInLine(PerformStatement *stmt);
+  void emitPerformTimes(PerformStatement *stmt);
+  void emitPerformUntil(PerformStatement *stmt);
+  void emitPerformUntilBefore(PerformStatement *stmt);
+  void emitPerformUntilAfter(PerformStatement *stmt);
+  void emitPerformVarying(PerformStatement *stmt);
+  void emitPerformVaryingBefore(PerformStatement *stmt);
+  void emitPerformVaryingAfter(PerformStatement *stmt);
+
+  // The "returnAddr" slot of a range end or an in-line PERFORM, made null at
+  // function start on first use and recorded on its owner.
+  static llvm::Value *getReturnVariable(ProcedureMarks *proc);
+  static llvm::Value *getInlineReturnVariable(PerformStatement *stmt);
+  // The jump-buffer type (an array of one __jmp_buf_tag) and the C library's
+  // _setjmp and longjmp on its element.
+  static llvm::Type *getJmpBufType();
+  static llvm::Function *getSetjmp();
+  static llvm::Function *getLongjmp();
+
+private:
+  void emitBody(llvm::BasicBlock *loopBack);
+  void emitVaryingInit(PerformVarying *phrase);
+  void emitVaryingIncrement(PerformVarying *phrase);
+  // Evaluates `cond` from the current block and ends the block where the
+  // evaluation ends with the branch on it.
+  void emitCondBranch(Condition *cond, llvm::BasicBlock *trueBB,
+                      llvm::BasicBlock *falseBB);
+  llvm::BasicBlock *afterBlock() const;
+  llvm::BasicBlock *returnBlock() const;
+
+  PerformStatement *CurrStmt = nullptr;
+};
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,27 @@
+// SET: indexes, pointers, condition-names and mnemonic switches.
+#ifndef QMCOB_CODEGEN_CGSTMTSET_H
+#define QMCOB_CODEGEN_CGSTMTSET_H
+
+namespace qmcob {
+
+class IdentifierExpression;
+class SetItem;
+class SetStatement;
+class SetToValue;
+class Word;
+
+class CGStmtSet {
+public:
+  void emitStmtSet(SetStatement *stmt);
+  void emitSetItem(SetItem *item);
+  void emitSetItemToMnemonic(SetToValue *value, Word *mnemonicName);
+  // SET receiver TO value (NULL, TRUE or an expression); also used by
+  // PERFORM VARYING for index receivers.
+  void emitSetItemToType(SetToValue *value, IdentifierExpression *receiver);
+  void emitSetItemUpDown(SetToValue *by, IdentifierExpression *receiver,
+                         bool down);
+};
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,54 @@
+// Block helpers shared by the control-statement generators: making named
+// blocks of the current function at a given place, ending the current block
+// and moving the context's current block.
+#ifndef QMCOB_CODEGEN_CGCONTROLFLOW_H
+#define QMCOB_CODEGEN_CGCONTROLFLOW_H
+
+#include "Analyzer/CFG/CFG.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/CGEmit.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/BasicBlock.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/Instructions.h"
+
+namespace qmcob {
+
+// A new block at the end of the current function; placed directly after
+// `after` when it is given.
+inline llvm::BasicBlock *createBlockAfter(const llvm::Twine &name,
+                                          llvm::BasicBlock *after) {
+  llvm::Function *fn = getTop()->getCurrentFunction();
+  QM_ASSERT(fn, "no current function");
+  llvm::BasicBlock *bb = llvm::BasicBlock::Create(getCtx(), name, fn);
+  if (after)
+    bb->moveAfter(after);
+  return bb;
+}
+
+inline void setCurrent(llvm::BasicBlock *bb) { getTop()->setCurrentBlock(bb); }
+
+inline void emitBr(llvm::BasicBlock *dest) {
+  llvm::BranchInst::Create(dest, currentBlock());
+}
+
+inline void emitCondBr(llvm::Value *cond, llvm::BasicBlock *t,
+                       llvm::BasicBlock *f) {
+  llvm::BranchInst::Create(t, f, cond, currentBlock());
+}
+
+// The LLVM block of a control-flow block; null for a missing link.
+inline llvm::BasicBlock *llvmBlockOf(CFGBlock *b) {
+  return b ? b->getLLVMBlock() : nullptr;
+}
+
+inline CFGBlock *currentCFGBlock() {
+  CFGBlock *b = getTop()->getCurrentCFGBlock();
+  QM_ASSERT(b, "no current control-flow block");
+  return b;
+}
+
+} // namespace qmcob
+
+#endif
