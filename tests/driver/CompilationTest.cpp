@@ -117,7 +117,16 @@ std::vector<Strings> buildJobs(const Strings &Arguments, std::string &Err) {
 
 TEST(DriverCompilation, JobArguments) {
   ScopedEnvironment Home("QMCOB_HOME", "/opt/qm");
-  const Strings RuntimeLibs = {"-L/opt/qm/lib", "-lqmcobRTL", "-lqmcobReport",
+  const Strings RuntimeLibs = {"-L/opt/qm/lib",
+                               "-lqmcobRTL",
+                               "-lqmcobReport",
+                               "-Wl,--push-state,--no-as-needed",
+                               "-lvextfh",
+                               "-lvextsm",
+                               "-lvextcon",
+                               "-lqmcomcallparm",
+                               "-lqmcobcpm",
+                               "-Wl,--pop-state",
                                "-rdynamic"};
   auto link = [&](Strings Head, Strings Tail = {}) {
     Head.insert(Head.begin(), "gcc");

@@ -79,8 +79,8 @@ TEST_F(DriverRun, ExecutableFromOneSource) {
   EXPECT_FALSE(Dir.exists("hello.o"));
 
   // The linked program runs (against the staged runtime libraries).
-  std::string Library = Home + "/lib";
-  llvm::StringRef Env[] = {"LD_LIBRARY_PATH=" + Library};
+  std::string Library = "LD_LIBRARY_PATH=" + Home + "/lib";
+  llvm::StringRef Env[] = {Library};
   std::string Program = Dir.path("hello");
   EXPECT_EQ(
       llvm::sys::ExecuteAndWait(Program, {Program}, llvm::makeArrayRef(Env)),

@@ -101,8 +101,14 @@ JobLink::JobLink(std::list<std::string> &Inputs, std::string &Output,
     Arguments.insert(Arguments.end(), {"-fPIC", "-shared"});
   const char *Home = getEnvironment("QMCOB_HOME");
   Arguments.push_back("-L" + std::string(Home ? Home : "") + "/lib");
+  // The runtime binds the record-file, console, CALL parameter and code-page
+  // services weakly and generated code calls the file and sort handlers: the
+  // services are linked whether or not the program names them.
   Arguments.insert(Arguments.end(),
-                   {"-lqmcobRTL", "-lqmcobReport", "-rdynamic"});
+                   {"-lqmcobRTL", "-lqmcobReport",
+                    "-Wl,--push-state,--no-as-needed", "-lvextfh", "-lvextsm",
+                    "-lvextcon", "-lqmcomcallparm", "-lqmcobcpm",
+                    "-Wl,--pop-state", "-rdynamic"});
   Arguments.splice(Arguments.end(), Link);
 }
 
