@@ -3,17 +3,21 @@
 #ifndef QMCOB_CODEGEN_CGSTMTINITIALIZE_H
 #define QMCOB_CODEGEN_CGSTMTINITIALIZE_H
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace llvm {
 class Constant;
 class GlobalVariable;
+class Value;
 } // namespace llvm
 
 namespace qmcob {
 
 class DataDescription;
 class InitializeStatement;
+class SourceUnit;
 class SubscriptModifier;
 
 class CGStmtInitialize {
@@ -54,6 +58,22 @@ public:
   std::string getStringForDisplay1(DataDescription &item);
 
 private:
+  void emitSimple(InitializeStatement *stmt);
+  void emitReplacing(InitializeStatement *stmt);
+  void exceptWalk(DataDescription *item, SubscriptModifier *subs,
+                  SubscriptModifier *loop, llvm::GlobalVariable *image,
+                  llvm::Value *base, std::size_t depth);
+  void replacingWalk(DataDescription *item, InitializeStatement *stmt,
+                     SubscriptModifier *subs, SubscriptModifier *loop,
+                     std::size_t depth);
+  void replacingLeaf(DataDescription *item, InitializeStatement *stmt,
+                     SubscriptModifier *subs, SubscriptModifier *loop);
+  void emitLoop(DataDescription *table, SubscriptModifier *subs,
+                SubscriptModifier *loop, const char *suffix,
+                const std::string &prefix,
+                const std::function<void(SubscriptModifier *,
+                                         SubscriptModifier *)> &body);
+
   void mark(DataDescription &item);
   llvm::Constant *bytes(const std::string &s);
   std::string groupBytes(DataDescription &item);

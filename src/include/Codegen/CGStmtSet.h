@@ -4,6 +4,7 @@
 
 namespace qmcob {
 
+class Expression;
 class IdentifierExpression;
 class SetItem;
 class SetStatement;
@@ -20,6 +21,10 @@ public:
   void emitSetItemToType(SetToValue *value, IdentifierExpression *receiver);
   void emitSetItemUpDown(SetToValue *by, IdentifierExpression *receiver,
                          bool down);
+
+  // A MOVE of `sender` to `receiver` made in memory with the move rule the
+  // checker gives the pair, generated at once (SET, INITIALIZE REPLACING).
+  static void emitImpliedMove(Expression *sender, IdentifierExpression *receiver);
 };
 
 } // namespace qmcob

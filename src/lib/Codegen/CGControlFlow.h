@@ -49,6 +49,20 @@ inline CFGBlock *currentCFGBlock() {
   return b;
 }
 
+// An integer brought to 32 bits: narrower values extended (by sign when
+// `signExtend`), wider ones cut to their low 32 bits.
+inline llvm::Value *fitToInt32(llvm::Value *v, bool signExtend) {
+  llvm::Type *i32 = llvm::Type::getInt32Ty(getCtx());
+  unsigned bits = v->getType()->getIntegerBitWidth();
+  if (bits == 32)
+    return v;
+  if (bits > 32)
+    return new llvm::TruncInst(v, i32, "", currentBlock());
+  if (signExtend)
+    return new llvm::SExtInst(v, i32, "", currentBlock());
+  return new llvm::ZExtInst(v, i32, "", currentBlock());
+}
+
 } // namespace qmcob
 
 #endif

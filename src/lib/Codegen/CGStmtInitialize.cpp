@@ -1,15 +1,396 @@
-// INITIALIZE: the copy of a receiver's image, or the REPLACING moves into
-// its elementary items.
+// INITIALIZE: without REPLACING, one block copy of the receiver's image
+// over its storage, after the bytes to keep (index, pointer and FILLER
+// items, the tail of a longer redefinition) were copied into the image; with
+// REPLACING, a MOVE of the replacing value into every elementary item of a
+// named category, looping over the OCCURS levels the statement leaves open.
 #include "Codegen/CGStmtInitialize.h"
 
+#include "AST/DescriptionData.h"
+#include "AST/DivisionData.h"
+#include "AST/Program.h"
 #include "AST/StatementData.h"
-#include "Codegen/CGEmit.h"
+#include "CGControlFlow.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtMove.h"
+#include "Codegen/CGStmtSet.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/GlobalVariable.h"
+
+#include <algorithm>
+#include <cctype>
+
+using namespace llvm;
 
 namespace qmcob {
 
+namespace {
+
+// A copy of a subscript list (null for none); offsets and addresses use up
+// the lists they are given.
+SubscriptModifier *copySubs(SubscriptModifier *s) {
+  if (!s || !s->getSubscriptSize())
+    return nullptr;
+  return new SubscriptModifier(
+      s, new ExprList(s->getSubscriptBegin(), s->getSubscriptEnd()));
+}
+
+size_t subCount(SubscriptModifier *s) { return s ? s->getSubscriptSize() : 0; }
+
+Value *bytePtr(Value *v) { return emitBitCast(v, i8PtrTy()); }
+
+void emitCopy(Value *target, Value *source, Value *length) {
+  llvmMemcpyi32().callFunc({bytePtr(target), bytePtr(source), length,
+                            constI32(1),
+                            ConstantInt::get(Type::getInt1Ty(getCtx()), 0)});
+}
+
+// The address of `item` at `sub` (null: no subscripts).
+Value *itemAddress(DataDescription *item, SubscriptModifier *sub) {
+  return CGExpr().getAddressOfDataDescription(item, copySubs(sub));
+}
+
+Value *itemOffset(DataDescription *item, SubscriptModifier *sub) {
+  return CGExpr().getOffsetOfDataDescription(item, copySubs(sub));
+}
+
+// The image byte at `offset` of the item whose image starts at `base`.
+Value *imageAt(GlobalVariable *image, Value *offset) {
+  return GetElementPtrInst::Create(Type::getInt8Ty(getCtx()), bytePtr(image),
+                                   {offset}, "", currentBlock());
+}
+
+Value *sub32(Value *a, Value *b, const Twine &name) {
+  return BinaryOperator::Create(Instruction::Sub, a, b, name, currentBlock());
+}
+
+Value *add32(Value *a, Value *b, const Twine &name) {
+  return BinaryOperator::Create(Instruction::Add, a, b, name, currentBlock());
+}
+
+// Own size of an item that others redefine, and the largest of it and its
+// redefinitions.
+size_t ownSize(DataDescription *d) {
+  size_t n = d->isGroupItem() ? d->getGroupAllocSize()
+                              : d->getBaseElemAllocSizeByBytes();
+  if (ClauseOccurs *o = d->getOccurs())
+    n *= static_cast<size_t>(o->getMax());
+  return n;
+}
+
+// Copies the bytes of `p` to keep from its storage into the image.
+void keepBytes(DataDescription *p, SubscriptModifier *sub, GlobalVariable *image,
+               Value *base) {
+  Value *at = sub32(itemOffset(p, sub), base, "offsetSub");
+  if (!p->isRedefineObject()) {
+    emitCopy(imageAt(image, at), itemAddress(p, sub),
+             CGExpr().getCurrentSize(p, false));
+    return;
+  }
+  size_t own = ownSize(p), largest = p->getMaxAllocSize(p);
+  if (own >= largest)
+    return;
+  Value *from = GetElementPtrInst::Create(
+      Type::getInt8Ty(getCtx()), bytePtr(itemAddress(p, sub)),
+      {constI32(static_cast<int64_t>(own))}, "", currentBlock());
+  emitCopy(imageAt(image, add32(at, constI32(static_cast<int64_t>(own)),
+                                "objectSize")),
+           from, constI32(static_cast<int64_t>(largest - own)));
+}
+
+bool isExcluded(DataDescription *d) {
+  return !d->isGroupItem() && d->checkHaveExceptInitData();
+}
+
+std::string upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+bool isFiller(DataDescription *d) {
+  return !d->getDataName() || upper(d->getDataName()->getWordData()) == "FILLER";
+}
+
+// The number of ancestors of `d` that have OCCURS.
+size_t occursAncestors(DataDescription *d) {
+  size_t n = 0;
+  for (DataDescription *p = d->getParent(); p; p = p->getParent())
+    if (p->getOccurs())
+      ++n;
+  return n;
+}
+
+// A loop counter item: level 01, PIC 9(10), VALUE 1, kept in the program's
+// WORKING-STORAGE and in a global of its own.
+DataDescription *makeCounter(DataDescription *table, const char *suffix) {
+  Node *loc = new Node();
+  std::string name =
+      (table->getDataName() ? table->getDataName()->getWordData() : "FILLER") +
+      suffix;
+  auto *item = new DataDescription(loc);
+  item->setLevelNum(1);
+  item->setDataName(new Word(loc, name, name));
+  item->setPicture(new ClausePicture(loc, new Word(loc, "9(10)", "9(10)")));
+  item->setUsage(new ClauseUsage(loc, USAGE_DISPLAY));
+  auto *value = new ClauseValue(loc);
+  auto *phrase = new PhraseValue();
+  phrase->setLiteral1(new NumericLiteralExpression(loc, "1"));
+  value->addPhraseValue(phrase);
+  item->setValue(value);
+  item->setStorageType(STORAGE_WORKING);
+  SourceUnit *unit = getTop()->getCurrentSourceUnit();
+  if (DataDivision *data = unit ? unit->getDataDivision() : nullptr) {
+    if (!data->getWorkSection())
+      data->setWorkSection(new DataDescList());
+    data->getWorkSection()->push_back(item);
+  }
+  CGDecl().emitGlobalDeclVar(*item);
+  return item;
+}
+
+} // namespace
+
 void CGStmtInitialize::emitStmtInitialize(InitializeStatement *stmt) {
+  QM_ASSERT(stmt, "NULL Reference");
   CurrStmt = stmt;
-  codegenInternalError("internal: INITIALIZE is not generated yet");
+  if (stmt->getReplacingListSize())
+    emitReplacing(stmt);
+  else
+    emitSimple(stmt);
+  CurrStmt = nullptr;
+}
+
+// The receiving item and the statement's subscripts of one identifier.
+static DataDescription *receiverOf(IdentifierExpression *id,
+                                   SubscriptModifier *&subs) {
+  subs = nullptr;
+  if (auto *di = dyn_cast<DataIdentifierExpression>(id)) {
+    subs = di->getSubscriptMod();
+    return di->getDataDescription();
+  }
+  if (isa<SpecialRegisterIdentifierExpression>(id))
+    return id->getDataDescription();
+  return nullptr;
+}
+
+void CGStmtInitialize::emitSimple(InitializeStatement *stmt) {
+  for (IdentListIt it = stmt->getIdentifierListBegin(),
+                   e = stmt->getIdentifierListEnd();
+       it != e && !hasCodegenError(); ++it) {
+    SubscriptModifier *subs;
+    DataDescription *item = receiverOf(*it, subs);
+    if (!item) {
+      codegenInternalError("internal: INITIALIZE of an operand that is not a "
+                           "data item");
+      return;
+    }
+    stmt->resetPointerDescList();
+    GlobalVariable *image = getGlobalInitVar(*item, copySubs(subs));
+    if (!image || hasCodegenError())
+      return;
+    Value *target = CGExpr().getAddressOfExpr(*it);
+    Value *length = CGExpr().getCurrentSize(item, false);
+    Value *base = itemOffset(item, subs);
+    if ((item->checkHaveOccurs() || subCount(subs)) &&
+        item->checkHaveExceptInitData()) {
+      exceptWalk(item, copySubs(subs), nullptr, image, base,
+                 subCount(subs) ? occursAncestors(item) : 0);
+    } else if (stmt->getPointerDescListSize()) {
+      for (DataDescListIt p = stmt->getPointerDescListBegin(),
+                          pe = stmt->getPointerDescListEnd();
+           p != pe; ++p)
+        keepBytes(*p, subs, image, base);
+    }
+    stmt->resetPointerDescList();
+    if (target && length)
+      emitCopy(target, image, length);
+  }
+}
+
+// Walks `item` for the table path of the simple form: the excluded items of
+// every occurrence are copied into the image.
+void CGStmtInitialize::exceptWalk(DataDescription *item, SubscriptModifier *subs,
+                                  SubscriptModifier *loop,
+                                  GlobalVariable *image, Value *base,
+                                  size_t depth) {
+  if (item->isRedefineSubject())
+    return;
+  ClauseOccurs *occurs = item->getOccurs();
+  bool looped = occurs && subCount(subs) < depth + 1;
+  size_t inner = occurs ? depth + 1 : depth;
+  auto body = [&](SubscriptModifier *s, SubscriptModifier *l) {
+    if (!item->isGroupItem()) {
+      if (isExcluded(item))
+        keepBytes(item, l ? l : s, image, base);
+      return;
+    }
+    for (DataDescListIt c = item->getChildrenBegin(),
+                        ce = item->getChildrenEnd();
+         c != ce; ++c)
+      exceptWalk(*c, s, l, image, base, inner);
+  };
+  if (!looped)
+    return body(subs, loop);
+  emitLoop(item, subs, loop, "_except_idx", "qmdummy_init_except_", body);
+}
+
+// One run-time loop over the occurrences of `table`, with the counter item
+// appended to the loop subscripts for the body.
+void CGStmtInitialize::emitLoop(
+    DataDescription *table, SubscriptModifier *subs, SubscriptModifier *loop,
+    const char *suffix, const std::string &prefix,
+    const std::function<void(SubscriptModifier *, SubscriptModifier *)> &body) {
+  DataDescription *counter = makeCounter(table, suffix);
+  if (hasCodegenError())
+    return;
+  BasicBlock *cond = createBlockAfter(prefix + "cond", currentBlock());
+  BasicBlock *bodyBB = createBlockAfter(prefix + "body", cond);
+  BasicBlock *inc = createBlockAfter(prefix + "inc", bodyBB);
+  BasicBlock *end = createBlockAfter(prefix + "end", inc);
+  emitBr(cond);
+
+  setCurrent(cond);
+  DataIdentifierExpression *idx = counter->createExpression(nullptr);
+  CGExpr expr;
+  Value *n = expr.evaluateExpr(idx);
+  if (n && expr.getEvaluateType() == 2)
+    n = expr.loadExpr(n, idx);
+  if (n && expr.getStorageType() == EVS_BIGNUM) {
+    CGExpr conv;
+    n = conv.conversionExprDecNumberToBinary(n, expr, 32);
+  }
+  if (!n || !n->getType()->isIntegerTy()) {
+    if (!hasCodegenError())
+      codegenInternalError("internal: INITIALIZE loop counter is not an "
+                           "integer");
+    return;
+  }
+  Value *max = constI32(table->getOccurs()->getMax());
+  emitCondBr(new ICmpInst(*currentBlock(), ICmpInst::ICMP_SLE,
+                          fitToInt32(n, true), max),
+             bodyBB, end);
+
+  setCurrent(bodyBB);
+  SubscriptModifier *l = loop;
+  if (subCount(subs)) {
+    if (!l)
+      l = copySubs(subs);
+    else
+      for (ExprListIt s = subs->getSubscriptBegin(), se = subs->getSubscriptEnd();
+           s != se; ++s)
+        l->addSubscript(*s);
+  }
+  if (!l)
+    l = new SubscriptModifier(new Node(), nullptr);
+  l->addSubscript(idx);
+  body(nullptr, l);
+  emitBr(inc);
+
+  setCurrent(inc);
+  auto *sum = new ArithmeticExpression(
+      counter, AET_ADD, new NumericLiteralExpression(counter, "1"), idx, false);
+  CGExpr next;
+  Value *v = next.evaluateExpr(sum);
+  if (v && next.getEvaluateType() == 2)
+    v = next.loadExpr(v, sum);
+  if (v)
+    CGStmtMove().assignElem(v, next, idx, MR_NONE);
+  emitBr(cond);
+
+  setCurrent(end);
+  l->delSubscript();
+  CGStmtMove().emitElemMove(new NumericLiteralExpression(counter, "1"), idx,
+                            MR_NUMERIC);
+}
+
+// Whether an elementary item of category `cat` takes REPLACING category
+// `type`.
+static bool replacingMatches(InitReplType type, DataCategory cat) {
+  switch (type) {
+  case IRT_ALPHABETIC:
+    return cat == DC_ALPHABETIC;
+  case IRT_ALPHANUMERIC:
+    return cat == DC_ALPHANUMERIC;
+  case IRT_ALPHANUMERIC_EDITED:
+    return cat == DC_ALPHANUMERIC_EDITED;
+  case IRT_NATIONAL:
+    return cat == DC_NATIONAL;
+  case IRT_NATIONAL_EDITED:
+    return cat == DC_NATIONAL_EDITED;
+  case IRT_NUMERIC:
+    return cat == DC_NUMERIC || cat == DC_INTERNAL_FLOATING_POINT;
+  case IRT_NUMERIC_EDITED:
+    return cat == DC_NUMERIC_EDITED;
+  case IRT_DBCS:
+    return cat == DC_DBCS;
+  default:
+    return false;
+  }
+}
+
+void CGStmtInitialize::emitReplacing(InitializeStatement *stmt) {
+  for (IdentListIt it = stmt->getIdentifierListBegin(),
+                   e = stmt->getIdentifierListEnd();
+       it != e && !hasCodegenError(); ++it) {
+    auto *di = dyn_cast<DataIdentifierExpression>(*it);
+    if (!di || !di->getDataDescription()) {
+      codegenInternalError("INITIALIZE REPLACING of an operand that is not a "
+                           "data item is not supported");
+      return;
+    }
+    SubscriptModifier *subs = copySubs(di->getSubscriptMod());
+    replacingWalk(di->getDataDescription(), stmt, subs, nullptr,
+                  subs ? occursAncestors(di->getDataDescription()) : 0);
+  }
+}
+
+void CGStmtInitialize::replacingWalk(DataDescription *item,
+                                     InitializeStatement *stmt,
+                                     SubscriptModifier *subs,
+                                     SubscriptModifier *loop, size_t depth) {
+  if (item->isRedefineSubject() || item->getLevelNum() == 88 ||
+      item->getLevelNum() == 66)
+    return;
+  ClauseOccurs *occurs = item->getOccurs();
+  bool looped = occurs && subCount(subs) < depth + 1;
+  size_t inner = occurs ? depth + 1 : depth;
+  auto body = [&](SubscriptModifier *s, SubscriptModifier *l) {
+    if (!item->isGroupItem())
+      return replacingLeaf(item, stmt, s, l);
+    for (DataDescListIt c = item->getChildrenBegin(),
+                        ce = item->getChildrenEnd();
+         c != ce; ++c)
+      replacingWalk(*c, stmt, s, l, inner);
+  };
+  if (!looped)
+    return body(subs, loop);
+  emitLoop(item, subs, loop, "_loop_idx", "qmdummy_init_loop_", body);
+}
+
+// The MOVE of the first REPLACING value whose category the item has.
+void CGStmtInitialize::replacingLeaf(DataDescription *item,
+                                     InitializeStatement *stmt,
+                                     SubscriptModifier *subs,
+                                     SubscriptModifier *loop) {
+  if (isFiller(item))
+    return;
+  DataCategory cat = item->getDataCategory();
+  for (InitReplListIt r = stmt->getReplacingListBegin(),
+                      re = stmt->getReplacingListEnd();
+       r != re; ++r) {
+    if (!replacingMatches((*r)->getType(), cat))
+      continue;
+    DataIdentifierExpression *id = item->createExpression(nullptr);
+    SubscriptModifier *s = loop ? loop : subs;
+    if (subCount(s))
+      id->setSubscriptMod(copySubs(s));
+    CGStmtSet::emitImpliedMove((*r)->getByExpr(), id);
+    return;
+  }
 }
 
 } // namespace qmcob

@@ -69,10 +69,12 @@ Constant *CGStmtInitialize::bytes(const std::string &s) {
 GlobalVariable *CGStmtInitialize::getGlobalInitVar(DataDescription &item,
                                                    SubscriptModifier *sub) {
   bool oneOccurrence = sub && item.getOccurs();
-  if (!oneOccurrence)
-    if (auto *g = dyn_cast_or_null<GlobalVariable>(item.getInitValue()))
-      return g;
+  // A built image is shared, and so are the items it keeps: a later
+  // statement must copy them back as the first one did.
   BuiltImage &built = builtImages()[{&item, oneOccurrence}];
+  // An image made for an earlier module is not reused.
+  if (built.Global && built.Global->getParent() != getTop()->getModule())
+    built = BuiltImage();
   if (built.Global) {
     for (DataDescription *d : built.Marks)
       if (CurrStmt)

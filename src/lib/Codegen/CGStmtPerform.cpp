@@ -5,7 +5,13 @@
 
 #include "AST/DivisionProcedure.h"
 #include "AST/StatementControl.h"
+#include "AST/DescriptionData.h"
+#include "AST/StatementData.h"
 #include "CGControlFlow.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGExprConditional.h"
+#include "Codegen/CGStmtMove.h"
+#include "Codegen/CGStmtSet.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
@@ -218,8 +224,75 @@ void CGStmtPerform::emitPerformInLine(PerformStatement *stmt) {
   emitBr(body);
 }
 
-void CGStmtPerform::emitPerformTimes(PerformStatement *) {
-  codegenInternalError("internal: PERFORM TIMES is not generated yet");
+// PERFORM n TIMES: the count is read once into "timesVar"; "indVar"
+// counts the executions.
+void CGStmtPerform::emitPerformTimes(PerformStatement *stmt) {
+  Type *i32 = Type::getInt32Ty(getCtx());
+  BasicBlock *b = currentBlock();
+  BasicBlock *after = afterBlock();
+  BasicBlock *r = returnBlock();
+  if (!r) {
+    codegenInternalError("internal: PERFORM TIMES without return block");
+    return;
+  }
+  Value *indVar = emitEntryAlloca(i32, 4, "indVar");
+  emitStore(constI32(0), indVar, 4);
+
+  Expression *times = stmt->getTimesInteger();
+  CGExpr expr;
+  Value *v = expr.evaluateExpr(times);
+  if (expr.getEvaluateType() == 2)
+    v = expr.loadExpr(v, times);
+  if (expr.getDataCategory() != DC_NUMERIC) {
+    Node *loc = new Node();
+    auto *tmp = new DataDescription(loc);
+    tmp->setLevelNum(1);
+    tmp->setDataName(new Word(loc, "TMPDESC", "TMPDESC"));
+    tmp->setPicture(new ClausePicture(loc, new Word(loc, "9(9)", "9(9)")));
+    tmp->setUsage(new ClauseUsage(loc, USAGE_BINARY));
+    CGExpr conv;
+    v = conv.conversionExprToNumeric(v, expr, tmp);
+    expr = conv;
+  }
+  if (expr.getStorageType() == EVS_BIGNUM) {
+    CGExpr conv;
+    v = conv.conversionExprDecNumberToBinary(v, expr, 32);
+    expr = conv;
+  }
+  if (!v || hasCodegenError())
+    return;
+  v = fitToInt32(v, true);
+  Value *timesVar = emitEntryAlloca(i32, 4, "timesVar");
+  emitStore(v, timesVar, 4);
+
+  r->moveAfter(b);
+  BasicBlock *c = createBlockAfter("qmdummy_perform_cond", r);
+  emitBr(c);
+
+  bool inLine = stmt->getInlineStatementsSize() != 0;
+  auto countOne = [&]() {
+    Value *n = emitLoad(i32, indVar, 4);
+    emitStore(BinaryOperator::Create(Instruction::Add, n, constI32(1),
+                                     "inc.times", currentBlock()),
+              indVar, 4);
+  };
+  setCurrent(r);
+  if (inLine)
+    countOne();
+  emitBr(c);
+
+  BasicBlock *t = createBlockAfter("qmdummy_perform_cond_then", c);
+  setCurrent(c);
+  Value *n = emitLoad(i32, indVar, 4);
+  Value *limit = emitLoad(i32, timesVar, 4);
+  emitCondBr(new ICmpInst(*currentBlock(), ICmpInst::ICMP_SLT, n, limit), t,
+             after);
+
+  setCurrent(t);
+  if (inLine)
+    return emitPerformInLine(stmt);
+  countOne();
+  emitPerformOutOfLine(stmt, c);
 }
 
 void CGStmtPerform::emitPerformUntil(PerformStatement *stmt) {
@@ -229,12 +302,38 @@ void CGStmtPerform::emitPerformUntil(PerformStatement *stmt) {
   emitPerformUntilBefore(stmt);
 }
 
-void CGStmtPerform::emitPerformUntilBefore(PerformStatement *) {
-  codegenInternalError("internal: PERFORM UNTIL is not generated yet");
+// UNTIL with the test before: R tests, E runs the body and returns to R.
+void CGStmtPerform::emitPerformUntilBefore(PerformStatement *stmt) {
+  BasicBlock *b = currentBlock();
+  BasicBlock *r = returnBlock();
+  if (!r) {
+    codegenInternalError("internal: PERFORM UNTIL without return block");
+    return;
+  }
+  r->moveAfter(b);
+  emitBr(r);
+  BasicBlock *e = createBlockAfter("qmdummy_perform_cond_else", r);
+  setCurrent(r);
+  emitCondBranch(stmt->getUntilCondition(), afterBlock(), e);
+  setCurrent(e);
+  emitBody(r);
 }
 
-void CGStmtPerform::emitPerformUntilAfter(PerformStatement *) {
-  codegenInternalError("internal: PERFORM UNTIL is not generated yet");
+// UNTIL with the test after: P runs the body, R tests and goes back to P.
+void CGStmtPerform::emitPerformUntilAfter(PerformStatement *stmt) {
+  BasicBlock *b = currentBlock();
+  BasicBlock *r = returnBlock();
+  if (!r) {
+    codegenInternalError("internal: PERFORM UNTIL without return block");
+    return;
+  }
+  BasicBlock *p = createBlockAfter("qmdummy_perform", b);
+  emitBr(p);
+  r->moveAfter(p);
+  setCurrent(p);
+  emitBody(r);
+  setCurrent(r);
+  emitCondBranch(stmt->getUntilCondition(), afterBlock(), p);
 }
 
 void CGStmtPerform::emitPerformVarying(PerformStatement *stmt) {
@@ -244,16 +343,139 @@ void CGStmtPerform::emitPerformVarying(PerformStatement *stmt) {
   emitPerformVaryingBefore(stmt);
 }
 
-void CGStmtPerform::emitPerformVaryingBefore(PerformStatement *) {
-  codegenInternalError("internal: PERFORM VARYING is not generated yet");
+// VARYING with the test before: every phrase is set up, then each phrase's
+// test either goes on to the next phrase or resets it and steps the phrase
+// before; the innermost step is the return block R.
+void CGStmtPerform::emitPerformVaryingBefore(PerformStatement *stmt) {
+  BasicBlock *r = returnBlock();
+  BasicBlock *after = afterBlock();
+  if (!r || !stmt->getPhraseListSize()) {
+    codegenInternalError("internal: PERFORM VARYING without its blocks");
+    return;
+  }
+  std::vector<PerformVarying *> phrases(stmt->getPhraseListBegin(),
+                                        stmt->getPhraseListEnd());
+  size_t n = phrases.size();
+  for (PerformVarying *ph : phrases)
+    emitVaryingInit(ph);
+  BasicBlock *c = createBlockAfter("qmdummy_perform_cond", currentBlock());
+  emitBr(c);
+  BasicBlock *prevInc = nullptr;
+  for (size_t k = 0; k < n; ++k) {
+    BasicBlock *inc = k == n - 1 ? r : createBlockAfter("qmdummy_perform_inc",
+                                                        nullptr);
+    inc->moveAfter(c);
+    BasicBlock *e = createBlockAfter("qmdummy_perform_cond_else", inc);
+    setCurrent(c);
+    if (k == 0) {
+      emitCondBranch(phrases[k]->getUntilCondition(), after, e);
+    } else {
+      BasicBlock *t = createBlockAfter("qmdummy_perform_cond_then", nullptr);
+      t->moveBefore(e);
+      emitCondBranch(phrases[k]->getUntilCondition(), t, e);
+      setCurrent(t);
+      emitVaryingInit(phrases[k]);
+      emitBr(prevInc);
+    }
+    setCurrent(inc);
+    emitVaryingIncrement(phrases[k]);
+    emitBr(c);
+    prevInc = inc;
+    c = e;
+    setCurrent(e);
+  }
+  emitBody(r);
 }
 
-void CGStmtPerform::emitPerformVaryingAfter(PerformStatement *) {
-  codegenInternalError("internal: PERFORM VARYING is not generated yet");
+// VARYING with the test after: the body runs first; the tests go from the
+// last phrase to the first, each stepping its phrase and re-entering after
+// it, or passing on to the phrase before.
+void CGStmtPerform::emitPerformVaryingAfter(PerformStatement *stmt) {
+  BasicBlock *r = returnBlock();
+  BasicBlock *after = afterBlock();
+  if (!r || !stmt->getPhraseListSize()) {
+    codegenInternalError("internal: PERFORM VARYING without its blocks");
+    return;
+  }
+  std::vector<PerformVarying *> phrases(stmt->getPhraseListBegin(),
+                                        stmt->getPhraseListEnd());
+  size_t n = phrases.size();
+  std::vector<BasicBlock *> reenter;
+  for (size_t k = 0; k < n; ++k) {
+    BasicBlock *set = createBlockAfter("qmdummy_perform_set", currentBlock());
+    emitBr(set);
+    setCurrent(set);
+    emitVaryingInit(phrases[k]);
+    if (k > 0)
+      reenter.push_back(set);
+  }
+  BasicBlock *last = currentBlock();
+  r->moveAfter(last);
+  BasicBlock *p = createBlockAfter("qmdummy_perform", last);
+  reenter.push_back(p);
+  emitBr(p);
+  setCurrent(p);
+  emitBody(r);
+  BasicBlock *test = r;
+  for (size_t k = n; k-- > 0;) {
+    BasicBlock *inc = createBlockAfter("qmdummy_perform_inc", test);
+    setCurrent(inc);
+    emitVaryingIncrement(phrases[k]);
+    emitBr(reenter[k]);
+    setCurrent(test);
+    if (k == 0) {
+      emitCondBranch(phrases[k]->getUntilCondition(), after, inc);
+      break;
+    }
+    BasicBlock *t = createBlockAfter("qmdummy_perform_cond_then", test);
+    emitCondBranch(phrases[k]->getUntilCondition(), t, inc);
+    test = t;
+    setCurrent(t);
+  }
 }
 
-void CGStmtPerform::emitVaryingInit(PerformVarying *) {}
-void CGStmtPerform::emitVaryingIncrement(PerformVarying *) {}
-void CGStmtPerform::emitCondBranch(Condition *, BasicBlock *, BasicBlock *) {}
+// Sets a VARYING identifier to its FROM value: SET for indexes, else a
+// numeric MOVE.
+void CGStmtPerform::emitVaryingInit(PerformVarying *phrase) {
+  IdentifierExpression *x = phrase->getVaryingIdentifier();
+  Expression *from = phrase->getFromIdentifier();
+  if (x->getDataCategory() == DC_INDEX || from->getDataCategory() == DC_INDEX) {
+    CGStmtSet().emitSetItemToType(new SetToValue(new Node(), STT_VALUE, from),
+                                  x);
+    return;
+  }
+  CGStmtMove().emitElemMove(from, x, MR_NUMERIC);
+}
+
+// Steps a VARYING identifier by its BY value.
+void CGStmtPerform::emitVaryingIncrement(PerformVarying *phrase) {
+  IdentifierExpression *x = phrase->getVaryingIdentifier();
+  auto *sum = new ArithmeticExpression(CurrStmt, AET_ADD, x,
+                                       phrase->getByIdentifier(), false);
+  if (x->getDataCategory() == DC_INDEX) {
+    CGStmtSet().emitSetItemToType(new SetToValue(new Node(), STT_VALUE, sum),
+                                  x);
+    return;
+  }
+  CGExpr expr;
+  Value *v = expr.evaluateExpr(sum);
+  if (expr.getEvaluateType() == 2)
+    v = expr.loadExpr(v, sum);
+  if (!v)
+    return;
+  CGStmtMove().assignElem(v, expr, x, MR_NONE);
+}
+
+void CGStmtPerform::emitCondBranch(Condition *cond, BasicBlock *trueBB,
+                                   BasicBlock *falseBB) {
+  if (!cond) {
+    codegenInternalError("internal: PERFORM without its UNTIL condition");
+    return;
+  }
+  Value *v = CGExprConditional::generateShortCircuit(cond, trueBB, falseBB);
+  if (!v)
+    return;
+  emitCondBr(v, trueBB, falseBB);
+}
 
 } // namespace qmcob

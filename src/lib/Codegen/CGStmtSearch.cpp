@@ -1,21 +1,317 @@
-// SEARCH and SEARCH ALL.
+// SEARCH steps an index (or the VARYING item) through the occurrences of a
+// table until a WHEN holds or the limit is passed; SEARCH ALL halves the
+// range between a low and a high bound by the table's keys.
 #include "Codegen/CGStmtSearch.h"
 
+#include "AST/CompileOption.h"
+#include "AST/Condition.h"
+#include "AST/DescriptionData.h"
 #include "AST/StatementControl.h"
-#include "Codegen/CGEmit.h"
+#include "CGControlFlow.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGExprConditional.h"
+#include "Codegen/CGStmtMove.h"
+#include "Codegen/PredefVarPool.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+
+using namespace llvm;
 
 namespace qmcob {
 
-void CGStmtSearch::emitStmtSearch(SearchStatement *) {
-  codegenInternalError("internal: SEARCH is not generated yet");
+namespace {
+
+// The value of an integer identifier as an i32.
+Value *loadInt32(Expression *e) {
+  CGExpr expr;
+  Value *v = expr.evaluateExpr(e);
+  if (v && expr.getEvaluateType() == 2)
+    v = expr.loadExpr(v, e);
+  if (!v || !v->getType()->isIntegerTy()) {
+    if (!hasCodegenError())
+      codegenInternalError("internal: SEARCH index or limit is not a binary "
+                           "integer");
+    return nullptr;
+  }
+  return fitToInt32(v, true);
 }
 
-void CGStmtSearch::emitStmtSearchSerial(SearchStatement *) {
-  codegenInternalError("internal: SEARCH is not generated yet");
+// The i32 slot of an index identifier.
+Value *indexSlot(IdentifierExpression *index) {
+  Value *addr = CGExpr().getAddressOfExpr(index);
+  if (!addr)
+    return nullptr;
+  return emitBitCast(addr, PointerType::getUnqual(Type::getInt32Ty(getCtx())));
 }
 
-void CGStmtSearch::emitStmtSearchBinary(SearchStatement *) {
-  codegenInternalError("internal: SEARCH ALL is not generated yet");
+// The table's occurrence limit as an i32: the DEPENDING ON item's value, or
+// the OCCURS maximum.
+Value *occurrenceLimit(ClauseOccurs *occurs) {
+  if (IdentifierExpression *odo = occurs->getOdoName())
+    return loadInt32(odo);
+  return constI32(occurs->getMax());
+}
+
+ClauseOccurs *tableOccurs(SearchStatement *stmt) {
+  IdentifierExpression *table = stmt->getSearchIdentifier();
+  DataDescription *item = table ? table->getDataDescription() : nullptr;
+  return item ? item->getOccurs() : nullptr;
+}
+
+// The table's KEY phrase that names `item`, or null.
+Key *keyOf(ClauseOccurs *occurs, DataDescription *item) {
+  if (!item || !occurs->getKeysSize())
+    return nullptr;
+  for (KeyListIt k = occurs->getKeysBegin(), ke = occurs->getKeysEnd();
+       k != ke; ++k) {
+    if (!(*k)->getDataListSize())
+      continue;
+    for (IdentListIt d = (*k)->getDataListBegin(), de = (*k)->getDataListEnd();
+         d != de; ++d)
+      if ((*d)->getDataDescription() == item)
+        return *k;
+  }
+  return nullptr;
+}
+
+DataDescription *itemOf(Expression *e) {
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(e);
+  return id ? id->getDataDescription() : nullptr;
+}
+
+// The same-group flag of a key comparison: only under the EBCDIC collating
+// sequence, for two groups of one size and the shape the checker found alike.
+bool sameGroup(RelationalCondition *rel) {
+  if (!CompileOption::getCompileOptionInstance()->isOptionSeqEbcdic())
+    return false;
+  DataDescription *a = itemOf(rel->getLeft()), *b = itemOf(rel->getRight());
+  return a && b && a->getAllocSize() == b->getAllocSize() &&
+         a->getChildrenSize() && b->getChildrenSize() && rel->getIsSameGroup();
+}
+
+Value *zext32(Value *v) {
+  return new ZExtInst(v, Type::getInt32Ty(getCtx()), "", currentBlock());
+}
+
+} // namespace
+
+void CGStmtSearch::emitStmtSearch(SearchStatement *stmt) {
+  QM_ASSERT(stmt, "NULL Reference");
+  if (!tableOccurs(stmt)) {
+    codegenInternalError("internal: SEARCH of an item without OCCURS");
+    return;
+  }
+  switch (stmt->getType()) {
+  case SST_SERIAL:
+    return emitStmtSearchSerial(stmt);
+  case SST_ALL:
+    return emitStmtSearchBinary(stmt);
+  default:
+    QM_UNREACHABLE("0");
+  }
+}
+
+void CGStmtSearch::emitStmtSearchSerial(SearchStatement *stmt) {
+  ClauseOccurs *occurs = tableOccurs(stmt);
+  IdentifierExpression *stepped = stmt->getVaryingIdentifier();
+  if (!stepped && occurs->getIndexListSize())
+    stepped = *occurs->getIndexListBegin();
+  CFGBlock *test = currentCFGBlock()->getThenBlock();
+  CFGBlock *step = stmt->getIndexChangeBlock();
+  if (!stepped || !test || !step || !test->getThenBlock()) {
+    codegenInternalError("internal: SEARCH without index or loop blocks");
+    return;
+  }
+  CFGBlock *atEnd = test->getElseBlock() ? test->getElseBlock()
+                                         : test->getEndBlock();
+  emitBr(test->getLLVMBlock());
+
+  setCurrent(test->getLLVMBlock());
+  Value *v = loadInt32(stepped);
+  Value *limit = v ? occurrenceLimit(occurs) : nullptr;
+  if (!limit)
+    return;
+  emitCondBr(new ICmpInst(*currentBlock(), ICmpInst::ICMP_SLE, v, limit,
+                          "compare.islt"),
+             test->getThenBlock()->getLLVMBlock(), llvmBlockOf(atEnd));
+
+  setCurrent(step->getLLVMBlock());
+  DataDescription *item = stepped->getDataDescription();
+  if (item && item->getDataCategory() == DC_INDEX) {
+    Value *slot = indexSlot(stepped);
+    if (!slot)
+      return;
+    Type *i32 = Type::getInt32Ty(getCtx());
+    Value *cur = emitLoad(i32, slot, item->getAlignBytes());
+    emitStore(BinaryOperator::Create(Instruction::Add, cur, constI32(1), "",
+                                     currentBlock()),
+              slot, 4);
+  } else {
+    auto *sum = new ArithmeticExpression(
+        stmt, AET_ADD, new NumericLiteralExpression(stmt, "1"), stepped, false);
+    CGExpr expr;
+    Value *next = expr.evaluateExpr(sum);
+    if (next && expr.getEvaluateType() == 2)
+      next = expr.loadExpr(next, sum);
+    if (!next)
+      return;
+    CGStmtMove().assignElem(next, expr, stepped, MR_NONE);
+  }
+  emitBr(test->getLLVMBlock());
+}
+
+void CGStmtSearch::emitStmtSearchBinary(SearchStatement *stmt) {
+  ClauseOccurs *occurs = tableOccurs(stmt);
+  CFGBlock *loop = currentCFGBlock()->getThenBlock();
+  CFGBlock *mid = loop ? loop->getThenBlock() : nullptr;
+  CFGBlock *keyCmp = stmt->getIndexChangeBlock();
+  if (!occurs->getIndexListSize() || !mid || !mid->getSuccessorBlock() ||
+      !keyCmp || !keyCmp->getThenBlock() || !keyCmp->getElseBlock()) {
+    codegenInternalError("internal: SEARCH ALL without index or loop blocks");
+    return;
+  }
+  IdentifierExpression *index = *occurs->getIndexListBegin();
+  DataDescription *indexItem = index->getDataDescription();
+  bool firstAscending =
+      !occurs->getKeysSize() || (*occurs->getKeysBegin())->getIsAsc();
+  BasicBlock *atEnd = llvmBlockOf(loop->getElseBlock() ? loop->getElseBlock()
+                                                       : loop->getEndBlock());
+  Type *i32 = Type::getInt32Ty(getCtx());
+
+  // Set-up: the bounds [1, limit + 1) and no midpoint yet.
+  Value *high = occurrenceLimit(occurs);
+  if (!high)
+    return;
+  high = BinaryOperator::Create(Instruction::Add, high, constI32(1), "",
+                                currentBlock());
+  PredefVarPool *pool = PredefVarPool::getPredefPoolInstance();
+  auto *prevVar = cast<Int32Var>(pool->getVar(PredefinedVar::VT_INT32));
+  prevVar->initialize();
+  auto *highVar = cast<Int32Var>(pool->getVar(PredefinedVar::VT_INT32));
+  highVar->initialize();
+  auto *lowVar = cast<Int32Var>(pool->getVar(PredefinedVar::VT_INT32));
+  lowVar->initialize();
+  emitStore(constI32(0), prevVar->getValue(), 4);
+  emitStore(high, highVar->getValue(), 4);
+  emitStore(constI32(1), lowVar->getValue(), 4);
+  emitBr(loop->getLLVMBlock());
+
+  setCurrent(loop->getLLVMBlock());
+  Value *lo = emitLoad(i32, lowVar->getValue(), 4);
+  Value *hi = emitLoad(i32, highVar->getValue(), 4);
+  emitCondBr(new ICmpInst(*currentBlock(), ICmpInst::ICMP_EQ, lo, hi,
+                          "compare.loopCond"),
+             atEnd, mid->getLLVMBlock());
+
+  setCurrent(mid->getLLVMBlock());
+  hi = emitLoad(i32, highVar->getValue(), 4);
+  lo = emitLoad(i32, lowVar->getValue(), 4);
+  Value *m = BinaryOperator::Create(
+      Instruction::SDiv,
+      BinaryOperator::Create(Instruction::Add, lo, hi, "", currentBlock()),
+      constI32(2), "", currentBlock());
+  Value *prev = emitLoad(i32, prevVar->getValue(), 4);
+  Value *same = new ICmpInst(*currentBlock(), ICmpInst::ICMP_EQ, m, prev,
+                             "compare.perindex.midindex");
+  Value *slot = indexSlot(index);
+  if (!slot)
+    return;
+  emitStore(m, slot, 4);
+  emitStore(m, prevVar->getValue(), 4);
+  emitCondBr(same, atEnd, mid->getSuccessorBlock()->getLLVMBlock());
+
+  // Key comparison: true moves the high bound down to the midpoint, false
+  // the low bound up. Each key condition follows its own key's order.
+  setCurrent(keyCmp->getLLVMBlock());
+  BasicBlock *highStep = keyCmp->getThenBlock()->getLLVMBlock();
+  BasicBlock *lowStep = keyCmp->getElseBlock()->getLLVMBlock();
+  if (!stmt->getCondListSize()) {
+    codegenInternalError("internal: SEARCH ALL without key conditions");
+    return;
+  }
+  std::vector<Condition *> conds(stmt->getCondListBegin(),
+                                 stmt->getCondListEnd());
+  // Whether a key condition's greater-than result means the searched value
+  // lies below the midpoint.
+  auto towardHigh = [&](RelationalCondition *rel, Value *gt,
+                        bool first) -> Value * {
+    bool keyOnRight;
+    Key *key = keyOf(occurs, itemOf(rel->getLeft()));
+    if (key) {
+      keyOnRight = false;
+    } else {
+      key = keyOf(occurs, itemOf(rel->getRight()));
+      keyOnRight = key ? true : (first && stmt->getRightHaveIndex());
+    }
+    bool ascending = key ? key->getIsAsc() : firstAscending;
+    if (keyOnRight == ascending)
+      return BinaryOperator::CreateNot(gt, "", currentBlock());
+    return gt;
+  };
+  Value *decision = nullptr;
+  if (auto *rel = dyn_cast<RelationalCondition>(conds.front())) {
+    if (conds.size() == 1) {
+      Value *gt = CGExprConditional::evaluateRelCondition(
+          rel->getLeft(), rel->getRight(), RCT_GREATER,
+          sameGroup(rel));
+      decision = gt ? towardHigh(rel, gt, true) : nullptr;
+    } else {
+      std::vector<Value *> args;
+      args.push_back(constI32(2 * conds.size() + 1));
+      bool first = true;
+      for (Condition *c : conds) {
+        if (auto *cn = dyn_cast<ConditionNameCondition>(c)) {
+          (void)cn;
+          args.push_back(constI32(1));
+          args.push_back(constI32(1));
+          continue;
+        }
+        auto *r = dyn_cast<RelationalCondition>(c);
+        if (!r) {
+          codegenInternalError("internal: SEARCH ALL key condition of an "
+                               "unknown kind");
+          return;
+        }
+        bool sg = sameGroup(r);
+        Value *eq = CGExprConditional::evaluateRelCondition(
+            r->getLeft(), r->getRight(), RCT_EQUAL, sg);
+        Value *gt = eq ? CGExprConditional::evaluateRelCondition(
+                             r->getLeft(), r->getRight(), RCT_GREATER, sg)
+                       : nullptr;
+        if (!gt)
+          return;
+        args.push_back(zext32(eq));
+        args.push_back(zext32(towardHigh(r, gt, first)));
+        first = false;
+      }
+      Value *chosen = QmcobChoiceIndexForSearch().callFunc(args);
+      decision = new TruncInst(chosen, Type::getInt1Ty(getCtx()), "",
+                               currentBlock());
+    }
+  } else if (isa<ConditionNameCondition>(conds.front())) {
+    decision = CGExprConditional::emitConditionNameCondition(conds.front());
+    if (decision && !firstAscending)
+      decision = BinaryOperator::CreateNot(decision, "", currentBlock());
+  } else {
+    codegenInternalError("internal: SEARCH ALL key condition of an unknown "
+                         "kind");
+    return;
+  }
+  if (!decision)
+    return;
+  emitCondBr(decision, highStep, lowStep);
+
+  unsigned align = indexItem ? indexItem->getAlignBytes() : 4;
+  setCurrent(highStep);
+  if (!(slot = indexSlot(index)))
+    return;
+  emitStore(emitLoad(i32, slot, align), highVar->getValue(), 4);
+  setCurrent(lowStep);
+  if (!(slot = indexSlot(index)))
+    return;
+  emitStore(emitLoad(i32, slot, align), lowVar->getValue(), 4);
 }
 
 } // namespace qmcob

@@ -1,0 +1,82 @@
+// Argument lists and result handling shared by STRING, UNSTRING and INSPECT.
+#include "CGStringArgs.h"
+
+#include "AST/Expression.h"
+#include "CGControlFlow.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtMove.h"
+#include "Codegen/PredefVarPool.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+
+using namespace llvm;
+
+namespace qmcob {
+
+QmcobOperand *StringArgList::addOperand(Expression *e, bool load,
+                                        bool asValue) {
+  if (!e) {
+    Type *opPtr = PointerType::getUnqual(QmcobOperand::getLLVMType());
+    Args.push_back(emitBitCast(
+        ConstantPointerNull::get(cast<PointerType>(i8PtrTy())), opPtr));
+    Ops.push_back(nullptr);
+    return nullptr;
+  }
+  CGExpr expr;
+  if (!asValue)
+    expr.setIsEvalToString(true);
+  Value *v = expr.evaluateExpr(e);
+  if (v && load && expr.getEvaluateType() == 2)
+    v = expr.loadExpr(v, e);
+  auto *op = dyn_cast<QmcobOperand>(
+      PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
+  QM_ASSERT(op, "argOp");
+  op->initialize();
+  if (v)
+    op->setOperand(expr, v, false);
+  Args.push_back(op->getValue());
+  Ops.push_back(op);
+  return op;
+}
+
+void StringArgList::addInt(int v) {
+  Args.push_back(constI32(v));
+  Ops.push_back(nullptr);
+}
+
+void storeCount(Value *count, IdentifierExpression *receiver, bool add) {
+  if (!count || !receiver)
+    return;
+  CGExpr rec;
+  rec.setDigitNum(18);
+  rec.setScale(0);
+  rec.setDataCategory(DC_NUMERIC);
+  rec.setIsSigned(true);
+  rec.setStorageType(EVS_INT32);
+  if (!add) {
+    CGStmtMove().assignElem(count, rec, receiver, MR_NONE);
+    return;
+  }
+  CGExpr sum;
+  Value *v = sum.evaluateExprArithWithValue(AET_ADD, rec, count, receiver);
+  if (!v)
+    return;
+  CGStmtMove().assignElemToNumeric(v, sum, receiver);
+}
+
+void emitOverflowBranch(Value *overflow, size_t handlers) {
+  if (!handlers || !overflow)
+    return;
+  CFGBlock *cfg = currentCFGBlock();
+  BasicBlock *onBB = llvmBlockOf(cfg->getThenBlock());
+  BasicBlock *notBB = llvmBlockOf(cfg->getElseBlock());
+  BasicBlock *endBB = llvmBlockOf(cfg->getEndBlock());
+  if (!endBB && (!onBB || !notBB)) {
+    codegenInternalError("internal: OVERFLOW phrases without their blocks");
+    return;
+  }
+  emitCondBr(overflow, onBB ? onBB : endBB, notBB ? notBB : endBB);
+}
+
+} // namespace qmcob

@@ -1,0 +1,50 @@
+// The argument lists of the variadic STRING, UNSTRING and INSPECT entries:
+// operand descriptors interleaved with i32 codes and counts, and the
+// descriptors kept by position so that values the entry hands back in them
+// can be read after the call.
+#ifndef QMCOB_CODEGEN_CGSTRINGARGS_H
+#define QMCOB_CODEGEN_CGSTRINGARGS_H
+
+#include <cstddef>
+#include <vector>
+
+namespace llvm {
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class Expression;
+class IdentifierExpression;
+class QmcobOperand;
+
+class StringArgList {
+public:
+  explicit StringArgList(std::size_t size) { Args.reserve(size); Ops.reserve(size); }
+
+  // A descriptor of `e` (the absent operand for null), evaluated as a
+  // character string unless `asValue`; with `load` an address is loaded.
+  QmcobOperand *addOperand(Expression *e, bool load = false,
+                           bool asValue = false);
+  void addInt(int v);
+
+  std::vector<llvm::Value *> &getArgs() { return Args; }
+  QmcobOperand *operandAt(std::size_t position) const { return Ops[position]; }
+  std::size_t size() const { return Args.size(); }
+
+private:
+  std::vector<llvm::Value *> Args;
+  std::vector<QmcobOperand *> Ops;
+};
+
+// Moves an i32 count that an entry handed back into `receiver`; with `add`
+// the count is added to the receiver's value instead.
+void storeCount(llvm::Value *count, IdentifierExpression *receiver, bool add);
+
+// Ends the current block with the ON OVERFLOW / NOT ON OVERFLOW branch on
+// `overflow` when the statement has such phrases.
+void emitOverflowBranch(llvm::Value *overflow, std::size_t handlers);
+
+} // namespace qmcob
+
+#endif
