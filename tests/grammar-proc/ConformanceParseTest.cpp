@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,16 +20,16 @@ namespace {
 
 const char *const Modules[] = {"NC", "SQ", "RL", "IX", "ST", "SM", "IC", "IF"};
 
-// Programs that do not parse yet, and why: a switch-status name of
-// SPECIAL-NAMES is not known to the scanner; the grammar has no ALL subscript; the COPY
-// statement parser rejects two REPLACING forms; some environment and data
-// division entries are rejected.
+// Programs that do not parse, and why. None of them is a fault of the front
+// end: the grammar has no ALL subscript, and the others are left invalid by
+// the suite's own preparation (ProgramsParseWithConsistentOptionalCode shows
+// the optional-code ones parse once their variant is chosen consistently).
 struct Known {
   const char *Program;
   const char *Reason;
 };
 const Known KnownFailures[] = {
-    {"NC211A.CBL", "switch-status name"},
+    // FUNCTION MAX (T (ALL)): no subscript rule takes ALL.
     {"IF119A.CBL", "subscript ALL"},
     {"IF120A.CBL", "subscript ALL"},
     {"IF121A.CBL", "subscript ALL"},
@@ -41,17 +42,23 @@ const Known KnownFailures[] = {
     {"IF138A.CBL", "subscript ALL"},
     {"IF141A.CBL", "subscript ALL"},
     {"IF402M.CBL", "subscript ALL"},
-    {"SM202A.CBL", "COPY REPLACING"},
-    {"SM206A.CBL", "COPY REPLACING"},
-    {"SM208A.CBL", "REPLACE"},
-    {"NC174A.CBL", "CLASS clause of SPECIAL-NAMES"},
-    {"NC254A.CBL", "CLASS clause of SPECIAL-NAMES"},
-    {"IX302M.CBL", "file-control entry"},
-    {"RL302M.CBL", "file-control entry"},
-    {"SQ302M.CBL", "file-control entry"},
-    {"SM101A.CBL", "FD entry of a copybook"},
-    {"SM201A.CBL", "FD entry of a copybook"},
-    {"SQ401M.CBL", "data description entry"},
+    // Optional code A (switches) holds the SPECIAL-NAMES header; commented
+    // out, it leaves the CLASS clauses after it without a paragraph.
+    {"NC174A.CBL", "SPECIAL-NAMES header is optional code"},
+    {"NC254A.CBL", "SPECIAL-NAMES header is optional code"},
+    // The switch-status names (A) and their 88-level stand-ins (B) are both
+    // commented out, so the conditions name nothing the scanner knows.
+    {"NC211A.CBL", "condition names are optional code"},
+    // X-card 053 stands for an I-O-CONTROL clause, 086 for a data clause;
+    // the preparation makes a name of them.
+    {"IX302M.CBL", "X-card clause of I-O-CONTROL"},
+    {"RL302M.CBL", "X-card clause of I-O-CONTROL"},
+    {"SQ302M.CBL", "X-card clause of I-O-CONTROL"},
+    {"SQ401M.CBL", "X-card clause of a data description"},
+    // The copybook K1FDA.CPY is copied unprepared: its optional lines (C, G in
+    // column 7) stay in the FD entry.
+    {"SM101A.CBL", "optional code in copybook K1FDA"},
+    {"SM201A.CBL", "optional code in copybook K1FDA"},
 };
 
 bool isKnown(const std::string &name) {
@@ -81,8 +88,8 @@ std::vector<std::string> programsOf(const std::string &dir) {
 
 // One source line made ready as the suite's prep script does: the
 // installation names of the X-cards (same width), optional code commented
-// out except the page-overflow lines.
-std::string prepareLine(std::string line) {
+// out except the page-overflow lines and the lines of the variant `keep`.
+std::string prepareLine(std::string line, char keep = 'Y') {
   static const char *const Names[][2] = {
       {"XXXXX082", "LINUX-PC"},   {"XXXXX083", "LINUX-PC"},
       {"XXXXX084", "STANDARD"},   {"XXXXX056", "SYSOUT  "},
@@ -102,22 +109,36 @@ std::string prepareLine(std::string line) {
         isdigit(static_cast<unsigned char>(line[at + 7])))
       line.replace(at, 5, "XFILE");
   }
-  if (line.size() > 6 && line[6] == 'Y')
+  if (line.size() > 6 && (line[6] == 'Y' || line[6] == keep))
     line[6] = ' ';
   else if (line.size() > 6 && line[6] >= 'A' && line[6] <= 'Z')
     line[6] = '*';
   return line;
 }
 
-bool prepare(const std::string &in, const std::string &out) {
+bool prepare(const std::string &in, const std::string &out, char keep = 'Y') {
   std::ifstream src(in);
   std::ofstream dst(out);
   if (!src || !dst)
     return false;
   std::string line;
   while (std::getline(src, line))
-    dst << prepareLine(line) << "\n";
+    dst << prepareLine(line, keep) << "\n";
   return static_cast<bool>(dst);
+}
+
+// Parses one prepared program; the result and what it printed on stderr.
+int parseQuietly(const std::string &path, const std::vector<std::string> &libs,
+                 std::string &err) {
+  tarpan::TarpanFactory f;
+  for (const std::string &lib : libs)
+    f.addCopyLibList(lib);
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  int r = f.createParseTree(path);
+  testing::internal::GetCapturedStdout();
+  err = testing::internal::GetCapturedStderr();
+  return r;
 }
 
 TEST(Conformance, ProgramsParseWhole) {
@@ -133,13 +154,8 @@ TEST(Conformance, ProgramsParseWhole) {
   for (const std::string &name : programs) {
     std::string out = work + "/" + name;
     ASSERT_TRUE(prepare(nist + "/" + name, out)) << name;
-    tarpan::TarpanFactory f;
-    f.addCopyLibList(nist);
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    int r = f.createParseTree(out);
-    testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err;
+    int r = parseQuietly(out, {nist}, err);
     if (r == 0 && isKnown(name))
       fixed.push_back(name);
     if (r != 0 && !isKnown(name))
@@ -151,11 +167,60 @@ TEST(Conformance, ProgramsParseWhole) {
   std::ostringstream list;
   for (const std::string &f : failed)
     list << f << "\n";
+  std::ostringstream parses;
   for (const std::string &f : fixed)
-    std::cout << "now parses: " << f << "\n";
+    parses << f << "\n";
   EXPECT_TRUE(failed.empty())
       << failed.size() << " of " << programs.size() << " programs fail:\n"
       << list.str();
+  EXPECT_TRUE(fixed.empty()) << "known failures that now parse (take them "
+                                "off the list):\n"
+                             << parses.str();
+}
+
+// The programs that the preparation leaves invalid parse when one variant of
+// their optional code is kept whole: the switch variant A of SPECIAL-NAMES
+// (X-cards 051 and 052 named as switches), or the copybook K1FDA.CPY prepared
+// like the programs.
+TEST(Conformance, ProgramsParseWithConsistentOptionalCode) {
+  std::string nist = NIST_DIR;
+  if (programsOf(nist).empty())
+    GTEST_SKIP() << "no conformance programs in " << nist;
+  char tmpl[] = "/tmp/grammar-proc-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::string work = tmpl;
+  std::string switches = work + "/switches";
+  ASSERT_EQ(mkdir(switches.c_str(), 0700), 0);
+  for (const char *name : {"NC174A.CBL", "NC254A.CBL", "NC211A.CBL"}) {
+    std::ifstream src(nist + "/" + name);
+    std::ofstream dst(switches + "/" + name);
+    std::string line;
+    while (std::getline(src, line)) {
+      for (const char *x : {"XXXXX051", "XXXXX052"}) {
+        size_t at = line.find(x);
+        if (at != std::string::npos)
+          line.replace(at, 8, std::string("SWITCH-") + x[7]);
+      }
+      dst << prepareLine(line, 'A') << "\n";
+    }
+    dst.close();
+    std::string err;
+    EXPECT_EQ(parseQuietly(switches + "/" + name, {nist}, err), 0)
+        << name << ": " << err.substr(0, 300);
+    unlink((switches + "/" + name).c_str());
+  }
+  rmdir(switches.c_str());
+  ASSERT_TRUE(prepare(nist + "/K1FDA.CPY", work + "/K1FDA.CPY"));
+  for (const char *name : {"SM101A.CBL", "SM201A.CBL"}) {
+    std::string out = work + "/" + name;
+    ASSERT_TRUE(prepare(nist + "/" + name, out)) << name;
+    std::string err;
+    EXPECT_EQ(parseQuietly(out, {work, nist}, err), 0)
+        << name << ": " << err.substr(0, 300);
+    unlink(out.c_str());
+  }
+  unlink((work + "/K1FDA.CPY").c_str());
+  rmdir(work.c_str());
 }
 
 } // namespace

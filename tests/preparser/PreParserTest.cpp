@@ -85,6 +85,10 @@ TEST(PreParser, StatementsAndTheirRecords) {
       // Subscripts stay apart; blanks around parentheses are dropped.
       {"COPY A REPLACING A(1 2) BY A (1) B IN C(I 'J')(K:L) BY D ( 1 : 2 ).",
        "COPY A REPLACING [A(1 2)|A(1)] [B IN C(I 'J')(K:L)|D(1:2)]"},
+      // A comma between subscripts is a separator; one after an operand
+      // still separates the pairs.
+      {"COPY A REPLACING F BY Z (2, 1, 1) G(1,2) BY H, I BY J.",
+       "COPY A REPLACING [F|Z(2 1 1)] [G(1 2)|H] [I|J]"},
       {"COPY\n  A\n  REPLACING ==X== BY ==Y==.",
        "COPY A REPLACING [==X==|==Y==]"},
       {"++INCLUDE MEM", "COPY MEM"},

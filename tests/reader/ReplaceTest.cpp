@@ -128,20 +128,58 @@ TEST_F(Replace, Disjoining) {
             "Joining clause can be specified once\n");
 }
 
-TEST_F(Replace, CandidateJoinsTheNextLine) {
-  std::string Src = "000100     MOVE A\n000200         OF B.\n";
-  std::istringstream Source(Src);
-  TarpanScanner S(&Source, nullptr);
-  Reader->initialize(&S);
-  ASSERT_EQ(Reader->handleCopyReplClause(new CopyStatement(
-                new std::string("X"), nullptr, nullptr, nullptr,
-                replacingList({{"A OF B", "C"}}), nullptr, nullptr)),
-            0);
-  char Buf[8192];
-  std::string Out;
-  for (int N; (N = Reader->getInput(Buf, sizeof(Buf))) > 0;)
-    Out.append(Buf, N);
-  EXPECT_EQ(Out, "           MOVE C." + std::string(52, ' ') + "\n\n");
+// Source lines of 65 columns after the sequence area and the indicator.
+std::string area(const std::string &text) {
+  return "       " + text + std::string(65 - text.size(), ' ');
+}
+
+TEST_F(Replace, TargetsOverSeveralLines) {
+  struct Case {
+    const char *Name;
+    Pairs Replacing;
+    std::string Source, Expected;
+  } Cases[] = {
+      // The first word of the target joins the next line.
+      {"WordsJoinTheNextLine",
+       {{"A OF B", "C"}},
+       "000100     MOVE A\n000200         OF B.\n",
+       "           MOVE C." + std::string(52, ' ') + "\n\n"},
+      // A pseudo-text target written over two lines matches three lines of
+      // text, a debugging line among them; the line ends of the replaced
+      // span follow the logical line.
+      {"PseudoTextOverThreeLines",
+       {{"==FAIL. THIS IS GARBAGE. SUBTRACT 1 FROM\n       ERROR-COUNTER. ==",
+         "==PASS. =="}},
+       "000100     PERFORM FAIL.\n000200D    THIS IS GARBAGE.\n"
+       "000300     SUBTRACT 1 FROM ERROR-COUNTER.\n000400     EXIT.\n",
+       "           PERFORM PASS." + std::string(31, ' ') + "\n\n\n" +
+           area("    EXIT.") + "\n"},
+      // A one-line target whose words the text spreads over three lines.
+      {"OneLineTargetOverThreeLines",
+       {{"==NOT REAL HOWEVER SHOVE==", "==MOVE=="}},
+       "000100     THIS IS NOT REAL\n000200        HOWEVER\n"
+       "000300        SHOVE +2 TO X.\n",
+       "           THIS IS MOVE +2 TO X." + std::string(44, ' ') + "\n\n\n"},
+      // Text that begins a target but does not go on stays as it is.
+      {"PseudoTextNotCompleted",
+       {{"==A B C==", "==X=="}},
+       "000100     A B\n000200     D.\n",
+       area("    A B") + "\n" + area("    D.") + "\n"},
+  };
+  for (const Case &C : Cases) {
+    std::istringstream Source(C.Source);
+    TarpanScanner S(&Source, nullptr);
+    Reader->initialize(&S);
+    ASSERT_EQ(Reader->handleCopyReplClause(new CopyStatement(
+                  new std::string("X"), nullptr, nullptr, nullptr,
+                  replacingList(C.Replacing), nullptr, nullptr)),
+              0);
+    char Buf[8192];
+    std::string Out;
+    for (int N; (N = Reader->getInput(Buf, sizeof(Buf))) > 0;)
+      Out.append(Buf, N);
+    EXPECT_EQ(Out, C.Expected) << C.Name;
+  }
 }
 
 class Prefixing : public ReaderFixture {};

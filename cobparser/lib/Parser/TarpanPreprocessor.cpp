@@ -286,7 +286,7 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
       int N = static_cast<int>(Candidate.size());
       return candiReplace(C, N, CopyReplList) ||
              candiReplace(C, N, ReplaceList) ||
-             candiReplace(C, N, CopyJoiningList);
+             candiReplace(C, N, CopyJoiningList) || continuesPseudoText(out);
     };
     while (PreLine->getReadLine() != 0 && !PreLine->getIsComment() &&
            HoldsCandidate()) {

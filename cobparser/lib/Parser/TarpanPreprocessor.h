@@ -130,6 +130,9 @@ public:
                     const ReplaceItemList *list) const;
   bool candiReplace(const char *buffer, int bSize,
                     const JoiningItemList *list) const;
+  // True when a pseudo-text target of REPLACE or COPY REPLACING matches up
+  // to the end of the text, so that its match goes on in the next line.
+  bool continuesPseudoText(const std::string &text) const;
   // Applies the active substitutions to the text.
   void doReplace(std::string &text);
 

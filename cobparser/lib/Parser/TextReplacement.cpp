@@ -29,7 +29,8 @@ std::string normaliseSubstitute(const std::string &s) {
   return trimBlanks(s.substr(2, s.size() - 4));
 }
 
-// Runs of blanks outside literals become one blank.
+// Runs of blanks and line ends outside literals become one blank: a target
+// written over several lines matches its words however the text is broken.
 std::string normaliseTarget(const std::string &s) {
   std::string Out;
   char Open = 0;
@@ -48,6 +49,8 @@ std::string normaliseTarget(const std::string &s) {
     }
     if (isQuote(C))
       Open = C;
+    if (C == '\n')
+      C = ' ';
     if (C == ' ' && !Out.empty() && Out.back() == ' ')
       continue;
     Out += C;
@@ -80,14 +83,19 @@ bool bufferHoldsWord(const char *buffer, int bSize, const std::string &word) {
   return false;
 }
 
-// Compares the target with the buffer from i; the end position on success.
-bool matchAt(const std::string &buf, size_t i, const std::string &t,
-             bool punct, size_t &p) {
+enum class Match { Fail, Full, Cut };
+
+// Compares the target with the buffer from i; the end position of a full
+// match. Cut: the buffer ended while the target still went on.
+Match matchAt(const std::string &buf, size_t i, const std::string &t,
+              bool punct, size_t &p) {
   p = i;
   char TOpen = 0;
   for (size_t J = 0; J < t.size(); ++J) {
-    if (p >= buf.size() || buf[p] != t[J])
-      return false;
+    if (p >= buf.size())
+      return Match::Cut;
+    if (buf[p] != t[J])
+      return Match::Fail;
     char C = t[J];
     ++p;
     if (!punct && isQuote(C)) {
@@ -100,7 +108,7 @@ bool matchAt(const std::string &buf, size_t i, const std::string &t,
       while (p < buf.size() && (buf[p] == ' ' || buf[p] == '\n'))
         ++p;
   }
-  return true;
+  return Match::Full;
 }
 
 bool acceptMatch(const std::string &buf, size_t i, size_t p,
@@ -126,10 +134,11 @@ bool acceptMatch(const std::string &buf, size_t i, size_t p,
   }
 }
 
-// The first acceptable occurrence of the target at or after `from`.
+// The first acceptable occurrence of the target at or after `from`. When
+// `cut` is given, it is set if an attempt ran into the end of the buffer.
 bool getMatchedPos(const std::string &buf, size_t from,
                    const std::string &target, JoiningType type, size_t &start,
-                   size_t &end) {
+                   size_t &end, bool *cut = nullptr) {
   std::string T = target;
   bool Punct = false;
   if (isPseudoText(T)) {
@@ -163,7 +172,10 @@ bool getMatchedPos(const std::string &buf, size_t from,
     if (C != T[0])
       continue;
     size_t P;
-    if (!matchAt(buf, I, T, Punct, P))
+    Match M = matchAt(buf, I, T, Punct, P);
+    if (M == Match::Cut && cut)
+      *cut = true;
+    if (M != Match::Full)
       continue;
     if (!acceptMatch(buf, I, P, T, Punct, type))
       continue;
@@ -253,6 +265,24 @@ bool anyCandidate(const char *buffer, int bSize, const std::list<Item *> *list) 
       return true;
   return false;
 }
+// A pseudo-text target whose match, begun in the text, is cut off by the
+// text's end: the next line may complete it.
+bool anyPseudoTextCut(const std::string &text, const ReplaceItemList *list) {
+  if (!list)
+    return false;
+  for (const ReplaceItem *I : *list) {
+    if (!isPseudoText(I->Target))
+      continue;
+    bool Cut = false;
+    size_t St, En;
+    for (size_t From = 0;
+         getMatchedPos(text, From, I->Target, PP_JOIN_NONE, St, En, &Cut);)
+      From = En + 1;
+    if (Cut)
+      return true;
+  }
+  return false;
+}
 } // namespace
 
 int TarpanPreprocessor::handleReplaceStatement(ReplaceStatement *stmt) {
@@ -307,6 +337,11 @@ bool TarpanPreprocessor::candiReplace(const char *buffer, int bSize,
 bool TarpanPreprocessor::candiReplace(const char *buffer, int bSize,
                                       const JoiningItemList *list) const {
   return anyCandidate(buffer, bSize, list);
+}
+
+bool TarpanPreprocessor::continuesPseudoText(const std::string &text) const {
+  return anyPseudoTextCut(text, CopyReplList) ||
+         anyPseudoTextCut(text, ReplaceList);
 }
 
 void TarpanPreprocessor::doReplace(std::string &text) {
