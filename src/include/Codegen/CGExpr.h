@@ -314,6 +314,16 @@ public:
   llvm::Value *
   evaluateExprIntrinsicFunction(FunctionIdentifierExpression *expr);
 
+  // Brings an evaluated position, count or subscript to an i32: converted
+  // to a number first when `viaNumeric` and not numeric, a decimal number
+  // through the runtime, a narrower integer sign-extended (zero-extended
+  // when `bySignFlag` and the record says unsigned), a wider one truncated.
+  llvm::Value *toInt32(llvm::Value *value, CGExpr &rec, bool viaNumeric,
+                       bool bySignFlag);
+  // Evaluates `expr` in a fresh record, loads it and brings it to i32.
+  llvm::Value *evaluateToInt32(Expression *expr, bool viaNumeric,
+                               bool bySignFlag);
+
 private:
   unsigned DigitNum = 0;
   int Scale = 0;
@@ -332,12 +342,6 @@ private:
   llvm::Value *TargetStrlenValue = nullptr;
   unsigned DualTy = 0;
 
-  // Brings an evaluated position, count or subscript to an i32.
-  llvm::Value *toInt32(llvm::Value *value, CGExpr &rec, bool viaNumeric,
-                       bool extendBySign);
-  // Evaluates `expr` in a fresh record, loads it and brings it to i32.
-  llvm::Value *evaluateToInt32(Expression *expr, bool viaNumeric,
-                               bool extendBySign);
   // The zero-divisor handling of a division; `isZero` is an i1.
   void emitDivideZeroCheck(llvm::Value *isZero);
 };

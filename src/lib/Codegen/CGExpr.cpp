@@ -1,413 +1,26 @@
-// Placeholders of the expression operations not generated yet.
-#include "Codegen/CGExpr.h"
-#include "Codegen/CGEmit.h"
+// The expression dispatch, literals and figurative constants, and the
+// current size of items that contain OCCURS DEPENDING ON tables.
+#include "CGDeclUtil.h"
+#include "CGExprUtil.h"
+#include "DecimalText.h"
 
-using llvm::Value;
+#include "AST/AST.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/LiteralPool.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/DataLayout.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/Support/Casting.h"
+
+#include <cstdlib>
+
+using namespace llvm;
 
 namespace qmcob {
 
-static Value *notYet(const char *what) {
-  codegenInternalError(std::string("expression operation not generated yet: ") + what);
-  return nullptr;
-}
-
-Value *CGExpr::evaluateExpr(Expression *expr) {
-  return notYet("evaluateExpr");
-}
-
-Value *CGExpr::evaluateExprNumericLiteral(NumericLiteralExpression *lit) {
-  return notYet("evaluateExprNumericLiteral");
-}
-
-Value *CGExpr::evaluateExprFixedLiteral(NumericLiteralExpression *lit) {
-  return notYet("evaluateExprFixedLiteral");
-}
-
-Value *CGExpr::evaluateExprFloatLiteral(NumericLiteralExpression *lit) {
-  return notYet("evaluateExprFloatLiteral");
-}
-
-Value *CGExpr::evaluateExprNonNumericLiteral(NonNumericLiteralExpression *lit) {
-  return notYet("evaluateExprNonNumericLiteral");
-}
-
-Value *CGExpr::evaluateExprFigurative(FigurativeLiteralExpression *fig) {
-  return notYet("evaluateExprFigurative");
-}
-
-Value *CGExpr::findHighLowValue(bool high) {
-  return notYet("findHighLowValue");
-}
-
-Value *CGExpr::conversionExpr(Value *value, CGExpr &source, IdentifierExpression *receiver) {
-  return notYet("conversionExpr");
-}
-
-Value *CGExpr::conversionExpr(Value *value, CGExpr &source, DataDescription *receiver) {
-  return notYet("conversionExpr");
-}
-
-Value *CGExpr::conversionExprToString(Value *value, CGExpr &source) {
-  return notYet("conversionExprToString");
-}
-
-Value *CGExpr::conversionExprNumericToString(Value *value, CGExpr &source) {
-  return notYet("conversionExprNumericToString");
-}
-
-Value *CGExpr::conversionExprFPToString(Value *value, CGExpr &source) {
-  return notYet("conversionExprFPToString");
-}
-
-Value *CGExpr::conversionExprPointerToString(Value *value, CGExpr &source) {
-  return notYet("conversionExprPointerToString");
-}
-
-Value *CGExpr::conversionExprNationalToString(Value *value, CGExpr &source) {
-  return notYet("conversionExprNationalToString");
-}
-
-Value *CGExpr::conversionExprToNational(Value *value, CGExpr &source) {
-  return notYet("conversionExprToNational");
-}
-
-Value *CGExpr::conversionExprNumericToNational(Value *value, CGExpr &source) {
-  return notYet("conversionExprNumericToNational");
-}
-
-Value *CGExpr::conversionExprStringToNational(Value *value, CGExpr &source) {
-  return notYet("conversionExprStringToNational");
-}
-
-Value *CGExpr::conversionExprNumericToDisplayString(Value *value, CGExpr &source, UsageType usage, bool signLeading) {
-  return notYet("conversionExprNumericToDisplayString");
-}
-
-Value *CGExpr::conversionExprToNumeric(Value *value, CGExpr &source, DataDescription *receiver) {
-  return notYet("conversionExprToNumeric");
-}
-
-Value *CGExpr::conversionExprAlphaNumericToNumeric(Value *value, CGExpr &source) {
-  return notYet("conversionExprAlphaNumericToNumeric");
-}
-
-Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source, DataDescription *receiver) {
-  return notYet("conversionExprFPToNumeric");
-}
-
-Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source, int digits, int scale) {
-  return notYet("conversionExprFPToNumeric");
-}
-
-Value *CGExpr::conversionExprFPToBinary(Value *value, CGExpr &source, int digits, int scale) {
-  return notYet("conversionExprFPToBinary");
-}
-
-Value *CGExpr::conversionExprFPToDecNumber(Value *value, CGExpr &source, int digits, int scale) {
-  return notYet("conversionExprFPToDecNumber");
-}
-
-Value *CGExpr::conversionExprToFP(Value *value, CGExpr &source) {
-  return notYet("conversionExprToFP");
-}
-
-Value *CGExpr::conversionExprNumericToFP(Value *value, CGExpr &source) {
-  return notYet("conversionExprNumericToFP");
-}
-
-Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
-  return notYet("conversionExprBinaryToFP");
-}
-
-Value *CGExpr::conversionExprDecNumberToFP(Value *value, CGExpr &source) {
-  return notYet("conversionExprDecNumberToFP");
-}
-
-Value *CGExpr::conversionExprAlphaNumericToFP(Value *value, CGExpr &source) {
-  return notYet("conversionExprAlphaNumericToFP");
-}
-
-Value *CGExpr::conversionExprDecNumberToBinary(Value *value, CGExpr &source, int bits) {
-  return notYet("conversionExprDecNumberToBinary");
-}
-
-Value *CGExpr::conversionExprBinaryToDecNumber(Value *value, CGExpr &source) {
-  return notYet("conversionExprBinaryToDecNumber");
-}
-
-Value *CGExpr::getCurrentSize(DataDescription *item, bool maxForOwnOdo) {
-  return notYet("getCurrentSize");
-}
-
-Value *CGExpr::getCurrentSize(DataDescription *item, DataDescription *root, bool maxForOwnOdo) {
-  return notYet("getCurrentSize");
-}
-
-Value *CGExpr::getCurrentSizeGroup(DataDescription *group, bool maxForOwnOdo, DataDescription *root) {
-  return notYet("getCurrentSizeGroup");
-}
-
-Value *CGExpr::getCurrentSizeElem(DataDescription *item) {
-  return notYet("getCurrentSizeElem");
-}
-
-Value *CGExpr::evaluateExprArith(ArithmeticExpression *expr) {
-  return notYet("evaluateExprArith");
-}
-
-Value *CGExpr::evaluateExprArith(ArithmeticExprType op, CGExpr &left, Value *leftValue, CGExpr &right, Value *rightValue, bool inDouble) {
-  return notYet("evaluateExprArith");
-}
-
-Value *CGExpr::evaluateExprArithWithValue(ArithmeticExprType op, CGExpr &left, Value *leftValue, Expression *rightExpr) {
-  return notYet("evaluateExprArithWithValue");
-}
-
-Value *CGExpr::evaluateExprArithWithValue(ArithmeticExprType op, Expression *leftExpr, CGExpr &right, Value *rightValue) {
-  return notYet("evaluateExprArithWithValue");
-}
-
-Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left, Value *leftValue, CGExpr &right, Value *rightValue) {
-  return notYet("evaluateExprArithBinary");
-}
-
-Value *CGExpr::evaluateExprArithFloat(ArithmeticExprType op, CGExpr &left, Value *leftValue, CGExpr &right, Value *rightValue) {
-  return notYet("evaluateExprArithFloat");
-}
-
-Value *CGExpr::makeLazyArithExprForGCS(ArithmeticExprType op, CGExpr &left, CGExpr &right, Value *value) {
-  return notYet("makeLazyArithExprForGCS");
-}
-
-Value *CGExpr::evaluateExprArithDecNumber(ArithmeticExprType op, CGExpr &left, Value *leftValue, CGExpr &right, Value *rightValue) {
-  return notYet("evaluateExprArithDecNumber");
-}
-
-Value *CGExpr::evaluateExprArithDecNumberDiv(ArithmeticExprType op, CGExpr &left, Value *leftValue, CGExpr &right, Value *rightValue) {
-  return notYet("evaluateExprArithDecNumberDiv");
-}
-
-Value *CGExpr::evaluateExprArithBinaryDiv(ArithmeticExprType op, CGExpr &left, Value *leftValue, CGExpr &right, Value *rightValue) {
-  return notYet("evaluateExprArithBinaryDiv");
-}
-
-Value *CGExpr::evaluateExprArithMfScaleDiv(ArithmeticExprType op, CGExpr &left, Value *leftValue, CGExpr &right, Value *rightValue) {
-  return notYet("evaluateExprArithMfScaleDiv");
-}
-
-Value *CGExpr::getAddressOfExpr(Expression *expr) {
-  return notYet("getAddressOfExpr");
-}
-
-Value *CGExpr::getAddressOfIdentifierExpr(IdentifierExpression *expr) {
-  return notYet("getAddressOfIdentifierExpr");
-}
-
-Value *CGExpr::getAddressOfDataIdentifierExpr(DataIdentifierExpression *expr) {
-  return notYet("getAddressOfDataIdentifierExpr");
-}
-
-Value *CGExpr::getAddressOfSpecialRegisterExpr(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("getAddressOfSpecialRegisterExpr");
-}
-
-Value *CGExpr::getAddressOfFunctionIdentifierExpr(FunctionIdentifierExpression *expr) {
-  return notYet("getAddressOfFunctionIdentifierExpr");
-}
-
-Value *CGExpr::getAddressOfDataDescription(DataDescription *item, SubscriptModifier *subscripts) {
-  return notYet("getAddressOfDataDescription");
-}
-
-Value *CGExpr::getOffsetOfDataDescription(DataDescription *item, SubscriptModifier *subscripts) {
-  return notYet("getOffsetOfDataDescription");
-}
-
-Value *CGExpr::evaluateExprDataIdentifier(DataIdentifierExpression *expr) {
-  return notYet("evaluateExprDataIdentifier");
-}
-
-Value *CGExpr::evaluateExprWithDataDescription(Value *address, DataDescription *item) {
-  return notYet("evaluateExprWithDataDescription");
-}
-
-Value *CGExpr::loadExpr(Value *value, Expression *expr) {
-  return notYet("loadExpr");
-}
-
-Value *CGExpr::loadExprDataIdentifier(Value *value, DataIdentifierExpression *expr) {
-  return notYet("loadExprDataIdentifier");
-}
-
-Value *CGExpr::loadExprWithDataDescription(Value *address, DataDescription *item) {
-  return notYet("loadExprWithDataDescription");
-}
-
-Value *CGExpr::evaluateExprAlphaCommon(Value *address, DataDescription *item) {
-  return notYet("evaluateExprAlphaCommon");
-}
-
-Value *CGExpr::evaluateExprNumeric(Value *address, DataDescription *item) {
-  return notYet("evaluateExprNumeric");
-}
-
-Value *CGExpr::evaluateExprBinary(Value *address, DataDescription *item) {
-  return notYet("evaluateExprBinary");
-}
-
-Value *CGExpr::evaluateExprPacked(Value *address, DataDescription *item) {
-  return notYet("evaluateExprPacked");
-}
-
-Value *CGExpr::evaluateExprZoned(Value *address, DataDescription *item) {
-  return notYet("evaluateExprZoned");
-}
-
-Value *CGExpr::evaluateExprNumericEdited(Value *address, DataDescription *item) {
-  return notYet("evaluateExprNumericEdited");
-}
-
-Value *CGExpr::evaluateExprNational(Value *address, DataDescription *item) {
-  return notYet("evaluateExprNational");
-}
-
-Value *CGExpr::evaluateExprExternalFloat(Value *address, DataDescription *item) {
-  return notYet("evaluateExprExternalFloat");
-}
-
-Value *CGExpr::evaluateExprInternalFloat(Value *address, DataDescription *item) {
-  return notYet("evaluateExprInternalFloat");
-}
-
-Value *CGExpr::evaluateExprPointer(Value *address, DataDescription *item) {
-  return notYet("evaluateExprPointer");
-}
-
-Value *CGExpr::evaluateExprIndex(Value *address, DataDescription *item) {
-  return notYet("evaluateExprIndex");
-}
-
-Value *CGExpr::loadExprAlphaCommon(Value *address, DataDescription *item) {
-  return notYet("loadExprAlphaCommon");
-}
-
-Value *CGExpr::loadExprNumeric(Value *address, DataDescription *item) {
-  return notYet("loadExprNumeric");
-}
-
-Value *CGExpr::loadExprBinary(Value *address, DataDescription *item) {
-  return notYet("loadExprBinary");
-}
-
-Value *CGExpr::loadExprPacked(Value *address, DataDescription *item) {
-  return notYet("loadExprPacked");
-}
-
-Value *CGExpr::loadExprZoned(Value *address, DataDescription *item) {
-  return notYet("loadExprZoned");
-}
-
-Value *CGExpr::loadExprNumericEdited(Value *address, DataDescription *item) {
-  return notYet("loadExprNumericEdited");
-}
-
-Value *CGExpr::loadExprExternalFloat(Value *address, DataDescription *item) {
-  return notYet("loadExprExternalFloat");
-}
-
-Value *CGExpr::loadExprInternalFloat(Value *address, DataDescription *item) {
-  return notYet("loadExprInternalFloat");
-}
-
-Value *CGExpr::loadExprPointer(Value *address, DataDescription *item) {
-  return notYet("loadExprPointer");
-}
-
-Value *CGExpr::loadExprIndex(Value *address, DataDescription *item) {
-  return notYet("loadExprIndex");
-}
-
-Value *CGExpr::evaluateExprSpecialRegister(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegister");
-}
-
-Value *CGExpr::loadExprSpecialRegister(Value *value, SpecialRegisterIdentifierExpression *expr) {
-  return notYet("loadExprSpecialRegister");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterLengthOf(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterLengthOf");
-}
-
-Value *CGExpr::loadExprSpecialRegisterLengthOf(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("loadExprSpecialRegisterLengthOf");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterAddressOf(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterAddressOf");
-}
-
-Value *CGExpr::loadExprSpecialRegisterAddressOf(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("loadExprSpecialRegisterAddressOf");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterXmlText(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterXmlText");
-}
-
-Value *CGExpr::loadExprSpecialRegisterXmlText(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("loadExprSpecialRegisterXmlText");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterRwLineCounter(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterRwLineCounter");
-}
-
-Value *CGExpr::loadExprSpecialRegisterRwLineCounter(Value *value, SpecialRegisterIdentifierExpression *expr) {
-  return notYet("loadExprSpecialRegisterRwLineCounter");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterRwPageCounter(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterRwPageCounter");
-}
-
-Value *CGExpr::loadExprSpecialRegisterRwPageCounter(Value *value, SpecialRegisterIdentifierExpression *expr) {
-  return notYet("loadExprSpecialRegisterRwPageCounter");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterRwCurrentDate(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterRwCurrentDate");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterRwTimeOfDay(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterRwTimeOfDay");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterOsvsCurrentDate(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterOsvsCurrentDate");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterOsvsTimeOfDay(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterOsvsTimeOfDay");
-}
-
-Value *CGExpr::evaluateExprSpecialRegisterWhenCompiled(SpecialRegisterIdentifierExpression *expr) {
-  return notYet("evaluateExprSpecialRegisterWhenCompiled");
-}
-
-Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr, Value *value) {
-  return notYet("evaluateReferenceModifier");
-}
-
-Value *CGExpr::evaluateExprIntrinsicFunction(FunctionIdentifierExpression *expr) {
-  return notYet("evaluateExprIntrinsicFunction");
-}
-
-std::string CGExpr::getCompileTimeStamp() { return ""; }
-
-} // namespace qmcob
-
-namespace qmcob {
 const unsigned unsignedBinarySize[20] = {0, 2, 2, 2, 2, 4, 4, 4, 4, 4,
                                          8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
 const unsigned signedBinarySize[19] = {0, 2, 2, 2, 2, 4, 4, 4, 4, 4,
@@ -431,4 +44,259 @@ const std::int64_t exp10LL[19] = {1LL,
                                   10000000000000000LL,
                                   100000000000000000LL,
                                   1000000000000000000LL};
+
+Value *CGExpr::evaluateExpr(Expression *expr) {
+  if (!expr) {
+    codegenInternalError("an absent expression");
+    return nullptr;
+  }
+  Value *v = nullptr;
+  switch (expr->getExprType()) {
+  case ET_NUMERIC_LITERAL:
+    v = evaluateExprNumericLiteral(cast<NumericLiteralExpression>(expr));
+    break;
+  case ET_NONNUMERIC_LITERAL:
+    v = evaluateExprNonNumericLiteral(cast<NonNumericLiteralExpression>(expr));
+    break;
+  case ET_FIGURATIVE_LITERAL:
+    v = evaluateExprFigurative(cast<FigurativeLiteralExpression>(expr));
+    break;
+  case ET_ARITHMETIC:
+    v = evaluateExprArith(cast<ArithmeticExpression>(expr));
+    break;
+  case ET_DATA_IDENTIFIER:
+    v = evaluateExprDataIdentifier(cast<DataIdentifierExpression>(expr));
+    break;
+  case ET_FUNCTION_IDENTIFIER:
+    v = evaluateExprIntrinsicFunction(cast<FunctionIdentifierExpression>(expr));
+    break;
+  case ET_SPECIAL_REGISTER:
+    v = evaluateExprSpecialRegister(
+        cast<SpecialRegisterIdentifierExpression>(expr));
+    break;
+  default:
+    codegenInternalError("evaluating an expression of kind " +
+                         std::to_string(expr->getExprType()));
+    return nullptr;
+  }
+  auto *ident = dyn_cast<IdentifierExpression>(expr);
+  if (v && ident && ident->getReferenceMod())
+    v = evaluateReferenceModifier(ident, v);
+  return v;
+}
+
+Value *CGExpr::evaluateExprIntrinsicFunction(FunctionIdentifierExpression *) {
+  codegenInternalError("intrinsic functions are not generated yet");
+  return nullptr;
+}
+
+// --- Literals ---------------------------------------------------------------
+
+Value *CGExpr::evaluateExprNumericLiteral(NumericLiteralExpression *lit) {
+  switch (lit->getLiteralType()) {
+  case NLT_INTEGER:
+  case NLT_FIXED:
+    return evaluateExprFixedLiteral(lit);
+  case NLT_FLOAT:
+    return evaluateExprFloatLiteral(lit);
+  default:
+    codegenInternalError("a numeric literal of form " +
+                         std::to_string(lit->getLiteralType()));
+    return nullptr;
+  }
+}
+
+// A literal in its character form, as written.
+static Value *literalAsText(CGExpr &rec, const std::string &text) {
+  rec.setDataCategory(DC_ALPHANUMERIC);
+  rec.setStorageType(EVS_STRING);
+  rec.setStrlen(constI32(static_cast<std::int64_t>(text.size())));
+  return LiteralPool::getLiteralPool()->lookup(text);
+}
+
+Value *CGExpr::evaluateExprFixedLiteral(NumericLiteralExpression *lit) {
+  if (EvalToString)
+    return literalAsText(*this, lit->getData());
+  DigitNum = static_cast<unsigned>(lit->getDigitsNum());
+  Scale = lit->getScale();
+  Category = DC_NUMERIC;
+  Signed = true;
+  if (DigitNum < 19) {
+    unsigned bytes = unsignedBinarySize[DigitNum];
+    Storage = bytes == 2 ? EVS_INT16 : bytes == 4 ? EVS_INT32 : EVS_INT64;
+    return constInt(bytes * 8, CGDecl::getInt64FromNumericLiteral(lit));
+  }
+  DecimalText d = DecimalText::fromLiteral(lit).aligned(lit->getScale());
+  std::string text = (d.Negative ? "-" : "") + d.Digits + std::string(1, '\0');
+  BigNumVar *dec = takeBigNum();
+  QmcobConvCStringToDecNumber().callFunc(
+      {dec->loadValue(), LiteralPool::getLiteralPool()->lookup(text)});
+  Storage = EVS_BIGNUM;
+  return dec->loadValue();
+}
+
+Value *CGExpr::evaluateExprFloatLiteral(NumericLiteralExpression *lit) {
+  std::string text = lit->getData();
+  if (EvalToString)
+    return literalAsText(*this, text);
+  for (char &c : text)
+    if (c == ',')
+      c = '.';
+  EvaluateType = EVT_LOADED;
+  Category = DC_EXTERNAL_FLOATING_POINT;
+  Storage = EVS_DOUBLE;
+  return ConstantFP::get(Type::getDoubleTy(getCtx()),
+                         std::strtod(text.c_str(), nullptr));
+}
+
+Value *CGExpr::evaluateExprNonNumericLiteral(NonNumericLiteralExpression *lit) {
+  NonNumericLiteralType kind = lit->getLiteralType();
+  if (kind == NNLT_NONE || kind > NNLT_NATIONAL_HEX) {
+    codegenInternalError("a nonnumeric literal of kind " +
+                         std::to_string(kind));
+    return nullptr;
+  }
+  std::string bytes = literalBytes(lit);
+  if (kind == NNLT_NULL_TERMINATED)
+    bytes += '\0';
+  National = kind == NNLT_NATIONAL || kind == NNLT_NATIONAL_HEX;
+  Value *v = literalAsText(*this, bytes);
+  return emitToI8Ptr(v);
+}
+
+Value *CGExpr::findHighLowValue(bool high) {
+  return constInt(8, CGDecl().findHighLowValue(high));
+}
+
+Value *CGExpr::evaluateExprFigurative(FigurativeLiteralExpression *fig) {
+  FigurativeType code = fig->getFigurativeType();
+  unsigned n = TargetStrlen;
+  auto *allLit =
+      dyn_cast_or_null<NonNumericLiteralExpression>(fig->getLiteral());
+  bool nationalAll =
+      code == FT_ALL && allLit &&
+      (allLit->getLiteralType() == NNLT_NATIONAL ||
+       allLit->getLiteralType() == NNLT_NATIONAL_HEX);
+
+  if (TargetStrlenValue) {
+    // The receiver's length is known at run time only: the runtime fills.
+    PredefinedVar *buf =
+        takeTemp(n < 32768 ? PredefinedVar::VT_STR32767
+                           : PredefinedVar::VT_STR4194304);
+    Value *literal = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+    LiteralPool *pool = LiteralPool::getLiteralPool();
+    if (code == FT_HIGH_VALUE || code == FT_LOW_VALUE) {
+      std::string one(1, static_cast<char>(
+                             CGDecl().findHighLowValue(code == FT_HIGH_VALUE)));
+      literal = pool->lookup(one + std::string(1, '\0'));
+    } else if (code == FT_ALL && allLit) {
+      literal = pool->lookup(literalBytes(allLit) + std::string(1, '\0'));
+      National = nationalAll;
+    }
+    QmcobGetFigConstant().callFunc(
+        {TargetStrlenValue, constI32(code), buf->loadValue(), literal});
+    Strlen = TargetStrlenValue;
+    Category = DC_ALPHANUMERIC;
+    Storage = EVS_STRING;
+    return buf->loadValue();
+  }
+
+  if (code == FT_NONE || code == FT_NULL || code > FT_ALL) {
+    codegenInternalError("a figurative constant of code " +
+                         std::to_string(code));
+    return nullptr;
+  }
+  if (code == FT_ZERO && !EvalToString && n == 0) {
+    Category = DC_NUMERIC;
+    Storage = EVS_INT32;
+    DigitNum = 1;
+    Scale = 0;
+    return constI32(0);
+  }
+  if (fig->getIsNational()) {
+    if (n == 0)
+      n = 2;
+    Category = DC_NATIONAL;
+    National = true;
+  } else {
+    if (n == 0)
+      n = 1;
+    Category = DC_ALPHANUMERIC;
+    National = nationalAll;
+  }
+  // An odd national length yields whole characters: the length is rounded
+  // down to the bytes built.
+  std::string bytes = CGDecl().getStringForDisplayFiguLiteral(fig, n);
+  Storage = EVS_STRING;
+  Strlen = constI32(static_cast<std::int64_t>(bytes.size()));
+  return LiteralPool::getLiteralPool()->lookup(bytes);
+}
+
+// --- Current size -----------------------------------------------------------
+
+Value *CGExpr::getCurrentSize(DataDescription *item, bool maxForOwnOdo) {
+  return getCurrentSize(item, item, maxForOwnOdo);
+}
+
+Value *CGExpr::getCurrentSize(DataDescription *item, DataDescription *root,
+                              bool maxForOwnOdo) {
+  if (!item->checkContainsOdo())
+    return constI32(static_cast<std::int64_t>(item->getAllocSize()));
+  if (item->isGroupItem())
+    return getCurrentSizeGroup(item, maxForOwnOdo, root);
+  return getCurrentSizeElem(item);
+}
+
+Value *CGExpr::getCurrentSizeElem(DataDescription *item) {
+  Type *ty = item->getItemElemType();
+  const DataLayout *dl = getTop()->getDataLayout();
+  if (!ty || !dl)
+    return constI32(static_cast<std::int64_t>(item->getElemAllocSize()));
+  return constI32(static_cast<std::int64_t>(dl->getTypeAllocSize(ty)));
+}
+
+// Whether `ancestor` is above `item`.
+static bool isInside(DataDescription *item, DataDescription *ancestor) {
+  for (DataDescription *p = item ? item->getParent() : nullptr; p;
+       p = p->getParent())
+    if (p == ancestor)
+      return true;
+  return false;
+}
+
+Value *CGExpr::getCurrentSizeGroup(DataDescription *group, bool maxForOwnOdo,
+                                   DataDescription *root) {
+  Value *total = constI32(0);
+  for (auto it = group->getChildrenBegin(), end = group->getChildrenEnd();
+       it != end; ++it) {
+    DataDescription *child = *it;
+    Value *part;
+    if (child->isRedefineObject()) {
+      part = constI32(static_cast<std::int64_t>(child->getMaxAllocSize(child)));
+    } else if (child->isRedefineSubject() || child->getLevelNum() == 66 ||
+               child->getLevelNum() == 88) {
+      continue;
+    } else if (!child->checkContainsOdo()) {
+      // A fixed child counts with all its occurrences.
+      part = constI32(static_cast<std::int64_t>(child->getAllocSize() *
+                                                occursMax(*child)));
+    } else {
+      part = getCurrentSize(child, root, maxForOwnOdo);
+      if (ClauseOccurs *o = child->getOccurs()) {
+        Expression *countExpr = o->getOdoName();
+        if (countExpr && maxForOwnOdo &&
+            isInside(o->getOdoName()->getDataDescription(), root))
+          countExpr = nullptr;
+        Value *count = countExpr ? evaluateToInt32(countExpr, true, false)
+                                 : constI32(o->getMax());
+        if (!count)
+          return nullptr;
+        part = emitBinOp(Instruction::Mul, part, count);
+      }
+    }
+    total = emitBinOp(Instruction::Add, part, total);
+  }
+  return total;
+}
+
 } // namespace qmcob

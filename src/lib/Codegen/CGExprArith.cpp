@@ -1,0 +1,464 @@
+// Arithmetic expressions: the walk over the operators, the choice between
+// inline 64-bit integers, decimal numbers computed by the runtime and
+// doubles, and the divisions with their zero-divisor handling.
+#include "CGExprUtil.h"
+
+#include "AST/AST.h"
+#include "AST/CompileOption.h"
+#include "Analyzer/CFG/CFG.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "QmAssert.h"
+
+// The abnormal end of the run comes with the STOP generator.
+#if __has_include("Codegen/CGStmtStop.h")
+#include "Codegen/CGStmtStop.h"
+#define QMCOB_HAVE_STOP_RUN 1
+#endif
+
+#include "llvm/IR/BasicBlock.h"
+#include "llvm/IR/Function.h"
+#include "llvm/Support/Casting.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace llvm;
+
+namespace qmcob {
+
+static bool isFloatStorage(const CGExpr &e) {
+  return e.getStorageType() == EVS_FLOAT || e.getStorageType() == EVS_DOUBLE;
+}
+
+static bool isIntStorage(const CGExpr &e) {
+  EvalStorageType t = e.getStorageType();
+  return t >= EVS_INT8 && t <= EVS_INT64;
+}
+
+static CompileOption *options() {
+  return CompileOption::getCompileOptionInstance();
+}
+
+static Value *nullOperand() {
+  return ConstantPointerNull::get(QmcobOperand::getLLVMType()->getPointerTo());
+}
+
+// Evaluates an operand on `rec` (a copy of the caller's record) and loads it
+// when it is an address. Operands are computed with, so they are evaluated
+// as numbers even when the caller wants its result as text; what still
+// comes as text becomes a number.
+static Value *evaluateOperand(CGExpr &rec, Expression *expr) {
+  rec.setIsEvalToString(false);
+  Value *v = rec.evaluateExpr(expr);
+  if (v && rec.getEvaluateType() == EVT_ADDRESS)
+    v = rec.loadExpr(v, expr);
+  if (v && rec.getStorageType() == EVS_STRING) {
+    CGExpr num(rec);
+    v = num.conversionExprToNumeric(v, rec, nullptr);
+    rec = num;
+  }
+  return v;
+}
+
+Value *CGExpr::evaluateExprArith(ArithmeticExpression *expr) {
+  ArithmeticExprType op = expr->getArithmeticExprType();
+  bool inDouble = expr->isDoubleReturn();
+  CGExpr first(*this);
+  CGExpr second(*this);
+  Value *v1 = evaluateOperand(first, expr->getOperand1());
+  if (!v1)
+    return nullptr;
+  if (op == AET_UNARY_PLUS || op == AET_UNARY_MINUS) {
+    if (inDouble && !isFloatStorage(first)) {
+      CGExpr fp(first);
+      v1 = fp.conversionExprToFP(v1, first);
+      if (!v1)
+        return nullptr;
+      first = fp;
+    }
+    if (op == AET_UNARY_MINUS) {
+      if (isFloatStorage(first)) {
+        v1 = emitBinOp(Instruction::FMul, v1,
+                       ConstantFP::get(v1->getType(), -1.0));
+      } else if (first.getStorageType() == EVS_BIGNUM) {
+        // The runtime negates the decimal number in place.
+        QmcobOperand *opnd = operandOf(first, v1);
+        QmcobComputeDecNumber().callFunc({int32Temp(AET_UNARY_MINUS),
+                                          opnd->getValue(), nullOperand(),
+                                          int32Temp(first.getScale())});
+        v1 = opnd->getBigNumVal();
+      } else if (v1->getType()->isIntegerTy()) {
+        v1 = emitBinOp(Instruction::Mul, v1,
+                       ConstantInt::get(v1->getType(), -1, true));
+      } else {
+        codegenInternalError("unary minus of a value that is not a number");
+        return nullptr;
+      }
+      // A negated value may be negative whatever its operand was.
+      first.setIsSigned(true);
+    }
+    *this = first;
+    return v1;
+  }
+  if (!expr->getOperand2()) {
+    codegenInternalError("a binary operator without its second operand");
+    return nullptr;
+  }
+  Value *v2 = evaluateOperand(second, expr->getOperand2());
+  if (!v2)
+    return nullptr;
+  return evaluateExprArith(op, first, v1, second, v2, inDouble);
+}
+
+Value *CGExpr::evaluateExprArith(ArithmeticExprType op, CGExpr &left,
+                                 Value *leftValue, CGExpr &right,
+                                 Value *rightValue, bool inDouble) {
+  if (!leftValue || !rightValue)
+    return nullptr;
+  if (inDouble || isFloatStorage(left) || isFloatStorage(right))
+    return evaluateExprArithFloat(op, left, leftValue, right, rightValue);
+  if (left.getStorageType() == EVS_BIGNUM ||
+      right.getStorageType() == EVS_BIGNUM)
+    return evaluateExprArithDecNumber(op, left, leftValue, right, rightValue);
+  return evaluateExprArithBinary(op, left, leftValue, right, rightValue);
+}
+
+Value *CGExpr::evaluateExprArithWithValue(ArithmeticExprType op, CGExpr &left,
+                                          Value *leftValue,
+                                          Expression *rightExpr) {
+  CGExpr right(*this);
+  Value *rightValue = evaluateOperand(right, rightExpr);
+  return evaluateExprArith(op, left, leftValue, right, rightValue, false);
+}
+
+Value *CGExpr::evaluateExprArithWithValue(ArithmeticExprType op,
+                                          Expression *leftExpr, CGExpr &right,
+                                          Value *rightValue) {
+  CGExpr left(*this);
+  Value *leftValue = evaluateOperand(left, leftExpr);
+  return evaluateExprArith(op, left, leftValue, right, rightValue, false);
+}
+
+// An integer operand widened to i64 by its record's sign.
+static Value *widenToI64(CGExpr &rec, Value *v) {
+  if (rec.getStorageType() != EVS_INT64)
+    v = emitIntResize(v, 64, rec.isSigned());
+  rec.setStorageType(EVS_INT64);
+  return v;
+}
+
+Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
+                                       Value *leftValue, CGExpr &right,
+                                       Value *rightValue) {
+  if (!isIntStorage(left) || !isIntStorage(right)) {
+    codegenInternalError("binary arithmetic on an operand that is not an "
+                         "integer");
+    return nullptr;
+  }
+  int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
+  int rd = static_cast<int>(right.getDigitNum()), rs = right.getScale();
+  int digits, scale;
+  switch (op) {
+  case AET_ADD:
+  case AET_SUB:
+    scale = std::max(ls, rs);
+    digits = std::max(ld - ls, rd - rs) + scale + 1;
+    break;
+  case AET_MUL:
+    digits = ld + 1 + rd;
+    scale = ls + rs;
+    break;
+  case AET_DIV: {
+    Value *q = evaluateExprArithBinaryDiv(op, left, leftValue, right,
+                                          rightValue);
+    if (q && options()->isOptionDual())
+      q = makeLazyArithExprForGCS(op, left, right, q);
+    return q;
+  }
+  case AET_REM:
+    return evaluateExprArithBinaryDiv(op, left, leftValue, right, rightValue);
+  case AET_POW:
+    if (rs < 1)
+      return evaluateExprArithDecNumber(op, left, leftValue, right,
+                                        rightValue);
+    return evaluateExprArithFloat(op, left, leftValue, right, rightValue);
+  default:
+    codegenInternalError("binary arithmetic operator " + std::to_string(op));
+    return nullptr;
+  }
+  if (digits >= 19)
+    return evaluateExprArithDecNumber(op, left, leftValue, right, rightValue);
+  leftValue = widenToI64(left, leftValue);
+  rightValue = widenToI64(right, rightValue);
+  Category = DC_NUMERIC;
+  Storage = EVS_INT64;
+  DigitNum = static_cast<unsigned>(digits);
+  Scale = scale;
+  EvaluateType = EVT_COMPUTED;
+  if (op != AET_MUL) {
+    if (ls > rs)
+      rightValue = emitBinOp(Instruction::Mul, rightValue,
+                             constI64(exp10LL[scale - rs]));
+    else if (ls < rs)
+      leftValue = emitBinOp(Instruction::Mul, leftValue,
+                            constI64(exp10LL[scale - ls]));
+  }
+  Instruction::BinaryOps inst = op == AET_ADD   ? Instruction::Add
+                                : op == AET_SUB ? Instruction::Sub
+                                                : Instruction::Mul;
+  Value *result = emitBinOp(inst, leftValue, rightValue);
+  if (options()->isOptionDual())
+    result = makeLazyArithExprForGCS(op, left, right, result);
+  return result;
+}
+
+// A double operand: a float extended, anything else converted.
+static Value *toDouble(CGExpr &rec, Value *v) {
+  if (rec.getStorageType() == EVS_DOUBLE)
+    return v;
+  if (rec.getStorageType() == EVS_FLOAT) {
+    rec.setStorageType(EVS_DOUBLE);
+    return emitCast(Instruction::FPExt, v, Type::getDoubleTy(getCtx()));
+  }
+  CGExpr fp(rec);
+  v = fp.conversionExprToFP(v, rec);
+  rec = fp;
+  return v;
+}
+
+Value *CGExpr::evaluateExprArithFloat(ArithmeticExprType op, CGExpr &left,
+                                      Value *leftValue, CGExpr &right,
+                                      Value *rightValue) {
+  leftValue = toDouble(left, leftValue);
+  rightValue = toDouble(right, rightValue);
+  if (!leftValue || !rightValue)
+    return nullptr;
+  Category = DC_INTERNAL_FLOATING_POINT;
+  Storage = EVS_DOUBLE;
+  EvaluateType = EVT_COMPUTED;
+  switch (op) {
+  case AET_ADD:
+    return emitBinOp(Instruction::FAdd, leftValue, rightValue);
+  case AET_SUB:
+    return emitBinOp(Instruction::FSub, leftValue, rightValue);
+  case AET_MUL:
+    return emitBinOp(Instruction::FMul, leftValue, rightValue);
+  case AET_DIV:
+    return emitBinOp(Instruction::FDiv, leftValue, rightValue);
+  case AET_POW:
+    return llvmPowf64().callFunc({leftValue, rightValue});
+  default:
+    codegenInternalError("floating-point arithmetic operator " +
+                         std::to_string(op));
+    return nullptr;
+  }
+}
+
+Value *CGExpr::makeLazyArithExprForGCS(ArithmeticExprType, CGExpr &left,
+                                       CGExpr &right, Value *value) {
+  if (left.getDualTy() == 0 && right.getDualTy() == 0)
+    return value;
+  codegenInternalError("dual-variable arithmetic is not generated");
+  return value;
+}
+
+// --- Decimal numbers and division ------------------------------------------
+
+// Scale and digit count of a quotient, by the receiver's target scale.
+static void quotientShape(CGExpr &result, const CGExpr &left,
+                          const CGExpr &right) {
+  int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
+  int rd = static_cast<int>(right.getDigitNum()), rs = right.getScale();
+  int target = static_cast<int>(result.getTargetScale());
+  int scale;
+  if (ls - rs > target)
+    scale = ls - rs;
+  else if (target >= ls)
+    scale = target;
+  else
+    scale = ls;
+  result.setScale(scale);
+  result.setDigitNum(static_cast<unsigned>(scale + std::max(ld - ls, rd - rs)));
+}
+
+// A binary operand brought to a decimal number.
+static Value *toDecNumber(CGExpr &rec, Value *v) {
+  if (rec.getStorageType() == EVS_BIGNUM)
+    return v;
+  CGExpr dec;
+  v = dec.conversionExprBinaryToDecNumber(v, rec);
+  rec.setStorageType(EVS_BIGNUM);
+  return v;
+}
+
+Value *CGExpr::evaluateExprArithDecNumber(ArithmeticExprType op, CGExpr &left,
+                                          Value *leftValue, CGExpr &right,
+                                          Value *rightValue) {
+  int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
+  int rd = static_cast<int>(right.getDigitNum()), rs = right.getScale();
+  Category = DC_NUMERIC;
+  Storage = EVS_BIGNUM;
+  EvaluateType = EVT_COMPUTED;
+  switch (op) {
+  case AET_ADD:
+  case AET_SUB:
+    Scale = std::max(ls, rs);
+    DigitNum = static_cast<unsigned>(std::max(ld - ls, rd - rs) + Scale + 1);
+    break;
+  case AET_MUL:
+    DigitNum = static_cast<unsigned>(ld + 1 + rd);
+    Scale = ls + rs;
+    break;
+  case AET_DIV:
+  case AET_REM:
+    return evaluateExprArithDecNumberDiv(op, left, leftValue, right,
+                                         rightValue);
+  case AET_POW:
+    if (rs > 0)
+      return evaluateExprArithFloat(op, left, leftValue, right, rightValue);
+    break;
+  default:
+    codegenInternalError("decimal arithmetic operator " + std::to_string(op));
+    return nullptr;
+  }
+  leftValue = toDecNumber(left, leftValue);
+  rightValue = toDecNumber(right, rightValue);
+  Value *opCode = int32Temp(op);
+  QmcobOperand *l = operandOf(left, leftValue);
+  QmcobOperand *r = operandOf(right, rightValue);
+  Value *scale = int32Temp(Scale);
+  QmcobComputeDecNumber().callFunc({opCode, l->getValue(), r->getValue(), scale});
+  if (op == AET_POW) {
+    Scale = 29;
+    DigitNum = 59;
+  }
+  return l->getBigNumVal();
+}
+
+Value *CGExpr::evaluateExprArithDecNumberDiv(ArithmeticExprType op,
+                                             CGExpr &left, Value *leftValue,
+                                             CGExpr &right, Value *rightValue) {
+  if (options()->isOptionMfScale())
+    return evaluateExprArithMfScaleDiv(op, left, leftValue, right, rightValue);
+  leftValue = toDecNumber(left, leftValue);
+  rightValue = toDecNumber(right, rightValue);
+  Category = DC_NUMERIC;
+  Storage = EVS_BIGNUM;
+  EvaluateType = EVT_COMPUTED;
+  quotientShape(*this, left, right);
+  Value *opCode = int32Temp(op);
+  QmcobOperand *l = operandOf(left, leftValue);
+  QmcobOperand *r = operandOf(right, rightValue);
+  Value *scale = int32Temp(Scale);
+  Value *rc = QmcobComputeDecNumber().callFunc(
+      {opCode, l->getValue(), r->getValue(), scale});
+  emitDivideZeroCheck(emitICmp(CmpInst::ICMP_EQ, rc, constI32(1)));
+  return l->getBigNumVal();
+}
+
+Value *CGExpr::evaluateExprArithMfScaleDiv(ArithmeticExprType, CGExpr &left,
+                                           Value *leftValue, CGExpr &right,
+                                           Value *rightValue) {
+  int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
+  int rd = static_cast<int>(right.getDigitNum()), rs = right.getScale();
+  leftValue = toDecNumber(left, leftValue);
+  rightValue = toDecNumber(right, rightValue);
+  Category = DC_NUMERIC;
+  Storage = EVS_BIGNUM;
+  EvaluateType = EVT_COMPUTED;
+  Scale = 31;
+  DigitNum = static_cast<unsigned>(31 + std::max(ld - ls, rd - rs));
+  QmcobOperand *l = operandOf(left, leftValue);
+  QmcobOperand *r = operandOf(right, rightValue);
+  Value *rc = QmcobMfscaleDiv().callFunc(
+      {l->getValue(), r->getValue(), int32Temp(31)});
+  emitDivideZeroCheck(emitICmp(CmpInst::ICMP_EQ, rc, constI32(1)));
+  return l->getBigNumVal();
+}
+
+Value *CGExpr::evaluateExprArithBinaryDiv(ArithmeticExprType op, CGExpr &left,
+                                          Value *leftValue, CGExpr &right,
+                                          Value *rightValue) {
+  if (options()->isOptionMfScale())
+    return evaluateExprArithMfScaleDiv(op, left, leftValue, right, rightValue);
+  bool dual = options()->isOptionDual();
+  bool viaDecimal = dual ? right.getStorageType() == EVS_INT64
+                         : left.getStorageType() == EVS_INT64 ||
+                               right.getStorageType() == EVS_INT64;
+  if (viaDecimal)
+    return evaluateExprArithDecNumber(op, left, leftValue, right, rightValue);
+
+  int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
+  int rs = right.getScale();
+  CGExpr shape(*this);
+  quotientShape(shape, left, right);
+  int s = shape.getScale();
+  // The power of ten that aligns the dividend, and whether it divides.
+  int k = ls > rs ? s - (ls - rs) : rs - ls + s;
+  bool down = k < 0;
+  // A dividend that cannot hold its alignment in 64 bits is divided as a
+  // decimal number instead.
+  if (op == AET_DIV && (std::abs(k) > 18 || (!down && ld + k > 18)))
+    return evaluateExprArithDecNumberDiv(op, left, leftValue, right,
+                                         rightValue);
+
+  Category = DC_NUMERIC;
+  Storage = EVS_INT64;
+  EvaluateType = EVT_COMPUTED;
+  Scale = s;
+  DigitNum = shape.getDigitNum();
+  bool isSigned = left.isSigned() || right.isSigned();
+  bool leftSigned = left.isSigned();
+  leftValue = widenToI64(left, leftValue);
+  rightValue = widenToI64(right, rightValue);
+  if (k > 0)
+    leftValue = emitBinOp(Instruction::Mul, leftValue, constI64(exp10LL[k]));
+  else if (down)
+    leftValue = emitBinOp(leftSigned ? Instruction::SDiv : Instruction::UDiv,
+                          leftValue, constI64(exp10LL[-k]));
+  Instruction::BinaryOps inst =
+      op == AET_REM ? (isSigned ? Instruction::SRem : Instruction::URem)
+                    : (isSigned ? Instruction::SDiv : Instruction::UDiv);
+  if (dual)
+    return emitBinOp(inst, leftValue, rightValue);
+  Value *isZero = emitICmp(CmpInst::ICMP_EQ, rightValue, constI64(0));
+  emitDivideZeroCheck(isZero);
+  return emitBinOp(inst, leftValue, rightValue);
+}
+
+void CGExpr::emitDivideZeroCheck(Value *isZero) {
+  TopLevel *top = getTop();
+  Function *fn = top->getCurrentFunction();
+  QM_ASSERT(fn, "a division outside a function");
+  CFGBlock *cfg = top->getCurrentCFGBlock();
+  LLVMContext &ctx = getCtx();
+  BasicBlock *cur = currentBlock();
+  BasicBlock *onSize = cfg && cfg->getEndBlock() && cfg->getOnSizeBlock()
+                           ? cfg->getOnSizeBlock()->getLLVMBlock()
+                           : nullptr;
+  BasicBlock *nonZero;
+  if (onSize) {
+    nonZero = BasicBlock::Create(ctx, "qmdummy_divide_non_zero", fn);
+    nonZero->moveAfter(onSize);
+    BranchInst::Create(onSize, nonZero, isZero, cur);
+  } else {
+    // Without ON SIZE ERROR a zero divisor ends the run abnormally, wherever
+    // the division stands.
+    BasicBlock *zero = BasicBlock::Create(
+        ctx, "qmdummy_return_when_divide_zero", fn, cur->getNextNode());
+    nonZero = BasicBlock::Create(ctx, "qmdummy_divide_non_zero", fn,
+                                 zero->getNextNode());
+    BranchInst::Create(zero, nonZero, isZero, cur);
+    top->setCurrentBlock(zero);
+#ifdef QMCOB_HAVE_STOP_RUN
+    CGStmtStop().emitStopRun(true);
+#else
+    codegenInternalError("the abnormal end of the run is not generated yet");
+    new UnreachableInst(ctx, zero);
+#endif
+  }
+  top->setCurrentBlock(nonZero);
+}
+
+} // namespace qmcob

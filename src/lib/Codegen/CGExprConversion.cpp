@@ -1,0 +1,378 @@
+// Conversions of evaluated values between their forms: text, national text,
+// binary integers, decimal numbers and doubles. Each is called on the record
+// that describes the result, with the source value and its record.
+#include "CGDeclUtil.h"
+#include "CGExprUtil.h"
+
+#include "AST/AST.h"
+#include "AST/CompileOption.h"
+#include "Codegen/BuiltinFunc.h"
+#include "QmAssert.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <cmath>
+
+using namespace llvm;
+
+namespace qmcob {
+
+static void unsupported(const char *what, unsigned code) {
+  codegenInternalError(std::string("conversion ") + what + " of " +
+                       std::to_string(code) + " is not supported");
+}
+
+// Conversion to a receiver of `category`; `item` (may be null) gives the
+// numeric receiver's PICTURE.
+static Value *convertTo(CGExpr &rec, DataCategory category, Value *value,
+                        CGExpr &source, DataDescription *item) {
+  switch (category) {
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_DBCS:
+    return rec.conversionExprToString(value, source);
+  case DC_NUMERIC:
+  case DC_NUMERIC_EDITED:
+    return rec.conversionExprToNumeric(value, source, item);
+  case DC_NATIONAL:
+    return rec.conversionExprToNational(value, source);
+  case DC_EXTERNAL_FLOATING_POINT:
+  case DC_INTERNAL_FLOATING_POINT:
+    return rec.conversionExprToFP(value, source);
+  default:
+    unsupported("to the category", category);
+    return nullptr;
+  }
+}
+
+Value *CGExpr::conversionExpr(Value *value, CGExpr &source,
+                              IdentifierExpression *receiver) {
+  return convertTo(*this, receiver->getDataCategory(), value, source,
+                   receiver->getDataDescription());
+}
+
+Value *CGExpr::conversionExpr(Value *value, CGExpr &source,
+                              DataDescription *receiver) {
+  return convertTo(*this, receiver->getDataCategory(), value, source,
+                   receiver);
+}
+
+// The result of a runtime call that wrote text into `text`.
+static Value *textResult(CGExpr &rec, Value *length, Value *text,
+                         DataCategory category) {
+  rec.setDataCategory(category);
+  rec.setStorageType(EVS_STRING);
+  rec.setStrlen(length);
+  return text;
+}
+
+Value *CGExpr::conversionExprToString(Value *value, CGExpr &source) {
+  switch (source.getStorageType()) {
+  case EVS_INT8:
+  case EVS_INT16:
+  case EVS_INT32:
+  case EVS_INT64:
+  case EVS_BIGNUM:
+    return conversionExprNumericToString(value, source);
+  case EVS_FLOAT:
+  case EVS_DOUBLE:
+    return conversionExprFPToString(value, source);
+  case EVS_STRING:
+    if (source.isNational())
+      return conversionExprNationalToString(value, source);
+    *this = source;
+    return value;
+  case EVS_POINTER:
+    return conversionExprPointerToString(value, source);
+  default:
+    unsupported("to text of the storage", source.getStorageType());
+    return nullptr;
+  }
+}
+
+// qmcob_conv_to_string of the source into a text temporary.
+Value *CGExpr::conversionExprNumericToString(Value *value, CGExpr &source) {
+  QmcobOperand *op = operandOf(source, value);
+  Str32767 *text = takeText();
+  Value *len = QmcobConvToString().callFunc({op->getValue(), text->loadValue()});
+  EvaluateType = EVT_COMPUTED;
+  National = false;
+  return textResult(*this, len, text->loadValue(), DC_ALPHANUMERIC);
+}
+
+// The runtime renders floating-point values and pointers as it renders
+// numbers.
+Value *CGExpr::conversionExprFPToString(Value *value, CGExpr &source) {
+  return conversionExprNumericToString(value, source);
+}
+
+Value *CGExpr::conversionExprPointerToString(Value *value, CGExpr &source) {
+  return conversionExprNumericToString(value, source);
+}
+
+Value *CGExpr::conversionExprNationalToString(Value *value, CGExpr &source) {
+  QmcobOperand *op = operandOf(source, value);
+  Str32767 *text = takeText();
+  Value *len = QmcobConvNationalToString().callFunc(
+      {op->getValue(), text->loadValue()});
+  EvaluateType = EVT_COMPUTED;
+  National = false;
+  return textResult(*this, len, text->loadValue(), DC_ALPHANUMERIC);
+}
+
+Value *CGExpr::conversionExprToNational(Value *value, CGExpr &source) {
+  switch (source.getStorageType()) {
+  case EVS_INT8:
+  case EVS_INT16:
+  case EVS_INT32:
+  case EVS_INT64:
+  case EVS_BIGNUM:
+    return conversionExprNumericToNational(value, source);
+  case EVS_STRING:
+    return conversionExprStringToNational(value, source);
+  default:
+    unsupported("to national of the storage", source.getStorageType());
+    return nullptr;
+  }
+}
+
+// qmcob_conv_to_national of the source into a text temporary.
+Value *CGExpr::conversionExprNumericToNational(Value *value, CGExpr &source) {
+  QmcobOperand *op = operandOf(source, value);
+  Str32767 *text = takeText();
+  Value *len =
+      QmcobConvToNational().callFunc({op->getValue(), text->loadValue()});
+  EvaluateType = EVT_COMPUTED;
+  National = true;
+  return textResult(*this, len, text->loadValue(), DC_NATIONAL);
+}
+
+Value *CGExpr::conversionExprStringToNational(Value *value, CGExpr &source) {
+  return conversionExprNumericToNational(value, source);
+}
+
+Value *CGExpr::conversionExprNumericToDisplayString(Value *value,
+                                                    CGExpr &source,
+                                                    UsageType usage,
+                                                    bool signLeading) {
+  QmcobOperand *op = operandOf(source, value);
+  Str32767 *text = takeText();
+  bool trunc = CompileOption::getCompileOptionInstance()->isOptionTrunc();
+  Value *len = QmcobConvNumericToDisplayString().callFunc(
+      {op->getValue(), text->loadValue(), constI32(usage),
+       constI32(signLeading ? 1 : 0), constI32(trunc ? 1 : 0)});
+  EvaluateType = EVT_COMPUTED;
+  National = false;
+  return textResult(*this, len, text->loadValue(), DC_ALPHANUMERIC);
+}
+
+Value *CGExpr::conversionExprToNumeric(Value *value, CGExpr &source,
+                                       DataDescription *receiver) {
+  switch (source.getDataCategory()) {
+  case DC_NUMERIC:
+  case DC_NUMERIC_EDITED:
+  case DC_INDEX:
+    if (source.getStorageType() == EVS_STRING) {
+      if (source.getEvaluateType() != EVT_LOADED) {
+        codegenInternalError("a numeric item converted before it is loaded");
+        return nullptr;
+      }
+      return conversionExprAlphaNumericToNumeric(value, source);
+    }
+    source.setDataCategory(DC_NUMERIC);
+    *this = source;
+    return value;
+  case DC_EXTERNAL_FLOATING_POINT:
+  case DC_INTERNAL_FLOATING_POINT:
+    if (source.getStorageType() == EVS_STRING) {
+      if (source.getEvaluateType() != EVT_LOADED) {
+        codegenInternalError("a floating-point item converted before it is "
+                             "loaded");
+        return nullptr;
+      }
+      return conversionExprAlphaNumericToNumeric(value, source);
+    }
+    return conversionExprFPToNumeric(value, source, receiver);
+  case DC_ALPHANUMERIC:
+    return conversionExprAlphaNumericToNumeric(value, source);
+  default:
+    unsupported("to numeric of the category", source.getDataCategory());
+    return nullptr;
+  }
+}
+
+Value *CGExpr::conversionExprAlphaNumericToNumeric(Value *value,
+                                                   CGExpr &source) {
+  QmcobOperand *op = operandOf(source, value);
+  BigNumVar *dec = takeBigNum();
+  QmcobConvStringToDecNumber().callFunc({dec->loadValue(), op->getValue()});
+  Category = DC_NUMERIC;
+  Storage = EVS_BIGNUM;
+  DigitNum = 31;
+  Scale = 0;
+  EvaluateType = EVT_COMPUTED;
+  National = false;
+  return dec->loadValue();
+}
+
+Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source,
+                                         DataDescription *receiver) {
+  int digits = 10, scale = 0;
+  if (receiver && receiver->getPicture()) {
+    digits = receiver->getPicture()->getDigitNum();
+    scale = receiver->getPicture()->getScale();
+  }
+  return conversionExprFPToNumeric(value, source, digits, scale);
+}
+
+Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source,
+                                         int digits, int scale) {
+  if (digits < 19)
+    return conversionExprFPToBinary(value, source, digits, scale);
+  return conversionExprFPToDecNumber(value, source, digits, scale);
+}
+
+Value *CGExpr::conversionExprFPToBinary(Value *value, CGExpr &, int,
+                                        int scale) {
+  if (!value->getType()->isFloatingPointTy()) {
+    codegenInternalError("a floating-point conversion of a value that is not "
+                         "floating point");
+    return nullptr;
+  }
+  if (scale != 0)
+    value = emitBinOp(Instruction::FMul, value,
+                      ConstantFP::get(value->getType(), std::pow(10.0, scale)));
+  Category = DC_NUMERIC;
+  Storage = EVS_INT64;
+  DigitNum = 18;
+  Scale = scale;
+  Signed = true;
+  EvaluateType = EVT_COMPUTED;
+  return emitCast(Instruction::FPToSI, value, Type::getInt64Ty(getCtx()));
+}
+
+Value *CGExpr::conversionExprFPToDecNumber(Value *value, CGExpr &source, int,
+                                           int scale) {
+  BigNumVar *dec = takeBigNum();
+  Value *s = int32Temp(scale);
+  QmcobOperand *op = operandOf(source, value);
+  QmcobConvFPToDecNumber().callFunc({dec->loadValue(), op->getValue(), s});
+  Category = DC_NUMERIC;
+  Storage = EVS_BIGNUM;
+  DigitNum = 31;
+  Scale = scale;
+  Signed = true;
+  EvaluateType = EVT_COMPUTED;
+  return dec->loadValue();
+}
+
+Value *CGExpr::conversionExprToFP(Value *value, CGExpr &source) {
+  switch (source.getDataCategory()) {
+  case DC_NUMERIC:
+  case DC_NUMERIC_EDITED:
+  case DC_INDEX:
+    return conversionExprNumericToFP(value, source);
+  case DC_ALPHANUMERIC:
+    return conversionExprAlphaNumericToFP(value, source);
+  case DC_EXTERNAL_FLOATING_POINT:
+  case DC_INTERNAL_FLOATING_POINT:
+    *this = source;
+    return value;
+  default:
+    unsupported("to floating point of the category", source.getDataCategory());
+    return nullptr;
+  }
+}
+
+Value *CGExpr::conversionExprNumericToFP(Value *value, CGExpr &source) {
+  switch (source.getStorageType()) {
+  case EVS_INT8:
+  case EVS_INT16:
+  case EVS_INT32:
+  case EVS_INT64:
+    return conversionExprBinaryToFP(value, source);
+  case EVS_BIGNUM:
+    return conversionExprDecNumberToFP(value, source);
+  default:
+    unsupported("of a number to floating point from the storage",
+                source.getStorageType());
+    return nullptr;
+  }
+}
+
+Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
+  Type *dbl = Type::getDoubleTy(getCtx());
+  value = emitCast(source.isSigned() ? Instruction::SIToFP : Instruction::UIToFP,
+                   value, dbl);
+  if (source.getScale() > 0)
+    value = emitBinOp(Instruction::FDiv, value,
+                      ConstantFP::get(dbl, std::pow(10.0, source.getScale())));
+  Category = DC_INTERNAL_FLOATING_POINT;
+  Storage = EVS_DOUBLE;
+  EvaluateType = EVT_COMPUTED;
+  return value;
+}
+
+Value *CGExpr::conversionExprDecNumberToFP(Value *value, CGExpr &source) {
+  QmcobOperand *op = operandOf(source, value);
+  Category = DC_INTERNAL_FLOATING_POINT;
+  Storage = EVS_DOUBLE;
+  EvaluateType = EVT_COMPUTED;
+  return QmcobConvDecNumberToFP().callFunc({op->getValue()});
+}
+
+Value *CGExpr::conversionExprAlphaNumericToFP(Value *value, CGExpr &source) {
+  QmcobOperand *op = operandOf(source, value);
+  auto *result =
+      static_cast<QmcobOperand *>(takeTemp(PredefinedVar::VT_OPERAND));
+  result->initialize();
+  QmcobConvStringToFP().callFunc({op->getValue(), result->getValue()});
+  Category = DC_INTERNAL_FLOATING_POINT;
+  Storage = EVS_DOUBLE;
+  EvaluateType = EVT_COMPUTED;
+  return result->getf64DataVal();
+}
+
+Value *CGExpr::conversionExprDecNumberToBinary(Value *value, CGExpr &source,
+                                               int bits) {
+  QmcobOperand *op = operandOf(source, value);
+  Value *result;
+  switch (bits) {
+  case 8:
+    result = QmcobConvDecNumberToInt8().callFunc({op->getValue()});
+    Storage = EVS_INT8;
+    break;
+  case 16:
+    result = QmcobConvDecNumberToInt16().callFunc({op->getValue()});
+    Storage = EVS_INT16;
+    break;
+  case 32:
+    result = QmcobConvDecNumberToInt32().callFunc({op->getValue()});
+    Storage = EVS_INT32;
+    break;
+  case 64:
+    result = QmcobConvDecNumberToInt64().callFunc({op->getValue()});
+    Storage = EVS_INT64;
+    break;
+  default:
+    unsupported("of a decimal number to an integer of bits",
+                static_cast<unsigned>(bits));
+    return nullptr;
+  }
+  Category = DC_NUMERIC;
+  EvaluateType = EVT_COMPUTED;
+  return result;
+}
+
+Value *CGExpr::conversionExprBinaryToDecNumber(Value *value, CGExpr &source) {
+  *this = source;
+  BigNumVar *dec = takeBigNum();
+  QmcobOperand *op = operandOf(source, value);
+  QmcobConvBinaryToDecNumber().callFunc({dec->loadValue(), op->getValue()});
+  Storage = EVS_BIGNUM;
+  EvaluateType = EVT_COMPUTED;
+  return dec->loadValue();
+}
+
+} // namespace qmcob

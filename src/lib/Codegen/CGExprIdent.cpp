@@ -1,0 +1,631 @@
+// Data identifiers: the address of an occurrence of a data item (its storage
+// object, its offset with subscripts and OCCURS DEPENDING ON values), and
+// the evaluation and loading of the item by category and usage.
+#include "CGDeclUtil.h"
+#include "CGExprUtil.h"
+
+#include "AST/AST.h"
+#include "AST/CompileOption.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/LiteralPool.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/Support/Casting.h"
+
+using namespace llvm;
+
+namespace qmcob {
+
+// --- Addresses --------------------------------------------------------------
+
+Value *CGExpr::getAddressOfExpr(Expression *expr) {
+  auto *ident = dyn_cast_or_null<IdentifierExpression>(expr);
+  if (!ident) {
+    codegenInternalError("the address of an expression that is not an "
+                         "identifier");
+    return nullptr;
+  }
+  return getAddressOfIdentifierExpr(ident);
+}
+
+Value *CGExpr::getAddressOfIdentifierExpr(IdentifierExpression *expr) {
+  if (auto *d = dyn_cast<DataIdentifierExpression>(expr))
+    return getAddressOfDataIdentifierExpr(d);
+  if (auto *s = dyn_cast<SpecialRegisterIdentifierExpression>(expr))
+    return getAddressOfSpecialRegisterExpr(s);
+  if (auto *f = dyn_cast<FunctionIdentifierExpression>(expr))
+    return getAddressOfFunctionIdentifierExpr(f);
+  codegenInternalError("the address of a file or report identifier");
+  return nullptr;
+}
+
+Value *CGExpr::getAddressOfDataIdentifierExpr(DataIdentifierExpression *expr) {
+  DataDescription *item = expr->getDataDescription();
+  if (!item) {
+    codegenInternalError("a data identifier without its data item");
+    return nullptr;
+  }
+  SubscriptModifier *own = expr->getSubscriptMod();
+  if (!own || own->getSubscriptSize() == 0)
+    return getAddressOfDataDescription(item, nullptr);
+  // The offset computation consumes the subscripts: hand it a working copy.
+  ExprList copyList(own->getSubscriptBegin(), own->getSubscriptEnd());
+  SubscriptModifier copy(own, &copyList);
+  return getAddressOfDataDescription(item, &copy);
+}
+
+Value *CGExpr::getAddressOfSpecialRegisterExpr(
+    SpecialRegisterIdentifierExpression *expr) {
+  DataDescription *item = expr->getDataDescription();
+  if (!item) {
+    codegenInternalError("a special register without its data item");
+    return nullptr;
+  }
+  return getAddressOfDataDescription(item, nullptr);
+}
+
+Value *CGExpr::getAddressOfFunctionIdentifierExpr(
+    FunctionIdentifierExpression *) {
+  codegenInternalError("an intrinsic function result has no address");
+  return nullptr;
+}
+
+Value *CGExpr::getAddressOfDataDescription(DataDescription *item,
+                                           SubscriptModifier *subscripts) {
+  Type *elemTy = item->getItemElemType();
+  if (item->getLevelNum() == 66 && item->getRenames()) {
+    DataDescription *from =
+        item->getRenames()->getFromData()
+            ? item->getRenames()->getFromData()->getDataDescription()
+            : nullptr;
+    if (!from) {
+      codegenInternalError("a RENAMES entry without the item it names");
+      return nullptr;
+    }
+    Value *addr = getAddressOfDataDescription(from, subscripts);
+    if (!addr || !elemTy)
+      return addr;
+    return emitBitCast(addr, elemTy->getPointerTo());
+  }
+  DataDescription *record = item->getRootDesc();
+  DataDescription *base = record;
+  if (record->getRedefines() && record->getRedefineObject())
+    base = record->getRedefineObject();
+  Value *storage = base->getItemValue();
+  if (!storage) {
+    codegenInternalError("a data item without storage: " + dataNameOf(*item));
+    return nullptr;
+  }
+  if (base->getStorageType() == STORAGE_LINKAGE && !base->isReturning())
+    storage = emitLoad(i8PtrTy(), storage, 4);
+  if (item != record || subscripts) {
+    Value *offset = getOffsetOfDataDescription(item, subscripts);
+    if (!offset)
+      return nullptr;
+    storage = emitByteOffset(storage, offset);
+  }
+  if (!elemTy)
+    return emitToI8Ptr(storage);
+  Type *ptrTy = elemTy->getPointerTo();
+  if (storage->getType() == ptrTy)
+    return storage;
+  return emitBitCast(storage, ptrTy);
+}
+
+Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
+                       bool bySignFlag) {
+  if (!value)
+    return nullptr;
+  if (viaNumeric && rec.getDataCategory() != DC_NUMERIC) {
+    CGExpr num(rec);
+    value = num.conversionExprToNumeric(value, rec, nullptr);
+    if (!value)
+      return nullptr;
+    rec = num;
+  }
+  if (rec.getStorageType() == EVS_BIGNUM) {
+    CGExpr bin(rec);
+    return bin.conversionExprDecNumberToBinary(value, rec, 32);
+  }
+  if (!value->getType()->isIntegerTy()) {
+    codegenInternalError("a count or position that is not an integer");
+    return nullptr;
+  }
+  return emitIntResize(value, 32, !bySignFlag || rec.isSigned());
+}
+
+Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,
+                               bool bySignFlag) {
+  CGExpr rec;
+  Value *v = rec.evaluateExpr(expr);
+  if (v && rec.getEvaluateType() == EVT_ADDRESS)
+    v = rec.loadExpr(v, expr);
+  return toInt32(v, rec, viaNumeric, bySignFlag);
+}
+
+// The OCCURS maximum of a table as an i32 value.
+static Value *occursMaxValue(ClauseOccurs *occurs) {
+  if (occurs->getMaxExpr()) {
+    CGExpr rec;
+    Value *v = rec.evaluateExpr(occurs->getMaxExpr());
+    if (v && v->getType()->isIntegerTy())
+      return emitIntResize(v, 32, true);
+  }
+  return constI32(occurs->getMax());
+}
+
+// The first subscript of `subscripts` as an i32 value, removed from the list.
+static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts) {
+  Expression *first = *subscripts->getSubscriptBegin();
+  subscripts->deleteFirstSubscript();
+  return self.evaluateToInt32(first, false, false);
+}
+
+Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
+                                          SubscriptModifier *subscripts) {
+  DataDescription *record = item->getRootDesc();
+  if (!record->checkContainsOdo() && !subscripts && item->getOffsetSize() >= 0)
+    return constI32(item->getOffsetSize());
+
+  DataDescription *parent = item->getParent();
+  if (!parent) {
+    if (!item->getOccurs() || !subscripts ||
+        subscripts->getSubscriptSize() == 0)
+      return constI32(0);
+    Value *sub = takeSubscript(*this, subscripts);
+    if (!sub)
+      return nullptr;
+    Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
+    return emitBinOp(Instruction::Mul, index, getCurrentSize(item));
+  }
+
+  Value *parentOffset = getOffsetOfDataDescription(parent, subscripts);
+  if (!parentOffset)
+    return nullptr;
+  Value *offset = emitBinOp(Instruction::Add, constI32(0), parentOffset);
+
+  // A redefining item sits where the item it redefines sits; its own OCCURS
+  // and element size still count for its subscript.
+  DataDescription *position = item;
+  ClauseOccurs *occurs = item->getOccurs();
+  Value *elemSize = nullptr;
+  if (item->isRedefineSubject() && item->getRedefineObject()) {
+    if (occurs)
+      elemSize = getCurrentSize(item);
+    position = item->getRedefineObject();
+  }
+
+  for (auto it = parent->getChildrenBegin(), end = parent->getChildrenEnd();
+       it != end && *it != position; ++it) {
+    DataDescription *child = *it;
+    if (child->isRedefineSubject())
+      continue;
+    Value *size = child->isRedefineObject()
+                      ? constI32(child->getMaxAllocSize(child))
+                      : getCurrentSize(child);
+    if (!size)
+      return nullptr;
+    if (ClauseOccurs *o = child->getOccurs()) {
+      if (child->isRedefineObject()) {
+        // The largest size of the family already counts the occurrences.
+        offset = emitBinOp(Instruction::Add, offset, size);
+        continue;
+      }
+      Value *count = o->getOdoName()
+                         ? evaluateToInt32(o->getOdoName(), true, false)
+                         : occursMaxValue(o);
+      if (!count)
+        return nullptr;
+      offset = emitBinOp(Instruction::Add, offset,
+                         emitBinOp(Instruction::Mul, count, size));
+      continue;
+    }
+    offset = emitBinOp(Instruction::Add, offset, size);
+  }
+
+  if (!occurs)
+    return offset;
+  if (!subscripts || subscripts->getSubscriptSize() == 0)
+    return offset;
+  Value *sub = takeSubscript(*this, subscripts);
+  if (!sub)
+    return nullptr;
+  if (!elemSize)
+    elemSize = getCurrentSize(item);
+  Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
+  return emitBinOp(Instruction::Add, offset,
+                   emitBinOp(Instruction::Mul, index, elemSize));
+}
+
+// --- Evaluation -------------------------------------------------------------
+
+Value *CGExpr::evaluateExprDataIdentifier(DataIdentifierExpression *expr) {
+  DataDescription *item = expr->getDataDescription();
+  Value *addr = getAddressOfExpr(expr);
+  if (!addr)
+    return nullptr;
+  if (expr->getTreatGroup())
+    return evaluateExprAlphaCommon(addr, item);
+  return evaluateExprWithDataDescription(addr, item);
+}
+
+// The item whose usage and PICTURE stand for a numeric item: the first item
+// that a RENAMES clause names, else the item itself.
+static DataDescription *numericStandIn(DataDescription *item) {
+  if (ClauseRenames *r = item->getRenames())
+    if (r->getFromData() && r->getFromData()->getDataDescription())
+      return r->getFromData()->getDataDescription();
+  return item;
+}
+
+Value *CGExpr::evaluateExprWithDataDescription(Value *address,
+                                               DataDescription *item) {
+  switch (item->getDataCategory()) {
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_DBCS:
+    return evaluateExprAlphaCommon(address, item);
+  case DC_NUMERIC:
+    return evaluateExprNumeric(address, item);
+  case DC_NUMERIC_EDITED:
+    return evaluateExprNumericEdited(address, item);
+  case DC_NATIONAL:
+    return evaluateExprNational(address, item);
+  case DC_EXTERNAL_FLOATING_POINT:
+    return evaluateExprExternalFloat(address, item);
+  case DC_INTERNAL_FLOATING_POINT:
+    return evaluateExprInternalFloat(address, item);
+  case DC_POINTER:
+    return evaluateExprPointer(address, item);
+  case DC_INDEX:
+    return evaluateExprIndex(address, item);
+  default:
+    codegenInternalError("evaluating a data item of category " +
+                         std::to_string(item->getDataCategory()) + ": " +
+                         dataNameOf(*item));
+    return nullptr;
+  }
+}
+
+// Digits, scale and sign of the item's PICTURE into the record.
+static void takePicture(CGExpr &rec, DataDescription *item) {
+  ClausePicture *pic = item->getPicture();
+  rec.setDigitNum(pic ? pic->getDigitNum() : 0);
+  rec.setScale(pic ? pic->getScale() : 0);
+  rec.setIsSigned(pic && pic->isSigned());
+}
+
+Value *CGExpr::evaluateExprAlphaCommon(Value *address, DataDescription *item) {
+  Strlen = getCurrentSize(item);
+  Storage = EVS_STRING;
+  Category = item->getDataCategory();
+  EvaluateType = EVT_ADDRESS;
+  return address;
+}
+
+Value *CGExpr::evaluateExprNumeric(Value *address, DataDescription *item) {
+  UsageType u = usageOf(*numericStandIn(item));
+  if (u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL)
+    return evaluateExprPacked(address, item);
+  if (isBinaryUsage(u))
+    return evaluateExprBinary(address, item);
+  if (u == USAGE_DISPLAY)
+    return evaluateExprZoned(address, item);
+  codegenInternalError("a numeric item of usage " + std::to_string(u));
+  return nullptr;
+}
+
+Value *CGExpr::evaluateExprBinary(Value *address, DataDescription *item) {
+  takePicture(*this, numericStandIn(item));
+  Category = DC_NUMERIC;
+  Storage = EVS_STRING;
+  EvaluateType = EVT_ADDRESS;
+  NumFormat = NF_BINARY;
+  return address;
+}
+
+Value *CGExpr::evaluateExprPacked(Value *address, DataDescription *item) {
+  takePicture(*this, numericStandIn(item));
+  Category = DC_NUMERIC;
+  Storage = EVS_STRING;
+  EvaluateType = EVT_ADDRESS;
+  NumFormat = NF_PACKED;
+  return address;
+}
+
+Value *CGExpr::evaluateExprZoned(Value *address, DataDescription *item) {
+  DataDescription *pictured = numericStandIn(item);
+  takePicture(*this, pictured);
+  Category = DC_NUMERIC;
+  Storage = EVS_STRING;
+  EvaluateType = EVT_ADDRESS;
+  NumFormat = NF_ZONED;
+  if (EvalToString && pictured->getPicture())
+    Strlen = constI32(pictured->getPicture()->getSize());
+  return address;
+}
+
+Value *CGExpr::evaluateExprNumericEdited(Value *address,
+                                         DataDescription *item) {
+  takePicture(*this, item);
+  Category = DC_NUMERIC_EDITED;
+  Storage = EVS_STRING;
+  EvaluateType = EVT_ADDRESS;
+  if (EvalToString && item->getPicture())
+    Strlen = constI32(item->getPicture()->getSize());
+  return address;
+}
+
+Value *CGExpr::evaluateExprNational(Value *address, DataDescription *item) {
+  Strlen = getCurrentSize(item);
+  Storage = EVS_STRING;
+  National = true;
+  Category = item->getDataCategory();
+  return emitToI8Ptr(address);
+}
+
+Value *CGExpr::evaluateExprExternalFloat(Value *address,
+                                         DataDescription *item) {
+  Category = DC_EXTERNAL_FLOATING_POINT;
+  Storage = EVS_STRING;
+  EvaluateType = EVT_ADDRESS;
+  if (EvalToString)
+    Strlen = getCurrentSize(item);
+  return address;
+}
+
+Value *CGExpr::evaluateExprInternalFloat(Value *address, DataDescription *) {
+  Category = DC_INTERNAL_FLOATING_POINT;
+  Storage = EVS_STRING;
+  EvaluateType = EVT_ADDRESS;
+  return address;
+}
+
+Value *CGExpr::evaluateExprPointer(Value *address, DataDescription *) {
+  Category = DC_POINTER;
+  Storage = EVS_STRING;
+  EvaluateType = EVT_ADDRESS;
+  return address;
+}
+
+Value *CGExpr::evaluateExprIndex(Value *address, DataDescription *) {
+  DigitNum = 18;
+  Scale = 0;
+  Category = DC_INDEX;
+  Storage = EVS_INT32;
+  EvaluateType = EVT_ADDRESS;
+  return address;
+}
+
+// --- Loading ----------------------------------------------------------------
+
+Value *CGExpr::loadExpr(Value *value, Expression *expr) {
+  if (auto *d = dyn_cast_or_null<DataIdentifierExpression>(expr))
+    return loadExprDataIdentifier(value, d);
+  if (auto *s = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(expr))
+    return loadExprSpecialRegister(value, s);
+  return nullptr;
+}
+
+Value *CGExpr::loadExprDataIdentifier(Value *value,
+                                      DataIdentifierExpression *expr) {
+  return loadExprWithDataDescription(value, expr->getDataDescription());
+}
+
+Value *CGExpr::loadExprWithDataDescription(Value *address,
+                                           DataDescription *item) {
+  if (!address)
+    return nullptr;
+  switch (item->getDataCategory()) {
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_DBCS:
+    return loadExprAlphaCommon(address, item);
+  case DC_NUMERIC:
+    return loadExprNumeric(address, item);
+  case DC_NUMERIC_EDITED:
+    return loadExprNumericEdited(address, item);
+  case DC_EXTERNAL_FLOATING_POINT:
+    return loadExprExternalFloat(address, item);
+  case DC_INTERNAL_FLOATING_POINT:
+    return loadExprInternalFloat(address, item);
+  case DC_POINTER:
+    return loadExprPointer(address, item);
+  case DC_INDEX:
+    return loadExprIndex(address, item);
+  default:
+    codegenInternalError("loading a data item of category " +
+                         std::to_string(item->getDataCategory()) + ": " +
+                         dataNameOf(*item));
+    return nullptr;
+  }
+}
+
+Value *CGExpr::loadExprAlphaCommon(Value *address, DataDescription *item) {
+  Strlen = getCurrentSize(item);
+  Storage = EVS_STRING;
+  Category = item->getDataCategory();
+  EvaluateType = EVT_LOADED;
+  return emitToI8Ptr(address);
+}
+
+Value *CGExpr::loadExprNumeric(Value *address, DataDescription *item) {
+  UsageType u = usageOf(*numericStandIn(item));
+  if (u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL)
+    return loadExprPacked(address, item);
+  if (isBinaryUsage(u))
+    return loadExprBinary(address, item);
+  if (u == USAGE_DISPLAY)
+    return loadExprZoned(address, item);
+  codegenInternalError("a numeric item of usage " + std::to_string(u));
+  return nullptr;
+}
+
+Value *CGExpr::loadExprBinary(Value *address, DataDescription *item) {
+  DataDescription *pictured = numericStandIn(item);
+  takePicture(*this, pictured);
+  Category = DC_NUMERIC;
+  EvaluateType = EVT_LOADED;
+  bool comp5 = usageOf(*pictured) == USAGE_COMP5;
+  Comp5 = comp5;
+  if (DigitNum > 18) {
+    BigNumVar *dec = takeBigNum();
+    QmcobOperand *op = operandOf(item, address);
+    QmcobGetDecNumberFromBinary128().callFunc(
+        {op->getValue(), dec->loadValue(), constI32(comp5 ? 1 : 0)});
+    Storage = EVS_BIGNUM;
+    return dec->loadValue();
+  }
+  unsigned bits = DigitNum <= 4 ? 16 : DigitNum <= 9 ? 32 : 64;
+  Type *intTy = Type::getIntNTy(getCtx(), bits);
+  Value *ptr = address;
+  if (ptr->getType() != intTy->getPointerTo())
+    ptr = emitBitCast(ptr, intTy->getPointerTo());
+  unsigned align = static_cast<unsigned>(pictured->getAlignBytes());
+  Value *v = emitLoad(intTy, ptr, align ? align : 1);
+  if (!comp5) {
+    if (bits == 16)
+      v = llvmBswapi16().callFunc({v});
+    else if (bits == 32)
+      v = llvmBswapi32().callFunc({v});
+    else
+      v = llvmBswapi64().callFunc({v});
+  }
+  Storage = bits == 16 ? EVS_INT16 : bits == 32 ? EVS_INT32 : EVS_INT64;
+  return v;
+}
+
+// The NUL-terminated name of an item, for the runtime's messages.
+static Value *itemNameText(DataDescription *item) {
+  return LiteralPool::getLiteralPool()->lookup(dataNameOf(*item) +
+                                               std::string(1, '\0'));
+}
+
+Value *CGExpr::loadExprPacked(Value *address, DataDescription *item) {
+  DataDescription *pictured = numericStandIn(item);
+  takePicture(*this, pictured);
+  Category = DC_NUMERIC;
+  EvaluateType = EVT_LOADED;
+  if (CompileOption::getCompileOptionInstance()->isOptionEnableDebug())
+    QmcobSetStmtLine().callFunc(
+        {constI32(getTop()->getCurrentStmtLine()), itemNameText(pictured)});
+  QmcobOperand *op = operandOf(item, address);
+  if (DigitNum > 18) {
+    BigNumVar *dec = takeBigNum();
+    QmcobGetDecNumberFromPacked().callFunc({op->getValue(), dec->loadValue()});
+    Storage = EVS_BIGNUM;
+    return dec->loadValue();
+  }
+  Storage = EVS_INT64;
+  return QmcobGetIntFromPacked().callFunc({op->getValue()});
+}
+
+// The sign layout argument of the zoned routines.
+static int zonedSignLayout(DataDescription *item) {
+  ClauseSign *s = item->getSign();
+  if (!s)
+    return 0;
+  if (s->isSeperate())
+    return s->isLeading() ? 3 : 2;
+  return s->isLeading() ? 1 : 0;
+}
+
+Value *CGExpr::loadExprZoned(Value *address, DataDescription *item) {
+  DataDescription *pictured = numericStandIn(item);
+  takePicture(*this, pictured);
+  Category = DC_NUMERIC;
+  EvaluateType = EVT_LOADED;
+  QmcobOperand *op = operandOf(item, address);
+  Value *layout = constI32(zonedSignLayout(pictured));
+  Value *result;
+  if (DigitNum > 18) {
+    BigNumVar *dec = takeBigNum();
+    QmcobGetDecNumberFromZoned().callFunc(
+        {op->getValue(), dec->loadValue(), layout});
+    Storage = EVS_BIGNUM;
+    result = dec->loadValue();
+  } else {
+    Storage = EVS_INT64;
+    result = QmcobGetIntFromZoned().callFunc({op->getValue(), layout});
+  }
+  if (EvalToString)
+    Strlen = op->getStrlen();
+  return result;
+}
+
+// The expanded PICTURE text of an item, NUL-terminated, as an i8*.
+static Value *pictureText(DataDescription *item) {
+  std::string pic =
+      item->getPicture() ? item->getPicture()->getExtendedPicture() : "";
+  return LiteralPool::getLiteralPool()->lookup(pic + std::string(1, '\0'));
+}
+
+Value *CGExpr::loadExprNumericEdited(Value *address, DataDescription *item) {
+  EvaluateType = EVT_LOADED;
+  if (EvalToString)
+    return emitToI8Ptr(address);
+  takePicture(*this, item);
+  Category = DC_NUMERIC_EDITED;
+  Storage = EVS_INT64;
+  return QmcobGetIntFromNumericEdited().callFunc(
+      {emitToI8Ptr(address), pictureText(item)});
+}
+
+Value *CGExpr::loadExprExternalFloat(Value *address, DataDescription *item) {
+  EvaluateType = EVT_LOADED;
+  if (EvalToString)
+    return emitToI8Ptr(address);
+  Category = DC_EXTERNAL_FLOATING_POINT;
+  Storage = EVS_DOUBLE;
+  QmcobOperand *op = operandOf(item, address);
+  return QmcobGetDoubleFromEFP().callFunc({op->getValue(), pictureText(item)});
+}
+
+Value *CGExpr::loadExprInternalFloat(Value *address, DataDescription *item) {
+  Type *ty = item->getItemElemType();
+  if (!ty || !(ty->isFloatTy() || ty->isDoubleTy())) {
+    codegenInternalError("an internal floating-point item that is neither "
+                         "float nor double");
+    return nullptr;
+  }
+  Category = DC_INTERNAL_FLOATING_POINT;
+  Storage = ty->isFloatTy() ? EVS_FLOAT : EVS_DOUBLE;
+  EvaluateType = EVT_LOADED;
+  Value *ptr = address;
+  if (ptr->getType() != ty->getPointerTo())
+    ptr = emitBitCast(ptr, ty->getPointerTo());
+  unsigned align = static_cast<unsigned>(item->getAlignBytes());
+  return emitLoad(ty, ptr, align ? align : 1);
+}
+
+Value *CGExpr::loadExprPointer(Value *address, DataDescription *item) {
+  Category = DC_POINTER;
+  Storage = EVS_POINTER;
+  EvaluateType = EVT_LOADED;
+  Type *ty = i8PtrTy();
+  Value *ptr = address;
+  if (ptr->getType() != ty->getPointerTo())
+    ptr = emitBitCast(ptr, ty->getPointerTo());
+  unsigned align = static_cast<unsigned>(item->getAlignBytes());
+  return emitLoad(ty, ptr, align ? align : 1);
+}
+
+Value *CGExpr::loadExprIndex(Value *address, DataDescription *item) {
+  Category = DC_INDEX;
+  Storage = EVS_INT32;
+  DigitNum = 18;
+  Scale = 0;
+  EvaluateType = EVT_LOADED;
+  Type *ty = Type::getInt32Ty(getCtx());
+  Value *ptr = address;
+  if (ptr->getType() != ty->getPointerTo())
+    ptr = emitBitCast(ptr, ty->getPointerTo());
+  unsigned align = static_cast<unsigned>(item->getAlignBytes());
+  return emitLoad(ty, ptr, align ? align : 4);
+}
+
+} // namespace qmcob

@@ -1,0 +1,106 @@
+// Helpers of the expression generator: instructions appended to the current
+// block and the temporaries that runtime calls of expressions take.
+#ifndef QMCOB_CODEGEN_CGEXPRUTIL_H
+#define QMCOB_CODEGEN_CGEXPRUTIL_H
+
+#include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/PredefVarPool.h"
+#include "Codegen/PredefinedVariables.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/InstrTypes.h"
+#include "llvm/IR/Instructions.h"
+
+namespace qmcob {
+
+inline llvm::Value *emitBinOp(llvm::Instruction::BinaryOps op, llvm::Value *a,
+                              llvm::Value *b, const llvm::Twine &name = "") {
+  return llvm::BinaryOperator::Create(op, a, b, name, currentBlock());
+}
+
+inline llvm::Value *emitCast(llvm::Instruction::CastOps op, llvm::Value *v,
+                             llvm::Type *to, const llvm::Twine &name = "") {
+  return llvm::CastInst::Create(op, v, to, name, currentBlock());
+}
+
+inline llvm::Value *emitICmp(llvm::CmpInst::Predicate p, llvm::Value *a,
+                             llvm::Value *b, const llvm::Twine &name = "") {
+  return new llvm::ICmpInst(*currentBlock(), p, a, b, name);
+}
+
+inline llvm::Constant *constInt(unsigned bits, std::int64_t v) {
+  return llvm::ConstantInt::get(llvm::Type::getIntNTy(getCtx(), bits),
+                                static_cast<std::uint64_t>(v), true);
+}
+
+inline llvm::Constant *constI64(std::int64_t v) { return constInt(64, v); }
+
+// An integer brought to `bits`: truncated when wider, sign- or zero-extended
+// when narrower, unchanged when of that width.
+inline llvm::Value *emitIntResize(llvm::Value *v, unsigned bits,
+                                  bool extendBySign) {
+  unsigned have = v->getType()->getIntegerBitWidth();
+  llvm::Type *to = llvm::Type::getIntNTy(getCtx(), bits);
+  if (have == bits)
+    return v;
+  if (have > bits)
+    return emitCast(llvm::Instruction::Trunc, v, to);
+  return emitCast(extendBySign ? llvm::Instruction::SExt
+                               : llvm::Instruction::ZExt,
+                  v, to);
+}
+
+// `v` re-typed to i8* (unchanged when it is one).
+inline llvm::Value *emitToI8Ptr(llvm::Value *v) {
+  if (v->getType() == i8PtrTy())
+    return v;
+  return emitBitCast(v, i8PtrTy());
+}
+
+// `base` advanced by an i32 number of bytes; the result is an i8*.
+inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
+  return llvm::GetElementPtrInst::CreateInBounds(
+      llvm::Type::getInt8Ty(getCtx()), emitToI8Ptr(base), {offset}, "",
+      currentBlock());
+}
+
+// Temporaries of the statement being generated.
+inline PredefinedVar *takeTemp(PredefinedVar::VariableTypeID kind) {
+  return PredefVarPool::getPredefPoolInstance()->getVar(kind);
+}
+
+// A cleared operand descriptor describing an evaluated value.
+inline QmcobOperand *operandOf(CGExpr &rec, llvm::Value *value) {
+  auto *op = static_cast<QmcobOperand *>(takeTemp(PredefinedVar::VT_OPERAND));
+  op->initialize();
+  op->setOperand(rec, value, false);
+  return op;
+}
+
+// A cleared operand descriptor describing a data item at `address`.
+inline QmcobOperand *operandOf(DataDescription *item, llvm::Value *address) {
+  auto *op = static_cast<QmcobOperand *>(takeTemp(PredefinedVar::VT_OPERAND));
+  op->initialize();
+  op->setOperand(item, address, false);
+  return op;
+}
+
+// A 32-bit temporary holding `v`; its loaded value.
+inline llvm::Value *int32Temp(std::int64_t v) {
+  auto *t = static_cast<Int32Var *>(takeTemp(PredefinedVar::VT_INT32));
+  t->setValue(static_cast<unsigned>(v));
+  return t->loadValue();
+}
+
+inline BigNumVar *takeBigNum() {
+  return static_cast<BigNumVar *>(takeTemp(PredefinedVar::VT_BIGNUM));
+}
+
+inline Str32767 *takeText() {
+  return static_cast<Str32767 *>(takeTemp(PredefinedVar::VT_STR32767));
+}
+
+} // namespace qmcob
+
+#endif
