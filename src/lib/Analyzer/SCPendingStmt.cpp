@@ -8,20 +8,13 @@ using namespace qmcob;
 #define QMCOB_ACCEPTING_CHECK(Class)                                           \
   bool SemanticChecker::semanticCheck(Class &) { return true; }
 
-// Conditions.
-QMCOB_ACCEPTING_CHECK(Condition)
 
 // Statements.
-QMCOB_ACCEPTING_CHECK(AcceptStatement)
-QMCOB_ACCEPTING_CHECK(AddStatement)
 QMCOB_ACCEPTING_CHECK(AlterStatement)
 QMCOB_ACCEPTING_CHECK(CallStatement)
 QMCOB_ACCEPTING_CHECK(CancelStatement)
 QMCOB_ACCEPTING_CHECK(CloseStatement)
-QMCOB_ACCEPTING_CHECK(ComputeStatement)
 QMCOB_ACCEPTING_CHECK(DeleteStatement)
-QMCOB_ACCEPTING_CHECK(DisplayStatement)
-QMCOB_ACCEPTING_CHECK(DivideStatement)
 QMCOB_ACCEPTING_CHECK(EntryStatement)
 QMCOB_ACCEPTING_CHECK(EvaluateStatement)
 QMCOB_ACCEPTING_CHECK(GotoStatement)
@@ -29,8 +22,6 @@ QMCOB_ACCEPTING_CHECK(IfStatement)
 QMCOB_ACCEPTING_CHECK(InitializeStatement)
 QMCOB_ACCEPTING_CHECK(InspectStatement)
 QMCOB_ACCEPTING_CHECK(MergeStatement)
-QMCOB_ACCEPTING_CHECK(MoveStatement)
-QMCOB_ACCEPTING_CHECK(MultiplyStatement)
 QMCOB_ACCEPTING_CHECK(OpenStatement)
 QMCOB_ACCEPTING_CHECK(PerformStatement)
 QMCOB_ACCEPTING_CHECK(ReadStatement)
@@ -43,7 +34,6 @@ QMCOB_ACCEPTING_CHECK(SortStatement)
 QMCOB_ACCEPTING_CHECK(StartStatement)
 QMCOB_ACCEPTING_CHECK(StopStatement)
 QMCOB_ACCEPTING_CHECK(StringStatement)
-QMCOB_ACCEPTING_CHECK(SubtractStatement)
 QMCOB_ACCEPTING_CHECK(UnstringStatement)
 QMCOB_ACCEPTING_CHECK(WriteStatement)
 QMCOB_ACCEPTING_CHECK(XMLGenerateStatement)
@@ -60,8 +50,4 @@ QMCOB_ACCEPTING_CHECK(ExhibitStatement)
 // The symbolic characters are not registered yet: none converts.
 FigurativeLiteralExpression *SemanticChecker::convertSymbolicValue(Word *) {
   return nullptr;
-}
-
-MoveRule SemanticChecker::getMoveRule(Expression *, IdentifierExpression *) {
-  return MR_NONE;
 }

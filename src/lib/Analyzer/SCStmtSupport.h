@@ -1,0 +1,96 @@
+// Small helpers that the statement and condition checks share: the current
+// program's SPECIAL-NAMES paragraph and the data item behind an operand.
+#ifndef QMCOB_ANALYZER_SCSTMTSUPPORT_H
+#define QMCOB_ANALYZER_SCSTMTSUPPORT_H
+
+#include "AST/AST.h"
+#include "Analyzer/TopLevel.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace qmcob {
+namespace stmtcheck {
+
+// The program that the walk is in.
+inline SourceUnit *currentUnit() {
+  return TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+}
+
+// The SPECIAL-NAMES paragraph of the current program; null when the program
+// has no ENVIRONMENT DIVISION, CONFIGURATION SECTION or SPECIAL-NAMES.
+inline ParaSpecialNames *currentSpecialNames() {
+  SourceUnit *unit = currentUnit();
+  if (!unit || !unit->getEnvironmentDivision())
+    return nullptr;
+  ConfigurationSection *config =
+      unit->getEnvironmentDivision()->getConfigurationSection();
+  return config ? config->getSpecialNames() : nullptr;
+}
+
+// The item of an operand that is a resolved data identifier; null else.
+inline DataDescription *dataItem(const Expression *e) {
+  auto *id = llvm::dyn_cast_or_null<DataIdentifierExpression>(e);
+  return id ? id->getDataDescription() : nullptr;
+}
+
+inline bool isPackedUsage(UsageType u) {
+  return u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL;
+}
+
+// The entries of a list member as a vector; `begin` is not used when the
+// list is empty (an absent list has size 0).
+template <typename It>
+std::vector<typename std::iterator_traits<It>::value_type> range(size_t n,
+                                                                 It begin) {
+  std::vector<typename std::iterator_traits<It>::value_type> out;
+  out.reserve(n);
+  for (size_t i = 0; i < n; ++i, ++begin)
+    out.push_back(*begin);
+  return out;
+}
+
+// The category of a checked operand as the statement checks test it;
+// DC_NONE for an operand without one (file or report identifier, an
+// unresolved name, a register without a category).
+DataCategory categoryOf(const Expression *e);
+
+// Whether the operand's item, if it has to have one, was found: false only
+// for a data identifier left unresolved by its check.
+inline bool isResolved(const Expression *e) {
+  auto *id = llvm::dyn_cast_or_null<DataIdentifierExpression>(e);
+  return e && (!id || id->getDataDescription());
+}
+
+// Whether the operand is a data identifier of a group item.
+inline bool isGroupOperand(const Expression *e) {
+  DataDescription *item = dataItem(e);
+  return item && item->isGroupItem();
+}
+
+// The name of an operand as written: the first word of a data name, the
+// register's word, a literal's text.
+std::string writtenName(const Expression *e);
+
+// Whether `text` equals one of the null-terminated list `names`.
+inline bool isOneOf(const std::string &text, const char *const *names) {
+  for (; *names; ++names)
+    if (text == *names)
+      return true;
+  return false;
+}
+
+} // namespace stmtcheck
+} // namespace qmcob
+
+// The entries of the list member `Stem` of `obj` as a vector.
+#define QMCOB_LIST_OF(obj, Stem)                                               \
+  ::qmcob::stmtcheck::range((obj).get##Stem##Size(),                           \
+                            (obj).get##Stem##Size()                            \
+                                ? (obj).get##Stem##Begin()                     \
+                                : decltype((obj).get##Stem##Begin())())
+
+#endif
