@@ -180,7 +180,7 @@ TEST(Conformance, ProgramsParseWhole) {
 
 // The programs that the preparation leaves invalid parse when one variant of
 // their optional code is kept whole: the switch variant A of SPECIAL-NAMES
-// (X-cards 051 and 052 named as switches), or the copybook K1FDA.CPY prepared
+// (X-cards 051 and 052 named as the switches UPSI-1 and UPSI-2), or the copybook K1FDA.CPY prepared
 // like the programs.
 TEST(Conformance, ProgramsParseWithConsistentOptionalCode) {
   std::string nist = NIST_DIR;
@@ -199,7 +199,7 @@ TEST(Conformance, ProgramsParseWithConsistentOptionalCode) {
       for (const char *x : {"XXXXX051", "XXXXX052"}) {
         size_t at = line.find(x);
         if (at != std::string::npos)
-          line.replace(at, 8, std::string("SWITCH-") + x[7]);
+          line.replace(at, 8, std::string("UPSI-") + x[7] + "  ");
       }
       dst << prepareLine(line, 'A') << "\n";
     }

@@ -131,6 +131,39 @@ TEST(ParsedSource, ReportsIdmsStatementAsNotSupported) {
   EXPECT_NE(err.find("idms.cbl(7."), std::string::npos) << err;
 }
 
+// Nucleus programs that the suite's preparation leaves invalid: it comments
+// out optional code A (switches), which holds NC174A's and NC254A's
+// SPECIAL-NAMES header and NC211A's switch-status names, whose 88-level
+// stand-ins (B) are commented out too. They are run again with variant A kept.
+const char *const NotParsedAsPrepared[] = {"NC174A.CBL", "NC211A.CBL",
+                                           "NC254A.CBL"};
+
+// The switch variant of a program: the X-cards of the switches named, the
+// lines of optional code A kept; then the suite's preparation of the rest.
+bool prepareSwitchVariant(const std::string &nist, const std::string &name,
+                          const std::string &out) {
+  std::ifstream src(nist + "/" + name);
+  std::string staged = out + ".A";
+  std::ofstream dst(staged);
+  std::string line;
+  while (std::getline(src, line)) {
+    for (const char *x : {"XXXXX051", "XXXXX052"}) {
+      size_t at = line.find(x);
+      if (at != std::string::npos)
+        line.replace(at, 8, std::string("UPSI-") + x[7] + "  ");
+    }
+    if (line.size() > 6 && line[6] == 'A')
+      line[6] = ' ';
+    dst << line << "\n";
+  }
+  dst.close();
+  std::string cmd = "'" + nist + "/prep' '" + staged + "' '" + out +
+                    "' >/dev/null 2>&1";
+  bool ok = src.eof() && dst && std::system(cmd.c_str()) == 0;
+  std::remove(staged.c_str());
+  return ok;
+}
+
 // The nucleus programs, prepared as the suite's own script prepares them.
 TEST(NistNucleus, ProgramsGoThroughThePassesWithoutError) {
   std::string nist = NIST_DIR;
@@ -150,16 +183,16 @@ TEST(NistNucleus, ProgramsGoThroughThePassesWithoutError) {
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   std::string work = tmpl;
   int structured = 0;
-  for (const std::string &name : programs) {
-    std::string prepared = work + "/" + name;
-    std::string cmd = "'" + nist + "/prep' '" + nist + "/" + name + "' '" +
-                      prepared + "' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0)
-      continue;
+  std::vector<std::string> notParsed;
+  auto runPasses = [&](const std::string &name, const std::string &prepared) {
     Program *p = parse(prepared);
     std::remove(prepared.c_str());
+    if (!p) {
+      notParsed.push_back(name);
+      return;
+    }
     if (!firstUnit(p) || !firstUnit(p)->getDataDivision())
-      continue;
+      return;
     ++structured;
     SCOPED_TRACE(name);
     tarpan::VariableResolver resolver(false);
@@ -167,7 +200,23 @@ TEST(NistNucleus, ProgramsGoThroughThePassesWithoutError) {
     runCompileChain(p, resolver);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "");
+  };
+  for (const std::string &name : programs) {
+    std::string prepared = work + "/" + name;
+    std::string cmd = "'" + nist + "/prep' '" + nist + "/" + name + "' '" +
+                      prepared + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << name;
+    runPasses(name, prepared);
   }
+  EXPECT_EQ(notParsed, std::vector<std::string>(std::begin(NotParsedAsPrepared),
+                                                std::end(NotParsedAsPrepared)));
+  notParsed.clear();
+  for (const char *name : NotParsedAsPrepared) {
+    std::string prepared = work + "/" + name;
+    ASSERT_TRUE(prepareSwitchVariant(nist, name, prepared)) << name;
+    runPasses(std::string(name) + " (switch variant)", prepared);
+  }
+  EXPECT_TRUE(notParsed.empty()) << notParsed.front();
   rmdir(work.c_str());
   if (structured == 0)
     GTEST_SKIP() << "the parser does not build data divisions yet";
