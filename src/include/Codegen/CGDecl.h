@@ -6,23 +6,74 @@
 #define QMCOB_CODEGEN_CGDECL_H
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 namespace llvm {
 class Constant;
+class Function;
 class Type;
 class Value;
 } // namespace llvm
 
 namespace qmcob {
 
+class CFGEntry;
+class CFGFunc;
 class DataDescription;
+class FileDescription;
+class Parameter;
+class ReportDescription;
+class Returning;
 class FigurativeLiteralExpression;
 class LiteralExpression;
 class NumericLiteralExpression;
 
 class CGDecl {
 public:
+  // Module-wide declarations, once per module before any data item.
+  void emitDataLayout();
+  void emitTraceFlag();
+  void emitDefaultCollatingSequence();
+  void emitDebugFlag();
+  void emitValistType();
+  void emitJmpBufType();
+  // The exit buffer and the C library's jump functions, for a program frame.
+  void emitExitJmpBuf();
+  void emitSetjmpFuncProtoType();
+  void emitLongjmpFuncProtoType();
+  // The constant of DBCS spaces, made once per module (TopLevel::getDBCSSpace).
+  void emitDBCSSpace();
+  // The run-time copies of VALUE clauses too large for a constant, in the
+  // current program's first block.
+  void emitBigValue();
+
+  // Program, inner, outer, entry and CANCEL functions.
+  llvm::Function *emitFuncProtoTy(CFGFunc &func, bool createMain,
+                                  bool isFirst);
+  llvm::Function *emitFuncProtoTyMain(CFGFunc &func);
+  llvm::Function *emitFuncProtoTyShared(const std::string &name,
+                                        Returning *returning,
+                                        std::list<Parameter *> *params,
+                                        bool inner);
+  void emitFuncOuter(CFGFunc &func);
+  void emitFuncOuter(CFGEntry &entry);
+  void addFileNameEntry(CFGFunc &func);
+  void addOutputNameEntry(CFGFunc &func);
+  llvm::Function *emitFuncProtoTyCancel(CFGFunc &func);
+  // The result type of a program function with the RETURNING phrase
+  // `returning` (may be null: i64).
+  llvm::Type *getReturnType(Returning *returning);
+
+  // File and report storage.
+  void emitFileDeclVar(FileDescription &file);
+  void emitReportDeclVar(ReportDescription &report);
+
+  // Debug information of a module and its functions.
+  void initDebugInfo();
+  void emitDebugFunction(llvm::Function *fn);
+  void finiDebugInfo();
+
   // Storage.
   llvm::Value *emitDeclVar(DataDescription &item);
   llvm::Value *emitGlobalDeclVar(DataDescription &item);

@@ -3,6 +3,17 @@
 #ifndef QMCOB_CODEGEN_STMTGENFRAME_H
 #define QMCOB_CODEGEN_STMTGENFRAME_H
 
-#define QMCOB_STMT_GEN_FRAME(X)
+#include "AST/StatementControl.h"
+#include "Codegen/CGStmtExitProgram.h"
+#include "Codegen/CGStmtGoback.h"
+#include "Codegen/CGStmtGoto.h"
+#include "Codegen/CGStmtStop.h"
+
+#define QMCOB_STMT_GEN_FRAME(X)                                                \
+  X(ST_EXIT_PROGRAM, ExitProgramStatement, CGStmtExitProgram,                  \
+    emitStmtExitProgram)                                                       \
+  X(ST_GOTO, GotoStatement, CGStmtGoto, emitStmtGoto)                          \
+  X(ST_GOBACK, GobackStatement, CGStmtGoback, emitStmtGoback)                  \
+  X(ST_STOP, StopStatement, CGStmtStop, emitStmtStop)
 
 #endif

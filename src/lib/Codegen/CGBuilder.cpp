@@ -1,21 +1,29 @@
-// The code generation driver: one LLVM function per program of the module,
-// its entry and exit frame, the statement dispatch and the CANCEL function.
+// The code generation driver and the program entry and exit frame: the order
+// of the module-level work, one LLVM block per graph block with its
+// fall-through branch, the statement dispatch, the exit jump buffer and the
+// entry-point switch of programs with entry points.
 #include "Codegen/CGBuilder.h"
 
+#include "AST/AST.h"
 #include "AST/CompileOption.h"
-#include "AST/Statement.h"
-#include "AST/StatementControl.h"
 #include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/CGDivEnv.h"
+#include "Codegen/CGEmit.h"
+#include "Codegen/CGStmtGoback.h"
+#include "Codegen/PredefVarPool.h"
+#include "Codegen/QmcobDebugInfo.h"
+#include "Codegen/StmtGenerators.h"
 #include "QmAssert.h"
 
-#include "llvm/BinaryFormat/Dwarf.h"
 #include "llvm/IR/Constants.h"
-#include "llvm/IR/DIBuilder.h"
+#include "llvm/IR/DebugInfoMetadata.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
-#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/IR/Module.h"
 
 using namespace llvm;
@@ -24,303 +32,420 @@ namespace qmcob {
 
 namespace {
 
-// The C library's jump buffer: "__jmp_buf_tag" of eight i64, one i32 and the
-// signal mask "__sigset_t" of sixteen i64.
-StructType *jmpBufTagType(Module &m) {
-  LLVMContext &ctx = m.getContext();
-  if (StructType *t = StructType::getTypeByName(ctx, "struct.__jmp_buf_tag"))
-    return t;
-  Type *i64 = Type::getInt64Ty(ctx);
-  StructType *sigset = StructType::create(ctx, {ArrayType::get(i64, 16)},
-                                          "struct.__sigset_t");
-  return StructType::create(
-      ctx, {ArrayType::get(i64, 8), Type::getInt32Ty(ctx), sigset},
-      "struct.__jmp_buf_tag");
+bool debugOn() {
+  return CompileOption::getCompileOptionInstance()->isOptionDebug();
 }
 
-// The process-wide exit buffer, common linkage so every program of a process
-// shares it.
-GlobalVariable *exitJmpBuf(Module &m) {
-  if (GlobalVariable *g = m.getGlobalVariable("qmcob_exit_jmpbuf"))
-    return g;
-  ArrayType *ty = ArrayType::get(jmpBufTagType(m), 1);
-  auto *g = new GlobalVariable(m, ty, false, GlobalValue::CommonLinkage,
-                               ConstantAggregateZero::get(ty),
-                               "qmcob_exit_jmpbuf");
-  g->setAlignment(Align(16));
-  return g;
+// A new block of the current function placed directly after `after`.
+BasicBlock *blockAfter(const Twine &name, BasicBlock *after) {
+  BasicBlock *bb = BasicBlock::Create(getCtx(), name, after->getParent());
+  bb->moveAfter(after);
+  return bb;
 }
 
-FunctionCallee setjmpFunc(Module &m) {
-  LLVMContext &ctx = m.getContext();
-  FunctionType *ty = FunctionType::get(
-      Type::getInt32Ty(ctx), {PointerType::getUnqual(jmpBufTagType(m))}, false);
-  FunctionCallee f = m.getOrInsertFunction("_setjmp", ty);
-  if (auto *fn = dyn_cast<Function>(f.getCallee())) {
-    fn->addFnAttr(Attribute::NoUnwind);
-    fn->addFnAttr(Attribute::ReturnsTwice);
-  }
-  return f;
+// A fresh block for code that follows a terminator in the same graph block;
+// it is never reached.
+void leaveTerminatedBlock() {
+  TopLevel *top = getTop();
+  BasicBlock *cur = top->getCurrentBlock();
+  if (cur && cur->getTerminator())
+    top->setCurrentBlock(blockAfter("qmdummy_unreachable", cur));
 }
 
-FunctionCallee longjmpFunc(Module &m) {
-  LLVMContext &ctx = m.getContext();
-  FunctionType *ty = FunctionType::get(
-      Type::getVoidTy(ctx),
-      {PointerType::getUnqual(jmpBufTagType(m)), Type::getInt32Ty(ctx)}, false);
-  FunctionCallee f = m.getOrInsertFunction("longjmp", ty);
-  if (auto *fn = dyn_cast<Function>(f.getCallee())) {
-    fn->addFnAttr(Attribute::NoReturn);
-    fn->addFnAttr(Attribute::NoUnwind);
-  }
-  return f;
-}
-
-FunctionCallee runtimeLifecycle(Module &m, const char *name, bool hasResult) {
-  LLVMContext &ctx = m.getContext();
-  Type *result = hasResult ? Type::getInt32Ty(ctx) : Type::getVoidTy(ctx);
-  return m.getOrInsertFunction(
-      name, FunctionType::get(result, {Type::getInt8PtrTy(ctx)}, false));
-}
-
-// The program's address as the runtime's i8* argument.
-Value *functionAddress(IRBuilderBase &b, Function *fn) {
-  return b.CreateBitCast(fn, b.getInt8PtrTy());
-}
-
-// The statement kinds with a generator, by name for the internal message.
-const char *statementKindName(StatementType t) {
-  switch (t) {
-  case ST_GOBACK:
-    return "GOBACK";
-  case ST_EXIT_PROGRAM:
-    return "EXIT PROGRAM";
-  case ST_STOP:
-    return "STOP";
-  case ST_GOTO:
-    return "GO TO";
-  default:
-    return nullptr;
-  }
-}
+Value *functionAddress(Function *fn) { return emitBitCast(fn, i8PtrTy()); }
 
 } // namespace
 
-bool CGBuilder::Codegen(CFGModule *module) {
-  QM_ASSERT(module, "NULL Reference");
-  TopLevel *top = TopLevel::getTopLevelInstance("");
-  top->setIsMain(CreateMain);
-  bool first = true;
-  for (CFGFuncListIt it = module->getFuncListBegin(),
-                     end = module->getFuncListEnd();
-       it != end; ++it) {
-    if (!emitProgram(*it, first && CreateMain))
-      return false;
-    first = false;
-  }
-  if (CompileOption::getCompileOptionInstance()->isOptionDebug())
-    emitDebugInfo(*module);
-  return true;
+void CGBuilder::fail(const std::string &text) {
+  if (ErrorText.empty())
+    ErrorText = "internal: " + text;
 }
 
-// With -g: a compile unit for the source file and a subprogram for each
-// program function, every instruction of it located in the source file.
-void CGBuilder::emitDebugInfo(CFGModule &module) {
+bool CGBuilder::Codegen(CFGModule &module) {
   TopLevel *top = TopLevel::getTopLevelInstance("");
-  Module &m = *top->getModule();
-  const std::string &source = top->getID();
-  size_t slash = source.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : source.substr(0, slash);
-  std::string base =
-      slash == std::string::npos ? source : source.substr(slash + 1);
-  DIBuilder di(m);
-  DIFile *file = di.createFile(base, dir);
-  di.createCompileUnit(dwarf::DW_LANG_Cobol85, file, "qmcob", false, "", 0);
-  DISubroutineType *ty = di.createSubroutineType(di.getOrCreateTypeArray({}));
+  QM_ASSERT(top->getModule(), "module && \"llvm::Module is NULL\"");
+  takeCodegenError();
+  CGDecl decl;
+  decl.emitDataLayout();
+  decl.emitTraceFlag();
+  decl.emitDefaultCollatingSequence();
+  decl.emitDebugFlag();
+  decl.emitValistType();
+  decl.emitJmpBufType();
+
+  for (DataDescListIt it = module.getGlobalVarBegin(),
+                      end = module.getGlobalVarEnd();
+       it != end; ++it)
+    decl.emitGlobalDeclVar(**it);
+  if (hasCodegenError()) {
+    fail(takeCodegenError());
+    return false;
+  }
+
+  top->setIsMain(CreateMain);
+  bool isFirst = true;
   for (CFGFuncListIt it = module.getFuncListBegin(),
                      end = module.getFuncListEnd();
        it != end; ++it) {
-    Function *fn = (*it)->getLLVMFunction();
-    if (!fn)
-      continue;
-    DISubprogram *sp = di.createFunction(
-        file, fn->getName(), fn->getName(), file, 1, ty, 1, DINode::FlagZero,
-        DISubprogram::SPFlagDefinition);
-    fn->setSubprogram(sp);
-    DILocation *loc = DILocation::get(m.getContext(), 1, 0, sp);
-    for (BasicBlock &bb : *fn)
-      for (Instruction &inst : bb)
-        inst.setDebugLoc(loc);
+    decl.emitFuncProtoTy(**it, CreateMain, isFirst);
+    if (hasCodegenError()) {
+      fail(takeCodegenError());
+      return false;
+    }
+    CreateMain = false;
+    isFirst = false;
   }
-  di.finalize();
-  m.addModuleFlag(Module::Warning, "Dwarf Version", 4);
-  m.addModuleFlag(Module::Warning, "Debug Info Version",
-                  DEBUG_METADATA_VERSION);
-}
 
-// The program function, its CANCEL function and, for the main program of an
-// executable, "main".
-bool CGBuilder::emitProgram(CFGFunc *func, bool isMainProgram) {
-  Module &m = *TopLevel::getTopLevelInstance("")->getModule();
-  LLVMContext &ctx = m.getContext();
-  const std::string &name = func->getName();
-  if (func->getEntryListSize() || func->getParamListSize() ||
-      func->getReturning()) {
-    ErrorText = "internal: program " + name +
-                " has USING, RETURNING or ENTRY, which is not generated yet";
+  PredefVarPool *pool = PredefVarPool::getPredefPoolInstance();
+  for (CFGFuncListIt it = module.getFuncListBegin(),
+                     end = module.getFuncListEnd();
+       it != end; ++it) {
+    CFGFunc *func = *it;
+    Function *fn = func->getLLVMFunction();
+    QM_ASSERT(fn, "llvm::Function is NULL");
+    top->setCurrentCFGFunction(func);
+    top->setCurrentFunction(fn);
+    top->setCurrentSourceUnit(func->getSourceUnit());
+    top->setFirstInst(nullptr);
+    decl.emitDebugFunction(fn);
+    if (CFGGraph *body = func->getBody())
+      CodegenBody(*body);
+    pool->clear();
+    if (hasFailed())
+      return false;
+    if (!top->getIsMain()) {
+      emitCancelFunction(*func);
+      pool->clear();
+    }
+    if (QmcobDebugInfo *info = top->getDebugInfo())
+      info->locateRest(fn);
+    top->setIsMain(false);
+  }
+
+  // The report-writer declaratives function.
+  if (top->getRptDeclCFGFunction()) {
+    fail("report declaratives are not generated yet");
     return false;
   }
-  // The program's own name is its exported symbol; an item of the same name
-  // never takes it (items are not module functions).
-  FunctionType *progTy = FunctionType::get(Type::getInt64Ty(ctx), false);
-  Function *fn = m.getFunction(name);
-  if (!fn)
-    fn = Function::Create(progTy, GlobalValue::ExternalLinkage, name, m);
-  fn->addFnAttr(Attribute::NoUnwind);
-  func->setLLVMFunction(fn);
+  decl.finiDebugInfo();
+  return !hasFailed();
+}
 
-  IRBuilder<> b(ctx);
-  BasicBlock *entry = BasicBlock::Create(ctx, "entry", fn);
-  b.SetInsertPoint(entry);
-  makeSetjmpForExit(b, fn);
+// The CANCEL function of a program: restores nothing until the CANCEL
+// statement's generator gives it its body; it exists so that CANCEL of the
+// program resolves.
+void CGBuilder::emitCancelFunction(CFGFunc &func) {
+  Module *m = getTop()->getModule();
+  if (m->getFunction("CANCEL_" + func.getName()))
+    return;
+  CGDecl decl;
+  Function *cancel = decl.emitFuncProtoTyCancel(func);
+  ReturnInst::Create(getCtx(), BasicBlock::Create(getCtx(), "entry", cancel));
+}
 
-  // The blocks of the graph in order; their statements run one after another.
-  if (CFGGraph *body = func->getBody()) {
-    for (CFGBlockListIt bi = body->getBlockListBegin(),
-                        be = body->getBlockListEnd();
-         bi != be; ++bi) {
-      for (CFGElemListIt ei = (*bi)->getElemListBegin(),
-                         ee = (*bi)->getElemListEnd();
-           ei != ee; ++ei) {
-        CFGElem *elem = *ei;
-        if (elem->getElemType() == CFGElem::ELEM_DATA_DECL)
-          continue;
-        if (elem->getElemType() != CFGElem::ELEM_STMT) {
-          ErrorText = "internal: file and report declarations are not "
-                      "generated yet";
-          return false;
-        }
-        if (!emitStatement(b, fn, elem->getStatement()))
-          return false;
+void CGBuilder::CodegenBody(CFGGraph &graph) {
+  TopLevel *top = getTop();
+  Function *fn = top->getCurrentFunction();
+  QM_ASSERT(fn, "llvm::Function is NULL");
+  CGDivEnv().emitEnvironmentDivision();
+  top->setCurrentBlock(nullptr);
+
+  for (CFGBlockListIt it = graph.getBlockListBegin(),
+                      end = graph.getBlockListEnd();
+       it != end; ++it)
+    (*it)->setLLVMBlock(
+        BasicBlock::Create(getCtx(), (*it)->getName(), fn));
+
+  CFGBlock *previous = nullptr;
+  for (CFGBlockListIt it = graph.getBlockListBegin(),
+                      end = graph.getBlockListEnd();
+       it != end && !hasFailed(); ++it) {
+    CFGBlock *block = *it;
+    BasicBlock *p = top->getCurrentBlock();
+    BasicBlock *bb = block->getLLVMBlock();
+    top->setCurrentBlock(bb);
+    top->setCurrentCFGBlock(block);
+    if (!p) {
+      // The first block: the "first" slot, the declarations, the frame.
+      Type *i16 = Type::getInt16Ty(getCtx());
+      top->setFirstInst(new AllocaInst(i16, 0, "first", bb));
+      CodegenBlock(*block);
+      makeSetjmpForExit();
+      CGDivEnv().emitEnvNameUPSI();
+      CGDecl decl;
+      decl.emitBigValue();
+      if (CompileOption::getCompileOptionInstance()->isOptionCpm())
+        CGDivEnv().setCpmName();
+      if (top->getCurrentCFGFunction()->getEntryListSize())
+        setParamsWithVaArgs(top->getCurrentCFGFunction());
+      if (hasCodegenError())
+        fail(takeCodegenError());
+    } else {
+      bb->moveAfter(p);
+      // The previous block falls through: to its successor when it has
+      // one, else into this block. A block a generator already closed
+      // needs no branch.
+      if (!previous->getHaveTerminator() && !p->getTerminator()) {
+        CFGBlock *succ = previous->getSuccessorBlock();
+        BranchInst::Create(succ ? succ->getLLVMBlock() : bb, p);
       }
+      CodegenBlock(*block);
     }
+    previous = block;
   }
-  // Falling off the end of the procedure division returns like GOBACK.
-  emitGoback(b, fn);
-
-  // CANCEL_<program>: called through its own type, void ().
-  Function *cancel = Function::Create(FunctionType::get(b.getVoidTy(), false),
-                                      GlobalValue::ExternalLinkage,
-                                      "CANCEL_" + name, m);
-  b.SetInsertPoint(BasicBlock::Create(ctx, "entry", cancel));
-  b.CreateRetVoid();
-
-  if (isMainProgram)
-    emitMain(fn);
-  return true;
+  if (hasFailed())
+    return;
+  // Running off the end of the procedure division returns like GOBACK.
+  BasicBlock *last = top->getCurrentBlock();
+  if (last && !last->getTerminator())
+    CGStmtGoback().emitStmtGoback(nullptr);
 }
 
-// Tells the runtime the program starts; in the main program of the process
-// a _setjmp on the exit buffer turns STOP RUN into the program's return.
-void CGBuilder::makeSetjmpForExit(IRBuilderBase &b, Function *fn) {
-  Module &m = *fn->getParent();
-  LLVMContext &ctx = m.getContext();
-  GlobalVariable *buf = exitJmpBuf(m);
-  FunctionCallee setjmp = setjmpFunc(m);
-  longjmpFunc(m);
-  Value *isMain = b.CreateCall(runtimeLifecycle(m, "qmcob_initialize", true),
-                               {functionAddress(b, fn)});
-  BasicBlock *mainThen = BasicBlock::Create(ctx, "qmdummy_ismain_then", fn);
-  BasicBlock *jumpThen = BasicBlock::Create(ctx, "qmdummy_exit_setjmp_then", fn);
-  BasicBlock *normal = BasicBlock::Create(ctx, "qmdummy_setjmp_return", fn);
-  BasicBlock *abend = BasicBlock::Create(ctx, "qmdummy_setjmp_abend", fn);
-  BasicBlock *mainEnd = BasicBlock::Create(ctx, "qmdummy_ismain_end", fn);
-  b.CreateCondBr(b.CreateICmpEQ(isMain, b.getInt32(1)), mainThen, mainEnd);
-
-  b.SetInsertPoint(mainThen);
-  Value *tag = b.CreateInBoundsGEP(buf->getValueType(), buf,
-                                   {b.getInt32(0), b.getInt32(0)});
-  Value *jumped = b.CreateCall(setjmp, {tag});
-  b.CreateCondBr(b.CreateICmpNE(jumped, b.getInt32(0)), jumpThen, mainEnd);
-
-  b.SetInsertPoint(jumpThen);
-  b.CreateCondBr(b.CreateICmpEQ(jumped, b.getInt32(1)), normal, abend);
-
-  b.SetInsertPoint(normal);
-  emitGoback(b, fn);
-
-  b.SetInsertPoint(abend);
-  b.CreateCall(runtimeLifecycle(m, "qmcob_finalize", false),
-               {functionAddress(b, fn)});
-  b.CreateRet(ConstantInt::get(fn->getReturnType(), 255));
-
-  b.SetInsertPoint(mainEnd);
+void CGBuilder::CodegenBlock(CFGBlock &block) {
+  CGDecl decl;
+  for (CFGElemListIt it = block.getElemListBegin(),
+                     end = block.getElemListEnd();
+       it != end && !hasFailed(); ++it) {
+    CFGElem *elem = *it;
+    switch (elem->getElemType()) {
+    case CFGElem::ELEM_STMT:
+      CodegenStmt(elem->getStatement());
+      break;
+    case CFGElem::ELEM_DATA_DECL:
+      decl.emitDeclVar(*elem->getDataDescription());
+      break;
+    case CFGElem::ELEM_FILE_DECL:
+      decl.emitFileDeclVar(*elem->getFileDescription());
+      break;
+    case CFGElem::ELEM_REPORT_DECL:
+      decl.emitReportDeclVar(*elem->getReportDescription());
+      break;
+    }
+    if (elem->getElemType() != CFGElem::ELEM_STMT && hasCodegenError())
+      fail(takeCodegenError());
+  }
 }
 
-// GOBACK and EXIT PROGRAM: finalize and return the program's result. Code
-// after it in the same block is unreachable and goes to a fresh block.
-void CGBuilder::emitGoback(IRBuilderBase &b, Function *fn) {
-  b.CreateCall(runtimeLifecycle(*fn->getParent(), "qmcob_finalize", false),
-               {functionAddress(b, fn)});
-  b.CreateRet(ConstantInt::get(fn->getReturnType(), 0));
-}
-
-// STOP RUN: finalize, then jump to the main program's exit frame with 1.
-void CGBuilder::emitStopRun(IRBuilderBase &b, Function *fn) {
-  Module &m = *fn->getParent();
-  b.CreateCall(runtimeLifecycle(m, "qmcob_finalize", false),
-               {functionAddress(b, fn)});
-  GlobalVariable *buf = exitJmpBuf(m);
-  Value *tag = b.CreateInBoundsGEP(buf->getValueType(), buf,
-                                   {b.getInt32(0), b.getInt32(0)});
-  b.CreateCall(longjmpFunc(m), {tag, b.getInt32(1)});
-  b.CreateUnreachable();
-}
-
-// The statement dispatch: kinds without a generator stop the compilation.
-bool CGBuilder::emitStatement(IRBuilderBase &b, Function *fn, Statement *stmt) {
+void CGBuilder::CodegenStmt(Statement *stmt) {
   QM_ASSERT(stmt, "NULL Reference");
+  TopLevel *top = getTop();
   StatementType kind = stmt->getType();
-  const char *known = statementKindName(kind);
-  bool generated = true;
+  unsigned line = stmt->getBeginLineNo();
+  leaveTerminatedBlock();
+  BasicBlock *startBlock = top->getCurrentBlock();
+  Instruction *mark = startBlock->empty() ? nullptr : &startBlock->back();
+
+  if (debugOn() && kind != ST_INNER_EXIT && kind != ST_INNER_WHEN &&
+      kind != ST_INNER_SEARCH_WHEN) {
+    Value *flag = top->lookupSymbol("qmdebug_flag", true, nullptr);
+    QM_ASSERT(flag, "qmdebug_flag is not declared");
+    auto *store = new StoreInst(
+        ConstantInt::get(Type::getInt16Ty(getCtx()), line & 0xFFFF), flag,
+        true, Align(1), currentBlock());
+    if (QmcobDebugInfo *info = top->getDebugInfo())
+      store->setDebugLoc(
+          DILocation::get(getCtx(), line, 0, info->getFunctionNode()));
+  }
+  if (CompileOption::getCompileOptionInstance()->isOptionEnableDebug())
+    top->setCurrentStmtLine(line);
+
   switch (kind) {
-  case ST_GOBACK:
-  case ST_EXIT_PROGRAM:
-    emitGoback(b, fn);
-    break;
-  case ST_STOP:
-    if (static_cast<StopStatement *>(stmt)->getType() == STOP_RUN)
-      emitStopRun(b, fn);
-    else
-      generated = false;
+#define QMCOB_DISPATCH(KIND, StatementClass, GeneratorClass, emitMethod)       \
+  case KIND: {                                                                 \
+    GeneratorClass gen;                                                        \
+    gen.emitMethod(static_cast<StatementClass *>(stmt));                       \
+    break;                                                                     \
+  }
+    QMCOB_STMT_GENERATORS(QMCOB_DISPATCH)
+#undef QMCOB_DISPATCH
+  case ST_CONTINUE:
+  case ST_EXIT:
     break;
   default:
-    generated = false;
+    fail("no code generator for statement kind " +
+         std::to_string(static_cast<unsigned>(kind)) + " (line " +
+         std::to_string(line) + ")");
     break;
   }
-  if (!generated) {
-    ErrorText = std::string("internal: no code generator for statement kind ") +
-                (known ? known : std::to_string(static_cast<unsigned>(kind))) +
-                (known ? " in this form" : "");
-    return false;
-  }
-  // What follows a terminator starts a block of its own.
-  b.SetInsertPoint(BasicBlock::Create(fn->getContext(), "qmdummy_after", fn));
-  return true;
+  PredefVarPool::getPredefPoolInstance()->releaseAll();
+  if (hasCodegenError())
+    fail(takeCodegenError() + " (line " + std::to_string(line) + ")");
+  if (QmcobDebugInfo *info = top->getDebugInfo())
+    info->setLocation(startBlock, mark, static_cast<int>(line));
 }
 
-// "main" of an executable: calls the program and exits with its result.
-void CGBuilder::emitMain(Function *program) {
-  Module &m = *program->getParent();
-  LLVMContext &ctx = m.getContext();
-  Type *i32 = Type::getInt32Ty(ctx);
-  FunctionType *ty = FunctionType::get(
-      i32, {i32, PointerType::getUnqual(Type::getInt8PtrTy(ctx))}, false);
-  Function *mainFn =
-      Function::Create(ty, GlobalValue::ExternalLinkage, "main", m);
-  IRBuilder<> b(BasicBlock::Create(ctx, "entry", mainFn));
-  Value *rc = b.CreateCall(program->getFunctionType(), program, {});
-  b.CreateRet(b.CreateTrunc(rc, i32));
+void CGBuilder::makeSetjmpForExit() {
+  TopLevel *top = getTop();
+  Function *fn = top->getCurrentFunction();
+  QM_ASSERT(fn && top->getCurrentCFGFunction(), "llvm::Function is NULL");
+  CGDecl decl;
+  decl.emitExitJmpBuf();
+  decl.emitSetjmpFuncProtoType();
+  decl.emitLongjmpFuncProtoType();
+
+  BasicBlock *c = currentBlock();
+  Value *isMain = QmcobInitialize().callFunc({functionAddress(fn)});
+  BasicBlock *mainThen = blockAfter("qmdummy_ismain_then", c);
+  BasicBlock *mainEnd = blockAfter("qmdummy_ismain_end", mainThen);
+  BranchInst::Create(mainThen, mainEnd,
+                     new ICmpInst(*c, ICmpInst::ICMP_EQ, isMain, constI32(1)),
+                     c);
+  top->setCurrentBlock(mainThen);
+
+  auto *buf = dyn_cast_or_null<GlobalVariable>(
+      top->lookupSymbol("qmcob_exit_jmpbuf", true, nullptr));
+  QM_ASSERT(buf, "qmcob_exit_jmpbuf is not declared");
+  BasicBlock *jumpThen = blockAfter("qmdummy_exit_setjmp_then", mainThen);
+  BasicBlock *normal = blockAfter("qmdummy_setjmp_return", jumpThen);
+  BasicBlock *abend = blockAfter("qmdummy_setjmp_abend", normal);
+
+  Value *tag = emitGEP(buf->getValueType(), buf, {0, 0}, true);
+  Function *setjmp = top->getModule()->getFunction("_setjmp");
+  QM_ASSERT(setjmp, "_setjmp is not declared");
+  Value *jumped =
+      CallInst::Create(setjmp->getFunctionType(), setjmp, {tag}, "", mainThen);
+  BranchInst::Create(
+      jumpThen, mainEnd,
+      new ICmpInst(*mainThen, ICmpInst::ICMP_NE, jumped, constI32(0)),
+      mainThen);
+
+  BranchInst::Create(
+      normal, abend,
+      new ICmpInst(*jumpThen, ICmpInst::ICMP_EQ, jumped, constI32(1)),
+      jumpThen);
+
+  top->setCurrentBlock(normal);
+  CGStmtGoback().emitStmtGoback(nullptr);
+
+  top->setCurrentBlock(abend);
+  QmcobFinalize().callFunc({functionAddress(fn)});
+  Type *rt = fn->getReturnType();
+  Value *rc = rt->isIntegerTy() ? static_cast<Value *>(ConstantInt::get(rt, 255))
+                                : Constant::getNullValue(rt);
+  ReturnInst::Create(getCtx(), rc, abend);
+
+  top->setCurrentBlock(mainEnd);
+}
+
+void CGBuilder::setParamsWithVaArgs(CFGFunc *func) {
+  QM_ASSERT(func, "NULL Reference");
+  TopLevel *top = getTop();
+  Function *fn = top->getCurrentFunction();
+  Type *valist = top->getValistType();
+  QM_ASSERT(valist, "__va_list is not declared");
+  BasicBlock *c = currentBlock();
+  AllocaInst *slot = emitEntryAlloca(ArrayType::get(valist, 1), 16, "AP");
+  Value *ap = emitGEP(slot->getAllocatedType(), slot, {0, 0}, true);
+  Value *ap2 = emitBitCast(ap, i8PtrTy(), "AP2");
+  llvmVaStart().callFunc({ap2});
+
+  Value *entryNo = top->lookupSymbol("qmcob_entryno", false, fn);
+  QM_ASSERT(entryNo, "qmcob_entryno is not an argument");
+  BasicBlock *dflt = BasicBlock::Create(getCtx(), "qmdummy_sw_default", fn);
+  BasicBlock *swEnd = BasicBlock::Create(getCtx(), "qmdummy_sw_end", fn);
+  BranchInst::Create(swEnd, dflt);
+  SwitchInst *sw = SwitchInst::Create(
+      entryNo, dflt, static_cast<unsigned>(func->getEntryListSize()), c);
+
+  // Places the default and end blocks after the code of the case just made.
+  auto closeCase = [&]() {
+    dflt->moveAfter(currentBlock());
+    swEnd->moveAfter(dflt);
+  };
+
+  BasicBlock *case0 = blockAfter("qmdummy_sw_case0", c);
+  top->setCurrentBlock(case0);
+  std::list<Parameter *> own(func->getParamListBegin(), func->getParamListEnd());
+  setParamsWithVaArgs(ap, &own);
+  BranchInst::Create(swEnd, currentBlock());
+  sw->addCase(cast<ConstantInt>(constI32(0)), case0);
+  closeCase();
+
+  for (CFGEntryListIt it = func->getEntryListBegin(),
+                      end = func->getEntryListEnd();
+       it != end; ++it) {
+    CFGEntry *entry = *it;
+    BasicBlock *bb = blockAfter(
+        "qmdummy_sw_case" + std::to_string(entry->getEntryNo()), currentBlock());
+    top->setCurrentBlock(bb);
+    std::list<Parameter *> params(entry->getParamListBegin(),
+                                  entry->getParamListEnd());
+    setParamsWithVaArgs(ap, &params);
+    CFGBlock *target = entry->getEntryBlock();
+    if (target && target->getLLVMBlock()) {
+      llvmVaEnd().callFunc({ap2});
+      BranchInst::Create(target->getLLVMBlock(), currentBlock());
+    } else {
+      BranchInst::Create(swEnd, currentBlock());
+    }
+    sw->addCase(cast<ConstantInt>(constI32(entry->getEntryNo())), bb);
+    closeCase();
+  }
+
+  top->setCurrentBlock(swEnd);
+  llvmVaEnd().callFunc({ap2});
+}
+
+Value *CGBuilder::setParamsWithVaArgs(Value *ap,
+                                      std::list<Parameter *> *params) {
+  QM_ASSERT(ap && params, "NULL Reference");
+  TopLevel *top = getTop();
+  Type *valist = top->getValistType();
+  Type *i32 = Type::getInt32Ty(getCtx());
+  Type *i8pp = PointerType::getUnqual(i8PtrTy());
+  Value *last = nullptr;
+  for (Parameter *param : *params) {
+    BasicBlock *p = currentBlock();
+    Value *gpAddr = emitGEP(valist, ap, {0, 0}, true);
+    Value *gp = emitLoad(i32, gpAddr, 8);
+    Value *inRegs = new ICmpInst(*p, ICmpInst::ICMP_ULE, gp, constI32(40));
+    BasicBlock *thenB = blockAfter("qmdummy_valist_then", p);
+    BasicBlock *elseB = blockAfter("qmdummy_valist_else", thenB);
+    BasicBlock *endB = blockAfter("qmdummy_valist_end", elseB);
+    BranchInst::Create(thenB, elseB, inRegs, p);
+
+    // The argument came in a register: its slot in the register save area.
+    top->setCurrentBlock(thenB);
+    Value *regArea = emitLoad(i8PtrTy(), emitGEP(valist, ap, {0, 3}, true), 8);
+    Value *regSlot = emitBitCast(
+        GetElementPtrInst::CreateInBounds(Type::getInt8Ty(getCtx()), regArea,
+                                          {gp}, "", thenB),
+        i8pp);
+    Value *next = BinaryOperator::Create(Instruction::Add, gp, constI32(8),
+                                         "offsetmod", thenB);
+    emitStore(next, gpAddr, 4);
+    BranchInst::Create(endB, thenB);
+
+    // The argument came on the stack: the overflow area moves on by 8.
+    top->setCurrentBlock(elseB);
+    Value *ovAddr = emitGEP(valist, ap, {0, 2}, true);
+    Value *ovArea = emitLoad(i8PtrTy(), ovAddr, 8);
+    Value *ovSlot = emitBitCast(ovArea, i8pp);
+    emitStore(GetElementPtrInst::CreateInBounds(Type::getInt8Ty(getCtx()),
+                                                ovArea, {constI32(8)}, "",
+                                                elseB),
+              ovAddr, 4);
+    BranchInst::Create(endB, elseB);
+
+    top->setCurrentBlock(endB);
+    PHINode *slot = PHINode::Create(i8pp, 2, "", endB);
+    slot->addIncoming(regSlot, thenB);
+    slot->addIncoming(ovSlot, elseB);
+    Value *arg = emitLoad(i8PtrTy(), slot, 4);
+    DataDescription *item =
+        param->getExpr() ? param->getExpr()->getDataDescription() : nullptr;
+    QM_ASSERT(item, "NULL Reference");
+    CGDecl decl;
+    Value *holder = decl.emitLinkageDeclVar(*item, true);
+    if (!holder) {
+      codegenInternalError("a USING item that redefines another item is not "
+                           "supported");
+      return nullptr;
+    }
+    emitStore(arg, holder, 8);
+    last = arg;
+  }
+  return last;
 }
 
 } // namespace qmcob

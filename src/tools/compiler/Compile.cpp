@@ -16,6 +16,7 @@
 
 #include "llvm/Bitcode/BitcodeWriter.h"
 #include "llvm/IR/Module.h"
+#include "llvm/IR/Verifier.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -130,7 +131,7 @@ int compile() {
   }
   qmcob::CGBuilder generator(create_main);
   top->setBuilder(&generator);
-  bool generated = generator.Codegen(graph);
+  bool generated = generator.Codegen(*graph);
   top->setBuilder(nullptr);
   if (!generated) {
     std::fprintf(stderr, "qmcbc - %s\n", generator.getErrorText().c_str());
@@ -140,6 +141,16 @@ int compile() {
   llvm::Module *module = top->getModule();
   if (emit_llvmir)
     module->print(llvm::errs(), nullptr);
+  // A module that LLVM would refuse is a fault of the code generator: say
+  // so instead of writing bitcode that llc cannot read.
+  std::string broken;
+  llvm::raw_string_ostream why(broken);
+  if (llvm::verifyModule(*module, &why)) {
+    why.flush();
+    std::fprintf(stderr, "qmcbc - internal: the generated module is not "
+                         "valid\n%s", broken.c_str());
+    return -1;
+  }
   std::error_code ec;
   llvm::raw_fd_ostream out(output_file_name, ec, llvm::sys::fs::OF_None);
   if (ec) {

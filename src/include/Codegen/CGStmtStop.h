@@ -1,0 +1,25 @@
+// STOP RUN and STOP literal. STOP RUN is also the end of the run unit that
+// other generators call for an abnormal end.
+#ifndef QMCOB_CODEGEN_CGSTMTSTOP_H
+#define QMCOB_CODEGEN_CGSTMTSTOP_H
+
+namespace qmcob {
+
+class LiteralExpression;
+class StopStatement;
+
+class CGStmtStop {
+public:
+  void emitStmtStop(StopStatement *stmt);
+  // Finalizes the current program and jumps to the main program's exit
+  // frame with 1 (normal end of the run unit) or 255 (`abnormal`). Without
+  // the flag the block stays open; with it the block is closed by a return
+  // that never runs, and the caller continues in a block of its own.
+  void emitStopRun(bool abnormal);
+  // Shows the literal and waits for one line of operator input.
+  void emitStopLiteral(LiteralExpression *literal);
+};
+
+} // namespace qmcob
+
+#endif

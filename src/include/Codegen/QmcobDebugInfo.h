@@ -1,0 +1,58 @@
+// The debug information of a module (-g): the compile unit, one subprogram
+// per program and the source locations of the generated statements.
+#ifndef QMCOB_CODEGEN_QMCOBDEBUGINFO_H
+#define QMCOB_CODEGEN_QMCOBDEBUGINFO_H
+
+namespace llvm {
+class BasicBlock;
+class DIBuilder;
+class DIFile;
+class DISubprogram;
+class Function;
+class GlobalVariable;
+class Instruction;
+class MDNode;
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class CFGFunc;
+class DataDescription;
+
+class QmcobDebugInfo {
+public:
+  // Creates the builder for the context's module.
+  QmcobDebugInfo();
+
+  void createDebugInfoCompileUnit();
+  void createDebugInfoFile();
+  // The subprogram of the program whose LLVM function is `fn`; it becomes
+  // the scope of the locations until the next program.
+  void createDebugInfoFunction(llvm::Function *fn);
+  // Stamps `line` on the instructions made since `mark` (exclusive; the
+  // whole block when `mark` is null or not in it), from `block` up to the
+  // context's current block in function order. Instructions that already
+  // carry a location are left as they are.
+  void setLocation(llvm::BasicBlock *block, llvm::Instruction *mark, int line);
+  // Gives every instruction of `fn` that has no location yet (stack slots
+  // apart) the subprogram's scope line, so no call stays without one.
+  void locateRest(llvm::Function *fn);
+  void finalizeDebugInfo();
+
+  llvm::DIBuilder *getDIBuilder() const { return Builder; }
+  void setDIBuilder(llvm::DIBuilder *b) { Builder = b; }
+  llvm::MDNode *getFileNode() const { return FileNode; }
+  void setFileNode(llvm::MDNode *n) { FileNode = n; }
+  llvm::MDNode *getFunctionNode() const { return FunctionNode; }
+  void setFunctionNode(llvm::MDNode *n) { FunctionNode = n; }
+
+private:
+  llvm::DIBuilder *Builder;
+  llvm::MDNode *FileNode = nullptr;
+  llvm::MDNode *FunctionNode = nullptr;
+};
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,71 @@
+// STOP RUN and STOP literal.
+#include "Codegen/CGStmtStop.h"
+
+#include "AST/AST.h"
+#include "Analyzer/CFG/CFG.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/CGEmit.h"
+#include "Codegen/LiteralPool.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/IR/Module.h"
+
+using namespace llvm;
+
+namespace qmcob {
+
+void CGStmtStop::emitStmtStop(StopStatement *stmt) {
+  QM_ASSERT(stmt, "NULL Reference");
+  if (stmt->getType() == STOP_RUN) {
+    emitStopRun(false);
+    return;
+  }
+  emitStopLiteral(stmt->getLiteral());
+}
+
+void CGStmtStop::emitStopRun(bool abnormal) {
+  TopLevel *top = getTop();
+  Function *fn = top->getCurrentFunction();
+  QM_ASSERT(fn, "llvm::Function is NULL");
+  QmcobFinalize().callFunc({emitBitCast(fn, i8PtrTy())});
+  auto *buf = dyn_cast_or_null<GlobalVariable>(
+      top->lookupSymbol("qmcob_exit_jmpbuf", true, nullptr));
+  QM_ASSERT(buf, "0 && \"Unreachable\"");
+  Value *tag = emitGEP(buf->getValueType(), buf, {0, 0}, true);
+  Function *longjmp = top->getModule()->getFunction("longjmp");
+  if (!longjmp) {
+    CGDecl decl;
+    decl.emitLongjmpFuncProtoType();
+    longjmp = top->getModule()->getFunction("longjmp");
+  }
+  CallInst::Create(longjmp->getFunctionType(), longjmp,
+                   {tag, constI32(abnormal ? 255 : 1)}, "", currentBlock());
+  if (!abnormal)
+    return;
+  Type *rt = fn->getReturnType();
+  Value *rc = rt->isIntegerTy() ? static_cast<Value *>(ConstantInt::get(rt, 255))
+                                : Constant::getNullValue(rt);
+  ReturnInst::Create(getCtx(), rc, currentBlock());
+}
+
+void CGStmtStop::emitStopLiteral(LiteralExpression *literal) {
+  std::string text;
+  if (auto *num = dyn_cast_or_null<NumericLiteralExpression>(literal))
+    text = num->getData();
+  else if (auto *str = dyn_cast_or_null<NonNumericLiteralExpression>(literal))
+    text = str->getData();
+  else {
+    codegenInternalError("STOP with a figurative constant is not supported");
+    return;
+  }
+  text += '\0';
+  QmcobStop().callFunc({LiteralPool::getLiteralPool()->lookup(text)});
+}
+
+} // namespace qmcob
