@@ -18,9 +18,13 @@ using namespace convtest;
 
 namespace {
 
-// Parses a source; null when it does not parse.
-tarpan::Program *parse(const std::string &path) {
+// Parses a source, optionally with the report writer and the classic
+// statements; null when it does not parse.
+tarpan::Program *parse(const std::string &path, bool reportWriter = false,
+                       bool classic = false) {
   auto *factory = new tarpan::TarpanFactory(); // the tree outlives the test
+  factory->setReportWriter(reportWriter);
+  factory->setClassicCobol(classic);
   testing::internal::CaptureStderr();
   int rc = factory->createParseTree(path);
   testing::internal::GetCapturedStderr();
@@ -170,6 +174,173 @@ TEST(ParsedSource, ComputeFixtureKeepsFunctionAndHandlers) {
     notOn.push_back((*it)->isNotOn());
   EXPECT_EQ(notOn, (std::vector<bool>{false, true}));
   EXPECT_EQ(stmts[1]->getType(), qmcob::ST_STOP);
+}
+
+std::string fileName(qmcob::FileIdentifierExpression *f) {
+  return f && f->getFileName() ? f->getFileName()->getWordData() : "-";
+}
+
+// The indexed file's entry, its records under the FD, the OPEN groups, one
+// CLOSE option per file and the symbolic character, all from source.
+TEST(ParsedSource, FilesFixtureConvertsWhole) {
+  tarpan::Program *tree = parse(std::string(CONVERT_FIXTURES) + "/files.cbl");
+  ASSERT_NE(tree, nullptr);
+  tarpan::ConvertUtil::clearDiagnostics();
+  size_t symbolsBefore = tarpan::ConvertAST::getSymbolicCharCount();
+  qmcob::Program *p = convert(tree);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(tarpan::ConvertUtil::getDiagnostics().empty());
+  // The symbolic character holds in its program only.
+  EXPECT_EQ(tarpan::ConvertAST::getSymbolicCharCount(), symbolsBefore);
+  ASSERT_EQ(p->getSourceUnitListSize(), 1u);
+  qmcob::SourceUnit *u = *p->getSourceUnitListBegin();
+
+  qmcob::EnvironmentDivision *env = u->getEnvironmentDivision();
+  ASSERT_NE(env, nullptr);
+  ASSERT_NE(env->getInputOutputSection(), nullptr);
+  qmcob::InputOutputSection *io = env->getInputOutputSection();
+  ASSERT_EQ(io->getFileControlListSize(), 6u);
+  qmcob::ParaFileControl *idx = *io->getFileControlListBegin();
+  EXPECT_EQ(fileName(idx->getFileName()), "IDX-FILE");
+  ASSERT_NE(idx->getOrganization(), nullptr);
+  EXPECT_EQ(idx->getOrganization()->getType(), qmcob::FOT_INDEXED);
+  ASSERT_NE(idx->getAccess(), nullptr);
+  EXPECT_EQ(idx->getAccess()->getType(), qmcob::FAM_DYNAMIC);
+  ASSERT_NE(idx->getRecordKey(), nullptr);
+  EXPECT_EQ(show(idx->getRecordKey()->getDataName()), "IDX-KEY");
+  qmcob::ParaFileControl *a = *std::next(io->getFileControlListBegin());
+  EXPECT_EQ(fileName(a->getFileName()), "A");
+  EXPECT_EQ(a->getOrganization(), nullptr);
+  EXPECT_EQ(a->getRecordKey(), nullptr);
+  ASSERT_NE(env->getConfigurationSection(), nullptr);
+  ASSERT_NE(env->getConfigurationSection()->getSpecialNames(), nullptr);
+  EXPECT_EQ(
+      env->getConfigurationSection()->getSpecialNames()->getSymbolicListSize(),
+      1u);
+
+  // The FD's records in source order, file storage down to the fields.
+  qmcob::DataDivision *data = u->getDataDivision();
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->getFileSectionSize(), 6u);
+  qmcob::FileDescription *fd = *data->getFileSectionBegin();
+  EXPECT_EQ(fd->getType(), qmcob::FDT_FD);
+  EXPECT_EQ(fd->getFileName()->getWordData(), "IDX-FILE");
+  EXPECT_EQ(names(fd->getRecordDesc()),
+            (std::vector<std::string>{"IDX-REC", "IDX-ALT"}));
+  std::vector<std::string> stored;
+  for (qmcob::DataDescription *rec : *fd->getRecordDesc()) {
+    std::vector<qmcob::DataDescription *> items = {rec};
+    if (rec->getChildrenSize())
+      items.insert(items.end(), rec->getChildrenBegin(), rec->getChildrenEnd());
+    for (qmcob::DataDescription *d : items)
+      stored.push_back(d->getDataName()->getWordData() + ":" +
+                       std::to_string(d->getStorageType()) +
+                       (d->getFileDescription() == fd ? "" : " elsewhere"));
+  }
+  const std::string file = std::to_string(qmcob::STORAGE_FILE);
+  EXPECT_EQ(stored, (std::vector<std::string>{
+                        "IDX-REC:" + file, "IDX-KEY:" + file,
+                        "IDX-DATA:" + file, "IDX-ALT:" + file}));
+
+  ASSERT_NE(u->getProcDivision(), nullptr);
+  std::vector<qmcob::Statement *> stmts = statementsOf(u->getProcDivision());
+  ASSERT_EQ(stmts.size(), 4u);
+  ASSERT_EQ(stmts[0]->getType(), qmcob::ST_OPEN);
+  auto *open = static_cast<qmcob::OpenStatement *>(stmts[0]);
+  std::string groups;
+  for (auto g = open->getItemListBegin(); g != open->getItemListEnd(); ++g) {
+    groups += std::to_string((*g)->getType()) + ":";
+    for (auto f = (*g)->getFileListBegin(); f != (*g)->getFileListEnd(); ++f)
+      groups += fileName((*f)->getFileName()) + " ";
+  }
+  EXPECT_EQ(groups, std::to_string(qmcob::OIT_INPUT) + ":A B " +
+                        std::to_string(qmcob::OIT_OUTPUT) + ":C ");
+
+  ASSERT_EQ(stmts[1]->getType(), qmcob::ST_CLOSE);
+  auto *close = static_cast<qmcob::CloseStatement *>(stmts[1]);
+  std::vector<std::pair<std::string, qmcob::CloseOption>> options;
+  for (auto f = close->getCloseFileListBegin();
+       f != close->getCloseFileListEnd(); ++f)
+    options.push_back({fileName((*f)->getFileName()), (*f)->getOption()});
+  EXPECT_EQ(options,
+            (std::vector<std::pair<std::string, qmcob::CloseOption>>{
+                {"A", qmcob::CLO_PLAIN},
+                {"B", qmcob::CLO_REEL},
+                {"C", qmcob::CLO_REEL_REMOVAL},
+                {"D", qmcob::CLO_REEL_NO_REWIND},
+                {"E", qmcob::CLO_NO_REWIND},
+                {"IDX-FILE", qmcob::CLO_LOCK}}));
+
+  // MOVE BELL: the name is a figurative constant, not a data reference.
+  ASSERT_EQ(stmts[2]->getType(), qmcob::ST_MOVE);
+  qmcob::Expression *bell =
+      static_cast<qmcob::MoveStatement *>(stmts[2])->getSource();
+  ASSERT_NE(bell, nullptr);
+  ASSERT_EQ(bell->getExprType(), qmcob::ET_FIGURATIVE_LITERAL);
+  auto *fig = static_cast<qmcob::FigurativeLiteralExpression *>(bell);
+  EXPECT_EQ(fig->getFigurativeType(), qmcob::FT_SYMBOLIC);
+  EXPECT_EQ(fig->getSymbolName(), "BELL");
+}
+
+// The report's two groups with their lines, LINE +2 as a unary plus, the
+// VALUE that PRESENT WHEN governs, and EXAMINE TALLYING UNTIL FIRST.
+TEST(ParsedSource, ReportFixtureConvertsWhole) {
+  tarpan::Program *tree =
+      parse(std::string(CONVERT_FIXTURES) + "/report.cbl", true, true);
+  ASSERT_NE(tree, nullptr);
+  tarpan::ConvertUtil::clearDiagnostics();
+  qmcob::Program *p = convert(tree);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(tarpan::ConvertUtil::getDiagnostics().empty());
+  qmcob::SourceUnit *u = *p->getSourceUnitListBegin();
+  ASSERT_NE(u->getDataDivision(), nullptr);
+  ASSERT_EQ(u->getDataDivision()->getReportSectionSize(), 1u);
+  qmcob::ReportDescription *rd = *u->getDataDivision()->getReportSectionBegin();
+  EXPECT_EQ(rd->getReportName()->getWordData(), "RPT");
+  ASSERT_EQ(rd->getRecordListSize(), 2u);
+  qmcob::ReportDataDescription *dl = *rd->getRecordListBegin();
+  qmcob::ReportDataDescription *tl = *std::next(rd->getRecordListBegin());
+  EXPECT_EQ(dl->getDataName()->getWordData(), "DL");
+  EXPECT_EQ(tl->getDataName()->getWordData(), "TL");
+  EXPECT_EQ(dl->getStorageType(), qmcob::STORAGE_REPORT);
+  ASSERT_EQ(dl->getChildrenSize(), 2u);
+  EXPECT_EQ(tl->getChildrenSize(), 0u);
+
+  ASSERT_NE(dl->getLineClause(), nullptr);
+  ASSERT_EQ(dl->getLineClause()->getNumbersListSize(), 1u);
+  qmcob::Expression *line = *dl->getLineClause()->getNumbersListBegin();
+  ASSERT_EQ(line->getExprType(), qmcob::ET_ARITHMETIC);
+  EXPECT_EQ(
+      static_cast<qmcob::ArithmeticExpression *>(line)->getArithmeticExprType(),
+      qmcob::AET_UNARY_PLUS);
+  ASSERT_NE(tl->getLineClause(), nullptr);
+  EXPECT_EQ((*tl->getLineClause()->getNumbersListBegin())->getExprType(),
+            qmcob::ET_NUMERIC_LITERAL);
+
+  auto *governed =
+      static_cast<qmcob::ReportDataDescription *>(*dl->getChildrenBegin());
+  EXPECT_EQ(governed->getReportValueClause(), nullptr);
+  ASSERT_EQ(governed->getClausePresentWhenListSize(), 1u);
+  qmcob::ClausePresentWhen *when = *governed->getClausePresentWhenListBegin();
+  EXPECT_EQ(when->getWhenType(), qmcob::RPW_PRESENT_WHEN);
+  EXPECT_EQ(show(when->getPresentCond()), "X=1");
+  ASSERT_NE(when->getValue(), nullptr);
+  ASSERT_EQ(when->getValue()->getPhraseValSize(), 1u);
+  qmcob::Expression *a = (*when->getValue()->getPhraseValBegin())->getLiteral1();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->getExprType(), qmcob::ET_NONNUMERIC_LITERAL);
+  EXPECT_NE(tl->getReportValueClause(), nullptr);
+
+  ASSERT_NE(u->getProcDivision(), nullptr);
+  std::vector<qmcob::Statement *> stmts = statementsOf(u->getProcDivision());
+  ASSERT_EQ(stmts.size(), 2u);
+  ASSERT_EQ(stmts[0]->getType(), qmcob::ST_EXAMINE);
+  auto *examine = static_cast<qmcob::ExamineStatement *>(stmts[0]);
+  EXPECT_EQ(examine->getExamType(), qmcob::EXA_TALLYING);
+  EXPECT_EQ(examine->getOptionType(), qmcob::EXO_UNTIL_FIRST);
+  EXPECT_EQ(show(examine->getExamineExpr()), "Y");
+  EXPECT_NE(examine->getOptExpr(), nullptr);
+  EXPECT_EQ(examine->getByExpr(), nullptr);
 }
 
 // One module of the CCVS-85 suite: its program prefix, and whether the
