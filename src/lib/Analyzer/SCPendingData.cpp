@@ -8,8 +8,5 @@ using namespace qmcob;
 #define QMCOB_ACCEPTING_CHECK(Class)                                           \
   bool SemanticChecker::semanticCheck(Class &) { return true; }
 
-// Divisions and descriptions.
-QMCOB_ACCEPTING_CHECK(EnvironmentDivision)
-QMCOB_ACCEPTING_CHECK(DataDescription)
-QMCOB_ACCEPTING_CHECK(FileDescription)
+// Descriptions.
 QMCOB_ACCEPTING_CHECK(ReportDescription)

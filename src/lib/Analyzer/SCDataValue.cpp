@@ -1,0 +1,590 @@
+// VALUE clauses: symbolic characters turned into literals, clauses without
+// effect removed, the literal against the item's category, PICTURE and usage,
+// condition-name values, and whether a record's initial image is all zero
+// bytes.
+#include "Analyzer/SemanticChecker.h"
+
+#include "AST/CompileOption.h"
+#include "Analyzer/TopLevel.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <cstdlib>
+
+using namespace qmcob;
+using llvm::dyn_cast;
+using llvm::dyn_cast_or_null;
+using llvm::isa;
+
+namespace {
+
+// The ASCII code of each EBCDIC character, indexed by the EBCDIC code; the
+// same table as the runtime's.
+const unsigned char EbcdicToAscii[256] = {
+    0x00, 0x01, 0x02, 0x03, 0x05, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0B,
+    0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0xE5, 0x00, 0x08, 0x00,
+    0x18, 0x00, 0x00, 0x00, 0x2A, 0x1D, 0x3B, 0x1F, 0xE0, 0xE1, 0xE2, 0xE3,
+    0xE4, 0x0A, 0xE6, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF,
+    0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB,
+    0xFC, 0xFD, 0xFE, 0x1A, 0x20, 0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86,
+    0x87, 0x88, 0x5B, 0x2E, 0x3C, 0x28, 0x2B, 0x7C, 0x26, 0x89, 0x8A, 0x8B,
+    0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x91, 0x21, 0x24, 0x2A, 0x29, 0x3B, 0x5E,
+    0x2D, 0x2F, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x5D, 0x2C,
+    0x25, 0x5F, 0x3E, 0x3F, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xA1,
+    0xA2, 0x60, 0x3A, 0x23, 0x40, 0x27, 0x3D, 0x22, 0xA3, 0x61, 0x62, 0x63,
+    0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9,
+    0xAA, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71, 0x72, 0xAB, 0xAC,
+    0xAD, 0xAE, 0xAF, 0xB0, 0xB1, 0x7E, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78,
+    0x79, 0x7A, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA, 0xBB,
+    0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7,
+    0x7B, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0xC8, 0xC9,
+    0xCA, 0xCB, 0xCC, 0xCD, 0x7D, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50,
+    0x51, 0x52, 0xCE, 0xCF, 0xD0, 0xD1, 0xD2, 0xD3, 0x5C, 0xD4, 0x53, 0x54,
+    0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA,
+    0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0xDB, 0xDC,
+    0xDD, 0xDE, 0xDF, 0xFF};
+
+ParaSpecialNames *currentSpecialNames() {
+  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+  if (!unit || !unit->getEnvironmentDivision())
+    return nullptr;
+  ConfigurationSection *config =
+      unit->getEnvironmentDivision()->getConfigurationSection();
+  return config ? config->getSpecialNames() : nullptr;
+}
+
+// The lowest and highest character of the program collating sequence.
+void collatingBounds(int &low, int &high) {
+  low = 0;
+  high = 255;
+  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+  if (!unit || !unit->getEnvironmentDivision())
+    return;
+  ConfigurationSection *config =
+      unit->getEnvironmentDivision()->getConfigurationSection();
+  if (!config || !config->getObjectComputer() ||
+      !config->getObjectComputer()->getSequence() || !config->getSpecialNames())
+    return;
+  Word *name = config->getObjectComputer()->getSequence()->getSequence();
+  ParaSpecialNames *special = config->getSpecialNames();
+  if (!name || special->getAlphabetListSize() == 0)
+    return;
+  for (auto it = special->getAlphabetListBegin();
+       it != special->getAlphabetListEnd(); ++it)
+    if ((*it)->getAlphabetName() &&
+        (*it)->getAlphabetName()->getWordData() == name->getWordData()) {
+      low = static_cast<unsigned char>((*it)->getLowValue());
+      high = static_cast<unsigned char>((*it)->getHighValue());
+    }
+}
+
+FigurativeType figurativeType(const LiteralExpression *lit) {
+  auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(lit);
+  return fig ? fig->getFigurativeType() : FT_NONE;
+}
+
+// The category of a literal; none for a figurative constant that has none.
+DataCategory literalCategory(const LiteralExpression *lit) {
+  if (auto *fig = dyn_cast<FigurativeLiteralExpression>(lit)) {
+    FigurativeType t = fig->getFigurativeType();
+    if (t == FT_NONE || t == FT_SYMBOLIC || (t == FT_ALL && !fig->getLiteral()))
+      return DC_NONE;
+    if (t == FT_ALL)
+      return literalCategory(fig->getLiteral());
+  }
+  return lit->getDataCategory();
+}
+
+bool isNonNumericKind(const LiteralExpression *lit,
+                      std::initializer_list<NonNumericLiteralType> kinds) {
+  auto *n = dyn_cast_or_null<NonNumericLiteralExpression>(lit);
+  if (!n)
+    return false;
+  for (NonNumericLiteralType k : kinds)
+    if (n->getLiteralType() == k)
+      return true;
+  return false;
+}
+
+// Whether the item is in an area whose VALUE clauses have no effect.
+bool isValueless(const DataDescription &d) {
+  return d.getStorageType() == STORAGE_FILE ||
+         d.getStorageType() == STORAGE_LINKAGE;
+}
+
+// A PICTURE X(n) for a report item that has a literal but no PICTURE.
+ClausePicture *alphanumericPicture(int n) {
+  return new ClausePicture(
+      new Node(), new Word(new Node(), "X(" + std::to_string(n) + ")", ""));
+}
+
+// The number of "0" characters that end `text`.
+int trailingZeros(const std::string &text) {
+  int n = 0;
+  for (size_t i = text.size(); i > 0 && text[i - 1] == '0'; --i)
+    ++n;
+  return n;
+}
+
+} // namespace
+
+FigurativeLiteralExpression *
+SemanticChecker::convertSymbolicCharacter(Word *word) {
+  ParaSpecialNames *special = currentSpecialNames();
+  ClauseSymbolic *clause =
+      special ? special->findClauseSymbolicByWord(word) : nullptr;
+  if (!clause) {
+    errorHandler.PushError(ERR_3140, word);
+    return nullptr;
+  }
+  long long ordinal = 0;
+  for (auto p = clause->getSymbolicListBegin(); p != clause->getSymbolicListEnd();
+       ++p) {
+    PhrsSymbolic *phrase = *p;
+    if (phrase->getSourceListSize() == 0 || phrase->getIntegerListSize() == 0)
+      continue;
+    auto n = phrase->getSourceListBegin();
+    auto i = phrase->getIntegerListBegin();
+    for (; n != phrase->getSourceListEnd() && i != phrase->getIntegerListEnd();
+         ++n, ++i)
+      if ((*n)->getWordData() == word->getWordData())
+        ordinal = std::strtoll((*i)->getData().c_str(), nullptr, 10);
+  }
+  // An ordinal outside the 256 positions has been reported by the SYMBOLIC
+  // CHARACTERS check; it names no character.
+  if (ordinal < 1 || ordinal > 256)
+    return nullptr;
+  int code = static_cast<int>(ordinal - 1);
+  if (Word *alphabetName = clause->getAlphabetName()) {
+    ClauseAlphabet *alphabet = special->findClauseAlphabetByWord(alphabetName);
+    if (!alphabet)
+      code = 0;
+    else if (alphabet->getType() == ALT_EBCDIC)
+      code = EbcdicToAscii[code];
+  }
+  std::string text = "\"";
+  text += static_cast<char>(code);
+  if (code == '"')
+    text += '"';
+  text += '"';
+  auto *literal = new NonNumericLiteralExpression(word, text);
+  return new FigurativeLiteralExpression(word, FT_ALL, literal);
+}
+
+bool SemanticChecker::checkClauseValue(ClauseValue *value) {
+  bool ok = true;
+  if (!value || value->getPhraseValSize() == 0)
+    return true;
+  for (auto it = value->getPhraseValBegin(); it != value->getPhraseValEnd();
+       ++it) {
+    PhraseValue *phrase = *it;
+    if (Word *w = phrase->getWord1()) {
+      FigurativeLiteralExpression *lit = convertSymbolicCharacter(w);
+      if (!lit) {
+        ok = false;
+        continue;
+      }
+      phrase->setLiteral1(lit);
+      phrase->setWord1(nullptr);
+    }
+    if (Word *w = phrase->getWord2()) {
+      FigurativeLiteralExpression *lit = convertSymbolicCharacter(w);
+      if (!lit) {
+        ok = false;
+        continue;
+      }
+      phrase->setLiteral2(lit);
+      phrase->setWord2(nullptr);
+    }
+  }
+  return ok;
+}
+
+bool SemanticChecker::checkClauseValue(DataDescription &desc) {
+  ClauseValue *value = desc.getValue();
+  if (!checkClauseValue(value))
+    return false;
+  LiteralExpression *literal = nullptr;
+  if (value->getPhraseValSize() > 0)
+    literal = (*value->getPhraseValBegin())->getLiteral1();
+
+  if (isValueless(desc)) {
+    if (desc.getLevelNum() == 88)
+      return true;
+    desc.setValue(nullptr);
+  }
+  bool ok = true;
+  if (desc.getExternal()) {
+    errorHandler.PushError(ERR_3290, &desc);
+    ok = false;
+  }
+  if (desc.getRedefines()) {
+    desc.setValue(nullptr);
+    return true;
+  }
+  for (DataDescription *a = desc.getParent(); a; a = a->getParent()) {
+    bool external = a->getExternal() != nullptr;
+    if (external) {
+      errorHandler.PushError(ERR_3290, &desc);
+      ok = false;
+    }
+    if (a->getRedefines()) {
+      desc.setValue(nullptr);
+      return true;
+    }
+    if (external)
+      break;
+  }
+
+  if (desc.getLevelNum() != 88) {
+    if (desc.isGroupItem()) {
+      if (value->isListValue()) {
+        errorHandler.PushError(ERR_3281, &desc);
+        ok = false;
+      }
+      if (literal && (figurativeType(literal) == FT_NULL ||
+                      (!isa<FigurativeLiteralExpression>(literal) &&
+                       !isa<NonNumericLiteralExpression>(literal)))) {
+        errorHandler.PushError(ERR_3281, literal);
+        ok = false;
+      }
+      for (auto it = desc.getChildrenBegin(); it != desc.getChildrenEnd();
+           ++it)
+        ok &= checkGroupValue(*it);
+    }
+    if (literal)
+      ok &= checkLiteralValue(desc, literal);
+    return ok;
+  }
+
+  DataDescription *variable = desc.getCondNameParent();
+  for (auto it = value->getPhraseValBegin(); it != value->getPhraseValEnd();
+       ++it) {
+    PhraseValue *phrase = *it;
+    LiteralExpression *first = phrase->getLiteral1();
+    if (!first) {
+      errorHandler.PushError(ERR_3204, &desc);
+      return false;
+    }
+    if (!semanticCheck(*first))
+      return false;
+    DataCategory l = literalCategory(first);
+    if (variable) {
+      DataCategory v = variable->getDataCategory();
+      bool pass = l == v;
+      if (!pass && isa<FigurativeLiteralExpression>(first) &&
+          v == DC_ALPHANUMERIC)
+        pass = figurativeType(first) == FT_ZERO;
+      else if (!pass)
+        pass = (l == DC_ALPHANUMERIC &&
+                (v == DC_ALPHABETIC || v == DC_ALPHANUMERIC_EDITED ||
+                 v == DC_NUMERIC_EDITED)) ||
+               (l == DC_NUMERIC && v == DC_NUMERIC_EDITED);
+      if (!pass) {
+        errorHandler.PushError(ERR_3295, &desc);
+        ok = false;
+      }
+    }
+    if (LiteralExpression *second = phrase->getLiteral2()) {
+      if (!semanticCheck(*second))
+        return false;
+      if (literalCategory(second) != l) {
+        errorHandler.PushError(ERR_3294, &desc);
+        ok = false;
+      }
+    }
+  }
+  return ok;
+}
+
+bool SemanticChecker::checkGroupValue(DataDescription *desc) {
+  bool ok = true;
+  if (desc->isGroupItem())
+    for (auto it = desc->getChildrenBegin(); it != desc->getChildrenEnd(); ++it)
+      ok &= checkGroupValue(*it);
+  if (desc->getJustified() || desc->getSynchronized()) {
+    errorHandler.PushError(ERR_3282, desc);
+    ok = false;
+  }
+  if (desc->getUsageType() != USAGE_DISPLAY) {
+    errorHandler.PushError(ERR_3286, desc);
+    ok = false;
+  }
+  if (desc->getValue()) {
+    errorHandler.PushError(ERR_3283, desc);
+    ok = false;
+  }
+  return ok;
+}
+
+bool SemanticChecker::checkLiteralValue(DataDescription &desc,
+                                        LiteralExpression *literal) {
+  bool ok = true;
+  // A report that ends the check skips the zero-image decision.
+  auto end = [&](ErrorCode code, Node *where) {
+    errorHandler.PushError(code, where);
+    return false;
+  };
+  auto fail = [&](ErrorCode code, Node *where) {
+    errorHandler.PushError(code, where);
+    ok = false;
+  };
+  ClausePicture *pic = desc.getPicture();
+  bool report = desc.getType() == DESC_REPORT;
+  auto *numeric = dyn_cast<NumericLiteralExpression>(literal);
+  auto *text = dyn_cast<NonNumericLiteralExpression>(literal);
+  auto *fig = dyn_cast<FigurativeLiteralExpression>(literal);
+  bool comma = TopLevel::getTopLevelInstance("")->getIsDecimalPointComma();
+  // ALL followed by a figurative constant is that constant (ALL ZEROS is
+  // ZEROS), whatever the item's category.
+  if (fig && fig->getFigurativeType() == FT_ALL)
+    if (auto *inner =
+            dyn_cast_or_null<FigurativeLiteralExpression>(fig->getLiteral())) {
+      fig->setFigurativeType(inner->getFigurativeType());
+      fig->setLiteral(nullptr);
+    }
+
+  switch (desc.getDataCategory()) {
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHANUMERIC_EDITED:
+    if (text) {
+      long long capacity;
+      if (desc.isGroupItem()) {
+        capacity = static_cast<long long>(desc.getAllocSize());
+      } else if (pic) {
+        capacity = pic->getSize();
+      } else if (report) {
+        desc.setPicture(alphanumericPicture(text->getLength()));
+        capacity = desc.getPicture()->getSize();
+      } else {
+        return end(ERR_3242, &desc);
+      }
+      if (text->getLiteralType() == NNLT_PLAIN && text->getLength() > capacity)
+        return end(ERR_3292, &desc);
+    } else if (fig) {
+      FigurativeType t = fig->getFigurativeType();
+      if (t == FT_NONE || t == FT_NULL)
+        fail(ERR_3325, &desc);
+    } else if (numeric) {
+      fail(ERR_3293, &desc);
+    }
+    break;
+
+  case DC_NUMERIC:
+    if (numeric) {
+      if (comma)
+        numeric->convertDecimalPoint(numeric->getData());
+      if (!pic)
+        break; // a RENAMES of a numeric item: judged by its own entry
+      int intAllowed = pic->getDigitNum() - pic->getScale();
+      int intWritten = numeric->getDigitsNum() - numeric->getScale() -
+                       numeric->getZeroCount();
+      int decAllowed =
+          pic->getPSize() != 0 && !pic->isPFront() ? 0 : pic->getScale();
+      int decWritten = numeric->getScale();
+      if (decWritten > 0)
+        decWritten -= trailingZeros(numeric->getData());
+      if (numeric->isSigned() && !pic->isSigned())
+        return end(ERR_3293, &desc);
+      long long whole = std::strtoll(numeric->getData().c_str(), nullptr, 10);
+      // Digits after the decimal point that the item cannot hold are lost
+      // whatever the integer part, so they are reported even when it is 0.
+      if ((intWritten > intAllowed && whole != 0) || decWritten > decAllowed)
+        return end(ERR_3292, &desc);
+    } else if (fig) {
+      if (fig->getFigurativeType() != FT_ZERO)
+        fail(ERR_3325, &desc);
+    } else if (text) {
+      fail(ERR_3293, &desc);
+    }
+    break;
+
+  case DC_NUMERIC_EDITED:
+    if (text) {
+      if (!pic) {
+        if (!report)
+          return end(ERR_3242, &desc);
+        desc.setPicture(alphanumericPicture(text->getLength()));
+        pic = desc.getPicture();
+      }
+      if (pic->getSize() < text->getLength())
+        fail(ERR_3292, literal);
+    } else if (numeric) {
+      if (comma)
+        numeric->convertDecimalPoint(numeric->getData());
+      if (!pic) {
+        if (!report)
+          return end(ERR_3242, &desc);
+        desc.setPicture(alphanumericPicture(numeric->getScale() +
+                                            numeric->getDigitsNum()));
+        pic = desc.getPicture();
+      }
+      if (numeric->getDigitsNum() - numeric->getZeroCount() >
+          pic->getDigitNum())
+        fail(ERR_3292, literal);
+    }
+    break;
+
+  case DC_NATIONAL: {
+    bool pass = isNonNumericKind(literal, {NNLT_NATIONAL, NNLT_NATIONAL_HEX});
+    if (fig) {
+      switch (fig->getFigurativeType()) {
+      case FT_ZERO:
+      case FT_SPACE:
+      case FT_HIGH_VALUE:
+      case FT_LOW_VALUE:
+      case FT_QUOTE:
+        fig->setIsNational(true);
+        pass = true;
+        break;
+      case FT_ALL:
+        fig->setIsNational(true);
+        pass = fig->getLiteral() && semanticCheck(*fig->getLiteral()) &&
+               isNonNumericKind(fig->getLiteral(),
+                                {NNLT_NATIONAL, NNLT_NATIONAL_HEX});
+        break;
+      default:
+        break;
+      }
+    }
+    if (!pass)
+      fail(ERR_3576, &desc);
+    break;
+  }
+
+  case DC_DBCS: {
+    bool pass = isNonNumericKind(literal, {NNLT_DBCS});
+    if (fig) {
+      FigurativeType t = fig->getFigurativeType();
+      if (t == FT_SPACE)
+        pass = true;
+      else if (t == FT_ALL)
+        pass = fig->getLiteral() && semanticCheck(*fig->getLiteral()) &&
+               isNonNumericKind(fig->getLiteral(), {NNLT_DBCS});
+    }
+    if (!pass)
+      fail(ERR_3284, &desc);
+    break;
+  }
+
+  case DC_INTERNAL_FLOATING_POINT:
+    if (fig && fig->getFigurativeType() != FT_ZERO)
+      fail(ERR_3325, &desc);
+    else if (text)
+      fail(ERR_3296, &desc);
+    break;
+
+  case DC_POINTER:
+    if (fig) {
+      if (fig->getFigurativeType() != FT_NULL)
+        fail(ERR_3325, &desc);
+    } else {
+      fail(ERR_3297, &desc);
+    }
+    break;
+
+  default:
+    break;
+  }
+  checkHaveNullValue(desc, literal);
+  return ok;
+}
+
+void SemanticChecker::checkHaveNullValue(DataDescription &desc,
+                                         LiteralExpression *literal) {
+  DataCategory cat = desc.getDataCategory();
+  FigurativeType fig = figurativeType(literal);
+  bool zero = false;
+  switch (cat) {
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_NUMERIC_EDITED:
+    if (auto *text = dyn_cast<NonNumericLiteralExpression>(literal))
+      zero = text->getLiteralType() == NNLT_HEX &&
+             text->getData().find_first_not_of('0') == std::string::npos;
+    break;
+  case DC_NUMERIC:
+  case DC_INTERNAL_FLOATING_POINT: {
+    UsageType u = desc.getUsageType();
+    if (u == USAGE_DISPLAY || u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL)
+      break;
+    if (auto *n = dyn_cast<NumericLiteralExpression>(literal))
+      zero = getLongLongFromNumericLiteral(n) == 0;
+    else
+      zero = fig == FT_ZERO;
+    break;
+  }
+  case DC_POINTER:
+    zero = fig == FT_NULL;
+    break;
+  default:
+    break;
+  }
+  if (!zero) {
+    int low, high;
+    collatingBounds(low, high);
+    zero = fig == FT_NULL || (fig == FT_LOW_VALUE && low == 0) ||
+           (fig == FT_HIGH_VALUE && high == 0);
+  }
+  if (!zero && desc.getStorageType() == STORAGE_WORKING)
+    desc.getRootDesc()->setHaveValue(true);
+}
+
+std::int64_t
+SemanticChecker::getLongLongFromNumericLiteral(NumericLiteralExpression *lit) {
+  std::string text = lit->getData();
+  switch (lit->getLiteralType()) {
+  case NLT_INTEGER:
+    return std::strtoll(text.c_str(), nullptr, 10);
+  case NLT_FIXED: {
+    size_t dot = text.find('.');
+    if (dot != std::string::npos)
+      text.erase(dot, 1);
+    return std::strtoll(text.c_str(), nullptr, 10);
+  }
+  case NLT_FLOAT: {
+    double v = std::strtod(text.c_str(), nullptr);
+    size_t e = text.find_first_of("Ee");
+    std::string mantissa = text.substr(0, e);
+    long long exponent =
+        e == std::string::npos ? 0 : std::strtoll(text.c_str() + e + 1, nullptr, 10);
+    size_t dot = mantissa.find('.');
+    long long fraction =
+        dot == std::string::npos
+            ? 0
+            : static_cast<long long>(mantissa.size()) -
+                  static_cast<long long>(dot + 1);
+    long long k = exponent + fraction;
+    // Beyond 18 places the value no longer fits; only its being zero counts.
+    for (long long i = 0; i < k && i < 19; ++i)
+      v *= 10;
+    lit->setScale(static_cast<int>(k));
+    if (v >= 9.2e18 || v <= -9.2e18)
+      return v > 0 ? INT64_MAX : INT64_MIN;
+    return static_cast<std::int64_t>(v);
+  }
+  default:
+    return 0;
+  }
+}
+
+bool SemanticChecker::checkInitSpace(DataDescription &desc) {
+  if (desc.isGroupItem())
+    return true;
+  if (desc.getUsageType() != USAGE_DISPLAY ||
+      desc.getStorageType() != STORAGE_WORKING)
+    return false;
+  switch (desc.getDataCategory()) {
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC:
+  case DC_NUMERIC:
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_NUMERIC_EDITED:
+    desc.getRootDesc()->setHaveValue(true);
+    return true;
+  default:
+    return false;
+  }
+}
