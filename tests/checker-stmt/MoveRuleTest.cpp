@@ -39,6 +39,10 @@ const std::vector<std::string> Storage = {
     "01  W-INDEX    USAGE INDEX.",
     "01  W-GROUP.",
     "    05  W-SUB  PIC X(4).",
+    "66  W-RENAMED  RENAMES W-SUB.",
+    "01  W-NUMGRP.",
+    "    05  W-NSUB PIC 9(3).",
+    "66  W-NUMREN   RENAMES W-NSUB.",
 };
 
 struct MoveCase {
@@ -73,6 +77,9 @@ const MoveCase Cases[] = {
     {"W-GROUP", "W-ZONED", MR_GROUP, 0},
     {"W-ALNUM", "W-GROUP", MR_GROUP, 0},
     {"1.5", "W-GROUP", MR_GROUP, 0},
+    // A level-66 item of one elementary item is moved as that item.
+    {"W-NUMREN", "W-ALNUM", MR_STRING, 0},
+    {"W-RENAMED", "W-ALNUM", MR_STRING, 0},
     // Alphanumeric into numeric.
     {"'123'", "W-ZONED", MR_NUMERIC, 0},
     {"'12A'", "W-ZONED", MR_NUMERIC, 1},

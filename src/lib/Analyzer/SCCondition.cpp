@@ -173,6 +173,13 @@ bool SemanticChecker::checkCompareable(Expression *left, Expression *right,
   if (lc >= DC_ALPHABETIC && lc <= DC_INDEX && rc >= DC_ALPHABETIC &&
       rc <= DC_INDEX)
     cell = CompareTable[lc - 1][rc - 1];
+  // An integer compares with an alphabetic operand as its digits, as it
+  // does with an alphanumeric one.
+  if (cell == C_NO && ((lc == DC_ALPHABETIC && rc == DC_NUMERIC &&
+                        right->isInteger()) ||
+                       (rc == DC_ALPHABETIC && lc == DC_NUMERIC &&
+                        left->isInteger())))
+    cell = C_YES;
   switch (cell) {
   case C_YES:
     return true;

@@ -202,9 +202,14 @@ bool isIntegerSource(const Expression *e, DataCategory c) {
     return fig->getFigurativeType() == FT_ZERO;
   // A numeric item scaled by P positions to the right of its digits holds
   // integers too.
-  if (DataDescription *item = dataItem(e))
-    if (c == DC_NUMERIC && item->getPicture())
-      return item->getPicture()->getScale() <= 0;
+  DataDescription *item = dataItem(e);
+  // A level-66 item that renames one elementary item has that item's
+  // PICTURE.
+  if (item && !item->getPicture() && item->getRenames() &&
+      !item->getRenames()->getToData())
+    item = dataItem(item->getRenames()->getFromData());
+  if (item && c == DC_NUMERIC && item->getPicture())
+    return item->getPicture()->getScale() <= 0;
   return e->isInteger();
 }
 
