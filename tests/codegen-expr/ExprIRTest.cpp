@@ -619,6 +619,77 @@ TEST(ExprIRTest, WhenCompiledIsOneStampForTheCompilation) {
   EXPECT_EQ(CGExpr::getCompileTimeStamp().size(), 21u);
 }
 
+TEST(ExprIRTest, ConversionsBetweenValueForms) {
+  {
+    // An integer of scale 2 becomes a double divided by 100; an unsigned
+    // one converts as unsigned.
+    ExprFixture fx;
+    for (bool isSigned : {true, false}) {
+      CGExpr src;
+      src.setDataCategory(DC_NUMERIC);
+      src.setStorageType(EVS_INT32);
+      src.setScale(2);
+      src.setIsSigned(isSigned);
+      CGExpr fp;
+      llvm::Value *v = fp.conversionExprToFP(fx.i32(150), src);
+      EXPECT_EQ(fp.getStorageType(), EVS_DOUBLE);
+      EXPECT_NE(CodegenFixture::print(v).find("fdiv double"),
+                std::string::npos)
+          << CodegenFixture::print(v);
+    }
+    std::string text = fx.functionText();
+    EXPECT_NE(text.find("sitofp i32 150"), std::string::npos) << text;
+    EXPECT_NE(text.find("uitofp i32 150"), std::string::npos) << text;
+  }
+  {
+    // A double to S9(5)V99 is the truncated i64 of the value times 100; to
+    // 20 integer and 3 fraction digits a decimal number of scale 3.
+    ExprFixture fx;
+    CGExpr src;
+    src.setDataCategory(DC_INTERNAL_FLOATING_POINT);
+    src.setStorageType(EVS_DOUBLE);
+    llvm::Value *d = llvm::ConstantFP::get(llvm::Type::getDoubleTy(fx.ctx()),
+                                           1.5);
+    CGExpr small;
+    small.conversionExprToNumeric(d, src, item(1, "R", "S9(5)V99"));
+    EXPECT_EQ(small.getStorageType(), EVS_INT64);
+    EXPECT_EQ(small.getDigitNum(), 18u);
+    EXPECT_EQ(small.getScale(), 2);
+    CGExpr big;
+    big.conversionExprToNumeric(d, src, item(1, "R", "S9(20)V999"));
+    EXPECT_EQ(big.getStorageType(), EVS_BIGNUM);
+    EXPECT_EQ(big.getDigitNum(), 31u);
+    EXPECT_EQ(big.getScale(), 3);
+    std::string text = fx.functionText();
+    EXPECT_NE(text.find("fmul double 1.500000e+00, 1.000000e+02"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("fptosi double"), std::string::npos);
+    EXPECT_EQ(fx.countCalls("qmcob_conv_FP_to_decnumber"), 1u);
+  }
+  {
+    // Text to text and number to number emit nothing; the numeric source is
+    // marked numeric.
+    ExprFixture fx;
+    CGExpr text;
+    text.setDataCategory(DC_ALPHANUMERIC);
+    text.setStorageType(EVS_STRING);
+    text.setStrlen(fx.i32(3));
+    CGExpr out;
+    EXPECT_EQ(out.conversionExprToString(fx.nullI8(), text), fx.nullI8());
+    EXPECT_EQ(out.getStrlen(), fx.i32(3));
+    CGExpr edited;
+    edited.setDataCategory(DC_NUMERIC_EDITED);
+    edited.setStorageType(EVS_INT64);
+    CGExpr num;
+    llvm::Value *v = llvm::ConstantInt::get(llvm::Type::getInt64Ty(fx.ctx()), 4);
+    EXPECT_EQ(num.conversionExprToNumeric(v, edited, nullptr), v);
+    EXPECT_EQ(edited.getDataCategory(), DC_NUMERIC);
+    EXPECT_EQ(num.getDataCategory(), DC_NUMERIC);
+    EXPECT_EQ(fx.Fn->front().size(), 1u); // the "first" slot only
+  }
+}
+
 TEST(ExprIRTest, UnsupportedExpressionsAreInternalErrors) {
   CodegenFixture fx;
   fx.startFunction("UNSUPPORTED");
