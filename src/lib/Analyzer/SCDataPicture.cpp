@@ -15,15 +15,6 @@ using llvm::dyn_cast_or_null;
 
 namespace {
 
-ParaSpecialNames *currentSpecialNames() {
-  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
-  if (!unit || !unit->getEnvironmentDivision())
-    return nullptr;
-  ConfigurationSection *config =
-      unit->getEnvironmentDivision()->getConfigurationSection();
-  return config ? config->getSpecialNames() : nullptr;
-}
-
 // The usages each picture category allows; USAGE_NONE ends a row.
 struct CategoryUsages {
   DataCategory Category;
@@ -99,7 +90,7 @@ bool SemanticChecker::checkClausePicture(DataDescription &desc) {
     fail(ERR_3242, &desc);
 
   if (pic->isDiffCurrencySymbol()) {
-    ParaSpecialNames *special = currentSpecialNames();
+    ParaSpecialNames *special = SemanticChecker::getCurrentSpecialNames();
     if (!special || special->getCurrencyListSize() == 0) {
       fail(ERR_3246, pic);
     } else {

@@ -44,15 +44,6 @@ const unsigned char EbcdicToAscii[256] = {
     0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0xDB, 0xDC,
     0xDD, 0xDE, 0xDF, 0xFF};
 
-ParaSpecialNames *currentSpecialNames() {
-  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
-  if (!unit || !unit->getEnvironmentDivision())
-    return nullptr;
-  ConfigurationSection *config =
-      unit->getEnvironmentDivision()->getConfigurationSection();
-  return config ? config->getSpecialNames() : nullptr;
-}
-
 // The lowest and highest character of the program collating sequence.
 void collatingBounds(int &low, int &high) {
   low = 0;
@@ -130,7 +121,7 @@ int trailingZeros(const std::string &text) {
 
 FigurativeLiteralExpression *
 SemanticChecker::convertSymbolicCharacter(Word *word) {
-  ParaSpecialNames *special = currentSpecialNames();
+  ParaSpecialNames *special = SemanticChecker::getCurrentSpecialNames();
   ClauseSymbolic *clause =
       special ? special->findClauseSymbolicByWord(word) : nullptr;
   if (!clause) {

@@ -20,15 +20,6 @@ using llvm::dyn_cast_or_null;
 
 namespace {
 
-ParaSpecialNames *currentSpecialNames() {
-  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
-  if (!unit || !unit->getEnvironmentDivision())
-    return nullptr;
-  ConfigurationSection *config =
-      unit->getEnvironmentDivision()->getConfigurationSection();
-  return config ? config->getSpecialNames() : nullptr;
-}
-
 // The decimal value of the leading digits of `text`; 0 without any.
 long long leadingNumber(const std::string &text) {
   long long n = 0;
@@ -173,6 +164,15 @@ int *buildCollatingTable(ClauseAlphabet &clause) {
 
 } // namespace
 
+ParaSpecialNames *SemanticChecker::getCurrentSpecialNames() {
+  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+  if (!unit || !unit->getEnvironmentDivision())
+    return nullptr;
+  ConfigurationSection *config =
+      unit->getEnvironmentDivision()->getConfigurationSection();
+  return config ? config->getSpecialNames() : nullptr;
+}
+
 bool SemanticChecker::semanticCheck(EnvironmentDivision &division) {
   bool ok = true;
   if (ConfigurationSection *config = division.getConfigurationSection()) {
@@ -199,7 +199,7 @@ bool SemanticChecker::semanticCheck(EnvironmentDivision &division) {
 
 bool SemanticChecker::semanticCheck(ParaObjectComputer &para) {
   bool ok = true;
-  ParaSpecialNames *special = currentSpecialNames();
+  ParaSpecialNames *special = SemanticChecker::getCurrentSpecialNames();
   if (ClauseMemorySize *mem = para.getMemSize())
     if (NumericLiteralExpression *size = mem->getSize()) {
       ok &= semanticCheck(*size);
@@ -425,7 +425,7 @@ bool SemanticChecker::checkClauseSymbolic(ClauseSymbolic &clause) {
          it != clause.getSymbolicListEnd(); ++it)
       ok &= checkPhraseSymbolic(*it);
   if (Word *alphabet = clause.getAlphabetName()) {
-    ParaSpecialNames *special = currentSpecialNames();
+    ParaSpecialNames *special = SemanticChecker::getCurrentSpecialNames();
     if (!special || !special->findClauseAlphabetByWord(alphabet)) {
       errorHandler.PushError(ERR_3102, &clause);
       return false;

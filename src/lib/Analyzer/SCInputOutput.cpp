@@ -164,11 +164,19 @@ bool SemanticChecker::checkClauseRecordKey(ParaFileControl &fc) {
     }
   }
   ClausePassWord *password = key->getPassWord();
-  DataIdentifierExpression *pw = password ? password->getDataName() : nullptr;
-  if (!pw)
-    return ok;
-  if (!semanticCheck(*pw, false, false))
+  if (password && password->getDataName() &&
+      !semanticCheck(*password->getDataName(), false, false))
     return false;
+  return checkPassword(password) && ok;
+}
+
+// The PASSWORD item of a key, already resolved: a WORKING-STORAGE item of
+// category alphabetic, alphanumeric or national.
+bool SemanticChecker::checkPassword(ClausePassWord *password) {
+  DataIdentifierExpression *pw = password ? password->getDataName() : nullptr;
+  if (!pw || !pw->getDataDescription())
+    return true;
+  bool ok = true;
   DataDescription *item = pw->getDataDescription();
   if (item->getStorageType() != STORAGE_WORKING) {
     errorHandler.PushError(ERR_3127, item);
@@ -211,22 +219,12 @@ bool SemanticChecker::checkClauseAlternateList(ParaFileControl &fc) {
     if (DataIdentifierExpression *name = alt->getDataName())
       ok &= semanticCheck(*name, false, false);
     ClausePassWord *password = alt->getPassWord();
-    DataIdentifierExpression *pw = password ? password->getDataName() : nullptr;
-    if (!pw)
-      continue;
-    if (!semanticCheck(*pw, false, false)) {
+    if (password && password->getDataName() &&
+        !semanticCheck(*password->getDataName(), false, false)) {
       ok = false;
       continue;
     }
-    DataDescription *item = pw->getDataDescription();
-    if (item->getStorageType() != STORAGE_WORKING) {
-      errorHandler.PushError(ERR_3127, item);
-      ok = false;
-    }
-    if (!isPasswordCategory(pw->getDataCategory())) {
-      errorHandler.PushError(ERR_3129, pw);
-      ok = false;
-    }
+    ok &= checkPassword(password);
   }
   return ok;
 }
