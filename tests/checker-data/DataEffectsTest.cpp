@@ -41,11 +41,14 @@ struct Checked {
   }
 };
 
-Checked check(const std::string &fileName) {
+Checked check(const std::string &fileName, bool reportWriter = false) {
   std::string path = std::string(EFFECTS_DIR) + "/" + fileName;
   qmcob::TopLevel::getTopLevelInstance(path);
+  qmcob::CompileOption::getCompileOptionInstance()->setOptionEnableRw(
+      reportWriter);
   Checked out;
   tarpan::TarpanFactory factory;
+  factory.setReportWriter(reportWriter);
   if (factory.createParseTree(path) != 0 || !factory.getProgram())
     return out;
   tarpan::ConvertAST converter;
@@ -230,6 +233,53 @@ TEST_F(FileEffects, DependingOnRecordsSizeTheRecordClause) {
   ASSERT_NE(fd->getRecordingMode(), nullptr);
   EXPECT_EQ(fd->getRecordingMode()->getRecordingType(), qmcob::RMT_V);
   EXPECT_TRUE(Files->item("VAR-1")->isContainsOdo());
+}
+
+struct ModeCase {
+  const char *File;
+  qmcob::RecordingModeType Mode;
+};
+
+// Without RECORDING MODE: a RECORD range gives V; a BLOCK maximum below the
+// largest record gives S, one that holds it F.
+TEST_F(FileEffects, RecordingModeFollowsRecordAndBlock) {
+  ASSERT_NE(Files->Program, nullptr);
+  for (ModeCase c : {ModeCase{"RANGE-FILE", qmcob::RMT_V},
+                     ModeCase{"SPAN-FILE", qmcob::RMT_S},
+                     ModeCase{"FIX-FILE", qmcob::RMT_F}}) {
+    qmcob::FileDescription *fd = Files->file(c.File);
+    ASSERT_NE(fd, nullptr) << c.File;
+    ASSERT_NE(fd->getRecordingMode(), nullptr) << c.File;
+    EXPECT_EQ(fd->getRecordingMode()->getRecordingType(), c.Mode) << c.File;
+  }
+  EXPECT_EQ(Files->file("MULTI-FILE")->getRecordingMode(), nullptr);
+}
+
+// A report file without records gets the record QMDUMMY-FILE-VAR: X(240)
+// by default, the RECORD size when there is one, else the largest LINE
+// LIMIT of its reports; each report is bound to its file.
+TEST(ReportFiles, DummyRecordTakesItsSize) {
+  Checked rw = check("report.cbl", true);
+  ASSERT_NE(rw.Program, nullptr);
+  EXPECT_EQ(rw.Diagnostics, std::vector<std::string>{});
+  struct {
+    const char *File;
+    const char *Picture;
+  } cases[] = {{"PLAIN-FILE", "X(240)"},
+               {"SIZED-FILE", "X(133)"},
+               {"LIMIT-FILE", "X(132)"}};
+  for (const auto &c : cases) {
+    qmcob::FileDescription *fd = rw.file(c.File);
+    ASSERT_NE(fd, nullptr) << c.File;
+    ASSERT_EQ(fd->getRecordDescSize(), 1u) << c.File;
+    qmcob::DataDescription *record = *fd->getDataRecordDescBegin();
+    EXPECT_EQ(record->getDataName()->getWordData(), "QMDUMMY-FILE-VAR");
+    EXPECT_EQ(pictureOf(record), c.Picture) << c.File;
+    EXPECT_EQ(record->getFileDescription(), fd);
+  }
+  for (qmcob::ReportDescription *rd : *rw.data()->getReportSection())
+    EXPECT_NE(rd->getReportFileDesc(), nullptr)
+        << rd->getReportName()->getWordData();
 }
 
 } // namespace

@@ -6,6 +6,9 @@
            SELECT MULTI-FILE ASSIGN TO "multi.dat".
            SELECT PRINT-FILE ASSIGN TO "print.dat".
            SELECT VAR-FILE ASSIGN TO "var.dat".
+           SELECT SPAN-FILE ASSIGN TO "span.dat".
+           SELECT FIX-FILE ASSIGN TO "fix.dat".
+           SELECT RANGE-FILE ASSIGN TO "range.dat".
        DATA DIVISION.
        FILE SECTION.
        FD  MULTI-FILE.
@@ -22,6 +25,17 @@
        01  VAR-2.
            05  V2-N PIC 99.
            05  V2-T OCCURS 18 TO 78 DEPENDING ON V2-N PIC X.
+       FD  SPAN-FILE
+           BLOCK CONTAINS 0 TO 40 CHARACTERS
+           RECORD CONTAINS 80 CHARACTERS.
+       01  SPAN-REC PIC X(80).
+       FD  FIX-FILE
+           BLOCK CONTAINS 0 TO 800 CHARACTERS
+           RECORD CONTAINS 80 CHARACTERS.
+       01  FIX-REC PIC X(80).
+       FD  RANGE-FILE
+           RECORD CONTAINS 10 TO 80 CHARACTERS.
+       01  RANGE-REC PIC X(80).
        WORKING-STORAGE SECTION.
        01  W PIC X.
        PROCEDURE DIVISION.
