@@ -10,7 +10,6 @@ using namespace qmcob;
 
 
 // Statements.
-QMCOB_ACCEPTING_CHECK(AlterStatement)
 QMCOB_ACCEPTING_CHECK(CloseStatement)
 QMCOB_ACCEPTING_CHECK(DeleteStatement)
 QMCOB_ACCEPTING_CHECK(MergeStatement)

@@ -1,0 +1,46 @@
+// The ALTER check: the altered paragraph is a single GO TO sentence, and
+// both procedures are resolved and stored in the ALTER item.
+#include "Analyzer/SemanticChecker.h"
+
+#include "SCStmtSupport.h"
+
+using namespace qmcob;
+
+// Whether a paragraph is one sentence of one GO TO without DEPENDING ON.
+static bool isSingleGoto(Paragraph *p) {
+  if (p->getSentSize() != 1)
+    return false;
+  Sentence *s = *p->getSentBegin();
+  if (!s || s->getStmtSize() != 1)
+    return false;
+  auto *go = llvm::dyn_cast_or_null<GotoStatement>(*s->getStmtBegin());
+  return go && !go->getDependingName();
+}
+
+bool SemanticChecker::semanticCheck(AlterStatement &stmt) {
+  bool ok = true;
+  for (AlterItem *item : QMCOB_LIST_OF(stmt, AlterList)) {
+    if (!item)
+      continue;
+    QualifiedWord *src = item->getSrcProcName();
+    if (Paragraph *p = findParagraphFromQualWord(src, &stmt)) {
+      if (!isSingleGoto(p)) {
+        errorHandler.PushError(ERR_3406, src);
+        return false;
+      }
+      item->setSrcParagraph(p);
+    } else {
+      errorHandler.PushError(ERR_3406, src ? static_cast<Node *>(src) : &stmt);
+      ok = false;
+    }
+    QualifiedWord *dst = item->getDstProcName();
+    if (Section *s = findSectionFromQualWord(dst, nullptr)) {
+      item->setDstSection(s);
+    } else if (Paragraph *p = findParagraphFromQualWord(dst, &stmt)) {
+      item->setDstParagraph(p);
+    } else {
+      return false;
+    }
+  }
+  return ok;
+}
