@@ -142,7 +142,7 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
     desc.setOffsetSize(static_cast<int>(desc.getOffset()));
 
   if (opt->isOptionDual() && desc.getLevelNum() == 1 && !desc.isGroupItem() &&
-      desc.getDataCategory() == DC_NUMERIC) {
+      hasKnownCategory(desc) && desc.getDataCategory() == DC_NUMERIC) {
     UsageType u = desc.getUsageType();
     if (u == USAGE_DISPLAY || u == USAGE_PACKED_DECIMAL || u == USAGE_COMP3)
       desc.setIsDualVar(true);
@@ -279,13 +279,22 @@ bool SemanticChecker::checkClauseGlobal(DataDescription &desc) {
   return ok;
 }
 
+bool SemanticChecker::hasKnownCategory(const DataDescription &desc) {
+  ClauseRenames *renames = desc.getRenames();
+  if (!renames || desc.isGroupItem() || desc.getPicture() || desc.getUsage() ||
+      desc.getBlankZero())
+    return true;
+  auto *from = dyn_cast_or_null<DataIdentifierExpression>(renames->getFromData());
+  return !from || from->getDataDescription();
+}
+
 bool SemanticChecker::checkClauseJustified(DataDescription &desc) {
   bool ok = true;
   if (desc.isGroupItem()) {
     errorHandler.PushError(ERR_3216, &desc);
     ok = false;
   }
-  switch (desc.getDataCategory()) {
+  switch (hasKnownCategory(desc) ? desc.getDataCategory() : DC_NONE) {
   case DC_NUMERIC:
   case DC_NUMERIC_EDITED:
   case DC_ALPHANUMERIC_EDITED:
@@ -400,6 +409,8 @@ bool SemanticChecker::checkClauseUsage(DataDescription &desc) {
       parent->getUsageType() != u)
     fail(ERR_3279);
 
+  if (!hasKnownCategory(desc))
+    return ok;
   DataCategory cat = desc.getDataCategory();
   switch (u) {
   case USAGE_DISPLAY:

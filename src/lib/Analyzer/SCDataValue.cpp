@@ -243,12 +243,14 @@ bool SemanticChecker::checkClauseValue(DataDescription &desc) {
            ++it)
         ok &= checkGroupValue(*it);
     }
-    if (literal)
+    if (literal && hasKnownCategory(desc))
       ok &= checkLiteralValue(desc, literal);
     return ok;
   }
 
   DataDescription *variable = desc.getCondNameParent();
+  if (variable && !hasKnownCategory(*variable))
+    variable = nullptr;
   for (auto it = value->getPhraseValBegin(); it != value->getPhraseValEnd();
        ++it) {
     PhraseValue *phrase = *it;
@@ -564,6 +566,8 @@ SemanticChecker::getLongLongFromNumericLiteral(NumericLiteralExpression *lit) {
 bool SemanticChecker::checkInitSpace(DataDescription &desc) {
   if (desc.isGroupItem())
     return true;
+  if (!hasKnownCategory(desc))
+    return false;
   if (desc.getUsageType() != USAGE_DISPLAY ||
       desc.getStorageType() != STORAGE_WORKING)
     return false;

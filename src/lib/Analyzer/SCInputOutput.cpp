@@ -117,7 +117,9 @@ bool SemanticChecker::checkClauseStatus(ParaFileControl &fc) {
       };
       if (item->getStorageType() == STORAGE_FILE)
         fail(ERR_3122);
-      DataCategory cat = item->getDataCategory();
+      // A RENAMES item is resolved only when the DATA DIVISION is checked.
+      DataCategory cat =
+          hasKnownCategory(*item) ? item->getDataCategory() : DC_ALPHANUMERIC;
       if (cat != DC_ALPHANUMERIC && cat != DC_NATIONAL && cat != DC_NUMERIC)
         fail(ERR_3123);
       if (cat == DC_NUMERIC) {
@@ -182,7 +184,7 @@ bool SemanticChecker::checkPassword(ClausePassWord *password) {
     errorHandler.PushError(ERR_3127, item);
     ok = false;
   }
-  if (!isPasswordCategory(pw->getDataCategory())) {
+  if (hasKnownCategory(*item) && !isPasswordCategory(pw->getDataCategory())) {
     errorHandler.PushError(ERR_3129, pw);
     ok = false;
   }
@@ -201,7 +203,7 @@ bool SemanticChecker::checkClauseRelativeKey(ParaFileControl &fc) {
     errorHandler.PushError(ERR_3130, item);
     ok = false;
   };
-  if (item->getDataCategory() != DC_NUMERIC)
+  if (hasKnownCategory(*item) && item->getDataCategory() != DC_NUMERIC)
     fail();
   ClausePicture *pic = item->getPicture();
   if (pic && (pic->isSigned() || pic->getScale() > 0))
