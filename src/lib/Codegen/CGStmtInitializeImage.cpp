@@ -205,6 +205,7 @@ Constant *CGStmtInitialize::getllvmConstantVarElemEach(DataDescription &item) {
     }
     return bytes(getStringForDisplay(item));
   case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
     if (isFiller(item)) {
       mark(item);
       return Constant::getNullValue(elem);
@@ -219,7 +220,7 @@ Constant *CGStmtInitialize::getllvmConstantVarElemEach(DataDescription &item) {
     mark(item);
     return Constant::getNullValue(elem);
   default:
-    QM_UNREACHABLE("INITIALIZE of a national item is not supported");
+    QM_UNREACHABLE("INITIALIZE of an item of this usage is not supported");
   }
 }
 
@@ -265,6 +266,7 @@ std::string CGStmtInitialize::getStringRedefineObjectElemEach(DataDescription &i
   case USAGE_DISPLAY:
     return getStringForDisplay(item);
   case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
     return getStringForDisplay1(item);
   case USAGE_INDEX:
   case USAGE_POINTER:
@@ -273,7 +275,7 @@ std::string CGStmtInitialize::getStringRedefineObjectElemEach(DataDescription &i
     mark(item);
     return getStringRedefineObjectNotValue(item);
   default:
-    QM_UNREACHABLE("INITIALIZE of a national item is not supported");
+    QM_UNREACHABLE("INITIALIZE of an item of this usage is not supported");
   }
 }
 
@@ -286,6 +288,7 @@ std::string CGStmtInitialize::getStringRedefineObjectNotValue(DataDescription &i
   case USAGE_FUNC_POINTER:
     return std::string(getTop()->getWordSize() == 64 ? 8 : 4, '\0');
   case USAGE_DISPLAY1:
+  case USAGE_NATIONAL:
     return std::string(2 * static_cast<size_t>(
                                item.getPicture() ? item.getPicture()->getSize()
                                                  : 0),

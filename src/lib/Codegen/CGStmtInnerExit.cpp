@@ -57,7 +57,7 @@ void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
       pattern += std::to_string(stmt->getStmtPerform()->getBeginLineNo()) +
                  "_line";
     Value *dest = tmp->loadValue();
-    CFGGraph *graph = cfg->getGraph();
+    CFGGraph *graph = getTop()->getCurrentCFGFunction()->getBody();
     std::vector<BasicBlock *> targets;
     for (CFGBlockListIt it = graph->getBlockListBegin(),
                         e = graph->getBlockListEnd();

@@ -4,12 +4,19 @@
 #include "Codegen/CGStmtInnerWhen.h"
 
 #include "AST/Condition.h"
+#include "AST/DescriptionData.h"
 #include "AST/StatementControl.h"
 #include "CGControlFlow.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/CGExpr.h"
 #include "Codegen/CGExprConditional.h"
+#include "Codegen/CGStmtMove.h"
 #include "Codegen/PredefVarPool.h"
 
 #include "llvm/IR/Constants.h"
+#include "llvm/IR/GlobalVariable.h"
+
+#include <map>
 
 using namespace llvm;
 
@@ -120,6 +127,61 @@ Value *compare(Expression *l, Expression *r, RelationalConditionType op) {
   return CGExprConditional::evaluateRelCondition(l, r, op, false);
 }
 
+// What the comparisons of an EVALUATE subject use in place of the subject:
+// a computed numeric subject (an arithmetic expression or a function) is
+// evaluated once, in the first test, into an item of its own, so every WHEN
+// compares the same value.
+std::map<EvaluateSubject *, Expression *> &subjectValues() {
+  static auto *Values = new std::map<EvaluateSubject *, Expression *>();
+  return *Values;
+}
+
+Expression *materialiseSubject(Expression *e) {
+  CGExpr expr;
+  Value *v = expr.evaluateExpr(e);
+  if (v && expr.getEvaluateType() == 2)
+    v = expr.loadExpr(v, e);
+  if (!v || hasCodegenError())
+    return e;
+  Node *loc = new Node();
+  auto *item = new DataDescription(loc);
+  item->setLevelNum(1);
+  item->setDataName(new Word(loc, "qmcob_evaluate_subject",
+                             "qmcob_evaluate_subject"));
+  item->setStorageType(STORAGE_WORKING);
+  if (expr.getDataCategory() == DC_INTERNAL_FLOATING_POINT) {
+    item->setUsage(new ClauseUsage(loc, USAGE_COMP2));
+  } else {
+    int digits = static_cast<int>(expr.getDigitNum());
+    int scale = expr.getScale();
+    if (expr.getDataCategory() != DC_NUMERIC || digits <= 0 || digits > 31 ||
+        scale < 0 || scale >= digits)
+      return e;
+    std::string pic = "S9(" + std::to_string(digits - scale) + ")";
+    if (scale)
+      pic += "V9(" + std::to_string(scale) + ")";
+    item->setPicture(new ClausePicture(loc, new Word(loc, pic, pic)));
+    item->setUsage(new ClauseUsage(loc, USAGE_PACKED_DECIMAL));
+  }
+  if (!CGDecl().emitGlobalDeclVar(*item))
+    return e;
+  DataIdentifierExpression *id = item->createExpression(nullptr);
+  CGStmtMove().assignElem(v, expr, id, MR_NONE);
+  return id;
+}
+
+Expression *subjectValue(EvaluateSubject *subject) {
+  auto found = subjectValues().find(subject);
+  if (found != subjectValues().end())
+    return found->second;
+  Expression *e = subject->getExpr();
+  ExpressionType kind = e ? e->getExprType() : ET_NONE;
+  if (kind == ET_ARITHMETIC || kind == ET_FUNCTION_IDENTIFIER)
+    e = materialiseSubject(e);
+  subjectValues()[subject] = e;
+  return e;
+}
+
 // One subject against one object.
 Value *pairValue(EvaluateSubject *subject, EvaluateObject *object) {
   EvalSubType st = subject->getType();
@@ -131,7 +193,7 @@ Value *pairValue(EvaluateSubject *subject, EvaluateObject *object) {
     if (st != EST_EXPRESSION)
       break;
     bool negated = object->getType() == EOT_NOT_EXPRESSION;
-    Expression *s = subject->getExpr();
+    Expression *s = subjectValue(subject);
     if (!object->getRearExpression())
       return compare(s, object->getFrontExpression(),
                      negated ? RCT_NOT_EQUAL : RCT_EQUAL);
@@ -187,6 +249,13 @@ void CGStmtInnerWhen::emitStmtInnerWhen(InnerWhenStatement *stmt) {
     elseCFG->setLLVMBlock(createBlockAfter("elseBB", nullptr));
   if (endCFG && !endCFG->getLLVMBlock())
     endCFG->setLLVMBlock(createBlockAfter("endBB", nullptr));
+  // The first test of the EVALUATE computes the subjects that are computed
+  // once; every later test is reached only through it.
+  for (EvalSubListIt it = stmt->getSubjectListBegin(),
+                     e = stmt->getSubjectListEnd();
+       it != e; ++it)
+    if ((*it)->getType() == EST_EXPRESSION)
+      subjectValue(*it);
   switch (stmt->getType()) {
   case EWT_WHEN:
     return emitCaseCondition(stmt, thenBB, elseCFG->getLLVMBlock());
