@@ -10,17 +10,8 @@ using namespace qmcob;
 
 
 // Statements.
-QMCOB_ACCEPTING_CHECK(CloseStatement)
-QMCOB_ACCEPTING_CHECK(DeleteStatement)
 QMCOB_ACCEPTING_CHECK(MergeStatement)
-QMCOB_ACCEPTING_CHECK(OpenStatement)
-QMCOB_ACCEPTING_CHECK(ReadStatement)
-QMCOB_ACCEPTING_CHECK(ReleaseStatement)
-QMCOB_ACCEPTING_CHECK(ReturnStatement)
-QMCOB_ACCEPTING_CHECK(RewriteStatement)
 QMCOB_ACCEPTING_CHECK(SortStatement)
-QMCOB_ACCEPTING_CHECK(StartStatement)
-QMCOB_ACCEPTING_CHECK(WriteStatement)
 QMCOB_ACCEPTING_CHECK(XMLGenerateStatement)
 QMCOB_ACCEPTING_CHECK(XMLParseStatement)
 QMCOB_ACCEPTING_CHECK(RwGenerateStatement)
