@@ -1,0 +1,29 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. INSPS.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 TEXT-X PIC X(20) VALUE "BANANA BANDANA".
+       01 CNT-A PIC 99 VALUE 0.
+       01 CNT-B PIC 99 VALUE 0.
+       01 CNT-L PIC 99 VALUE 5.
+       01 CNT-C PIC 99 VALUE 0.
+       01 CNT-T PIC 99 VALUE 0.
+       PROCEDURE DIVISION.
+       MAIN-PARA.
+           INSPECT TEXT-X TALLYING CNT-A FOR ALL "AN"
+                                   CNT-B FOR ALL "B".
+           DISPLAY "AN=" CNT-A " B=" CNT-B.
+           INSPECT TEXT-X TALLYING CNT-L FOR LEADING "B".
+           DISPLAY "LEADING B ADDED=" CNT-L.
+           INSPECT TEXT-X TALLYING CNT-C
+               FOR CHARACTERS BEFORE INITIAL " ".
+           DISPLAY "CHARS BEFORE SPACE=" CNT-C.
+           INSPECT TEXT-X REPLACING ALL "AN" BY "ON" AFTER INITIAL " ".
+           DISPLAY "[" TEXT-X "]".
+           INSPECT TEXT-X REPLACING FIRST "B" BY "C".
+           DISPLAY "[" TEXT-X "]".
+           INSPECT TEXT-X CONVERTING "ABCDNO" TO "abcdno".
+           DISPLAY "[" TEXT-X "]".
+           INSPECT TEXT-X TALLYING CNT-T FOR ALL "n" "a".
+           DISPLAY "N AND A=" CNT-T.
+           STOP RUN.
