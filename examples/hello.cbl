@@ -2,4 +2,5 @@
        PROGRAM-ID. HELLO.
        PROCEDURE DIVISION.
        MAIN-PARA.
+           DISPLAY "HELLO, WORLD".
            STOP RUN.

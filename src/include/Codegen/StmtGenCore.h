@@ -3,6 +3,14 @@
 #ifndef QMCOB_CODEGEN_STMTGENCORE_H
 #define QMCOB_CODEGEN_STMTGENCORE_H
 
-#define QMCOB_STMT_GEN_CORE(X)
+#include "AST/StatementData.h"
+#include "Codegen/CGStmtAccept.h"
+#include "Codegen/CGStmtDisplay.h"
+#include "Codegen/CGStmtMove.h"
+
+#define QMCOB_STMT_GEN_CORE(X)                                                 \
+  X(ST_MOVE, MoveStatement, CGStmtMove, emitStmtMove)                          \
+  X(ST_DISPLAY, DisplayStatement, CGStmtDisplay, emitStmtDisplay)              \
+  X(ST_ACCEPT, AcceptStatement, CGStmtAccept, emitStmtAccept)
 
 #endif

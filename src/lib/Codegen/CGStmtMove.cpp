@@ -1,126 +1,928 @@
-// Generation of MOVE and of the elementary moves.
+// Generation of MOVE and of the elementary moves of the other statements:
+// the statement level, the preparation of the sending operand, the rule
+// dispatch, the run-time checks of receiving items and the receiver routines
+// for character and numeric receivers.
 #include "Codegen/CGStmtMove.h"
 
+#include "AST/CompileOption.h"
+#include "AST/DescriptionData.h"
+#include "AST/Expression.h"
+#include "AST/StatementData.h"
+#include "Analyzer/QmcobErrorHandler.h"
+#include "Analyzer/SemanticChecker.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtStop.h"
+#include "Codegen/LiteralPool.h"
+#include "Codegen/PredefVarPool.h"
+#include "Codegen/PredefinedVariables.h"
+#include "QmAssert.h"
 
-using namespace qmcob;
+#include "llvm/IR/BasicBlock.h"
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/IR/NoFolder.h"
 
-void CGStmtMove::emitStmtMove(MoveStatement*) {
-  codegenInternalError("MOVE: emitStmtMove is not generated yet");
+#include <algorithm>
+#include <vector>
+
+using namespace llvm;
+
+namespace qmcob {
+
+namespace {
+
+typedef IRBuilder<NoFolder> Builder;
+
+CompileOption *options() { return CompileOption::getCompileOptionInstance(); }
+
+// The item a receiver stores into: its data item, or the first item that it
+// renames.
+DataDescription *storeItemOf(DataDescription *item) {
+  if (!item)
+    return nullptr;
+  if (ClauseRenames *r = item->getRenames())
+    if (IdentifierExpression *from = r->getFromData())
+      if (DataDescription *d = from->getDataDescription())
+        return d;
+  return item;
 }
 
-void CGStmtMove::moveByCorresponding(MoveStatement*) {
-  codegenInternalError("MOVE: moveByCorresponding is not generated yet");
+DataDescription *storeItemOf(IdentifierExpression *receiver) {
+  return storeItemOf(receiver->getDataDescription());
 }
 
-void CGStmtMove::getCorrespondingList(DataDescription*, DataDescription*, CorrespondingList&) {
-  codegenInternalError("MOVE: getCorrespondingList is not generated yet");
+// A new block of the current function placed right after `after`.
+BasicBlock *blockAfter(const char *name, BasicBlock *after) {
+  Function *fn = after->getParent();
+  return BasicBlock::Create(getCtx(), name, fn, after->getNextNode());
 }
 
-void CGStmtMove::emitElemMove(Expression*, IdentifierExpression*, MoveRule) {
-  codegenInternalError("MOVE: emitElemMove is not generated yet");
+void setCurrent(BasicBlock *bb) { getTop()->setCurrentBlock(bb); }
+
+// A cleared operand descriptor from the pool.
+QmcobOperand *takeOperand() {
+  auto *op = static_cast<QmcobOperand *>(
+      PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
+  op->initialize();
+  return op;
 }
 
-llvm::Value *CGStmtMove::assignElem(llvm::Value*, CGExpr&, IdentifierExpression*, MoveRule) {
-  codegenInternalError("MOVE: assignElem is not generated yet");
+Value *asI8Ptr(Value *v) {
+  if (v->getType() == i8PtrTy())
+    return v;
+  return emitBitCast(v, i8PtrTy());
+}
+
+// The receiving item's PICTURE with repeat counts written out, NUL ended.
+Value *pictureText(DataDescription *item) {
+  ClausePicture *pic = item->getPicture();
+  std::string text = pic ? pic->getExtendedPicture() : std::string();
+  text.push_back('\0');
+  return asI8Ptr(LiteralPool::getLiteralPool()->lookup(text));
+}
+
+bool isJustifiedRight(DataDescription *item) {
+  ClauseJustified *j = item->getJustified();
+  return j && j->getIsRight();
+}
+
+bool isPackedUsage(UsageType u) {
+  return u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL;
+}
+
+bool isBinaryUsage(UsageType u) {
+  return u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4 ||
+         u == USAGE_COMP5;
+}
+
+bool hasDualValue(DataDescription *item) {
+  return options()->isOptionDual() && item->getItemDualValue();
+}
+
+// The end of a failed run-time check: with --index-check the run ends with
+// 255, otherwise the statement goes on in `cont`.
+void endCheckBlock(BasicBlock *cont) {
+  if (options()->isOptionIndex())
+    return CGStmtStop().emitStopRun(true);
+  BranchInst::Create(cont, currentBlock());
+}
+
+// Evaluates `expr` into `record`, loading it when the evaluation left the
+// item's address.
+Value *evaluateAndLoad(CGExpr &record, Expression *expr) {
+  Value *v = record.evaluateExpr(expr);
+  if (v && record.getEvaluateType() == EVT_ADDRESS)
+    v = record.loadExpr(v, expr);
+  return v;
+}
+
+// A subscript's value as a signed 32-bit integer.
+Value *subscriptAsI32(Expression *subscript) {
+  CGExpr record;
+  Value *v = evaluateAndLoad(record, subscript);
+  if (!v)
+    return constI32(0);
+  if (record.getStorageType() == EVS_BIGNUM) {
+    CGExpr conv = record;
+    v = conv.conversionExprDecNumberToBinary(v, record, 32);
+  }
+  if (!v || !v->getType()->isIntegerTy()) {
+    codegenInternalError("MOVE: a subscript that is not an integer");
+    return constI32(0);
+  }
+  Builder b(currentBlock());
+  return b.CreateSExtOrTrunc(v, b.getInt32Ty());
+}
+
+// The sign layout code of a zoned receiver.
+int signLayout(DataDescription *item) {
+  ClauseSign *s = item->getSign();
+  if (!s)
+    return 0;
+  if (s->isSeperate())
+    return s->isLeading() ? 3 : 2;
+  return s->isLeading() ? 1 : 0;
+}
+
+bool isReportCounter(IdentifierExpression *receiver) {
+  auto *reg = dyn_cast<SpecialRegisterIdentifierExpression>(receiver);
+  if (!reg)
+    return false;
+  SpecialRegisterType t = reg->getType();
+  return t == SR_RW_LINE_COUNTER || t == SR_RW_PAGE_COUNTER;
+}
+
+// The receiver's address for a numeric store: its dual value when it has
+// one and `useDual`, else its storage.
+Value *receiverAddress(IdentifierExpression *receiver, DataDescription *item,
+                       bool useDual) {
+  if (useDual && hasDualValue(item))
+    return item->getItemDualValue();
+  CGExpr record;
+  return record.getAddressOfExpr(receiver);
+}
+
+// A receiving descriptor filled from the item and its address.
+QmcobOperand *receivingOperand(DataDescription *item, Value *address,
+                               bool byPointer) {
+  QmcobOperand *op = takeOperand();
+  op->setOperand(item, address, byPointer);
+  return op;
+}
+
+QmcobOperand *sendingOperand(CGExpr &record, Value *value, bool byPointer) {
+  QmcobOperand *op = takeOperand();
+  op->setOperand(record, value, byPointer);
+  return op;
+}
+
+// Converts the sending value to the receiver's form unless it is already a
+// string or still an address; the caller's record then describes the result.
+Value *convertForCharacters(Value *value, CGExpr &record,
+                            IdentifierExpression *receiver, bool national) {
+  bool asIs = record.getEvaluateType() == EVT_ADDRESS ||
+              (record.getStorageType() == EVS_STRING &&
+               (!national || record.isNational()));
+  if (asIs)
+    return value;
+  CGExpr conv;
+  Value *v = conv.conversionExpr(value, record, receiver);
+  record = conv;
+  return v;
+}
+
+bool isCorrespondingCandidate(DataDescription *d) {
+  if (d->getOccurs() || d->getRenames() || d->getRedefines())
+    return false;
+  UsageType u = d->getUsageType();
+  if (u == USAGE_INDEX || u == USAGE_POINTER || u == USAGE_PROC_POINTER ||
+      u == USAGE_FUNC_POINTER)
+    return false;
+  // FILLER never corresponds.
+  Word *name = d->getDataName();
+  return name && name->getWordData() != "FILLER";
+}
+
+bool sameName(DataDescription *a, DataDescription *b) {
+  Word *x = a->getDataName(), *y = b->getDataName();
+  return x && y && x->getWordData() == y->getWordData();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Statement level
+// ---------------------------------------------------------------------------
+
+void CGStmtMove::emitStmtMove(MoveStatement *stmt) {
+  QM_ASSERT(stmt, "NULL Reference");
+  if (stmt->isCorresponding())
+    return moveByCorresponding(stmt);
+  MoveRuleListIt rule = stmt->getMoveRuleListBegin();
+  for (IdentListIt it = stmt->getTargetListBegin(),
+                   end = stmt->getTargetListEnd();
+       it != end; ++it, ++rule) {
+    emitElemMove(stmt->getSource(), *it, *rule);
+    if (hasCodegenError())
+      return;
+  }
+}
+
+void CGStmtMove::moveByCorresponding(MoveStatement *stmt) {
+  auto *src = dyn_cast<DataIdentifierExpression>(stmt->getSource());
+  IdentListIt first = stmt->getTargetListBegin();
+  auto *dst = first == stmt->getTargetListEnd()
+                  ? nullptr
+                  : dyn_cast<DataIdentifierExpression>(*first);
+  if (!src || !dst || !src->getDataDescription() ||
+      !dst->getDataDescription()) {
+    codegenInternalError("MOVE CORRESPONDING needs two data identifiers");
+    return;
+  }
+  CorrespondingList pairs;
+  getCorrespondingList(src->getDataDescription(), dst->getDataDescription(),
+                       pairs);
+  for (CorrespondingPair *pair : pairs) {
+    auto *from = new DataIdentifierExpression(src, nullptr,
+                                              src->getSubscriptMod(), nullptr);
+    from->setDataDescription(pair->first);
+    auto *to = new DataIdentifierExpression(dst, nullptr,
+                                            dst->getSubscriptMod(), nullptr);
+    to->setDataDescription(pair->second);
+    MoveRule rule;
+    {
+      ErrorHandler discarded;
+      SemanticChecker checker(discarded);
+      rule = checker.getMoveRule(from, to);
+    }
+    emitElemMove(from, to, rule);
+    if (hasCodegenError())
+      return;
+  }
+}
+
+void CGStmtMove::getCorrespondingList(DataDescription *sending,
+                                      DataDescription *receiving,
+                                      CorrespondingList &out) {
+  if (!receiving->getChildrenSize() || !sending->getChildrenSize())
+    return;
+  for (DataDescListIt r = receiving->getChildrenBegin(),
+                      re = receiving->getChildrenEnd();
+       r != re; ++r) {
+    if (!isCorrespondingCandidate(*r))
+      continue;
+    DataDescription *match = nullptr;
+    for (DataDescListIt s = sending->getChildrenBegin(),
+                        se = sending->getChildrenEnd();
+         s != se && !match; ++s)
+      if (sameName(*s, *r) && isCorrespondingCandidate(*s))
+        match = *s;
+    if (!match)
+      continue;
+    if (match->getChildrenSize() && (*r)->getChildrenSize())
+      getCorrespondingList(match, *r, out);
+    else
+      out.push_back(new CorrespondingPair(match, *r));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Elementary moves
+// ---------------------------------------------------------------------------
+
+void CGStmtMove::emitElemMove(Expression *source,
+                              IdentifierExpression *receiver, MoveRule rule) {
+  QM_ASSERT(source && receiver, "NULL Reference");
+  auto *dataRecv = dyn_cast<DataIdentifierExpression>(receiver);
+  if (dataRecv && dataRecv->getSubscriptMod() &&
+      dataRecv->getSubscriptMod()->getSubscriptSize() > 0)
+    assignElemCheckIndex(source, receiver, rule);
+
+  CGExpr record;
+  DataDescription *recvItem = receiver->getDataDescription();
+  if (isa<FigurativeLiteralExpression>(source) && recvItem) {
+    if (recvItem->getChildrenSize()) {
+      record.setTargetStrlen(static_cast<unsigned>(recvItem->getAllocSize()));
+    } else if (receiver->getReferenceMod()) {
+      CGExpr target;
+      Value *v = target.evaluateExpr(receiver);
+      (void)v;
+      record.setTargetStrlenValue(target.getStrlen());
+      ClausePicture *pic = recvItem->getPicture();
+      record.setTargetStrlen(pic ? static_cast<unsigned>(pic->getSize())
+                                 : static_cast<unsigned>(
+                                       recvItem->getAllocSize()));
+    } else {
+      record.setTargetStrlen(static_cast<unsigned>(recvItem->getAllocSize()));
+    }
+  }
+
+  Value *value = nullptr;
+  auto *dataSrc = dyn_cast<DataIdentifierExpression>(source);
+  DataDescription *srcItem =
+      dataSrc ? storeItemOf(dataSrc->getDataDescription()) : nullptr;
+  if (rule == MR_PACKED_TO_PACKED || rule == MR_ZONED_TO_ZONED) {
+    if (!srcItem || !srcItem->getPicture()) {
+      codegenInternalError("MOVE: a packed or zoned move without a sending "
+                           "numeric item");
+      return;
+    }
+    value = record.getAddressOfExpr(source);
+    ClausePicture *pic = srcItem->getPicture();
+    record.setDigitNum(static_cast<unsigned>(pic->getDigitNum()));
+    record.setScale(pic->getScale());
+    record.setIsSigned(pic->isSigned());
+    record.setDataCategory(DC_NUMERIC);
+    record.setStorageType(EVS_INT64);
+  } else if (dataSrc && srcItem &&
+             srcItem->getDataCategory() == DC_NUMERIC &&
+             (rule == MR_STRING || rule == MR_STRING_TO_PACKED ||
+              rule == MR_GROUP) &&
+             !dataSrc->getReferenceMod() &&
+             srcItem->getUsageType() == USAGE_DISPLAY &&
+             srcItem->getPicture() && !srcItem->getPicture()->isSigned()) {
+    // Unsigned zoned digits move as the characters they are.
+    value = record.getAddressOfExpr(source);
+    record.setDataCategory(DC_ALPHANUMERIC);
+    record.setStorageType(EVS_STRING);
+    record.setStrlen(record.getCurrentSize(srcItem, false));
+  } else {
+    DataCategory cat = source->getDataCategory();
+    if (cat == DC_NUMERIC_EDITED && (rule == MR_GROUP || rule == MR_STRING))
+      record.setIsEvalToString(true);
+    value = evaluateAndLoad(record, source);
+  }
+  if (hasCodegenError() || !value)
+    return;
+  assignElem(value, record, receiver, rule);
+}
+
+Value *CGStmtMove::assignElem(Value *value, CGExpr &record,
+                              IdentifierExpression *receiver, MoveRule rule) {
+  if (rule == MR_NONE) {
+    ErrorHandler discarded;
+    SemanticChecker checker(discarded);
+    rule = checker.getMoveRule(record.getDataCategory(), receiver);
+  }
+  switch (rule) {
+  case MR_STRING:
+  case MR_NATIONAL:
+    assignElemStringRule(value, record, receiver);
+    return nullptr;
+  case MR_NUMERIC:
+    return assignElemNumericRule(value, record, receiver);
+  case MR_PACKED_TO_PACKED:
+    assignPackedToPacked(value, record, receiver);
+    return nullptr;
+  case MR_TO_ZONED:
+    return assignElemToZoned(value, record, receiver);
+  case MR_ZONED_TO_ZONED:
+    assignZonedToZoned(value, record, receiver);
+    return nullptr;
+  case MR_STRING_TO_PACKED:
+    assignStringToPacked(value, record, receiver);
+    return nullptr;
+  case MR_GROUP:
+    assignElemToAlphaCommon(value, record, receiver);
+    return nullptr;
+  default:
+    codegenInternalError("unsupported move: no move rule for the receiver");
+    return nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Run-time checks of receiving items
+// ---------------------------------------------------------------------------
+
+void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiver,
+                                      MoveRule) {
+  auto *ident = dyn_cast<DataIdentifierExpression>(receiver);
+  if (!ident || !ident->getSubscriptMod())
+    return;
+  SubscriptModifier *subs = ident->getSubscriptMod();
+  std::vector<Expression *> written(subs->getSubscriptBegin(),
+                                    subs->getSubscriptEnd());
+  std::vector<ClauseOccurs *> levels;
+  for (DataDescription *d = ident->getDataDescription(); d; d = d->getParent())
+    if (d->getOccurs())
+      levels.push_back(d->getOccurs());
+
+  BasicBlock *before = currentBlock();
+  Value *bad = nullptr;
+  Value *offending = nullptr;
+  size_t pairs = std::min(written.size(), levels.size());
+  // Last written first, paired with the innermost OCCURS level first. The
+  // reported value is the first subscript as written that is out of range.
+  for (size_t k = 0; k < pairs; ++k) {
+    Expression *sub = written[written.size() - 1 - k];
+    Value *v = subscriptAsI32(sub);
+    if (hasCodegenError())
+      return;
+    Builder b(currentBlock());
+    Value *max = b.getInt32(static_cast<uint32_t>(levels[k]->getMax()));
+    Value *over = b.CreateICmpSGT(v, max, "compare.index.max");
+    Value *under = b.CreateICmpSLT(v, b.getInt32(1), "compare.index.min");
+    Value *out = b.CreateOr(over, under, "cond.or");
+    bad = bad ? b.CreateOr(out, bad, "cond.or") : out;
+    offending = offending ? b.CreateSelect(out, v, offending) : v;
+  }
+  if (!bad)
+    return;
+  BasicBlock *then = blockAfter("qmdummy_move_then", before);
+  BasicBlock *cont = blockAfter("qmdummy_move_else", then);
+  BranchInst::Create(then, cont, bad, currentBlock());
+  setCurrent(then);
+  Word *name = ident->getDataDescription()->getDataName();
+  std::string text = name ? name->getWordData() : std::string();
+  text.push_back('\0');
+  QmcobAssertOverIndex().callFunc(
+      {LiteralPool::getLiteralPool()->lookup(text), offending});
+  endCheckBlock(cont);
+  setCurrent(cont);
+}
+
+Value *CGStmtMove::assignElemCheckOverflow(IdentifierExpression *receiver,
+                                           Value *length) {
+  assignElemCheckReferMod(receiver, length);
+  return assignElemCheckOdoSize(receiver, length);
+}
+
+Value *CGStmtMove::assignElemCheckOdoSize(IdentifierExpression *receiver,
+                                          Value *length) {
+  DataDescription *item = receiver->getDataDescription();
+  if (!item || !item->checkContainsOdo())
+    return length;
+  Builder b(currentBlock());
+  Value *alloc = b.getInt32(static_cast<uint32_t>(item->getAllocSize()));
+  return b.CreateSelect(b.CreateICmpSGT(length, alloc), alloc, length,
+                        "select");
+}
+
+void CGStmtMove::assignElemCheckReferMod(IdentifierExpression *receiver,
+                                         Value *length) {
+  if (!receiver->getReferenceMod())
+    return;
+  DataDescription *item = receiver->getDataDescription();
+  CGExpr sizer;
+  Value *size = sizer.getCurrentSize(item, false);
+  if (hasCodegenError())
+    return;
+  Builder b(currentBlock());
+  Value *tooLong = b.CreateICmpSGT(length, size);
+  BasicBlock *then = blockAfter("qmdummy_move_then", currentBlock());
+  BasicBlock *cont = blockAfter("qmdummy_move_else", then);
+  BranchInst::Create(then, cont, tooLong, currentBlock());
+  setCurrent(then);
+  QmcobCheckLengthAssignToAlphaCommon().callFunc({length, size});
+  endCheckBlock(cont);
+  setCurrent(cont);
+}
+
+// ---------------------------------------------------------------------------
+// Character receivers
+// ---------------------------------------------------------------------------
+
+void CGStmtMove::assignElemStringRule(Value *value, CGExpr &record,
+                                      IdentifierExpression *receiver) {
+  switch (receiver->getDataCategory()) {
+  case DC_ALPHANUMERIC_EDITED:
+    return assignElemToAlphaNumericEdited(value, record, receiver);
+  case DC_NATIONAL:
+  case DC_DBCS:
+    return assignElemToDBCS(value, record, receiver);
+  default:
+    return assignElemToAlphaCommon(value, record, receiver);
+  }
+}
+
+void CGStmtMove::assignElemToAlphaCommon(Value *value, CGExpr &record,
+                                         IdentifierExpression *receiver) {
+  auto *ident = dyn_cast<DataIdentifierExpression>(receiver);
+  if (!ident) {
+    codegenInternalError("MOVE: a character receiver that is not a data item");
+    return;
+  }
+  value = convertForCharacters(value, record, receiver, false);
+  if (hasCodegenError() || !value)
+    return;
+  DataDescription *item = storeItemOf(receiver);
+  bool justify = isJustifiedRight(item);
+
+  // The receiver as a plain character area; the mark is the evaluation's
+  // only, so later uses of the same identifier are not affected.
+  bool treatGroup = ident->getTreatGroup();
+  ident->setTreatGroup(true);
+  CGExpr target;
+  Value *dest = target.evaluateExpr(ident);
+  ident->setTreatGroup(treatGroup);
+  if (hasCodegenError() || !dest)
+    return;
+  dest = asI8Ptr(dest);
+
+  Value *length = nullptr;
+  DataDescription *recvItem = receiver->getDataDescription();
+  if (recvItem->checkContainsOdo() && !receiver->getReferenceMod())
+    length = target.getCurrentSize(recvItem, true);
+  else
+    length = target.getStrlen();
+  if (hasCodegenError() || !length) {
+    codegenInternalError("MOVE: the receiver has no length");
+    return;
+  }
+  length = assignElemCheckOverflow(receiver, length);
+  Value *srcLen = record.getStrlen();
+  if (!srcLen) {
+    codegenInternalError("MOVE: the sending value has no length");
+    return;
+  }
+  Value *src = asI8Ptr(value);
+  QmcobAssignToAlphaCommon().callFunc(
+      {dest, length, src, srcLen,
+       ConstantInt::get(Type::getInt1Ty(getCtx()), justify ? 1 : 0)});
+}
+
+void CGStmtMove::assignElemToAlphaNumericEdited(Value *value, CGExpr &record,
+                                                IdentifierExpression *receiver) {
+  value = convertForCharacters(value, record, receiver, false);
+  if (hasCodegenError() || !value)
+    return;
+  QmcobOperand *sending = sendingOperand(record, value, false);
+  QmcobOperand *receiving = takeOperand();
+  CGExpr target;
+  Value *dest = target.evaluateExpr(receiver);
+  if (hasCodegenError() || !dest)
+    return;
+  dest = asI8Ptr(dest);
+  receiving->setOperand(target, dest, false);
+  DataDescription *item = storeItemOf(receiver);
+  QmcobAssignToAlphaNumericEdited().callFunc(
+      {sending->getValue(), receiving->getValue(), pictureText(item),
+       constI32(isJustifiedRight(item) ? 1 : 0)});
+}
+
+void CGStmtMove::assignElemToDBCS(Value *value, CGExpr &record,
+                                  IdentifierExpression *receiver) {
+  value = convertForCharacters(value, record, receiver, true);
+  if (hasCodegenError() || !value)
+    return;
+  DataDescription *item = storeItemOf(receiver);
+  bool justify = isJustifiedRight(item);
+  CGExpr target;
+  Value *dest = target.evaluateExpr(receiver);
+  if (hasCodegenError() || !dest)
+    return;
+  dest = asI8Ptr(dest);
+  Value *recvLen = target.getStrlen();
+  Value *sendLen = record.getStrlen();
+  if (!recvLen || !sendLen) {
+    codegenInternalError("MOVE: a national move without lengths");
+    return;
+  }
+  BasicBlock *then = blockAfter("qmdummy_dbcsmove_then", currentBlock());
+  BasicBlock *other = blockAfter("qmdummy_dbcsmove_else", then);
+  BasicBlock *end = blockAfter("qmdummy_dbcsmove_end", other);
+  Value *src = asI8Ptr(value);
+  {
+    Builder b(currentBlock());
+    b.CreateCondBr(b.CreateICmpUGT(recvLen, sendLen), then, other);
+  }
+  Constant *one = constI32(1);
+  Constant *noVolatile = ConstantInt::getFalse(getCtx());
+
+  // The receiver is longer: fill it with DBCS spaces, then copy the sender.
+  setCurrent(then);
+  CGDecl().emitDBCSSpace();
+  Value *spaces = getTop()->getDBCSSpace();
+  spaces = emitGEP(pointeeOf(spaces), spaces, {0u, 0u}, false);
+  llvmMemcpyi32().callFunc({dest, spaces, recvLen, one, noVolatile});
+  Value *at = dest;
+  if (justify) {
+    Builder b(currentBlock());
+    at = b.CreateInBoundsGEP(b.getInt8Ty(), dest, b.CreateSub(recvLen, sendLen));
+  }
+  llvmMemcpyi32().callFunc({at, src, sendLen, one, noVolatile});
+  BranchInst::Create(end, currentBlock());
+
+  // The sender is at least as long: copy its first (last) receiver bytes.
+  setCurrent(other);
+  Value *from = src;
+  if (justify) {
+    Builder b(currentBlock());
+    from = b.CreateInBoundsGEP(b.getInt8Ty(), src, b.CreateSub(sendLen, recvLen));
+  }
+  llvmMemcpyi32().callFunc({dest, from, recvLen, one, noVolatile});
+  BranchInst::Create(end, currentBlock());
+  setCurrent(end);
+}
+
+// ---------------------------------------------------------------------------
+// Numeric receivers
+// ---------------------------------------------------------------------------
+
+Value *CGStmtMove::assignElemNumericRule(Value *value, CGExpr &record,
+                                         IdentifierExpression *receiver) {
+  DataDescription *item = storeItemOf(receiver);
+  if (!item) {
+    codegenInternalError("MOVE: a numeric receiver without data item");
+    return nullptr;
+  }
+  CGExpr conv;
+  Value *v = conv.conversionExpr(value, record, receiver);
+  if (hasCodegenError() || !v)
+    return nullptr;
+  switch (item->getDataCategory()) {
+  case DC_NUMERIC:
+    return assignElemToNumeric(v, conv, receiver);
+  case DC_NUMERIC_EDITED:
+    return assignElemToNumericEdited(v, conv, receiver);
+  case DC_EXTERNAL_FLOATING_POINT:
+    assignElemToEFP(v, conv, receiver);
+    return nullptr;
+  case DC_INTERNAL_FLOATING_POINT:
+    assignElemToIFP(v, conv, receiver);
+    return nullptr;
+  default:
+    codegenInternalError("unsupported move: a numeric value into a receiver "
+                         "that is not numeric");
+    return nullptr;
+  }
+}
+
+Value *CGStmtMove::assignElemToNumeric(Value *value, CGExpr &record,
+                                       IdentifierExpression *receiver) {
+  DataDescription *item = storeItemOf(receiver);
+  if (hasDualValue(item))
+    return assignElemToBinary(value, record, receiver);
+  UsageType usage = item->getUsageType();
+  if (isPackedUsage(usage))
+    return assignElemToPacked(value, record, receiver);
+  if (isBinaryUsage(usage))
+    return assignElemToBinary(value, record, receiver);
+  if (usage == USAGE_DISPLAY)
+    return assignElemToZoned(value, record, receiver);
+  codegenInternalError("unsupported move: a numeric receiver of this usage");
   return nullptr;
 }
 
-llvm::Value *CGStmtMove::assignElemToNumeric(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToNumeric is not generated yet");
-  return nullptr;
+Value *CGStmtMove::assignElemToBinary(Value *value, CGExpr &record,
+                                      IdentifierExpression *receiver) {
+  ClausePicture *pic = storeItemOf(receiver)->getPicture();
+  if (!pic) {
+    codegenInternalError("MOVE: a binary receiver without PICTURE");
+    return nullptr;
+  }
+  int digits = pic->getDigitNum();
+  if (digits > 18)
+    return assignElemToBinary128(value, record, receiver);
+  if (record.getStorageType() == EVS_BIGNUM ||
+      record.getStorageType() < EVS_INT8 || record.getStorageType() > EVS_INT64)
+    return assignElemDecNumberToBinary(value, record, receiver);
+  if (static_cast<int>(record.getDigitNum()) + pic->getScale() -
+          record.getScale() >
+      18)
+    return assignElemDecNumberToBinary(value, record, receiver);
+  return assignElemBinaryToBinary(value, record, receiver);
 }
 
-void CGStmtMove::assignElemCheckIndex(Expression*, IdentifierExpression*, MoveRule) {
-  codegenInternalError("MOVE: assignElemCheckIndex is not generated yet");
+Value *CGStmtMove::assignElemBinaryToBinary(Value *value, CGExpr &record,
+                                            IdentifierExpression *receiver) {
+  DataDescription *item = storeItemOf(receiver);
+  ClausePicture *pic = item->getPicture();
+  int recvDigits = pic->getDigitNum();
+  int recvScale = pic->getScale();
+  bool comp5 = item->getUsageType() == USAGE_COMP5;
+  bool isSigned = record.isSigned();
+  Value *flag = constI32(0);
+
+  Builder b(currentBlock());
+  Type *i64 = b.getInt64Ty();
+  if (value->getType() != i64)
+    value = isSigned ? b.CreateSExt(value, i64) : b.CreateZExt(value, i64);
+  record.setStorageType(EVS_INT64);
+
+  int valueScale = record.getScale();
+  unsigned valueDigits = record.getDigitNum();
+  if (recvScale > valueScale) {
+    int diff = recvScale - valueScale;
+    value = b.CreateMul(value, b.getInt64(exp10LL[diff]));
+    valueDigits += static_cast<unsigned>(diff);
+  } else if (recvScale < valueScale) {
+    Value *p = b.getInt64(exp10LL[valueScale - recvScale]);
+    value = isSigned ? b.CreateSDiv(value, p) : b.CreateUDiv(value, p);
+  }
+
+  BasicBlock *assign = blockAfter("qmdummy_assign", currentBlock());
+  BasicBlock *end = blockAfter("qmdummy_assign_end", assign);
+  Value *limit = b.getInt64(exp10LL[recvDigits]);
+  if (CheckSize) {
+    Value *q = isSigned ? b.CreateSDiv(value, limit) : b.CreateUDiv(value, limit);
+    Value *over = b.CreateICmpNE(q, b.getInt64(0));
+    flag = b.CreateZExt(over, b.getInt32Ty());
+    b.CreateCondBr(over, end, assign);
+  } else {
+    b.CreateBr(assign);
+  }
+
+  setCurrent(assign);
+  Builder a(assign);
+  if (static_cast<unsigned>(recvDigits) < valueDigits && !comp5 &&
+      options()->isOptionTrunc())
+    value = isSigned ? a.CreateSRem(value, limit) : a.CreateURem(value, limit);
+  if (isSigned && !pic->isSigned()) {
+    Value *neg = a.CreateMul(value, a.getInt64(-1));
+    value = a.CreateSelect(a.CreateICmpSGT(neg, value), neg, value);
+  }
+  unsigned width = signedBinarySize[recvDigits];
+  Type *storeTy = a.getIntNTy(width * 8);
+  if (width < 8)
+    value = a.CreateTrunc(value, storeTy);
+  if (!isReportCounter(receiver) && !comp5) {
+    switch (width) {
+    case 2:
+      value = llvmBswapi16().callFunc({value});
+      break;
+    case 4:
+      value = llvmBswapi32().callFunc({value});
+      break;
+    default:
+      value = llvmBswapi64().callFunc({value});
+      break;
+    }
+  }
+  Value *address = receiverAddress(receiver, item, true);
+  if (hasCodegenError() || !address)
+    return flag;
+  Builder s(currentBlock());
+  address = s.CreateBitCast(address, PointerType::getUnqual(storeTy));
+  s.CreateAlignedStore(value, address,
+                       MaybeAlign(std::max<size_t>(1, item->getAlignBytes())));
+  s.CreateBr(end);
+  setCurrent(end);
+  return flag;
 }
 
-llvm::Value *CGStmtMove::assignElemCheckOverflow(IdentifierExpression*, llvm::Value*) {
-  codegenInternalError("MOVE: assignElemCheckOverflow is not generated yet");
-  return nullptr;
+namespace {
+
+// The binary moves through the runtime: decimal-number or wide values into
+// receivers of up to 18 digits, and any value into wider receivers. The
+// receiver is described by its address (its dual value when it has one),
+// also a COMP-5 item of 19 digits that the descriptor would otherwise take
+// by value.
+template <typename Decl>
+Value *assignBinaryByRuntime(Value *value, CGExpr &record,
+                             IdentifierExpression *receiver, bool checkSize) {
+  DataDescription *item = storeItemOf(receiver);
+  Value *address = receiverAddress(receiver, item, true);
+  if (hasCodegenError())
+    return nullptr;
+  QmcobOperand *sending = sendingOperand(record, value, false);
+  QmcobOperand *receiving = receivingOperand(item, address, true);
+  return Decl().callFunc(
+      {sending->getValue(), receiving->getValue(),
+       constI32(item->getUsageType() == USAGE_COMP5 ? 1 : 0),
+       constI32(checkSize ? 1 : 0), constI32(options()->isOptionTrunc())});
 }
 
-llvm::Value *CGStmtMove::assignElemCheckOdoSize(IdentifierExpression*, llvm::Value*) {
-  codegenInternalError("MOVE: assignElemCheckOdoSize is not generated yet");
-  return nullptr;
+} // namespace
+
+Value *CGStmtMove::assignElemDecNumberToBinary(Value *value, CGExpr &record,
+                                               IdentifierExpression *receiver) {
+  return assignBinaryByRuntime<QmcobAssignDecNumberToBinary>(value, record,
+                                                             receiver, CheckSize);
 }
 
-void CGStmtMove::assignElemCheckReferMod(IdentifierExpression*, llvm::Value*) {
-  codegenInternalError("MOVE: assignElemCheckReferMod is not generated yet");
+Value *CGStmtMove::assignElemToBinary128(Value *value, CGExpr &record,
+                                         IdentifierExpression *receiver) {
+  return assignBinaryByRuntime<QmcobAssignToBinary128>(value, record, receiver,
+                                                       CheckSize);
 }
 
-void CGStmtMove::assignElemStringRule(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemStringRule is not generated yet");
+Value *CGStmtMove::assignElemToPacked(Value *value, CGExpr &record,
+                                      IdentifierExpression *receiver) {
+  DataDescription *item = storeItemOf(receiver);
+  Value *address = receiverAddress(receiver, item, false);
+  if (hasCodegenError())
+    return nullptr;
+  QmcobOperand *sending = sendingOperand(record, value, false);
+  QmcobOperand *receiving = receivingOperand(item, address, true);
+  return QmcobAssignToPacked().callFunc(
+      {sending->getValue(), receiving->getValue(), constI32(CheckSize ? 1 : 0)});
 }
 
-void CGStmtMove::assignElemToAlphaCommon(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToAlphaCommon is not generated yet");
+Value *CGStmtMove::assignElemToZoned(Value *value, CGExpr &record,
+                                     IdentifierExpression *receiver) {
+  DataDescription *item = storeItemOf(receiver);
+  Value *address = receiverAddress(receiver, item, false);
+  if (hasCodegenError())
+    return nullptr;
+  QmcobOperand *sending = sendingOperand(record, value, false);
+  QmcobOperand *receiving = receivingOperand(item, address, true);
+  return QmcobAssignToZoned().callFunc(
+      {sending->getValue(), receiving->getValue(), constI32(signLayout(item)),
+       constI32(item->getBlankZero() ? 1 : 0), constI32(CheckSize ? 1 : 0)});
 }
 
-void CGStmtMove::assignElemToAlphaNumericEdited(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToAlphaNumericEdited is not generated yet");
+Value *CGStmtMove::assignElemToNumericEdited(Value *value, CGExpr &record,
+                                             IdentifierExpression *receiver) {
+  DataDescription *item = storeItemOf(receiver);
+  Value *address = receiverAddress(receiver, item, false);
+  if (hasCodegenError())
+    return nullptr;
+  QmcobOperand *sending = sendingOperand(record, value, false);
+  QmcobOperand *receiving = receivingOperand(item, address, false);
+  std::vector<Value *> args = {
+      sending->getValue(), receiving->getValue(), pictureText(item),
+      constI32(item->getBlankZero() ? 1 : 0), constI32(CheckSize ? 1 : 0),
+      constI32(getTop()->getIsDecimalPointComma() ? 1 : 0)};
+  if (record.getStorageType() == EVS_BIGNUM)
+    return QmcobAssignDecNumberToNumericEdited().callFunc(args);
+  return QmcobAssignBinaryToNumericEdited().callFunc(args);
 }
 
-void CGStmtMove::assignElemToDBCS(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToDBCS is not generated yet");
+void CGStmtMove::assignElemToEFP(Value *value, CGExpr &record,
+                                 IdentifierExpression *receiver) {
+  if (record.getStorageType() != EVS_FLOAT &&
+      record.getStorageType() != EVS_DOUBLE) {
+    codegenInternalError("unsupported move: external floating point from a "
+                         "value that is not floating point");
+    return;
+  }
+  DataDescription *item = storeItemOf(receiver);
+  Value *address = receiverAddress(receiver, item, false);
+  if (hasCodegenError())
+    return;
+  QmcobOperand *sending = sendingOperand(record, value, false);
+  QmcobOperand *receiving = receivingOperand(item, address, false);
+  QmcobAssignToEFP().callFunc(
+      {sending->getValue(), receiving->getValue(), pictureText(item)});
 }
 
-llvm::Value *CGStmtMove::assignElemNumericRule(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemNumericRule is not generated yet");
-  return nullptr;
+void CGStmtMove::assignElemToIFP(Value *value, CGExpr &record,
+                                 IdentifierExpression *receiver) {
+  if (record.getStorageType() != EVS_FLOAT &&
+      record.getStorageType() != EVS_DOUBLE) {
+    codegenInternalError("unsupported move: internal floating point from a "
+                         "value that is not floating point");
+    return;
+  }
+  DataDescription *item = storeItemOf(receiver);
+  UsageType usage = item->getUsageType();
+  if (usage != USAGE_COMP1 && usage != USAGE_COMP2) {
+    codegenInternalError("unsupported move: a floating-point receiver that is "
+                         "neither COMP-1 nor COMP-2");
+    return;
+  }
+  Value *address = receiverAddress(receiver, item, false);
+  if (hasCodegenError() || !address)
+    return;
+  Builder b(currentBlock());
+  Type *ty = usage == USAGE_COMP1 ? b.getFloatTy() : b.getDoubleTy();
+  if (value->getType() != ty)
+    value = usage == USAGE_COMP1 ? b.CreateFPTrunc(value, ty)
+                                 : b.CreateFPExt(value, ty);
+  address = b.CreateBitCast(address, PointerType::getUnqual(ty));
+  b.CreateAlignedStore(value, address,
+                       MaybeAlign(std::max<size_t>(1, item->getAlignBytes())));
 }
 
-llvm::Value *CGStmtMove::assignElemToBinary(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToBinary is not generated yet");
-  return nullptr;
+namespace {
+
+// The packed, zoned and string-to-packed moves: one routine, three runtime
+// functions of the same shape.
+template <typename Decl>
+void assignByDescriptors(Value *value, CGExpr &record,
+                         IdentifierExpression *receiver) {
+  DataDescription *item = storeItemOf(receiver);
+  Value *address = receiverAddress(receiver, item, false);
+  if (hasCodegenError())
+    return;
+  QmcobOperand *sending = sendingOperand(record, value, true);
+  QmcobOperand *receiving = receivingOperand(item, address, false);
+  Decl().callFunc({sending->getValue(), receiving->getValue()});
 }
 
-llvm::Value *CGStmtMove::assignElemBinaryToBinary(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemBinaryToBinary is not generated yet");
-  return nullptr;
+} // namespace
+
+void CGStmtMove::assignPackedToPacked(Value *value, CGExpr &record,
+                                      IdentifierExpression *receiver) {
+  assignByDescriptors<QmcobAssignPackedToPacked>(value, record, receiver);
 }
 
-llvm::Value *CGStmtMove::assignElemDecNumberToBinary(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemDecNumberToBinary is not generated yet");
-  return nullptr;
+void CGStmtMove::assignZonedToZoned(Value *value, CGExpr &record,
+                                    IdentifierExpression *receiver) {
+  assignByDescriptors<QmcobAssignZonedToZoned>(value, record, receiver);
 }
 
-llvm::Value *CGStmtMove::assignElemToBinary128(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToBinary128 is not generated yet");
-  return nullptr;
+void CGStmtMove::assignStringToPacked(Value *value, CGExpr &record,
+                                      IdentifierExpression *receiver) {
+  assignByDescriptors<QmcobAssignStringToPacked>(value, record, receiver);
 }
 
-llvm::Value *CGStmtMove::assignElemToPacked(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToPacked is not generated yet");
-  return nullptr;
-}
-
-llvm::Value *CGStmtMove::assignElemToZoned(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToZoned is not generated yet");
-  return nullptr;
-}
-
-llvm::Value *CGStmtMove::assignElemToNumericEdited(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToNumericEdited is not generated yet");
-  return nullptr;
-}
-
-void CGStmtMove::assignElemToEFP(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToEFP is not generated yet");
-}
-
-void CGStmtMove::assignElemToIFP(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignElemToIFP is not generated yet");
-}
-
-void CGStmtMove::assignPackedToPacked(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignPackedToPacked is not generated yet");
-}
-
-void CGStmtMove::assignZonedToZoned(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignZonedToZoned is not generated yet");
-}
-
-void CGStmtMove::assignStringToPacked(llvm::Value*, CGExpr&, IdentifierExpression*) {
-  codegenInternalError("MOVE: assignStringToPacked is not generated yet");
-}
+} // namespace qmcob

@@ -1,0 +1,18 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. DISPUPON.
+      * DISPLAY UPON a mnemonic name of SYSOUT or SYSLIST writes to the
+      * standard output like a DISPLAY without UPON.
+       ENVIRONMENT DIVISION.
+       CONFIGURATION SECTION.
+       SPECIAL-NAMES.
+           SYSOUT IS PRINTER-OUT
+           SYSLST IS LISTING.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 X3     PIC X(3) VALUE "ABC".
+       PROCEDURE DIVISION.
+       MAIN-PARA.
+           DISPLAY "TO SYSOUT " X3 UPON PRINTER-OUT.
+           DISPLAY "TO LISTING" UPON LISTING.
+           DISPLAY "PLAIN".
+           STOP RUN.
