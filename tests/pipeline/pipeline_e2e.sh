@@ -67,6 +67,11 @@ expect debug 0 "" "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/dbg.bc" -x -g
 expect debug-llc 0 "" /usr/lib/llvm-14/bin/llc -filetype=obj "$W/dbg.bc" -o "$W/dbg.o"
 [ -s "$W/err" ] && { echo "FAIL debug-llc: llc warned"; cat "$W/err"; fail=1; }
 expect debug-verify 0 "" /usr/lib/llvm-14/bin/llvm-dwarfdump --verify "$W/dbg.o"
+# The same with data items of every kind described.
+expect debug-data 0 "" "$B/bin/qmcbc" -i "$F/../ir/dbgdata.cbl" -o "$W/dd.bc" -x -g
+expect debug-data-llc 0 "" /usr/lib/llvm-14/bin/llc -filetype=obj "$W/dd.bc" -o "$W/dd.o"
+[ -s "$W/err" ] && { echo "FAIL debug-data-llc: llc warned"; cat "$W/err"; fail=1; }
+expect debug-data-verify 0 "" /usr/lib/llvm-14/bin/llvm-dwarfdump --verify "$W/dd.o"
 
 # Executables through the driver.
 for prog in stoprun emptypd goback; do

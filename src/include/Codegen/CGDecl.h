@@ -12,6 +12,7 @@
 namespace llvm {
 class Constant;
 class Function;
+class GlobalVariable;
 class Type;
 class Value;
 } // namespace llvm
@@ -67,11 +68,16 @@ public:
 
   // File and report storage.
   void emitFileDeclVar(FileDescription &file);
+  void emitFcdWithKeyInfo(FileDescription *file, llvm::Value *recordValue);
+  void emitFileDescription(FileDescription *file);
   void emitReportDeclVar(ReportDescription &report);
+  void emitReportDescription(ReportDescription *report);
 
   // Debug information of a module and its functions.
   void initDebugInfo();
   void emitDebugFunction(llvm::Function *fn);
+  void createDebugVariable(DataDescription *item, llvm::GlobalVariable *g);
+  void createDebugLocalVariable(DataDescription *item, llvm::Value *slot);
   void finiDebugInfo();
 
   // Storage.

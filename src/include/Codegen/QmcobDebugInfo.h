@@ -3,11 +3,14 @@
 #ifndef QMCOB_CODEGEN_QMCOBDEBUGINFO_H
 #define QMCOB_CODEGEN_QMCOBDEBUGINFO_H
 
+#include <string>
+
 namespace llvm {
 class BasicBlock;
 class DIBuilder;
 class DIFile;
 class DISubprogram;
+class DIType;
 class Function;
 class GlobalVariable;
 class Instruction;
@@ -30,6 +33,27 @@ public:
   // The subprogram of the program whose LLVM function is `fn`; it becomes
   // the scope of the locations until the next program.
   void createDebugInfoFunction(llvm::Function *fn);
+  // The variable description of a data item held by a module global or by
+  // a stack slot (the latter declared at the end of the current block).
+  void createDebugInfoVariable(DataDescription *item, llvm::GlobalVariable *g);
+  void createDebugInfoLocalVariable(DataDescription *item, llvm::Value *slot);
+
+  // Types of items; `offset` is the running bit offset inside the enclosing
+  // record, advanced by the bits the item covers.
+  llvm::DIType *createDIType(DataDescription *item, unsigned long &offset);
+  llvm::DIType *createDITypeGroup(DataDescription *item, unsigned long &offset);
+  llvm::DIType *createDITypeGroupOccurs(DataDescription *item,
+                                        unsigned long &offset);
+  llvm::DIType *createDITypeGroupMember(DataDescription *item,
+                                        unsigned long &offset);
+  llvm::DIType *createDITypeRedefines(DataDescription *item,
+                                      unsigned long &offset);
+  llvm::DIType *createDITypeElem(DataDescription *item);
+  llvm::DIType *createDITypeElemOccurs(DataDescription *item);
+  llvm::DIType *createDITypeElemEach(DataDescription *item);
+  // The "!"-joined description of an elementary item and its DWARF encoding.
+  static std::string elemTypeName(DataDescription *item, unsigned *encoding);
+
   // Stamps `line` on the instructions made since `mark` (exclusive; the
   // whole block when `mark` is null or not in it), from `block` up to the
   // context's current block in function order. Instructions that already

@@ -180,6 +180,10 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
         setParamsWithVaArgs(top->getCurrentCFGFunction());
       if (hasCodegenError())
         fail(takeCodegenError());
+    } else if (p == bb) {
+      // A generator already went on in this block (GO TO DEPENDING ON
+      // continues in its successor).
+      CodegenBlock(*block);
     } else {
       bb->moveAfter(p);
       // The previous block falls through: to its successor when it has

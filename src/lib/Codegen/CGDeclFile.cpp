@@ -1,15 +1,102 @@
-// Storage of files and reports.
+// Storage of files and reports: the record storage, the file control block
+// and key definition block, the LINAGE counters, and a report's group
+// storage, counters and INITIATE marker.
 #include "Codegen/CGDecl.h"
 
+#include "AST/AST.h"
+#include "Analyzer/TopLevel.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/FileVariables.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/GlobalVariable.h"
+
+using namespace llvm;
 
 namespace qmcob {
 
-void CGDecl::emitFileDeclVar(FileDescription &) {
-  codegenInternalError("files are not generated yet");
+namespace {
+
+// A private, zero-initialised integer counter of `bits` bits, alignment 4.
+GlobalVariable *counter(unsigned bits, const std::string &name) {
+  Type *ty = IntegerType::get(getCtx(), bits);
+  return createGlobal(ty, GlobalValue::PrivateLinkage,
+                      ConstantInt::get(ty, 0), name, 4);
 }
 
-void CGDecl::emitReportDeclVar(ReportDescription &) {
+} // namespace
+
+void CGDecl::emitFileDeclVar(FileDescription &file) {
+  Value *record = nullptr;
+  for (DataDescListIt it = file.getDataRecordDescBegin(),
+                      end = file.getDataRecordDescEnd();
+       it != end; ++it) {
+    Value *v = emitGlobalDeclVar(**it);
+    if (!record)
+      record = v;
+  }
+  emitFcdWithKeyInfo(&file, record);
+  emitFileDescription(&file);
+}
+
+void CGDecl::emitFcdWithKeyInfo(FileDescription *file, Value *recordValue) {
+  if (!file)
+    return;
+  QM_ASSERT(getTop()->getModule(), "module && \"llvm::Module is NULL\"");
+  file->setRecordValue(recordValue);
+  std::string name = file->getFileName()->getWordData();
+  StructType *ty = QmcobFcd::getType();
+  createGlobal(ty, GlobalValue::PrivateLinkage,
+               QmcobFcd::getFcdInitConstant(file, ty), name + ".qmcob_fcd", 1);
+  ParaFileControl *fc = file->getFileControl();
+  if (!fc || !fc->getRecordKey())
+    return;
+  ArrayType *keyTy = ArrayType::get(
+      Type::getInt8Ty(getCtx()),
+      static_cast<uint64_t>(QmcobFcdKeyDefinitionBlock::getKeyDefStorageSize(file)));
+  createGlobal(keyTy, GlobalValue::PrivateLinkage,
+               ConstantAggregateZero::get(keyTy), name + ".qmcob_keyinfo", 1);
+}
+
+void CGDecl::emitFileDescription(FileDescription *file) {
+  file->setQmcobFcd(QmcobFcd::create(file));
+  std::string name = file->getFileName()->getWordData();
+  for (const char *prefix :
+       {"_linage_count_", "_linage_page_body_", "_linage_top_margin_",
+        "_linage_bottom_margin_", "_linage_footing_line_",
+        "_linage_check_end_page_"})
+    counter(16, prefix + name);
+}
+
+void CGDecl::emitReportDeclVar(ReportDescription &report) {
+  if (report.getRecordListSize())
+    for (auto it = report.getRecordListBegin(), end = report.getRecordListEnd();
+         it != end; ++it)
+      if ((*it)->getAllocSize() != 0)
+        emitGlobalDeclVar(**it);
+  emitReportDescription(&report);
+}
+
+void CGDecl::emitReportDescription(ReportDescription *report) {
+  QM_ASSERT(getTop()->getModule(), "module && \"llvm::Module is NULL\"");
+  std::string name = report->getReportName()->getWordData();
+  Type *i32 = Type::getInt32Ty(getCtx());
+  GlobalVariable *lines = counter(32, "_line_count_" + name);
+  if (DataDescription *item = report->getLineCount()) {
+    item->setItemValue(lines);
+    item->setItemElemType(i32);
+  }
+  report->setLineCountValue(lines);
+  GlobalVariable *pages = counter(32, "_page_count_" + name);
+  if (DataDescription *item = report->getPageCount()) {
+    item->setItemValue(pages);
+    item->setItemElemType(i32);
+  }
+  report->setPageCountValue(pages);
+  report->setFirstVar(counter(32, "_first_var_" + name));
+  // The report control record comes with the report writer statements.
   codegenInternalError("reports are not generated yet");
 }
 

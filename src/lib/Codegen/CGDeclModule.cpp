@@ -9,7 +9,11 @@
 #include "AST/CompileOption.h"
 #include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
+#include "CGDeclUtil.h"
+#include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/LiteralPool.h"
 #include "Codegen/PredefinedVariables.h"
 #include "QmAssert.h"
 
@@ -165,8 +169,33 @@ void CGDecl::emitBigValue() {
   DataDivision *data = unit ? unit->getDataDivision() : nullptr;
   if (!data || data->getBigValueDataSize() == 0)
     return;
-  codegenInternalError("VALUE clauses longer than 100000 bytes are not "
-                       "generated yet");
+  for (DataDescListIt it = data->getBigValueDataBegin(),
+                      end = data->getBigValueDataEnd();
+       it != end; ++it) {
+    DataDescription &item = **it;
+    size_t n = item.getAllocSize() * occursMax(item);
+    LiteralExpression *lit = firstValueLiteral(item);
+    std::string image;
+    if (auto *str = dyn_cast_or_null<NonNumericLiteralExpression>(lit)) {
+      image = literalBytes(str);
+      image.resize(n, '\0');
+    } else if (auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(lit)) {
+      image = getStringForDisplayFiguLiteral(fig, n);
+    } else {
+      codegenInternalError("0 && \"Not Impliment\": a large VALUE that is "
+                           "not a nonnumeric literal or figurative constant");
+      return;
+    }
+    CGExpr expr;
+    Value *addr = expr.getAddressOfDataDescription(&item, nullptr);
+    if (!addr || hasCodegenError())
+      return;
+    addr = emitBitCast(addr, i8PtrTy());
+    Value *text = LiteralPool::getLiteralPool()->lookup(image);
+    llvmMemcpyi32().callFunc(
+        {addr, text, constI32(static_cast<int>(n)), constI32(1),
+         ConstantInt::getFalse(getCtx())});
+  }
 }
 
 } // namespace qmcob

@@ -192,7 +192,12 @@ Function *CGDecl::emitFuncProtoTyShared(const std::string &name,
   if (params) {
     for (Parameter *p : *params) {
       DataDescription *item = itemOf(p->getExpr());
-      QM_ASSERT(item, "NULL Reference");
+      if (!item) {
+        codegenInternalError("a USING item of " + name + " is not resolved");
+        types.push_back(i8PtrTy());
+        names.push_back("");
+        continue;
+      }
       if (p->getType() == PARAM_BY_VALUE) {
         item->setIsByValue(true);
         types.push_back(getType(*item));

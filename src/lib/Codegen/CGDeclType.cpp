@@ -199,6 +199,7 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item) {
   g->setAlignment(Align(storageAlign(item, ty)));
   item.setItemValue(g);
   emitGlobalVarDual(item);
+  createDebugVariable(&item, g);
   return g;
 }
 
@@ -215,6 +216,7 @@ Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
   AllocaInst *a = emitEntryAlloca(ty, align, dataNameOf(item));
   emitStore(getllvmConstantVar(item), a, align);
   item.setItemValue(a);
+  createDebugLocalVariable(&item, a);
   return a;
 }
 

@@ -5,8 +5,10 @@
 #include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
 #include "QmAssert.h"
 
+#include "llvm/IR/Constants.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Instructions.h"
 
@@ -52,8 +54,76 @@ void CGStmtGoto::emitUnconditionalGoto(GotoStatement *stmt) {
   BranchInst::Create(dest, currentBlock());
 }
 
-void CGStmtGoto::emitConditionalGoto(GotoStatement *) {
-  codegenInternalError("GO TO DEPENDING ON is not generated yet");
+// The DEPENDING ON value as i32; null (after an internal error) for a
+// storage kind the checker does not admit.
+static Value *dependingValue(IdentifierExpression *ident) {
+  CGExpr record;
+  Value *v = record.evaluateExpr(ident);
+  if (!v || hasCodegenError())
+    return nullptr;
+  if (record.getEvaluateType() == EVT_ADDRESS) {
+    Value *loaded = record.loadExpr(v, ident);
+    if (loaded)
+      v = loaded;
+  }
+  Type *i32 = Type::getInt32Ty(getCtx());
+  switch (record.getStorageType()) {
+  case EVS_INT8:
+  case EVS_INT16:
+    return new ZExtInst(v, i32, "", currentBlock());
+  case EVS_INT32:
+    return v;
+  case EVS_INT64:
+    return new TruncInst(v, i32, "", currentBlock());
+  case EVS_BIGNUM:
+    return record.conversionExprDecNumberToBinary(v, record, 32);
+  default:
+    codegenInternalError("Unreachable! GO TO DEPENDING ON value of storage "
+                         "kind " +
+                         std::to_string(record.getStorageType()));
+    return nullptr;
+  }
+}
+
+void CGStmtGoto::emitConditionalGoto(GotoStatement *stmt) {
+  TopLevel *top = getTop();
+  CFGBlock *after = top->getCurrentCFGBlock()
+                        ? top->getCurrentCFGBlock()->getSuccessorBlock()
+                        : nullptr;
+  if (!after || !after->getLLVMBlock()) {
+    codegenInternalError("Cannot find GOTO Block, Unreachable");
+    return;
+  }
+  Value *index = dependingValue(stmt->getDependingName());
+  if (!index)
+    return;
+  // Every target needs a start block before any code is emitted.
+  std::vector<BasicBlock *> targets;
+  if (stmt->getProcedureListSize())
+    for (auto it = stmt->getProcedureListBegin(),
+              e = stmt->getProcedureListEnd();
+         it != e; ++it) {
+      BasicBlock *dest = targetBlock(*it);
+      if (!dest) {
+        codegenInternalError("Unreachable");
+        return;
+      }
+      targets.push_back(dest);
+    }
+  BasicBlock *cur = currentBlock();
+  SwitchInst *sw = SwitchInst::Create(index, after->getLLVMBlock(),
+                                      static_cast<unsigned>(targets.size()),
+                                      cur);
+  BasicBlock *place = cur;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    BasicBlock *c =
+        BasicBlock::Create(getCtx(), "qmdummy_case", cur->getParent());
+    c->moveAfter(place);
+    place = c;
+    BranchInst::Create(targets[i], c);
+    sw->addCase(cast<ConstantInt>(constI32(static_cast<int>(i) + 1)), c);
+  }
+  top->setCurrentBlock(after->getLLVMBlock());
 }
 
 } // namespace qmcob

@@ -1,0 +1,12 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. ENTRIES.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 A PIC X(4).
+       01 B PIC X(4).
+       01 C PIC S9(4) COMP-5.
+       PROCEDURE DIVISION USING A B.
+       MAIN-PARA.
+           GOBACK.
+           ENTRY 'SECOND' USING C.
+           GOBACK.

@@ -1,0 +1,4 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. NODEBUG.
+       PROCEDURE DIVISION.
+           STOP 'A'.
