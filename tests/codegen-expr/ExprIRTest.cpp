@@ -29,12 +29,9 @@ struct ExprFixture : CodegenFixture {
   ExprFixture() {
     takeCodegenError();
     if (!module()->getGlobalVariable("qmcob_exit_jmpbuf", true)) {
-      auto *ty = llvm::ArrayType::get(llvm::Type::getInt64Ty(ctx()), 25);
-      new llvm::GlobalVariable(*module(), llvm::ArrayType::get(ty, 1), false,
-                               llvm::GlobalValue::InternalLinkage,
-                               llvm::Constant::getNullValue(
-                                   llvm::ArrayType::get(ty, 1)),
-                               "qmcob_exit_jmpbuf");
+      CGDecl decl;
+      decl.emitJmpBufType();
+      decl.emitExitJmpBuf();
     }
     static int n = 0;
     startFunction("EXPR" + std::to_string(++n));
@@ -44,14 +41,7 @@ struct ExprFixture : CodegenFixture {
     finishFunction();
     PredefVarPool::getPredefPoolInstance()->clear();
     expectVerified();
-    std::string err = takeCodegenError();
-#if !__has_include("Codegen/CGStmtStop.h")
-    // Until the STOP generator is there, divisions report that they cannot
-    // end the run.
-    if (err == "the abnormal end of the run is not generated yet")
-      err.clear();
-#endif
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(takeCodegenError(), "");
   }
   // Storage for a record and the types of everything below it.
   DataDescription *declare(DataDescription *record) {
@@ -464,7 +454,6 @@ std::string blockNames(llvm::Function *fn) {
 }
 
 TEST(ExprIRTest, ZeroDivisorEndsTheRunOrGoesToSizeError) {
-#if __has_include("Codegen/CGStmtStop.h")
   {
     // No ON SIZE ERROR: the zero case ends the run; the quotient is computed
     // only in the other branch.
@@ -483,7 +472,6 @@ TEST(ExprIRTest, ZeroDivisorEndsTheRunOrGoesToSizeError) {
       divides |= i.getOpcode() == llvm::Instruction::SDiv;
     EXPECT_TRUE(divides);
   }
-#endif
   {
     // With ON SIZE ERROR the zero case branches there.
     ExprFixture fx;

@@ -8,13 +8,8 @@
 #include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
-#include "QmAssert.h"
-
-// The abnormal end of the run comes with the STOP generator.
-#if __has_include("Codegen/CGStmtStop.h")
 #include "Codegen/CGStmtStop.h"
-#define QMCOB_HAVE_STOP_RUN 1
-#endif
+#include "QmAssert.h"
 
 #include "llvm/IR/BasicBlock.h"
 #include "llvm/IR/Function.h"
@@ -451,12 +446,7 @@ void CGExpr::emitDivideZeroCheck(Value *isZero) {
                                  zero->getNextNode());
     BranchInst::Create(zero, nonZero, isZero, cur);
     top->setCurrentBlock(zero);
-#ifdef QMCOB_HAVE_STOP_RUN
     CGStmtStop().emitStopRun(true);
-#else
-    codegenInternalError("the abnormal end of the run is not generated yet");
-    new UnreachableInst(ctx, zero);
-#endif
   }
   top->setCurrentBlock(nonZero);
 }
