@@ -10,8 +10,6 @@ using namespace qmcob;
 
 
 // Statements.
-QMCOB_ACCEPTING_CHECK(MergeStatement)
-QMCOB_ACCEPTING_CHECK(SortStatement)
 QMCOB_ACCEPTING_CHECK(XMLGenerateStatement)
 QMCOB_ACCEPTING_CHECK(XMLParseStatement)
 QMCOB_ACCEPTING_CHECK(RwGenerateStatement)

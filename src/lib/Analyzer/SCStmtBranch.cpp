@@ -12,6 +12,7 @@ using llvm::dyn_cast;
 using llvm::dyn_cast_or_null;
 using llvm::isa;
 using stmtcheck::categoryOf;
+using stmtcheck::markRangeEnd;
 
 namespace {
 
@@ -21,12 +22,6 @@ bool isConditionObject(EvalObjectType t) {
 
 bool isExpressionObject(EvalObjectType t) {
   return t == EOT_EXPRESSION || t == EOT_NOT_EXPRESSION;
-}
-
-// Marks a procedure as the end of a performed range ending at `line`.
-template <typename Proc> void markRangeEnd(Proc *p, unsigned line) {
-  p->setIsPerformThru(true);
-  p->setPerformLine(line);
 }
 
 // A category that a PERFORM VARYING operand may have.

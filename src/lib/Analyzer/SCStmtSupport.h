@@ -75,6 +75,13 @@ inline bool isGroupOperand(const Expression *e) {
 // register's word, a literal's text.
 std::string writtenName(const Expression *e);
 
+// Marks a procedure as the end of a performed range that a statement on
+// `line` runs.
+template <typename Proc> void markRangeEnd(Proc *p, unsigned line) {
+  p->setIsPerformThru(true);
+  p->setPerformLine(line);
+}
+
 // Whether `text` equals one of the null-terminated list `names`.
 inline bool isOneOf(const std::string &text, const char *const *names) {
   for (; *names; ++names)
