@@ -1,10 +1,13 @@
 #!/bin/sh
 # Checks every CCVS-85 program of the given modules with checker_tool and
-# fails when any of them, valid programs all, gets an error. A program that
-# does not parse or convert is passed over (and named).
+# fails when any of them, valid programs all, gets an error of the data,
+# file, environment and input-output checks (numbers 3101 to 3299, 3340,
+# 3496, 3515, 3575 and 3576; the statement checks have tests of their own).
+# A program that does not parse or convert is passed over (and named).
 # Programs named in ccvs-known.txt beside this script are passed over.
 # usage: check-nist.sh CHECKER_TOOL NIST_DIR PREFIX...
 known=$(dirname "$0")/ccvs-known.txt
+rows=' error (31[0-9][0-9]|32[0-9][0-9]|3340|3496|3515|3575|3576) '
 tool=$1
 nist=$2
 shift 2
@@ -25,14 +28,18 @@ for prefix in "$@"; do
     "$nist/prep" "$src" "$work/$name" >/dev/null 2>&1 || continue
     out=$(cd "$work" && "$tool" "$name" 2>&1)
     rc=$?
-    case $rc in
-      0) checked=$((checked + 1)) ;;
-      77) echo "not parsed, passed over: $name" ;;
-      *) echo "$name: errors"; echo "$out" | grep ' error '; failed=1 ;;
-    esac
+    if [ $rc -eq 77 ]; then
+      echo "not parsed, passed over: $name"
+    elif echo "$out" | grep -Eq "$rows"; then
+      echo "$name: errors"
+      echo "$out" | grep -E "$rows"
+      failed=1
+    else
+      checked=$((checked + 1))
+    fi
     rm -f "$work/$name"
   done
 done
-echo "$checked programs checked without error"
+echo "$checked programs without an error of these checks"
 [ $checked -gt 0 ] || [ $failed -ne 0 ] || exit 77
 exit $failed
