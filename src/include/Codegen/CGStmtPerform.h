@@ -39,6 +39,12 @@ public:
   // function start on first use and recorded on its owner.
   static llvm::Value *getReturnVariable(ProcedureMarks *proc);
   static llvm::Value *getInlineReturnVariable(PerformStatement *stmt);
+  // The slot where an out-of-line PERFORM ending at `proc` records its jump
+  // buffer: the return variable, except for a declarative section, whose
+  // return variable takes the block address of the declaratives dispatch,
+  // so its PERFORMs use a slot "performAddr" of their own.
+  static llvm::Value *getPerformVariable(ProcedureMarks *proc);
+  static bool isDeclarativeSection(ProcedureMarks *proc);
   // The jump-buffer type (an array of one __jmp_buf_tag) and the C library's
   // _setjmp and longjmp on its element.
   static llvm::Type *getJmpBufType();

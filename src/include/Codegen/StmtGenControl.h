@@ -13,6 +13,7 @@
 #include "Codegen/CGStmtInnerBranch.h"
 #include "Codegen/CGStmtInitialize.h"
 #include "Codegen/CGStmtInnerExit.h"
+#include "Codegen/CGStmtInnerRegisterException.h"
 #include "Codegen/CGStmtInnerSearchWhen.h"
 #include "Codegen/CGStmtInnerWhen.h"
 #include "Codegen/CGStmtInspect.h"
@@ -31,6 +32,8 @@
   X(ST_INNER_EXIT, InnerExitStatement, CGStmtInnerExit, emitStmtInnerExit)     \
   X(ST_INNER_BRANCH, InnerBranchStatement, CGStmtInnerBranch,                  \
     emitStmtInnerBranch)                                                       \
+  X(ST_INNER_REGISTER_EXCEPTION, InnerRegisterExceptionStatement,              \
+    CGStmtInnerRegisterException, emitStmtInnerRegisterException)              \
   X(ST_NEXT_SENTENCE, NextSentenceStatement, CGStmtNextSentence,               \
     emitStmtNextSentence)                                                      \
   X(ST_EXIT_PERFORM, ExitPerformStatement, CGStmtExitPerform,                  \

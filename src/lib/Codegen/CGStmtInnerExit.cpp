@@ -17,20 +17,51 @@ using namespace llvm;
 
 namespace qmcob {
 
+// The longjmp back to the PERFORM whose jump buffer is at `buffer`.
+static void emitLongjmp(Value *buffer) {
+  Type *bufTy = CGStmtPerform::getJmpBufType();
+  Value *buf = emitBitCast(buffer, PointerType::getUnqual(bufTy));
+  Value *tag = emitGEP(bufTy, buf, {0, 0}, true);
+  Function *longjmp = CGStmtPerform::getLongjmp();
+  CallInst::Create(longjmp->getFunctionType(), longjmp, {tag, constI32(1)}, "",
+                   currentBlock());
+}
+
 void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
   QM_ASSERT(stmt, "NULL Reference");
   CFGBlock *cfg = currentCFGBlock();
   BasicBlock *b = currentBlock();
-  BasicBlock *thenBB = createBlockAfter("innerexit.then", b);
-  BasicBlock *endBB = createBlockAfter("innerexit.end", thenBB);
-
   ProcedureMarks *proc = stmt->getSection();
   if (!proc)
     proc = stmt->getParagraph();
+  Value *nullPtr = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+  bool performed = proc && proc->getPerformLineSize();
+  bool declarative = proc && CGStmtPerform::isDeclarativeSection(proc);
+
+  // A declarative section that also ends PERFORM ranges: an active PERFORM
+  // is found in its own slot first; otherwise the declaratives dispatch's
+  // block address is followed below.
+  if (performed && declarative) {
+    BasicBlock *jumpBB = createBlockAfter("innerexit.then", b);
+    BasicBlock *dispatchBB = createBlockAfter("innerexit.dispatch", jumpBB);
+    Value *perf = CGStmtPerform::getPerformVariable(proc);
+    Value *buf = emitLoad(i8PtrTy(), perf, 8, "retAddr");
+    emitCondBr(new ICmpInst(*b, ICmpInst::ICMP_NE, buf, nullPtr), jumpBB,
+               dispatchBB);
+    setCurrent(jumpBB);
+    emitStore(nullPtr, perf, 8);
+    emitLongjmp(buf);
+    emitBr(dispatchBB);
+    setCurrent(dispatchBB);
+    b = dispatchBB;
+    performed = false;
+  }
+
+  BasicBlock *thenBB = createBlockAfter("innerexit.then", b);
+  BasicBlock *endBB = createBlockAfter("innerexit.end", thenBB);
   Value *retVar = proc ? CGStmtPerform::getReturnVariable(proc)
                        : CGStmtPerform::getInlineReturnVariable(
                              stmt->getStmtPerform());
-  Value *nullPtr = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
   Value *addr = emitLoad(i8PtrTy(), retVar, 8, "retAddr");
   emitCondBr(new ICmpInst(*b, ICmpInst::ICMP_NE, addr, nullPtr), thenBB, endBB);
 
@@ -40,14 +71,9 @@ void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
   tmp->setValue(addr);
   emitStore(nullPtr, retVar, 8);
 
-  if (proc && proc->getPerformLineSize()) {
+  if (performed) {
     // The PERFORM stored the address of its jump buffer.
-    Type *bufTy = CGStmtPerform::getJmpBufType();
-    Value *buf = emitBitCast(addr, PointerType::getUnqual(bufTy));
-    Value *tag = emitGEP(bufTy, buf, {0, 0}, true);
-    Function *longjmp = CGStmtPerform::getLongjmp();
-    CallInst::Create(longjmp->getFunctionType(), longjmp, {tag, constI32(1)},
-                     "", currentBlock());
+    emitLongjmp(addr);
     emitBr(endBB);
   } else {
     // An in-line body's return block, or a block address the declaratives

@@ -4,6 +4,7 @@
 #include "Codegen/CGStmtPerform.h"
 
 #include "AST/DivisionProcedure.h"
+#include "AST/Program.h"
 #include "AST/StatementControl.h"
 #include "AST/DescriptionData.h"
 #include "AST/StatementData.h"
@@ -16,6 +17,8 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/Module.h"
+
+#include <map>
 
 using namespace llvm;
 
@@ -51,6 +54,30 @@ Value *CGStmtPerform::getReturnVariable(ProcedureMarks *proc) {
   if (!proc->getRetAddr())
     proc->setRetAddr(createNullSlot("returnAddr"));
   return proc->getRetAddr();
+}
+
+bool CGStmtPerform::isDeclarativeSection(ProcedureMarks *proc) {
+  SourceUnit *unit = getTop()->getCurrentSourceUnit();
+  ProcedureDivision *div = unit ? unit->getProcDivision() : nullptr;
+  if (!div || !div->getDeclSize())
+    return false;
+  for (DclrListIt it = div->getDeclBegin(), e = div->getDeclEnd(); it != e;
+       ++it)
+    if (static_cast<ProcedureMarks *>((*it)->getSection()) == proc)
+      return true;
+  return false;
+}
+
+Value *CGStmtPerform::getPerformVariable(ProcedureMarks *proc) {
+  if (!isDeclarativeSection(proc))
+    return getReturnVariable(proc);
+  static auto *Slots = new std::map<ProcedureMarks *, Value *>();
+  Value *&slot = (*Slots)[proc];
+  // A slot of an earlier function is not reused.
+  auto *a = dyn_cast_or_null<AllocaInst>(slot);
+  if (!a || a->getFunction() != getTop()->getCurrentFunction())
+    slot = createNullSlot("performAddr");
+  return slot;
 }
 
 Value *CGStmtPerform::getInlineReturnVariable(PerformStatement *stmt) {
@@ -155,7 +182,7 @@ void CGStmtPerform::emitPerformOutOfLine(PerformStatement *stmt,
   BasicBlock *after = afterBlock();
   BasicBlock *thenBB = createBlockAfter("qmdummy_perform_outofline_then", b);
   BasicBlock *endBB = createBlockAfter("qmdummy_perform_outofline_end", thenBB);
-  Value *retVar = getReturnVariable(thru);
+  Value *retVar = getPerformVariable(thru);
   Value *nullPtr = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
 
   Value *old = emitLoad(i8PtrTy(), retVar, 8, "retAddr");
