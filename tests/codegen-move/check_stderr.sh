@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the fixture programs that have a NAME.err file and checks that every
 # line of it appears in what the program writes to standard error (the
-# run-time warnings). Usage: check_stderr.sh BUILD-TREE FIXTURE-DIR
+# run-time warnings, the console); NAME.in is the standard input.
+# Usage: check_stderr.sh BUILD-TREE FIXTURE-DIR
 B=$(cd "$1" && pwd)
 F=$(cd "$2" && pwd)
 W=$(mktemp -d)
@@ -16,7 +17,9 @@ for want in "$F"/*.err; do
   if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$F/$name.cbl" -o "$W/$name") >"$W/cerr" 2>&1; then
     echo "FAIL $name: does not compile"; cat "$W/cerr"; fail=1; continue
   fi
-  (cd "$W" && "$W/$name" </dev/null >/dev/null 2>"$W/$name.stderr")
+  input=/dev/null
+  [ -f "$F/$name.in" ] && input="$F/$name.in"
+  (cd "$W" && "$W/$name" <"$input" >/dev/null 2>"$W/$name.stderr")
   missing=0
   while IFS= read -r line; do
     grep -Fxq -- "$line" "$W/$name.stderr" || { echo "FAIL $name: no line '$line'"; missing=1; }

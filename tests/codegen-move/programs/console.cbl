@@ -1,0 +1,18 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CONS.
+      * The console: DISPLAY UPON CONSOLE and ACCEPT FROM CONSOLE through
+      * a mnemonic name of SPECIAL-NAMES.
+       ENVIRONMENT DIVISION.
+       CONFIGURATION SECTION.
+       SPECIAL-NAMES.
+           CONSOLE IS OPERATOR.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 X5     PIC X(5).
+       PROCEDURE DIVISION.
+       MAIN-PARA.
+           DISPLAY "ASK" UPON OPERATOR.
+           ACCEPT X5 FROM OPERATOR.
+           DISPLAY "[" X5 "]".
+           DISPLAY "TO CONSOLE " X5 UPON CONSOLE.
+           STOP RUN.
