@@ -176,9 +176,10 @@ TEST(ExprIRTest, PackedAndZonedItemsLoadThroughTheRuntime) {
     for (llvm::BasicBlock &bb : *fx.Fn)
       for (llvm::Instruction &i : bb)
         if (auto *call = llvm::dyn_cast<llvm::CallInst>(&i))
-          if (call->getCalledFunction()->getName() == c.Call)
+          if (call->getCalledFunction()->getName() == c.Call) {
             EXPECT_EQ(evalConst(call->getArgOperand(call->arg_size() - 1)),
                       c.Layout);
+          }
   }
 }
 
@@ -393,14 +394,17 @@ TEST(ExprIRTest, ArithmeticChoosesBinaryDecimalOrDouble) {
         new ArithmeticExpression(loc(), c.Op, ref(a), ref(b), false));
     ASSERT_TRUE(v);
     EXPECT_EQ(rec.getStorageType(), c.Storage);
-    if (c.Digits)
+    if (c.Digits) {
       EXPECT_EQ(rec.getDigitNum(), c.Digits);
+    }
     EXPECT_EQ(rec.getScale(), c.Scale);
     std::string text = fx.functionText();
-    if (*c.Call)
+    if (*c.Call) {
       EXPECT_EQ(fx.countCalls(c.Call), 1u) << text;
-    if (*c.Inst)
+    }
+    if (*c.Inst) {
       EXPECT_NE(text.find(c.Inst), std::string::npos) << text;
+    }
   }
 }
 
