@@ -259,46 +259,51 @@ bool SemanticChecker::checkClauseEnvName(ClauseEnvName &clause) {
   return ok;
 }
 
+// Pushes `code` on the name of the entry at `it` once for every later entry
+// up to `end` that bears the same name; false when it pushed.
+template <typename It, typename NameOf>
+static bool reportLaterNamesakes(ErrorHandler &errors, It it, It end,
+                                 NameOf nameOf, ErrorCode code) {
+  bool ok = true;
+  Word *name = nameOf(*it);
+  for (It later = std::next(it); later != end; ++later)
+    if (sameText(name, nameOf(*later))) {
+      errors.PushError(code, name);
+      ok = false;
+    }
+  return ok;
+}
+
 bool SemanticChecker::semanticCheck(ParaSpecialNames &para) {
   bool ok = true;
   if (para.getEnvNameListSize() > 0)
     for (auto it = para.getEnvNameListBegin(); it != para.getEnvNameListEnd();
          ++it) {
       ok &= checkClauseEnvName(**it);
-      Word *name = (*it)->getMnemonicName();
-      for (auto later = std::next(it); later != para.getEnvNameListEnd();
-           ++later)
-        if (sameText(name, (*later)->getMnemonicName())) {
-          errorHandler.PushError(ERR_3118, name);
-          ok = false;
-        }
+      ok &= reportLaterNamesakes(
+          errorHandler, it, para.getEnvNameListEnd(),
+          [](ClauseEnvName *c) { return c->getMnemonicName(); }, ERR_3118);
     }
   if (para.getAlphabetListSize() > 0)
     for (auto it = para.getAlphabetListBegin();
          it != para.getAlphabetListEnd(); ++it) {
       ok &= checkClauseAlphabet(**it);
-      Word *name = (*it)->getAlphabetName();
-      for (auto later = std::next(it); later != para.getAlphabetListEnd();
-           ++later)
-        if (sameText(name, (*later)->getAlphabetName())) {
-          errorHandler.PushError(ERR_3119, name);
-          ok = false;
-        }
+      ok &= reportLaterNamesakes(
+          errorHandler, it, para.getAlphabetListEnd(),
+          [](ClauseAlphabet *c) { return c->getAlphabetName(); }, ERR_3119);
     }
   if (para.getSymbolicListSize() > 0)
     for (auto it = para.getSymbolicListBegin();
          it != para.getSymbolicListEnd(); ++it)
       ok &= checkClauseSymbolic(**it);
+  // CLASS names share the row of the alphabet names.
   if (para.getClassListSize() > 0)
     for (auto it = para.getClassListBegin(); it != para.getClassListEnd();
          ++it) {
       ok &= checkClauseClass(**it);
-      Word *name = (*it)->getClassName();
-      for (auto later = std::next(it); later != para.getClassListEnd(); ++later)
-        if (sameText(name, (*later)->getClassName())) {
-          errorHandler.PushError(ERR_3119, name);
-          ok = false;
-        }
+      ok &= reportLaterNamesakes(
+          errorHandler, it, para.getClassListEnd(),
+          [](ClauseClass *c) { return c->getClassName(); }, ERR_3119);
     }
   if (para.getCurrencyListSize() > 0)
     for (auto it = para.getCurrencyListBegin();
