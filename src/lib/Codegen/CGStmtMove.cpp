@@ -182,6 +182,29 @@ QmcobOperand *sendingOperand(CGExpr &record, Value *value, bool byPointer) {
   return op;
 }
 
+// The operands of a move through the runtime: the item stored into, the
+// sending descriptor and the receiving descriptor over the receiver's
+// address (its dual value when `useDual` and it has one).
+struct RuntimeMove {
+  DataDescription *Item = nullptr;
+  Value *Sending = nullptr;
+  Value *Receiving = nullptr;
+};
+
+bool prepareRuntimeMove(Value *value, CGExpr &record,
+                        IdentifierExpression *receiver, bool useDual,
+                        bool sendByPointer, bool receiveByPointer,
+                        RuntimeMove &out) {
+  out.Item = storeItemOf(receiver);
+  Value *address = receiverAddress(receiver, out.Item, useDual);
+  if (hasCodegenError() || !address)
+    return false;
+  out.Sending = sendingOperand(record, value, sendByPointer)->getValue();
+  out.Receiving =
+      receivingOperand(out.Item, address, receiveByPointer)->getValue();
+  return true;
+}
+
 // Converts the sending value to the receiver's form unless it is already a
 // string or still an address; the caller's record then describes the result.
 Value *convertForCharacters(Value *value, CGExpr &record,
@@ -778,15 +801,12 @@ namespace {
 template <typename Decl>
 Value *assignBinaryByRuntime(Value *value, CGExpr &record,
                              IdentifierExpression *receiver, bool checkSize) {
-  DataDescription *item = storeItemOf(receiver);
-  Value *address = receiverAddress(receiver, item, true);
-  if (hasCodegenError())
+  RuntimeMove m;
+  if (!prepareRuntimeMove(value, record, receiver, true, false, true, m))
     return nullptr;
-  QmcobOperand *sending = sendingOperand(record, value, false);
-  QmcobOperand *receiving = receivingOperand(item, address, true);
   return Decl().callFunc(
-      {sending->getValue(), receiving->getValue(),
-       constI32(item->getUsageType() == USAGE_COMP5 ? 1 : 0),
+      {m.Sending, m.Receiving,
+       constI32(m.Item->getUsageType() == USAGE_COMP5 ? 1 : 0),
        constI32(checkSize ? 1 : 0), constI32(options()->isOptionTrunc())});
 }
 
@@ -806,40 +826,31 @@ Value *CGStmtMove::assignElemToBinary128(Value *value, CGExpr &record,
 
 Value *CGStmtMove::assignElemToPacked(Value *value, CGExpr &record,
                                       IdentifierExpression *receiver) {
-  DataDescription *item = storeItemOf(receiver);
-  Value *address = receiverAddress(receiver, item, false);
-  if (hasCodegenError())
+  RuntimeMove m;
+  if (!prepareRuntimeMove(value, record, receiver, false, false, true, m))
     return nullptr;
-  QmcobOperand *sending = sendingOperand(record, value, false);
-  QmcobOperand *receiving = receivingOperand(item, address, true);
   return QmcobAssignToPacked().callFunc(
-      {sending->getValue(), receiving->getValue(), constI32(CheckSize ? 1 : 0)});
+      {m.Sending, m.Receiving, constI32(CheckSize ? 1 : 0)});
 }
 
 Value *CGStmtMove::assignElemToZoned(Value *value, CGExpr &record,
                                      IdentifierExpression *receiver) {
-  DataDescription *item = storeItemOf(receiver);
-  Value *address = receiverAddress(receiver, item, false);
-  if (hasCodegenError())
+  RuntimeMove m;
+  if (!prepareRuntimeMove(value, record, receiver, false, false, true, m))
     return nullptr;
-  QmcobOperand *sending = sendingOperand(record, value, false);
-  QmcobOperand *receiving = receivingOperand(item, address, true);
   return QmcobAssignToZoned().callFunc(
-      {sending->getValue(), receiving->getValue(), constI32(signLayout(item)),
-       constI32(item->getBlankZero() ? 1 : 0), constI32(CheckSize ? 1 : 0)});
+      {m.Sending, m.Receiving, constI32(signLayout(m.Item)),
+       constI32(m.Item->getBlankZero() ? 1 : 0), constI32(CheckSize ? 1 : 0)});
 }
 
 Value *CGStmtMove::assignElemToNumericEdited(Value *value, CGExpr &record,
                                              IdentifierExpression *receiver) {
-  DataDescription *item = storeItemOf(receiver);
-  Value *address = receiverAddress(receiver, item, false);
-  if (hasCodegenError())
+  RuntimeMove m;
+  if (!prepareRuntimeMove(value, record, receiver, false, false, false, m))
     return nullptr;
-  QmcobOperand *sending = sendingOperand(record, value, false);
-  QmcobOperand *receiving = receivingOperand(item, address, false);
   std::vector<Value *> args = {
-      sending->getValue(), receiving->getValue(), pictureText(item),
-      constI32(item->getBlankZero() ? 1 : 0), constI32(CheckSize ? 1 : 0),
+      m.Sending, m.Receiving, pictureText(m.Item),
+      constI32(m.Item->getBlankZero() ? 1 : 0), constI32(CheckSize ? 1 : 0),
       constI32(getTop()->getIsDecimalPointComma() ? 1 : 0)};
   if (record.getStorageType() == EVS_BIGNUM)
     return QmcobAssignDecNumberToNumericEdited().callFunc(args);
@@ -854,14 +865,11 @@ void CGStmtMove::assignElemToEFP(Value *value, CGExpr &record,
                          "value that is not floating point");
     return;
   }
-  DataDescription *item = storeItemOf(receiver);
-  Value *address = receiverAddress(receiver, item, false);
-  if (hasCodegenError())
+  RuntimeMove m;
+  if (!prepareRuntimeMove(value, record, receiver, false, false, false, m))
     return;
-  QmcobOperand *sending = sendingOperand(record, value, false);
-  QmcobOperand *receiving = receivingOperand(item, address, false);
   QmcobAssignToEFP().callFunc(
-      {sending->getValue(), receiving->getValue(), pictureText(item)});
+      {m.Sending, m.Receiving, pictureText(m.Item)});
 }
 
 void CGStmtMove::assignElemToIFP(Value *value, CGExpr &record,
@@ -899,13 +907,10 @@ namespace {
 template <typename Decl>
 void assignByDescriptors(Value *value, CGExpr &record,
                          IdentifierExpression *receiver) {
-  DataDescription *item = storeItemOf(receiver);
-  Value *address = receiverAddress(receiver, item, false);
-  if (hasCodegenError())
+  RuntimeMove m;
+  if (!prepareRuntimeMove(value, record, receiver, false, true, false, m))
     return;
-  QmcobOperand *sending = sendingOperand(record, value, true);
-  QmcobOperand *receiving = receivingOperand(item, address, false);
-  Decl().callFunc({sending->getValue(), receiving->getValue()});
+  Decl().callFunc({m.Sending, m.Receiving});
 }
 
 } // namespace
