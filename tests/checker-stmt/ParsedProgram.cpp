@@ -84,7 +84,7 @@ std::string fixedForm(const std::vector<std::string> &lines) {
 }
 
 void parseAndCheck(ParsedProgram &out, const std::string &name,
-                   const std::string &text) {
+                   const std::string &text, bool classic) {
   std::string path = std::string(P_tmpdir) + "/" + name;
   {
     std::ofstream f(path);
@@ -92,6 +92,7 @@ void parseAndCheck(ParsedProgram &out, const std::string &name,
   }
   TopLevel::getTopLevelInstance(path);
   auto *factory = new tarpan::TarpanFactory(); // the tree outlives the test
+  factory->setClassicCobol(classic);
   if (factory->createParseTree(path) != 0 || !factory->getProgram())
     return;
   auto *converter = new tarpan::ConvertAST();

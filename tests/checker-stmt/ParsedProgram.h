@@ -29,9 +29,10 @@ struct ParsedProgram {
 // that starts with '*' or '-' is written from column 7).
 std::string fixedForm(const std::vector<std::string> &lines);
 
-// Parses and converts `text` as the file `name`, then checks it.
+// Parses and converts `text` as the file `name`, then checks it; with
+// `classic` the OS/VS statements are parsed.
 void parseAndCheck(ParsedProgram &out, const std::string &name,
-                   const std::string &text);
+                   const std::string &text, bool classic = false);
 
 } // namespace checkstmt
 

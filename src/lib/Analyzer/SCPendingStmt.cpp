@@ -16,9 +16,6 @@ QMCOB_ACCEPTING_CHECK(RwGenerateStatement)
 QMCOB_ACCEPTING_CHECK(RwInitiateStatement)
 QMCOB_ACCEPTING_CHECK(RwTerminateStatement)
 QMCOB_ACCEPTING_CHECK(RwSuppressStatement)
-QMCOB_ACCEPTING_CHECK(OnStatement)
-QMCOB_ACCEPTING_CHECK(TransformStatement)
-QMCOB_ACCEPTING_CHECK(ExamineStatement)
 QMCOB_ACCEPTING_CHECK(ExhibitStatement)
 
 // The symbolic characters are not registered yet: none converts.
