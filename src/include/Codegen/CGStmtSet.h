@@ -2,6 +2,10 @@
 #ifndef QMCOB_CODEGEN_CGSTMTSET_H
 #define QMCOB_CODEGEN_CGSTMTSET_H
 
+namespace llvm {
+class Value;
+} // namespace llvm
+
 namespace qmcob {
 
 class Expression;
@@ -25,6 +29,10 @@ public:
   // A MOVE of `sender` to `receiver` made in memory with the move rule the
   // checker gives the pair, generated at once (SET, INITIALIZE REPLACING).
   static void emitImpliedMove(Expression *sender, IdentifierExpression *receiver);
+  // The value of an integer operand (index, binary or decimal item, literal)
+  // as an i32: narrower values extended by the operand's own sign when
+  // `byOwnSign`, else always by sign; null after an internal error.
+  static llvm::Value *evaluateToInt32(Expression *e, bool byOwnSign);
 };
 
 } // namespace qmcob

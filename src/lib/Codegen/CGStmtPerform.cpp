@@ -370,18 +370,27 @@ void CGStmtPerform::emitPerformVarying(PerformStatement *stmt) {
   emitPerformVaryingBefore(stmt);
 }
 
+// The VARYING phrase and the AFTER phrases in order; false after an internal
+// error when the loop lacks its blocks or phrases.
+static bool varyingPhrases(PerformStatement *stmt, BasicBlock *r,
+                           std::vector<PerformVarying *> &phrases) {
+  if (!r || !stmt->getPhraseListSize()) {
+    codegenInternalError("internal: PERFORM VARYING without its blocks");
+    return false;
+  }
+  phrases.assign(stmt->getPhraseListBegin(), stmt->getPhraseListEnd());
+  return true;
+}
+
 // VARYING with the test before: every phrase is set up, then each phrase's
 // test either goes on to the next phrase or resets it and steps the phrase
 // before; the innermost step is the return block R.
 void CGStmtPerform::emitPerformVaryingBefore(PerformStatement *stmt) {
   BasicBlock *r = returnBlock();
   BasicBlock *after = afterBlock();
-  if (!r || !stmt->getPhraseListSize()) {
-    codegenInternalError("internal: PERFORM VARYING without its blocks");
+  std::vector<PerformVarying *> phrases;
+  if (!varyingPhrases(stmt, r, phrases))
     return;
-  }
-  std::vector<PerformVarying *> phrases(stmt->getPhraseListBegin(),
-                                        stmt->getPhraseListEnd());
   size_t n = phrases.size();
   for (PerformVarying *ph : phrases)
     emitVaryingInit(ph);
@@ -420,12 +429,9 @@ void CGStmtPerform::emitPerformVaryingBefore(PerformStatement *stmt) {
 void CGStmtPerform::emitPerformVaryingAfter(PerformStatement *stmt) {
   BasicBlock *r = returnBlock();
   BasicBlock *after = afterBlock();
-  if (!r || !stmt->getPhraseListSize()) {
-    codegenInternalError("internal: PERFORM VARYING without its blocks");
+  std::vector<PerformVarying *> phrases;
+  if (!varyingPhrases(stmt, r, phrases))
     return;
-  }
-  std::vector<PerformVarying *> phrases(stmt->getPhraseListBegin(),
-                                        stmt->getPhraseListEnd());
   size_t n = phrases.size();
   std::vector<BasicBlock *> reenter;
   for (size_t k = 0; k < n; ++k) {

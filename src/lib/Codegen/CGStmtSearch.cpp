@@ -12,6 +12,7 @@
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGExprConditional.h"
 #include "Codegen/CGStmtMove.h"
+#include "Codegen/CGStmtSet.h"
 #include "Codegen/PredefVarPool.h"
 
 #include "llvm/IR/Constants.h"
@@ -23,20 +24,8 @@ namespace qmcob {
 
 namespace {
 
-// The value of an integer identifier as an i32.
-Value *loadInt32(Expression *e) {
-  CGExpr expr;
-  Value *v = expr.evaluateExpr(e);
-  if (v && expr.getEvaluateType() == 2)
-    v = expr.loadExpr(v, e);
-  if (!v || !v->getType()->isIntegerTy()) {
-    if (!hasCodegenError())
-      codegenInternalError("internal: SEARCH index or limit is not a binary "
-                           "integer");
-    return nullptr;
-  }
-  return fitToInt32(v, true);
-}
+// The value of an integer identifier as an i32, sign-extended.
+Value *loadInt32(Expression *e) { return CGStmtSet::evaluateToInt32(e, false); }
 
 // The i32 slot of an index identifier.
 Value *indexSlot(IdentifierExpression *index) {

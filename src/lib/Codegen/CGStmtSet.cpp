@@ -23,9 +23,32 @@ namespace qmcob {
 
 namespace {
 
-// The value of an integer operand as an i32 (index, integer item or
-// literal); null after an internal error.
-Value *evaluateToInt32(Expression *e) {
+bool isAddressOf(Expression *e) {
+  auto *sr = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(e);
+  return sr && sr->getType() == SR_ADDRESS_OF;
+}
+
+// The item whose base-address holder an ADDRESS OF receiver sets; null
+// when the register does not name a data item with such a holder.
+DataDescription *addressOfItem(IdentifierExpression *receiver) {
+  auto *x = dyn_cast_or_null<DataIdentifierExpression>(
+      cast<SpecialRegisterIdentifierExpression>(receiver)->getIdent());
+  DataDescription *xd = x ? x->getDataDescription() : nullptr;
+  return xd && xd->getItemValue() ? xd : nullptr;
+}
+
+// Stores `v` at the receiver's address with the item's alignment.
+void storeInto(Value *v, IdentifierExpression *receiver, DataDescription *item) {
+  Value *addr = CGExpr().getAddressOfExpr(receiver);
+  if (!addr)
+    return;
+  emitStore(v, emitBitCast(addr, PointerType::getUnqual(v->getType())),
+            item->getAlignBytes());
+}
+
+} // namespace
+
+Value *CGStmtSet::evaluateToInt32(Expression *e, bool byOwnSign) {
   CGExpr expr;
   Value *v = expr.evaluateExpr(e);
   if (!v)
@@ -39,18 +62,11 @@ Value *evaluateToInt32(Expression *e) {
   }
   if (!v || !v->getType()->isIntegerTy()) {
     if (!hasCodegenError())
-      codegenInternalError("internal: SET operand is not an integer");
+      codegenInternalError("internal: operand is not a binary integer");
     return nullptr;
   }
-  return fitToInt32(v, expr.isSigned());
+  return fitToInt32(v, !byOwnSign || expr.isSigned());
 }
-
-bool isAddressOf(Expression *e) {
-  auto *sr = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(e);
-  return sr && sr->getType() == SR_ADDRESS_OF;
-}
-
-} // namespace
 
 void CGStmtSet::emitImpliedMove(Expression *sender,
                                 IdentifierExpression *receiver) {
@@ -147,23 +163,15 @@ void CGStmtSet::emitSetItemToType(SetToValue *value,
   case STT_NULL: {
     Value *nullPtr = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
     if (isAddressOf(receiver)) {
-      auto *x = dyn_cast_or_null<DataIdentifierExpression>(
-          cast<SpecialRegisterIdentifierExpression>(receiver)->getIdent());
-      if (!x || !x->getDataDescription() ||
-          !x->getDataDescription()->getItemValue())
-        return;
-      Value *holder = emitBitCast(x->getDataDescription()->getItemValue(),
-                                  PointerType::getUnqual(i8PtrTy()));
-      emitStore(nullPtr, holder, 1);
+      if (DataDescription *xd = addressOfItem(receiver))
+        emitStore(nullPtr,
+                  emitBitCast(xd->getItemValue(),
+                              PointerType::getUnqual(i8PtrTy())),
+                  1);
       return;
     }
-    if (!item)
-      return;
-    Value *addr = CGExpr().getAddressOfExpr(receiver);
-    if (!addr)
-      return;
-    emitStore(nullPtr, emitBitCast(addr, PointerType::getUnqual(i8PtrTy())),
-              item->getAlignBytes());
+    if (item)
+      storeInto(nullPtr, receiver, item);
     return;
   }
   default:
@@ -188,14 +196,8 @@ void CGStmtSet::emitSetItemToType(SetToValue *value,
   case DC_INDEX: {
     if (senderCat != DC_NUMERIC && senderCat != DC_INDEX)
       return;
-    Value *v = evaluateToInt32(sender);
-    if (!v)
-      return;
-    Value *addr = CGExpr().getAddressOfExpr(receiver);
-    if (!addr)
-      return;
-    emitStore(v, emitBitCast(addr, PointerType::getUnqual(v->getType())),
-              item->getAlignBytes());
+    if (Value *v = evaluateToInt32(sender, true))
+      storeInto(v, receiver, item);
     return;
   }
   case DC_POINTER: {
@@ -208,23 +210,14 @@ void CGStmtSet::emitSetItemToType(SetToValue *value,
     if (!v)
       return;
     if (isAddressOf(receiver)) {
-      auto *x = dyn_cast_or_null<DataIdentifierExpression>(
-          cast<SpecialRegisterIdentifierExpression>(receiver)->getIdent());
-      if (!x || !x->getDataDescription() ||
-          !x->getDataDescription()->getItemValue())
-        return;
-      DataDescription *xd = x->getDataDescription();
-      emitStore(v,
-                emitBitCast(xd->getItemValue(),
-                            PointerType::getUnqual(v->getType())),
-                xd->getAlignBytes());
+      if (DataDescription *xd = addressOfItem(receiver))
+        emitStore(v,
+                  emitBitCast(xd->getItemValue(),
+                              PointerType::getUnqual(v->getType())),
+                  xd->getAlignBytes());
       return;
     }
-    Value *addr = CGExpr().getAddressOfExpr(receiver);
-    if (!addr)
-      return;
-    emitStore(v, emitBitCast(addr, PointerType::getUnqual(v->getType())),
-              item->getAlignBytes());
+    storeInto(v, receiver, item);
     return;
   }
   default:
@@ -240,7 +233,7 @@ void CGStmtSet::emitSetItemUpDown(SetToValue *by, IdentifierExpression *receiver
                          "not an index");
     return;
   }
-  Value *step = evaluateToInt32(by->getToExpr());
+  Value *step = evaluateToInt32(by->getToExpr(), true);
   if (!step)
     return;
   Value *addr = CGExpr().getAddressOfExpr(receiver);
