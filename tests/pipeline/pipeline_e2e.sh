@@ -35,9 +35,10 @@ expect exec 255 "[ERROR] Sourcecode contains 'EXEC STATEMENT'. Please precompile
 expect checker 255 "error 1001" \
   "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/chk.bc" --check-file-id
 [ -e "$W/chk.bc" ] && { echo "FAIL checker: bitcode written"; fail=1; }
-expect no-generator 255 "qmcbc - internal: no code generator for statement kind" \
-  "$B/bin/qmcbc" -i "$F/display.cbl" -o "$W/disp.bc"
-[ -e "$W/disp.bc" ] && { echo "FAIL no-generator: bitcode written"; fail=1; }
+# ALTER has no generator: the compilation stops with a message.
+expect no-generator 255 "qmcbc - internal: no code generator for statement kind 3 (line 5)" \
+  "$B/bin/qmcbc" -i "$F/alter.cbl" -o "$W/alter.bc"
+[ -e "$W/alter.bc" ] && { echo "FAIL no-generator: bitcode written"; fail=1; }
 for stop in -t -s -pp; do
   expect "early$stop" 0 "" "$B/bin/qmcbc" -i "$F/display.cbl" -o "$W/early.bc" $stop
   [ -e "$W/early.bc" ] && { echo "FAIL early$stop: bitcode written"; fail=1; }
@@ -61,6 +62,11 @@ expect main 0 "" "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/main.bc" -x
 /usr/lib/llvm-14/bin/llvm-dis "$W/main.bc" -o "$W/main.ll"
 grep -qF "define i64 @main()" "$W/main.ll" || { echo "FAIL main: lacks main"; fail=1; }
 grep -qE "@CANCEL_|_qmcob_inner" "$W/main.ll" && { echo "FAIL main: has CANCEL or inner"; fail=1; }
+
+# A program with ENTRY statements cannot be an executable's main program.
+expect entry-main 255 "qmcbc - internal: Procecure that has ENTRY statement must not be excutable" \
+  "$B/bin/qmcbc" -i "$F/entryexe.cbl" -o "$W/ee.bc" -x
+[ -e "$W/ee.bc" ] && { echo "FAIL entry-main: bitcode written"; fail=1; }
 
 # Debug information: llc is silent about it and the object verifies.
 expect debug 0 "" "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/dbg.bc" -x -g

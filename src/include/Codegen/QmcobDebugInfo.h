@@ -4,6 +4,7 @@
 #define QMCOB_CODEGEN_QMCOBDEBUGINFO_H
 
 #include <string>
+#include <vector>
 
 namespace llvm {
 class BasicBlock;
@@ -15,6 +16,7 @@ class Function;
 class GlobalVariable;
 class Instruction;
 class MDNode;
+class Metadata;
 class Value;
 } // namespace llvm
 
@@ -72,6 +74,10 @@ public:
   void setFunctionNode(llvm::MDNode *n) { FunctionNode = n; }
 
 private:
+  std::vector<llvm::Metadata *> groupMembers(DataDescription *item,
+                                             unsigned long &o,
+                                             unsigned long offset, bool unions);
+
   llvm::DIBuilder *Builder;
   llvm::MDNode *FileNode = nullptr;
   llvm::MDNode *FunctionNode = nullptr;

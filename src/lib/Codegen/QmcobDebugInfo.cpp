@@ -331,19 +331,20 @@ DIType *QmcobDebugInfo::createDITypeGroupMember(DataDescription *child,
                                    alignR(child), at, DINode::FlagZero, ty);
 }
 
-DIType *QmcobDebugInfo::createDITypeGroup(DataDescription *item,
-                                          unsigned long &offset) {
-  if (item->getOccurs())
-    return createDITypeGroupOccurs(item, offset);
+// The members of a group's record: one per child, advancing `o`; children
+// that redefine another and RENAMES entries have none. In a group without
+// OCCURS (`unions`) a child that others redefine is a union member.
+std::vector<llvm::Metadata *>
+QmcobDebugInfo::groupMembers(DataDescription *item, unsigned long &o,
+                             unsigned long offset, bool unions) {
   auto *file = cast<DIFile>(FileNode);
-  unsigned long o = 0;
   std::vector<llvm::Metadata *> members;
   for (DataDescListIt it = item->getChildrenBegin(), e = item->getChildrenEnd();
        it != e; ++it) {
     DataDescription *child = *it;
     if (child->isRedefineSubject() || child->getRenames())
       continue;
-    if (child->isRedefineObject()) {
+    if (unions && child->isRedefineObject()) {
       DIType *u = createDITypeRedefines(child, o);
       members.push_back(Builder->createMemberType(
           file, nameOf(child), file, 0, bitsOf(item), alignR(item), offset,
@@ -352,6 +353,16 @@ DIType *QmcobDebugInfo::createDITypeGroup(DataDescription *item,
     }
     members.push_back(createDITypeGroupMember(child, o));
   }
+  return members;
+}
+
+DIType *QmcobDebugInfo::createDITypeGroup(DataDescription *item,
+                                          unsigned long &offset) {
+  if (item->getOccurs())
+    return createDITypeGroupOccurs(item, offset);
+  auto *file = cast<DIFile>(FileNode);
+  unsigned long o = 0;
+  std::vector<llvm::Metadata *> members = groupMembers(item, o, offset, true);
   DIType *ty = Builder->createStructType(
       file, nameOf(item), file, lineOf(item), bitsOf(item), alignR(item),
       DINode::FlagZero, nullptr, Builder->getOrCreateArray(members));
@@ -365,14 +376,7 @@ DIType *QmcobDebugInfo::createDITypeGroupOccurs(DataDescription *item,
                                                 unsigned long &offset) {
   auto *file = cast<DIFile>(FileNode);
   unsigned long o = 0;
-  std::vector<llvm::Metadata *> members;
-  for (DataDescListIt it = item->getChildrenBegin(), e = item->getChildrenEnd();
-       it != e; ++it) {
-    DataDescription *child = *it;
-    if (child->isRedefineSubject() || child->getRenames())
-      continue;
-    members.push_back(createDITypeGroupMember(child, o));
-  }
+  std::vector<llvm::Metadata *> members = groupMembers(item, o, offset, false);
   size_t own = item->getAlignBytes();
   uint32_t a = static_cast<uint32_t>(own > 4 ? own : (item->isGroupItem() ? 8 : 4));
   DIType *rec = Builder->createStructType(
