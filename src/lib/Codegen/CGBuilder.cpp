@@ -13,6 +13,7 @@
 #include "Codegen/CGDivEnv.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGStmtGoback.h"
+#include "Codegen/CGStmtTrace.h"
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/QmcobDebugInfo.h"
 #include "Codegen/StmtGenerators.h"
@@ -206,6 +207,9 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
 }
 
 void CGBuilder::CodegenBlock(CFGBlock &block) {
+  CGStmtTrace().emitStmtTrace(block);
+  if (hasCodegenError())
+    fail(takeCodegenError());
   CGDecl decl;
   for (CFGElemListIt it = block.getElemListBegin(),
                      end = block.getElemListEnd();
