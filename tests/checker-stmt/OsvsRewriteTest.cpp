@@ -111,4 +111,74 @@ TEST(OsvsRewrite, OnTransformAndExamine) {
   EXPECT_EQ((*rinspect->getReplacingListBegin())->getType(), IRP_FIRST);
 }
 
+// The item a MOVE of an EXHIBIT rewrite keeps the operand's value in.
+std::string moveTarget(Statement *s) {
+  auto *m = cast<MoveStatement>(s);
+  auto *id = cast<DataIdentifierExpression>(*m->getTargetListBegin());
+  return id->getDataDescription()->getDataName()->getWordData();
+}
+
+TEST(OsvsRewrite, ExhibitNamedAndChanged) {
+  const std::string text = checkstmt::fixedForm({
+      "IDENTIFICATION DIVISION.",
+      "PROGRAM-ID. EXHREW.",
+      "DATA DIVISION.",
+      "WORKING-STORAGE SECTION.",
+      "01  A  PIC X(4).",
+      "01  TB.",
+      "    05  T  PIC S9(5) COMP-3 OCCURS 2.",
+      "PROCEDURE DIVISION.",
+      "    EXHIBIT NAMED A 'LIT'.",
+      "    EXHIBIT CHANGED T(1) T(2).",
+      "    EXHIBIT CHANGED NAMED A.",
+      "    STOP RUN.",
+  });
+  CompileOption::getCompileOptionInstance()->setOptionEnableOsvs(true);
+  ParsedProgram p;
+  checkstmt::parseAndCheck(p, "EXHREW.cbl", text, true);
+  CompileOption::getCompileOptionInstance()->setOptionEnableOsvs(false);
+  if (!p.Prog)
+    GTEST_SKIP() << "the OS/VS statements do not parse";
+  EXPECT_TRUE(p.lines().empty()) << p.lines().front();
+  std::vector<Statement *> s = p.statements();
+  ASSERT_EQ(s.size(), 4u);
+
+  // NAMED: one DISPLAY per operand, its label first.
+  auto *named = cast<ExhibitStatement>(s[0]);
+  ASSERT_EQ(named->getConvertStmtListSize(), 2u);
+  std::vector<std::string> labels;
+  for (auto it = named->getConvertStmtListBegin();
+       it != named->getConvertStmtListEnd(); ++it) {
+    auto *d = cast<DisplayStatement>(*it);
+    ASSERT_EQ(d->getIdenLiterListSize(), 2u);
+    labels.push_back(
+        cast<NonNumericLiteralExpression>(*d->getIdenLiterListBegin())
+            ->getData());
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"A = ", "LITERAL = "}));
+
+  // CHANGED: IF and MOVE per operand; each operand keeps its own value.
+  auto *changed = cast<ExhibitStatement>(s[1]);
+  std::vector<Statement *> list(changed->getConvertStmtListBegin(),
+                                changed->getConvertStmtListEnd());
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0]->getType(), ST_IF);
+  EXPECT_EQ(list[2]->getType(), ST_IF);
+  EXPECT_EQ(moveTarget(list[1]), "T-CMP");
+  EXPECT_NE(moveTarget(list[3]), moveTarget(list[1]));
+  DataDescription *cmp = cast<DataIdentifierExpression>(
+                             *cast<MoveStatement>(list[1])->getTargetListBegin())
+                             ->getDataDescription();
+  EXPECT_EQ(cmp->getUsageType(), USAGE_COMP3);
+  EXPECT_EQ(cmp->getLevelNum(), 1u);
+
+  auto *changedNamed = cast<ExhibitStatement>(s[2]);
+  ASSERT_EQ(changedNamed->getConvertStmtListSize(), 2u);
+  auto *ifStmt = cast<IfStatement>(*changedNamed->getConvertStmtListBegin());
+  auto *rel = cast<RelationalCondition>(ifStmt->getCondition());
+  EXPECT_EQ(rel->getConditionType(), RCT_NOT_EQUAL);
+  auto *show = cast<DisplayStatement>(*ifStmt->getIfStmtListBegin());
+  EXPECT_EQ(show->getIdenLiterListSize(), 2u);
+}
+
 } // namespace

@@ -16,7 +16,6 @@ QMCOB_ACCEPTING_CHECK(RwGenerateStatement)
 QMCOB_ACCEPTING_CHECK(RwInitiateStatement)
 QMCOB_ACCEPTING_CHECK(RwTerminateStatement)
 QMCOB_ACCEPTING_CHECK(RwSuppressStatement)
-QMCOB_ACCEPTING_CHECK(ExhibitStatement)
 
 // The symbolic characters are not registered yet: none converts.
 FigurativeLiteralExpression *SemanticChecker::convertSymbolicValue(Word *) {
