@@ -58,8 +58,11 @@ Value *functionAddress(Function *fn) { return emitBitCast(fn, i8PtrTy()); }
 } // namespace
 
 void CGBuilder::fail(const std::string &text) {
-  if (ErrorText.empty())
-    ErrorText = "internal: " + text;
+  if (!ErrorText.empty())
+    return;
+  // Generators may word their message with the prefix already.
+  const std::string prefix = "internal: ";
+  ErrorText = text.compare(0, prefix.size(), prefix) == 0 ? text : prefix + text;
 }
 
 bool CGBuilder::Codegen(CFGModule &module) {
