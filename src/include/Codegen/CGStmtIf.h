@@ -5,6 +5,10 @@
 
 #include "AST/StatementControl.h"
 
+namespace llvm {
+class BasicBlock;
+} // namespace llvm
+
 namespace qmcob {
 
 class CGStmtIf {
@@ -13,6 +17,12 @@ public:
   ~CGStmtIf() {}
 
   void emitStmtIf(IfStatement *stmt);
+
+  // The targets of a two-way statement (IF, ON): the THEN block, and the
+  // ELSE block or, without one, the end block of the current graph block.
+  // False, with an internal error, when the graph lacks them.
+  static bool getBranchTargets(const char *statement, llvm::BasicBlock *&thenBB,
+                               llvm::BasicBlock *&falseBB);
 };
 
 } // namespace qmcob

@@ -1,64 +1,517 @@
-// COMPUTE, ADD, SUBTRACT, MULTIPLY and DIVIDE; ROUNDED and size-error control.
+// COMPUTE, ADD, SUBTRACT, MULTIPLY and DIVIDE; ROUNDED and size-error
+// control. Each statement evaluates its result, stores it into each receiver
+// through the MOVE generator, collects size errors in one flag and ends its
+// block with one branch on it.
 #include "Codegen/CGStmtArith.h"
 
+#include "AST/DescriptionData.h"
+#include "Analyzer/TopLevel.h"
+#include "CGControlFlow.h"
+#include "CGExprUtil.h"
+#include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtMove.h"
 #include "Codegen/PredefinedVariables.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/Instructions.h"
 
 using namespace llvm;
 
 namespace qmcob {
 
-void CGStmtArith::emitStmtCompute(ComputeStatement *) {
-  codegenInternalError("COMPUTE is not generated yet");
+namespace {
+
+// The PICTURE of a receiver's data item, or null.
+ClausePicture *pictureOf(Expression *e) {
+  auto *id = dyn_cast_or_null<IdentifierExpression>(e);
+  DataDescription *d = id ? id->getDataDescription() : nullptr;
+  return d ? d->getPicture() : nullptr;
 }
+
+bool isNumericOrEdited(Expression *e) {
+  DataCategory c = e->getDataCategory();
+  return c == DC_NUMERIC || c == DC_NUMERIC_EDITED;
+}
+
+// Evaluates `e` into `rec`, loading an address.
+Value *evalLoaded(CGExpr &rec, Expression *e) {
+  Value *v = rec.evaluateExpr(e);
+  if (v && rec.getEvaluateType() == EVT_ADDRESS)
+    v = rec.loadExpr(v, e);
+  return v;
+}
+
+ArithmeticExpression *arith(Statement *at, ArithmeticExprType op,
+                            Expression *l, Expression *r) {
+  return new ArithmeticExpression(at, op, l, r, false);
+}
+
+// The sum of the operands: +op1, then (... + opN) from left to right.
+template <typename It>
+Expression *sumOf(Statement *at, It first, It last) {
+  Expression *sum = arith(at, AET_UNARY_PLUS, *first, nullptr);
+  for (++first; first != last; ++first)
+    sum = arith(at, AET_ADD, sum, *first);
+  return sum;
+}
+
+// The size-error bookkeeping of one statement.
+class SizeErrorScope {
+public:
+  explicit SizeErrorScope(size_t phrases) : Phrases(phrases != 0) {
+    if (!Phrases)
+      return;
+    Flag = static_cast<Int32Var *>(PredefVarPool::getPredefPoolInstance()->getVar(
+        PredefinedVar::VT_INT32));
+    Flag->initialize();
+  }
+  bool hasPhrases() const { return Phrases; }
+  Int32Var *flag() const { return Flag; }
+
+private:
+  bool Phrases;
+  Int32Var *Flag = nullptr;
+};
+
+} // namespace
+
+// Stores one evaluated value into one receiver: rounded when asked, moved
+// with the size check when the statement has size-error phrases.
+static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
+                        Value *value, Expression *receiver, bool round) {
+  auto *id = dyn_cast<IdentifierExpression>(receiver);
+  if (!id) {
+    codegenInternalError("arithmetic receiver is not an identifier");
+    return;
+  }
+  if (round)
+    value = gen.getRoundedValue(rec, value, receiver);
+  CGStmtMove move;
+  move.setCheckSize(se.hasPhrases());
+  Value *sizeError = move.assignElem(value, rec, id, MR_NONE);
+  if (se.hasPhrases())
+    gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
+}
+
+// ROUNDED written for the receiver and the receiver numeric.
+static bool roundsNumeric(RoundExpr *r) {
+  return r->second && r->first->getDataCategory() == DC_NUMERIC;
+}
+
+void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
+  SizeErrorScope se(stmt->getSizeErrorHandlerSize());
+  Expression *expr = stmt->getArithmeticExpression();
+  CGExpr e;
+  e.setTargetScale(expr->getSrcScale());
+  e.setTargetDigitNum(expr->getSrcDigitNum());
+  bool anyRounded = false;
+  for (auto it = stmt->getOperandListBegin(); it != stmt->getOperandListEnd();
+       ++it) {
+    Expression *r = (*it)->first;
+    if (r->getExprType() != ET_DATA_IDENTIFIER &&
+        r->getExprType() != ET_SPECIAL_REGISTER) {
+      codegenInternalError("COMPUTE receiver is not supported");
+      return;
+    }
+    ClausePicture *pic = pictureOf(r);
+    if (pic && static_cast<int>(e.getTargetScale()) < pic->getScale()) {
+      e.setTargetScale(pic->getScale());
+      e.setTargetDigitNum(pic->getDigitNum());
+    }
+    anyRounded |= (*it)->second != nullptr;
+  }
+  if (anyRounded) {
+    e.setTargetScale(e.getTargetScale() + 1);
+    e.setTargetDigitNum(e.getTargetDigitNum() + 1);
+  }
+  Value *v = evalLoaded(e, expr);
+  if (!v)
+    return;
+  for (auto it = stmt->getOperandListBegin(); it != stmt->getOperandListEnd();
+       ++it) {
+    Expression *r = (*it)->first;
+    bool round = isNumericOrEdited(r) &&
+                 ((*it)->second ||
+                  e.getDataCategory() == DC_INTERNAL_FLOATING_POINT);
+    storeResult(*this, se, e, v, r, round);
+  }
+  emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
+}
+
 void CGStmtArith::emitStmtAdd(AddStatement *stmt) {
   if (stmt->getType() == AST_CORRESPONDING)
     return emitStmtAddCorrespond(stmt);
   emitStmtAddElem(stmt);
 }
-void CGStmtArith::emitStmtAddCorrespond(AddStatement *) {
-  codegenInternalError("ADD CORRESPONDING is not generated yet");
-}
-void CGStmtArith::emitStmtAddElem(AddStatement *) {
-  codegenInternalError("ADD is not generated yet");
-}
+
 void CGStmtArith::emitStmtSubtract(SubtractStatement *stmt) {
   if (stmt->getType() == SUB_CORRESPONDING)
     return emitStmtSubtractCorrespond(stmt);
   emitStmtSubtractElem(stmt);
 }
-void CGStmtArith::emitStmtSubtractCorrespond(SubtractStatement *) {
-  codegenInternalError("SUBTRACT CORRESPONDING is not generated yet");
+
+// ADD/SUBTRACT without CORRESPONDING: the sum is evaluated once, before any
+// receiver is stored. `givingExpr` is the whole GIVING expression, or null
+// for the TO/FROM form, where `op` combines the sum with each receiver.
+template <typename It>
+static void emitAddSubElem(CGStmtArith &gen, const SizeErrorScope &se,
+                           Expression *sum, Expression *givingExpr,
+                           ArithmeticExprType op, It first, It last) {
+  CGExpr e;
+  Value *v = evalLoaded(e, givingExpr ? givingExpr : sum);
+  if (!v)
+    return;
+  for (It it = first; it != last; ++it) {
+    Expression *r = (*it)->first;
+    if (givingExpr) {
+      storeResult(gen, se, e, v, r, roundsNumeric(*it));
+      continue;
+    }
+    CGExpr copy = e;
+    CGExpr d;
+    Value *res = op == AET_ADD ? d.evaluateExprArithWithValue(op, copy, v, r)
+                               : d.evaluateExprArithWithValue(op, r, copy, v);
+    storeResult(gen, se, d, res, r, roundsNumeric(*it));
+  }
 }
-void CGStmtArith::emitStmtSubtractElem(SubtractStatement *) {
-  codegenInternalError("SUBTRACT is not generated yet");
+
+void CGStmtArith::emitStmtAddElem(AddStatement *stmt) {
+  SizeErrorScope se(stmt->getSizeErrorHandlerSize());
+  Expression *sum =
+      sumOf(stmt, stmt->getOperandListBegin(), stmt->getOperandListEnd());
+  if (stmt->getType() == AST_GIVING)
+    emitAddSubElem(*this, se, sum, arith(stmt, AET_ADD, sum, stmt->getToOperand()),
+                   AET_ADD, stmt->getGivingListBegin(), stmt->getGivingListEnd());
+  else
+    emitAddSubElem(*this, se, sum, nullptr, AET_ADD, stmt->getToListBegin(),
+                   stmt->getToListEnd());
+  emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
-void CGStmtArith::emitStmtMultiply(MultiplyStatement *) {
-  codegenInternalError("MULTIPLY is not generated yet");
+
+void CGStmtArith::emitStmtSubtractElem(SubtractStatement *stmt) {
+  SizeErrorScope se(stmt->getSizeErrorHandlerSize());
+  Expression *sum =
+      sumOf(stmt, stmt->getOperandListBegin(), stmt->getOperandListEnd());
+  if (stmt->getType() == SUB_GIVING)
+    emitAddSubElem(*this, se, sum, arith(stmt, AET_SUB, stmt->getFromExpr(), sum),
+                   AET_SUB, stmt->getGivingListBegin(), stmt->getGivingListEnd());
+  else
+    emitAddSubElem(*this, se, sum, nullptr, AET_SUB, stmt->getFromListBegin(),
+                   stmt->getFromListEnd());
+  emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
-void CGStmtArith::emitStmtDivide(DivideStatement *) {
-  codegenInternalError("DIVIDE is not generated yet");
+
+// ADD/SUBTRACT CORRESPONDING: each numeric pair of the two groups, the
+// sending item added to (or subtracted from) the receiving one.
+static void emitCorresponding(CGStmtArith &gen, Statement *stmt,
+                              size_t phrases, Expression *sending,
+                              RoundExpr *receiving, ArithmeticExprType op) {
+  SizeErrorScope se(phrases);
+  auto *from = dyn_cast_or_null<DataIdentifierExpression>(sending);
+  auto *to = receiving ? dyn_cast_or_null<DataIdentifierExpression>(
+                             receiving->first)
+                       : nullptr;
+  if (!from || !to) {
+    codegenInternalError("CORRESPONDING operand is not a data identifier");
+    return;
+  }
+  CorrespondingList pairs;
+  CGStmtMove::getCorrespondingList(from->getDataDescription(),
+                                   to->getDataDescription(), pairs);
+  auto arithmeticItem = [](DataDescription *d) {
+    DataCategory c = d->getDataCategory();
+    return c == DC_NUMERIC || c == DC_EXTERNAL_FLOATING_POINT ||
+           c == DC_INTERNAL_FLOATING_POINT;
+  };
+  for (CorrespondingPair *p : pairs) {
+    if (!arithmeticItem(p->first) || !arithmeticItem(p->second))
+      continue;
+    auto *s = new DataIdentifierExpression(new Node(stmt), nullptr,
+                                           from->getSubscriptMod(), nullptr);
+    s->setDataDescription(p->first);
+    auto *r = new DataIdentifierExpression(new Node(stmt), nullptr,
+                                           to->getSubscriptMod(), nullptr);
+    r->setDataDescription(p->second);
+    CGExpr srec;
+    Value *sv = evalLoaded(srec, s);
+    if (!sv)
+      return;
+    CGExpr d;
+    Value *res = op == AET_ADD ? d.evaluateExprArithWithValue(op, srec, sv, r)
+                               : d.evaluateExprArithWithValue(op, r, srec, sv);
+    bool round = receiving->second && r->getDataCategory() == DC_NUMERIC;
+    storeResult(gen, se, d, res, r, round);
+  }
+  gen.emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
-Value *CGStmtArith::getRoundedValue(CGExpr &, Value *value, Expression *) {
-  codegenInternalError("ROUNDED is not generated yet");
-  return value;
+
+void CGStmtArith::emitStmtAddCorrespond(AddStatement *stmt) {
+  emitCorresponding(*this, stmt, stmt->getSizeErrorHandlerSize(),
+                    stmt->getCorrespondingExpr(), stmt->getToRoundExpr(),
+                    AET_ADD);
 }
-Value *CGStmtArith::getRoundedValueDecNumber(CGExpr &, Value *value,
-                                             Expression *) {
-  codegenInternalError("ROUNDED is not generated yet");
-  return value;
+
+void CGStmtArith::emitStmtSubtractCorrespond(SubtractStatement *stmt) {
+  emitCorresponding(*this, stmt, stmt->getSizeErrorHandlerSize(),
+                    stmt->getCorrExpr(), stmt->getFromRoundExpr(), AET_SUB);
 }
-Value *CGStmtArith::getRoundedValueBinary(CGExpr &, Value *value,
-                                          Expression *) {
-  codegenInternalError("ROUNDED is not generated yet");
-  return value;
+
+void CGStmtArith::emitStmtMultiply(MultiplyStatement *stmt) {
+  SizeErrorScope se(stmt->getSizeErrorHandlerSize());
+  Expression *p = arith(stmt, AET_UNARY_PLUS, stmt->getOperand(), nullptr);
+  if (stmt->getType() == MUL_GIVING) {
+    CGExpr e;
+    Value *v = evalLoaded(e, arith(stmt, AET_MUL, p, stmt->getByOperand()));
+    if (!v)
+      return;
+    for (auto it = stmt->getGivingListBegin(); it != stmt->getGivingListEnd();
+         ++it)
+      storeResult(*this, se, e, v, (*it)->first, roundsNumeric(*it));
+  } else {
+    CGExpr e;
+    Value *v = evalLoaded(e, p);
+    if (!v)
+      return;
+    for (auto it = stmt->getByListBegin(); it != stmt->getByListEnd(); ++it) {
+      Expression *r = (*it)->first;
+      CGExpr copy = e;
+      CGExpr d;
+      Value *res = d.evaluateExprArithWithValue(AET_MUL, copy, v, r);
+      storeResult(*this, se, d, res, r, roundsNumeric(*it));
+    }
+  }
+  emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
-void CGStmtArith::updateCheckVarIfOnSizeErrorOccurs(Int32Var *, Value *) {
-  codegenInternalError("size error is not generated yet");
+
+void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
+  SizeErrorScope se(stmt->getSizeErrorHandlerSize());
+  Expression *p = arith(stmt, AET_UNARY_PLUS, stmt->getOperand(), nullptr);
+
+  if (!stmt->getGivingListSize()) {
+    // DIVIDE operand INTO receivers: each receiver divided by the operand.
+    CGExpr e;
+    Value *v = evalLoaded(e, p);
+    if (!v)
+      return;
+    for (auto it = stmt->getToListBegin(); it != stmt->getToListEnd(); ++it) {
+      Expression *r = (*it)->first;
+      CGExpr d;
+      if (ClausePicture *pic = pictureOf(r)) {
+        int extra = (*it)->second ? 1 : 0;
+        d.setTargetScale(pic->getScale() + extra);
+        d.setTargetDigitNum(pic->getDigitNum() + extra);
+      }
+      CGExpr copy = e;
+      Value *res = d.evaluateExprArithWithValue(AET_DIV, r, copy, v);
+      storeResult(*this, se, d, res, r, roundsNumeric(*it));
+    }
+    emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
+    return;
+  }
+
+  Expression *dividend, *divisor, *quotient;
+  if (stmt->getByExpr()) {
+    dividend = stmt->getOperand();
+    divisor = stmt->getByExpr();
+    quotient = arith(stmt, AET_DIV, p, divisor);
+  } else {
+    dividend = stmt->getIntoExpr();
+    divisor = stmt->getOperand();
+    quotient = arith(stmt, AET_DIV, dividend, p);
+  }
+  IdentifierExpression *remainder = stmt->getRemainderExpr();
+  CGExpr a, b, w;
+  Value *av = nullptr, *bv = nullptr;
+  if (remainder) {
+    av = evalLoaded(a, dividend);
+    bv = evalLoaded(b, divisor);
+    if (!av || !bv)
+      return;
+  }
+  // Quotient precision from the GIVING receivers; a ROUNDED receiver also
+  // gets the unrounded quotient at its own scale for the remainder.
+  CGExpr c;
+  bool remainderQuotient = false;
+  for (auto it = stmt->getGivingListBegin(); it != stmt->getGivingListEnd();
+       ++it) {
+    ClausePicture *pic = pictureOf((*it)->first);
+    if (!pic || static_cast<int>(c.getTargetScale()) > pic->getScale())
+      continue;
+    if ((*it)->second) {
+      c.setTargetScale(pic->getScale() + 1);
+      c.setTargetDigitNum(pic->getDigitNum() + 1);
+      if (remainder) {
+        w = c;
+        w.setTargetScale(pic->getScale());
+        w.setTargetDigitNum(pic->getDigitNum());
+        remainderQuotient = true;
+      }
+    } else {
+      c.setTargetScale(pic->getScale());
+      c.setTargetDigitNum(pic->getDigitNum());
+    }
+  }
+  Value *cv = evalLoaded(c, quotient);
+  if (!cv)
+    return;
+  Value *wv = remainderQuotient ? evalLoaded(w, quotient) : nullptr;
+  if (remainderQuotient && !wv)
+    return;
+  for (auto it = stmt->getGivingListBegin(); it != stmt->getGivingListEnd();
+       ++it)
+    storeResult(*this, se, c, cv, (*it)->first, roundsNumeric(*it));
+
+  if (remainder) {
+    CGExpr m;
+    Value *mv;
+    if (remainderQuotient)
+      mv = m.evaluateExprArith(AET_MUL, w, wv, b, bv, false);
+    else
+      mv = m.evaluateExprArithWithValue(
+          AET_MUL, (*stmt->getGivingListBegin())->first, b, bv);
+    CGExpr n;
+    Value *nv = n.evaluateExprArith(AET_SUB, a, av, m, mv, false);
+    storeResult(*this, se, n, nv, remainder, false);
+  }
+  emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
-void CGStmtArith::emitExceptionHandlerBlockControl(Int32Var *, bool) {
-  codegenInternalError("size error is not generated yet");
+
+// ---------------------------------------------------------------------------
+// ROUNDED and size-error control
+// ---------------------------------------------------------------------------
+
+Value *CGStmtArith::getRoundedValue(CGExpr &rec, Value *value,
+                                    Expression *receiver) {
+  ClausePicture *pic = pictureOf(receiver);
+  if (!pic)
+    return value;
+  if (rec.getDataCategory() == DC_INTERNAL_FLOATING_POINT) {
+    CGExpr conv;
+    value = conv.conversionExprFPToNumeric(value, rec, pic->getDigitNum() + 1,
+                                           pic->getScale() + 1);
+    rec = conv;
+  }
+  if (rec.getStorageType() == EVS_BIGNUM)
+    return getRoundedValueDecNumber(rec, value, receiver);
+  return getRoundedValueBinary(rec, value, receiver);
+}
+
+// Records the digits and scale of a value rounded to scale `s` with its
+// guard digit; false when the value's scale needs no rounding.
+static bool keepGuardDigit(CGExpr &rec, int s) {
+  int k = rec.getScale();
+  if (k <= s)
+    return false;
+  rec.setDigitNum(rec.getDigitNum() - k + s + 1);
+  rec.setScale(s + 1);
+  return true;
+}
+
+Value *CGStmtArith::getRoundedValueDecNumber(CGExpr &rec, Value *value,
+                                             Expression *receiver) {
+  ClausePicture *pic = pictureOf(receiver);
+  int s = pic ? pic->getScale() : 0;
+  if (rec.getScale() <= s)
+    return value;
+  QmcobOperand *op = operandOf(rec, value);
+  PredefinedVar *dec = takeTemp(PredefinedVar::VT_BIGNUM);
+  Value *buf = dec->loadValue();
+  QmcobRoundDecNumber().callFunc({op->getValue(), buf, constI32(s)});
+  keepGuardDigit(rec, s);
+  return dec->loadValue();
+}
+
+Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
+                                          Expression *receiver) {
+  ClausePicture *pic = pictureOf(receiver);
+  int s = pic ? pic->getScale() : 0;
+  int k = rec.getScale();
+  if (k <= s || !value->getType()->isIntegerTy())
+    return value;
+  bool isSigned = rec.isSigned();
+  unsigned bits = value->getType()->getIntegerBitWidth();
+  int n = k - s - 1;
+  if (n > 18) {
+    codegenInternalError("ROUNDED drops more than 18 digits");
+    return value;
+  }
+  if (n != 0)
+    value = emitBinOp(isSigned ? Instruction::SDiv : Instruction::UDiv, value,
+                      constInt(bits, exp10LL[n]));
+  keepGuardDigit(rec, s);
+  Value *rem = emitBinOp(isSigned ? Instruction::SRem : Instruction::URem,
+                         value, constInt(bits, 10));
+
+  BasicBlock *start = currentBlock();
+  BasicBlock *up = createBlockAfter("qmdummy_round_then", start);
+  BasicBlock *elseBB =
+      isSigned ? createBlockAfter("qmdummy_round_else", up) : nullptr;
+  BasicBlock *end =
+      createBlockAfter("qmdummy_round_end", elseBB ? elseBB : up);
+  emitCondBr(emitICmp(CmpInst::ICMP_SGE, rem, constInt(bits, 5)), up,
+             elseBB ? elseBB : end);
+
+  setCurrent(up);
+  Value *plus = emitBinOp(Instruction::Add, value, constInt(bits, 10));
+  emitBr(end);
+
+  BasicBlock *downBB = nullptr;
+  Value *minus = nullptr;
+  if (elseBB) {
+    setCurrent(elseBB);
+    downBB = createBlockAfter("qmdummy_round1_then", elseBB);
+    emitCondBr(emitICmp(CmpInst::ICMP_SLE, rem, constInt(bits, -5)), downBB,
+               end);
+    setCurrent(downBB);
+    minus = emitBinOp(Instruction::Sub, value, constInt(bits, 10));
+    emitBr(end);
+  }
+
+  setCurrent(end);
+  PHINode *phi = PHINode::Create(value->getType(), elseBB ? 3 : 2, "",
+                                 end);
+  phi->addIncoming(plus, up);
+  phi->addIncoming(value, elseBB ? elseBB : start);
+  if (downBB)
+    phi->addIncoming(minus, downBB);
+  return phi;
+}
+
+void CGStmtArith::updateCheckVarIfOnSizeErrorOccurs(Int32Var *flag,
+                                                    Value *sizeError) {
+  // A receiver whose move detects no size error (a floating-point item)
+  // leaves the flag as it is.
+  if (!flag || !sizeError)
+    return;
+  BasicBlock *inc = createBlockAfter("qmdummy_inc", currentBlock());
+  BasicBlock *done = createBlockAfter("qmdummy_endinc", inc);
+  emitCondBr(emitICmp(CmpInst::ICMP_NE, sizeError, constI32(0)), inc, done);
+  setCurrent(inc);
+  emitStore(sizeError, flag->getValue(), 4);
+  emitBr(done);
+  setCurrent(done);
+}
+
+void CGStmtArith::emitExceptionHandlerBlockControl(Int32Var *flag,
+                                                   bool hasPhrases) {
+  CFGBlock *cfg = currentCFGBlock();
+  BasicBlock *end = llvmBlockOf(cfg->getEndBlock());
+  if (!end) {
+    codegenInternalError("arithmetic statement without its end block");
+    return;
+  }
+  if (!hasPhrases || !flag) {
+    emitBr(end);
+    return;
+  }
+  BasicBlock *onSize = llvmBlockOf(cfg->getOnSizeBlock());
+  BasicBlock *notOnSize = llvmBlockOf(cfg->getNotOnSizeBlock());
+  Value *v = flag->loadValue();
+  emitCondBr(emitICmp(CmpInst::ICMP_NE, v, constI32(0)),
+             onSize ? onSize : end, notOnSize ? notOnSize : end);
+  // The block walker continues with the graph's next block itself.
 }
 
 } // namespace qmcob
