@@ -1,8 +1,22 @@
-// Statement generators: the record-file, sort, report writer and XML statements.
+// Statement generators: the record-file, sort, report writer and XML
+// statements.
 // See StmtGenerators.h for the form of the list.
 #ifndef QMCOB_CODEGEN_STMTGENFILE_H
 #define QMCOB_CODEGEN_STMTGENFILE_H
 
-#define QMCOB_STMT_GEN_FILE(X)
+#include "Codegen/CGStmtFileIO.h"
+
+#define QMCOB_STMT_GEN_FILE(X)                                                 \
+  X(ST_OPEN, OpenStatement, CGStmtFileIO, emitStmtOpen)                        \
+  X(ST_CLOSE, CloseStatement, CGStmtFileIO, emitStmtClose)                     \
+  X(ST_READ, ReadStatement, CGStmtFileIO, emitStmtRead)                        \
+  X(ST_WRITE, WriteStatement, CGStmtFileIO, emitStmtWrite)                     \
+  X(ST_REWRITE, RewriteStatement, CGStmtFileIO, emitStmtRewrite)               \
+  X(ST_DELETE, DeleteStatement, CGStmtFileIO, emitStmtDelete)                  \
+  X(ST_START, StartStatement, CGStmtFileIO, emitStmtStart)                     \
+  X(ST_SORT, SortStatement, CGStmtFileIO, emitStmtSort)                        \
+  X(ST_MERGE, MergeStatement, CGStmtFileIO, emitStmtMerge)                     \
+  X(ST_RELEASE, ReleaseStatement, CGStmtFileIO, emitStmtRelease)               \
+  X(ST_RETURN, ReturnStatement, CGStmtFileIO, emitStmtReturn)
 
 #endif

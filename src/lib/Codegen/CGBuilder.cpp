@@ -3,6 +3,7 @@
 // fall-through branch, the statement dispatch, the exit jump buffer and the
 // entry-point switch of programs with entry points.
 #include "Codegen/CGBuilder.h"
+#include "Codegen/CGStmtCancel.h"
 
 #include "AST/AST.h"
 #include "AST/CompileOption.h"
@@ -58,11 +59,8 @@ Value *functionAddress(Function *fn) { return emitBitCast(fn, i8PtrTy()); }
 } // namespace
 
 void CGBuilder::fail(const std::string &text) {
-  if (!ErrorText.empty())
-    return;
-  // Generators may word their message with the prefix already.
-  const std::string prefix = "internal: ";
-  ErrorText = text.compare(0, prefix.size(), prefix) == 0 ? text : prefix + text;
+  if (ErrorText.empty())
+    ErrorText = "internal: " + text;
 }
 
 bool CGBuilder::Codegen(CFGModule &module) {
@@ -135,16 +133,19 @@ bool CGBuilder::Codegen(CFGModule &module) {
   return !hasFailed();
 }
 
-// The CANCEL function of a program: restores nothing until the CANCEL
-// statement's generator gives it its body; it exists so that CANCEL of the
-// program resolves.
+// The CANCEL function of a program: copies the first-call images back over
+// its WORKING-STORAGE records.
 void CGBuilder::emitCancelFunction(CFGFunc &func) {
   Module *m = getTop()->getModule();
   if (m->getFunction("CANCEL_" + func.getName()))
     return;
-  CGDecl decl;
-  Function *cancel = decl.emitFuncProtoTyCancel(func);
-  ReturnInst::Create(getCtx(), BasicBlock::Create(getCtx(), "entry", cancel));
+  CGStmtCancel().codegenCancelFunction(&func);
+  // A program without DATA DIVISION restores nothing; its CANCEL function
+  // still exists so that CANCEL of it resolves.
+  if (!m->getFunction("CANCEL_" + func.getName())) {
+    Function *cancel = CGDecl().emitFuncProtoTyCancel(func);
+    ReturnInst::Create(getCtx(), BasicBlock::Create(getCtx(), "entry", cancel));
+  }
 }
 
 void CGBuilder::CodegenBody(CFGGraph &graph) {
@@ -178,6 +179,8 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
       CGDivEnv().emitEnvNameUPSI();
       CGDecl decl;
       decl.emitBigValue();
+      if (!top->getIsMain())
+        CGStmtCancel().codegenMallocCancel();
       if (CompileOption::getCompileOptionInstance()->isOptionCpm())
         CGDivEnv().setCpmName();
       if (top->getCurrentCFGFunction()->getEntryListSize())

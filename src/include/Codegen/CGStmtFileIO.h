@@ -1,0 +1,93 @@
+// The record-file and sort statements: OPEN, CLOSE, READ, WRITE, REWRITE,
+// DELETE, START, SORT, MERGE, RELEASE and RETURN. Each becomes stores into
+// the file's control block, one call of the file handler VEXTFH (or the sort
+// handler VEXTSM), the FILE STATUS update and the branches of its exception
+// phrases. The generator holds no state.
+#ifndef QMCOB_CODEGEN_CGSTMTFILEIO_H
+#define QMCOB_CODEGEN_CGSTMTFILEIO_H
+
+#include "AST/StatementIO.h"
+
+namespace llvm {
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class CFGBlock;
+class Expression;
+class FileDescription;
+class IdentifierExpression;
+class QmcobFcd;
+class WriteAdvancing;
+
+class CGStmtFileIO {
+public:
+  void emitStmtOpen(OpenStatement *stmt);
+  void emitStmtClose(CloseStatement *stmt);
+  void emitStmtRead(ReadStatement *stmt);
+  void emitStmtWrite(WriteStatement *stmt);
+  void emitStmtRewrite(RewriteStatement *stmt);
+  void emitStmtDelete(DeleteStatement *stmt);
+  void emitStmtStart(StartStatement *stmt);
+  void emitStmtSort(SortStatement *stmt);
+  void emitStmtMerge(MergeStatement *stmt);
+  void emitStmtRelease(ReleaseStatement *stmt);
+  void emitStmtReturn(ReturnStatement *stmt);
+
+  void handlingOpenStmt(FileDescription *file, OpenItemType mode,
+                        OpenFileOption option);
+  void handlingCloseStmt(FileDescription *file, CloseOption option);
+
+  // The handler call and what follows it.
+  llvm::Value *emitFcdValue(QmcobFcd *fcd);
+  llvm::Value *emitOpcodeValue(const unsigned char *code);
+  void callVEXTFH(llvm::Value *fcd, llvm::Value *opcode);
+  void emitFcdHandler(QmcobFcd *fcd, bool open, int mode);
+  void callFcdHandler(QmcobFcd *fcd, bool open, int mode);
+  void updateFileStatus(FileDescription *file);
+  llvm::Value *checkStatusError(QmcobFcd *fcd);
+  void exitProgramAccordingToStatus(QmcobFcd *fcd);
+
+  // Exception phrases, branching into the statement's then/else/end blocks.
+  void emitInvalidKeyException(CFGBlock *block, QmcobFcd *fcd);
+  void emitAtEndException(CFGBlock *block, QmcobFcd *fcd);
+  void emitAtEndOfPageException(CFGBlock *block, QmcobFcd *fcd,
+                                llvm::Value *flag);
+
+  // Key numbers of a KEY IS item.
+  llvm::Value *getKeyId(FileDescription *file, IdentifierExpression *key);
+  llvm::Value *getKeyIdSub(FileDescription *file, llvm::Value *address);
+
+  // The line count of a WRITE before its handler call.
+  llvm::Value *getAdvancingVal(unsigned char code, WriteAdvancing *adv);
+
+  // The sort handler.
+  void callVEXTSM(QmcobFcd *fcd, const unsigned char *code);
+  void setUseGiveFilesInfo(FileDescription *sortFile, SortIO *input,
+                           SortIO *output);
+  void setCollatingSequence(FileDescription *sortFile, Word *alphabetName);
+  void setKeyDefBlock(FileDescription *sortFile, SrtKeyListIt begin,
+                      SrtKeyListIt end, bool duplicates);
+
+private:
+  // The control block of a file; null after an internal error.
+  QmcobFcd *fcdOf(FileDescription *file);
+  // The record-file statement's call: block address, code, handler, status.
+  void callHandler(FileDescription *file, QmcobFcd *fcd, unsigned char code);
+  void relativeKeyIn(FileDescription *file, QmcobFcd *fcd);
+  void relativeKeyOut(FileDescription *file, QmcobFcd *fcd);
+  void recordLengthIn(FileDescription *file, QmcobFcd *fcd,
+                      DataDescription *record);
+  void recordLengthOut(FileDescription *file, QmcobFcd *fcd);
+  // A MOVE of one sender to one receiver, made for the statement.
+  void moveOnTheFly(Expression *from, IdentifierExpression *to);
+  // The exception branching of a statement: AT END or INVALID KEY by the
+  // first phrase; false after an internal error.
+  bool dispatch(bool declaratives, QmcobFcd *fcd, ExcpListIt begin,
+                size_t count, ExceptionType fallback);
+};
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,541 @@
+// CALL: finding the program, the call with its arguments, the exception
+// blocks and the result.
+#include "Codegen/CGStmtCall.h"
+
+#include "AST/AST.h"
+#include "AST/CompileOption.h"
+#include "Analyzer/CFG/CFG.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtStop.h"
+#include "Codegen/FileVariables.h"
+#include "Codegen/LiteralPool.h"
+#include "Codegen/PredefVarPool.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DataLayout.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Module.h"
+
+#include <unistd.h>
+#include <vector>
+
+using namespace llvm;
+
+namespace qmcob {
+
+namespace {
+
+IRBuilder<> builder() { return IRBuilder<>(currentBlock()); }
+
+// The evaluated value of an expression, loaded when it came as an address.
+Value *valueOf(CGExpr &e, Expression *expr) {
+  Value *v = e.evaluateExpr(expr);
+  if (!v)
+    return nullptr;
+  if (Value *loaded = e.loadExpr(v, expr))
+    return loaded;
+  return v;
+}
+
+QmcobOperand *operandTemp() {
+  return cast<QmcobOperand>(PredefVarPool::getPredefPoolInstance()->getVar(
+      PredefinedVar::VT_OPERAND));
+}
+
+Value *asBytePointer(Value *v) {
+  return v->getType() == i8PtrTy() ? v : emitBitCast(v, i8PtrTy());
+}
+
+// Integer width that PICTURE digits call for: 16, 32 or 64 bits.
+unsigned widthForDigits(int digits) {
+  return digits <= 4 ? 16 : digits <= 9 ? 32 : 64;
+}
+
+int pictureDigits(DataDescription *d) {
+  return d && d->getPicture() ? d->getPicture()->getDigitNum() : 0;
+}
+
+// The value and length of one CALL argument.
+struct ArgValue {
+  Value *V = nullptr;
+  Value *L = nullptr;
+  unsigned Width = 64;
+  bool ItemWidth = false;
+  bool Signed = true;
+};
+
+// A private copy of `ptr`'s pointee, filled now: what BY CONTENT passes.
+void copyForContent(Value *ptr, ArgValue &a) {
+  Type *ty = pointeeOf(ptr);
+  AllocaInst *copy = emitEntryAlloca(ty, 1, "dupVar");
+  uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+  llvmMemcpyi32().callFunc({emitBitCast(copy, i8PtrTy()), asBytePointer(ptr),
+                            constI32(static_cast<int64_t>(size)), constI32(1),
+                            ConstantInt::getFalse(getCtx())});
+  a.V = emitBitCast(copy, i8PtrTy());
+  a.L = constI32(static_cast<int64_t>(size));
+}
+
+// The address of a data item, moved to the start of its reference
+// modification.
+Value *referenceAddress(DataIdentifierExpression *id) {
+  CGExpr e;
+  Value *addr = e.getAddressOfExpr(id);
+  if (!addr)
+    return nullptr;
+  addr = asBytePointer(addr);
+  ReferenceModifier *ref = id->getReferenceMod();
+  if (!ref)
+    return addr;
+  CGExpr s;
+  Value *start = valueOf(s, ref->getFromExpr());
+  if (start && s.getDataCategory() != DC_NUMERIC) {
+    CGExpr num;
+    start = num.conversionExprToNumeric(start, s, nullptr);
+    s = num;
+  }
+  if (start && s.getStorageType() == EVS_BIGNUM) {
+    CGExpr bin;
+    start = bin.conversionExprDecNumberToBinary(start, s, 32);
+    s = bin;
+  }
+  if (!start || !start->getType()->isIntegerTy()) {
+    codegenInternalError("a reference modification start that is not an "
+                         "integer is not supported in CALL");
+    return nullptr;
+  }
+  IRBuilder<> b = builder();
+  start = s.isSigned() ? b.CreateSExtOrTrunc(start, b.getInt32Ty())
+                       : b.CreateZExtOrTrunc(start, b.getInt32Ty());
+  Value *offset = b.CreateSub(start, b.getInt32(1));
+  return b.CreateInBoundsGEP(b.getInt8Ty(), addr, offset);
+}
+
+// LENGTH OF an expression, as the special register would give it.
+Value *lengthOf(CallStatement *stmt, Expression *operand) {
+  auto *reg = new SpecialRegisterIdentifierExpression(
+      new Node(*stmt), SR_LENGTH_OF, operand, nullptr, nullptr, nullptr,
+      nullptr, nullptr);
+  CGExpr e;
+  Value *v = valueOf(e, reg);
+  if (!v)
+    return constI32(0);
+  return builder().CreateZExtOrTrunc(v, Type::getInt32Ty(getCtx()));
+}
+
+// One argument by its passing mode and expression kind.
+bool argumentValue(CallStatement *stmt, Argument *arg, ArgValue &a) {
+  if (arg->isOmitted()) {
+    a.V = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+    return true;
+  }
+  Expression *x = arg->getExpr();
+  ArgType mode = arg->getType() == ARG_NONE ? ARG_BY_REFERENCE : arg->getType();
+  CGExpr e;
+  switch (x->getExprType()) {
+  case ET_NUMERIC_LITERAL:
+  case ET_FIGURATIVE_LITERAL:
+    a.V = valueOf(e, x);
+    a.Signed = e.isSigned();
+    return a.V != nullptr;
+  case ET_NONNUMERIC_LITERAL: {
+    Value *text = e.evaluateExpr(x);
+    if (!text)
+      return false;
+    if (mode == ARG_BY_VALUE) {
+      a.V = builder().CreateAlignedLoad(Type::getInt8Ty(getCtx()),
+                                        asBytePointer(text), MaybeAlign(1));
+    } else {
+      a.V = asBytePointer(text);
+      a.L = e.getStrlen() ? e.getStrlen() : constI32(0);
+    }
+    return true;
+  }
+  case ET_DATA_IDENTIFIER: {
+    auto *id = cast<DataIdentifierExpression>(x);
+    if (mode == ARG_BY_REFERENCE) {
+      a.V = referenceAddress(id);
+      a.L = lengthOf(stmt, x);
+      return a.V != nullptr;
+    }
+    if (mode == ARG_BY_CONTENT) {
+      Value *addr = CGExpr().getAddressOfExpr(id);
+      if (!addr)
+        return false;
+      copyForContent(addr, a);
+      return true;
+    }
+    Value *v = valueOf(e, x);
+    if (!v)
+      return false;
+    DataDescription *d = id->getDataDescription();
+    DataCategory cat = x->getDataCategory();
+    if (cat == DC_ALPHANUMERIC || (cat == DC_NUMERIC && d &&
+                                   d->getUsageType() == USAGE_DISPLAY)) {
+      Value *addr = CGExpr().getAddressOfExpr(id);
+      a.V = builder().CreateAlignedLoad(Type::getInt8Ty(getCtx()),
+                                        asBytePointer(addr), MaybeAlign(1));
+      return true;
+    }
+    a.V = v;
+    a.Signed = e.isSigned();
+    if (cat == DC_NUMERIC && d) {
+      a.Width = widthForDigits(pictureDigits(d));
+      a.ItemWidth = true;
+    }
+    return true;
+  }
+  case ET_SPECIAL_REGISTER: {
+    auto *reg = cast<SpecialRegisterIdentifierExpression>(x);
+    if (reg->getType() == SR_ADDRESS_OF) {
+      auto *target = dyn_cast_or_null<IdentifierExpression>(reg->getIdent());
+      DataDescription *d = target ? target->getDataDescription() : nullptr;
+      Value *ptr = valueOf(e, x);
+      if (!ptr)
+        return false;
+      if (mode == ARG_BY_REFERENCE) {
+        if (d && d->getStorageType() == STORAGE_LINKAGE && !d->getParent()) {
+          DataDescription *base = d->getRedefineObject() ? d->getRedefineObject() : d;
+          a.V = base->getItemValue();
+        } else {
+          a.V = ptr;
+        }
+        a.L = constI32(d ? static_cast<int64_t>(d->getAllocSize()) : 0);
+        return a.V != nullptr;
+      }
+      if (mode == ARG_BY_CONTENT) {
+        copyForContent(ptr, a);
+        return true;
+      }
+      a.V = builder().CreateAlignedLoad(pointeeOf(ptr), ptr, MaybeAlign(1));
+      return true;
+    }
+    if (reg->getType() == SR_LENGTH_OF) {
+      Value *len = valueOf(e, x);
+      if (!len)
+        return false;
+      if (mode == ARG_BY_VALUE) {
+        a.V = len;
+        a.Signed = false;
+        return true;
+      }
+      auto *tmp = cast<Int32Var>(
+          PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
+      IRBuilder<> b = builder();
+      Value *v32 = b.CreateZExtOrTrunc(len, b.getInt32Ty());
+      tmp->setValue(llvmBswapi32().callFunc({v32}));
+      a.V = emitBitCast(tmp->getValue(), i8PtrTy());
+      a.L = constI32(4);
+      return true;
+    }
+    if (mode == ARG_BY_CONTENT) {
+      Value *addr = CGExpr().getAddressOfExpr(reg);
+      if (!addr)
+        return false;
+      copyForContent(addr, a);
+      return true;
+    }
+    a.V = valueOf(e, x);
+    if (a.V && x->getDataCategory() == DC_ALPHANUMERIC && a.V->getType()->isPointerTy())
+      a.V = builder().CreateAlignedLoad(Type::getInt8Ty(getCtx()),
+                                        asBytePointer(a.V), MaybeAlign(1));
+    return a.V != nullptr;
+  }
+  case ET_FILE_IDENTIFIER: {
+    FileDescription *f = cast<FileIdentifierExpression>(x)->getFileDescription();
+    if (mode != ARG_BY_REFERENCE || !f || !f->getQmcobFcd())
+      break;
+    a.V = asBytePointer(f->getQmcobFcd()->getMemberAddress(0, "fcd"));
+    return true;
+  }
+  default:
+    break;
+  }
+  codegenInternalError("Unreachable: this CALL argument is not supported");
+  return false;
+}
+
+} // namespace
+
+FunctionType *CGStmtCall::calleeType(CallStatement *stmt) {
+  LLVMContext &ctx = getCtx();
+  Type *result = Type::getInt16Ty(ctx);
+  if (Returning *r = stmt->getReturn()) {
+    DataDescription *d =
+        r->getReturnItem() ? r->getReturnItem()->getDataDescription() : nullptr;
+    if (d) {
+      Type *elem = d->getItemElemType() ? d->getItemElemType()
+                                        : CGDecl().getElemType(*d);
+      UsageType u = d->getUsageType();
+      result = u == USAGE_DISPLAY || u == USAGE_PACKED_DECIMAL
+                   ? static_cast<Type *>(PointerType::getUnqual(elem))
+                   : elem;
+    }
+  }
+  return FunctionType::get(result, true);
+}
+
+bool CGStmtCall::hasExceptionPhrase(CallStatement *stmt) {
+  if (!stmt->getExceptHandlerSize())
+    return false;
+  for (ExcpListIt it = stmt->getExceptHandlerBegin(),
+                  end = stmt->getExceptHandlerEnd();
+       it != end; ++it)
+    if (((*it)->getType() == EXT_ON_EXCEPTION && !(*it)->isNotOn()) ||
+        (*it)->getType() == EXT_OVERFLOW)
+      return true;
+  return false;
+}
+
+void CGStmtCall::emitStmtCall(CallStatement *stmt) {
+  Expression *p = stmt->getProcedureName();
+  QM_ASSERT(p, "NULL Reference");
+  if (p->getDataCategory() == DC_POINTER)
+    emitStmtCallPointer(stmt);
+  else if (p->getExprType() == ET_NONNUMERIC_LITERAL)
+    emitStmtCallLiteral(stmt);
+  else
+    emitStmtCallOther(stmt);
+}
+
+void CGStmtCall::emitStmtCallPointer(CallStatement *stmt) {
+  CGExpr e;
+  Value *v = valueOf(e, stmt->getProcedureName());
+  if (!v)
+    return;
+  Value *callee =
+      emitBitCast(v, PointerType::getUnqual(calleeType(stmt)), "callee");
+  processStmtCall(stmt, callee, constI32(1));
+}
+
+Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
+  CGExpr e;
+  Value *name = valueOf(e, stmt->getProcedureName());
+  if (!name)
+    return nullptr;
+  QmcobOperand *op = operandTemp();
+  op->initialize();
+  op->setOperand(e, name, false);
+  Value *fn = QmcobFunctionPtrByName().callFunc({op->getValue()});
+  Value *len = op->getStrlen();
+  IRBuilder<> b = builder();
+  found = b.CreateICmpEQ(len, ConstantInt::get(len->getType(), 1),
+                         "compare.callfind");
+  return emitBitCast(fn, PointerType::getUnqual(calleeType(stmt)), "callee");
+}
+
+void CGStmtCall::emitStmtCallOther(CallStatement *stmt) {
+  Value *found = nullptr;
+  Value *callee = searchByName(stmt, found);
+  if (!callee)
+    return;
+  processStmtCall(stmt, callee, builder().CreateZExt(found, Type::getInt32Ty(getCtx())));
+}
+
+void CGStmtCall::notFound(CallStatement *stmt) {
+  if (hasExceptionPhrase(stmt))
+    return;
+  CGExpr e;
+  Value *name = valueOf(e, stmt->getProcedureName());
+  if (!name)
+    return;
+  QmcobOperand *op = operandTemp();
+  op->initialize();
+  op->setOperand(e, name, false);
+  QmcobFunctionPtrNotFind().callFunc({op->getValue()});
+  CGStmtStop().emitStopRun(true);
+}
+
+void CGStmtCall::processStmtCall(CallStatement *stmt, Value *callee,
+                                 Value *found) {
+  CFGBlock *block = getTop()->getCurrentCFGBlock();
+  QM_ASSERT(block && block->getThenBlock() && block->getElseBlock(),
+            "CALL without its blocks");
+  IRBuilder<> b = builder();
+  Value *cond = b.CreateICmpEQ(found, ConstantInt::get(found->getType(), 1),
+                               "compare.callfind");
+  b.CreateCondBr(cond, block->getThenBlock()->getLLVMBlock(),
+                 block->getElseBlock()->getLLVMBlock());
+  getTop()->setCurrentBlock(block->getThenBlock()->getLLVMBlock());
+  processStmtCallInst(stmt, callee);
+  getTop()->setCurrentBlock(block->getElseBlock()->getLLVMBlock());
+  notFound(stmt);
+}
+
+void CGStmtCall::emitStmtCallLiteral(CallStatement *stmt) {
+  auto *lit = cast<NonNumericLiteralExpression>(stmt->getProcedureName());
+  std::string name = lit->getData();
+  if (CompileOption::getCompileOptionInstance()->isOptionDebug() &&
+      name.compare(0, 13, "QMDEBUG_START") == 0) {
+    emitQmdebugStart(stmt);
+    return;
+  }
+  if (name.compare(0, 6, "SQLBEX") == 0 || name.compare(0, 6, "SQLADR") == 0)
+    for (char &c : name)
+      c = static_cast<char>(c + 32);
+  Module &m = *getTop()->getModule();
+  Value *callee = getTop()->lookupSymbol(name, true, nullptr);
+  if (!callee)
+    callee = m.getFunction(name);
+  if (!callee)
+    callee = Function::Create(calleeType(stmt), GlobalValue::ExternalWeakLinkage,
+                              name, m);
+  IRBuilder<> b = builder();
+  Value *present = b.CreateICmpNE(
+      ConstantPointerNull::get(cast<PointerType>(i8PtrTy())),
+      b.CreateBitCast(callee, i8PtrTy()), "function.eq");
+  processStmtCallLiteral(stmt, callee, present);
+}
+
+void CGStmtCall::processStmtCallLiteral(CallStatement *stmt, Value *callee,
+                                        Value *present) {
+  CFGBlock *block = getTop()->getCurrentCFGBlock();
+  CFGBlock *notFirst = block ? block->getElseBlock() : nullptr;
+  QM_ASSERT(block && block->getThenBlock() && notFirst &&
+                notFirst->getThenBlock() && notFirst->getElseBlock(),
+            "CALL without its blocks");
+  builder().CreateCondBr(present, block->getThenBlock()->getLLVMBlock(),
+                         notFirst->getLLVMBlock());
+  getTop()->setCurrentBlock(block->getThenBlock()->getLLVMBlock());
+  processStmtCallInst(stmt, callee);
+
+  getTop()->setCurrentBlock(notFirst->getLLVMBlock());
+  Value *found = nullptr;
+  Value *dynamic = searchByName(stmt, found);
+  if (!dynamic)
+    return;
+  builder().CreateCondBr(found, notFirst->getThenBlock()->getLLVMBlock(),
+                         notFirst->getElseBlock()->getLLVMBlock());
+  getTop()->setCurrentBlock(notFirst->getThenBlock()->getLLVMBlock());
+  processStmtCallInst(stmt, dynamic);
+  getTop()->setCurrentBlock(notFirst->getElseBlock()->getLLVMBlock());
+  notFound(stmt);
+}
+
+void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
+  CompileOption *opt = CompileOption::getCompileOptionInstance();
+  std::vector<Value *> args, sizes;
+  sizes.push_back(constI32(opt->isOptionEnableDebug() ? 1 : 0));
+  sizes.push_back(constI32(static_cast<int64_t>(stmt->getArgumentListSize())));
+  std::vector<DataDescription *> params;
+  if (stmt->getParamListSize())
+    for (IdentListIt it = stmt->getParamListBegin(), end = stmt->getParamListEnd();
+         it != end; ++it)
+      params.push_back((*it)->getDataDescription());
+  if (stmt->getArgumentListSize()) {
+    size_t i = 0;
+    for (ArgListIt it = stmt->getArgumentListBegin(),
+                   end = stmt->getArgumentListEnd();
+         it != end; ++it, ++i) {
+      ArgValue a;
+      if (!argumentValue(stmt, *it, a))
+        return;
+      if (a.V->getType()->isIntegerTy() && !a.V->getType()->isIntegerTy(8)) {
+        unsigned width = static_cast<unsigned>(getTop()->getWordSize());
+        if (i < params.size() && params[i])
+          width = widthForDigits(pictureDigits(params[i]));
+        else if (a.ItemWidth)
+          width = a.Width;
+        IRBuilder<> b = builder();
+        Type *ty = b.getIntNTy(width);
+        a.V = a.Signed ? b.CreateSExtOrTrunc(a.V, ty) : b.CreateZExtOrTrunc(a.V, ty);
+      }
+      args.push_back(a.V);
+      sizes.push_back(a.L ? a.L : constI32(0));
+    }
+  }
+  auto *lit = dyn_cast<NonNumericLiteralExpression>(stmt->getProcedureName());
+  bool push = !args.empty() && opt->isOptionQmasm() &&
+              !(lit && lit->getData().compare(0, 16, "handle_exception") == 0);
+  if (push)
+    QmcobCallParmPush().callFunc(sizes);
+  FunctionType *ty = nullptr;
+  if (auto *fn = dyn_cast<Function>(callee))
+    ty = fn->getFunctionType();
+  else
+    ty = calleeType(stmt);
+  IRBuilder<> b = builder();
+  Value *target = callee;
+  if (!isa<Function>(callee) && callee->getType() != PointerType::getUnqual(ty))
+    target = b.CreateBitCast(callee, PointerType::getUnqual(ty));
+  // A program of the same compilation has its own fixed parameters: pass
+  // the arguments through the variadic type of the statement instead.
+  if (isa<Function>(callee) && (!ty->isVarArg() || ty->getNumParams())) {
+    ty = FunctionType::get(ty->getReturnType(), true);
+    target = b.CreateBitCast(callee, PointerType::getUnqual(ty));
+  }
+  Value *result = b.CreateCall(ty, target, args, ty->getReturnType()->isVoidTy() ? "" : "call");
+  if (push)
+    QmcobCallParmPop().callFunc();
+  if (ty->getReturnType()->isVoidTy())
+    return;
+
+  Returning *ret = stmt->getReturn();
+  if (!ret || !ret->getReturnItem()) {
+    Value *rcStore = getTop()->lookupSymbol("RETURN-CODE", true, nullptr);
+    if (!rcStore || !result->getType()->isIntegerTy())
+      return;
+    IRBuilder<> s = builder();
+    Value *low = s.CreateTrunc(result, s.getInt16Ty());
+    Value *swapped = llvmBswapi16().callFunc({low});
+    IRBuilder<> t = builder();
+    t.CreateAlignedStore(swapped,
+                         t.CreateBitCast(rcStore, PointerType::getUnqual(t.getInt16Ty())),
+                         MaybeAlign(4));
+    return;
+  }
+  DataIdentifierExpression *item = ret->getReturnItem();
+  DataDescription *d = item->getDataDescription();
+  Value *addr = CGExpr().getAddressOfExpr(item);
+  if (!addr || !d)
+    return;
+  UsageType u = d->getUsageType();
+  Value *v = result;
+  IRBuilder<> s = builder();
+  if (u == USAGE_DISPLAY || u == USAGE_PACKED_DECIMAL) {
+    if (!v->getType()->isPointerTy())
+      return;
+    Type *elem = d->getItemElemType() ? d->getItemElemType()
+                                      : CGDecl().getElemType(*d);
+    v = s.CreateAlignedLoad(elem, v, MaybeAlign(8));
+  } else if ((u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4) &&
+             v->getType()->isIntegerTy()) {
+    unsigned w = v->getType()->getIntegerBitWidth();
+    v = w == 16 ? llvmBswapi16().callFunc({v})
+        : w == 32 ? llvmBswapi32().callFunc({v})
+                  : llvmBswapi64().callFunc({builder().CreateSExtOrTrunc(
+                        v, Type::getInt64Ty(getCtx()))});
+  }
+  IRBuilder<> t = builder();
+  t.CreateAlignedStore(v, t.CreateBitCast(addr, PointerType::getUnqual(v->getType())),
+                       MaybeAlign(4));
+}
+
+void CGStmtCall::emitQmdebugStart(CallStatement *stmt) {
+  char cwd[1024];
+  if (!getcwd(cwd, sizeof cwd))
+    cwd[0] = '\0';
+  LiteralPool *pool = LiteralPool::getLiteralPool();
+  Value *dir = pool->lookup(std::string(cwd) + std::string(1, '\0'));
+  Value *source = pool->lookup(getTop()->getID() + std::string(1, '\0'));
+  Value *arg = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+  if (stmt->getArgumentListSize()) {
+    Expression *first = (*stmt->getArgumentListBegin())->getExpr();
+    if (!first || first->getExprType() != ET_NONNUMERIC_LITERAL) {
+      codegenInternalError("invalid argument of QMDEBUG_START");
+      return;
+    }
+    arg = asBytePointer(CGExpr().evaluateExpr(first));
+  }
+  QmdebugStart().callFunc(
+      {dir, source, constI32(static_cast<int64_t>(stmt->getBeginLineNo())), arg});
+}
+
+} // namespace qmcob
