@@ -67,6 +67,11 @@ extern const unsigned signedBinarySize[19];
 // Powers of ten 10^0 to 10^18.
 extern const std::int64_t exp10LL[19];
 
+// The sign layout code of a zoned item that the runtime's zoned routines
+// take: 0 trailing (or no SIGN clause), 1 leading, 2 trailing separate,
+// 3 leading separate.
+int zonedSignLayout(const DataDescription *item);
+
 class CGExpr {
 public:
   CGExpr() = default;

@@ -524,8 +524,7 @@ Value *CGExpr::loadExprPacked(Value *address, DataDescription *item) {
   return QmcobGetIntFromPacked().callFunc({op->getValue()});
 }
 
-// The sign layout argument of the zoned routines.
-static int zonedSignLayout(DataDescription *item) {
+int zonedSignLayout(const DataDescription *item) {
   ClauseSign *s = item->getSign();
   if (!s)
     return 0;
