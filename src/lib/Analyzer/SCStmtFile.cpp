@@ -298,31 +298,26 @@ bool SemanticChecker::semanticCheck(ReadStatement &stmt) {
   return ok;
 }
 
+bool SemanticChecker::checkFdFileName(FileIdentifierExpression *name) {
+  if (!name)
+    return true;
+  if (!semanticCheck(*name))
+    return false;
+  if (isFd(name->getFileDescription()))
+    return true;
+  errorHandler.PushError(ERR_3550, name);
+  return false;
+}
+
 bool SemanticChecker::semanticCheck(DeleteStatement &stmt) {
-  bool ok = true;
-  if (FileIdentifierExpression *name = stmt.getFileName()) {
-    if (!semanticCheck(*name)) {
-      ok = false;
-    } else if (!isFd(name->getFileDescription())) {
-      errorHandler.PushError(ERR_3550, name);
-      ok = false;
-    }
-  }
+  bool ok = checkFdFileName(stmt.getFileName());
   return finishFileStatement(*this, stmt,
                              QMCOB_LIST_OF(stmt, InvalidKeyHandler)) &&
          ok;
 }
 
 bool SemanticChecker::semanticCheck(StartStatement &stmt) {
-  bool ok = true;
-  if (FileIdentifierExpression *name = stmt.getFileName()) {
-    if (!semanticCheck(*name)) {
-      ok = false;
-    } else if (!isFd(name->getFileDescription())) {
-      errorHandler.PushError(ERR_3550, name);
-      ok = false;
-    }
-  }
+  bool ok = checkFdFileName(stmt.getFileName());
   if (StartKey *key = stmt.getKey())
     if (DataIdentifierExpression *id = key->getDataName()) {
       ok &= semanticCheck(*id, false, false);

@@ -192,6 +192,20 @@ unsigned categoryRow(DataCategory c) {
   }
 }
 
+// The rule of a cell that names one directly; MR_NONE for the others.
+MoveRule plainRule(Cell cell) {
+  switch (cell) {
+  case ST:
+    return MR_STRING;
+  case NU:
+    return MR_NUMERIC;
+  case NA:
+    return MR_NATIONAL;
+  default:
+    return MR_NONE;
+  }
+}
+
 // Whether a source operand counts as an integer; false outside the tables.
 bool isIntegerSource(const Expression *e, DataCategory c) {
   if (c == DC_NONE)
@@ -253,13 +267,9 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
       dstCat <= DC_INTERNAL_FLOATING_POINT)
     cell = ExprTable[row][dstCat - 1];
 
+  if (MoveRule rule = plainRule(cell))
+    return rule;
   switch (cell) {
-  case ST:
-    return MR_STRING;
-  case NU:
-    return MR_NUMERIC;
-  case NA:
-    return MR_NATIONAL;
   case RZ:
     if (auto *lit = dyn_cast<NonNumericLiteralExpression>(src)) {
       if (!allDigits(lit->getData()))
@@ -278,7 +288,7 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
     if (isGroupReceiver(dst))
       return MR_STRING;
     break;
-  case NO:
+  default:
     break;
   }
   errorHandler.PushError(ERR_3468, dst);
@@ -300,17 +310,10 @@ MoveRule SemanticChecker::getMoveRule(DataCategory category,
   Cell cell = NO;
   if (row < CROW_COUNT && column < CategoryColumns)
     cell = CategoryTable[row][column];
-  switch (cell) {
-  case ST:
-    return MR_STRING;
-  case NU:
-    return MR_NUMERIC;
-  case NA:
-    return MR_NATIONAL;
-  default:
-    errorHandler.PushError(ERR_3468, dst);
-    return MR_NONE;
-  }
+  if (MoveRule rule = plainRule(cell))
+    return rule;
+  errorHandler.PushError(ERR_3468, dst);
+  return MR_NONE;
 }
 
 // Replaces a sending CURRENT-DATE or TIME-OF-DAY by the OS/VS register of

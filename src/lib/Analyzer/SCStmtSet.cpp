@@ -26,11 +26,6 @@ long literalValue(const NumericLiteralExpression *lit) {
   return std::strtol(lit->getData().c_str(), nullptr, 10);
 }
 
-SpecialRegisterIdentifierExpression *addressOf(Expression *e) {
-  auto *sr = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(e);
-  return sr && sr->getType() == SR_ADDRESS_OF ? sr : nullptr;
-}
-
 } // namespace
 
 // The tests of an ADDRESS OF receiver's operand: a level-01 or level-77
