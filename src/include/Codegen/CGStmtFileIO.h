@@ -55,6 +55,13 @@ public:
   void emitAtEndOfPageException(CFGBlock *block, QmcobFcd *fcd,
                                 llvm::Value *flag);
 
+  // USE declaratives: the condition under which one applies after a
+  // statement of condition kind 1 to 4, and the dispatch into it.
+  llvm::Value *emitDeclCheckException(QmcobFcd *fcd, int kind,
+                                      llvm::Value *flag);
+  void emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
+                         llvm::Value *flag);
+
   // Key numbers of a KEY IS item.
   llvm::Value *getKeyId(FileDescription *file, IdentifierExpression *key);
   llvm::Value *getKeyIdSub(FileDescription *file, llvm::Value *address);
@@ -84,7 +91,7 @@ private:
   void moveOnTheFly(Expression *from, IdentifierExpression *to);
   // The exception branching of a statement: AT END or INVALID KEY by the
   // first phrase; false after an internal error.
-  bool dispatch(bool declaratives, QmcobFcd *fcd, ExcpListIt begin,
+  bool dispatch(bool declaratives, int kind, QmcobFcd *fcd, ExcpListIt begin,
                 size_t count, ExceptionType fallback);
 };
 

@@ -11,15 +11,18 @@
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGStmtMove.h"
+#include "Codegen/CGStmtPerform.h"
 #include "Codegen/CGStmtStop.h"
 #include "Codegen/FileVariables.h"
 #include "Codegen/LiteralPool.h"
+#include "Codegen/PredefVarPool.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Instructions.h"
 
 #include <vector>
 
@@ -511,15 +514,16 @@ void CGStmtFileIO::emitAtEndOfPageException(CFGBlock *block, QmcobFcd *,
     b.CreateBr(onFalse);
 }
 
-bool CGStmtFileIO::dispatch(bool declaratives, QmcobFcd *fcd, ExcpListIt begin,
-                            size_t count, ExceptionType fallback) {
+bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
+                            ExcpListIt begin, size_t count,
+                            ExceptionType fallback) {
+  CFGBlock *block = getTop()->getCurrentCFGBlock();
   if (declaratives) {
-    codegenInternalError("USE declaratives of files are not generated yet");
-    return false;
+    emitDeclException(block, fcd, kind, nullptr);
+    return true;
   }
   if (!count)
     return true;
-  CFGBlock *block = getTop()->getCurrentCFGBlock();
   ExceptionType first = (*begin)->getType();
   if (first == EXT_INVALID_KEY)
     emitInvalidKeyException(block, fcd);
@@ -530,6 +534,114 @@ bool CGStmtFileIO::dispatch(bool declaratives, QmcobFcd *fcd, ExcpListIt begin,
   else
     emitInvalidKeyException(block, fcd);
   return true;
+}
+
+// Whether a USE declarative applies: the at-end or invalid-key class of the
+// statement's kind, or an error status (class 3, 4 or 9), which a USE AFTER
+// ERROR procedure exists to handle.
+Value *CGStmtFileIO::emitDeclCheckException(QmcobFcd *fcd, int kind,
+                                            Value *flag) {
+  if (kind < 1 || kind > 4)
+    return nullptr;
+  Value *s1 = fcd->getStatus1();
+  IRBuilder<> b = builder();
+  Value *atEnd = b.CreateICmpEQ(s1, b.getInt8('1'));
+  Value *invalid = b.CreateICmpEQ(s1, b.getInt8('2'));
+  Value *cond = kind == 2 ? atEnd : invalid;
+  if (kind == 3)
+    cond = b.CreateOr(invalid, atEnd);
+  if (kind == 4 && flag)
+    cond = b.CreateOr(invalid, flag);
+  IRBuilder<> c = builder();
+  Value *error = c.CreateOr(c.CreateOr(c.CreateICmpEQ(s1, c.getInt8('3')),
+                                       c.CreateICmpEQ(s1, c.getInt8('4'))),
+                            c.CreateICmpEQ(s1, c.getInt8('9')));
+  return c.CreateOr(cond, error);
+}
+
+void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
+                                     Value *flag) {
+  CFGBlock *afterCfg = block ? block->getAfterBlock() : nullptr;
+  if (!afterCfg)
+    afterCfg = block ? block->getSuccessorBlock() : nullptr;
+  SourceUnit *unit = getTop()->getCurrentSourceUnit();
+  ProcedureDivision *proc = unit ? unit->getProcDivision() : nullptr;
+  if (!afterCfg || !proc || !proc->getDeclSize()) {
+    codegenInternalError("a statement marked for USE declaratives has no "
+                         "declaratives or after block");
+    return;
+  }
+  BasicBlock *after = afterCfg->getLLVMBlock();
+  Function *fn = currentBlock()->getParent();
+  std::vector<Section *> sections;
+  for (DclrListIt it = proc->getDeclBegin(), end = proc->getDeclEnd();
+       it != end; ++it)
+    if ((*it)->getSection())
+      sections.push_back((*it)->getSection());
+  if (sections.empty())
+    return;
+
+  // The runtime's search for the declarative of the file and its open mode.
+  IRBuilder<> b0 = builder();
+  Value *block0 = b0.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
+                                       {b0.getInt32(0), b0.getInt32(0)}, "fcd.ptr");
+  std::string file = fcd->getName();
+  size_t suffix = file.find(".qmcob_fcd");
+  if (suffix != std::string::npos)
+    file.erase(suffix, 10);
+  auto *found = cast<Int32Var>(
+      PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
+  found->initialize();
+  Value *target = QmcobFindDeclAddr().callFunc(
+      {emitBitCast(block0, i8PtrTy()), nameLiteral(programName()),
+       nameLiteral(file), found->getValue()});
+  Value *foundFlag = found->loadValue();
+  IRBuilder<> b = builder();
+  Value *go = b.CreateAnd(emitDeclCheckException(fcd, kind, flag),
+                          b.CreateICmpEQ(foundFlag, ConstantInt::get(foundFlag->getType(), 0)));
+  BasicBlock *start = blockAfter("qmdummy_start_exp");
+  BasicBlock *then = blockAfter("qmdummy_declarative_then", start);
+  BasicBlock *endBB = blockAfter("qmdummy_declarative_end", then);
+  builder().CreateCondBr(go, start, after);
+
+  // Inside a declarative entered this way, keep the return address it has.
+  AllocaInst *backup = emitEntryAlloca(i8PtrTy(), 8, "backupVar");
+  new StoreInst(ConstantPointerNull::get(cast<PointerType>(i8PtrTy())), backup,
+                false, Align(8), getTop()->getFirstInst());
+  setCurrent(start);
+  Value *firstRet = CGStmtPerform::getReturnVariable(sections.front());
+  IRBuilder<> s = builder();
+  Value *held = s.CreateAlignedLoad(i8PtrTy(), firstRet, MaybeAlign(8));
+  s.CreateCondBr(s.CreateIsNotNull(held), then, endBB);
+  IRBuilder<> t(then);
+  t.CreateAlignedStore(held, backup, MaybeAlign(8));
+  t.CreateBr(endBB);
+
+  setCurrent(endBB);
+  Value *back = BlockAddress::get(fn, after);
+  for (Section *sec : sections)
+    builder().CreateAlignedStore(back, CGStmtPerform::getReturnVariable(sec),
+                                 MaybeAlign(8));
+  IndirectBrInst *jump = IndirectBrInst::Create(target, 4, currentBlock());
+  for (BasicBlock &bb : *fn)
+    for (Section *sec : sections)
+      if (sec->getSectionName() &&
+          bb.getName().contains(sec->getSectionName()->getWordData())) {
+        jump->addDestination(&bb);
+        break;
+      }
+
+  // Back in the after block: every section gets back what it held before.
+  BasicBlock *head = after;
+  IRBuilder<> h(head, head->begin());
+  Value *saved = h.CreateAlignedLoad(i8PtrTy(), backup, MaybeAlign(8),
+                                     "declarative_backupAddr");
+  for (Section *sec : sections)
+    h.CreateAlignedStore(saved, CGStmtPerform::getReturnVariable(sec),
+                         MaybeAlign(8));
+  h.CreateAlignedStore(ConstantPointerNull::get(cast<PointerType>(i8PtrTy())),
+                       backup, MaybeAlign(8));
+  setCurrent(after);
 }
 
 // ---- READ, WRITE, REWRITE, DELETE, START -----------------------------------
@@ -573,7 +685,7 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
       moveOnTheFly(largest->createExpression(nullptr), into);
   }
   size_t n = stmt->getErrorListSize();
-  dispatch(stmt->getIsDeclaratives(), fcd,
+  dispatch(stmt->getIsDeclaratives(), 3, fcd,
            n ? stmt->getErrorListBegin() : ExcpListIt(), n, EXT_AT_END);
 }
 
@@ -668,7 +780,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   fcd->setLineCounter(countLines ? lines
                                  : ConstantInt::get(lines->getType(), 0));
   size_t n = stmt->getExceptionHandlerListSize();
-  dispatch(stmt->getIsDeclaratives(), fcd,
+  dispatch(stmt->getIsDeclaratives(), 4, fcd,
            n ? stmt->getExceptionHandlerListBegin() : ExcpListIt(), n,
            EXT_END_OF_PAGE);
 }
@@ -687,7 +799,7 @@ void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {
     return;
   callHandler(file, fcd, 0xF4);
   size_t n = stmt->getInvalidKeyHandlerSize();
-  dispatch(stmt->getIsDeclaratives(), fcd,
+  dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
            EXT_INVALID_KEY);
 }
@@ -703,7 +815,7 @@ void CGStmtFileIO::emitStmtDelete(DeleteStatement *stmt) {
     return;
   callHandler(file, fcd, 0xF7);
   size_t n = stmt->getInvalidKeyHandlerSize();
-  dispatch(stmt->getIsDeclaratives(), fcd,
+  dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
            EXT_INVALID_KEY);
 }
@@ -759,7 +871,7 @@ void CGStmtFileIO::emitStmtStart(StartStatement *stmt) {
     return;
   callHandler(file, fcd, code);
   size_t n = stmt->getInvalidKeyHandlerSize();
-  dispatch(stmt->getIsDeclaratives(), fcd,
+  dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
            EXT_INVALID_KEY);
 }
@@ -952,7 +1064,7 @@ void CGStmtFileIO::emitStmtReturn(ReturnStatement *stmt) {
                    into);
   size_t n = stmt->getEndHandlerSize();
   if (stmt->getIsDeclaratives()) {
-    dispatch(true, fcd, ExcpListIt(), 0, EXT_AT_END);
+    dispatch(true, 2, fcd, ExcpListIt(), 0, EXT_AT_END);
     return;
   }
   if (n)
