@@ -20,6 +20,7 @@ class Value;
 namespace qmcob {
 
 class ArithmeticExpression;
+class BuiltinFunc;
 class DataDescription;
 class DataIdentifierExpression;
 class Expression;
@@ -349,6 +350,11 @@ private:
 
   // The zero-divisor handling of a division; `isZero` is an i1.
   void emitDivideZeroCheck(llvm::Value *isZero);
+  // A runtime conversion `conv`(source descriptor, text temporary) that
+  // writes text and returns its length; the result record describes it.
+  llvm::Value *textFromRuntime(BuiltinFunc &&conv, llvm::Value *value,
+                               CGExpr &source, DataCategory category,
+                               bool national);
 };
 
 } // namespace qmcob

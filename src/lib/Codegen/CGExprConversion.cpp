@@ -58,15 +58,6 @@ Value *CGExpr::conversionExpr(Value *value, CGExpr &source,
                    receiver);
 }
 
-// The result of a runtime call that wrote text into `text`.
-static Value *textResult(CGExpr &rec, Value *length, Value *text,
-                         DataCategory category) {
-  rec.setDataCategory(category);
-  rec.setStorageType(EVS_STRING);
-  rec.setStrlen(length);
-  return text;
-}
-
 Value *CGExpr::conversionExprToString(Value *value, CGExpr &source) {
   switch (source.getStorageType()) {
   case EVS_INT8:
@@ -91,14 +82,22 @@ Value *CGExpr::conversionExprToString(Value *value, CGExpr &source) {
   }
 }
 
-// qmcob_conv_to_string of the source into a text temporary.
-Value *CGExpr::conversionExprNumericToString(Value *value, CGExpr &source) {
+Value *CGExpr::textFromRuntime(BuiltinFunc &&conv, Value *value,
+                               CGExpr &source, DataCategory category,
+                               bool national) {
   QmcobOperand *op = operandOf(source, value);
   Str32767 *text = takeText();
-  Value *len = QmcobConvToString().callFunc({op->getValue(), text->loadValue()});
+  Strlen = conv.callFunc({op->getValue(), text->loadValue()});
+  Category = category;
+  Storage = EVS_STRING;
   EvaluateType = EVT_COMPUTED;
-  National = false;
-  return textResult(*this, len, text->loadValue(), DC_ALPHANUMERIC);
+  National = national;
+  return text->loadValue();
+}
+
+Value *CGExpr::conversionExprNumericToString(Value *value, CGExpr &source) {
+  return textFromRuntime(QmcobConvToString(), value, source, DC_ALPHANUMERIC,
+                         false);
 }
 
 // The runtime renders floating-point values and pointers as it renders
@@ -112,13 +111,8 @@ Value *CGExpr::conversionExprPointerToString(Value *value, CGExpr &source) {
 }
 
 Value *CGExpr::conversionExprNationalToString(Value *value, CGExpr &source) {
-  QmcobOperand *op = operandOf(source, value);
-  Str32767 *text = takeText();
-  Value *len = QmcobConvNationalToString().callFunc(
-      {op->getValue(), text->loadValue()});
-  EvaluateType = EVT_COMPUTED;
-  National = false;
-  return textResult(*this, len, text->loadValue(), DC_ALPHANUMERIC);
+  return textFromRuntime(QmcobConvNationalToString(), value, source,
+                         DC_ALPHANUMERIC, false);
 }
 
 Value *CGExpr::conversionExprToNational(Value *value, CGExpr &source) {
@@ -137,15 +131,9 @@ Value *CGExpr::conversionExprToNational(Value *value, CGExpr &source) {
   }
 }
 
-// qmcob_conv_to_national of the source into a text temporary.
 Value *CGExpr::conversionExprNumericToNational(Value *value, CGExpr &source) {
-  QmcobOperand *op = operandOf(source, value);
-  Str32767 *text = takeText();
-  Value *len =
-      QmcobConvToNational().callFunc({op->getValue(), text->loadValue()});
-  EvaluateType = EVT_COMPUTED;
-  National = true;
-  return textResult(*this, len, text->loadValue(), DC_NATIONAL);
+  return textFromRuntime(QmcobConvToNational(), value, source, DC_NATIONAL,
+                         true);
 }
 
 Value *CGExpr::conversionExprStringToNational(Value *value, CGExpr &source) {
@@ -159,12 +147,14 @@ Value *CGExpr::conversionExprNumericToDisplayString(Value *value,
   QmcobOperand *op = operandOf(source, value);
   Str32767 *text = takeText();
   bool trunc = CompileOption::getCompileOptionInstance()->isOptionTrunc();
-  Value *len = QmcobConvNumericToDisplayString().callFunc(
+  Strlen = QmcobConvNumericToDisplayString().callFunc(
       {op->getValue(), text->loadValue(), constI32(usage),
        constI32(signLeading ? 1 : 0), constI32(trunc ? 1 : 0)});
+  Category = DC_ALPHANUMERIC;
+  Storage = EVS_STRING;
   EvaluateType = EVT_COMPUTED;
   National = false;
-  return textResult(*this, len, text->loadValue(), DC_ALPHANUMERIC);
+  return text->loadValue();
 }
 
 Value *CGExpr::conversionExprToNumeric(Value *value, CGExpr &source,
