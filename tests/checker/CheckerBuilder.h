@@ -75,6 +75,7 @@ inline NumericLiteralExpression *num(const std::string &text,
 // one sentence holds `stmts`.
 struct Unit {
   SourceUnit *Src = nullptr;
+  ParaFileControlList *Selects = nullptr;
   DataDivision *Data = nullptr;
   ProcedureDivision *Proc = nullptr;
   Sentence *Sent = nullptr;
@@ -105,6 +106,17 @@ struct Unit {
     if (!Data->getFileSection())
       Data->setFileSection(new FileDescList());
     Data->getFileSection()->push_back(fd);
+    // Its SELECT entry, so the file is known to FILE-CONTROL.
+    if (!Selects) {
+      Selects = new ParaFileControlList();
+      Src->setEnvironmentDivision(new EnvironmentDivision(
+          new Node(), nullptr,
+          new InputOutputSection(new Node(), Selects, nullptr)));
+    }
+    Selects->push_back(new ParaFileControl(
+        new Node(), new FileIdentifierExpression(new Node(), word(name)),
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
     return fd;
   }
 };

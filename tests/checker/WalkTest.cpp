@@ -87,7 +87,8 @@ TEST_F(Walk, RegisterDescriptions) {
 
 TEST_F(Walk, ProgramItemNamedLikeARegisterStaysTheOnlyOne) {
   Unit u("PROG1", {item(1, "TALLY", "9(3)"), item(1, "RETURN-CODE", "9(4)")});
-  u.add(new MoveStatement(new Node(), ref({"TALLY"}), nullptr, false));
+  u.add(new MoveStatement(new Node(), ref({"TALLY"}),
+                         new IdentList{ref({"TALLY"})}, false));
   auto *use = ref({"TALLY"}, at(9, 12, 5));
   auto *rcUse = new SpecialRegisterIdentifierExpression(
       at(10), SR_RETURN_CODE, nullptr, word("RETURN-CODE"), nullptr, nullptr,
