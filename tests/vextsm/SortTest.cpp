@@ -229,6 +229,18 @@ TEST_F(SortFiles, UsingGiving) {
   EXPECT_EQ(s.op(0x88), "00");
 }
 
+// A short USING record goes to a fixed-length GIVING file padded to its
+// length (the handler refuses a record shorter than the file's records).
+TEST_F(SortFiles, ShortRecordsFillFixedGivingRecords) {
+  spit(path("in.txt"), "b\na\n");
+  FhFile in(path("in.txt"), QMCOB_ORG_LINE_SEQUENTIAL, 0, 1, 4);
+  FhFile out(path("out.dat"), QMCOB_ORG_SEQUENTIAL, 0, 4, 4);
+  SortFile s(4, {{0, 1, 1, false}});
+  s.files({&in}, {&out});
+  EXPECT_EQ(s.op(0x01), "00");
+  EXPECT_EQ(slurp(path("out.dat")), "a   b   ");
+}
+
 // INPUT PROCEDURE with GIVING: the end of the input writes the files.
 TEST_F(SortFiles, ReleaseThenGiving) {
   FhFile out(path("out.dat"), QMCOB_ORG_SEQUENTIAL, 0, 4, 4);

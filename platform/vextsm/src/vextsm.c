@@ -135,12 +135,15 @@ static int write_giving(sm_ctx *c, qmcob_fcd *sort) {
   while (rc == 0 && (r = sm_store_next(&c->store, &rec, &len)) == 1) {
     for (unsigned i = 0; i < give && rc == 0; ++i) {
       qmcob_fcd *f = out[i];
+      /* The sort record, cut or padded with spaces, in a record length
+       * the file takes: at least its smallest, at most its largest. */
       uint32_t max = (uint32_t)QMCOB_FCD_GET(f->reclen_maximum);
+      uint32_t min = (uint32_t)QMCOB_FCD_GET(f->reclen_minimum);
       uint32_t n = len < max ? len : max;
       memcpy(f->record_pointer_x.ptr, rec, n);
       if (n < max)
         memset((unsigned char *)f->record_pointer_x.ptr + n, ' ', max - n);
-      QMCOB_FCD_SET(f->reclen_current, n);
+      QMCOB_FCD_SET(f->reclen_current, n < min ? (min < max ? min : max) : n);
       call_fh(f, QMCOB_OP_WRITE);
       if (!status_ok(f))
         rc = fail_with(sort, f);

@@ -87,8 +87,6 @@ private:
   void recordLengthIn(FileDescription *file, QmcobFcd *fcd,
                       DataDescription *record);
   void recordLengthOut(FileDescription *file, QmcobFcd *fcd);
-  // A MOVE of one sender to one receiver, made for the statement.
-  void moveOnTheFly(Expression *from, IdentifierExpression *to);
   // The exception branching of a statement: AT END or INVALID KEY by the
   // first phrase; false after an internal error.
   bool dispatch(bool declaratives, int kind, QmcobFcd *fcd, ExcpListIt begin,

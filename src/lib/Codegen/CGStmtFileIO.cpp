@@ -5,13 +5,13 @@
 
 #include "AST/AST.h"
 #include "Analyzer/CFG/CFG.h"
-#include "Analyzer/SemanticChecker.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGStmtMove.h"
 #include "Codegen/CGStmtPerform.h"
+#include "Codegen/CGStmtSet.h"
 #include "Codegen/CGStmtStop.h"
 #include "Codegen/FileVariables.h"
 #include "Codegen/LiteralPool.h"
@@ -422,15 +422,6 @@ void CGStmtFileIO::recordLengthOut(FileDescription *file, QmcobFcd *fcd) {
   CGStmtMove().assignElem(fcd->getReclenCurrent(), rec, dep, MR_NONE);
 }
 
-void CGStmtFileIO::moveOnTheFly(Expression *from, IdentifierExpression *to) {
-  auto *targets = new IdentList{to};
-  auto *move = new MoveStatement(new Node("", 0, 0, 0, 0), from, targets,
-                                 false);
-  ErrorHandler handler;
-  SemanticChecker checker(handler);
-  move->setMoveRuleList(new MoveRuleList{checker.getMoveRule(from, to)});
-  CGStmtMove().emitStmtMove(move);
-}
 
 // ---- keys ------------------------------------------------------------------
 
@@ -682,7 +673,7 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
       if (!largest || (*it)->getAllocSize() > largest->getAllocSize())
         largest = *it;
     if (largest)
-      moveOnTheFly(largest->createExpression(nullptr), into);
+      CGStmtSet::emitImpliedMove(largest->createExpression(nullptr), into);
   }
   size_t n = stmt->getErrorListSize();
   dispatch(stmt->getIsDeclaratives(), 3, fcd,
@@ -740,7 +731,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
     return;
   }
   if (IdentifierExpression *from = stmt->getFromIdentifier())
-    moveOnTheFly(from, stmt->getRecordName());
+    CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
   WriteAdvancing *adv = stmt->getAdvancing();
   unsigned char code = 0xF3;
   if (adv) {
@@ -791,7 +782,7 @@ void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {
   if (!fcd)
     return;
   if (IdentifierExpression *from = stmt->getFromIdentifier())
-    moveOnTheFly(from, stmt->getRecordName());
+    CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
   if (organizationOf(file) == FOT_RELATIVE && randomOrDynamic(file))
     relativeKeyIn(file, fcd);
   recordLengthIn(file, fcd, descOf(stmt->getRecordName()));
@@ -1040,7 +1031,7 @@ void CGStmtFileIO::emitStmtRelease(ReleaseStatement *stmt) {
   if (!fcd)
     return;
   if (IdentifierExpression *from = stmt->getFromIdentifier())
-    moveOnTheFly(from, stmt->getRecordName());
+    CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
   recordLengthIn(file, fcd, descOf(stmt->getRecordName()));
   if (hasCodegenError())
     return;
@@ -1060,7 +1051,7 @@ void CGStmtFileIO::emitStmtReturn(ReturnStatement *stmt) {
   updateFileStatus(file);
   if (IdentifierExpression *into = stmt->getIntoIdentifier())
     if (file->getRecordDescSize())
-      moveOnTheFly((*file->getDataRecordDescBegin())->createExpression(nullptr),
+      CGStmtSet::emitImpliedMove((*file->getDataRecordDescBegin())->createExpression(nullptr),
                    into);
   size_t n = stmt->getEndHandlerSize();
   if (stmt->getIsDeclaratives()) {
