@@ -504,7 +504,7 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
       return;
     Type *elem = d->getItemElemType() ? d->getItemElemType()
                                       : CGDecl().getElemType(*d);
-    v = s.CreateAlignedLoad(elem, v, MaybeAlign(8));
+    v = s.CreateAlignedLoad(elem, v, MaybeAlign(1));
   } else if ((u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4) &&
              v->getType()->isIntegerTy()) {
     unsigned w = v->getType()->getIntegerBitWidth();
@@ -514,8 +514,9 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
                         v, Type::getInt64Ty(getCtx()))});
   }
   IRBuilder<> t = builder();
+  // The item's own alignment is not known here: store byte-aligned.
   t.CreateAlignedStore(v, t.CreateBitCast(addr, PointerType::getUnqual(v->getType())),
-                       MaybeAlign(4));
+                       MaybeAlign(1));
 }
 
 void CGStmtCall::emitQmdebugStart(CallStatement *stmt) {

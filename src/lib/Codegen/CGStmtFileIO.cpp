@@ -191,6 +191,22 @@ int sortComponentType(DataDescription *d) {
   }
 }
 
+// The INTO move of READ and RETURN, made only when a record was read (the
+// first status character is 0): at the end of the file or after an error the
+// INTO item keeps its contents.
+void moveIntoOnSuccess(QmcobFcd *fcd, Expression *record,
+                       IdentifierExpression *into) {
+  Value *s1 = fcd->getStatus1();
+  BasicBlock *then = blockAfter("qmdummy_into_then");
+  BasicBlock *end = blockAfter("qmdummy_into_end", then);
+  IRBuilder<> b = builder();
+  b.CreateCondBr(b.CreateICmpEQ(s1, b.getInt8('0')), then, end);
+  setCurrent(then);
+  CGStmtSet::emitImpliedMove(record, into);
+  builder().CreateBr(end);
+  setCurrent(end);
+}
+
 } // namespace
 
 // ---- the handler call ------------------------------------------------------
@@ -673,7 +689,7 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
       if (!largest || (*it)->getAllocSize() > largest->getAllocSize())
         largest = *it;
     if (largest)
-      CGStmtSet::emitImpliedMove(largest->createExpression(nullptr), into);
+      moveIntoOnSuccess(fcd, largest->createExpression(nullptr), into);
   }
   size_t n = stmt->getErrorListSize();
   dispatch(stmt->getIsDeclaratives(), 3, fcd,
@@ -1051,8 +1067,9 @@ void CGStmtFileIO::emitStmtReturn(ReturnStatement *stmt) {
   updateFileStatus(file);
   if (IdentifierExpression *into = stmt->getIntoIdentifier())
     if (file->getRecordDescSize())
-      CGStmtSet::emitImpliedMove((*file->getDataRecordDescBegin())->createExpression(nullptr),
-                   into);
+      moveIntoOnSuccess(
+          fcd, (*file->getDataRecordDescBegin())->createExpression(nullptr),
+          into);
   size_t n = stmt->getEndHandlerSize();
   if (stmt->getIsDeclaratives()) {
     dispatch(true, 2, fcd, ExcpListIt(), 0, EXT_AT_END);
