@@ -70,7 +70,7 @@ extern const std::int64_t exp10LL[19];
 
 // The sign layout code of a zoned item that the runtime's zoned routines
 // take: 0 trailing (or no SIGN clause), 1 leading, 2 trailing separate,
-// 3 leading separate.
+// 3 leading separate. A null item counts as one without SIGN clause.
 int zonedSignLayout(const DataDescription *item);
 
 class CGExpr {

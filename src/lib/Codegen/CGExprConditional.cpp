@@ -144,16 +144,6 @@ DataDescription *packedOrZonedItem(Expression *e) {
   return isPackedUsage(u) || u == USAGE_DISPLAY ? d : nullptr;
 }
 
-// The sign layout code of a data item's SIGN clause.
-int signLayoutOf(DataDescription *d) {
-  ClauseSign *s = d ? d->getSign() : nullptr;
-  if (!s)
-    return 0;
-  if (s->isLeading())
-    return s->isSeperate() ? 3 : 1;
-  return s->isSeperate() ? 2 : 0;
-}
-
 // A family of the table, or the refusal letter.
 enum : unsigned char { U = 'u', S = 's', N = 'n' };
 
@@ -461,7 +451,7 @@ Value *CGExprConditional::evaluateRelCondExprNumeric(Expression *left,
     return evaluateRelCondExprNumericPacked(left, right, op);
   // The runtime's zoned comparison reads both items with one sign layout;
   // two zoned items of different layouts are compared by their values.
-  if (signLayoutOf(l) != signLayoutOf(r))
+  if (zonedSignLayout(l) != zonedSignLayout(r))
     return evaluateRelCondExprNumericBinary(left, right, op);
   return evaluateRelCondExprNumericZoned(left, right, op);
 }
@@ -498,7 +488,7 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
   DataDescription *signed_ = itemOf(right) ? itemOf(right) : itemOf(left);
   return fn.callFunc({a->getValue(), b->getValue(), constI32(usage1),
                       constI32(usage2), constI32(op),
-                      constI32(signLayoutOf(signed_))});
+                      constI32(zonedSignLayout(signed_))});
 }
 
 } // namespace

@@ -525,7 +525,7 @@ Value *CGExpr::loadExprPacked(Value *address, DataDescription *item) {
 }
 
 int zonedSignLayout(const DataDescription *item) {
-  ClauseSign *s = item->getSign();
+  ClauseSign *s = item ? item->getSign() : nullptr;
   if (!s)
     return 0;
   if (s->isSeperate())

@@ -140,16 +140,6 @@ Value *subscriptAsI32(Expression *subscript) {
   return b.CreateSExtOrTrunc(v, b.getInt32Ty());
 }
 
-// The sign layout code of a zoned receiver.
-int signLayout(DataDescription *item) {
-  ClauseSign *s = item->getSign();
-  if (!s)
-    return 0;
-  if (s->isSeperate())
-    return s->isLeading() ? 3 : 2;
-  return s->isLeading() ? 1 : 0;
-}
-
 bool isReportCounter(IdentifierExpression *receiver) {
   auto *reg = dyn_cast<SpecialRegisterIdentifierExpression>(receiver);
   if (!reg)
@@ -839,7 +829,7 @@ Value *CGStmtMove::assignElemToZoned(Value *value, CGExpr &record,
   if (!prepareRuntimeMove(value, record, receiver, false, false, true, m))
     return nullptr;
   return QmcobAssignToZoned().callFunc(
-      {m.Sending, m.Receiving, constI32(signLayout(m.Item)),
+      {m.Sending, m.Receiving, constI32(zonedSignLayout(m.Item)),
        constI32(m.Item->getBlankZero() ? 1 : 0), constI32(CheckSize ? 1 : 0)});
 }
 
