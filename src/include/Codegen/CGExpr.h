@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace llvm {
 class Value;
@@ -319,6 +320,24 @@ public:
   // --- Intrinsic functions ------------------------------------------------
   llvm::Value *
   evaluateExprIntrinsicFunction(FunctionIdentifierExpression *expr);
+  // The generators of the intrinsic kinds; each computes the function's
+  // value into the current block and describes it in this record.
+#define QMCOB_INTRINSIC_GEN(Name)                                             \
+  llvm::Value *evaluateExprIntrinsic##Name(FunctionIdentifierExpression *expr);
+#include "Codegen/IntrinsicGenerators.def"
+#undef QMCOB_INTRINSIC_GEN
+
+  // Argument forms shared by the intrinsic generators. setOperandArgument
+  // evaluates `arg` into a fresh operand descriptor stored at args[index]
+  // (index then advances) and returns its numeric class: 1 a 64-bit
+  // integer, 2 a decimal number, 3 floating point, 0 anything else.
+  int setOperandArgument(Expression *arg, std::vector<llvm::Value *> &args,
+                         int &index, bool asDouble);
+  // Describes a data identifier by its declaration and address.
+  void setOperandArgumentLvalue(Expression *arg,
+                                std::vector<llvm::Value *> &args, int &index);
+  // The compile-time length of an argument, for sizing a result buffer.
+  int evaluateExprLength(Expression *arg);
 
   // Brings an evaluated position, count or subscript to an i32: converted
   // to a number first when `viaNumeric` and not numeric, a decimal number

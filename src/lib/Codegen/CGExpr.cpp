@@ -85,11 +85,6 @@ Value *CGExpr::evaluateExpr(Expression *expr) {
   return v;
 }
 
-Value *CGExpr::evaluateExprIntrinsicFunction(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
-}
-
 // --- Literals ---------------------------------------------------------------
 
 Value *CGExpr::evaluateExprNumericLiteral(NumericLiteralExpression *lit) {

@@ -1,0 +1,53 @@
+#!/bin/bash
+# Compiles and runs the CCVS-85 programs of one module with the suite in a
+# build tree, through the suite's shared runner, and prints each program's
+# result and the module's tally beside the reference tally of another
+# compiler with the same preparation.
+# It fails only on a compile failure, a crash (signal) or a hang of a
+# program that <MODULE>.known beside this script does not name; a known
+# program that now compiles and runs cleanly is reported, not failed.
+# usage: run-module.sh BUILD_DIR NIST_DIR MODULE
+build=$1 nist=$2 module=$3
+here=$(cd "$(dirname "$0")" && pwd)
+[ -x "$nist/run" ] || { echo "no CCVS-85 programs at $nist"; exit 77; }
+work=$(mktemp -d /tmp/ccvs-$module-XXXXXX) || exit 1
+trap 'rm -rf "$work"' EXIT
+
+# The compile command the runner calls as: CMD SOURCE EXECUTABLE.
+cat > "$work/compile" <<SH
+#!/bin/sh
+export QMCOB_HOME="$build" LLVM_HOME=/usr/lib/llvm-14
+export LD_LIBRARY_PATH="$build/lib\${LD_LIBRARY_PATH:+:\$LD_LIBRARY_PATH}"
+exec "$build/bin/qmcob" -x "\$1" -o "\$2"
+SH
+chmod +x "$work/compile"
+export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+
+"$nist/run" "$work/compile" "$nist" "$work/out" "$module" > "$work/result" 2>/dev/null
+cat "$work/result"
+[ -f "$here/$module.reference" ] && echo "reference: $(cat "$here/$module.reference")"
+
+known="$here/$module.known"
+bad=0
+while read -r name state rest; do
+  case "$state" in
+    compile-failed) what="does not compile" ;;
+    noreport|ran)
+      rc=${rest##*rc=}; rc=${rc%% *}
+      if [ -n "$rc" ] && [ "$rc" -ge 124 ] 2>/dev/null && [ "$rc" -ne 255 ]; then
+        what="ends with status $rc"
+      else
+        continue
+      fi ;;
+    *) continue ;;
+  esac
+  if grep -q "^$name " "$known" 2>/dev/null; then
+    echo "known: $(grep "^$name " "$known")"
+  else
+    echo "UNEXPECTED: $name $what"
+    log="$work/out/$name/compile.log"
+    [ "$what" = "does not compile" ] && [ -f "$log" ] && head -5 "$log"
+    bad=1
+  fi
+done < "$work/result"
+exit $bad
