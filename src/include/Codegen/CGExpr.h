@@ -30,6 +30,7 @@ class FunctionIdentifierExpression;
 class IdentifierExpression;
 class NonNumericLiteralExpression;
 class NumericLiteralExpression;
+class PredefinedVar;
 class SpecialRegisterIdentifierExpression;
 class SubscriptModifier;
 
@@ -338,6 +339,21 @@ public:
                                 std::vector<llvm::Value *> &args, int &index);
   // The compile-time length of an argument, for sizing a result buffer.
   int evaluateExprLength(Expression *arg);
+
+  // The arguments of a function in source order into `out`; false, with an
+  // internal error, when there are fewer than `least`.
+  static bool intrinsicArguments(FunctionIdentifierExpression *expr,
+                                 std::vector<Expression *> &out,
+                                 size_t least);
+  // Describes a function's result in this record: category, storage,
+  // digits and scale; the other fields keep what they held.
+  void setIntrinsicResult(DataCategory category, EvalStorageType storage,
+                          unsigned digits = 0, int scale = 0);
+  // A text result buffer for a result of `length` bytes at compile time:
+  // the 32767-byte one up to that length, the 4194304-byte one above it.
+  static PredefinedVar *takeTextBuffer(int length);
+  // The null operand-descriptor pointer of an absent optional argument.
+  static llvm::Value *nullOperandPointer();
 
   // Brings an evaluated position, count or subscript to an i32: converted
   // to a number first when `viaNumeric` and not numeric, a decimal number

@@ -1,9 +1,11 @@
 // Intrinsic functions: the dispatch by intrinsic kind and the argument
 // forms that every generator shares.
-#include "Codegen/CGExpr.h"
-#include "Codegen/CGEmit.h"
+#include "CGExprUtil.h"
 
-#include "AST/Expression.h"
+#include "AST/AST.h"
+#include "QmAssert.h"
+
+#include "llvm/Support/Casting.h"
 
 using namespace llvm;
 
@@ -162,20 +164,123 @@ Value *CGExpr::evaluateExprIntrinsicFunction(FunctionIdentifierExpression *expr)
   }
 }
 
-int CGExpr::setOperandArgument(Expression *, std::vector<Value *> &, int &,
-                               bool) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return 0;
+// --- Argument forms ----------------------------------------------------------
+
+bool CGExpr::intrinsicArguments(FunctionIdentifierExpression *expr,
+                                std::vector<Expression *> &out, size_t least) {
+  out.clear();
+  if (expr->getFunctionArgListSize() != 0)
+    out.assign(expr->getFunctionArgListBegin(), expr->getFunctionArgListEnd());
+  if (out.size() >= least)
+    return true;
+  codegenInternalError("intrinsic function " +
+                       std::to_string(expr->getIntrinsicType()) + " with " +
+                       std::to_string(out.size()) + " arguments");
+  return false;
 }
 
-void CGExpr::setOperandArgumentLvalue(Expression *, std::vector<Value *> &,
-                                      int &) {
-  codegenInternalError("intrinsic functions are not generated yet");
+// The numeric class of an evaluated value's storage.
+static int numericClass(EvalStorageType t) {
+  switch (t) {
+  case EVS_INT64:
+    return 1;
+  case EVS_BIGNUM:
+    return 2;
+  case EVS_FLOAT:
+  case EVS_DOUBLE:
+    return 3;
+  default:
+    return 0;
+  }
 }
 
-int CGExpr::evaluateExprLength(Expression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return 0;
+int CGExpr::setOperandArgument(Expression *arg, std::vector<Value *> &args,
+                               int &index, bool asDouble) {
+  if (asDouble)
+    if (auto *arith = dyn_cast<ArithmeticExpression>(arg))
+      arith->setDoubleReturn(true);
+  CGExpr rec;
+  Value *v = rec.evaluateExpr(arg);
+  if (v && rec.getEvaluateType() == EVT_ADDRESS)
+    v = rec.loadExpr(v, arg);
+  if (!v) {
+    codegenInternalError("an intrinsic function argument without value");
+    v = UndefValue::get(i8PtrTy());
+  }
+  QmcobOperand *op = operandOf(rec, v);
+  QM_ASSERT(static_cast<size_t>(index) < args.size(),
+            "argument slot past the end of the vector");
+  args[index++] = op->getValue();
+  return numericClass(rec.getStorageType());
+}
+
+void CGExpr::setOperandArgumentLvalue(Expression *arg,
+                                      std::vector<Value *> &args, int &index) {
+  auto *ident = dyn_cast<DataIdentifierExpression>(arg);
+  DataDescription *item = ident ? ident->getDataDescription() : nullptr;
+  // Anything but a plain data item (a reference-modified one included) is
+  // passed by its evaluated value.
+  if (!item || ident->getReferenceMod()) {
+    setOperandArgument(arg, args, index, false);
+    return;
+  }
+  Value *address = getAddressOfExpr(arg);
+  if (!address)
+    return;
+  auto *op = static_cast<QmcobOperand *>(takeTemp(PredefinedVar::VT_OPERAND));
+  op->initialize();
+  op->setOperand(item, address, true);
+  QM_ASSERT(static_cast<size_t>(index) < args.size(),
+            "argument slot past the end of the vector");
+  args[index++] = op->getValue();
+}
+
+int CGExpr::evaluateExprLength(Expression *arg) {
+  switch (arg->getExprType()) {
+  case ET_NUMERIC_LITERAL:
+    return static_cast<int>(cast<NumericLiteralExpression>(arg)->getData().size());
+  case ET_NONNUMERIC_LITERAL:
+    return static_cast<int>(
+        cast<NonNumericLiteralExpression>(arg)->getData().size());
+  case ET_DATA_IDENTIFIER: {
+    DataDescription *item = cast<DataIdentifierExpression>(arg)->getDataDescription();
+    return item ? static_cast<int>(item->getAllocSize()) : 0;
+  }
+  case ET_FIGURATIVE_LITERAL: {
+    // A figurative constant stands for one repetition of its character or
+    // literal.
+    LiteralExpression *lit = cast<FigurativeLiteralExpression>(arg)->getLiteral();
+    return lit ? evaluateExprLength(lit) : 1;
+  }
+  case ET_ARITHMETIC:
+  case ET_FUNCTION_IDENTIFIER:
+  case ET_SPECIAL_REGISTER:
+    return 0;
+  default:
+    codegenInternalError("the length of an intrinsic function argument of kind " +
+                         std::to_string(arg->getExprType()) +
+                         " is not known");
+    return 0;
+  }
+}
+
+// --- Result forms ------------------------------------------------------------
+
+void CGExpr::setIntrinsicResult(DataCategory category, EvalStorageType storage,
+                                unsigned digits, int scale) {
+  Category = category;
+  Storage = storage;
+  DigitNum = digits;
+  Scale = scale;
+}
+
+PredefinedVar *CGExpr::takeTextBuffer(int length) {
+  return takeTemp(length > 32767 ? PredefinedVar::VT_STR4194304
+                                 : PredefinedVar::VT_STR32767);
+}
+
+Value *CGExpr::nullOperandPointer() {
+  return ConstantPointerNull::get(QmcobOperand::getLLVMType()->getPointerTo());
 }
 
 } // namespace qmcob
