@@ -1,31 +1,76 @@
-// Intrinsic character and numeric-value functions.
-#include "Codegen/CGExpr.h"
-#include "Codegen/CGEmit.h"
+// Intrinsic character and numeric-value functions: ORD, CHAR, NUMVAL and
+// NUMVAL-C.
+#include "CGExprUtil.h"
 
-#include "AST/Expression.h"
+#include "AST/AST.h"
+#include "Codegen/BuiltinFunc.h"
 
 using namespace llvm;
 
 namespace qmcob {
 
-Value *CGExpr::evaluateExprIntrinsicNumval(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+static Value *alphabetOfProgram() {
+  return takeTemp(PredefinedVar::VT_ALPHABET)->getValue();
 }
 
-Value *CGExpr::evaluateExprIntrinsicNumvalC(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicOrd(FunctionIdentifierExpression *expr) {
+  setIntrinsicResult(DC_NUMERIC, EVS_INT32, 3, 0);
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  std::vector<Value *> args(2, nullptr);
+  int index = 0;
+  setOperandArgument(in[0], args, index, false);
+  args[1] = alphabetOfProgram();
+  return QmcobIntrinsicOrd().callFunc(args, "");
 }
 
-Value *CGExpr::evaluateExprIntrinsicOrd(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicChar(FunctionIdentifierExpression *expr) {
+  setIntrinsicResult(DC_ALPHANUMERIC, EVS_STRING);
+  Strlen = constI32(1);
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  std::vector<Value *> args(3, nullptr);
+  int index = 0;
+  setOperandArgument(in[0], args, index, false);
+  args[1] = alphabetOfProgram();
+  Str32767 *text = takeText();
+  args[2] = text->loadValue();
+  QmcobIntrinsicChar().callFunc(args, "");
+  return text->getValue();
 }
 
-Value *CGExpr::evaluateExprIntrinsicChar(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicNumval(FunctionIdentifierExpression *expr) {
+  setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  std::vector<Value *> args(1, nullptr);
+  int index = 0;
+  // A numeric-edited item reaches the runtime as its edited text.
+  if (in[0]->getDataCategory() == DC_NUMERIC_EDITED)
+    setOperandArgumentLvalue(in[0], args, index);
+  else
+    setOperandArgument(in[0], args, index, false);
+  return QmcobIntrinsicNumval().callFunc(args, "");
+}
+
+Value *CGExpr::evaluateExprIntrinsicNumvalC(FunctionIdentifierExpression *expr) {
+  setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  std::vector<Value *> args(2, nullptr);
+  int index = 0;
+  setOperandArgument(in[0], args, index, false);
+  if (in.size() > 1)
+    setOperandArgument(in[1], args, index, false);
+  else
+    args[1] = emitBitCast(ConstantPointerNull::get(
+                              cast<PointerType>(i8PtrTy())),
+                          QmcobOperand::getLLVMType()->getPointerTo());
+  return QmcobIntrinsicNumvalC().callFunc(args, "");
 }
 
 } // namespace qmcob
