@@ -352,6 +352,9 @@ public:
   // A text result buffer for a result of `length` bytes at compile time:
   // the 32767-byte one up to that length, the 4194304-byte one above it.
   static PredefinedVar *takeTextBuffer(int length);
+  // Evaluates an argument into `rec` and loads it when it is an address;
+  // null, with an internal error, when it has no value.
+  static llvm::Value *evaluateIntrinsicArgument(CGExpr &rec, Expression *arg);
   // The null operand-descriptor pointer of an absent optional argument.
   static llvm::Value *nullOperandPointer();
 

@@ -7,6 +7,8 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <algorithm>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -194,19 +196,24 @@ static int numericClass(EvalStorageType t) {
   }
 }
 
+Value *CGExpr::evaluateIntrinsicArgument(CGExpr &rec, Expression *arg) {
+  Value *v = rec.evaluateExpr(arg);
+  if (v && rec.getEvaluateType() == EVT_ADDRESS)
+    v = rec.loadExpr(v, arg);
+  if (!v)
+    codegenInternalError("an intrinsic function argument without value");
+  return v;
+}
+
 int CGExpr::setOperandArgument(Expression *arg, std::vector<Value *> &args,
                                int &index, bool asDouble) {
   if (asDouble)
     if (auto *arith = dyn_cast<ArithmeticExpression>(arg))
       arith->setDoubleReturn(true);
   CGExpr rec;
-  Value *v = rec.evaluateExpr(arg);
-  if (v && rec.getEvaluateType() == EVT_ADDRESS)
-    v = rec.loadExpr(v, arg);
-  if (!v) {
-    codegenInternalError("an intrinsic function argument without value");
+  Value *v = evaluateIntrinsicArgument(rec, arg);
+  if (!v)
     v = UndefValue::get(i8PtrTy());
-  }
   QmcobOperand *op = operandOf(rec, v);
   QM_ASSERT(static_cast<size_t>(index) < args.size(),
             "argument slot past the end of the vector");
@@ -235,6 +242,34 @@ void CGExpr::setOperandArgumentLvalue(Expression *arg,
   args[index++] = op->getValue();
 }
 
+// The compile-time bound of a function's text result where it follows its
+// arguments' lengths, so that a buffer sized from it holds the text; 0 for
+// results that never exceed the small buffer.
+static int functionResultLength(CGExpr &self, FunctionIdentifierExpression *fn) {
+  int factor = 1;
+  switch (fn->getIntrinsicType()) {
+  case FN_NATIONAL_OF:
+    factor = 2;
+    break;
+  case FN_UPPER_CASE:
+  case FN_LOWER_CASE:
+  case FN_REVERSE:
+  case FN_DISPLAY_OF:
+  case FN_MAX:
+  case FN_MIN:
+    break;
+  default:
+    return 0;
+  }
+  std::vector<Expression *> in;
+  if (fn->getFunctionArgListSize() != 0)
+    in.assign(fn->getFunctionArgListBegin(), fn->getFunctionArgListEnd());
+  int longest = 0;
+  for (Expression *e : in)
+    longest = std::max(longest, self.evaluateExprLength(e));
+  return factor * longest;
+}
+
 int CGExpr::evaluateExprLength(Expression *arg) {
   switch (arg->getExprType()) {
   case ET_NUMERIC_LITERAL:
@@ -252,8 +287,9 @@ int CGExpr::evaluateExprLength(Expression *arg) {
     LiteralExpression *lit = cast<FigurativeLiteralExpression>(arg)->getLiteral();
     return lit ? evaluateExprLength(lit) : 1;
   }
-  case ET_ARITHMETIC:
   case ET_FUNCTION_IDENTIFIER:
+    return functionResultLength(*this, cast<FunctionIdentifierExpression>(arg));
+  case ET_ARITHMETIC:
   case ET_SPECIAL_REGISTER:
     return 0;
   default:

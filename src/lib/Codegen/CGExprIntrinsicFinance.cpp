@@ -1,36 +1,110 @@
-// Intrinsic financial and integer functions.
-#include "Codegen/CGExpr.h"
-#include "Codegen/CGEmit.h"
+// Intrinsic PRESENT-VALUE, ANNUITY, FACTORIAL, INTEGER, INTEGER-PART, MOD and
+// REM.
+#include "CGExprUtil.h"
 
-#include "AST/Expression.h"
+#include "AST/AST.h"
+#include "Codegen/BuiltinFunc.h"
 
 using namespace llvm;
 
 namespace qmcob {
 
-Value *CGExpr::evaluateExprIntrinsicAnnuity(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicPresentValue(FunctionIdentifierExpression *expr) {
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  std::vector<Value *> args(in.size() + 1, nullptr);
+  int index = 0;
+  setOperandArgument(in[0], args, index, false);
+  args[index++] = constI32(static_cast<std::int64_t>(in.size() - 1));
+  for (size_t i = 1; i < in.size(); ++i)
+    setOperandArgument(in[i], args, index, false);
+  Value *result = QmcobIntrinsicPresentValue().callFunc(args, "");
+  setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
+  return result;
 }
 
-Value *CGExpr::evaluateExprIntrinsicFactorial(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicAnnuity(FunctionIdentifierExpression *expr) {
+  setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 2))
+    return nullptr;
+  std::vector<Value *> args(2, nullptr);
+  int index = 0;
+  setOperandArgument(in[0], args, index, false);
+  setOperandArgument(in[1], args, index, false);
+  return QmcobIntrinsicAnnuity().callFunc(args, "");
 }
 
-Value *CGExpr::evaluateExprIntrinsicInteger(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicFactorial(FunctionIdentifierExpression *expr) {
+  setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM, 31, 0);
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  std::vector<Value *> args(2, nullptr);
+  BigNumVar *dec = takeBigNum();
+  args[0] = dec->loadValue();
+  int index = 1;
+  setOperandArgument(in[0], args, index, false);
+  QmcobIntrinsicFactorial().callFunc(args, "");
+  return dec->loadValue();
 }
 
-Value *CGExpr::evaluateExprIntrinsicRemMod(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicInteger(FunctionIdentifierExpression *expr) {
+  setDataCategory(DC_NUMERIC);
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  CGExpr rec;
+  Value *v = evaluateIntrinsicArgument(rec, in[0]);
+  if (!v)
+    return nullptr;
+  QmcobOperand *op = operandOf(rec, v);
+  bool part = expr->getIntrinsicType() == FN_INTEGER_PART;
+  if (rec.getStorageType() == EVS_BIGNUM || rec.getStorageType() == EVS_INT64) {
+    BigNumVar *dec = takeBigNum();
+    setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM, 31, 0);
+    std::vector<Value *> args{dec->loadValue(), op->getValue()};
+    if (part)
+      QmcobIntrinsicIntegerPartBignum().callFunc(args, "");
+    else
+      QmcobIntrinsicIntegerBignum().callFunc(args, "");
+    return dec->loadValue();
+  }
+  setStorageType(EVS_INT32);
+  if (part)
+    return QmcobIntrinsicIntegerPart().callFunc({op->getValue()}, "");
+  return QmcobIntrinsicInteger().callFunc({op->getValue()}, "");
 }
 
-Value *CGExpr::evaluateExprIntrinsicPresentValue(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicRemMod(FunctionIdentifierExpression *expr) {
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 2))
+    return nullptr;
+  CGExpr first, second;
+  Value *v1 = evaluateIntrinsicArgument(first, in[0]);
+  Value *v2 = v1 ? evaluateIntrinsicArgument(second, in[1]) : nullptr;
+  if (!v2)
+    return nullptr;
+  bool decimal = first.getStorageType() == EVS_BIGNUM ||
+                 second.getStorageType() == EVS_BIGNUM;
+  std::vector<Value *> args{
+      ConstantPointerNull::get(cast<PointerType>(i8PtrTy())),
+      operandOf(first, v1)->getValue(), operandOf(second, v2)->getValue()};
+  bool rem = expr->getIntrinsicType() == FN_REM;
+  if (rem)
+    setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
+  else
+    setIntrinsicResult(DC_NUMERIC, EVS_INT64);
+  BigNumVar *dec = nullptr;
+  if (decimal) {
+    dec = takeBigNum();
+    args[0] = dec->loadValue();
+    setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM, 31, 0);
+  }
+  Value *result = rem ? QmcobIntrinsicRem().callFunc(args, "")
+                      : QmcobIntrinsicMod().callFunc(args, "");
+  return decimal ? dec->loadValue() : result;
 }
 
 } // namespace qmcob

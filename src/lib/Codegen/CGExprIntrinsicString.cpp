@@ -1,31 +1,189 @@
-// Intrinsic LENGTH and string functions.
-#include "Codegen/CGExpr.h"
-#include "Codegen/CGEmit.h"
+// Intrinsic LENGTH, UPPER-CASE, LOWER-CASE, REVERSE, DISPLAY-OF and
+// NATIONAL-OF. LENGTH is computed in the generated code; the others call the
+// runtime, which writes the converted text into a text buffer.
+#include "CGExprUtil.h"
 
-#include "AST/Expression.h"
+#include "AST/AST.h"
+#include "Codegen/BuiltinFunc.h"
+
+#include "llvm/Support/Casting.h"
 
 using namespace llvm;
 
 namespace qmcob {
 
-Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
+// An i32 copy of a string length value of any integer width.
+static Value *lengthAsI32(Value *len) {
+  return emitIntResize(len, 32, false);
+}
+
+// LENGTH of a data identifier: its current size, or what its reference
+// modification leaves of it.
+static Value *lengthOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
+  DataDescription *item = id->getDataDescription();
+  Value *size = self.getCurrentSize(item, false);
+  ReferenceModifier *ref = id->getReferenceMod();
+  if (!ref)
+    return size;
+  if (ref->getCountExpr())
+    return self.evaluateToInt32(ref->getCountExpr(), true, true);
+  Value *start = self.evaluateToInt32(ref->getFromExpr(), true, true);
+  if (!start || !size)
+    return nullptr;
+  Value *skipped = emitBinOp(Instruction::Sub, start, constI32(1));
+  return emitBinOp(Instruction::Sub, size, skipped);
+}
+
+static Value *lengthOfSpecialRegister(CGExpr &self,
+                                      SpecialRegisterIdentifierExpression *sr) {
+  switch (sr->getType()) {
+  case SR_LENGTH_OF:
+  case SR_ADDRESS_OF:
+    return constI32(4);
+  case SR_XML_TEXT: {
+    DataDescription *item = sr->getDataDescription();
+    if (!item)
+      break;
+    CGExpr rec;
+    Value *v = rec.evaluateExprWithDataDescription(item->getItemValue(), item);
+    if (!v)
+      return nullptr;
+    return QmcobXmlTextLen().callFunc({operandOf(rec, v)->getValue()}, "");
+  }
+  default:
+    // Registers backed by an item answer its size.
+    if (DataDescription *item = sr->getDataDescription())
+      return self.getCurrentSize(item, false);
+    break;
+  }
+  codegenInternalError("LENGTH of the special register " +
+                       std::to_string(sr->getType()) + " is not supported");
   return nullptr;
 }
 
-Value *CGExpr::evaluateExprIntrinsicDisplayOf(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *expr) {
+  setIntrinsicResult(DC_NUMERIC, EVS_INT32, 9, 0);
+  Signed = false;
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  Expression *arg = in[0];
+  switch (arg->getExprType()) {
+  case ET_DATA_IDENTIFIER:
+    return lengthOfIdentifier(*this, cast<DataIdentifierExpression>(arg));
+  case ET_NONNUMERIC_LITERAL:
+    return constI32(cast<NonNumericLiteralExpression>(arg)->getLength());
+  case ET_NUMERIC_LITERAL:
+    return constI32(cast<NumericLiteralExpression>(arg)->getDigitsNum());
+  case ET_SPECIAL_REGISTER:
+    return lengthOfSpecialRegister(*this,
+                                   cast<SpecialRegisterIdentifierExpression>(arg));
+  case ET_FUNCTION_IDENTIFIER: {
+    CGExpr inner;
+    if (!inner.evaluateExpr(arg))
+      return nullptr;
+    if (inner.getDataCategory() != DC_NUMERIC && inner.getStrlen())
+      return lengthAsI32(inner.getStrlen());
+    return constI32(inner.getDigitNum() + inner.getScale());
+  }
+  default:
+    codegenInternalError("LENGTH of an expression of kind " +
+                         std::to_string(arg->getExprType()) +
+                         " is not supported");
+    return nullptr;
+  }
 }
 
-Value *CGExpr::evaluateExprIntrinsicNationalOf(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicString(FunctionIdentifierExpression *expr) {
+  std::vector<Expression *> in;
+  if (!intrinsicArguments(expr, in, 1))
+    return nullptr;
+  CGExpr rec;
+  Value *v = evaluateIntrinsicArgument(rec, in[0]);
+  if (!v)
+    return nullptr;
+  // The runtime works on text: a number is converted to its text first.
+  if (rec.getStorageType() != EVS_STRING) {
+    CGExpr text;
+    v = text.conversionExprToString(v, rec);
+    if (!v)
+      return nullptr;
+    rec = text;
+  }
+  std::vector<Value *> args{operandOf(rec, v)->getValue(), nullptr};
+  PredefinedVar *buffer = takeTextBuffer(evaluateExprLength(in[0]));
+  args[1] = buffer->loadValue();
+  switch (expr->getIntrinsicType()) {
+  case FN_UPPER_CASE:
+    QmcobIntrinsicUpperCase().callFunc(args, "");
+    break;
+  case FN_LOWER_CASE:
+    QmcobIntrinsicLowerCase().callFunc(args, "");
+    break;
+  default:
+    QmcobIntrinsicReverse().callFunc(args, "");
+    break;
+  }
+  *this = rec;
+  return buffer->getValue();
 }
 
-Value *CGExpr::evaluateExprIntrinsicString(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+// DISPLAY-OF (national text to one byte a character) and NATIONAL-OF (one
+// byte to one national character). The runtime counts the descriptor's
+// length in characters: DISPLAY-OF is handed half the argument's bytes and
+// yields that many bytes, NATIONAL-OF is handed the bytes and yields twice
+// as many.
+static Value *convertNational(CGExpr &self, FunctionIdentifierExpression *expr,
+                              bool toNational) {
+  std::vector<Expression *> in;
+  if (!CGExpr::intrinsicArguments(expr, in, 1))
+    return nullptr;
+  if (in.size() > 2) {
+    codegenInternalError(std::string(toNational ? "NATIONAL-OF" : "DISPLAY-OF") +
+                         " with more than two arguments");
+    return nullptr;
+  }
+  CGExpr rec;
+  Value *v = rec.evaluateExpr(in[0]);
+  if (!v)
+    return nullptr;
+  Value *bytes = rec.getStrlen()
+                     ? lengthAsI32(rec.getStrlen())
+                     : constI32(self.evaluateExprLength(in[0]));
+  std::vector<Value *> args(3, nullptr);
+  QmcobOperand *op = operandOf(rec, v);
+  Value *chars =
+      toNational ? bytes : emitBinOp(Instruction::LShr, bytes, constI32(1));
+  op->setStrlen(chars);
+  args[0] = op->getValue();
+  int index = 1;
+  if (in.size() > 1)
+    self.setOperandArgument(in[1], args, index, false);
+  else
+    args[1] = CGExpr::nullOperandPointer();
+  int bound = self.evaluateExprLength(in[0]);
+  PredefinedVar *buffer =
+      CGExpr::takeTextBuffer(toNational ? 2 * bound : bound);
+  args[2] = buffer->loadValue();
+  self.setIntrinsicResult(toNational ? DC_NATIONAL : DC_ALPHANUMERIC,
+                          EVS_STRING);
+  self.setStrlen(toNational ? emitBinOp(Instruction::Shl, bytes, constI32(1))
+                            : chars);
+  if (toNational)
+    QmcobIntrinsicNationalOf().callFunc(args, "");
+  else
+    QmcobIntrinsicDisplayOf().callFunc(args, "");
+  return buffer->getValue();
+}
+
+Value *CGExpr::evaluateExprIntrinsicDisplayOf(FunctionIdentifierExpression *expr) {
+  National = false;
+  return convertNational(*this, expr, false);
+}
+
+Value *CGExpr::evaluateExprIntrinsicNationalOf(FunctionIdentifierExpression *expr) {
+  National = true;
+  return convertNational(*this, expr, true);
 }
 
 } // namespace qmcob
