@@ -352,6 +352,10 @@ public:
   // A text result buffer for a result of `length` bytes at compile time:
   // the 32767-byte one up to that length, the 4194304-byte one above it.
   static PredefinedVar *takeTextBuffer(int length);
+  // Raises this record's target scale so that divisions inside an
+  // arithmetic argument keep their fraction (an argument has no receiver
+  // whose scale would say how many digits to keep).
+  void presetIntrinsicArgumentScale(Expression *arg);
   // Evaluates an argument into `rec` and loads it when it is an address;
   // null, with an internal error, when it has no value.
   static llvm::Value *evaluateIntrinsicArgument(CGExpr &rec, Expression *arg);

@@ -196,7 +196,17 @@ static int numericClass(EvalStorageType t) {
   }
 }
 
+// Fraction digits that a quotient inside a function argument keeps at least.
+static const unsigned ArgumentQuotientScale = 18;
+
+void CGExpr::presetIntrinsicArgumentScale(Expression *arg) {
+  if (arg->getExprType() != ET_ARITHMETIC)
+    return;
+  TargetScale = std::max({TargetScale, arg->getSrcScale(), ArgumentQuotientScale});
+}
+
 Value *CGExpr::evaluateIntrinsicArgument(CGExpr &rec, Expression *arg) {
+  rec.presetIntrinsicArgumentScale(arg);
   Value *v = rec.evaluateExpr(arg);
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
     v = rec.loadExpr(v, arg);

@@ -100,7 +100,12 @@ Value *CGExpr::evaluateExprIntrinsicRemMod(FunctionIdentifierExpression *expr) {
   if (decimal) {
     dec = takeBigNum();
     args[0] = dec->loadValue();
-    setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM, 31, 0);
+    // A remainder keeps the fraction of its operands: the runtime writes
+    // it with 29 decimals.
+    if (rem)
+      setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM, 59, 29);
+    else
+      setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM, 31, 0);
   }
   Value *result = rem ? QmcobIntrinsicRem().callFunc(args, "")
                       : QmcobIntrinsicMod().callFunc(args, "");

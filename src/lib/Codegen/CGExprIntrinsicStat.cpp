@@ -24,7 +24,9 @@ Value *CGExpr::evaluateExprIntrinsicSum(FunctionIdentifierExpression *expr) {
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  return evaluateExpr(sumTree(expr, in));
+  Expression *tree = sumTree(expr, in);
+  presetIntrinsicArgumentScale(tree);
+  return evaluateExpr(tree);
 }
 
 Value *CGExpr::evaluateExprIntrinsicMean(FunctionIdentifierExpression *expr) {
@@ -33,8 +35,10 @@ Value *CGExpr::evaluateExprIntrinsicMean(FunctionIdentifierExpression *expr) {
     return nullptr;
   auto *count = new NumericLiteralExpression(new Node(),
                                              std::to_string(in.size()));
-  return evaluateExpr(new ArithmeticExpression(expr, AET_DIV, sumTree(expr, in),
-                                               count, false));
+  Expression *mean =
+      new ArithmeticExpression(expr, AET_DIV, sumTree(expr, in), count, false);
+  presetIntrinsicArgumentScale(mean);
+  return evaluateExpr(mean);
 }
 
 Value *CGExpr::evaluateExprIntrinsicStatistics(FunctionIdentifierExpression *expr) {

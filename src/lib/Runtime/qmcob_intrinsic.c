@@ -28,6 +28,8 @@ QMCOB_EXPORT double operand_get_double(qmcob_operand *op) {
     return (double)op->data.f;
   case DOUBLE:
     return op->data.d;
+  case BIGNUM:
+    return qmcob_conv_decnumber_to_FP(op);
   default:
     QM_UNREACHABLE("Unreachable");
   }
@@ -290,21 +292,48 @@ QMCOB_EXPORT int qmcob_intrinsic_integer_part_bignum(decNumber *result,
   return integer_bignum(result, op, 0);
 }
 
-/* op1 - op2 * f(op1 / op2), f the integer part (REM) or floor (MOD). */
+/* The true value of a numeric operand as a decimal: scaled decimals and
+ * binaries divided by 10^scale, floating values with their fraction. */
+static void true_value(decNumber *v, qmcob_operand *op, decContext *ctx) {
+  if (op->storage_type == FLOAT || op->storage_type == DOUBLE) {
+    char text[64];
+    snprintf(text, sizeof text, "%.17G",
+             op->storage_type == FLOAT ? (double)op->data.f : op->data.d);
+    decNumberFromString(v, text, ctx);
+    return;
+  }
+  scaled_value(v, op, ctx);
+}
+
+/* op1 - op2 * f(op1 / op2), f the integer part (REM) or floor (MOD), on
+ * the operands' true values. MOD writes an integer; REM writes its value
+ * times 10^29, the scale at which the generated code reads it. */
 static void decimal_remainder(decNumber *dec, qmcob_operand *op1,
                               qmcob_operand *op2, int floor) {
   decContext ctx;
   qmcob_dec_context(&ctx);
-  decNumber a, b, q, i;
-  _qmcob_decimal_of(&a, op1);
-  _qmcob_decimal_of(&b, op2);
-  decNumberDivide(&q, &a, &b, &ctx);
-  if (floor)
-    qmcob_get_integer_from_decnumber(&q, &i);
-  else
-    qmcob_get_integer_part_from_decnumber(&q, &i);
-  decNumberMultiply(&i, &b, &i, &ctx);
-  decNumberSubtract(dec, &a, &i, &ctx);
+  decNumber a, b, q, i, one;
+  true_value(&a, op1, &ctx);
+  true_value(&b, op2, &ctx);
+  if (decNumberIsZero(&b)) {
+    decNumberCopy(dec, &a);
+  } else {
+    decNumberDivide(&q, &a, &b, &ctx);
+    if (floor)
+      qmcob_get_integer_from_decnumber(&q, &i);
+    else
+      qmcob_get_integer_part_from_decnumber(&q, &i);
+    decNumberMultiply(&i, &b, &i, &ctx);
+    decNumberSubtract(dec, &a, &i, &ctx);
+  }
+  if (!floor) {
+    decNumber p;
+    _qmcob_dec_from_uint64(&p, 1);
+    _qmcob_dec_scale_up(&p, 29);
+    decNumberMultiply(dec, dec, &p, &ctx);
+  }
+  _qmcob_dec_from_uint64(&one, 1);
+  decNumberDivideInteger(dec, dec, &one, &ctx);
 }
 
 QMCOB_EXPORT double qmcob_intrinsic_rem(decNumber *dec, qmcob_operand *op1,
