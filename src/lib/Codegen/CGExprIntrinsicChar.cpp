@@ -13,6 +13,17 @@ static Value *alphabetOfProgram() {
   return takeTemp(PredefinedVar::VT_ALPHABET)->getValue();
 }
 
+// The argument of NUMVAL and NUMVAL-C, which read text: a numeric-edited
+// item reaches the runtime as its edited text with its declaration, not as
+// the number a load would make of it.
+static void setTextArgument(CGExpr &self, Expression *arg,
+                            std::vector<Value *> &args, int &index) {
+  if (arg->getDataCategory() == DC_NUMERIC_EDITED)
+    self.setOperandArgumentLvalue(arg, args, index);
+  else
+    self.setOperandArgument(arg, args, index, false);
+}
+
 Value *CGExpr::evaluateExprIntrinsicOrd(FunctionIdentifierExpression *expr) {
   setIntrinsicResult(DC_NUMERIC, EVS_INT32, 3, 0);
   std::vector<Expression *> in;
@@ -48,11 +59,7 @@ Value *CGExpr::evaluateExprIntrinsicNumval(FunctionIdentifierExpression *expr) {
     return nullptr;
   std::vector<Value *> args(1, nullptr);
   int index = 0;
-  // A numeric-edited item reaches the runtime as its edited text.
-  if (in[0]->getDataCategory() == DC_NUMERIC_EDITED)
-    setOperandArgumentLvalue(in[0], args, index);
-  else
-    setOperandArgument(in[0], args, index, false);
+  setTextArgument(*this, in[0], args, index);
   return QmcobIntrinsicNumval().callFunc(args, "");
 }
 
@@ -63,7 +70,7 @@ Value *CGExpr::evaluateExprIntrinsicNumvalC(FunctionIdentifierExpression *expr) 
     return nullptr;
   std::vector<Value *> args(2, nullptr);
   int index = 0;
-  setOperandArgument(in[0], args, index, false);
+  setTextArgument(*this, in[0], args, index);
   if (in.size() > 1)
     setOperandArgument(in[1], args, index, false);
   else

@@ -41,6 +41,19 @@ ArgClasses fillVariadic(CGExpr &self, const std::vector<Expression *> &in,
   return seen;
 }
 
+// Whether a function takes its numeric form: numeric arguments, floating
+// point ones included.
+bool isNumericForm(FunctionIdentifierExpression *expr) {
+  switch (expr->getDataCategory()) {
+  case DC_NUMERIC:
+  case DC_INTERNAL_FLOATING_POINT:
+  case DC_EXTERNAL_FLOATING_POINT:
+    return true;
+  default:
+    return false;
+  }
+}
+
 Value *alphabetOfProgram() {
   return takeTemp(PredefinedVar::VT_ALPHABET)->getValue();
 }
@@ -118,7 +131,7 @@ Value *CGExpr::evaluateExprIntrinsicOrdMaxMin(FunctionIdentifierExpression *expr
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  if (expr->getDataCategory() == DC_NUMERIC)
+  if (isNumericForm(expr))
     return evaluateNumericOrdMaxMin(*this, expr, in);
   return evaluateAlphaNumericOrdMaxMin(*this, expr, in);
 }
@@ -127,7 +140,7 @@ Value *CGExpr::evaluateExprIntrinsicMaxMin(FunctionIdentifierExpression *expr) {
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  if (expr->getDataCategory() == DC_NUMERIC)
+  if (isNumericForm(expr))
     return evaluateNumericMaxMin(*this, expr, in);
   return evaluateAlphaNumericMaxMin(*this, expr, in);
 }

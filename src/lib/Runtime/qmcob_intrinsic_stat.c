@@ -145,7 +145,8 @@ EXTREME_ENTRY(midrange, F_MIDRANGE)
 EXTREME_ENTRY(range, F_RANGE)
 #undef EXTREME_ENTRY
 
-/* MEDIAN: the element at index (cnt + 1) / 2 of the sorted values. */
+/* MEDIAN: the middle of the sorted values; for an even count the mean of
+ * the two middle ones. */
 QMCOB_EXPORT double qmcob_intrinsic_median(decNumber *result, int bignum,
                                            qmcob_operand *op1, int cnt, ...) {
   va_list ap;
@@ -166,7 +167,7 @@ QMCOB_EXPORT double qmcob_intrinsic_median(decNumber *result, int bignum,
           a[i] = a[j];
           a[j] = t;
         }
-    r = a[mid];
+    r = total % 2 ? a[mid] : (a[mid - 1] + a[mid]) / 2.0;
     free(a);
   } else {
     scaled *a = malloc(sizeof *a * (size_t)total);
@@ -180,7 +181,20 @@ QMCOB_EXPORT double qmcob_intrinsic_median(decNumber *result, int bignum,
           a[i] = a[j];
           a[j] = t;
         }
-    to_scale29(result, &a[mid].n, a[mid].scale);
+    if (total % 2) {
+      to_scale29(result, &a[mid].n, a[mid].scale);
+    } else {
+      /* An even count: the mean of the two middle values. */
+      decContext ctx;
+      qmcob_dec_context(&ctx);
+      decNumber x, y, two;
+      int s;
+      align(&a[mid - 1], &a[mid], &x, &y, &s);
+      decNumberAdd(&x, &x, &y, &ctx);
+      to_scale29(&x, &x, s);
+      _qmcob_dec_from_uint64(&two, 2);
+      decNumberDivideInteger(result, &x, &two, &ctx);
+    }
     free(a);
   }
   free(ops);

@@ -1,0 +1,76 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. STATFIN.
+      * SUM, MEAN and the statistics, the financial functions, FACTORIAL,
+      * INTEGER, INTEGER-PART, MOD and REM on their binary, double and
+      * decimal-number paths, with quotients among the arguments.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 A        PIC 9(4) COMP VALUE 17.
+       01 B        PIC 9(4) COMP VALUE 5.
+       01 D        PIC S9(3)V99 VALUE -3.75.
+       01 W        PIC S9(18) COMP VALUE -7.
+       01 F1       COMP-2 VALUE 7.5.
+       01 F2       COMP-2 VALUE 2.
+       01 R        PIC -9(9).9(6).
+       PROCEDURE DIVISION.
+           COMPUTE R = FUNCTION SUM(1 2 3)
+           DISPLAY "SUM " R
+           COMPUTE R = FUNCTION SUM(D)
+           DISPLAY "SUM ONE " R
+           COMPUTE R = FUNCTION SUM(1 / 4, 3 / 4, A)
+           DISPLAY "SUM QUOTIENTS " R
+           COMPUTE R = FUNCTION MEAN(1 2 4)
+           DISPLAY "MEAN " R
+           IF FUNCTION MEAN(1 2) = 1.5
+               DISPLAY "MEAN IN CONDITION 1.5"
+           ELSE
+               DISPLAY "MEAN IN CONDITION WRONG"
+           END-IF
+           COMPUTE R = FUNCTION VARIANCE(1 2 3 4)
+           DISPLAY "VARIANCE " R
+           COMPUTE R = FUNCTION VARIANCE(A)
+           DISPLAY "VARIANCE ONE " R
+           COMPUTE R = FUNCTION STANDARD-DEVIATION(2 4 4 4 5 5 7 9)
+           DISPLAY "STANDARD-DEVIATION " R
+           COMPUTE R = FUNCTION STANDARD-DEVIATION(2 4 4 4 5 5 7
+                                      0000000000000000009)
+           DISPLAY "STANDARD-DEVIATION DECIMAL " R
+           COMPUTE R = FUNCTION ANNUITY(0 4)
+           DISPLAY "ANNUITY ZERO RATE " R
+           COMPUTE R = FUNCTION ANNUITY(0.5 2)
+           DISPLAY "ANNUITY " R
+           COMPUTE R = FUNCTION ANNUITY(W / -14, 2)
+           DISPLAY "ANNUITY QUOTIENT " R
+           COMPUTE R = FUNCTION PRESENT-VALUE(0.1 100 200)
+           DISPLAY "PRESENT-VALUE " R
+           COMPUTE R = FUNCTION PRESENT-VALUE(0.1)
+           DISPLAY "PRESENT-VALUE RATE ALONE " R
+           COMPUTE R = FUNCTION FACTORIAL(5)
+           DISPLAY "FACTORIAL " R
+           COMPUTE R = FUNCTION FACTORIAL(0)
+           DISPLAY "FACTORIAL ZERO " R
+           COMPUTE R = FUNCTION INTEGER(D)
+           DISPLAY "INTEGER " R
+           COMPUTE R = FUNCTION INTEGER-PART(D)
+           DISPLAY "INTEGER-PART " R
+           COMPUTE R = FUNCTION INTEGER(W)
+           DISPLAY "INTEGER WIDE " R
+           COMPUTE R = FUNCTION INTEGER(F1)
+           DISPLAY "INTEGER DOUBLE " R
+           COMPUTE R = FUNCTION INTEGER-PART(-00000000000000000012.5)
+           DISPLAY "INTEGER-PART DECIMAL " R
+           COMPUTE R = FUNCTION MOD(A B)
+           DISPLAY "MOD " R
+           COMPUTE R = FUNCTION MOD(-11 5)
+           DISPLAY "MOD NEGATIVE " R
+           COMPUTE R = FUNCTION MOD(-0000000000000000000011 5)
+           DISPLAY "MOD DECIMAL " R
+           COMPUTE R = FUNCTION REM(-11 5)
+           DISPLAY "REM NEGATIVE " R
+           COMPUTE R = FUNCTION REM(F1 F2)
+           DISPLAY "REM DOUBLE " R
+           COMPUTE R = FUNCTION REM(3 / 2, .75)
+           DISPLAY "REM QUOTIENT " R
+           COMPUTE R = FUNCTION REM(-0000000000000000000011.5 2)
+           DISPLAY "REM DECIMAL " R
+           STOP RUN.
