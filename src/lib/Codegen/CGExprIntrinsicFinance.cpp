@@ -71,7 +71,8 @@ Value *CGExpr::evaluateExprIntrinsicInteger(FunctionIdentifierExpression *expr) 
       QmcobIntrinsicIntegerBignum().callFunc(args, "");
     return dec->loadValue();
   }
-  setStorageType(EVS_INT32);
+  // The digit count of the i32 result, so that it can be shown and moved.
+  setIntrinsicResult(DC_NUMERIC, EVS_INT32, 9, 0);
   if (part)
     return QmcobIntrinsicIntegerPart().callFunc({op->getValue()}, "");
   return QmcobIntrinsicInteger().callFunc({op->getValue()}, "");
@@ -95,7 +96,7 @@ Value *CGExpr::evaluateExprIntrinsicRemMod(FunctionIdentifierExpression *expr) {
   if (rem)
     setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
   else
-    setIntrinsicResult(DC_NUMERIC, EVS_INT64);
+    setIntrinsicResult(DC_NUMERIC, EVS_INT64, 18, 0);
   BigNumVar *dec = nullptr;
   if (decimal) {
     dec = takeBigNum();

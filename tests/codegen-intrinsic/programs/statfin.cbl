@@ -12,6 +12,7 @@
        01 F1       COMP-2 VALUE 7.5.
        01 F2       COMP-2 VALUE 2.
        01 R        PIC -9(9).9(6).
+       01 T        PIC X(20).
        PROCEDURE DIVISION.
            COMPUTE R = FUNCTION SUM(1 2 3)
            DISPLAY "SUM " R
@@ -65,6 +66,10 @@
            DISPLAY "MOD NEGATIVE " R
            COMPUTE R = FUNCTION MOD(-0000000000000000000011 5)
            DISPLAY "MOD DECIMAL " R
+           MOVE FUNCTION MOD(A B) TO T
+           DISPLAY "MOD AS TEXT [" T "]"
+           MOVE FUNCTION INTEGER(F1) TO T
+           DISPLAY "INTEGER AS TEXT [" T "]"
            COMPUTE R = FUNCTION REM(-11 5)
            DISPLAY "REM NEGATIVE " R
            COMPUTE R = FUNCTION REM(F1 F2)
