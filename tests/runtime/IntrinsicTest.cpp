@@ -29,14 +29,11 @@ TEST(RuntimeIntrinsic, OperandAccess) {
   EXPECT_EQ(operand_get_int(&v), 1234);
   v.data_category = DC_ALPHANUMERIC;
   EXPECT_DOUBLE_EQ(operand_get_double(&v), 1234.0);
-  auto r = runInChild([] {
-    decNumber dn;
-    decSet(&dn, "1");
-    qmcob_operand big = decOp(&dn, 1);
-    operand_get_double(&big);
-  });
-  EXPECT_TRUE(r.failed());
-  EXPECT_NE(r.err.find("0 && \"Unreachable\""), std::string::npos);
+  // A decimal number is read with its scale.
+  decNumber dn;
+  decSet(&dn, "-125");
+  qmcob_operand big = decOp(&dn, 3, 2);
+  EXPECT_DOUBLE_EQ(operand_get_double(&big), -1.25);
 }
 
 TEST(RuntimeIntrinsic, NumericFunctions) {
@@ -58,8 +55,18 @@ TEST(RuntimeIntrinsic, NumericFunctions) {
   decNumber dec;
   qmcob_intrinsic_mod(&dec, &m7, &three);
   EXPECT_EQ(decText(&dec), "2");
+  // The decimal remainder is written with 29 decimals and keeps the
+  // operands' scales: REM(-7, 3) and REM(1.5, 0.75) and REM(-1.25, 0.5).
   qmcob_intrinsic_rem(&dec, &m7, &three);
-  EXPECT_EQ(decText(&dec), "-1");
+  EXPECT_EQ(decText(&dec), "-1" + std::string(29, '0'));
+  qmcob_operand r15 = num(15, 1), r075 = num(75, 2), r05 = num(5, 1);
+  qmcob_intrinsic_rem(&dec, &r15, &r075);
+  EXPECT_EQ(decText(&dec), "0");
+  decNumber dm125;
+  decSet(&dm125, "-125");
+  qmcob_operand om125 = decOp(&dm125, 3, 2);
+  qmcob_intrinsic_rem(&dec, &om125, &r05);
+  EXPECT_EQ(decText(&dec), "-25" + std::string(27, '0'));
 
   decNumber d1234, dm1234;
   decSet(&d1234, "1234");
@@ -136,9 +143,10 @@ TEST(RuntimeIntrinsic, StatisticalFunctions) {
 
   qmcob_operand n1 = num(1), n2 = num(2), n3 = num(3), n4 = num(4), n5 = num(5);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_median(&r, 0, &n5, 2, &n1, &n3), 3.0);
-  EXPECT_DOUBLE_EQ(qmcob_intrinsic_median(&r, 0, &n1, 3, &n2, &n3, &n4), 3.0);
-  qmcob_intrinsic_median(&r, 1, &n1, 3, &n2, &n3, &n4);
-  EXPECT_EQ(decText(&r), "3" + std::string(29, '0'));
+  // An even count takes the mean of the two middle values.
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_median(&r, 0, &n1, 3, &n2, &n3, &n4), 2.5);
+  qmcob_intrinsic_median(&r, 1, &n4, 3, &n2, &n3, &n1);
+  EXPECT_EQ(decText(&r), "25" + std::string(28, '0'));
 
   qmcob_operand s7 = num(7);
   EXPECT_EQ(qmcob_intrinsic_ord_max_num(FUNC_INT, &n3, 2, &s7, &s7), 2);

@@ -272,8 +272,7 @@ static int functionResultLength(CGExpr &self, FunctionIdentifierExpression *fn) 
     return 0;
   }
   std::vector<Expression *> in;
-  if (fn->getFunctionArgListSize() != 0)
-    in.assign(fn->getFunctionArgListBegin(), fn->getFunctionArgListEnd());
+  CGExpr::intrinsicArguments(fn, in, 0);
   int longest = 0;
   for (Expression *e : in)
     longest = std::max(longest, self.evaluateExprLength(e));
