@@ -132,13 +132,27 @@ static Value *callDoubleFunction(IntrinsicType kind, Value *operand) {
   }
 }
 
+// Marks every arithmetic node of an expression for a double result: the
+// arithmetic generator reads the mark per node, and a quotient nested in
+// the argument, such as the 1 / 180 of TAN(PI / 4 + 1 / 180), would
+// otherwise be an integer.
+static void markWholeInDouble(Expression *expr) {
+  auto *arith = dyn_cast_or_null<ArithmeticExpression>(expr);
+  if (!arith)
+    return;
+  arith->setDoubleReturn(true);
+  markWholeInDouble(arith->getOperand1());
+  markWholeInDouble(arith->getOperand2());
+}
+
 // One argument, computed in double (an arithmetic argument is asked for a
-// double result), passed to the routine of the kind.
+// double result throughout), passed to the routine of the kind.
 static Value *doubleOfOneArgument(CGExpr &rec,
                                   FunctionIdentifierExpression *fn) {
   std::vector<Expression *> args;
   if (!intrinsicArgumentsBetween(fn, args, 1, 1))
     return nullptr;
+  markWholeInDouble(args[0]);
   rec.setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
   std::vector<Value *> call(1, nullptr);
   int index = 0;
@@ -173,12 +187,26 @@ Value *CGExpr::evaluateExprIntrinsicRandom(FunctionIdentifierExpression *expr) {
   return QmcobIntrinsicRandom().callFunc(call);
 }
 
+// Whether an arithmetic expression divides somewhere.
+static bool hasDivision(Expression *expr) {
+  auto *arith = dyn_cast_or_null<ArithmeticExpression>(expr);
+  if (!arith)
+    return false;
+  return arith->getArithmeticExprType() == AET_DIV ||
+         hasDivision(arith->getOperand1()) ||
+         hasDivision(arith->getOperand2());
+}
+
 // A double root, or for a decimal-number argument a decimal number of 59
-// digits at scale 29.
+// digits at scale 29. An argument that divides is computed in double: its
+// own record has no target scale, so a quotient such as 8 / 2.1 would
+// lose its fraction digits.
 Value *CGExpr::evaluateExprIntrinsicSqrt(FunctionIdentifierExpression *expr) {
   std::vector<Expression *> args;
   if (!intrinsicArgumentsBetween(expr, args, 1, 1))
     return nullptr;
+  if (hasDivision(args[0]))
+    markWholeInDouble(args[0]);
   setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
   std::vector<Value *> call(1, nullptr);
   int index = 0;

@@ -1,5 +1,6 @@
-      * SQRT, LOG, LOG10 and the trigonometric functions in double; SQRT
-      * of a decimal number at scale 29; RANDOM with and without a seed.
+      * SQRT, LOG, LOG10 and the trigonometric functions in double, an
+      * arithmetic argument computed in double throughout; SQRT of a
+      * decimal number at scale 29; RANDOM with and without a seed.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. NUMFNS.
        DATA DIVISION.
@@ -42,6 +43,10 @@
            MOVE D TO E. DISPLAY "COS(EXPR)  " E.
            COMPUTE D = FUNCTION LOG(1 / 4) * -1.
            MOVE D TO E. DISPLAY "-LOG(1/4)  " E.
+           COMPUTE D = FUNCTION ATAN((1 / 4) + 0.75).
+           MOVE D TO E. DISPLAY "ATAN(NEST) " E.
+           COMPUTE D = FUNCTION SQRT(8 / 2.1).
+           MOVE D TO E. DISPLAY "SQRT(8/2.1)" E.
            COMPUTE R1 = FUNCTION RANDOM(7).
            COMPUTE R2 = FUNCTION RANDOM(7).
            COMPUTE R3 = FUNCTION RANDOM(8).
