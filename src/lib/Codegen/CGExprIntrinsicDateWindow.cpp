@@ -1,26 +1,111 @@
-// Intrinsic date windowing functions.
-#include "Codegen/CGExpr.h"
+// Intrinsic date windowing functions: YEARWINDOW and UNDATE give the
+// compile-time year window; DATEVAL widens a date's two-digit year by it at
+// run time.
+#include "CGExprUtil.h"
+#include "CGIntrinsicForms.h"
+#include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
 
+#include "AST/CompileOption.h"
 #include "AST/Expression.h"
+
+#include "llvm/IR/Constants.h"
 
 using namespace llvm;
 
 namespace qmcob {
 
+namespace {
+
+// The date patterns in the order of their pattern codes, from 1.
+const char *const DatePatternTexts[] = {
+    "YY",      "YYX",  "YYXX",   "YYXXX",    "YYXXXX", "YYYY",
+    "YYYYX",   "YYYYXX", "YYYYXXX", "YYYYXXXX", "X",   "XYY",
+    "XYYYY",   "XX",   "XXYY",   "XXYYYY",   "XXX",    "XXXYY",
+    "XXXYYYY", "XXXX", "XXXXYY", "XXXXYYYY"};
+
+// The code of a pattern text, compared exactly; 0 when it is none.
+int datePatternCode(const std::string &text) {
+  for (size_t i = 0; i < sizeof DatePatternTexts / sizeof *DatePatternTexts;
+       ++i)
+    if (text == DatePatternTexts[i])
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+int yearWindow() {
+  return CompileOption::getCompileOptionInstance()->getOptionYearwindow();
+}
+
+} // namespace
+
+// YEARWINDOW and UNDATE: the year window as a 4-digit constant; the
+// arguments are not evaluated.
 Value *CGExpr::evaluateExprIntrinsicYearwindow(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+  describeIntegerResult(*this, 4);
+  return constI32(yearWindow());
 }
 
-Value *CGExpr::evaluateExprIntrinsicDateval(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+Value *CGExpr::evaluateExprIntrinsicUndate(FunctionIdentifierExpression *expr) {
+  return evaluateExprIntrinsicYearwindow(expr);
 }
 
-Value *CGExpr::evaluateExprIntrinsicUndate(FunctionIdentifierExpression *) {
-  codegenInternalError("intrinsic functions are not generated yet");
-  return nullptr;
+// Arguments: the date and its pattern literal. A numeric date gives an
+// unsigned integer of as many digits as the pattern has characters; any
+// other date is read as a number for the call and the result given as text.
+Value *CGExpr::evaluateExprIntrinsicDateval(FunctionIdentifierExpression *expr) {
+  std::vector<Expression *> args;
+  if (!intrinsicArgumentsBetween(expr, args, 2, 2))
+    return nullptr;
+  auto *patternLit = dyn_cast<NonNumericLiteralExpression>(args[1]);
+  if (!patternLit) {
+    codegenInternalError("FUNCTION DATEVAL: argument 2 must be a nonnumeric "
+                         "literal");
+    return nullptr;
+  }
+  const std::string pattern = patternLit->getData();
+  int code = datePatternCode(pattern);
+  if (code == 0) {
+    codegenInternalError("FUNCTION DATEVAL: \"" + pattern +
+                         "\" is not a date pattern");
+    return nullptr;
+  }
+  int window = yearWindow();
+
+  CGExpr date;
+  Value *value = date.evaluateExpr(args[0]);
+  if (value && date.getEvaluateType() == EVT_ADDRESS)
+    value = date.loadExpr(value, args[0]);
+  if (!value)
+    return nullptr;
+
+  QmcobOperand *op;
+  if (args[0]->getDataCategory() != DC_NUMERIC) {
+    CGExpr number;
+    Value *converted = number.conversionExprAlphaNumericToNumeric(value, date);
+    if (!converted)
+      return nullptr;
+    op = operandOf(number, converted);
+  } else {
+    op = operandOf(date, value);
+  }
+  int length = static_cast<int>(pattern.size());
+  Value *result = QmcobIntrinsicDateval().callFunc(
+      {op->getValue(), constI32(length), constI32(code), constI32(window)});
+
+  DataCategory category = date.getDataCategory();
+  setDataCategory(category);
+  setDigitNum(length);
+  setScale(0);
+  setIsSigned(false);
+  setStorageType(EVS_INT32);
+  if (category == DC_NUMERIC)
+    return result;
+  CGExpr text;
+  Value *t = text.conversionExprToString(result, *this);
+  *this = text;
+  return t;
 }
 
 } // namespace qmcob

@@ -10,6 +10,8 @@
 
 #define WORK 1024
 #define EDIT_WORK 4096
+/* The text results go into the caller's 32767-byte text temporary. */
+#define TEXT_RESULT 32767
 
 static int op_len(const qmcob_operand *op) {
   return op->str_len < 0 ? 0 : op->str_len;
@@ -69,39 +71,41 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_round(qmcob_operand *op_source,
                                 : 1.0 / pow(10.0, operand_get_int(op_factor));
     if (factor == 0.0)
       return s;
-    double t = m * factor, e = pow(10.0, -log10(t));
-    return (int32_t)(floor(e * (t / 2.0 + s)) / e);
+    /* s rounded to a multiple of the step t (the factor in units of the
+     * coefficient), halves upward; the nudges keep binary fractions such
+     * as 1249.9999... from losing the last unit. */
+    double t = m * factor;
+    double r = floor((t / 2.0 + s) / t + 1e-9) * t;
+    return (int32_t)(r + (r < 0 ? -1e-6 : 1e-6));
   }
-  double f, g;
-  if (option == 1) {
-    f = operand_get_double(op_factor);
-    g = f > 0.0 ? -log10(f) : 0.0;
-  } else {
-    g = operand_get_int(op_factor);
-    f = 1.0 / pow(10.0, g);
-  }
-  if (f == 0.0) {
-    decNumberCopy(result, (const decNumber *)op_source->data.ptr);
+  /* A decimal-number source is a coefficient at the source's scale too
+   * (the caller keeps that scale for the result): it is rounded the same
+   * way, in decimal, to a multiple of the step factor * 10^scale. */
+  double factor = option == 1 ? operand_get_double(op_factor)
+                              : 1.0 / pow(10.0, operand_get_int(op_factor));
+  const decNumber *src = (const decNumber *)op_source->data.ptr;
+  if (factor == 0.0) {
+    decNumberCopy(result, src);
     return 1;
   }
   decContext ctx;
   qmcob_dec_context(&ctx);
-  int e = (int)(30 - g);
-  if (e < 0)
-    e = 0;
-  if (e > DECNUMDIGITS - 1)
-    e = DECNUMDIGITS - 1;
-  decNumber d, v, whole;
-  _qmcob_dec_from_uint64(&d, 1);
-  _qmcob_dec_scale_up(&d, e);
-  decNumberDivide(&v, (const decNumber *)op_source->data.ptr, &d, &ctx);
-  qmcob_get_integer_part_from_decnumber(&v, &whole);
-  int32_t n = decNumberToInt32(&whole, &ctx);
-  double p = pow(10.0, (int)g + 1), t = p * f;
-  int64_t r = (int64_t)(t / 2.0 + n), w = (int64_t)t;
-  int64_t q = w != 0 ? w * (r / w) : r;
-  _qmcob_dec_from_int64(result, q);
-  decNumberMultiply(result, result, &d, &ctx);
+  char text[40];
+  snprintf(text, sizeof text, "%.15g", factor);
+  decNumber step, unit, half, q;
+  decNumberFromString(&step, text, &ctx);
+  _qmcob_dec_from_uint64(&unit, 1);
+  _qmcob_dec_scale_up(&unit, op_source->scale > 0 ? op_source->scale : 0);
+  decNumberMultiply(&step, &step, &unit, &ctx);
+  _qmcob_dec_from_uint64(&half, 2);
+  decNumberDivide(&half, &step, &half, &ctx);
+  decNumberAdd(&q, src, &half, &ctx);
+  decNumberDivide(&q, &q, &step, &ctx);
+  ctx.round = DEC_ROUND_FLOOR;
+  decNumberToIntegralValue(&q, &q, &ctx);
+  decNumberMultiply(&q, &q, &step, &ctx);
+  ctx.round = DEC_ROUND_DOWN;
+  decNumberToIntegralValue(result, &q, &ctx);
   return 1;
 }
 
@@ -193,7 +197,7 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_translate(qmcob_operand *source,
                                                      qmcob_operand *from_op,
                                                      qmcob_operand *to_op,
                                                      char *result) {
-  int n = op_len(source);
+  int n = op_len(source) < TEXT_RESULT ? op_len(source) : TEXT_RESULT;
   memcpy(result, source->data.ptr, (size_t)n);
   int m = op_len(from_op) < op_len(to_op) ? op_len(from_op) : op_len(to_op);
   const char *from = from_op->data.ptr, *to = to_op->data.ptr;
@@ -211,8 +215,10 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_pad(qmcob_operand *source,
                                                int opt_pos,
                                                qmcob_operand *op_padchar,
                                                char *result) {
-  int len = op_len(source);
+  int len = op_len(source) < TEXT_RESULT ? op_len(source) : TEXT_RESULT;
   int32_t total = operand_get_int(op_length);
+  if (total > TEXT_RESULT)
+    total = TEXT_RESULT;
   char c = op_len(op_padchar) > 0 ? *(const char *)op_padchar->data.ptr : ' ';
   if (len >= total) {
     memcpy(result, source->data.ptr, (size_t)len);
@@ -229,9 +235,12 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_pad(qmcob_operand *source,
     memcpy(result + n, source->data.ptr, (size_t)len);
     break;
   case 1:
-    if (n % 2) {
+    if (n % 2 && total < TEXT_RESULT) {
       ++n;
       ++total;
+    } else if (n % 2) {
+      --n;
+      --total;
     }
     memset(result, c, (size_t)(n / 2));
     memcpy(result + n / 2, source->data.ptr, (size_t)len);
@@ -247,17 +256,18 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_chartohex(qmcob_operand *source,
                                                      char *result) {
   static const char hexdig[] = "0123456789ABCDEF";
   const unsigned char *s = source->data.ptr;
-  for (int i = 0; i < op_len(source); ++i) {
+  int n = op_len(source) < TEXT_RESULT / 2 ? op_len(source) : TEXT_RESULT / 2;
+  for (int i = 0; i < n; ++i) {
     result[2 * i] = hexdig[s[i] >> 4];
     result[2 * i + 1] = hexdig[s[i] & 15];
   }
-  return 2 * op_len(source);
+  return 2 * n;
 }
 
 QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_hextochar(qmcob_operand *source,
                                                      char *result) {
   const char *s = source->data.ptr;
-  int n = op_len(source) / 2;
+  int n = op_len(source) / 2 < TEXT_RESULT ? op_len(source) / 2 : TEXT_RESULT;
   for (int i = 0; i < n; ++i) {
     char pair[3] = {s[2 * i], s[2 * i + 1], '\0'};
     result[i] = (char)strtol(pair, NULL, 16);

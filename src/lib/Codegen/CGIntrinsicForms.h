@@ -1,0 +1,70 @@
+// The argument and result forms of the intrinsic generators that make one
+// runtime call: literal integers and texts read at compile time, null
+// operands for omitted arguments, and the integer, text and double results.
+#ifndef QMCOB_CODEGEN_CGINTRINSICFORMS_H
+#define QMCOB_CODEGEN_CGINTRINSICFORMS_H
+
+#include "Codegen/CGExpr.h"
+
+#include <string>
+#include <vector>
+
+namespace llvm {
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class BuiltinFunc;
+
+// The source name of a function, such as "IDEAL-TRIM".
+std::string intrinsicName(const FunctionIdentifierExpression *fn);
+
+// The arguments of a function in source order into `out`; false, with an
+// internal error, when there are fewer than `min` or more than `max`.
+bool intrinsicArgumentsBetween(FunctionIdentifierExpression *fn,
+                               std::vector<Expression *> &out, size_t min,
+                               size_t max);
+
+// A numeric literal's text read as an integer (atoi): stops at a decimal
+// point, 0 for a text that does not begin with digits. Another expression is
+// an internal error and gives null; `position` (1-based) names it.
+llvm::Value *literalIntegerArg(FunctionIdentifierExpression *fn,
+                               Expression *arg, int position);
+// The compile-time value behind literalIntegerArg; `ok` tells whether `arg`
+// is a numeric literal.
+int literalIntegerValue(Expression *arg, bool &ok);
+
+// A non-numeric literal's text with a NUL byte, as an i8* into the literal
+// pool. Another expression is an internal error and gives null.
+llvm::Value *literalTextArg(FunctionIdentifierExpression *fn, Expression *arg,
+                            int position);
+
+// The null i8* of an absent template.
+llvm::Value *nullTextArg();
+
+// Whether every slot of a call's argument vector was filled (an argument
+// that failed to generate leaves its slot null).
+bool allArgsFilled(const std::vector<llvm::Value *> &args);
+
+// Result records: a 32-bit integer of `digits` digits at scale 0; a text
+// whose length is `length`.
+void describeIntegerResult(CGExpr &rec, unsigned digits);
+void describeTextResult(CGExpr &rec, llvm::Value *length);
+
+// Calls `fn` with `args`, whose slot `resultSlot` (the last when negative)
+// receives the first byte of a string temporary; the call's i32 result is
+// the text's length. Returns the temporary's storage, or null when an
+// argument is missing.
+llvm::Value *callIntoStringTemp(CGExpr &rec, BuiltinFunc &&fn,
+                                std::vector<llvm::Value *> &args,
+                                int resultSlot = -1);
+
+// A stack buffer of `size` bytes in the current function's entry block and
+// the i8* to its first byte; `buffer` receives the array itself.
+llvm::Value *sizedTextBuffer(unsigned size, const char *name,
+                             llvm::Value *&buffer);
+
+} // namespace qmcob
+
+#endif

@@ -1,0 +1,12 @@
+      * Without a date option the year window is 0.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. WINDN.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 N    PIC 9(4).
+       PROCEDURE DIVISION.
+           COMPUTE N = FUNCTION YEARWINDOW.
+           DISPLAY "YEARWINDOW " N.
+           COMPUTE N = FUNCTION UNDATE(N).
+           DISPLAY "UNDATE     " N.
+           STOP RUN.
