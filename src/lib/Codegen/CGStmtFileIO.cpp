@@ -673,9 +673,12 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   builder().CreateCondBr(go, start, after);
 
   // Inside a declarative entered this way, keep the return address it has.
+  Constant *null = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
   AllocaInst *backup = emitEntryAlloca(i8PtrTy(), 8, "backupVar");
-  new StoreInst(ConstantPointerNull::get(cast<PointerType>(i8PtrTy())), backup,
-                false, Align(8), getTop()->getFirstInst());
+  new StoreInst(null, backup, false, Align(8), getTop()->getFirstInst());
+  // Not null while the statement's declarative runs.
+  AllocaInst *entered = emitEntryAlloca(i8PtrTy(), 8, "enteredVar");
+  new StoreInst(null, entered, false, Align(8), getTop()->getFirstInst());
   setCurrent(start);
   Value *firstRet = CGStmtPerform::getReturnVariable(sections.front());
   IRBuilder<> s = builder();
@@ -690,6 +693,7 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   for (Section *sec : sections)
     builder().CreateAlignedStore(back, CGStmtPerform::getReturnVariable(sec),
                                  MaybeAlign(8));
+  builder().CreateAlignedStore(back, entered, MaybeAlign(8));
   IndirectBrInst *jump = IndirectBrInst::Create(target, 4, currentBlock());
   for (BasicBlock &bb : *fn)
     for (Section *sec : sections)
@@ -699,16 +703,24 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
         break;
       }
 
-  // Back in the after block: every section gets back what it held before.
-  BasicBlock *head = after;
-  IRBuilder<> h(head, head->begin());
+  // Back in the after block from the declarative: every section gets back
+  // what it held before. A statement that entered no declarative leaves the
+  // return addresses alone, so that a declarative running it still returns
+  // to the statement that entered it.
+  IRBuilder<> h(after, after->begin());
+  Value *wasEntered = h.CreateIsNotNull(
+      h.CreateAlignedLoad(i8PtrTy(), entered, MaybeAlign(8),
+                          "declarative_entered"));
   Value *saved = h.CreateAlignedLoad(i8PtrTy(), backup, MaybeAlign(8),
                                      "declarative_backupAddr");
-  for (Section *sec : sections)
-    h.CreateAlignedStore(saved, CGStmtPerform::getReturnVariable(sec),
+  for (Section *sec : sections) {
+    Value *ret = CGStmtPerform::getReturnVariable(sec);
+    Value *held = h.CreateAlignedLoad(i8PtrTy(), ret, MaybeAlign(8));
+    h.CreateAlignedStore(h.CreateSelect(wasEntered, saved, held), ret,
                          MaybeAlign(8));
-  h.CreateAlignedStore(ConstantPointerNull::get(cast<PointerType>(i8PtrTy())),
-                       backup, MaybeAlign(8));
+  }
+  h.CreateAlignedStore(null, backup, MaybeAlign(8));
+  h.CreateAlignedStore(null, entered, MaybeAlign(8));
   setCurrent(after);
 }
 
