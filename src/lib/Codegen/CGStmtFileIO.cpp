@@ -253,6 +253,31 @@ void resetLinagePart(FileDescription *file, Expression *part,
     storeLinage(file, prefix, v);
 }
 
+// The second FILE STATUS item, a 6-byte group, is the feedback area of the
+// mainframe convention: a 2-byte binary return code (0 success, 8 a logical
+// failure, 12 a permanent or implementor-defined error), then the function
+// code and the feedback code, 0 here since the handler reports nothing finer.
+void storeStatusFeedback(QmcobFcd *fcd, IdentifierExpression *item) {
+  Value *addr = CGExpr().getAddressOfExpr(item);
+  if (!addr)
+    return;
+  Value *area = emitBitCast(addr, i8PtrTy());
+  llvmMemseti32().callFunc({area, ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
+                            constI32(6), constI32(1),
+                            ConstantInt::getFalse(getCtx())});
+  Value *s1 = fcd->getStatus1();
+  IRBuilder<> b = builder();
+  Value *hard = b.CreateOr(b.CreateICmpEQ(s1, b.getInt8('3')),
+                           b.CreateICmpEQ(s1, b.getInt8('9')));
+  Value *rc = b.CreateSelect(b.CreateICmpEQ(s1, b.getInt8('0')), const16(0),
+                             b.CreateSelect(hard, const16(12), const16(8)));
+  rc = llvmBswapi16().callFunc({rc});
+  IRBuilder<> st = builder();
+  st.CreateAlignedStore(
+      rc, st.CreateBitCast(area, PointerType::getUnqual(st.getInt16Ty())),
+      MaybeAlign(1));
+}
+
 } // namespace
 
 // ---- the handler call ------------------------------------------------------
@@ -344,7 +369,7 @@ void CGStmtFileIO::updateFileStatus(FileDescription *file) {
   };
   moveBytes(fcd->getStatus1Addr(), status->getStatus_1());
   if (status->getStatus_2())
-    moveBytes(fcd->getStatus2Addr(), status->getStatus_2());
+    storeStatusFeedback(fcd, status->getStatus_2());
 }
 
 void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
