@@ -768,9 +768,12 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   if (org == FOT_RELATIVE && !sequential)
     relativeKeyIn(file, fcd);
   if (org == FOT_INDEXED) {
+    // A random READ without KEY phrase reads by the prime key, also in
+    // dynamic access after a START on an alternate key; READ NEXT keeps the
+    // key of reference that OPEN or START established.
     if (stmt->getKeyName())
       fcd->setKeyId(getKeyId(file, stmt->getKeyName()));
-    else if (access == FAM_RANDOM)
+    else if (!sequential)
       fcd->setKeyId(0);
   }
   if (hasCodegenError())
