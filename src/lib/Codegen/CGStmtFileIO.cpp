@@ -612,7 +612,9 @@ bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
                             ExceptionType fallback, Value *flag) {
   CFGBlock *block = getTop()->getCurrentCFGBlock();
   if (declaratives) {
-    emitDeclException(block, fcd, kind, flag);
+    // The end of a page is no error of the WRITE: a USE declarative is not
+    // entered for it (a successful WRITE past the footing would run it).
+    emitDeclException(block, fcd, kind, nullptr);
     return true;
   }
   if (!count)
