@@ -38,7 +38,7 @@ struct LayoutRow {
     FIELD(F_NAME_POINTER, name_pointer_x),
     FIELD(F_KEYDEF_POINTER, keydef_pointer_x),
     FIELD(F_COLSEQ_POINTER, col_seq_address_x),
-    FIELD(F_FILDEF_POINTER, fildef_pointer_x)};
+    FIELD(F_FILDEF_POINTER, fildef_pointer_x), FIELD(F_OPTIONAL, optional)};
 #undef FIELD
 
 TEST(FileControlBlock, LayoutMatchesTheHandlersBlock) {
@@ -61,7 +61,8 @@ TEST(FileControlBlock, LayoutMatchesTheHandlersBlock) {
 
 // A FILE-CONTROL entry with the clauses that shape the initial block.
 FileDescription *file(FileOrganizationType org, FileAccessModeType access,
-                      bool status, RecordingModeType mode = RMT_NONE) {
+                      bool status, RecordingModeType mode = RMT_NONE,
+                      bool optional = false) {
   auto *fd = new FileDescription(
       loc(), FDT_FD, word("F"), nullptr, nullptr, nullptr, nullptr, nullptr,
       nullptr, nullptr, nullptr,
@@ -74,6 +75,7 @@ FileDescription *file(FileOrganizationType org, FileAccessModeType access,
       nullptr, access == FAM_NONE ? nullptr : new ClauseAccess(loc(), access),
       status ? new ClauseStatus(loc(), statusItem, nullptr) : nullptr, nullptr,
       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+  fd->getFileControl()->setOptional(optional);
   return fd;
 }
 
@@ -84,20 +86,21 @@ TEST(FileControlBlock, InitialValues) {
     FileAccessModeType Access;
     bool Status;
     RecordingModeType Mode;
+    bool Optional;
     unsigned Organization, AccessByte, Recording;
   } cases[] = {
-      {FOT_NONE, FAM_NONE, false, RMT_NONE, 1, 0x00, 0},
-      {FOT_NONE, FAM_NONE, true, RMT_NONE, 1, 0x80, 0},
-      {FOT_INDEXED, FAM_DYNAMIC, true, RMT_NONE, 2, 0x88, 0},
-      {FOT_RELATIVE, FAM_RANDOM, false, RMT_NONE, 3, 0x04, 0},
-      {FOT_LINE_SEQUENTIAL, FAM_SEQUENTIAL, false, RMT_NONE, 0, 0x00, 0},
-      {FOT_SEQUENTIAL, FAM_NONE, false, RMT_V, 1, 0x00, 1},
-      {FOT_SEQUENTIAL, FAM_NONE, false, RMT_U, 1, 0x00, 0},
+      {FOT_NONE, FAM_NONE, false, RMT_NONE, false, 1, 0x00, 0},
+      {FOT_NONE, FAM_NONE, true, RMT_NONE, false, 1, 0x80, 0},
+      {FOT_INDEXED, FAM_DYNAMIC, true, RMT_NONE, true, 2, 0x88, 0},
+      {FOT_RELATIVE, FAM_RANDOM, false, RMT_NONE, false, 3, 0x04, 0},
+      {FOT_LINE_SEQUENTIAL, FAM_SEQUENTIAL, false, RMT_NONE, false, 0, 0x00, 0},
+      {FOT_SEQUENTIAL, FAM_NONE, false, RMT_V, true, 1, 0x00, 1},
+      {FOT_SEQUENTIAL, FAM_NONE, false, RMT_U, false, 1, 0x00, 0},
   };
   for (const Case &c : cases) {
     llvm::StructType *ty = QmcobFcd::getTypeFcd3();
     auto *init = llvm::cast<llvm::ConstantStruct>(QmcobFcd::getFcdInitConstant(
-        file(c.Org, c.Access, c.Status, c.Mode), ty));
+        file(c.Org, c.Access, c.Status, c.Mode, c.Optional), ty));
     auto byteAt = [&](QmcobFcd::Field fl) {
       return llvm::cast<llvm::ConstantInt>(
                  init->getOperand(QmcobFcd::memberOf(3, fl)))
@@ -109,6 +112,7 @@ TEST(FileControlBlock, InitialValues) {
     EXPECT_EQ(byteAt(QmcobFcd::F_OPEN_MODE), 0x80u);
     EXPECT_EQ(byteAt(QmcobFcd::F_RECORDING_MODE), c.Recording);
     EXPECT_EQ(byteAt(QmcobFcd::F_KEY_ID), 0u);
+    EXPECT_EQ(byteAt(QmcobFcd::F_OPTIONAL), c.Optional ? 1u : 0u);
   }
 }
 

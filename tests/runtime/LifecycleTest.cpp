@@ -237,12 +237,14 @@ TEST(RuntimeDeclaratives, NewestApplyingRegistrationWins) {
                                   nullptr);
   EXPECT_EQ(qmcob_find_decl_addr(&inA, "", "IN-A", &check), &inputBlock);
   EXPECT_EQ(check, 0);
-  auto r = runInChild([&] {
-    int c;
-    qmcob_find_decl_addr(&never, "", "NEVER", &c);
-  });
-  EXPECT_TRUE(r.failed());
-  EXPECT_NE(r.err.find("0 && \"Unreachable\""), std::string::npos);
+  // A file that is not open has no open mode: the INPUT declarative does
+  // not apply to it, one naming the file does.
+  EXPECT_EQ(qmcob_find_decl_addr(&never, "", "NEVER", &check), nullptr);
+  EXPECT_EQ(check, 1);
+  int neverBlock;
+  qmcob_register_exception_handle("E3", USE_PROC_FILE, &neverBlock, 0, "NEVER");
+  EXPECT_EQ(qmcob_find_decl_addr(&never, "", "NEVER", &check), &neverBlock);
+  EXPECT_EQ(check, 0);
   qmcob_free_exception_all();
   qmcob_fcd_close_all();
 }

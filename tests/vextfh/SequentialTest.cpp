@@ -115,6 +115,15 @@ TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
       {SEQ,
        {{QMCOB_OP_WRITE_AFTER, 1, "a   "}, {QMCOB_OP_WRITE, 0, "b"}},
        "a\nb\n"},
+      // A WRITE without ADVANCING skips the lines of its line count first
+      // (the margins of a LINAGE page), ending an open line before them;
+      // such a record sequential file is a print file too.
+      {SEQ,
+       {{QMCOB_OP_WRITE, 2, "a"},
+        {QMCOB_OP_WRITE, 0, "b"},
+        {QMCOB_OP_WRITE_AFTER, 1, "c"},
+        {QMCOB_OP_WRITE, 1, "d"}},
+       "\n\na\nb\nc\n\nd\n"},
   };
   for (const auto &c : cases) {
     FhFile out(path("print.txt"), c.org, SQ, 4, 4);

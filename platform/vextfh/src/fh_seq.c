@@ -144,7 +144,7 @@ static int seq_read(struct fh_file *f) {
 
 /* WRITE: a record, or a print line for a print file. */
 static int seq_write(struct fh_file *f, const struct fh_adv *adv) {
-  if (!f->wrote_any && adv->when != FH_ADV_NONE)
+  if (!f->wrote_any && (adv->when != FH_ADV_NONE || adv->lines > 0))
     f->print_mode = 1;
   f->wrote_any = 1;
   if (f->print_mode)

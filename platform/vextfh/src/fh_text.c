@@ -89,8 +89,16 @@ static void advance_after_record(struct fh_file *f, const struct fh_adv *adv) {
 int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
                   const struct fh_adv *adv) {
   static const struct fh_adv one_line = {FH_ADV_BEFORE, 0, 1};
-  if (adv->when == FH_ADV_NONE)
+  if (adv->when == FH_ADV_NONE) {
+    /* Blank lines asked for before the record (LINAGE margins): the line
+     * still open is ended first. */
+    if (adv->lines > 0) {
+      struct fh_adv skip = {FH_ADV_AFTER, 0, adv->lines + 1};
+      advance_before_record(f, &skip);
+      f->text = FH_TEXT_FRESH;
+    }
     adv = &one_line;
+  }
   while (len > 0 && rec[len - 1] == ' ')
     --len;
   if (adv->when == FH_ADV_AFTER) {

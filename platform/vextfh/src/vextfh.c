@@ -271,6 +271,10 @@ static struct fh_adv advancing(const qmcob_fcd *fcd, int arg) {
   struct fh_adv a = {FH_ADV_NONE, 0, 0};
   unsigned lines = (unsigned)QMCOB_FCD_GET(fcd->line_count);
   switch (arg) {
+  case ADV_NONE:
+    /* Lines to skip before the record: the margins of a LINAGE page. */
+    a.lines = lines;
+    return a;
   case ADV_BEFORE:
   case ADV_AFTER:
     a.lines = lines;

@@ -269,6 +269,9 @@ public:
   QMCOB_LIST_RANGE(AlternateList, Alternates, ClauseAlternateListIt,
                    "NULL Reference")
 
+  // SELECT OPTIONAL: the file need not exist when it is opened.
+  QMCOB_GETSET(bool, Optional, Optional)
+
   // The ORGANIZATION, SEQUENTIAL when the entry has none.
   FileOrganizationType getOrganizationType() const {
     return Organization ? Organization->getType() : FOT_SEQUENTIAL;
@@ -293,6 +296,7 @@ private:
   ClauseRwDuplicate *RwDuplicate;
   ClauseRwType *RwType;
   ClauseRwFirstPage *RwFirstPage;
+  bool Optional = false;
 };
 
 class ClauseRerun : public Node {

@@ -69,6 +69,19 @@ public:
   // The line count of a WRITE before its handler call.
   llvm::Value *getAdvancingVal(unsigned char code, WriteAdvancing *adv);
 
+  // LINAGE: the counters of a file, reset at OPEN and kept by WRITE.
+  void resetLinageCounter(FileDescription *file);
+  void resetLinagePageBody(FileDescription *file);
+  void resetLinageTopMargin(FileDescription *file);
+  void resetLinageBottomMargin(FileDescription *file);
+  void resetLinageFootingLine(FileDescription *file);
+  void emitLinageBottomMargin(FileDescription *file);
+  void emitLinageTopMargin(FileDescription *file);
+  // Counts the lines of the WRITE just done (the control block's line
+  // count, or 1 without an ADVANCING value) and returns the end-of-page flag.
+  llvm::Value *emitIncreaseLineCountBy(FileDescription *file,
+                                       bool byLineCount);
+
   // The sort handler.
   void callVEXTSM(QmcobFcd *fcd, const unsigned char *code);
   void setUseGiveFilesInfo(FileDescription *sortFile, SortIO *input,
@@ -81,7 +94,12 @@ private:
   // The control block of a file; null after an internal error.
   QmcobFcd *fcdOf(FileDescription *file);
   // The record-file statement's call: block address, code, handler, status.
-  void callHandler(FileDescription *file, QmcobFcd *fcd, unsigned char code);
+  // With `runtimeCode`, that byte value is the code byte at run time.
+  void callHandler(FileDescription *file, QmcobFcd *fcd, unsigned char code,
+                   llvm::Value *runtimeCode = nullptr);
+  // WRITE AFTER POSITIONING: the line count and the run-time code byte.
+  bool positioningValues(Expression *line, llvm::Value *&lines,
+                         llvm::Value *&code);
   void relativeKeyIn(FileDescription *file, QmcobFcd *fcd);
   void relativeKeyOut(FileDescription *file, QmcobFcd *fcd);
   void recordLengthIn(FileDescription *file, QmcobFcd *fcd,
@@ -89,8 +107,10 @@ private:
   void recordLengthOut(FileDescription *file, QmcobFcd *fcd);
   // The exception branching of a statement: AT END or INVALID KEY by the
   // first phrase; false after an internal error.
+  // `flag` is the end-of-page flag of a WRITE on a LINAGE file.
   bool dispatch(bool declaratives, int kind, QmcobFcd *fcd, ExcpListIt begin,
-                size_t count, ExceptionType fallback);
+                size_t count, ExceptionType fallback,
+                llvm::Value *flag = nullptr);
 };
 
 } // namespace qmcob

@@ -207,6 +207,77 @@ void moveIntoOnSuccess(QmcobFcd *fcd, Expression *record,
   setCurrent(end);
 }
 
+// A value made 16 bits wide, as the LINAGE counters and the line count hold.
+Value *to16(Value *v) {
+  return builder().CreateSExtOrTrunc(v, Type::getInt16Ty(getCtx()));
+}
+
+Value *const16(int v) {
+  return ConstantInt::get(Type::getInt16Ty(getCtx()), v);
+}
+
+// One of the six LINAGE counters of a file (made with the file's storage).
+Value *linageVar(FileDescription *file, const char *prefix) {
+  Value *v = getTop()->lookupSymbol(prefix + file->getFileName()->getWordData(),
+                                    true, nullptr);
+  QM_ASSERT(v, "a LINAGE counter without its global");
+  return v;
+}
+
+Value *loadLinage(FileDescription *file, const char *prefix) {
+  return builder().CreateAlignedLoad(Type::getInt16Ty(getCtx()),
+                                     linageVar(file, prefix), MaybeAlign(2),
+                                     prefix);
+}
+
+void storeLinage(FileDescription *file, const char *prefix, Value *v) {
+  builder().CreateAlignedStore(to16(v), linageVar(file, prefix), MaybeAlign(2));
+}
+
+// The file's LINAGE-COUNTER item receives a 16-bit counter value.
+void moveToLinageCounter(FileDescription *file, Value *v) {
+  DataDescription *item = file->getLineageCounter();
+  if (!item)
+    return;
+  CGExpr rec = binaryRecord(18, EVS_INT16);
+  CGStmtMove().assignElem(v, rec, item->createExpression(nullptr), MR_NONE);
+}
+
+// Stores the current value of one part of the LINAGE clause in its counter.
+void resetLinagePart(FileDescription *file, Expression *part,
+                     const char *prefix) {
+  if (!part)
+    return;
+  CGExpr e;
+  if (Value *v = integerOf(e, valueOf(e, part), 16))
+    storeLinage(file, prefix, v);
+}
+
+// The second FILE STATUS item, a 6-byte group, is the feedback area of the
+// mainframe convention: a 2-byte binary return code (0 success, 8 a logical
+// failure, 12 a permanent or implementor-defined error), then the function
+// code and the feedback code, 0 here since the handler reports nothing finer.
+void storeStatusFeedback(QmcobFcd *fcd, IdentifierExpression *item) {
+  Value *addr = CGExpr().getAddressOfExpr(item);
+  if (!addr)
+    return;
+  Value *area = emitBitCast(addr, i8PtrTy());
+  llvmMemseti32().callFunc({area, ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
+                            constI32(6), constI32(1),
+                            ConstantInt::getFalse(getCtx())});
+  Value *s1 = fcd->getStatus1();
+  IRBuilder<> b = builder();
+  Value *hard = b.CreateOr(b.CreateICmpEQ(s1, b.getInt8('3')),
+                           b.CreateICmpEQ(s1, b.getInt8('9')));
+  Value *rc = b.CreateSelect(b.CreateICmpEQ(s1, b.getInt8('0')), const16(0),
+                             b.CreateSelect(hard, const16(12), const16(8)));
+  rc = llvmBswapi16().callFunc({rc});
+  IRBuilder<> st = builder();
+  st.CreateAlignedStore(
+      rc, st.CreateBitCast(area, PointerType::getUnqual(st.getInt16Ty())),
+      MaybeAlign(1));
+}
+
 } // namespace
 
 // ---- the handler call ------------------------------------------------------
@@ -298,14 +369,22 @@ void CGStmtFileIO::updateFileStatus(FileDescription *file) {
   };
   moveBytes(fcd->getStatus1Addr(), status->getStatus_1());
   if (status->getStatus_2())
-    moveBytes(fcd->getStatus2Addr(), status->getStatus_2());
+    storeStatusFeedback(fcd, status->getStatus_2());
 }
 
 void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
-                               unsigned char code) {
+                               unsigned char code, Value *runtimeCode) {
   const unsigned char op[3] = {0xFA, code, 0};
   Value *block = emitFcdValue(fcd);
-  callVEXTFH(block, emitOpcodeValue(op));
+  Value *opcode = emitOpcodeValue(op);
+  if (runtimeCode) {
+    IRBuilder<> b = builder();
+    b.CreateAlignedStore(
+        runtimeCode,
+        b.CreateInBoundsGEP(Type::getInt8Ty(getCtx()), opcode, b.getInt32(1)),
+        MaybeAlign(1));
+  }
+  callVEXTFH(block, opcode);
   updateFileStatus(file);
 }
 
@@ -352,9 +431,16 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
   if (organizationOf(file) == FOT_RELATIVE)
     fcd->setRelativeKey(1);
   fcd->initializeRecord(file);
-  if (file->getLinage()) {
-    codegenInternalError("files with LINAGE are not generated yet");
-    return;
+  if (ClauseLinage *linage = file->getLinage()) {
+    resetLinageCounter(file);
+    if (linage->getNumOfLines())
+      resetLinagePageBody(file);
+    if (linage->getLineAtTop())
+      resetLinageTopMargin(file);
+    if (linage->getLineAtBottom())
+      resetLinageBottomMargin(file);
+    if (linage->getWithFootingAt())
+      resetLinageFootingLine(file);
   }
   const unsigned char op[3] = {0xFA, static_cast<unsigned char>(code), 0};
   Value *block = emitFcdValue(fcd);
@@ -523,9 +609,11 @@ void CGStmtFileIO::emitAtEndOfPageException(CFGBlock *block, QmcobFcd *,
 
 bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
                             ExcpListIt begin, size_t count,
-                            ExceptionType fallback) {
+                            ExceptionType fallback, Value *flag) {
   CFGBlock *block = getTop()->getCurrentCFGBlock();
   if (declaratives) {
+    // The end of a page is no error of the WRITE: a USE declarative is not
+    // entered for it (a successful WRITE past the footing would run it).
     emitDeclException(block, fcd, kind, nullptr);
     return true;
   }
@@ -535,7 +623,7 @@ bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
   if (first == EXT_INVALID_KEY)
     emitInvalidKeyException(block, fcd);
   else if (fallback == EXT_END_OF_PAGE)
-    emitAtEndOfPageException(block, fcd, nullptr);
+    emitAtEndOfPageException(block, fcd, flag);
   else if (fallback == EXT_AT_END)
     emitAtEndException(block, fcd);
   else
@@ -612,9 +700,12 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   builder().CreateCondBr(go, start, after);
 
   // Inside a declarative entered this way, keep the return address it has.
+  Constant *null = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
   AllocaInst *backup = emitEntryAlloca(i8PtrTy(), 8, "backupVar");
-  new StoreInst(ConstantPointerNull::get(cast<PointerType>(i8PtrTy())), backup,
-                false, Align(8), getTop()->getFirstInst());
+  new StoreInst(null, backup, false, Align(8), getTop()->getFirstInst());
+  // Not null while the statement's declarative runs.
+  AllocaInst *entered = emitEntryAlloca(i8PtrTy(), 8, "enteredVar");
+  new StoreInst(null, entered, false, Align(8), getTop()->getFirstInst());
   setCurrent(start);
   Value *firstRet = CGStmtPerform::getReturnVariable(sections.front());
   IRBuilder<> s = builder();
@@ -629,6 +720,7 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   for (Section *sec : sections)
     builder().CreateAlignedStore(back, CGStmtPerform::getReturnVariable(sec),
                                  MaybeAlign(8));
+  builder().CreateAlignedStore(back, entered, MaybeAlign(8));
   IndirectBrInst *jump = IndirectBrInst::Create(target, 4, currentBlock());
   for (BasicBlock &bb : *fn)
     for (Section *sec : sections)
@@ -638,16 +730,24 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
         break;
       }
 
-  // Back in the after block: every section gets back what it held before.
-  BasicBlock *head = after;
-  IRBuilder<> h(head, head->begin());
+  // Back in the after block from the declarative: every section gets back
+  // what it held before. A statement that entered no declarative leaves the
+  // return addresses alone, so that a declarative running it still returns
+  // to the statement that entered it.
+  IRBuilder<> h(after, after->begin());
+  Value *wasEntered = h.CreateIsNotNull(
+      h.CreateAlignedLoad(i8PtrTy(), entered, MaybeAlign(8),
+                          "declarative_entered"));
   Value *saved = h.CreateAlignedLoad(i8PtrTy(), backup, MaybeAlign(8),
                                      "declarative_backupAddr");
-  for (Section *sec : sections)
-    h.CreateAlignedStore(saved, CGStmtPerform::getReturnVariable(sec),
+  for (Section *sec : sections) {
+    Value *ret = CGStmtPerform::getReturnVariable(sec);
+    Value *held = h.CreateAlignedLoad(i8PtrTy(), ret, MaybeAlign(8));
+    h.CreateAlignedStore(h.CreateSelect(wasEntered, saved, held), ret,
                          MaybeAlign(8));
-  h.CreateAlignedStore(ConstantPointerNull::get(cast<PointerType>(i8PtrTy())),
-                       backup, MaybeAlign(8));
+  }
+  h.CreateAlignedStore(null, backup, MaybeAlign(8));
+  h.CreateAlignedStore(null, entered, MaybeAlign(8));
   setCurrent(after);
 }
 
@@ -670,9 +770,12 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   if (org == FOT_RELATIVE && !sequential)
     relativeKeyIn(file, fcd);
   if (org == FOT_INDEXED) {
+    // A random READ without KEY phrase reads by the prime key, also in
+    // dynamic access after a START on an alternate key; READ NEXT keeps the
+    // key of reference that OPEN or START established.
     if (stmt->getKeyName())
       fcd->setKeyId(getKeyId(file, stmt->getKeyName()));
-    else if (access == FAM_RANDOM)
+    else if (!sequential)
       fcd->setKeyId(0);
   }
   if (hasCodegenError())
@@ -733,22 +836,128 @@ Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
   return ConstantInt::get(i16, 0);
 }
 
+// ---- LINAGE -----------------------------------------------------------------
+
+void CGStmtFileIO::resetLinageCounter(FileDescription *file) {
+  storeLinage(file, "_linage_count_", const16(1));
+  moveToLinageCounter(file, const16(1));
+}
+
+void CGStmtFileIO::resetLinagePageBody(FileDescription *file) {
+  resetLinagePart(file, file->getLinage()->getNumOfLines(),
+                  "_linage_page_body_");
+}
+
+void CGStmtFileIO::resetLinageTopMargin(FileDescription *file) {
+  resetLinagePart(file, file->getLinage()->getLineAtTop(),
+                  "_linage_top_margin_");
+}
+
+void CGStmtFileIO::resetLinageBottomMargin(FileDescription *file) {
+  resetLinagePart(file, file->getLinage()->getLineAtBottom(),
+                  "_linage_bottom_margin_");
+}
+
+void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
+  resetLinagePart(file, file->getLinage()->getWithFootingAt(),
+                  "_linage_footing_line_");
+}
+
+// The first WRITE of a new page also moves past the old page's bottom
+// margin: counter 1 with the end-page mark set.
+void CGStmtFileIO::emitLinageBottomMargin(FileDescription *file) {
+  QmcobFcd *fcd = file->getQmcobFcd();
+  Value *bottom = loadLinage(file, "_linage_bottom_margin_");
+  Value *count = loadLinage(file, "_linage_count_");
+  Value *mark = loadLinage(file, "_linage_check_end_page_");
+  Value *lc = to16(fcd->getLineCount());
+  IRBuilder<> b = builder();
+  Value *newPage = b.CreateAnd(b.CreateICmpEQ(count, const16(1)),
+                               b.CreateICmpEQ(mark, const16(1)));
+  fcd->setLineCounter(b.CreateSelect(newPage, b.CreateAdd(lc, bottom), lc));
+}
+
+// The first WRITE of a page moves past the top margin.
+void CGStmtFileIO::emitLinageTopMargin(FileDescription *file) {
+  QmcobFcd *fcd = file->getQmcobFcd();
+  Value *top = loadLinage(file, "_linage_top_margin_");
+  Value *count = loadLinage(file, "_linage_count_");
+  Value *lc = to16(fcd->getLineCount());
+  IRBuilder<> b = builder();
+  fcd->setLineCounter(b.CreateSelect(b.CreateICmpEQ(count, const16(1)),
+                                     b.CreateAdd(lc, top), lc));
+}
+
+Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
+                                             bool byLineCount) {
+  QmcobFcd *fcd = file->getQmcobFcd();
+  bool footing = file->getLinage()->getWithFootingAt() != nullptr;
+  Value *count = loadLinage(file, "_linage_count_");
+  Value *body = loadLinage(file, "_linage_page_body_");
+  Value *foot = footing ? loadLinage(file, "_linage_footing_line_") : nullptr;
+  Value *inc = byLineCount ? to16(fcd->getLineCount()) : const16(1);
+  IRBuilder<> b = builder();
+  Value *now = b.CreateAdd(count, inc, "linage.new");
+  Value *over = b.CreateICmpUGT(now, body);
+  storeLinage(file, "_linage_check_end_page_",
+              b.CreateZExt(over, Type::getInt16Ty(getCtx())));
+  Value *next = b.CreateSelect(over, const16(1), now);
+  storeLinage(file, "_linage_count_", next);
+  moveToLinageCounter(file, next);
+  IRBuilder<> f = builder();
+  Value *flag = f.CreateICmpUGE(now, body);
+  if (foot)
+    flag = f.CreateOr(flag, f.CreateICmpUGE(now, foot));
+  return flag;
+}
+
+bool CGStmtFileIO::positioningValues(Expression *line, Value *&lines,
+                                     Value *&code) {
+  CGExpr e;
+  Value *v = valueOf(e, line);
+  if (!v)
+    return false;
+  Value *page;
+  if (e.getDataCategory() == DC_NUMERIC) {
+    v = integerOf(e, v, 16);
+    if (!v)
+      return false;
+    lines = to16(v);
+    page = builder().CreateICmpEQ(lines, const16(0));
+  } else {
+    // A carriage-control character: the runtime gives its line count,
+    // 4 standing for a new page.
+    auto *op = cast<QmcobOperand>(
+        PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
+    op->initialize();
+    op->setOperand(e, v, false);
+    Value *c = QmcobGetOsvsPositioning().callFunc({op->getValue()});
+    IRBuilder<> b = builder();
+    page = b.CreateICmpEQ(c, b.getInt32(4));
+    lines = b.CreateSelect(page, const16(0), to16(c));
+  }
+  IRBuilder<> b = builder();
+  code = b.CreateSelect(page, b.getInt8(0xE6), b.getInt8(0xE2), "opcode.byte");
+  return true;
+}
+
+// ---- WRITE -------------------------------------------------------------------
+
 void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   FileDescription *file = fileOfRecord(stmt->getRecordName());
   QmcobFcd *fcd = fcdOf(file);
   if (!fcd)
     return;
-  if (file->getLinage()) {
-    codegenInternalError("files with LINAGE are not generated yet");
-    return;
-  }
-  if (stmt->getPositioning()) {
-    codegenInternalError("WRITE AFTER POSITIONING is not generated yet");
+  ClauseLinage *linage = file->getLinage();
+  WriteAdvancing *adv = stmt->getAdvancing();
+  WritePositioning *positioning = adv ? nullptr : stmt->getPositioning();
+  if (positioning && !positioning->getLineExpr()) {
+    codegenInternalError("WRITE AFTER POSITIONING without a value is not "
+                         "supported");
     return;
   }
   if (IdentifierExpression *from = stmt->getFromIdentifier())
     CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
-  WriteAdvancing *adv = stmt->getAdvancing();
   unsigned char code = 0xF3;
   if (adv) {
     bool before = adv->getTiming() == WAT_BEFORE;
@@ -771,11 +980,26 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   if (org == FOT_RELATIVE && randomOrDynamic(file))
     relativeKeyIn(file, fcd);
   recordLengthIn(file, fcd, descOf(stmt->getRecordName()));
-  Value *lines = getAdvancingVal(code, adv);
+  Value *lines = nullptr, *runtimeCode = nullptr;
+  if (positioning) {
+    if (!positioningValues(positioning->getLineExpr(), lines, runtimeCode))
+      return;
+    code = 0xE2;
+  } else {
+    lines = getAdvancingVal(code, adv);
+  }
   if (!lines || hasCodegenError())
     return;
   fcd->setLineCounter(lines);
-  callHandler(file, fcd, code);
+  if (linage && linage->getLineAtBottom()) {
+    resetLinageBottomMargin(file);
+    emitLinageBottomMargin(file);
+  }
+  if (linage && linage->getLineAtTop()) {
+    resetLinageTopMargin(file);
+    emitLinageTopMargin(file);
+  }
+  callHandler(file, fcd, code, runtimeCode);
   if (org == FOT_RELATIVE && accessOf(file) == FAM_SEQUENTIAL) {
     if (controlOf(file)->getRelativeKey())
       relativeKeyOut(file, fcd);
@@ -786,10 +1010,22 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   bool countLines = code == 0xE1 || code == 0xE2;
   fcd->setLineCounter(countLines ? lines
                                  : ConstantInt::get(lines->getType(), 0));
+  Value *flag = nullptr;
+  if (linage) {
+    if (adv && adv->getType() == WAT_PAGE) {
+      resetLinageCounter(file);
+      flag = ConstantInt::getFalse(getCtx());
+    } else {
+      // A phrase with a line count counts its lines; a WRITE without one,
+      // or with a mnemonic name, counts 1.
+      bool byLineCount = adv && adv->getType() == WAT_LINES && adv->getValue();
+      flag = emitIncreaseLineCountBy(file, byLineCount);
+    }
+  }
   size_t n = stmt->getExceptionHandlerListSize();
   dispatch(stmt->getIsDeclaratives(), 4, fcd,
            n ? stmt->getExceptionHandlerListBegin() : ExcpListIt(), n,
-           EXT_END_OF_PAGE);
+           EXT_END_OF_PAGE, flag);
 }
 
 void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {

@@ -84,7 +84,8 @@ const FieldRow Fields[QmcobFcd::F_FIELD_COUNT] = {
     {47, 22, "reclen_maximum"}, {51, 40, "max_rel_key"},
     {52, 25, "relative_key"},   {54, 31, "record_pointer_x"},
     {55, 32, "name_pointer_x"}, {57, 33, "keydef_pointer_x"},
-    {58, 34, "col_seq_address_x"}, {59, -1, "fildef_pointer_x"}};
+    {58, 34, "col_seq_address_x"}, {59, -1, "fildef_pointer_x"},
+    {20, -1, "optional"}};
 
 StructType *blockType(const char *name, const Member *members, size_t n) {
   LLVMContext &ctx = getCtx();
@@ -240,6 +241,9 @@ Constant *QmcobFcd::getFcdInitConstant(FileDescription *file, llvm::Type *ty) {
   set(F_OPEN_MODE, 0x80);
   ClauseRecordingMode *mode = file->getRecordingMode();
   set(F_RECORDING_MODE, mode && mode->getRecordingType() == RMT_V ? 1 : 0);
+  // SELECT OPTIONAL: the handler lets a missing file open (status 05).
+  if (fc && fc->getOptional() && memberOf(version, F_OPTIONAL) >= 0)
+    set(F_OPTIONAL, 1);
   return ConstantStruct::get(st, members);
 }
 

@@ -403,6 +403,7 @@ void ConvertAST::visit(FileControlItem *f) {
   ResultParaFileControl = new qmcob::ParaFileControl(
       LOC(f), file, assign, reserve, org, padding, delimiter, access, status,
       recordKey, relativeKey, alternates, mode, duplicated, type, firstPage);
+  ResultParaFileControl->setOptional(f->getSelect()->getOptional() != nullptr);
 }
 
 // The entries of FILE-CONTROL and I-O-CONTROL go straight into the section.

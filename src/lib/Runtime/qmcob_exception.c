@@ -66,9 +66,9 @@ static int serves_caller(const qmcob_exception_handle_list_t *node,
  * one applies and 1 when none does. */
 static void *find_decl(qmcob_fcd *fcd, const char *file_name, int *find_check,
                        const void *caller) {
+  /* A file that is not open (never opened, closed, or its OPEN failed) has
+   * no open mode: only a declarative naming the file applies to it. */
   int open_type = find_fcd_open_type(fcd);
-  if (open_type == 0)
-    QM_UNREACHABLE("Unreachable");
   const void *cbase, *cfunc;
   program_of(caller, &cbase, &cfunc);
   for (qmcob_exception_handle_list_t *n = qmcob_exception_handle_list_header;
@@ -76,7 +76,7 @@ static void *find_decl(qmcob_fcd *fcd, const char *file_name, int *find_check,
     const qmcob_exception_handle_t *h = &n->handle;
     int applies = (h->type == USE_PROC_FILE && file_name &&
                    strncmp(h->file_name, file_name, sizeof h->file_name) == 0) ||
-                  h->type == open_type + 3;
+                  (open_type != 0 && h->type == open_type + 3);
     if (applies && serves_caller(n, cbase, cfunc)) {
       *find_check = 0;
       return h->block_addr;

@@ -67,6 +67,9 @@ QMCOB_EXPORT void qmcob_register_main_name(const char *file_name) {
 }
 
 QMCOB_EXPORT void qmcob_fcd_write(qmcob_fcd *fcd) {
+  /* No lines to skip before the record: a line count left by an earlier
+   * WRITE ADVANCING would read as blank lines. */
+  QMCOB_FCD_SET(fcd->line_count, 0);
   call_handler(QMCOB_OP_WRITE, fcd);
 }
 

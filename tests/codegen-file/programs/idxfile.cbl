@@ -61,6 +61,11 @@
            DISPLAY "CITY " IDX-REC " " FS
            READ IDX NEXT RECORD
            DISPLAY "CITY " IDX-REC " " FS
+      * A READ without KEY reads by the prime key after a START on the
+      * alternate key.
+           MOVE "K020" TO IDX-KEY
+           READ IDX
+           DISPLAY "BY PRIME KEY " IDX-REC " " FS
            MOVE "K030" TO IDX-KEY
            DELETE IDX
            READ IDX KEY IS IDX-KEY
