@@ -20,18 +20,34 @@ trap 'rm -rf "$work"' EXIT
 # compiled without -x into shared objects in the caller's folder, where the
 # caller finds them through QMCOB_SO_PATH.
 subs="$here/$module.subprograms"
+# <MODULE>.chains, when present, names on each line a program and the
+# programs before it in its chain, in order: they are compiled and run first
+# in its folder (those that compile), so that it finds the files they leave;
+# a file XXXXPnnn one
+# of them writes is found under XXXXDnnn as well, and XXXXDnnn as XXXXPnnn.
+chains="$here/$module.chains"
 
 # The compile command the runner calls as: CMD SOURCE EXECUTABLE.
 cat > "$work/compile" <<SH
 #!/bin/sh
 export QMCOB_HOME="$build" LLVM_HOME=/usr/lib/llvm-14
 export LD_LIBRARY_PATH="$build/lib\${LD_LIBRARY_PATH:+:\$LD_LIBRARY_PATH}"
-if [ -f "$subs" ]; then
-  for sub in \$(awk -v p="\$(basename "\$1" .CBL)" '\$1 == p { \$1 = ""; print }' "$subs"); do
-    "$nist/prep" "$nist/\$sub.CBL" "\$sub.CBL" &&
-      "$build/bin/qmcob" "\$sub.CBL" -o "\$sub.so" || exit 1
+# The rest of the line that names this program in a hook file.
+listed() { [ -f "\$1" ] && awk -v p="\$(basename "\$2" .CBL)" '\$1 == p { \$1 = ""; print }' "\$1"; }
+for sub in \$(listed "$subs" "\$1"); do
+  "$nist/prep" "$nist/\$sub.CBL" "\$sub.CBL" &&
+    "$build/bin/qmcob" "\$sub.CBL" -o "\$sub.so" || exit 1
+done
+for pre in \$(listed "$chains" "\$1"); do
+  "$nist/prep" "$nist/\$pre.CBL" "\$pre.CBL" &&
+    "$build/bin/qmcob" -x "\$pre.CBL" -o "\$pre.before" >/dev/null 2>&1 || continue
+  timeout 20 "./\$pre.before" </dev/null >/dev/null 2>&1
+  for f in XXXX[DP][0-9][0-9][0-9]; do
+    [ -f "\$f" ] || continue
+    case "\$f" in XXXXP*) g=XXXXD\${f#XXXXP} ;; *) g=XXXXP\${f#XXXXD} ;; esac
+    [ -e "\$g" ] || cp "\$f" "\$g"
   done
-fi
+done
 exec "$build/bin/qmcob" -x "\$1" -o "\$2"
 SH
 chmod +x "$work/compile"
