@@ -124,14 +124,16 @@ void CGStmtCancel::codegenMallocCancel() {
 void CGStmtCancel::codegenCancelFuncBody(DataDescription *record,
                                          unsigned index, bool withValue,
                                          bool last) {
-  Value *size;
+  Value *size = constI32(static_cast<int64_t>(record->getAllocSize()));
   if (last) {
     Value *current = CGExpr().getCurrentSize(record, false);
     if (!current)
       return;
-    size = builder().CreateZExtOrTrunc(current, Type::getInt32Ty(getCtx()));
-  } else {
-    size = constI32(static_cast<int64_t>(record->getAllocSize()));
+    // The image holds the allocated size: a DEPENDING ON item out of its
+    // range must not make the copy run past it.
+    IRBuilder<> b = builder();
+    current = b.CreateZExtOrTrunc(current, b.getInt32Ty());
+    size = b.CreateSelect(b.CreateICmpULT(current, size), current, size);
   }
   GlobalVariable *g = imageGlobal(withValue, index);
   Value *image = builder().CreateAlignedLoad(i8PtrTy(), g, MaybeAlign(1));
