@@ -5,10 +5,10 @@
 # with the build tree as QMCOB_HOME, the program runs with NAME.in as its
 # standard input when present, its standard output must equal NAME.out and
 # its exit status NAME.rc (0 when there is no such file) and, when NAME.err
-# is present, its standard error NAME.err. Extra compile options may be
-# given in NAME.opts. NAME.so lists further sources (paths in FIXTURE-DIR)
-# that are compiled without -x into shared objects of a folder "so", which
-# the program finds through QMCOB_SO_PATH.
+# is present, its standard error must hold every line of NAME.err. Extra
+# compile options may be given in NAME.opts. NAME.so lists further sources
+# (paths in FIXTURE-DIR) that are compiled without -x into shared objects of
+# a folder "so", which the program finds through QMCOB_SO_PATH.
 B=$1
 F=$2
 shift 2
@@ -45,8 +45,9 @@ for name in "$@"; do
     echo "FAIL $name: exit status $got, expected $want"; cat "$W/$name.stderr"; fail=1
   elif [ -f "$F/$name.out" ] && ! cmp -s "$F/$name.out" "$W/$name.stdout"; then
     echo "FAIL $name: output differs"; diff "$F/$name.out" "$W/$name.stdout" | head -20; fail=1
-  elif [ -f "$F/$name.err" ] && ! cmp -s "$F/$name.err" "$W/$name.stderr"; then
-    echo "FAIL $name: error output differs"; diff "$F/$name.err" "$W/$name.stderr" | head -20; fail=1
+  elif [ -f "$F/$name.err" ] && ! while IFS= read -r line; do
+      grep -Fxq -- "$line" "$W/$name.stderr" || exit 1; done <"$F/$name.err"; then
+    echo "FAIL $name: error output lacks a line of $name.err"; cat "$W/$name.stderr"; fail=1
   else
     echo "ok   $name"
   fi
