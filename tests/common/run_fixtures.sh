@@ -45,8 +45,8 @@ for name in "$@"; do
     echo "FAIL $name: exit status $got, expected $want"; cat "$W/$name.stderr"; fail=1
   elif [ -f "$F/$name.out" ] && ! cmp -s "$F/$name.out" "$W/$name.stdout"; then
     echo "FAIL $name: output differs"; diff "$F/$name.out" "$W/$name.stdout" | head -20; fail=1
-  elif [ -f "$F/$name.err" ] && ! while IFS= read -r line; do
-      grep -Fxq -- "$line" "$W/$name.stderr" || exit 1; done <"$F/$name.err"; then
+  elif [ -f "$F/$name.err" ] && ! (while IFS= read -r line; do
+      grep -Fxq -- "$line" "$W/$name.stderr" || exit 1; done <"$F/$name.err"); then
     echo "FAIL $name: error output lacks a line of $name.err"; cat "$W/$name.stderr"; fail=1
   else
     echo "ok   $name"
