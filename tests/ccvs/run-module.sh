@@ -5,23 +5,54 @@
 # compiler with the same preparation.
 # It fails only on a compile failure, a crash (signal) or a hang of a
 # program that <MODULE>.known beside this script does not name; a known
-# program that now compiles and runs cleanly is reported, not failed.
+# program that now compiles and runs cleanly is reported, not failed; a
+# subprogram (see below) is not judged by how it ends when run alone.
 # usage: run-module.sh BUILD_DIR NIST_DIR MODULE
 build=$1 nist=$2 module=$3
 here=$(cd "$(dirname "$0")" && pwd)
 [ -x "$nist/run" ] || { echo "no CCVS-85 programs at $nist"; exit 77; }
+nist=$(cd "$nist" && pwd)
 work=$(mktemp -d /tmp/ccvs-$module-XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT
+
+# <MODULE>.subprograms, when present, names on each line a calling program
+# and the programs it calls, directly or not: those are prepared and
+# compiled without -x into shared objects in the caller's folder, where the
+# caller finds them through QMCOB_SO_PATH.
+subs="$here/$module.subprograms"
+# <MODULE>.chains, when present, names on each line a program and the
+# programs before it in its chain, in order: they are compiled and run first
+# in its folder (those that compile), so that it finds the files they leave;
+# a file XXXXPnnn one
+# of them writes is found under XXXXDnnn as well, and XXXXDnnn as XXXXPnnn.
+chains="$here/$module.chains"
 
 # The compile command the runner calls as: CMD SOURCE EXECUTABLE.
 cat > "$work/compile" <<SH
 #!/bin/sh
 export QMCOB_HOME="$build" LLVM_HOME=/usr/lib/llvm-14
 export LD_LIBRARY_PATH="$build/lib\${LD_LIBRARY_PATH:+:\$LD_LIBRARY_PATH}"
+# The rest of the line that names this program in a hook file.
+listed() { [ -f "\$1" ] && awk -v p="\$(basename "\$2" .CBL)" '\$1 == p { \$1 = ""; print }' "\$1"; }
+for sub in \$(listed "$subs" "\$1"); do
+  "$nist/prep" "$nist/\$sub.CBL" "\$sub.CBL" &&
+    "$build/bin/qmcob" "\$sub.CBL" -o "\$sub.so" || exit 1
+done
+for pre in \$(listed "$chains" "\$1"); do
+  "$nist/prep" "$nist/\$pre.CBL" "\$pre.CBL" &&
+    "$build/bin/qmcob" -x "\$pre.CBL" -o "\$pre.before" >/dev/null 2>&1 || continue
+  timeout 20 "./\$pre.before" </dev/null >/dev/null 2>&1
+  for f in XXXX[DP][0-9][0-9][0-9]; do
+    [ -f "\$f" ] || continue
+    case "\$f" in XXXXP*) g=XXXXD\${f#XXXXP} ;; *) g=XXXXP\${f#XXXXD} ;; esac
+    [ -e "\$g" ] || cp "\$f" "\$g"
+  done
+done
 exec "$build/bin/qmcob" -x "\$1" -o "\$2"
 SH
 chmod +x "$work/compile"
 export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+[ -f "$subs" ] && export QMCOB_SO_PATH=.
 
 "$nist/run" "$work/compile" "$nist" "$work/out" "$module" > "$work/result" 2>/dev/null
 cat "$work/result"
@@ -33,6 +64,10 @@ while read -r name state rest; do
   case "$state" in
     compile-failed) what="does not compile" ;;
     noreport|ran)
+      # A subprogram run on its own lacks its caller's arguments.
+      if [ -f "$subs" ] && awk -v p="$name" '{ for (i = 2; i <= NF; ++i) if ($i == p) f = 1 } END { exit !f }' "$subs"; then
+        echo "subprogram: $name (runs when called)"; continue
+      fi
       rc=${rest##*rc=}; rc=${rc%% *}
       if [ -n "$rc" ] && [ "$rc" -ge 124 ] 2>/dev/null && [ "$rc" -ne 255 ]; then
         what="ends with status $rc"

@@ -4,8 +4,11 @@
 # For each NAME.cbl (all of FIXTURE-DIR without names): `qmcob -x` builds it
 # with the build tree as QMCOB_HOME, the program runs with NAME.in as its
 # standard input when present, its standard output must equal NAME.out and
-# its exit status NAME.rc (0 when there is no such file). Extra compile
-# options may be given in NAME.opts.
+# its exit status NAME.rc (0 when there is no such file) and, when NAME.err
+# is present, its standard error must hold every line of NAME.err. Extra
+# compile options may be given in NAME.opts. NAME.so lists further sources
+# (paths in FIXTURE-DIR) that are compiled without -x into shared objects of
+# a folder "so", which the program finds through QMCOB_SO_PATH.
 B=$1
 F=$2
 shift 2
@@ -22,9 +25,19 @@ for name in "$@"; do
   if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$src" -o "$W/$name") >"$W/cerr" 2>&1; then
     echo "FAIL $name: does not compile"; cat "$W/cerr"; fail=1; continue
   fi
+  sodir=
+  if [ -f "$F/$name.so" ]; then
+    sodir="$W/so"
+    mkdir -p "$sodir"
+    for sub in $(cat "$F/$name.so"); do
+      if ! (cd "$sodir" && "$B/bin/qmcob" $opts "$F/$sub") >"$W/cerr" 2>&1; then
+        echo "FAIL $name: $sub does not compile"; cat "$W/cerr"; fail=1; continue 2
+      fi
+    done
+  fi
   input=/dev/null
   [ -f "$F/$name.in" ] && input="$F/$name.in"
-  (cd "$W" && "$W/$name" <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
+  (cd "$W" && QMCOB_SO_PATH="$sodir" "$W/$name" <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
   got=$?
   want=0
   [ -f "$F/$name.rc" ] && want=$(cat "$F/$name.rc")
@@ -32,6 +45,9 @@ for name in "$@"; do
     echo "FAIL $name: exit status $got, expected $want"; cat "$W/$name.stderr"; fail=1
   elif [ -f "$F/$name.out" ] && ! cmp -s "$F/$name.out" "$W/$name.stdout"; then
     echo "FAIL $name: output differs"; diff "$F/$name.out" "$W/$name.stdout" | head -20; fail=1
+  elif [ -f "$F/$name.err" ] && ! (while IFS= read -r line; do
+      grep -Fxq -- "$line" "$W/$name.stderr" || exit 1; done <"$F/$name.err"); then
+    echo "FAIL $name: error output lacks a line of $name.err"; cat "$W/$name.stderr"; fail=1
   else
     echo "ok   $name"
   fi

@@ -110,6 +110,11 @@ std::string beBinary(long v, int bytes) {
   return p;
 }
 
+// The bytes of a value in the machine's order.
+template <typename T> std::string native(T v) {
+  return std::string(reinterpret_cast<const char *>(&v), sizeof v);
+}
+
 // Each numeric key form sorts its values by value, not by bytes.
 TEST(SortKeys, NumericFormsSortByValue) {
   struct Case {
@@ -122,6 +127,9 @@ TEST(SortKeys, NumericFormsSortByValue) {
       {"zoned signed", 128 + 64, 3, {"12u", "00q", "000", "005", "120"}},
       {"zoned leading sign", 2, 3, {"r23", "p01", "000", "100", "999"}},
       {"separate leading sign", 3, 4, {"-123", "-001", "+000", "+002", "+100"}},
+      {"separate trailing sign", 4, 4, {"123-", "001-", "000+", "002+", "100+"}},
+      {"float", 5, 4, {native(-2.5f), native(-0.25f), native(0.0f), native(1e-3f), native(3e8f)}},
+      {"double", 6, 8, {native(-1e300), native(-2.0), native(0.5), native(2.0), native(1e300)}},
       {"packed", 128 + 64 + 32 + 1, 3,
        {packed(-500, 3), packed(-1, 3), packed(0, 3), packed(7, 3), packed(12345, 3)}},
       {"binary big-endian signed", 128 + 64 + 32 + 2, 2,

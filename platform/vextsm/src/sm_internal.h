@@ -25,9 +25,12 @@ typedef enum sm_kind {
   SM_KEY_ZONED_TRAILING, /* zoned decimal, sign in the last byte */
   SM_KEY_ZONED_LEADING,  /* zoned decimal, sign in the first byte */
   SM_KEY_SEPARATE_LEADING, /* zoned decimal after a '+' or '-' byte */
+  SM_KEY_SEPARATE_TRAILING, /* zoned decimal before a '+' or '-' byte */
   SM_KEY_PACKED,         /* packed decimal, sign in the last half byte */
   SM_KEY_BINARY_BE,      /* binary, most significant byte first */
-  SM_KEY_BINARY_NATIVE   /* binary in the machine's order */
+  SM_KEY_BINARY_NATIVE,  /* binary in the machine's order */
+  SM_KEY_FLOAT,          /* a float in the machine's order */
+  SM_KEY_DOUBLE          /* a double in the machine's order */
 } sm_kind;
 
 typedef struct sm_key {

@@ -9,14 +9,25 @@
 extern const sm_alphabet _ebcdic_alphabet __attribute__((weak));
 
 /* Component type byte of a sort key: 1 characters, 2 zoned with a leading
- * sign, 3 zoned after a leading sign byte; with 128 numeric (64 signed), and
- * with 32 as well a binary or packed form chosen by the two low bits. */
+ * sign, 3 zoned after a leading sign byte, 4 zoned before a trailing sign
+ * byte, 5 and 6 a native float and double; with 128 numeric (64 signed),
+ * and with 32 as well a binary or packed form chosen by the two low bits. */
 static sm_kind kind_of(unsigned type, int *is_signed) {
   *is_signed = 1;
-  if (type == 2)
+  switch (type) {
+  case 2:
     return SM_KEY_ZONED_LEADING;
-  if (type == 3)
+  case 3:
     return SM_KEY_SEPARATE_LEADING;
+  case 4:
+    return SM_KEY_SEPARATE_TRAILING;
+  case 5:
+    return SM_KEY_FLOAT;
+  case 6:
+    return SM_KEY_DOUBLE;
+  default:
+    break;
+  }
   if (!(type & 0x80))
     return SM_KEY_CHARS;
   *is_signed = (type & 0x40) != 0;
@@ -77,6 +88,9 @@ int sm_order_init(sm_order *order, const qmcob_fcd *fcd, uint32_t reclen) {
     k->descending = (c->flag1 & 0x40) != 0;
     if ((k->kind == SM_KEY_BINARY_BE || k->kind == SM_KEY_BINARY_NATIVE) &&
         k->length > 8)
+      k->kind = SM_KEY_CHARS;
+    if ((k->kind == SM_KEY_FLOAT && k->length != sizeof(float)) ||
+        (k->kind == SM_KEY_DOUBLE && k->length != sizeof(double)))
       k->kind = SM_KEY_CHARS;
   }
   order->nkeys = (int)count;
@@ -154,6 +168,11 @@ static void decode_decimal(const sm_key *k, const unsigned char *p,
     for (uint32_t i = 1; i < len && d->n < 64; ++i)
       d->digit[d->n++] = p[i] & 0x0F;
     break;
+  case SM_KEY_SEPARATE_TRAILING:
+    neg = len > 0 && p[len - 1] == '-';
+    for (uint32_t i = 0; i + 1 < len && d->n < 64; ++i)
+      d->digit[d->n++] = p[i] & 0x0F;
+    break;
   default: /* zoned, sign leading or trailing */
     for (uint32_t i = 0; i < len && d->n < 64; ++i) {
       int at_sign = k->kind == SM_KEY_ZONED_LEADING ? i == 0 : i + 1 == len;
@@ -205,6 +224,25 @@ static int compare_binary(const sm_key *k, const unsigned char *a,
   return x < y ? -1 : x > y;
 }
 
+/* Floating-point keys by value; a NaN orders after every number. */
+static int compare_float(const sm_key *k, const unsigned char *a,
+                         const unsigned char *b) {
+  double x, y;
+  if (k->kind == SM_KEY_FLOAT) {
+    float fx, fy;
+    memcpy(&fx, a, sizeof fx);
+    memcpy(&fy, b, sizeof fy);
+    x = fx;
+    y = fy;
+  } else {
+    memcpy(&x, a, sizeof x);
+    memcpy(&y, b, sizeof y);
+  }
+  if (x != x || y != y)
+    return (x != x) - (y != y);
+  return x < y ? -1 : x > y;
+}
+
 int sm_compare(const sm_order *order, const unsigned char *a,
                const unsigned char *b) {
   for (int i = 0; i < order->nkeys; ++i) {
@@ -218,6 +256,10 @@ int sm_compare(const sm_order *order, const unsigned char *a,
     case SM_KEY_BINARY_BE:
     case SM_KEY_BINARY_NATIVE:
       r = compare_binary(k, x, y);
+      break;
+    case SM_KEY_FLOAT:
+    case SM_KEY_DOUBLE:
+      r = compare_float(k, x, y);
       break;
     default:
       r = compare_decimal(k, x, y);

@@ -1,5 +1,6 @@
 // CANCEL and the first-call images: every entry of a called program keeps
-// an image of its WORKING-STORAGE records as the first entry found them, its
+// an image of each of its WORKING-STORAGE records as the first entry found
+// them (records need not lie next to each other in memory), its
 // CANCEL_ function copies the images back, and CANCEL calls that function.
 #ifndef QMCOB_CODEGEN_CGSTMTCANCEL_H
 #define QMCOB_CODEGEN_CGSTMTCANCEL_H
@@ -17,11 +18,14 @@ public:
   void excuteStmtCancel(Expression *name);
   // The "CANCEL_" function of a program, generated after its body.
   void codegenCancelFunction(CFGFunc *func);
-  void codegenCancelFuncBody(DataDescription *first, DataDescription *last,
-                             bool withValue);
+  // The copy-back of record `index` of a group; the last record of a
+  // group is copied up to its current size.
+  void codegenCancelFuncBody(DataDescription *record, unsigned index,
+                             bool withValue, bool last);
   // The image calls at the entry of the current program.
   void codegenMallocCancel();
-  void callFuncMallocCancel(DataDescription *first, DataDescription *last,
+  // The image call of record `index` of the group with or without VALUE.
+  void callFuncMallocCancel(DataDescription *record, unsigned index,
                             bool withValue);
 };
 

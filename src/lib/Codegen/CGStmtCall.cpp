@@ -456,18 +456,20 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
               !(lit && lit->getData().compare(0, 16, "handle_exception") == 0);
   if (push)
     QmcobCallParmPush().callFunc(sizes);
-  FunctionType *ty = nullptr;
-  if (auto *fn = dyn_cast<Function>(callee))
+  // A program of the same compilation returns what it is defined to return;
+  // a declaration made by an earlier CALL, perhaps without RETURNING, or a
+  // program found at run time returns what this statement expects.
+  FunctionType *ty = calleeType(stmt);
+  auto *fn = dyn_cast<Function>(callee);
+  if (fn && !fn->hasExternalWeakLinkage())
     ty = fn->getFunctionType();
-  else
-    ty = calleeType(stmt);
   IRBuilder<> b = builder();
   Value *target = callee;
-  if (!isa<Function>(callee) && callee->getType() != PointerType::getUnqual(ty))
+  if (callee->getType() != PointerType::getUnqual(ty))
     target = b.CreateBitCast(callee, PointerType::getUnqual(ty));
   // A program of the same compilation has its own fixed parameters: pass
   // the arguments through the variadic type of the statement instead.
-  if (isa<Function>(callee) && (!ty->isVarArg() || ty->getNumParams())) {
+  if (fn && (!ty->isVarArg() || ty->getNumParams())) {
     ty = FunctionType::get(ty->getReturnType(), true);
     target = b.CreateBitCast(callee, PointerType::getUnqual(ty));
   }

@@ -20,6 +20,10 @@
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Module.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -38,11 +42,17 @@ DataDivision *dataDivisionOf(CFGFunc *f) {
   return unit ? unit->getDataDivision() : nullptr;
 }
 
-// The private global that holds a range's image pointer; made on first use.
-GlobalVariable *imageGlobal(bool withValue) {
+// The suffix that tells the images of a group's records apart; the first
+// record keeps the group's plain names.
+std::string recordSuffix(unsigned index) {
+  return index ? "." + std::to_string(index) : std::string();
+}
+
+// The private global that holds a record's image pointer; made on first use.
+GlobalVariable *imageGlobal(bool withValue, unsigned index) {
   std::string name = (withValue ? "_qmcob_cancel_memory_with_init_"
                                 : "_qmcob_cancel_memory_without_init_") +
-                     programName();
+                     programName() + recordSuffix(index);
   if (auto *g = dyn_cast_or_null<GlobalVariable>(
           getTop()->lookupSymbol(name, true, nullptr)))
     return g;
@@ -57,33 +67,45 @@ Value *storageOf(DataDescription *d) {
   return emitBitCast(v, i8PtrTy());
 }
 
-// Bytes from the start of `first` to the start of `last`, as an i64.
-Value *distance(DataDescription *first, DataDescription *last) {
-  IRBuilder<> b = builder();
-  Value *a = b.CreatePtrToInt(storageOf(first), b.getInt64Ty());
-  Value *z = b.CreatePtrToInt(storageOf(last), b.getInt64Ty());
-  return b.CreateSub(z, a);
+// The WORKING-STORAGE records of a program that CANCEL restores, with or
+// without a VALUE clause, in source order: the records the checker chains
+// from the first to the last of each group. Each is its own module global,
+// so every record gets an image of its own.
+std::vector<DataDescription *> cancelRecords(DataDivision *dd, bool withValue) {
+  std::vector<DataDescription *> records;
+  DataDescription *first =
+      withValue ? dd->getFirstDescWithValue() : dd->getFirstDesc();
+  if (!first || !dd->getWorkSectionSize())
+    return records;
+  for (DataDescListIt it = dd->getWorkSectionBegin(),
+                      end = dd->getWorkSectionEnd();
+       it != end; ++it) {
+    DataDescription *d = *it;
+    if (d->getParent() || d->getStorageType() != STORAGE_WORKING ||
+        d->getExternal() || d->getLevelNum() == 88 || d->getRedefines() ||
+        d->haveValue() != withValue || !d->getItemValue())
+      continue;
+    records.push_back(d);
+  }
+  // The checker's chain is the authority on where a group begins.
+  auto at = std::find(records.begin(), records.end(), first);
+  if (at == records.end())
+    return {first};
+  records.erase(records.begin(), at);
+  return records;
 }
 
 } // namespace
 
-void CGStmtCancel::callFuncMallocCancel(DataDescription *first,
-                                        DataDescription *last, bool withValue) {
-  Value *start = storageOf(first);
-  Value *size;
-  if (last) {
-    Value *span = distance(first, last);
-    size = builder().CreateAdd(
-        span, ConstantInt::get(span->getType(),
-                               static_cast<uint64_t>(last->getAllocSize())));
-  } else {
-    size = ConstantInt::get(Type::getInt64Ty(getCtx()),
-                            static_cast<uint64_t>(first->getAllocSize()));
-  }
-  GlobalVariable *g = imageGlobal(withValue);
-  std::string key = (withValue ? "qmcob2_" : "qmcob_") + programName();
+void CGStmtCancel::callFuncMallocCancel(DataDescription *record, unsigned index,
+                                        bool withValue) {
+  Value *size = ConstantInt::get(Type::getInt64Ty(getCtx()),
+                                 static_cast<uint64_t>(record->getAllocSize()));
+  GlobalVariable *g = imageGlobal(withValue, index);
+  std::string key =
+      (withValue ? "qmcob2_" : "qmcob_") + programName() + recordSuffix(index);
   Value *image = QmcobMallocCancel().callFunc(
-      {start, size,
+      {storageOf(record), size,
        LiteralPool::getLiteralPool()->lookup(key + std::string(1, '\0'))});
   builder().CreateAlignedStore(image, g, MaybeAlign(4));
 }
@@ -92,32 +114,30 @@ void CGStmtCancel::codegenMallocCancel() {
   DataDivision *dd = dataDivisionOf(getTop()->getCurrentCFGFunction());
   if (!dd)
     return;
-  if (dd->getFirstDesc())
-    callFuncMallocCancel(dd->getFirstDesc(), dd->getLastDesc(), false);
-  if (dd->getFirstDescWithValue())
-    callFuncMallocCancel(dd->getFirstDescWithValue(),
-                         dd->getLastDescWithValue(), true);
+  for (bool withValue : {false, true}) {
+    std::vector<DataDescription *> records = cancelRecords(dd, withValue);
+    for (unsigned i = 0; i < records.size(); ++i)
+      callFuncMallocCancel(records[i], i, withValue);
+  }
 }
 
-void CGStmtCancel::codegenCancelFuncBody(DataDescription *first,
-                                         DataDescription *last,
-                                         bool withValue) {
-  Value *start = storageOf(first);
-  Value *size;
+void CGStmtCancel::codegenCancelFuncBody(DataDescription *record,
+                                         unsigned index, bool withValue,
+                                         bool last) {
+  Value *size = constI32(static_cast<int64_t>(record->getAllocSize()));
   if (last) {
-    IRBuilder<> b = builder();
-    Value *span = b.CreateTrunc(distance(first, last), b.getInt32Ty());
-    Value *current = CGExpr().getCurrentSize(last, false);
+    Value *current = CGExpr().getCurrentSize(record, false);
     if (!current)
       return;
-    size = builder().CreateAdd(
-        span, builder().CreateZExtOrTrunc(current, Type::getInt32Ty(getCtx())));
-  } else {
-    size = constI32(static_cast<int64_t>(first->getAllocSize()));
+    // The image holds the allocated size: a DEPENDING ON item out of its
+    // range must not make the copy run past it.
+    IRBuilder<> b = builder();
+    current = b.CreateZExtOrTrunc(current, b.getInt32Ty());
+    size = b.CreateSelect(b.CreateICmpULT(current, size), current, size);
   }
-  GlobalVariable *g = imageGlobal(withValue);
+  GlobalVariable *g = imageGlobal(withValue, index);
   Value *image = builder().CreateAlignedLoad(i8PtrTy(), g, MaybeAlign(1));
-  QmcobCancelMemcpy().callFunc({start, image, size});
+  QmcobCancelMemcpy().callFunc({storageOf(record), image, size});
 }
 
 void CGStmtCancel::codegenCancelFunction(CFGFunc *func) {
@@ -135,11 +155,11 @@ void CGStmtCancel::codegenCancelFunction(CFGFunc *func) {
   auto *first = new AllocaInst(Type::getInt16Ty(getCtx()), 0, nullptr,
                                Align(2), "first", body);
   top->setFirstInst(first);
-  if (dd->getFirstDesc())
-    codegenCancelFuncBody(dd->getFirstDesc(), dd->getLastDesc(), false);
-  if (dd->getFirstDescWithValue())
-    codegenCancelFuncBody(dd->getFirstDescWithValue(),
-                          dd->getLastDescWithValue(), true);
+  for (bool withValue : {false, true}) {
+    std::vector<DataDescription *> records = cancelRecords(dd, withValue);
+    for (unsigned i = 0; i < records.size(); ++i)
+      codegenCancelFuncBody(records[i], i, withValue, i + 1 == records.size());
+  }
   ReturnInst::Create(getCtx(), currentBlock());
   top->setCurrentFunction(outer);
   top->setCurrentBlock(outerBlock);

@@ -163,18 +163,25 @@ void storeBigEndian(Value *base, int offset, int width, long v,
                  name);
 }
 
-// The component type of a sort key item.
+// The component type of a sort key item. Beside the types of file keys, a
+// zoned item with a trailing separate sign (4) and internal floating-point
+// items (5 for COMP-1, 6 for COMP-2) have types of their own, so that the
+// sort handler orders them by value rather than by their bytes.
 int sortComponentType(DataDescription *d) {
+  UsageType usage = d->getUsageType();
+  if (usage == USAGE_COMP1)
+    return 5;
+  if (usage == USAGE_COMP2)
+    return 6;
   if (d->getDataCategory() != DC_NUMERIC)
     return 1;
   bool isSigned = d->getPicture() && d->getPicture()->isSigned();
-  UsageType usage = d->getUsageType();
   if (usage == USAGE_DISPLAY || usage == USAGE_NONE) {
     ClauseSign *sign = d->getSign();
     if (sign && sign->isLeading())
       return sign->isSeperate() ? 3 : 2;
     if (sign && sign->isSeperate())
-      return 1;
+      return 4;
     return 128 + (isSigned ? 64 : 0);
   }
   int type = 128 + 32 + (isSigned ? 64 : 0);
@@ -1230,6 +1237,9 @@ void CGStmtFileIO::emitStmtSort(SortStatement *stmt) {
   if (hasCodegenError())
     return;
   callVEXTSM(fcd, Start);
+  // A SORT USING ... GIVING does all its work here: its failures must not
+  // pass unseen.
+  updateFileStatus(file);
   CFGBlock *s = getTop()->getCurrentCFGBlock();
   CFGBlock *afterInput = s->getElseBlock();
   QM_ASSERT(afterInput && afterInput->getElseBlock(), "SORT without its blocks");
@@ -1264,6 +1274,7 @@ void CGStmtFileIO::emitStmtMerge(MergeStatement *stmt) {
   if (hasCodegenError())
     return;
   callVEXTSM(fcd, Start);
+  updateFileStatus(file);
   callVEXTSM(fcd, EndInput);
   updateFileStatus(file);
   CFGBlock *s = getTop()->getCurrentCFGBlock();

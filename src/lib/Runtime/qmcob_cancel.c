@@ -45,8 +45,9 @@ QMCOB_EXPORT void *qmcob_malloc_cancel(void *src, int64_t size,
   return image;
 }
 
+/* The generated cancel functions pass the size as a 32-bit value. */
 QMCOB_EXPORT void qmcob_cancel_memcpy(void *target, const void *src,
-                                      int64_t size) {
+                                      int32_t size) {
   if (target && src && size > 0)
     memcpy(target, src, (size_t)size);
 }

@@ -157,13 +157,18 @@ QMCOB_EXPORT void *qmcob_function_cancel(qmcob_operand *op1) {
   return sym;
 }
 
-/* Reports a program that dynamic CALL did not find. */
+/* Reports a program that dynamic CALL did not find, by its name up to the
+ * first blank as the search used it. */
 QMCOB_EXPORT void qmcob_function_ptr_not_find(qmcob_operand *op1) {
   char name[NAME_SIZE];
-  int n = op1->str_len < 0 ? 0 : op1->str_len;
-  if (n > NAME_SIZE - 1)
-    n = NAME_SIZE - 1;
-  memcpy(name, op1->data.ptr, (size_t)n);
+  int len = op1->str_len < 0 ? 0 : op1->str_len;
+  if (len > NAME_SIZE - 1)
+    len = NAME_SIZE - 1;
+  const char *src = (const char *)op1->data.ptr;
+  int n = 0;
+  while (n < len && src[n] != ' ')
+    ++n;
+  memcpy(name, src, (size_t)n);
   name[n] = '\0';
   fprintf(stderr, "EntryPoint %s is not Found\n", name);
   fflush(stderr);

@@ -430,7 +430,7 @@ QMCOB_EXPORT void *qmcob_function_cancel(qmcob_operand *op1);
 QMCOB_EXPORT void *qmcob_malloc_cancel(void *src, int64_t size,
                                        const char *file_name);
 QMCOB_EXPORT void qmcob_cancel_memcpy(void *target, const void *src,
-                                      int64_t size);
+                                      int32_t size);
 QMCOB_EXPORT void qmcob_free_cancel_all(void);
 QMCOB_EXPORT void qmcob_free_dlhandle_all(void);
 QMCOB_EXPORT void add_dlhandle(void *handle);

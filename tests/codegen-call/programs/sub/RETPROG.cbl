@@ -1,0 +1,11 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. RETPROG.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  N              PIC S9(9) BINARY VALUE 123456.
+       LINKAGE SECTION.
+       01  R              PIC S9(9) BINARY.
+       PROCEDURE DIVISION RETURNING R.
+           ADD 1 TO N
+           MOVE N TO R
+           GOBACK.
