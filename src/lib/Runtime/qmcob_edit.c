@@ -16,6 +16,7 @@ typedef struct {
   int digit_positions;
   int fraction_positions;
   int all_suppression;
+  int all_star; /* every digit position is a check-protection '*' */
   const char *credit; /* "CR", "DB" or NULL */
   int blank_length;   /* field length when a zero value is all blanks */
 } picture_info;
@@ -26,6 +27,7 @@ static void analyze_picture(const char *pic, int comma, int ideal,
                             picture_info *info) {
   char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
   int in_fraction = 0, has_digit_symbol = 0, last_was_fraction = 0;
+  int has_nine = 0, has_star = 0;
   info->length = 0;
   info->digit_positions = 0;
   info->fraction_positions = 0;
@@ -59,12 +61,29 @@ static void analyze_picture(const char *pic, int comma, int ideal,
       in_fraction = 1;
       continue;
     }
+    /* Scaling positions: leading ones stand for the first fraction
+     * digits, trailing ones for the last integer digits; neither prints. */
+    if (!ideal && c == 'P') {
+      if (info->digit_positions == 0)
+        in_fraction = 1;
+      ++info->digit_positions;
+      if (in_fraction) {
+        ++info->fraction_positions;
+        last_was_fraction = 1;
+      }
+      --info->blank_length;
+      continue;
+    }
     if (c == gs) {
       in_fraction = ideal ? in_fraction : 0;
       continue;
     }
     if (c == '9' || c == '*' || (ideal && c == 'X'))
       has_digit_symbol = 1;
+    if (c == '9' || (ideal && c == 'X'))
+      has_nine = 1;
+    if (c == '*')
+      has_star = 1;
     ++info->digit_positions;
     if (in_fraction) {
       ++info->fraction_positions;
@@ -80,6 +99,7 @@ static void analyze_picture(const char *pic, int comma, int ideal,
       --info->fraction_positions;
   }
   info->all_suppression = !has_digit_symbol;
+  info->all_star = has_star && !has_nine;
 }
 
 /* True when a digit string has a non-zero digit among its first `count`. */
@@ -111,6 +131,8 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
       ++ptr;
     } else if (c == 'V') {
       continue;
+    } else if (!ideal && c == 'P') {
+      ++ptr;
     } else if (c == 'B') {
       out[n++] = ' ';
     } else if (c == '0') {
@@ -223,6 +245,14 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
     const char *tail = negative && !zero ? info.credit : "  ";
     out[n++] = tail[0];
     out[n++] = tail[1];
+  }
+  /* A zero value in an all-asterisk picture: asterisks everywhere but at
+   * the decimal point. */
+  if (zero && info.all_star) {
+    char dp = comma ? ',' : '.';
+    for (int i = 0; i < n; ++i)
+      if (out[i] != dp)
+        out[i] = '*';
   }
   return n;
 }
