@@ -74,10 +74,8 @@ static void analyze_picture(const char *pic, int comma, int ideal,
       --info->blank_length;
       continue;
     }
-    if (c == gs) {
-      in_fraction = ideal ? in_fraction : 0;
+    if (c == gs)
       continue;
-    }
     if (c == '9' || c == '*' || (ideal && c == 'X'))
       has_digit_symbol = 1;
     if (c == '9' || (ideal && c == 'X'))
