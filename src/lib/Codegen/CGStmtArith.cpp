@@ -95,9 +95,9 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
     gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
 }
 
-// ROUNDED written for the receiver and the receiver numeric.
+// ROUNDED written for the receiver and the receiver numeric or edited.
 static bool roundsNumeric(RoundExpr *r) {
-  return r->second && r->first->getDataCategory() == DC_NUMERIC;
+  return r->second && isNumericOrEdited(r->first);
 }
 
 void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
@@ -241,7 +241,7 @@ static void emitCorresponding(CGStmtArith &gen, Statement *stmt,
     CGExpr d;
     Value *res = op == AET_ADD ? d.evaluateExprArithWithValue(op, srec, sv, r)
                                : d.evaluateExprArithWithValue(op, r, srec, sv);
-    bool round = receiving->second && r->getDataCategory() == DC_NUMERIC;
+    bool round = receiving->second && isNumericOrEdited(r);
     storeResult(gen, se, d, res, r, round);
   }
   gen.emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());

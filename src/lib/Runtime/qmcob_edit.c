@@ -272,8 +272,13 @@ QMCOB_EXPORT int qmcob_assign_string_to_numeric_edited(
   int zero = !has_nonzero(digits, len);
 
   if (check_size) {
-    /* Integer digits of the value brought to the target's scale. */
-    int excess = len - src_scale + target->scale - target->digit_num;
+    /* Integer digits of the value brought to the target's scale. The first
+     * currency symbol of the picture holds no digit, though the item's
+     * digit count includes it. */
+    int capacity = target->digit_num;
+    if (pic_str && (strchr(pic_str, '$') || strchr(pic_str, (char)0xA3)))
+      --capacity;
+    int excess = len - src_scale + target->scale - capacity;
     if (excess > len)
       excess = len;
     if (excess > 0 && has_nonzero(digits, excess))
