@@ -8,6 +8,7 @@
 
 #define EDIT_BUF 4096
 #define ZERO_MARK '\x01'
+#define BLANK_MARK '\x02'
 
 /* Result of the analysis of a picture. */
 typedef struct {
@@ -109,7 +110,7 @@ static int has_nonzero(const char *digits, int count) {
 }
 
 static int is_insertion(char c, char gs) {
-  return c == ZERO_MARK || c == '/' || c == gs;
+  return c == ZERO_MARK || c == BLANK_MARK || c == '/' || c == gs;
 }
 
 /* First pass: one character per symbol from the aligned digits. */
@@ -132,7 +133,7 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
     } else if (!ideal && c == 'P') {
       ++ptr;
     } else if (c == 'B') {
-      out[n++] = ' ';
+      out[n++] = BLANK_MARK;
     } else if (c == '0') {
       out[n++] = ZERO_MARK;
     } else if (c == '/' || c == gs) {
@@ -162,13 +163,29 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
   return n;
 }
 
-/* Second pass: floating symbols, suppression and sign resolution. */
-static void edit_second_pass(char *out, int n, int negative, int comma,
-                             int ideal) {
+/* Number of symbols of the picture that are `a` or `b`. */
+static int count_symbols(const picture_info *info, char a, char b) {
+  int k = 0;
+  for (int i = 0; i < info->length; ++i)
+    k += info->symbols[i] == a || info->symbols[i] == b;
+  return k;
+}
+
+/* Second pass: floating symbols, suppression and sign resolution. A single
+ * currency or sign symbol is fixed: it never moves over insertion
+ * characters. */
+static void edit_second_pass(const picture_info *info, char *out, int n,
+                             int negative, int comma, int ideal) {
   char gs = comma ? '.' : ',';
+  int float_currency =
+      ideal || count_symbols(info, '$', ideal ? '$' : (char)0xA3) > 1;
+  int float_sign = ideal || count_symbols(info, '+', '-') > 1;
   for (int i = 0; i < n; ++i) {
     char c = out[i];
     char f = i + 1 < n ? out[i + 1] : '\0';
+    if (((c == '$' || c == (char)0xA3) && !float_currency) ||
+        ((c == '+' || c == '-') && !float_sign))
+      f = '\0';
     switch (c) {
     case '(':
     case '$':
@@ -206,6 +223,9 @@ static void edit_second_pass(char *out, int n, int negative, int comma,
     case ZERO_MARK:
       out[i] = '0';
       break;
+    case BLANK_MARK:
+      out[i] = ' ';
+      break;
     default:
       break;
     }
@@ -238,7 +258,7 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
   aligned[np] = '\0';
 
   int n = edit_first_pass(&info, aligned, comma, ideal, out);
-  edit_second_pass(out, n, negative && !zero, comma, ideal);
+  edit_second_pass(&info, out, n, negative && !zero, comma, ideal);
   if (info.credit) {
     const char *tail = negative && !zero ? info.credit : "  ";
     out[n++] = tail[0];
