@@ -84,12 +84,12 @@ TEST(RuntimeString, UnstringStatement) {
     EXPECT_EQ(res, 0);
     EXPECT_EQ(r[0].data, "A ");
     EXPECT_EQ(r[1].data, "B ");
-    EXPECT_EQ(r[2].data, "**");
+    EXPECT_EQ(r[2].data, "  "); // an empty field blanks its receiver
     EXPECT_EQ(r[3].data, "C ");
     EXPECT_EQ(r[2].countOp.digit_num, 0);
     EXPECT_EQ(r[0].countOp.digit_num, 1);
-    EXPECT_EQ(r[0].delim, ",#");
-    EXPECT_EQ(r[3].delim, "##"); // no delimiter ended the last field
+    EXPECT_EQ(r[0].delim, ", ");
+    EXPECT_EQ(r[3].delim, "  "); // no delimiter ended the last field
     EXPECT_EQ(tally.digit_num, 4);
     EXPECT_EQ(ptr.digit_num, 7);
   }
@@ -114,18 +114,19 @@ TEST(RuntimeString, UnstringStatement) {
     EXPECT_EQ(b.data, "B  ");
   }
   {
-    // All-blank sending item: overflow at once, receivers untouched.
+    // An all-blank sending item is examined whole like any other: its one
+    // field takes the rest of the item.
     Receiver a(2, '*');
     qmcob_operand src = text("    "), comma = text(",");
     qmcob_operand ptr = binaryOp(INT32, 1, 2, 1), tally = binaryOp(INT32, 0, 2, 1);
     EXPECT_EQ(qmcob_unstring_stmt(&src, &ptr, &tally, 7, 1, 0, &comma, 1, &a.op,
                                   &a.delimOp, &a.countOp),
-              1);
-    EXPECT_EQ(a.data, "**");
-    EXPECT_EQ(a.delim, "##");
-    EXPECT_EQ(a.countOp.digit_num, 0);
-    EXPECT_EQ(ptr.digit_num, 1);
-    EXPECT_EQ(tally.digit_num, 0);
+              0);
+    EXPECT_EQ(a.data, "  ");
+    EXPECT_EQ(a.delim, "  ");
+    EXPECT_EQ(a.countOp.digit_num, 4);
+    EXPECT_EQ(ptr.digit_num, 5);
+    EXPECT_EQ(tally.digit_num, 1);
   }
   {
     Receiver a(2, '*');

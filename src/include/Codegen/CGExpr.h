@@ -205,6 +205,14 @@ public:
                                              llvm::Value *leftValue,
                                              CGExpr &right,
                                              llvm::Value *rightValue);
+  // The quotient left / right as a decimal number truncated to `scale`
+  // fraction digits (the quotient that DIVIDE's REMAINDER is taken from).
+  llvm::Value *evaluateQuotientAtScale(CGExpr &left, llvm::Value *leftValue,
+                                       CGExpr &right, llvm::Value *rightValue,
+                                       int scale);
+  llvm::Value *emitDecNumberDiv(ArithmeticExprType op, CGExpr &left,
+                                llvm::Value *leftValue, CGExpr &right,
+                                llvm::Value *rightValue);
   llvm::Value *evaluateExprArithBinaryDiv(ArithmeticExprType op, CGExpr &left,
                                           llvm::Value *leftValue,
                                           CGExpr &right,

@@ -265,7 +265,7 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
     return false;
   const unsigned pointMark = bit(decimalPointIsComma ? M_COMMA : M_DOT);
   unsigned marks = 0;
-  int size = 0, digits = 0, scale = 0;
+  int size = 0, digits = 0, scale = 0, scalingLen = 0;
   const size_t runCount = PictureElems.size();
   size_t index = 0;
   bool firstWasS = false;
@@ -295,6 +295,7 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
       scale += leadingP ? len : -len;
       ++PSize;
       size += len;
+      scalingLen += len;
       break;
     case PICTURE_S:
       size += len;
@@ -389,7 +390,8 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
     Category = DC_NUMERIC_EDITED;
   }
   Scale = scale;
-  Size = size;
+  // Scaling positions take no character position of an edited item.
+  Size = Category == DC_NUMERIC_EDITED ? size - scalingLen : size;
   DigitNum = digits;
   return true;
 }

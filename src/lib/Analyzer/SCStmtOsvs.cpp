@@ -34,9 +34,17 @@ bool SemanticChecker::semanticCheck(OnStatement &stmt) {
   // counter and rewrite are made once, so the counter name stays unique.
   if (!stmt.getAddStmt()) {
     DataDescription *counter = makeOnCounter(stmt);
+    // A program without WORKING-STORAGE (a nested one) gets the section,
+    // so that its counter is found and allocated like any other item.
     SourceUnit *unit = stmtcheck::currentUnit();
     DataDivision *data = unit ? unit->getDataDivision() : nullptr;
-    if (data && data->getWorkSectionSize() > 0)
+    if (unit && !data) {
+      data = new DataDivision(at(stmt));
+      unit->setDataDivision(data);
+    }
+    if (data && !data->getWorkSection())
+      data->setWorkSection(new DataDescList());
+    if (data)
       data->getWorkSection()->push_back(counter);
     auto *counterId = new DataIdentifierExpression(
         new Node(), new QualifiedWord(new Node(), new WordList{counter->getDataName()}),

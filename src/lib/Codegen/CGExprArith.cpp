@@ -342,6 +342,13 @@ Value *CGExpr::evaluateExprArithDecNumberDiv(ArithmeticExprType op,
   Storage = EVS_BIGNUM;
   EvaluateType = EVT_COMPUTED;
   quotientShape(*this, left, right);
+  return emitDecNumberDiv(op, left, leftValue, right, rightValue);
+}
+
+// The decimal division itself, at the shape already set on this record.
+Value *CGExpr::emitDecNumberDiv(ArithmeticExprType op, CGExpr &left,
+                                Value *leftValue, CGExpr &right,
+                                Value *rightValue) {
   Value *opCode = int32Temp(op);
   QmcobOperand *l = operandOf(left, leftValue);
   QmcobOperand *r = operandOf(right, rightValue);
@@ -350,6 +357,21 @@ Value *CGExpr::evaluateExprArithDecNumberDiv(ArithmeticExprType op,
       {opCode, l->getValue(), r->getValue(), scale});
   emitDivideZeroCheck(emitICmp(CmpInst::ICMP_EQ, rc, constI32(1)));
   return l->getBigNumVal();
+}
+
+Value *CGExpr::evaluateQuotientAtScale(CGExpr &left, Value *leftValue,
+                                       CGExpr &right, Value *rightValue,
+                                       int scale) {
+  leftValue = toDecNumber(left, leftValue);
+  rightValue = toDecNumber(right, rightValue);
+  Category = DC_NUMERIC;
+  Storage = EVS_BIGNUM;
+  EvaluateType = EVT_COMPUTED;
+  int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
+  int rd = static_cast<int>(right.getDigitNum()), rs = right.getScale();
+  Scale = scale;
+  DigitNum = static_cast<unsigned>(scale + std::max(ld - ls, rd - rs));
+  return emitDecNumberDiv(AET_DIV, left, leftValue, right, rightValue);
 }
 
 Value *CGExpr::evaluateExprArithMfScaleDiv(ArithmeticExprType, CGExpr &left,
@@ -432,6 +454,10 @@ void CGExpr::emitDivideZeroCheck(Value *isZero) {
   BasicBlock *onSize = cfg && cfg->getEndBlock() && cfg->getOnSizeBlock()
                            ? cfg->getOnSizeBlock()->getLLVMBlock()
                            : nullptr;
+  // With NOT ON SIZE ERROR alone a zero divisor is still a size error: the
+  // statement ends without its NOT ON SIZE ERROR phrase.
+  if (!onSize && cfg && cfg->getEndBlock() && cfg->getNotOnSizeBlock())
+    onSize = cfg->getEndBlock()->getLLVMBlock();
   BasicBlock *nonZero;
   if (onSize) {
     nonZero = BasicBlock::Create(ctx, "qmdummy_divide_non_zero", fn);

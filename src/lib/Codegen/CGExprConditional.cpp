@@ -620,6 +620,12 @@ Value *CGExprConditional::evaluateRelCondExprString(Expression *left,
     }
     CGExpr rec;
     rec.setIsEvalToString(true);
+    // ALL literal: the literal once, which the comparison repeats.
+    if (auto *fig = dyn_cast<FigurativeLiteralExpression>(e))
+      if (auto *lit = dyn_cast_or_null<NonNumericLiteralExpression>(
+              fig->getLiteral()))
+        if (fig->getFigurativeType() == FT_ALL && lit->getLength() > 0)
+          rec.setTargetStrlen(static_cast<unsigned>(lit->getLength()));
     Value *v = evalLoaded(rec, e);
     if (!v)
       return refuse("comparison operand without value");

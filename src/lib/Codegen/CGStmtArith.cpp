@@ -95,9 +95,9 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
     gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
 }
 
-// ROUNDED written for the receiver and the receiver numeric.
+// ROUNDED written for the receiver and the receiver numeric or edited.
 static bool roundsNumeric(RoundExpr *r) {
-  return r->second && r->first->getDataCategory() == DC_NUMERIC;
+  return r->second && isNumericOrEdited(r->first);
 }
 
 void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
@@ -241,7 +241,7 @@ static void emitCorresponding(CGStmtArith &gen, Statement *stmt,
     CGExpr d;
     Value *res = op == AET_ADD ? d.evaluateExprArithWithValue(op, srec, sv, r)
                                : d.evaluateExprArithWithValue(op, r, srec, sv);
-    bool round = receiving->second && r->getDataCategory() == DC_NUMERIC;
+    bool round = receiving->second && isNumericOrEdited(r);
     storeResult(gen, se, d, res, r, round);
   }
   gen.emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
@@ -322,7 +322,7 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
     quotient = arith(stmt, AET_DIV, dividend, p);
   }
   IdentifierExpression *remainder = stmt->getRemainderExpr();
-  CGExpr a, b, w;
+  CGExpr a, b;
   Value *av = nullptr, *bv = nullptr;
   if (remainder) {
     av = evalLoaded(a, dividend);
@@ -330,9 +330,10 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
     if (!av || !bv)
       return;
   }
-  // Quotient precision from the GIVING receivers; a ROUNDED receiver also
-  // gets the unrounded quotient at its own scale for the remainder.
+  // Quotient precision from the GIVING receivers; a ROUNDED receiver gets
+  // one more digit to round by.
   CGExpr c;
+  int remainderScale = 0;
   bool remainderQuotient = false;
   for (auto it = stmt->getGivingListBegin(); it != stmt->getGivingListEnd();
        ++it) {
@@ -342,12 +343,8 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
     if ((*it)->second) {
       c.setTargetScale(pic->getScale() + 1);
       c.setTargetDigitNum(pic->getDigitNum() + 1);
-      if (remainder) {
-        w = c;
-        w.setTargetScale(pic->getScale());
-        w.setTargetDigitNum(pic->getDigitNum());
-        remainderQuotient = true;
-      }
+      remainderQuotient = remainder != nullptr;
+      remainderScale = pic->getScale();
     } else {
       c.setTargetScale(pic->getScale());
       c.setTargetDigitNum(pic->getDigitNum());
@@ -356,21 +353,29 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
   Value *cv = evalLoaded(c, quotient);
   if (!cv)
     return;
-  Value *wv = remainderQuotient ? evalLoaded(w, quotient) : nullptr;
-  if (remainderQuotient && !wv)
-    return;
   for (auto it = stmt->getGivingListBegin(); it != stmt->getGivingListEnd();
        ++it)
     storeResult(*this, se, c, cv, (*it)->first, roundsNumeric(*it));
 
   if (remainder) {
+    // The remainder is taken from the quotient truncated to the GIVING
+    // receiver's scale: the receiver itself, or for a ROUNDED receiver the
+    // unrounded quotient recomputed at that scale.
     CGExpr m;
     Value *mv;
-    if (remainderQuotient)
+    if (remainderQuotient) {
+      CGExpr x, y, w;
+      Value *xv = evalLoaded(x, dividend);
+      Value *yv = xv ? evalLoaded(y, divisor) : nullptr;
+      Value *wv =
+          yv ? w.evaluateQuotientAtScale(x, xv, y, yv, remainderScale) : nullptr;
+      if (!wv)
+        return;
       mv = m.evaluateExprArith(AET_MUL, w, wv, b, bv, false);
-    else
+    } else {
       mv = m.evaluateExprArithWithValue(
           AET_MUL, (*stmt->getGivingListBegin())->first, b, bv);
+    }
     CGExpr n;
     Value *nv = n.evaluateExprArith(AET_SUB, a, av, m, mv, false);
     storeResult(*this, se, n, nv, remainder, false);

@@ -5,6 +5,7 @@
 #include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGStmtAlter.h"
 #include "Codegen/CGExpr.h"
 #include "QmAssert.h"
 
@@ -42,11 +43,16 @@ void CGStmtGoto::emitStmtGoto(GotoStatement *stmt) {
 }
 
 void CGStmtGoto::emitUnconditionalGoto(GotoStatement *stmt) {
-  if (stmt->getProcedureListSize() == 0) {
-    codegenInternalError("GO TO without a target (ALTER) is not supported");
+  BasicBlock *dest = stmt->getProcedureListSize()
+                         ? targetBlock(*stmt->getProcedureListBegin())
+                         : nullptr;
+  if (stmt->getProcedureListSize() && !dest) {
+    codegenInternalError("Cannot find GOTO Block, Unreachable");
     return;
   }
-  BasicBlock *dest = targetBlock(*stmt->getProcedureListBegin());
+  CGStmtAlter alter;
+  if (alter.emitAlterableGoto(stmt, dest))
+    return;
   if (!dest) {
     codegenInternalError("Cannot find GOTO Block, Unreachable");
     return;

@@ -359,8 +359,11 @@ void CGStmtMove::emitElemMove(Expression *source,
               rule == MR_GROUP) &&
              !dataSrc->getReferenceMod() &&
              srcItem->getUsageType() == USAGE_DISPLAY &&
-             srcItem->getPicture() && !srcItem->getPicture()->isSigned()) {
-    // Unsigned zoned digits move as the characters they are.
+             srcItem->getPicture() && !srcItem->getPicture()->isSigned() &&
+             (rule == MR_GROUP || srcItem->getPicture()->getScale() >= 0)) {
+    // Unsigned zoned digits move as the characters they are (into an
+    // elementary item only without scaling positions, whose zeros the
+    // value conversion supplies).
     value = record.getAddressOfExpr(source);
     record.setDataCategory(DC_ALPHANUMERIC);
     record.setStorageType(EVS_STRING);

@@ -383,8 +383,10 @@ static bool varyingPhrases(PerformStatement *stmt, BasicBlock *r,
 }
 
 // VARYING with the test before: every phrase is set up, then each phrase's
-// test either goes on to the next phrase or resets it and steps the phrase
-// before; the innermost step is the return block R.
+// test either goes on to the next phrase or steps the phrase before, resets
+// this one and the ones after it (from the stepped value, when they start
+// from it) and tests the phrase before again; the innermost step is the
+// return block R.
 void CGStmtPerform::emitPerformVaryingBefore(PerformStatement *stmt) {
   BasicBlock *r = returnBlock();
   BasicBlock *after = afterBlock();
@@ -396,7 +398,7 @@ void CGStmtPerform::emitPerformVaryingBefore(PerformStatement *stmt) {
     emitVaryingInit(ph);
   BasicBlock *c = createBlockAfter("qmdummy_perform_cond", currentBlock());
   emitBr(c);
-  BasicBlock *prevInc = nullptr;
+  BasicBlock *prevCond = nullptr;
   for (size_t k = 0; k < n; ++k) {
     BasicBlock *inc = k == n - 1 ? r : createBlockAfter("qmdummy_perform_inc",
                                                         nullptr);
@@ -410,13 +412,15 @@ void CGStmtPerform::emitPerformVaryingBefore(PerformStatement *stmt) {
       t->moveBefore(e);
       emitCondBranch(phrases[k]->getUntilCondition(), t, e);
       setCurrent(t);
-      emitVaryingInit(phrases[k]);
-      emitBr(prevInc);
+      emitVaryingIncrement(phrases[k - 1]);
+      for (size_t j = k; j < n; ++j)
+        emitVaryingInit(phrases[j]);
+      emitBr(prevCond);
     }
     setCurrent(inc);
     emitVaryingIncrement(phrases[k]);
     emitBr(c);
-    prevInc = inc;
+    prevCond = c;
     c = e;
     setCurrent(e);
   }

@@ -102,11 +102,56 @@ void CGStmtSearch::emitStmtSearch(SearchStatement *stmt) {
   }
 }
 
+// Adds 1 to a search index or VARYING item: an index in place, a numeric
+// item through the MOVE rules of the item.
+static void stepByOne(SearchStatement *stmt, IdentifierExpression *stepped) {
+  DataDescription *item = stepped->getDataDescription();
+  if (item && item->getDataCategory() == DC_INDEX) {
+    Value *slot = indexSlot(stepped);
+    if (!slot)
+      return;
+    Type *i32 = Type::getInt32Ty(getCtx());
+    Value *cur = emitLoad(i32, slot, item->getAlignBytes());
+    emitStore(BinaryOperator::Create(Instruction::Add, cur, constI32(1), "",
+                                     currentBlock()),
+              slot, 4);
+    return;
+  }
+  auto *sum = new ArithmeticExpression(
+      stmt, AET_ADD, new NumericLiteralExpression(stmt, "1"), stepped, false);
+  CGExpr expr;
+  Value *next = expr.evaluateExpr(sum);
+  if (next && expr.getEvaluateType() == 2)
+    next = expr.loadExpr(next, sum);
+  if (!next)
+    return;
+  CGStmtMove().assignElem(next, expr, stepped, MR_NONE);
+}
+
+// True when `ident` names one of the table's own INDEXED BY indexes.
+static bool isTableIndex(ClauseOccurs *occurs, IdentifierExpression *ident) {
+  if (!ident || !occurs->getIndexListSize())
+    return false;
+  for (auto it = occurs->getIndexListBegin(), e = occurs->getIndexListEnd();
+       it != e; ++it)
+    if ((*it)->getDataDescription() == ident->getDataDescription())
+      return true;
+  return false;
+}
+
 void CGStmtSearch::emitStmtSearchSerial(SearchStatement *stmt) {
   ClauseOccurs *occurs = tableOccurs(stmt);
-  IdentifierExpression *stepped = stmt->getVaryingIdentifier();
-  if (!stepped && occurs->getIndexListSize())
-    stepped = *occurs->getIndexListBegin();
+  // The table's first index is tested and stepped; a VARYING item that is
+  // not one of the table's indexes is stepped along with it, a VARYING index
+  // of the table takes its place.
+  IdentifierExpression *varying = stmt->getVaryingIdentifier();
+  IdentifierExpression *stepped =
+      occurs->getIndexListSize() ? *occurs->getIndexListBegin() : nullptr;
+  IdentifierExpression *alongside = nullptr;
+  if (varying && (!stepped || isTableIndex(occurs, varying)))
+    stepped = varying;
+  else
+    alongside = varying;
   CFGBlock *test = currentCFGBlock()->getThenBlock();
   CFGBlock *step = stmt->getIndexChangeBlock();
   if (!stepped || !test || !step || !test->getThenBlock()) {
@@ -127,27 +172,9 @@ void CGStmtSearch::emitStmtSearchSerial(SearchStatement *stmt) {
              test->getThenBlock()->getLLVMBlock(), llvmBlockOf(atEnd));
 
   setCurrent(step->getLLVMBlock());
-  DataDescription *item = stepped->getDataDescription();
-  if (item && item->getDataCategory() == DC_INDEX) {
-    Value *slot = indexSlot(stepped);
-    if (!slot)
-      return;
-    Type *i32 = Type::getInt32Ty(getCtx());
-    Value *cur = emitLoad(i32, slot, item->getAlignBytes());
-    emitStore(BinaryOperator::Create(Instruction::Add, cur, constI32(1), "",
-                                     currentBlock()),
-              slot, 4);
-  } else {
-    auto *sum = new ArithmeticExpression(
-        stmt, AET_ADD, new NumericLiteralExpression(stmt, "1"), stepped, false);
-    CGExpr expr;
-    Value *next = expr.evaluateExpr(sum);
-    if (next && expr.getEvaluateType() == 2)
-      next = expr.loadExpr(next, sum);
-    if (!next)
-      return;
-    CGStmtMove().assignElem(next, expr, stepped, MR_NONE);
-  }
+  stepByOne(stmt, stepped);
+  if (alongside && !hasCodegenError())
+    stepByOne(stmt, alongside);
   emitBr(test->getLLVMBlock());
 }
 

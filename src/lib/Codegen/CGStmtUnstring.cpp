@@ -3,15 +3,91 @@
 // DELIMITER IN and COUNT IN items; the counts come back in the descriptors.
 #include "Codegen/CGStmtUnstring.h"
 
+#include "AST/DescriptionData.h"
 #include "AST/StatementIO.h"
 #include "CGControlFlow.h"
 #include "CGStringArgs.h"
 #include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtMove.h"
+#include "Codegen/PredefVarPool.h"
 #include "Codegen/PredefinedVariables.h"
+
+#include "llvm/IR/DerivedTypes.h"
 
 using namespace llvm;
 
 namespace qmcob {
+
+namespace {
+
+// A receiver that the entry cannot fill by copying characters: justified,
+// numeric or edited. Its field goes to a work buffer and is then moved in
+// by the rules of MOVE.
+bool movedReceiver(IdentifierExpression *target) {
+  auto *ident = dyn_cast_or_null<DataIdentifierExpression>(target);
+  DataDescription *item = ident ? ident->getDataDescription() : nullptr;
+  if (!item || ident->getReferenceMod())
+    return false;
+  if (item->getJustified() && item->getJustified()->getIsRight())
+    return true;
+  switch (item->getDataCategory()) {
+  case DC_NUMERIC:
+  case DC_NUMERIC_EDITED:
+  case DC_ALPHANUMERIC_EDITED:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The work buffer of a moved receiver: as long as the sending item, so that
+// any field fits. The entry hands back the field's length in its digit
+// count, which stays -1 when the receiver gets no field.
+QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
+                              Value *&buffer) {
+  Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), length ? length : 1);
+  buffer = emitBitCast(emitEntryAlloca(ty, 1, "unstring_field"), i8PtrTy());
+  auto *op = dyn_cast<QmcobOperand>(
+      PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
+  QM_ASSERT(op, "argOp");
+  op->initialize();
+  op->setDataCategory(DC_ALPHANUMERIC);
+  op->setStorageType(EVS_STRING);
+  op->setStrlen(static_cast<int>(length));
+  op->setPtr(buffer);
+  op->setDigitNum(-1);
+  args.addValue(op->getValue(), op);
+  return op;
+}
+
+// MOVE of the field held in `buffer` (its length handed back in `op`) into
+// `target`, when the entry stored one.
+void moveField(QmcobOperand *op, Value *buffer, IdentifierExpression *target) {
+  Value *len = op->getDigitNum();
+  BasicBlock *move = createBlockAfter("qmdummy_unstring_move", currentBlock());
+  BasicBlock *done = createBlockAfter("qmdummy_unstring_moved", move);
+  emitCondBr(new ICmpInst(*currentBlock(), CmpInst::ICMP_SGE, len,
+                          constI32(0)),
+             move, done);
+  setCurrent(move);
+  CGExpr field;
+  field.setDataCategory(DC_ALPHANUMERIC);
+  field.setStorageType(EVS_STRING);
+  field.setStrlen(len);
+  CGStmtMove().assignElem(buffer, field, target, MR_NONE);
+  emitBr(done);
+  setCurrent(done);
+}
+
+// Length of the sending item's storage (its longest form).
+unsigned sendingLength(Expression *source) {
+  auto *ident = dyn_cast_or_null<DataIdentifierExpression>(source);
+  DataDescription *item = ident ? ident->getDataDescription() : nullptr;
+  return item ? static_cast<unsigned>(item->getAllocSize()) : 0;
+}
+
+} // namespace
 
 void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
   QM_ASSERT(stmt, "NULL Reference");
@@ -38,11 +114,25 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
     }
   args.addInt(k);
   std::vector<std::pair<QmcobOperand *, IdentifierExpression *>> counts;
+  struct Moved {
+    QmcobOperand *Op;
+    Value *Buffer;
+    IdentifierExpression *Target;
+  };
+  std::vector<Moved> moved;
+  unsigned fieldRoom = sendingLength(stmt->getSourceIdentifier());
   if (k)
     for (UnstrIntoListIt it = stmt->getIntoListBegin(),
                          e = stmt->getIntoListEnd();
          it != e; ++it) {
-      args.addOperand((*it)->getTargetIdentifier());
+      IdentifierExpression *target = (*it)->getTargetIdentifier();
+      if (fieldRoom && movedReceiver(target)) {
+        Value *buffer = nullptr;
+        QmcobOperand *op = addWorkReceiver(args, fieldRoom, buffer);
+        moved.push_back({op, buffer, target});
+      } else {
+        args.addOperand(target);
+      }
       args.addOperand((*it)->getDelimiter());
       IdentifierExpression *count = (*it)->getCountIdentifier();
       QmcobOperand *countOp = args.addOperand(count, true);
@@ -58,6 +148,8 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
     storeCount(pointerOp->getDigitNum(), pointer, false);
   for (auto &c : counts)
     storeCount(c.first->getDigitNum(), c.second, false);
+  for (const Moved &m : moved)
+    moveField(m.Op, m.Buffer, m.Target);
   emitOverflowBranch(overflow, stmt->getOverflowHandlerSize());
 }
 

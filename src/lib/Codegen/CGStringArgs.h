@@ -27,6 +27,11 @@ public:
   QmcobOperand *addOperand(Expression *e, bool load = false,
                            bool asValue = false);
   void addInt(int v);
+  // A descriptor built by the caller.
+  void addValue(llvm::Value *v, QmcobOperand *op) {
+    Args.push_back(v);
+    Ops.push_back(op);
+  }
 
   std::vector<llvm::Value *> &getArgs() { return Args; }
   QmcobOperand *operandAt(std::size_t position) const { return Ops[position]; }

@@ -66,12 +66,12 @@ QMCOB_EXPORT int qmcob_conv_ebcdic(char *buf, int size, int offset) {
 typedef struct {
   const unsigned char *data;
   int len;
-  int fig_len; /* bytes [0, fig_len) repeat data[0] */
+  int fig_len; /* bytes [0, fig_len) repeat the data (ALL "AB": ABAB...) */
 } work_area;
 
 static unsigned char area_byte(const work_area *w, int i) {
   if (i < w->fig_len)
-    return w->data[0];
+    return w->data[i % w->len];
   return i < w->len ? w->data[i] : 0;
 }
 

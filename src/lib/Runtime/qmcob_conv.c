@@ -62,6 +62,15 @@ QMCOB_EXPORT int _conv_decnumber_to_string(qmcob_operand *op1, char *buf) {
 
 /* Digit string of any value: binary values as zero-padded magnitudes,
  * decimal numbers likewise, floats in exponent form, addresses in decimal. */
+/* The zeros of the scaling positions (PICTURE P at the right) after the
+ * `n` digits of an integer value with a negative scale. */
+static int append_scaling_zeros(const qmcob_operand *op1, char *buf, int n) {
+  if (op1->scale >= 0)
+    return n;
+  memset(buf + n, '0', (size_t)-op1->scale);
+  return n - op1->scale;
+}
+
 QMCOB_EXPORT int qmcob_conv_to_string(qmcob_operand *op1, char *buf) {
   switch (op1->storage_type) {
   case INT8:
@@ -70,10 +79,10 @@ QMCOB_EXPORT int qmcob_conv_to_string(qmcob_operand *op1, char *buf) {
   case INT64: {
     int neg;
     put_digits(buf, _qmcob_binary_magnitude(op1, &neg), op1->digit_num);
-    return op1->digit_num;
+    return append_scaling_zeros(op1, buf, op1->digit_num);
   }
   case BIGNUM:
-    return _conv_decnumber_to_string(op1, buf);
+    return append_scaling_zeros(op1, buf, _conv_decnumber_to_string(op1, buf));
   case FLOAT:
     return fp_exponent_form((double)op1->data.f, 7, buf);
   case DOUBLE:

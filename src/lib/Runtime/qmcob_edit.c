@@ -8,6 +8,7 @@
 
 #define EDIT_BUF 4096
 #define ZERO_MARK '\x01'
+#define BLANK_MARK '\x02'
 
 /* Result of the analysis of a picture. */
 typedef struct {
@@ -16,6 +17,7 @@ typedef struct {
   int digit_positions;
   int fraction_positions;
   int all_suppression;
+  int all_star; /* every digit position is a check-protection '*' */
   const char *credit; /* "CR", "DB" or NULL */
   int blank_length;   /* field length when a zero value is all blanks */
 } picture_info;
@@ -26,6 +28,7 @@ static void analyze_picture(const char *pic, int comma, int ideal,
                             picture_info *info) {
   char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
   int in_fraction = 0, has_digit_symbol = 0, last_was_fraction = 0;
+  int has_nine = 0, has_star = 0;
   info->length = 0;
   info->digit_positions = 0;
   info->fraction_positions = 0;
@@ -59,12 +62,27 @@ static void analyze_picture(const char *pic, int comma, int ideal,
       in_fraction = 1;
       continue;
     }
-    if (c == gs) {
-      in_fraction = ideal ? in_fraction : 0;
+    /* Scaling positions: leading ones stand for the first fraction
+     * digits, trailing ones for the last integer digits; neither prints. */
+    if (!ideal && c == 'P') {
+      if (info->digit_positions == 0)
+        in_fraction = 1;
+      ++info->digit_positions;
+      if (in_fraction) {
+        ++info->fraction_positions;
+        last_was_fraction = 1;
+      }
+      --info->blank_length;
       continue;
     }
+    if (c == gs)
+      continue;
     if (c == '9' || c == '*' || (ideal && c == 'X'))
       has_digit_symbol = 1;
+    if (c == '9' || (ideal && c == 'X'))
+      has_nine = 1;
+    if (c == '*')
+      has_star = 1;
     ++info->digit_positions;
     if (in_fraction) {
       ++info->fraction_positions;
@@ -80,6 +98,7 @@ static void analyze_picture(const char *pic, int comma, int ideal,
       --info->fraction_positions;
   }
   info->all_suppression = !has_digit_symbol;
+  info->all_star = has_star && !has_nine;
 }
 
 /* True when a digit string has a non-zero digit among its first `count`. */
@@ -91,7 +110,7 @@ static int has_nonzero(const char *digits, int count) {
 }
 
 static int is_insertion(char c, char gs) {
-  return c == ZERO_MARK || c == '/' || c == gs;
+  return c == ZERO_MARK || c == BLANK_MARK || c == '/' || c == gs;
 }
 
 /* First pass: one character per symbol from the aligned digits. */
@@ -111,8 +130,10 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
       ++ptr;
     } else if (c == 'V') {
       continue;
+    } else if (!ideal && c == 'P') {
+      ++ptr;
     } else if (c == 'B') {
-      out[n++] = ' ';
+      out[n++] = BLANK_MARK;
     } else if (c == '0') {
       out[n++] = ZERO_MARK;
     } else if (c == '/' || c == gs) {
@@ -142,13 +163,29 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
   return n;
 }
 
-/* Second pass: floating symbols, suppression and sign resolution. */
-static void edit_second_pass(char *out, int n, int negative, int comma,
-                             int ideal) {
+/* Number of symbols of the picture that are `a` or `b`. */
+static int count_symbols(const picture_info *info, char a, char b) {
+  int k = 0;
+  for (int i = 0; i < info->length; ++i)
+    k += info->symbols[i] == a || info->symbols[i] == b;
+  return k;
+}
+
+/* Second pass: floating symbols, suppression and sign resolution. A single
+ * currency or sign symbol is fixed: it never moves over insertion
+ * characters. */
+static void edit_second_pass(const picture_info *info, char *out, int n,
+                             int negative, int comma, int ideal) {
   char gs = comma ? '.' : ',';
+  int float_currency =
+      ideal || count_symbols(info, '$', ideal ? '$' : (char)0xA3) > 1;
+  int float_sign = ideal || count_symbols(info, '+', '-') > 1;
   for (int i = 0; i < n; ++i) {
     char c = out[i];
     char f = i + 1 < n ? out[i + 1] : '\0';
+    if (((c == '$' || c == (char)0xA3) && !float_currency) ||
+        ((c == '+' || c == '-') && !float_sign))
+      f = '\0';
     switch (c) {
     case '(':
     case '$':
@@ -186,6 +223,9 @@ static void edit_second_pass(char *out, int n, int negative, int comma,
     case ZERO_MARK:
       out[i] = '0';
       break;
+    case BLANK_MARK:
+      out[i] = ' ';
+      break;
     default:
       break;
     }
@@ -218,11 +258,19 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
   aligned[np] = '\0';
 
   int n = edit_first_pass(&info, aligned, comma, ideal, out);
-  edit_second_pass(out, n, negative && !zero, comma, ideal);
+  edit_second_pass(&info, out, n, negative && !zero, comma, ideal);
   if (info.credit) {
     const char *tail = negative && !zero ? info.credit : "  ";
     out[n++] = tail[0];
     out[n++] = tail[1];
+  }
+  /* A zero value in an all-asterisk picture: asterisks everywhere but at
+   * the decimal point. */
+  if (zero && info.all_star) {
+    char dp = comma ? ',' : '.';
+    for (int i = 0; i < n; ++i)
+      if (out[i] != dp)
+        out[i] = '*';
   }
   return n;
 }
@@ -244,8 +292,13 @@ QMCOB_EXPORT int qmcob_assign_string_to_numeric_edited(
   int zero = !has_nonzero(digits, len);
 
   if (check_size) {
-    /* Integer digits of the value brought to the target's scale. */
-    int excess = len - src_scale + target->scale - target->digit_num;
+    /* Integer digits of the value brought to the target's scale. The first
+     * currency symbol of the picture holds no digit, though the item's
+     * digit count includes it. */
+    int capacity = target->digit_num;
+    if (pic_str && (strchr(pic_str, '$') || strchr(pic_str, (char)0xA3)))
+      --capacity;
+    int excess = len - src_scale + target->scale - capacity;
     if (excess > len)
       excess = len;
     if (excess > 0 && has_nonzero(digits, excess))

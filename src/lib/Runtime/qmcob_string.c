@@ -136,12 +136,14 @@ static int op_len(const qmcob_operand *op) {
   return op->str_len < 0 ? 0 : op->str_len;
 }
 
-/* Stores one field: left-aligned with blanks, or right-aligned with zeros
- * for a numeric item. */
+/* Stores one field (possibly empty): left-aligned with blanks, or
+ * right-aligned with zeros for a numeric item. The field's length goes to
+ * the target's digit count, where the caller of a work receiver reads it. */
 static void unstring_assign_into(qmcob_operand *target, const char *src,
                                  int size) {
   char *t = (char *)target->data.ptr;
   int len = op_len(target);
+  target->digit_num = size;
   if (target->data_category != DC_NUMERIC) {
     if (len > size) {
       memset(t, ' ', (size_t)len);
@@ -173,8 +175,10 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
                             qmcob_operand *tallying,
                             const delimiter_node *delims, int ndelims,
                             const target_node *targets, int ntargets) {
+  /* The whole sending item is examined, trailing blanks included. */
   cobol_string text;
-  get_cobol_string(&text, src);
+  text.string = (const char *)src->data.ptr;
+  text.len = op_len(src);
   int64_t pv = pointer ? pointer_value(pointer) : 0;
   int64_t offset = pv > 1 ? pv - 1 : 0;
   if (offset >= text.len) {
@@ -199,7 +203,7 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
       ++acted;
       set_count(t->count, 0);
       fill_spaces(t->delimiter);
-      offset += op_len(t->target);
+      offset += op_len(t->target) < remaining ? op_len(t->target) : remaining;
       remaining = text.len - offset;
       continue;
     }
@@ -217,19 +221,20 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
     if (!win) {
       unstring_assign_into(t->target, at, (int)remaining);
       set_count(t->count, (int)remaining);
-      int64_t tl = op_len(t->target);
-      offset += tl < remaining ? tl : remaining;
-      remaining = text.len - offset;
-      if (remaining <= 0)
-        offset = op_len(src);
+      fill_spaces(t->delimiter);
+      /* The rest of the sending item was examined for this receiver. */
+      offset = text.len;
+      remaining = 0;
       ended = 1;
       continue;
     }
-    if (win_pos > 0)
-      unstring_assign_into(t->target, at, (int)win_pos);
+    /* A delimiter at the very start gives an empty field, which still
+     * blanks (or zeroes) the receiver like a MOVE of nothing. */
+    unstring_assign_into(t->target, at, (int)win_pos);
     set_count(t->count, (int)win_pos);
     if (t->delimiter) {
       int n = win->len < op_len(t->delimiter) ? win->len : op_len(t->delimiter);
+      fill_spaces(t->delimiter);
       memcpy(t->delimiter->data.ptr, win->text, (size_t)n);
     }
     offset += win_pos + win->len;

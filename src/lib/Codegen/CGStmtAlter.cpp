@@ -1,0 +1,174 @@
+// ALTER and the alterable GO TO.
+//
+// Every paragraph that an ALTER of the program names gets an i32 variable
+// (internal to the module, zero at load): 0 means the GO TO's own target,
+// n > 0 the n-th distinct new target named by the program's ALTER
+// statements for that paragraph. ALTER stores the number; the GO TO
+// switches on it. The numbering comes from one scan of the program's blocks
+// in layout order, so the ALTER statements and the GO TO agree on it
+// whichever comes first.
+#include "Codegen/CGStmtAlter.h"
+
+#include "AST/AST.h"
+#include "CGControlFlow.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Module.h"
+
+using namespace llvm;
+
+namespace qmcob {
+
+namespace {
+
+// One new target of an altered paragraph: a section or a paragraph.
+struct AlterTarget {
+  Section *Sect;
+  Paragraph *Para;
+  bool operator==(const AlterTarget &o) const {
+    return Sect == o.Sect && Para == o.Para;
+  }
+};
+
+// The GO TO that forms the whole of `p`; null when `p` has another shape.
+GotoStatement *soleGoto(Paragraph *p) {
+  if (!p || p->getSentSize() != 1)
+    return nullptr;
+  Sentence *s = *p->getSentBegin();
+  if (!s || s->getStmtSize() != 1)
+    return nullptr;
+  return dyn_cast_or_null<GotoStatement>(*s->getStmtBegin());
+}
+
+// Calls `f(item)` for every checked item of every ALTER statement of the
+// current program, in block layout order.
+template <typename F> void forEachAlterItem(F f) {
+  CFGFunc *fn = getTop()->getCurrentCFGFunction();
+  if (!fn || !fn->getBody())
+    return;
+  CFGGraph *g = fn->getBody();
+  for (auto b = g->getBlockListBegin(), be = g->getBlockListEnd(); b != be;
+       ++b)
+    for (auto e = (*b)->getElemListBegin(), ee = (*b)->getElemListEnd();
+         e != ee; ++e) {
+      if ((*e)->getElemType() != CFGElem::ELEM_STMT)
+        continue;
+      auto *alter = dyn_cast_or_null<AlterStatement>((*e)->getStatement());
+      if (!alter || alter->getAlterListSize() == 0)
+        continue;
+      for (auto it = alter->getAlterListBegin(),
+                ie = alter->getAlterListEnd();
+           it != ie; ++it)
+        if (*it && (*it)->getSrcParagraph())
+          f(*it);
+    }
+}
+
+// The distinct new targets that the program's ALTERs give paragraph `p`,
+// numbered from 1 by their position.
+std::vector<AlterTarget> alterTargets(Paragraph *p) {
+  std::vector<AlterTarget> out;
+  forEachAlterItem([&](AlterItem *item) {
+    if (item->getSrcParagraph() != p)
+      return;
+    AlterTarget t{item->getDstSection(),
+                  item->getDstSection() ? nullptr : item->getDstParagraph()};
+    for (const AlterTarget &have : out)
+      if (have == t)
+        return;
+    out.push_back(t);
+  });
+  return out;
+}
+
+// The altered paragraph whose sole statement is `stmt`; null when no ALTER
+// of the program names one.
+Paragraph *alteredParagraphOf(GotoStatement *stmt) {
+  Paragraph *found = nullptr;
+  forEachAlterItem([&](AlterItem *item) {
+    if (!found && soleGoto(item->getSrcParagraph()) == stmt)
+      found = item->getSrcParagraph();
+  });
+  return found;
+}
+
+// The variable holding the current target number of altered paragraph `p`.
+GlobalVariable *alterSlot(Paragraph *p) {
+  Function *fn = getTop()->getCurrentFunction();
+  QM_ASSERT(fn, "no current function");
+  std::string name = "qmalter_" + fn->getName().str() + "_" +
+                     (p->getParagraphName()
+                          ? p->getParagraphName()->getWordData()
+                          : std::string()) +
+                     "_" + std::to_string(p->getBeginLineNo());
+  Module *m = fn->getParent();
+  if (GlobalVariable *gv = m->getNamedGlobal(name))
+    return gv;
+  Type *i32 = Type::getInt32Ty(getCtx());
+  return createGlobal(i32, GlobalValue::InternalLinkage,
+                      ConstantInt::get(i32, 0), name, 4);
+}
+
+BasicBlock *startBlockOf(const AlterTarget &t) {
+  CFGBlock *start = t.Sect ? t.Sect->getStartBlock()
+                           : (t.Para ? t.Para->getStartBlock() : nullptr);
+  return llvmBlockOf(start);
+}
+
+} // namespace
+
+void CGStmtAlter::emitStmtAlter(AlterStatement *stmt) {
+  QM_ASSERT(stmt, "NULL Reference");
+  if (stmt->getAlterListSize() == 0)
+    return;
+  for (auto it = stmt->getAlterListBegin(), e = stmt->getAlterListEnd();
+       it != e; ++it) {
+    AlterItem *item = *it;
+    if (!item || !item->getSrcParagraph())
+      continue;
+    Paragraph *p = item->getSrcParagraph();
+    std::vector<AlterTarget> targets = alterTargets(p);
+    AlterTarget t{item->getDstSection(),
+                  item->getDstSection() ? nullptr : item->getDstParagraph()};
+    size_t n = 0;
+    while (n < targets.size() && !(targets[n] == t))
+      ++n;
+    QM_ASSERT(n < targets.size(), "ALTER target not numbered");
+    emitStore(constI32(static_cast<std::int64_t>(n) + 1), alterSlot(p), 4);
+  }
+}
+
+bool CGStmtAlter::emitAlterableGoto(GotoStatement *stmt, BasicBlock *original) {
+  Paragraph *p = alteredParagraphOf(stmt);
+  if (!p)
+    return false;
+  // An unaltered GO TO without a target goes on with the next statement.
+  BasicBlock *fallback = original;
+  if (!fallback) {
+    fallback = llvmBlockOf(currentCFGBlock()->getSuccessorBlock());
+    if (!fallback) {
+      codegenInternalError("Cannot find GOTO Block, Unreachable");
+      return true;
+    }
+  }
+  std::vector<AlterTarget> targets = alterTargets(p);
+  std::vector<BasicBlock *> dests;
+  for (const AlterTarget &t : targets) {
+    BasicBlock *d = startBlockOf(t);
+    if (!d) {
+      codegenInternalError("Unreachable");
+      return true;
+    }
+    dests.push_back(d);
+  }
+  Value *which = emitLoad(Type::getInt32Ty(getCtx()), alterSlot(p), 4);
+  SwitchInst *sw = SwitchInst::Create(
+      which, fallback, static_cast<unsigned>(dests.size()), currentBlock());
+  for (size_t i = 0; i < dests.size(); ++i)
+    sw->addCase(cast<ConstantInt>(constI32(static_cast<int>(i) + 1)),
+                dests[i]);
+  return true;
+}
+
+} // namespace qmcob
