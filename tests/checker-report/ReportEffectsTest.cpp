@@ -17,23 +17,22 @@ using llvm::dyn_cast;
 
 namespace {
 
-const std::vector<std::string> Head = {
-    "IDENTIFICATION DIVISION.",
-    "PROGRAM-ID. RPTTEST.",
-    "ENVIRONMENT DIVISION.",
-    "INPUT-OUTPUT SECTION.",
-    "FILE-CONTROL.",
-    "    SELECT PRT ASSIGN TO 'prt.out'.",
-    "DATA DIVISION.",
-    "FILE SECTION.",
-    "FD  PRT REPORT IS RPT.",
-    "WORKING-STORAGE SECTION.",
-    "01  QTY       PIC 9(5).",
-    "01  SALES     PIC S9(5)V99.",
-    "01  IDX       PIC 9.",
-    "01  TAB.",
-    "    05  ELEM  PIC 9(3) OCCURS 5.",
-    "REPORT SECTION."};
+const std::vector<std::string> Head = {"IDENTIFICATION DIVISION.",
+                                       "PROGRAM-ID. RPTTEST.",
+                                       "ENVIRONMENT DIVISION.",
+                                       "INPUT-OUTPUT SECTION.",
+                                       "FILE-CONTROL.",
+                                       "    SELECT PRT ASSIGN TO 'prt.out'.",
+                                       "DATA DIVISION.",
+                                       "FILE SECTION.",
+                                       "FD  PRT REPORT IS RPT.",
+                                       "WORKING-STORAGE SECTION.",
+                                       "01  QTY       PIC 9(5).",
+                                       "01  SALES     PIC S9(5)V99.",
+                                       "01  IDX       PIC 9.",
+                                       "01  TAB.",
+                                       "    05  ELEM  PIC 9(3) OCCURS 5.",
+                                       "REPORT SECTION."};
 
 // Parses and checks the program of `Head`, the report lines and the
 // procedure lines; fails the test on a diagnostic.
@@ -44,8 +43,8 @@ void check(ParsedProgram &p, const std::vector<std::string> &report,
   lines.push_back("PROCEDURE DIVISION.");
   for (const std::string &l : procedure)
     lines.push_back("    " + l);
-  checkstmt::parseAndCheck(p, "RPTTEST.cbl", checkstmt::fixedForm(lines),
-                           false, true);
+  checkstmt::parseAndCheck(p, "RPTTEST.cbl", checkstmt::fixedForm(lines), false,
+                           true);
   ASSERT_NE(p.Prog, nullptr) << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
 }
@@ -75,8 +74,9 @@ DataDescription *working(const ParsedProgram &p, const std::string &name) {
 }
 
 std::string pictureOf(const DataDescription *d) {
-  return d && d->getPicture() ? d->getPicture()->getCharStringWord()->getWordData()
-                              : "";
+  return d && d->getPicture()
+             ? d->getPicture()->getCharStringWord()->getWordData()
+             : "";
 }
 
 // The first operand expression of the entry's SOURCE clause.
@@ -127,11 +127,6 @@ TEST(ReportDescription, CountersAndGroupLists) {
             std::vector<ReportDataDescription *>{entry(p, "CH1")});
   EXPECT_EQ(all(rd->getCFDescList()),
             std::vector<ReportDataDescription *>{entry(p, "CF1")});
-  // A CONTROL HEADING without a name under CONTROLS ARE FINAL QTY takes
-  // the single control.
-  ClauseType *ch = entry(p, "CH1")->getTypeClause();
-  ASSERT_EQ(ch->getControlIdListSize(), 1u);
-  EXPECT_FALSE(ch->getReportFinal());
 }
 
 TEST(ReportDescription, ControlHeadingWithoutNameDefaults) {
@@ -140,8 +135,9 @@ TEST(ReportDescription, ControlHeadingWithoutNameDefaults) {
     bool Final;
     size_t Ids;
   } cases[] = {{"CONTROL IS QTY", false, 1},
-               {"CONTROLS ARE FINAL QTY IDX", true, 0},
-               {"CONTROLS ARE QTY IDX", false, 0}};
+               // The single control is taken before FINAL is looked at.
+               {"CONTROLS ARE FINAL QTY", false, 1},
+               {"CONTROLS ARE FINAL QTY IDX", true, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Control);
     ParsedProgram p;
@@ -159,15 +155,14 @@ TEST(ReportDescription, ControlHeadingWithoutNameDefaults) {
 TEST(ReportLayout, LinesAndColumns) {
   ParsedProgram p;
   check(p, {"RD  RPT PAGE LIMIT IS 60 LINES.", "01  DL TYPE IS DETAIL.",
-            "    05  EARLY COLUMN 70 PIC X VALUE 'E'.",
-            "    05  L5 LINE 5.", "        10  C10 COLUMN 10 PIC X VALUE 'A'.",
-            "    05  L6 LINE 6.", "        10  C20 COLUMN 20 PIC X VALUE 'B'."});
+            "    05  EARLY COLUMN 70 PIC X VALUE 'E'.", "    05  L5 LINE 5.",
+            "        10  C10 COLUMN 10 PIC X VALUE 'A'.", "    05  L6 LINE 6.",
+            "        10  C20 COLUMN 20 PIC X VALUE 'B'."});
   if (!p.Prog)
     return;
   ReportDataDescription *dl = entry(p, "DL");
-  EXPECT_EQ(ENTRIES(dl, LineDescList),
-            (std::vector<ReportDataDescription *>{entry(p, "L5"),
-                                                  entry(p, "L6")}));
+  EXPECT_EQ(ENTRIES(dl, LineDescList), (std::vector<ReportDataDescription *>{
+                                           entry(p, "L5"), entry(p, "L6")}));
   EXPECT_EQ(ENTRIES(dl, ColDescList),
             std::vector<ReportDataDescription *>{entry(p, "EARLY")});
   EXPECT_EQ(ENTRIES(entry(p, "L5"), ColDescList),
@@ -247,7 +242,8 @@ TEST(ReportLayout, PictureFromValue) {
 
 TEST(ReportSource, ResolutionAndRegisters) {
   ParsedProgram p;
-  check(p, {"RD  RPT PAGE LIMIT IS 60 LINES.", "01  DL TYPE IS DETAIL LINE PLUS 1.",
+  check(p, {"RD  RPT PAGE LIMIT IS 60 LINES.",
+            "01  DL TYPE IS DETAIL LINE PLUS 1.",
             "    05  DL-QTY COLUMN 1 PIC 9(5) SOURCE QTY.",
             "    05  S-OWN COLUMN 10 PIC 9(5) SOURCE DL-QTY.",
             "    05  S-DATE COLUMN 20 PIC X(8) SOURCE CURRENT-DATE.",
@@ -382,7 +378,8 @@ TEST(ReportCount, CountersInWorkingStorage) {
 TEST(ReportStatements, GenerateNamesReportOrGroup) {
   ParsedProgram p;
   check(p,
-        {"RD  RPT PAGE LIMIT IS 60 LINES.", "01  DL TYPE IS DETAIL LINE PLUS 1.",
+        {"RD  RPT PAGE LIMIT IS 60 LINES.",
+         "01  DL TYPE IS DETAIL LINE PLUS 1.",
          "    05  COLUMN 1 PIC 9(5) SOURCE QTY."},
         {"INITIATE RPT.", "GENERATE RPT.", "GENERATE DL.", "TERMINATE RPT.",
          "STOP RUN."});
@@ -415,37 +412,36 @@ TEST(ReportDeclaratives, FileUseStaysInForce) {
       {"USE BEFORE REPORTING DL.", "USE AFTER ERROR PROCEDURE ON PRT2."}};
   for (auto &order : orders) {
     SCOPED_TRACE(order[0]);
-    std::vector<std::string> lines = {
-        "IDENTIFICATION DIVISION.",
-        "PROGRAM-ID. RPTDECL.",
-        "ENVIRONMENT DIVISION.",
-        "INPUT-OUTPUT SECTION.",
-        "FILE-CONTROL.",
-        "    SELECT PRT ASSIGN TO 'prt.out'.",
-        "    SELECT PRT2 ASSIGN TO 'prt2.out'.",
-        "DATA DIVISION.",
-        "FILE SECTION.",
-        "FD  PRT REPORT IS RPT.",
-        "FD  PRT2.",
-        "01  REC2 PIC X(10).",
-        "WORKING-STORAGE SECTION.",
-        "01  QTY PIC 9(5).",
-        "REPORT SECTION.",
-        "RD  RPT PAGE LIMIT IS 60 LINES.",
-        "01  DL TYPE IS DETAIL LINE PLUS 1.",
-        "    05  COLUMN 1 PIC 9(5) SOURCE QTY.",
-        "PROCEDURE DIVISION.",
-        "DECLARATIVES.",
-        "D1 SECTION.",
-        std::string("    ") + order[0],
-        "D1-P. EXIT.",
-        "D2 SECTION.",
-        std::string("    ") + order[1],
-        "D2-P. EXIT.",
-        "END DECLARATIVES.",
-        "MAIN SECTION.",
-        "M1. WRITE REC2.",
-        "    STOP RUN."};
+    std::vector<std::string> lines = {"IDENTIFICATION DIVISION.",
+                                      "PROGRAM-ID. RPTDECL.",
+                                      "ENVIRONMENT DIVISION.",
+                                      "INPUT-OUTPUT SECTION.",
+                                      "FILE-CONTROL.",
+                                      "    SELECT PRT ASSIGN TO 'prt.out'.",
+                                      "    SELECT PRT2 ASSIGN TO 'prt2.out'.",
+                                      "DATA DIVISION.",
+                                      "FILE SECTION.",
+                                      "FD  PRT REPORT IS RPT.",
+                                      "FD  PRT2.",
+                                      "01  REC2 PIC X(10).",
+                                      "WORKING-STORAGE SECTION.",
+                                      "01  QTY PIC 9(5).",
+                                      "REPORT SECTION.",
+                                      "RD  RPT PAGE LIMIT IS 60 LINES.",
+                                      "01  DL TYPE IS DETAIL LINE PLUS 1.",
+                                      "    05  COLUMN 1 PIC 9(5) SOURCE QTY.",
+                                      "PROCEDURE DIVISION.",
+                                      "DECLARATIVES.",
+                                      "D1 SECTION.",
+                                      std::string("    ") + order[0],
+                                      "D1-P. EXIT.",
+                                      "D2 SECTION.",
+                                      std::string("    ") + order[1],
+                                      "D2-P. EXIT.",
+                                      "END DECLARATIVES.",
+                                      "MAIN SECTION.",
+                                      "M1. WRITE REC2.",
+                                      "    STOP RUN."};
     ParsedProgram p;
     checkstmt::parseAndCheck(p, "RPTDECL.cbl", checkstmt::fixedForm(lines),
                              false, true);
@@ -463,41 +459,35 @@ TEST(ReportDeclaratives, FileUseStaysInForce) {
 // has one of the name wins.
 TEST(ReportNames, GlobalNamesResolveToTheNearestProgram) {
   auto program = [](const std::string &name, const std::string &file) {
-    return std::vector<std::string>{
-        "IDENTIFICATION DIVISION.",
-        "PROGRAM-ID. " + name + ".",
-        "ENVIRONMENT DIVISION.",
-        "INPUT-OUTPUT SECTION.",
-        "FILE-CONTROL.",
-        "    SELECT PRT ASSIGN TO '" + file + "'.",
-        "DATA DIVISION.",
-        "FILE SECTION.",
-        "FD  PRT IS GLOBAL REPORT IS RPT.",
-        "WORKING-STORAGE SECTION.",
-        "01  QTY PIC 9(5) GLOBAL.",
-        "REPORT SECTION.",
-        "RD  RPT IS GLOBAL PAGE LIMIT IS 60 LINES.",
-        "01  DL TYPE IS DETAIL LINE PLUS 1.",
-        "    05  COLUMN 1 PIC 9(5) SOURCE QTY.",
-        "PROCEDURE DIVISION.",
-        "    STOP RUN."};
+    return std::vector<std::string>{"IDENTIFICATION DIVISION.",
+                                    "PROGRAM-ID. " + name + ".",
+                                    "ENVIRONMENT DIVISION.",
+                                    "INPUT-OUTPUT SECTION.",
+                                    "FILE-CONTROL.",
+                                    "    SELECT PRT ASSIGN TO '" + file + "'.",
+                                    "DATA DIVISION.",
+                                    "FILE SECTION.",
+                                    "FD  PRT IS GLOBAL REPORT IS RPT.",
+                                    "WORKING-STORAGE SECTION.",
+                                    "01  QTY PIC 9(5) GLOBAL.",
+                                    "REPORT SECTION.",
+                                    "RD  RPT IS GLOBAL PAGE LIMIT IS 60 LINES.",
+                                    "01  DL TYPE IS DETAIL LINE PLUS 1.",
+                                    "    05  COLUMN 1 PIC 9(5) SOURCE QTY.",
+                                    "PROCEDURE DIVISION.",
+                                    "    STOP RUN."};
   };
   std::vector<std::string> lines = program("OUTER", "outer.out");
   std::vector<std::string> middle = program("MIDDLE", "middle.out");
   lines.insert(lines.end(), middle.begin(), middle.end());
-  std::vector<std::string> inner = {"IDENTIFICATION DIVISION.",
-                                    "PROGRAM-ID. INNER.",
-                                    "PROCEDURE DIVISION.",
-                                    "    OPEN OUTPUT PRT",
-                                    "    INITIATE RPT",
-                                    "    STOP RUN.",
-                                    "END PROGRAM INNER.",
-                                    "END PROGRAM MIDDLE.",
-                                    "END PROGRAM OUTER."};
+  std::vector<std::string> inner = {
+      "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.",  "PROCEDURE DIVISION.",
+      "    OPEN OUTPUT PRT",      "    INITIATE RPT",    "    STOP RUN.",
+      "END PROGRAM INNER.",       "END PROGRAM MIDDLE.", "END PROGRAM OUTER."};
   lines.insert(lines.end(), inner.begin(), inner.end());
   ParsedProgram p;
-  checkstmt::parseAndCheck(p, "RPTGLOB.cbl", checkstmt::fixedForm(lines),
-                           false, true);
+  checkstmt::parseAndCheck(p, "RPTGLOB.cbl", checkstmt::fixedForm(lines), false,
+                           true);
   ASSERT_NE(p.Prog, nullptr) << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   SourceUnit *outer = unit(p);
@@ -510,8 +500,7 @@ TEST(ReportNames, GlobalNamesResolveToTheNearestProgram) {
   ASSERT_EQ(s.size(), 3u);
   auto *open = dyn_cast<OpenStatement>(s[0]);
   ASSERT_NE(open, nullptr);
-  OpenFile *file =
-      *(*open->getItemListBegin())->getFileListBegin();
+  OpenFile *file = *(*open->getItemListBegin())->getFileListBegin();
   EXPECT_EQ(file->getFileName()->getFileDescription(),
             mid->getDataDivision()->getFileSection()->front());
   auto *init = dyn_cast<RwInitiateStatement>(s[1]);

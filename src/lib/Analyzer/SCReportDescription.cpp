@@ -106,8 +106,8 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
 
 bool SemanticChecker::checkControlClause(ReportDescription &rd) {
   bool ok = true;
-  for (IdentifierExpression *id : QMCOB_LIST_OF(*rd.getControlClause(),
-                                                ControlIdList))
+  for (IdentifierExpression *id :
+       QMCOB_LIST_OF(*rd.getControlClause(), ControlIdList))
     if (id)
       ok &= semanticCheck(*id);
   return ok;
@@ -199,8 +199,9 @@ bool SemanticChecker::checkTypeClause(ReportDataDescription &e) {
     size_t ids = control ? control->getControlIdListSize() : 0;
     if (ids == 1)
       type->addControlId(*control->getControlIdListBegin());
-    else if (control && (ids == 0 || control->getControlOption() == RCT_REPORT ||
-                         control->getControlOption() == RCT_FINAL))
+    else if (control &&
+             (ids == 0 || control->getControlOption() == RCT_REPORT ||
+              control->getControlOption() == RCT_FINAL))
       type->setReportFinal(true);
   }
   for (IdentifierExpression *id : QMCOB_LIST_OF(*type, ControlIdList))
@@ -265,9 +266,9 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
             errorHandler.PushError(ERR_4000, value);
             return false;
           }
-          auto *one = new ClauseValue(
-              value, new PhraseValList{nth<PhraseValue *>(
-                         n - 1, value->getPhraseValBegin())});
+          auto *one =
+              new ClauseValue(value, new PhraseValList{nth<PhraseValue *>(
+                                         n - 1, value->getPhraseValBegin())});
           item->setReportValueClause(new ClauseReportValue(one));
         } else if (ClauseSource *source = s->getSourceClause()) {
           if (source->getSourceExprListSize() != k) {
@@ -275,8 +276,8 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
             return false;
           }
           auto *one = new ClauseSource(source);
-          one->addSourceExpr(nth<SourceClauseExpr *>(
-              n - 1, source->getSourceExprListBegin()));
+          one->addSourceExpr(
+              nth<SourceClauseExpr *>(n - 1, source->getSourceExprListBegin()));
           one->setRounded(source->getRounded());
           item->setSourceClause(one);
         }
@@ -508,8 +509,7 @@ bool SemanticChecker::checkSourceClause(ReportDataDescription &e) {
     addReportDataDescToUsedInDecl(&e, d);
     currentRD = nullptr;
     ClauseType *type = root->getTypeClause();
-    if (d->getDataDescription() && type &&
-        type->getTypeOption() == RTO_DETAIL)
+    if (d->getDataDescription() && type && type->getTypeOption() == RTO_DETAIL)
       d->getDataDescription()->addGenDE(root);
   }
   return true;

@@ -16,8 +16,8 @@ bool checkReportNames(SemanticChecker &sc, size_t n, It it) {
     if (!report || sc.semanticCheck(*report))
       continue;
     Word *name = report->getReportName();
-    sc.getErrorHandler().PushError(
-        ERR_3312, report, name ? name->getWordData().c_str() : "");
+    sc.getErrorHandler().PushError(ERR_3312, report,
+                                   name ? name->getWordData().c_str() : "");
     ok = false;
   }
   return ok;
@@ -32,8 +32,7 @@ bool SemanticChecker::semanticCheck(RwInitiateStatement &stmt) {
 
 bool SemanticChecker::semanticCheck(RwTerminateStatement &stmt) {
   size_t n = stmt.getTerminateNameListSize();
-  return n == 0 ||
-         checkReportNames(*this, n, stmt.getTerminateNameListBegin());
+  return n == 0 || checkReportNames(*this, n, stmt.getTerminateNameListBegin());
 }
 
 bool SemanticChecker::semanticCheck(RwSuppressStatement &) { return true; }
