@@ -440,8 +440,8 @@ bool SemanticChecker::checkSourceDataIdent(DataDescription *base,
     return false;
   DataDescList found;
   rd->findRecordByName(&found, name);
-  if (d.getQualifiedWord()->getNamesSize() != 1 || found.size() != 1 ||
-      found.front()->getType() != DESC_REPORT)
+  if (!d.getQualifiedWord() || d.getQualifiedWord()->getNamesSize() != 1 ||
+      found.size() != 1 || found.front()->getType() != DESC_REPORT)
     return false;
   auto *item = static_cast<ReportDataDescription *>(found.front());
   if (item->getLineClause() || item->isGroupItem() || item->getTypeClause() ||
