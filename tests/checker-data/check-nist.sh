@@ -5,9 +5,20 @@
 # 3496, 3515, 3575 and 3576; the statement checks have tests of their own).
 # A program that does not parse or convert is passed over (and named).
 # Programs named in ccvs-known.txt beside this script are passed over.
-# usage: check-nist.sh CHECKER_TOOL NIST_DIR PREFIX...
+# Options: --enable-rw is passed to checker_tool; --all-errors makes every
+# error count; --known FILE names the programs to pass over instead.
+# usage: check-nist.sh [OPTION...] CHECKER_TOOL NIST_DIR PREFIX...
 known=$(dirname "$0")/ccvs-known.txt
 rows=' error (31[0-9][0-9]|32[0-9][0-9]|3340|3496|3515|3575|3576) '
+toolopts=
+while :; do
+  case $1 in
+    --enable-rw) toolopts="$toolopts $1"; shift ;;
+    --all-errors) rows=' error [0-9]+ '; shift ;;
+    --known) known=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 tool=$1
 nist=$2
 shift 2
@@ -26,7 +37,7 @@ for prefix in "$@"; do
       continue
     fi
     "$nist/prep" "$src" "$work/$name" >/dev/null 2>&1 || continue
-    out=$(cd "$work" && "$tool" "$name" 2>&1)
+    out=$(cd "$work" && "$tool" $toolopts "$name" 2>&1)
     rc=$?
     if [ $rc -eq 77 ]; then
       echo "not parsed, passed over: $name"

@@ -1,6 +1,7 @@
 // Parses, converts and checks a COBOL source given as text.
 #include "ParsedProgram.h"
 
+#include "AST/CompileOption.h"
 #include "Analyzer/SemanticChecker.h"
 #include "Analyzer/TopLevel.h"
 #include "ConvertAST.h"
@@ -84,7 +85,7 @@ std::string fixedForm(const std::vector<std::string> &lines) {
 }
 
 void parseAndCheck(ParsedProgram &out, const std::string &name,
-                   const std::string &text, bool classic) {
+                   const std::string &text, bool classic, bool reportWriter) {
   std::string path = std::string(P_tmpdir) + "/" + name;
   {
     std::ofstream f(path);
@@ -93,6 +94,8 @@ void parseAndCheck(ParsedProgram &out, const std::string &name,
   TopLevel::getTopLevelInstance(path);
   auto *factory = new tarpan::TarpanFactory(); // the tree outlives the test
   factory->setClassicCobol(classic);
+  factory->setReportWriter(reportWriter);
+  CompileOption::getCompileOptionInstance()->setOptionEnableRw(reportWriter);
   if (factory->createParseTree(path) != 0 || !factory->getProgram())
     return;
   auto *converter = new tarpan::ConvertAST();

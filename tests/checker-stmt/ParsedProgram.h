@@ -30,9 +30,11 @@ struct ParsedProgram {
 std::string fixedForm(const std::vector<std::string> &lines);
 
 // Parses and converts `text` as the file `name`, then checks it; with
-// `classic` the OS/VS statements are parsed.
+// `classic` the OS/VS statements are parsed, with `reportWriter` the
+// report writer's sections and statements.
 void parseAndCheck(ParsedProgram &out, const std::string &name,
-                   const std::string &text, bool classic = false);
+                   const std::string &text, bool classic = false,
+                   bool reportWriter = false);
 
 } // namespace checkstmt
 

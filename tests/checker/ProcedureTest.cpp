@@ -322,7 +322,9 @@ TEST(Procedure, ReportDeclarativesAreNumberedAndListed) {
                                      u.Proc->getRptDeclEnd());
   EXPECT_EQ(base, (std::vector<Declaratives *>{io, plain}));
   EXPECT_EQ(report, (std::vector<Declaratives *>{r1, r2, plain}));
-  EXPECT_FALSE(checker.getIsDeclaratives());
+  // The report declaratives leave the file USE procedure before them in
+  // force.
+  EXPECT_TRUE(checker.getIsDeclaratives());
   EXPECT_EQ(checker.getCurrentRD(), nullptr);
 }
 

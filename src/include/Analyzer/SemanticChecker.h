@@ -10,6 +10,7 @@
 #include "Analyzer/QmcobErrorHandler.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace qmcob {

@@ -115,8 +115,13 @@ bool SemanticChecker::semanticCheck(Returning &returning) {
 bool SemanticChecker::semanticCheck(Declaratives &decl) {
   bool ok = true;
   if (UseStatement *use = decl.getUseStmt()) {
+    bool fileUseBefore = isDeclaratives;
     isDeclaratives = true;
     ok &= semanticCheck(*use);
+    // A report declarative leaves the file USE procedures before it in
+    // force for the file statements that follow.
+    if (use->getTimingType() == UTT_BEFORE_REPORTING)
+      isDeclaratives = fileUseBefore;
   }
   if (Section *section = decl.getSection()) {
     outerSection = section;

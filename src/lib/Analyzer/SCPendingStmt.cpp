@@ -12,10 +12,6 @@ using namespace qmcob;
 // Statements.
 QMCOB_ACCEPTING_CHECK(XMLGenerateStatement)
 QMCOB_ACCEPTING_CHECK(XMLParseStatement)
-QMCOB_ACCEPTING_CHECK(RwGenerateStatement)
-QMCOB_ACCEPTING_CHECK(RwInitiateStatement)
-QMCOB_ACCEPTING_CHECK(RwTerminateStatement)
-QMCOB_ACCEPTING_CHECK(RwSuppressStatement)
 
 // The symbolic characters are not registered yet: none converts.
 FigurativeLiteralExpression *SemanticChecker::convertSymbolicValue(Word *) {

@@ -1,0 +1,621 @@
+// Checks of the REPORT SECTION: RD entries and their report groups, the
+// layout bookkeeping of lines and columns, and the SOURCE, SUM and COUNT
+// clauses with the items that the report writer needs at run time (page and
+// line counters, SUM backups and indexes, COUNT counters, the date and time
+// registers of a SOURCE).
+#include "Analyzer/SemanticChecker.h"
+
+#include "SCStmtSupport.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <string>
+#include <vector>
+
+using namespace qmcob;
+using llvm::dyn_cast;
+using llvm::dyn_cast_or_null;
+using stmtcheck::currentUnit;
+using stmtcheck::dataItem;
+
+static_assert(SR_RW_LINE_COUNTER == 30 && SR_RW_PAGE_COUNTER == 31 &&
+                  SR_RW_CURRENT_DATE == 33 && SR_RW_TIME_OF_DAY == 34,
+              "report register numbering");
+
+namespace {
+
+Word *newWord(const std::string &text) {
+  return new Word(new Node(), text, "");
+}
+
+// A level-01 item made by the checker, every node at the default place.
+DataDescription *makeItem(const std::string &name, const std::string &picture,
+                          UsageType usage, bool global) {
+  auto *d = new DataDescription(new Node());
+  d->setLevelNum(1);
+  if (!name.empty())
+    d->setDataName(newWord(name));
+  d->setPicture(new ClausePicture(new Node(), newWord(picture)));
+  d->setUsage(new ClauseUsage(new Node(), usage));
+  if (global)
+    d->setGlobal(new ClauseGlobal(new Node()));
+  return d;
+}
+
+ReportDataDescription *rootOf(ReportDataDescription &e) {
+  return static_cast<ReportDataDescription *>(e.getRootDesc());
+}
+
+// The report entries among the subordinates of `e`.
+std::vector<ReportDataDescription *> reportChildren(DataDescription &e) {
+  std::vector<ReportDataDescription *> out;
+  if (e.getChildrenSize() > 0)
+    for (auto it = e.getChildrenBegin(), end = e.getChildrenEnd(); it != end;
+         ++it)
+      if ((*it)->getType() == DESC_REPORT)
+        out.push_back(static_cast<ReportDataDescription *>(*it));
+  return out;
+}
+
+ReportDataDescription *firstChild(ReportDataDescription &e) {
+  std::vector<ReportDataDescription *> kids = reportChildren(e);
+  return kids.empty() ? nullptr : kids.front();
+}
+
+// Whether the entry was given a name of its own (the data check names the
+// others FILLER).
+bool hasOwnName(const DataDescription &e) {
+  return e.getDataName() && e.getDataName()->getWordData() != "FILLER";
+}
+
+const std::string &firstName(const DataIdentifierExpression &d) {
+  static const std::string None;
+  QualifiedWord *q = d.getQualifiedWord();
+  if (!q || q->getNamesSize() == 0)
+    return None;
+  return (*q->getNamesBegin())->getWordData();
+}
+
+// A nonnumeric first value of a VALUE clause; null otherwise.
+NonNumericLiteralExpression *firstText(ClauseValue *value) {
+  if (!value || value->getPhraseValSize() == 0)
+    return nullptr;
+  return dyn_cast_or_null<NonNumericLiteralExpression>(
+      (*value->getPhraseValBegin())->getLiteral1());
+}
+
+template <typename T> T nth(size_t n, typename std::list<T>::iterator it) {
+  std::advance(it, n);
+  return *it;
+}
+
+} // namespace
+
+bool SemanticChecker::semanticCheck(ReportDescription &rd) {
+  rd.setPageCount(makeItem("", "S9(6)", USAGE_BINARY, false));
+  rd.setLineCount(makeItem("", "S9(6)", USAGE_BINARY, false));
+  bool ok = true;
+  for (ReportDataDescription *entry : QMCOB_LIST_OF(rd, RecordList)) {
+    entry->setReportDescription(&rd);
+    ok &= semanticCheck(*entry);
+  }
+  if (rd.getControlClause())
+    ok &= checkControlClause(rd);
+  return ok;
+}
+
+bool SemanticChecker::checkControlClause(ReportDescription &rd) {
+  bool ok = true;
+  for (IdentifierExpression *id :
+       QMCOB_LIST_OF(*rd.getControlClause(), ControlIdList))
+    if (id)
+      ok &= semanticCheck(*id);
+  return ok;
+}
+
+bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
+  bool ok = true;
+  // The data check descends into subordinates itself: it runs on top-level
+  // entries and on line copies, which no data check has reached.
+  if (!e.getParent() || reportLineCopies.count(&e))
+    ok &= semanticCheck(static_cast<DataDescription &>(e));
+  if (e.getUsageType() != USAGE_DISPLAY) {
+    errorHandler.PushError(ERR_4003, &e);
+    ok = false;
+  }
+  if (e.getTypeClause())
+    ok &= checkTypeClause(e);
+  if (e.getLineClause())
+    ok &= checkLineClause(e);
+  if (e.getColumnClause())
+    ok &= checkColumnClause(e);
+  if (!e.getPicture())
+    checkValueClause(e);
+  if (e.getSumClause())
+    ok &= checkSumClause(e);
+  if (e.getCountClause())
+    ok &= checkCountClause(e);
+  if (e.getSourceClause())
+    ok &= checkSourceClause(e);
+
+  bool present = e.getClausePresentAfterListSize() > 0 ||
+                 e.getClausePresentWhenListSize() > 0;
+  for (ClausePresentAfter *a : QMCOB_LIST_OF(e, ClausePresentAfterList))
+    checkPresentAfterClause(a, e);
+  for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
+    checkPresentWhenClause(w, e);
+  // The subordinates of a PRESENT entry are checked once, under the entry
+  // as the current head, however many PRESENT clauses it has.
+  if (present) {
+    if (e.isGroupItem())
+      setCurrHeadForPresent(e);
+    return ok;
+  }
+  if (!e.isGroupItem())
+    return ok;
+  // The end is read anew: line copies are appended while the loop runs.
+  for (auto it = e.getChildrenBegin(); it != e.getChildrenEnd(); ++it) {
+    if ((*it)->getType() != DESC_REPORT)
+      continue;
+    auto *child = static_cast<ReportDataDescription *>(*it);
+    child->setReportDescription(e.getReportDescription());
+    ok &= semanticCheck(*child);
+  }
+  return ok;
+}
+
+bool SemanticChecker::checkTypeClause(ReportDataDescription &e) {
+  ReportDataDescription *root = rootOf(e);
+  ReportDescription *rd = root->getReportDescription();
+  ClauseType *type = e.getTypeClause();
+  if (!rd)
+    return true;
+  switch (type->getTypeOption()) {
+  case RTO_NONE:
+    QM_UNREACHABLE("0");
+  case RTO_REPORT_HEADING:
+    rd->addRHDesc(root);
+    return true;
+  case RTO_PAGE_HEADING:
+    rd->addPHDesc(root);
+    return true;
+  case RTO_DETAIL:
+    rd->addDEDesc(root);
+    return true;
+  case RTO_PAGE_FOOTING:
+    rd->addPFDesc(root);
+    return true;
+  case RTO_REPORT_FOOTING:
+    rd->addRFDesc(root);
+    return true;
+  case RTO_CONTROL_HEADING:
+  case RTO_CONTROL_FOOTING:
+    break;
+  default:
+    return true;
+  }
+  if (type->getControlIdListSize() == 0 && !type->getReportFinal()) {
+    ClauseControl *control = rd->getControlClause();
+    size_t ids = control ? control->getControlIdListSize() : 0;
+    if (ids == 1)
+      type->addControlId(*control->getControlIdListBegin());
+    else if (control &&
+             (ids == 0 || control->getControlOption() == RCT_REPORT ||
+              control->getControlOption() == RCT_FINAL))
+      type->setReportFinal(true);
+  }
+  for (IdentifierExpression *id : QMCOB_LIST_OF(*type, ControlIdList))
+    if (!id || !semanticCheck(*id))
+      return false;
+  if (type->getTypeOption() == RTO_CONTROL_HEADING)
+    rd->addCHDesc(root);
+  else
+    rd->addCFDesc(root);
+  return true;
+}
+
+bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
+  ReportDataDescription *root = rootOf(e);
+  ReportDataDescription *head = root->getCurrHeadDesc();
+  ClauseLine *line = e.getLineClause();
+  bool ok = true;
+  size_t numbers = line->getNumbersListSize();
+  for (Expression *n : QMCOB_LIST_OF(*line, NumbersList))
+    if (n)
+      ok &= semanticCheck(*n);
+  if (numbers > 1)
+    return makeMultipleLines(e) && ok;
+  if (numbers == 1 || line->getNextPage()) {
+    head->addLineDesc(&e);
+    root->setCurrLineDesc(&e);
+  }
+  return ok;
+}
+
+bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
+  ClauseLine *line = e.getLineClause();
+  ReportDataDescription *root = rootOf(e);
+  ReportDataDescription *head = root->getCurrHeadDesc();
+  const size_t k = line->getNumbersListSize();
+  std::vector<ReportDataDescription *> subs = reportChildren(e);
+  std::vector<ReportDataDescription *> copies(k + 1, nullptr);
+  for (size_t n = k; n >= 1; --n) {
+    auto *copy = new ReportDataDescription(static_cast<DataDescription *>(&e));
+    copy->setStorageType(e.getStorageType());
+    copy->setReportDescription(e.getReportDescription());
+    auto *copyLine = new ClauseLine(line);
+    copyLine->addNumbers(nth<Expression *>(n - 1, line->getNumbersListBegin()));
+    copyLine->setVaryingList(line->getVaryingList());
+    if (n == 1)
+      copyLine->setNextPage(line->getNextPage());
+    copy->setLineClause(copyLine);
+
+    if (e.isGroupItem()) {
+      auto *items = new DataDescList();
+      for (ReportDataDescription *s : subs) {
+        auto *item = new ReportDataDescription(static_cast<Node *>(s));
+        item->setLevelNum(s->getLevelNum());
+        item->setDataName(s->getDataName());
+        item->setPicture(s->getPicture());
+        item->setParent(copy);
+        item->setStorageType(s->getStorageType());
+        item->setReportDescription(s->getReportDescription());
+        item->setColumnClause(s->getColumnClause());
+        if (ClauseValue *value = s->getValue()) {
+          if (value->getPhraseValSize() != k) {
+            errorHandler.PushError(ERR_4000, value);
+            return false;
+          }
+          auto *one =
+              new ClauseValue(value, new PhraseValList{nth<PhraseValue *>(
+                                         n - 1, value->getPhraseValBegin())});
+          item->setReportValueClause(new ClauseReportValue(one));
+        } else if (ClauseSource *source = s->getSourceClause()) {
+          if (source->getSourceExprListSize() != k) {
+            errorHandler.PushError(ERR_4001, source);
+            return false;
+          }
+          auto *one = new ClauseSource(source);
+          one->addSourceExpr(
+              nth<SourceClauseExpr *>(n - 1, source->getSourceExprListBegin()));
+          one->setRounded(source->getRounded());
+          item->setSourceClause(one);
+        }
+        items->push_back(item);
+      }
+      copy->setChildrenList(items);
+    }
+    copies[n] = copy;
+  }
+  head->addLineDesc(copies[1]);
+  root->setCurrLineDesc(copies[1]);
+  for (size_t n = 2; n <= k; ++n) {
+    reportLineCopies.insert(copies[n]);
+    head->addChildren(copies[n]);
+  }
+  return true;
+}
+
+bool SemanticChecker::checkColumnClause(ReportDataDescription &e) {
+  ClauseColumn *column = e.getColumnClause();
+  if (column->getNumbersListSize() == 0)
+    return true;
+  bool ok = true;
+  for (Expression *n : QMCOB_LIST_OF(*column, NumbersList))
+    if (n)
+      ok &= semanticCheck(*n);
+  rootOf(e)->getCurrLineDesc()->addColDesc(&e);
+  return ok;
+}
+
+bool SemanticChecker::checkValueClause(ReportDataDescription &e) {
+  if (!e.getColumnClause() || e.getPicture())
+    return true;
+  size_t length = 0;
+  if (e.getClausePresentAfterListSize() == 0 &&
+      e.getClausePresentWhenListSize() == 0) {
+    if (!e.getValue()) {
+      errorHandler.PushError(ERR_3246, &e);
+      return false;
+    }
+    NonNumericLiteralExpression *text = firstText(e.getValue());
+    if (!text)
+      return true;
+    length = text->getData().size();
+  } else {
+    if (e.getClausePresentWhenListSize() == 0)
+      return true;
+    // A PRESENT WHEN that carries no VALUE adds nothing to the length.
+    for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
+      if (NonNumericLiteralExpression *text = firstText(w->getValue()))
+        length = std::max(length, text->getData().size());
+  }
+  e.setPicture(new ClausePicture(
+      &e, new Word(&e, "X(" + std::to_string(length) + ")", "")));
+  return true;
+}
+
+// Steps 3 and 4 of both PRESENT clause checks: the SOURCE operands the
+// clause carries; its FUNCTION is not checked.
+static bool checkPresentSource(SemanticChecker &sc, ClauseSource *source,
+                               ReportDataDescription &e) {
+  bool ok = true;
+  ReportDescription *rd = e.getRootDesc()->getReportDescription();
+  for (SourceClauseExpr *op : QMCOB_LIST_OF(*source, SourceExprList)) {
+    if (!op->getExpr())
+      continue;
+    sc.bindReportCounter(op->getExpr(), rd);
+    ok &= sc.semanticCheck(*op->getExpr());
+  }
+  return ok;
+}
+
+bool SemanticChecker::checkPresentWhenClause(ClausePresentWhen *w,
+                                             ReportDataDescription &e) {
+  bool ok = true;
+  if (w->getWhenType() != RPW_OTHER) {
+    if (w->getControlId())
+      ok &= semanticCheck(*w->getControlId());
+    else if (w->getPresentCond())
+      ok &= semanticCheck(*w->getPresentCond());
+  }
+  if (w->getValue())
+    ok &= checkClauseValue(w->getValue());
+  if (w->getSource())
+    ok &= checkPresentSource(*this, w->getSource(), e);
+  return ok;
+}
+
+bool SemanticChecker::checkPresentAfterClause(ClausePresentAfter *a,
+                                              ReportDataDescription &e) {
+  bool ok = true;
+  if (a->getAfterType() == RPA_GROUP && !a->getValue() && !a->getSource()) {
+    if (e.getSourceClause())
+      a->setSource(e.getSourceClause());
+    else if (e.getReportValueClause())
+      a->setValue(e.getReportValueClause());
+  }
+  if (a->getControlId())
+    ok &= semanticCheck(*a->getControlId());
+  if (a->getSource())
+    ok &= checkPresentSource(*this, a->getSource(), e);
+  return ok;
+}
+
+bool SemanticChecker::setCurrHeadForPresent(ReportDataDescription &e) {
+  ReportDataDescription *root = rootOf(e);
+  ReportDataDescription *first = firstChild(e);
+  bool swapped = false;
+  if (e.getLineClause()) {
+    e.setPrevHeadDesc(root->getCurrHeadDesc());
+    root->setCurrHeadDesc(&e);
+  } else if (first && first->getLineClause()) {
+    ReportDataDescription *head = root->getCurrHeadDesc();
+    head->addLineDesc(&e);
+    if (&e == root) {
+      root->swapLineDesc();
+      swapped = true;
+    }
+    e.setPrevHeadDesc(head->getCurrHeadDesc());
+    root->setCurrHeadDesc(&e);
+  } else if (first && first->getColumnClause()) {
+    e.setPrevHeadDesc(root->getCurrHeadDesc()->getCurrHeadDesc());
+    root->setCurrHeadDesc(&e);
+  }
+  bool ok = true;
+  for (auto it = e.getChildrenBegin(); it != e.getChildrenEnd(); ++it) {
+    if ((*it)->getType() != DESC_REPORT)
+      continue;
+    auto *child = static_cast<ReportDataDescription *>(*it);
+    child->setReportDescription(e.getReportDescription());
+    ok &= semanticCheck(*child);
+  }
+  if (swapped)
+    root->swapLineDesc();
+  root->setCurrHeadDesc(
+      static_cast<ReportDataDescription *>(e.getPrevHeadDesc()));
+  e.setPrevHeadDesc(nullptr);
+  return ok;
+}
+
+// A LINE-COUNTER or PAGE-COUNTER register of a report entry names the
+// entry's report unless it names one itself.
+void SemanticChecker::bindReportCounter(Expression *expr,
+                                        ReportDescription *rd) {
+  auto *sr = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(expr);
+  if (!sr || !rd || sr->getReportExpr() ||
+      (sr->getType() != SR_RW_LINE_COUNTER &&
+       sr->getType() != SR_RW_PAGE_COUNTER))
+    return;
+  auto *report = new ReportIdentifierExpression(sr, rd->getReportName());
+  report->setReportDescription(rd);
+  sr->setReportExpr(report);
+}
+
+bool SemanticChecker::checkSourceDataIdent(DataDescription *base,
+                                           DataIdentifierExpression &d) {
+  const std::string &name = firstName(d);
+  ReportDescription *rd = base ? base->getReportDescription() : nullptr;
+  if (!rd || rd->getRecordListSize() == 0)
+    return false;
+  DataDescList found;
+  rd->findRecordByName(&found, name);
+  if (!d.getQualifiedWord() || d.getQualifiedWord()->getNamesSize() != 1 ||
+      found.size() != 1 || found.front()->getType() != DESC_REPORT)
+    return false;
+  auto *item = static_cast<ReportDataDescription *>(found.front());
+  if (item->getLineClause() || item->isGroupItem() || item->getTypeClause() ||
+      !item->getPicture())
+    return false;
+  d.setDataDescription(item);
+  return true;
+}
+
+void SemanticChecker::addReportDataDescToUsedInDecl(
+    ReportDataDescription *e, DataIdentifierExpression *d) {
+  DataDescription *item = d->getDataDescription();
+  SubscriptModifier *subs = d->getSubscriptMod();
+  if (!item || item->getUsedRDListSize() == 0 || !subs ||
+      subs->getSubscriptSize() == 0)
+    return;
+  for (auto it = subs->getSubscriptBegin(), end = subs->getSubscriptEnd();
+       it != end; ++it) {
+    DataDescription *sub = dataItem(*it);
+    if (sub && sub->getUsedRDListSize() > 0) {
+      addUsedSrc(e);
+      return;
+    }
+  }
+}
+
+bool SemanticChecker::checkSourceClause(ReportDataDescription &e) {
+  ReportDataDescription *root = rootOf(e);
+  ReportDescription *rd = root->getReportDescription();
+  ClauseSource *source = e.getSourceClause();
+  for (SourceClauseExpr *op : QMCOB_LIST_OF(*source, SourceExprList)) {
+    if (op->getSourceExprType() == RSE_SUM) {
+      auto *sum = new ClauseSum(op);
+      if (op->getSumExpr())
+        sum->addSumExpr(op->getSumExpr());
+      checkSumClause(e, sum);
+      e.setSumClause(sum);
+      e.setSourceClause(nullptr);
+      return true;
+    }
+    if (op->getSourceExprType() != RSE_EXPRESSION || !op->getExpr())
+      continue;
+    bindReportCounter(op->getExpr(), rd);
+    auto *d = dyn_cast<DataIdentifierExpression>(op->getExpr());
+    if (!d) {
+      if (!semanticCheck(*op->getExpr()))
+        return false;
+      continue;
+    }
+    currentRD = rd;
+    if (!checkSourceDataIdent(root, *d)) {
+      const std::string &name = firstName(*d);
+      Expression *checked = d;
+      if (name == "CURRENT-DATE" || name == "TIME-OF-DAY") {
+        bool date = name == "CURRENT-DATE";
+        checked = new SpecialRegisterIdentifierExpression(
+            d, date ? SR_RW_CURRENT_DATE : SR_RW_TIME_OF_DAY, nullptr,
+            newWord(date ? "QMCOB-CURRENT-DATE" : "QMCOB-TIME-OF-DAY"), nullptr,
+            nullptr, nullptr, nullptr);
+        op->setExpr(checked);
+      }
+      if (!semanticCheck(*checked))
+        return false;
+    }
+    addReportDataDescToUsedInDecl(&e, d);
+    currentRD = nullptr;
+    ClauseType *type = root->getTypeClause();
+    if (d->getDataDescription() && type && type->getTypeOption() == RTO_DETAIL)
+      d->getDataDescription()->addGenDE(root);
+  }
+  return true;
+}
+
+bool SemanticChecker::checkSumClause(ReportDataDescription &e) {
+  return checkSumClause(e, e.getSumClause());
+}
+
+bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
+  if (!s || s->getSumExprListSize() == 0)
+    return true;
+  bool ok = true;
+  std::vector<SumClauseExpr *> groups = QMCOB_LIST_OF(*s, SumExprList);
+
+  // The SUM base: the report group of the first UPON name, else the root.
+  DataDescription *base = nullptr;
+  if (groups.front()->getUponListSize() > 0) {
+    Expression *upon = *groups.front()->getUponListBegin();
+    if (!semanticCheck(*upon))
+      ok = false;
+    DataDescription *item = dataItem(upon);
+    if (item && item->getType() == DESC_REPORT &&
+        item->getRootDesc()->getReportDescription())
+      base = item->getRootDesc();
+  }
+  if (!base)
+    base = e.getRootDesc();
+  ReportDescription *rd = base->getReportDescription();
+
+  for (SumClauseExpr *group : groups) {
+    bool indexed = false;
+    // Every operand of the group is checked and counts as used.
+    for (Expression *name : QMCOB_LIST_OF(*group, NameList)) {
+      if (!name)
+        continue;
+      if (name->getExprType() == ET_SPECIAL_REGISTER) {
+        bindReportCounter(name, rd);
+        continue;
+      }
+      auto *d = dyn_cast<DataIdentifierExpression>(name);
+      if (!d) {
+        if (!semanticCheck(*name))
+          return false;
+        continue;
+      }
+      currentRD = rd;
+      if (!checkSourceDataIdent(base, *d) && !semanticCheck(*d))
+        return false;
+      addReportDataDescToUsedInDecl(&e, d);
+      currentRD = nullptr;
+      DataDescription *t = d->getDataDescription();
+      ClausePicture *own = e.getPicture();
+      if (t && t->getPicture() && t->getPicture()->isSigned() && own &&
+          !own->isSigned()) {
+        DataCategory cat = e.getDataCategory();
+        std::string sign = cat == DC_NUMERIC_EDITED ? "-"
+                           : cat == DC_NUMERIC      ? "S"
+                                                    : "";
+        s->setSumDesc(makeItem("_qmcob_sum_backup",
+                               sign + own->getExtendedPicture(),
+                               e.getUsageType(), true));
+      }
+      if (hasOwnName(e) || (t && t->getType() == DESC_REPORT))
+        indexed = true;
+    }
+    if (indexed && rd) {
+      rd->setSumIndexCnt(rd->getSumIndexCnt() + 1);
+      e.setSumIndex(rd->getSumIndexCnt());
+    }
+  }
+  return ok;
+}
+
+bool SemanticChecker::checkCountClause(ReportDataDescription &e) {
+  ClauseCount *count = e.getCountClause();
+  for (CountClauseExpr *group : QMCOB_LIST_OF(*count, CountExprList))
+    for (Expression *name : QMCOB_LIST_OF(*group, NameList)) {
+      if (!name || !semanticCheck(*name))
+        return false;
+      DataDescription *item = dataItem(name);
+      if (!item || item->getType() != DESC_REPORT) {
+        errorHandler.PushError(ERR_4002, name);
+        return false;
+      }
+      auto *counted = static_cast<ReportDataDescription *>(item);
+      std::string counterName =
+          (counted->getDataName() ? counted->getDataName()->getWordData()
+                                  : std::string()) +
+          "_count_" + std::to_string(counted->getCountExprListSize());
+      DataDescription *counter =
+          makeItem(counterName, "9(10)", USAGE_DISPLAY, true);
+      SourceUnit *unit = currentUnit();
+      if (DataDivision *data = unit ? unit->getDataDivision() : nullptr) {
+        if (!data->getWorkSection())
+          data->setWorkSection(new DataDescList());
+        data->getWorkSection()->push_back(counter);
+      }
+      Word *word = counter->getDataName();
+      auto *ref = new DataIdentifierExpression(
+          new Node(), new QualifiedWord(word, new WordList{word}), nullptr,
+          nullptr);
+      ref->setDataDescription(counter);
+      semanticCheck(*ref, false, false);
+      count->addCountData(ref);
+      counted->addCountExpr(ref);
+    }
+  return true;
+}
