@@ -5,9 +5,22 @@
 # 3496, 3515, 3575 and 3576; the statement checks have tests of their own).
 # A program that does not parse or convert is passed over (and named).
 # Programs named in ccvs-known.txt beside this script are passed over.
-# usage: check-nist.sh CHECKER_TOOL NIST_DIR PREFIX...
-known=$(dirname "$0")/ccvs-known.txt
+#
+# With --all as the first argument every error counts, whatever check made
+# it, and the programs passed over are those of ccvs-known.txt and of
+# ccvs-known-all.txt; a program that does not parse must then be named in
+# one of them, with its reason, or the test fails.
+# usage: check-nist.sh [--all] CHECKER_TOOL NIST_DIR PREFIX...
+here=$(dirname "$0")
+known="$here/ccvs-known.txt"
 rows=' error (31[0-9][0-9]|32[0-9][0-9]|3340|3496|3515|3575|3576) '
+all=0
+if [ "$1" = "--all" ]; then
+  all=1
+  known="$known $here/ccvs-known-all.txt"
+  rows=' error [0-9]+ '
+  shift
+fi
 tool=$1
 nist=$2
 shift 2
@@ -21,8 +34,10 @@ for prefix in "$@"; do
   for src in "$nist"/"$prefix"*.CBL; do
     [ -f "$src" ] || continue
     name=$(basename "$src")
-    if grep -q "^$name " "$known" 2>/dev/null; then
-      echo "known, passed over: $(grep "^$name " "$known")"
+    # shellcheck disable=SC2086
+    reason=$(grep -h "^$name " $known 2>/dev/null | head -n 1)
+    if [ -n "$reason" ]; then
+      echo "known, passed over: $reason"
       continue
     fi
     "$nist/prep" "$src" "$work/$name" >/dev/null 2>&1 || continue
@@ -30,6 +45,10 @@ for prefix in "$@"; do
     rc=$?
     if [ $rc -eq 77 ]; then
       echo "not parsed, passed over: $name"
+      if [ $all -eq 1 ]; then
+        echo "$name: does not parse and is not in the known lists"
+        failed=1
+      fi
     elif echo "$out" | grep -Eq "$rows"; then
       echo "$name: errors"
       echo "$out" | grep -E "$rows"

@@ -8,16 +8,8 @@ using namespace qmcob;
 #define QMCOB_ACCEPTING_CHECK(Class)                                           \
   bool SemanticChecker::semanticCheck(Class &) { return true; }
 
-
 // Statements.
-QMCOB_ACCEPTING_CHECK(XMLGenerateStatement)
-QMCOB_ACCEPTING_CHECK(XMLParseStatement)
 QMCOB_ACCEPTING_CHECK(RwGenerateStatement)
 QMCOB_ACCEPTING_CHECK(RwInitiateStatement)
 QMCOB_ACCEPTING_CHECK(RwTerminateStatement)
 QMCOB_ACCEPTING_CHECK(RwSuppressStatement)
-
-// The symbolic characters are not registered yet: none converts.
-FigurativeLiteralExpression *SemanticChecker::convertSymbolicValue(Word *) {
-  return nullptr;
-}

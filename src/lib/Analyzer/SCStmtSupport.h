@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace qmcob {
+class SemanticChecker;
 namespace stmtcheck {
 
 // The program that the walk is in.
@@ -81,6 +82,14 @@ template <typename Proc> void markRangeEnd(Proc *p, unsigned line) {
   p->setIsPerformThru(true);
   p->setPerformLine(line);
 }
+
+// Resolves one procedure name of a performed range (SORT and MERGE
+// procedures, XML PARSE processing procedure), a section first, and adds it
+// to `range`; when `last` it is marked as the range end, and with `both`
+// it is also the range's THRU procedure. False when it names no procedure.
+bool addRangeProcedure(SemanticChecker &sc, ProcedureRange *range,
+                       QualifiedWord *name, Statement *stmt, bool last,
+                       bool both);
 
 // Whether `text` equals one of the null-terminated list `names`.
 inline bool isOneOf(const std::string &text, const char *const *names) {
