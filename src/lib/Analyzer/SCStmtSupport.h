@@ -4,6 +4,7 @@
 #define QMCOB_ANALYZER_SCSTMTSUPPORT_H
 
 #include "AST/AST.h"
+#include "Analyzer/SemanticChecker.h"
 #include "Analyzer/TopLevel.h"
 
 #include "llvm/Support/Casting.h"
@@ -13,7 +14,6 @@
 #include <vector>
 
 namespace qmcob {
-class SemanticChecker;
 namespace stmtcheck {
 
 // The program that the walk is in.
@@ -21,15 +21,10 @@ inline SourceUnit *currentUnit() {
   return TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
 }
 
-// The SPECIAL-NAMES paragraph of the current program; null when the program
-// has no ENVIRONMENT DIVISION, CONFIGURATION SECTION or SPECIAL-NAMES.
+// The SPECIAL-NAMES paragraph that applies to the current program (its
+// own, or that of the program containing it); null when there is none.
 inline ParaSpecialNames *currentSpecialNames() {
-  SourceUnit *unit = currentUnit();
-  if (!unit || !unit->getEnvironmentDivision())
-    return nullptr;
-  ConfigurationSection *config =
-      unit->getEnvironmentDivision()->getConfigurationSection();
-  return config ? config->getSpecialNames() : nullptr;
+  return SemanticChecker::getCurrentSpecialNames();
 }
 
 // The item of an operand that is a resolved data identifier; null else.
@@ -75,6 +70,13 @@ inline bool isGroupOperand(const Expression *e) {
 // The name of an operand as written: the first word of a data name, the
 // register's word, a literal's text.
 std::string writtenName(const Expression *e);
+
+// Whether a figurative constant was written as ALL literal. A symbolic
+// character, which its check turns into ALL of its one character, was not:
+// it stands wherever a figurative constant other than ALL may.
+inline bool isWrittenAll(const FigurativeLiteralExpression *fig) {
+  return fig->getFigurativeType() == FT_ALL && fig->getSymbolName().empty();
+}
 
 // Marks a procedure as the end of a performed range that a statement on
 // `line` runs.
