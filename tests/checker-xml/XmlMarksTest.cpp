@@ -58,6 +58,7 @@ TEST(XmlGenerateMarks, ConversionItemsOfTheNumericItems) {
                "    05  RATE  PIC 9V99.", "    05  ONE   PIC 9.",
                "    05  EDITED PIC ZZ9.", "    05  FLT   COMP-2.",
                "    05  TBL OCCURS 10.", "        10  CELL PIC S999.",
+               "    05  NAT   PIC 9(3) USAGE NATIONAL.",
                "01  ELEM PIC 9(4) BINARY."},
               {"    XML GENERATE DOC FROM REC.",
                "    XML GENERATE DOC FROM ELEM.",
@@ -70,11 +71,12 @@ TEST(XmlGenerateMarks, ConversionItemsOfTheNumericItems) {
   auto *g = llvm::dyn_cast<XMLGenerateStatement>(s[0]);
   ASSERT_NE(g, nullptr);
   // One item per numeric elementary item (one for a table element, not one
-  // per occurrence), in declared order; none for the others.
+  // per occurrence; a national one edited like the others), in declared
+  // order; none for the others.
   const std::vector<std::pair<std::string, std::string>> want = {
       {"_inner_xml_conv_AMT", "-ZZZZ9.99"}, {"_inner_xml_conv_QTY", "ZZZZ9"},
       {"_inner_xml_conv_RATE", "9.99"},     {"_inner_xml_conv_ONE", "9"},
-      {"_inner_xml_conv_CELL", "-ZZ9"}};
+      {"_inner_xml_conv_CELL", "-ZZ9"},     {"_inner_xml_conv_NAT", "ZZ9"}};
   EXPECT_EQ(conversions(g), want);
   for (auto it = g->getConvDescListBegin(); it != g->getConvDescListEnd();
        ++it) {
