@@ -165,12 +165,19 @@ int *buildCollatingTable(ClauseAlphabet &clause) {
 } // namespace
 
 ParaSpecialNames *SemanticChecker::getCurrentSpecialNames() {
-  SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
-  if (!unit || !unit->getEnvironmentDivision())
-    return nullptr;
-  ConfigurationSection *config =
-      unit->getEnvironmentDivision()->getConfigurationSection();
-  return config ? config->getSpecialNames() : nullptr;
+  // A nested program has no CONFIGURATION SECTION of its own: the
+  // SPECIAL-NAMES of the program that contains it apply.
+  for (SourceUnit *unit =
+           TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
+       unit; unit = unit->getParent()) {
+    if (!unit->getEnvironmentDivision())
+      continue;
+    ConfigurationSection *config =
+        unit->getEnvironmentDivision()->getConfigurationSection();
+    if (config && config->getSpecialNames())
+      return config->getSpecialNames();
+  }
+  return nullptr;
 }
 
 bool SemanticChecker::semanticCheck(EnvironmentDivision &division) {

@@ -226,6 +226,11 @@ bool SemanticChecker::semanticCheck(NonNumericLiteralExpression &lit) {
   return ok;
 }
 
+// The same conversion as that of a name written in a VALUE clause.
+FigurativeLiteralExpression *SemanticChecker::convertSymbolicValue(Word *word) {
+  return convertSymbolicCharacter(word);
+}
+
 bool SemanticChecker::semanticCheck(FigurativeLiteralExpression &fig) {
   FigurativeType type = fig.getFigurativeType();
   if (type == FT_SYMBOLIC) {

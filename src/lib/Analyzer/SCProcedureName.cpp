@@ -174,5 +174,17 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
       if (m.Ambiguous)
         return ambiguous();
     }
+  // A declarative procedure may perform the paragraphs of the other
+  // declaratives sections (one USE procedure sharing the error handling of
+  // another); they are looked at only when nothing else bears the name.
+  if (!m.Result && inDeclaratives && proc->getDeclSize() > 0)
+    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
+      Section *s = (*it)->getSection();
+      if (!s || s == searched)
+        continue;
+      searchParagraphs(m, s, p);
+      if (m.Ambiguous)
+        return ambiguous();
+    }
   return m.Result ? m.Result : missing();
 }

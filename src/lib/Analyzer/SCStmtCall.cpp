@@ -107,7 +107,7 @@ static bool checkArgumentPhrase(ErrorHandler &eh, CallStatement &stmt,
     if (!byValue) {
       if (auto *fig = dyn_cast<FigurativeLiteralExpression>(e)) {
         FigurativeType t = fig->getFigurativeType();
-        if (t == FT_ALL || t == FT_NULL || t == FT_NONE)
+        if (stmtcheck::isWrittenAll(fig) || t == FT_NULL || t == FT_NONE)
           fail(ERR_3450, fig);
       } else if (auto *lit = dyn_cast<NonNumericLiteralExpression>(e)) {
         if (lit->getLiteralType() == NNLT_NATIONAL_HEX)

@@ -109,8 +109,8 @@ bool SemanticChecker::checkInspectExpression(UsageType usage,
   }
   case ET_FIGURATIVE_LITERAL: {
     bool ok = true;
-    if (llvm::cast<FigurativeLiteralExpression>(operand)->getFigurativeType() ==
-        FT_ALL) {
+    if (stmtcheck::isWrittenAll(
+            llvm::cast<FigurativeLiteralExpression>(operand))) {
       errorHandler.PushError(ERR_3530, operand);
       ok = false;
     }

@@ -69,30 +69,27 @@ bool SemanticChecker::checkKeyPhrase(FileIdentifierExpression *file,
   return ok;
 }
 
-// Resolves one procedure name of an INPUT or OUTPUT PROCEDURE phrase and
-// adds it to the range; marks it as a range end when `last`. False when it
-// names no procedure.
-static bool addSortProcedure(SemanticChecker &sc, SortIO *io,
-                             QualifiedWord *name, Statement *stmt, bool last,
-                             bool both) {
+bool stmtcheck::addRangeProcedure(SemanticChecker &sc, ProcedureRange *range,
+                                  QualifiedWord *name, Statement *stmt,
+                                  bool last, bool both) {
   unsigned line = stmt->getBeginLineNo();
   if (Section *s = sc.findSectionFromQualWord(name, nullptr)) {
-    io->addSection(s);
+    range->addSection(s);
     if (last) {
       markRangeEnd(s, line);
       if (both)
-        io->addSection(s);
+        range->addSection(s);
     }
     return true;
   }
   Paragraph *p = sc.findParagraphFromQualWord(name, stmt);
   if (!p)
     return false;
-  io->addParagraph(p);
+  range->addParagraph(p);
   if (last) {
     markRangeEnd(p, line);
     if (both)
-      io->addParagraph(p);
+      range->addParagraph(p);
   }
   return true;
 }
@@ -116,9 +113,9 @@ bool SemanticChecker::checkSortIO(FileIdentifierExpression *file, SortIO *io,
   }
   QualifiedWord *first = io->getFromProcedureName();
   QualifiedWord *thru = io->getToProcedureName();
-  if (first && !addSortProcedure(*this, io, first, stmt, !thru, true))
+  if (first && !stmtcheck::addRangeProcedure(*this, io, first, stmt, !thru, true))
     return false;
-  if (thru && !addSortProcedure(*this, io, thru, stmt, true, false))
+  if (thru && !stmtcheck::addRangeProcedure(*this, io, thru, stmt, true, false))
     return false;
   return ok;
 }

@@ -52,9 +52,9 @@ bool SemanticChecker::checkStringIdentifier(Expression *operand, bool display,
                    ->getLiteralType() != NNLT_NATIONAL_HEX;
     break;
   case ET_FIGURATIVE_LITERAL: {
-    FigurativeType t =
-        llvm::cast<FigurativeLiteralExpression>(operand)->getFigurativeType();
-    accepted = t != FT_ALL && t != FT_NULL;
+    auto *fig = llvm::cast<FigurativeLiteralExpression>(operand);
+    accepted = !stmtcheck::isWrittenAll(fig) &&
+               fig->getFigurativeType() != FT_NULL;
     break;
   }
   case ET_FUNCTION_IDENTIFIER: {
@@ -217,7 +217,7 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
     }
     DataCategory c = categoryOf(delim);
     if (auto *fig = dyn_cast<FigurativeLiteralExpression>(delim)) {
-      if (fig->getFigurativeType() == FT_ALL) {
+      if (stmtcheck::isWrittenAll(fig)) {
         errorHandler.PushError(ERR_3521, delim);
         ok = false;
       } else if (fig->getFigurativeType() == FT_ZERO) {

@@ -4,6 +4,7 @@
 #define QMCOB_ANALYZER_SCSTMTSUPPORT_H
 
 #include "AST/AST.h"
+#include "Analyzer/SemanticChecker.h"
 #include "Analyzer/TopLevel.h"
 
 #include "llvm/Support/Casting.h"
@@ -20,15 +21,10 @@ inline SourceUnit *currentUnit() {
   return TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
 }
 
-// The SPECIAL-NAMES paragraph of the current program; null when the program
-// has no ENVIRONMENT DIVISION, CONFIGURATION SECTION or SPECIAL-NAMES.
+// The SPECIAL-NAMES paragraph that applies to the current program (its
+// own, or that of the program containing it); null when there is none.
 inline ParaSpecialNames *currentSpecialNames() {
-  SourceUnit *unit = currentUnit();
-  if (!unit || !unit->getEnvironmentDivision())
-    return nullptr;
-  ConfigurationSection *config =
-      unit->getEnvironmentDivision()->getConfigurationSection();
-  return config ? config->getSpecialNames() : nullptr;
+  return SemanticChecker::getCurrentSpecialNames();
 }
 
 // The item of an operand that is a resolved data identifier; null else.
@@ -75,12 +71,27 @@ inline bool isGroupOperand(const Expression *e) {
 // register's word, a literal's text.
 std::string writtenName(const Expression *e);
 
+// Whether a figurative constant was written as ALL literal. A symbolic
+// character, which its check turns into ALL of its one character, was not:
+// it stands wherever a figurative constant other than ALL may.
+inline bool isWrittenAll(const FigurativeLiteralExpression *fig) {
+  return fig->getFigurativeType() == FT_ALL && fig->getSymbolName().empty();
+}
+
 // Marks a procedure as the end of a performed range that a statement on
 // `line` runs.
 template <typename Proc> void markRangeEnd(Proc *p, unsigned line) {
   p->setIsPerformThru(true);
   p->setPerformLine(line);
 }
+
+// Resolves one procedure name of a performed range (SORT and MERGE
+// procedures, XML PARSE processing procedure), a section first, and adds it
+// to `range`; when `last` it is marked as the range end, and with `both`
+// it is also the range's THRU procedure. False when it names no procedure.
+bool addRangeProcedure(SemanticChecker &sc, ProcedureRange *range,
+                       QualifiedWord *name, Statement *stmt, bool last,
+                       bool both);
 
 // Whether `text` equals one of the null-terminated list `names`.
 inline bool isOneOf(const std::string &text, const char *const *names) {

@@ -1,0 +1,151 @@
+// XML GENERATE and XML PARSE checks: their operands, the conversion items
+// through which XML GENERATE edits numeric items, the size of XML-TEXT and
+// the processing procedure range of XML PARSE.
+#include "Analyzer/SemanticChecker.h"
+
+#include "SCStmtSupport.h"
+
+using namespace qmcob;
+using stmtcheck::dataItem;
+
+namespace {
+
+const char ConversionPrefix[] = "_inner_xml_conv_";
+
+// Whether the conversion list of `stmt` already holds an item named `name`.
+bool hasConversionItem(XMLGenerateStatement &stmt, const std::string &name) {
+  for (DataDescription *d : QMCOB_LIST_OF(stmt, ConvDescList))
+    if (d->getDataName()->getWordData() == name)
+      return true;
+  return false;
+}
+
+} // namespace
+
+std::string SemanticChecker::conversionPictureStr(DataDescription *item) {
+  ClausePicture *pic = item->getPicture();
+  QM_ASSERT(pic, "a conversion picture needs a PICTURE");
+  const std::string ext = pic->getExtendedPicture();
+  const int integerDigits = pic->getDigitNum() - pic->getScale();
+  int sign = 0;
+  std::string out;
+  out.reserve(ext.size());
+  for (size_t i = 0; i < ext.size(); ++i) {
+    char c = ext[i];
+    switch (c) {
+    case 'S':
+    case 's':
+      out += '-';
+      sign = 1;
+      break;
+    case '9':
+      out += static_cast<int>(i) + 1 - sign < integerDigits ? 'Z' : '9';
+      break;
+    case 'V':
+    case 'v':
+      out += '.';
+      break;
+    default:
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool SemanticChecker::createConversionXmlNumType(XMLGenerateStatement &stmt,
+                                                 DataDescription *item) {
+  // Items of one name under different groups may have different pictures:
+  // each keeps a conversion item of its own. The first of a name is named
+  // after it; a later one gets "#" and its number among them, which no data
+  // name can contain.
+  std::string name = ConversionPrefix + item->getDataName()->getWordData();
+  if (hasConversionItem(stmt, name)) {
+    int n = 2;
+    while (hasConversionItem(stmt, name + "#" + std::to_string(n)))
+      ++n;
+    name += "#" + std::to_string(n);
+  }
+  auto *conv = new DataDescription(new Node());
+  conv->setLevelNum(1);
+  conv->setDataName(new Word(new Node(), name, ""));
+  conv->setGlobal(new ClauseGlobal(new Node()));
+  conv->setPicture(new ClausePicture(
+      new Node(), new Word(new Node(), conversionPictureStr(item), "")));
+  conv->setUsage(new ClauseUsage(new Node(), USAGE_DISPLAY));
+  stmt.addConvDesc(conv);
+  return true;
+}
+
+bool SemanticChecker::checkGenFromDataDesc(XMLGenerateStatement &stmt,
+                                           DataDescription *item) {
+  if (item->isGroupItem()) {
+    for (DataDescription *child : QMCOB_LIST_OF(*item, Children))
+      checkGenFromDataDesc(stmt, child);
+    return true;
+  }
+  // A numeric item of USAGE NATIONAL is edited like the others: its
+  // conversion item is a DISPLAY item of the same picture rules. An item
+  // without PICTURE (a RENAMES of a numeric item) has nothing to edit by.
+  if (item->getDataCategory() == DC_NUMERIC && item->getPicture())
+    createConversionXmlNumType(stmt, item);
+  return true;
+}
+
+bool SemanticChecker::semanticCheck(XMLGenerateStatement &stmt) {
+  if (IdentifierExpression *gen = stmt.getGenIdent())
+    if (!semanticCheck(*gen))
+      return false;
+  if (IdentifierExpression *from = stmt.getFromIdent()) {
+    if (!semanticCheck(*from))
+      return false;
+    if (DataDescription *item = dataItem(from)) {
+      checkGenFromDataDesc(stmt, item);
+      if (item->checkContainsOdo())
+        stmt.setFromDataOdo(true);
+    }
+  }
+  if (IdentifierExpression *count = stmt.getCountIdent())
+    if (!semanticCheck(*count))
+      return false;
+  for (Expression *e :
+       {stmt.getCodePage(), stmt.getNameSpaceExpr(), stmt.getPrefixExpr()})
+    if (e && !semanticCheck(*e))
+      return false;
+  bool ok = true;
+  for (ExceptionHandler *h : QMCOB_LIST_OF(stmt, OnExcpHandler))
+    ok &= semanticCheck(*h);
+  return ok;
+}
+
+bool SemanticChecker::semanticCheck(XMLParseStatement &stmt) {
+  if (IdentifierExpression *doc = stmt.getParseIdent()) {
+    if (!semanticCheck(*doc))
+      return false;
+    if (DataDescription *item = dataItem(doc))
+      raiseXmlTextSize(item->getAllocSize());
+    if (auto *id = llvm::dyn_cast<DataIdentifierExpression>(doc))
+      id->setTreatGroup(true);
+  }
+  if (Expression *cp = stmt.getCodePage())
+    if (!semanticCheck(*cp))
+      return false;
+  if (IdentifierExpression *v = stmt.getValidatingIdent()) {
+    if (!semanticCheck(*v))
+      return false;
+    // VALIDATING takes an identifier or a FILE, not both.
+    if (stmt.getFileName())
+      return false;
+  }
+  QualifiedWord *first = stmt.getParseProcedure();
+  QualifiedWord *thru = stmt.getThruProcedure();
+  if (first &&
+      !stmtcheck::addRangeProcedure(*this, &stmt, first, &stmt, !thru, true))
+    return false;
+  if (thru &&
+      !stmtcheck::addRangeProcedure(*this, &stmt, thru, &stmt, true, false))
+    return false;
+  bool ok = true;
+  for (ExceptionHandler *h : QMCOB_LIST_OF(stmt, OnExcpHandler))
+    ok &= semanticCheck(*h);
+  return ok;
+}
