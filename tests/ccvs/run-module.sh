@@ -54,6 +54,9 @@ chmod +x "$work/compile"
 export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 [ -f "$subs" ] && export QMCOB_SO_PATH=.
 
+# No file of a program grows past 256 MB: a program whose write loop never
+# ends is stopped (SIGXFSZ) instead of filling the disk until its timeout.
+ulimit -f 524288
 "$nist/run" "$work/compile" "$nist" "$work/out" "$module" > "$work/result" 2>/dev/null
 cat "$work/result"
 [ -f "$here/$module.reference" ] && echo "reference: $(cat "$here/$module.reference")"
