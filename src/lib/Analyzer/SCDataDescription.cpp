@@ -55,10 +55,9 @@ void recordFirstAndLast(DataDescription &desc) {
 
 // The DATE FORMAT patterns in pattern-type order, starting at type 1.
 const char *const DatePatterns[] = {
-    "YY",     "YYX",   "YYXX",    "YYXXX", "YYXXXX",  "YYYY",
-    "YYYYX",  "YYYYXX", "YYYYXXX", "YYYYXXXX", "X",    "XYY",
-    "XYYYY",  "XX",    "XXYY",    "XXYYYY", "XXX",    "XXXYY",
-    "XXXYYYY", "XXXX", "XXXXYY",  "XXXXYYYY"};
+#define QMCOB_DATE_PATTERN(Text) Text,
+#include "AST/DatePatterns.def"
+};
 
 } // namespace
 

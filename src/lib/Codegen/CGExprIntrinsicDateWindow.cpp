@@ -20,10 +20,9 @@ namespace {
 
 // The date patterns in the order of their pattern codes, from 1.
 const char *const DatePatternTexts[] = {
-    "YY",      "YYX",  "YYXX",   "YYXXX",    "YYXXXX", "YYYY",
-    "YYYYX",   "YYYYXX", "YYYYXXX", "YYYYXXXX", "X",   "XYY",
-    "XYYYY",   "XX",   "XXYY",   "XXYYYY",   "XXX",    "XXXYY",
-    "XXXYYYY", "XXXX", "XXXXYY", "XXXXYYYY"};
+#define QMCOB_DATE_PATTERN(Text) Text,
+#include "AST/DatePatterns.def"
+};
 
 // The code of a pattern text, compared exactly; 0 when it is none.
 int datePatternCode(const std::string &text) {
