@@ -1,4 +1,6 @@
 // Parses, converts and checks a COBOL source given as text.
+#include <sys/stat.h>
+#include <unistd.h>
 #include "ParsedProgram.h"
 
 #include "AST/CompileOption.h"
@@ -86,7 +88,11 @@ std::string fixedForm(const std::vector<std::string> &lines) {
 
 void parseAndCheck(ParsedProgram &out, const std::string &name,
                    const std::string &text, bool classic, bool reportWriter) {
-  std::string path = std::string(P_tmpdir) + "/" + name;
+  // A folder per process: tests run in parallel processes and reuse names.
+  std::string dir =
+      std::string(P_tmpdir) + "/qmcob-parsed-" + std::to_string(getpid());
+  mkdir(dir.c_str(), 0700);
+  std::string path = dir + "/" + name;
   {
     std::ofstream f(path);
     f << text;
@@ -102,6 +108,7 @@ void parseAndCheck(ParsedProgram &out, const std::string &name,
   factory->getProgram()->accept(*converter);
   out.Prog = converter->getProgram();
   std::remove(path.c_str());
+  rmdir(dir.c_str());
   if (!out.Prog || out.Prog->getSourceUnitListSize() == 0) {
     out.Prog = nullptr;
     return;
