@@ -130,9 +130,12 @@ TEST_P(GoldenTest, DumpEqualsGolden) {
 // prog1: no data division, two records, lower-case name. records: a file,
 // groups, COMP-3 with VALUE, nested OCCURS with INDEXED BY, a repeated name,
 // REDEFINES, RENAMES, a 77 with an 88 range. nested: records only for the two
-// top-level programs, LOCAL-STORAGE and LINKAGE.
+// top-level programs, LOCAL-STORAGE and LINKAGE. clauses: SIGN, JUSTIFIED,
+// BLANK WHEN ZERO, SYNC, the usages, edited and scaled PICTUREs, DATE
+// FORMAT, FILLER with a figurative VALUE, OCCURS DEPENDING ON with KEY.
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenTest,
-                         testing::Values("prog1", "records", "nested"));
+                         testing::Values("prog1", "records", "nested",
+                                         "clauses"));
 
 TEST(AnalyzerIds, CopybookItemsAtTheSamePlaceGetDistinctIds) {
   ASSERT_EQ(setenv("QMCOBCPY", fixture("copy").c_str(), 1), 0);
