@@ -136,7 +136,9 @@ const std::map<std::string, unsigned> ReachedBlocks = {
 TEST(EsqlConverter, ReachesEveryExecSqlStatement) {
   Program *p = parse("reach.cbl");
   ASSERT_NE(p, nullptr);
-  EsqlConverter().convert(p);
+  EsqlConverter converter;
+  converter.convert(p);
+  EXPECT_EQ(converter.getMarkedCount(), ReachedBlocks.size());
 
   std::map<std::string, unsigned> reached;
   int others = 0;

@@ -5,6 +5,7 @@
 namespace tarpan {
 
 int EsqlConverter::convert(Program *n) {
+  Marked = 0;
   esql::eachUnit(n, [this](SourceUnit *u) { convert(u); });
   return 1;
 }

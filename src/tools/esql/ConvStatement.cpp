@@ -41,6 +41,7 @@ int EsqlConverter::convert(ExecStatement *n) {
   auto *text = new StrReferStatement(&loc);
   text->setStr(StatementPlaceholder);
   n->setConvertedNode(text);
+  ++Marked;
   return 1;
 }
 

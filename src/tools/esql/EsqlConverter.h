@@ -13,6 +13,10 @@ class EsqlConverter {
 public:
   EsqlConverter() {}
 
+  // The number of EXEC SQL statements given a placeholder since the last
+  // conversion of a whole program began.
+  unsigned getMarkedCount() const { return Marked; }
+
   // Each operation walks its node and returns 1.
   int convert(Program *n);
   // The data division, the procedure division, then the nested programs.
@@ -40,6 +44,9 @@ public:
 #undef ESQL_STATEMENT
 #undef ESQL_PHRASE
 #undef ESQL_IDMS
+
+private:
+  unsigned Marked = 0;
 };
 
 } // namespace tarpan
