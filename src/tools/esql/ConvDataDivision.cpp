@@ -2,8 +2,6 @@
 // last WORKING-STORAGE entry.
 #include "EsqlConverter.h"
 
-#include <iterator>
-
 namespace tarpan {
 
 namespace {
@@ -29,10 +27,15 @@ int EsqlConverter::convert(DataDivision *n) {
   WorkingSection *ws = n->getSectionWork();
   if (!ws)
     return 1;
-  // An empty section takes the placeholder right after its header.
-  unsigned int last = ws->getWorkSectionSize() > 0
-                          ? (*std::prev(ws->getWorkSectionEnd()))->getEndLineNo()
-                          : headerEndLine(ws);
+  // The placeholder follows the last entry; a section without entries takes
+  // it right after its header.
+  unsigned int last = headerEndLine(ws);
+  if (ws->getWorkSectionSize() > 0)
+    for (auto it = ws->getWorkSectionEnd(); it != ws->getWorkSectionBegin();)
+      if (DataDescription *entry = *--it) {
+        last = entry->getEndLineNo();
+        break;
+      }
   Node loc(EX_NODE_TYPE_NONE);
   loc.setBeginLineNo(last + 1);
   auto *desc = new StrReferDescription(&loc);
