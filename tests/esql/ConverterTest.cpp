@@ -161,6 +161,48 @@ TEST(EsqlConverter, ReachesEveryExecSqlStatement) {
   EXPECT_EQ(others, 2) << "the INCLUDE and CICS blocks";
 }
 
+// The first statement of a statement list, or null.
+Statement *first(int size, StmtListIt begin) { return size > 0 ? *begin : nullptr; }
+
+TEST(EsqlConverter, ReachesExecSqlInIdmsStatements) {
+  Program *p = parse("idms.cbl");
+  ASSERT_NE(p, nullptr);
+  EsqlConverter converter;
+  converter.convert(p);
+  SourceUnit *u = *p->getSourceUnitListBegin();
+  std::vector<Statement *> stmts;
+  ProcedureDivision *pd = u->getProcDiv();
+  for (auto it = pd->getSentBegin(); it != pd->getSentEnd(); ++it)
+    stmts.push_back(*(*it)->getStmtBegin());
+  ASSERT_EQ(stmts.size(), 4u);
+  auto *obtain = static_cast<IDMSStatement *>(stmts[0]);
+  auto *ifs = static_cast<IDMSIfStatement *>(stmts[1]);
+  auto *inquire = static_cast<IDMSInquireMapInputStatement *>(stmts[2]);
+  ASSERT_EQ(ifs->getIDMSType(), IDMS_IF);
+  ASSERT_EQ(inquire->getIDMSType(), IDMS_INQUIRE_MAP_INPUT);
+  ASSERT_NE(obtain->getOnClause(), nullptr);
+  const std::vector<std::pair<std::string, Statement *>> cases = {
+      {"T_IDMS_ON", first(obtain->getOnClause()->getOnStmtListSize(),
+                          obtain->getOnClause()->getOnStmtListBegin())},
+      {"T_IDMS_IF",
+       first(ifs->getStatementListSize(), ifs->getStatementListBegin())},
+      {"T_IDMS_ELSE", first(ifs->getElseStatementListSize(),
+                            ifs->getElseStatementListBegin())},
+      {"T_IDMS_INQUIRE", first(inquire->getStatementListSize(),
+                               inquire->getStatementListBegin())},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.first);
+    ASSERT_NE(c.second, nullptr);
+    ASSERT_EQ(c.second->getType(), STMT_EXEC_SQL);
+    auto *e = static_cast<ExecStatement *>(c.second);
+    EXPECT_EQ(label(e), c.first);
+    ASSERT_NE(e->getConvertedNode(), nullptr);
+    EXPECT_EQ(e->getConvertedNode()->getBeginLineNo(), e->getEndLineNo() + 1);
+  }
+  EXPECT_EQ(converter.getMarkedCount(), cases.size());
+}
+
 TEST(EsqlConverter, AppendsOneDescriptionPerWorkingStorage) {
   Program *p = parse("reach.cbl");
   ASSERT_NE(p, nullptr);
