@@ -21,10 +21,12 @@ const std::string StmtPlaceholder = "      *<<TEST STRING INPUT>>\n"
                                     "      *<<TEST STRING INPUT>>";
 const std::string DescPlaceholder = "      * <<TEST STRING INPUT>>";
 
-// Parses a fixture with the IDMS words, as qmesql does; null on failure.
-Program *parse(const std::string &name) {
+// Parses a fixture with the IDMS words, as qmesql does (and the OS/VS words
+// when asked); null on failure.
+Program *parse(const std::string &name, bool classic = false) {
   auto *factory = new TarpanFactory(); // the tree outlives the test
   factory->setIDMS(true);
+  factory->setClassicCobol(classic);
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   int rc = factory->createParseTree(std::string(ESQL_FIXTURES) + "/" + name);
@@ -38,7 +40,7 @@ Program *parse(const std::string &name) {
 // programs and declaratives included, independently of the converter's walk.
 class ExecCollector : public PassWalk {
 public:
-  ExecCollector() : PassWalk(false) {}
+  ExecCollector() : PassWalk(false) { EntersClassic = true; }
   std::vector<ExecStatement *> Execs;
   std::vector<SourceUnit *> Units;
 
@@ -133,15 +135,15 @@ const std::map<std::string, unsigned> ReachedBlocks = {
     {"T_DEEP", 86},           {"T_NESTED", 101},
 };
 
-TEST(EsqlConverter, ReachesEveryExecSqlStatement) {
-  Program *p = parse("reach.cbl");
-  ASSERT_NE(p, nullptr);
+// Converts a parsed fixture and checks every EXEC statement of it: the EXEC
+// SQL ones carry a placeholder after their block, the others none. Gives
+// the end lines of the EXEC SQL blocks by table name, and the number of
+// other EXEC blocks.
+std::map<std::string, unsigned> convertAndCheck(Program *p, int &others) {
   EsqlConverter converter;
   converter.convert(p);
-  EXPECT_EQ(converter.getMarkedCount(), ReachedBlocks.size());
-
   std::map<std::string, unsigned> reached;
-  int others = 0;
+  others = 0;
   for (ExecStatement *e : collect(p).Execs) {
     SCOPED_TRACE(e->getSqlStr());
     if (e->getType() != STMT_EXEC_SQL) {
@@ -150,15 +152,34 @@ TEST(EsqlConverter, ReachesEveryExecSqlStatement) {
       continue;
     }
     StrReferStatement *c = e->getConvertedNode();
-    ASSERT_NE(c, nullptr);
+    EXPECT_NE(c, nullptr);
+    if (!c)
+      continue;
     reached[label(e)] = e->getEndLineNo();
     EXPECT_EQ(c->getType(), STMT_STRINGREF);
     EXPECT_EQ(c->getBeginLineNo(), e->getEndLineNo() + 1);
     expectFreshLocation(c);
     EXPECT_EQ(c->getStr(), StmtPlaceholder);
   }
-  EXPECT_EQ(reached, ReachedBlocks);
+  EXPECT_EQ(converter.getMarkedCount(), reached.size());
+  return reached;
+}
+
+TEST(EsqlConverter, ReachesEveryExecSqlStatement) {
+  Program *p = parse("reach.cbl");
+  ASSERT_NE(p, nullptr);
+  int others;
+  EXPECT_EQ(convertAndCheck(p, others), ReachedBlocks);
   EXPECT_EQ(others, 2) << "the INCLUDE and CICS blocks";
+}
+
+TEST(EsqlConverter, ReachesExecSqlInOsvsOnStatement) {
+  Program *p = parse("classic.cbl", true);
+  ASSERT_NE(p, nullptr);
+  int others;
+  const std::map<std::string, unsigned> want = {{"T_ON", 5},
+                                                {"T_ON_ELSE", 7}};
+  EXPECT_EQ(convertAndCheck(p, others), want);
 }
 
 // The first statement of a statement list, or null.
