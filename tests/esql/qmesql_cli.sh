@@ -114,4 +114,11 @@ expect name-given 0 "" "$none" out.cob -- -i prog.cbl -o out.cob
 expect name-dash 0 "" "$none" -x.cob -- -i prog.cbl -o -x.cob
 expect unwritable 255 "" 'output Error!\n' - -- -i prog.cbl -o /nonexistent/dir/x.cob
 
+# A program without EXEC SQL statements or WORKING-STORAGE comes out as the
+# emitter writes it for qmcbpp.
+expect emitter-output 0 "" "$none" prog.cobi -- -i prog.cbl
+(cd "$W/s" && "$B/bin/qmcbpp" -i prog.cbl -o emitted.cob) >/dev/null 2>&1 &&
+  cmp -s "$W/s/prog.cobi" "$W/s/emitted.cob" ||
+  { echo "FAIL emitter-output: differs from what qmcbpp writes"; fail=1; }
+
 exit $fail
