@@ -1,13 +1,10 @@
 // qmcbc's command line and its compile.conf settings.
 #include "CompileOptions.h"
-
-#include <json/json.h>
+#include "ConfigFile.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -144,17 +141,6 @@ const FlagOption ConfigFlags[] = {
     {"CHECK_INDEX", &option_index},
 };
 
-// The text of a present, non-null string-like value; false otherwise.
-bool valueText(const Json::Value &Root, const char *Key, std::string &Text) {
-  if (!Root.isObject() || !Root.isMember(Key))
-    return false;
-  const Json::Value &V = Root[Key];
-  if (V.isNull() || V.isArray() || V.isObject())
-    return false;
-  Text = V.asString();
-  return true;
-}
-
 } // namespace
 
 int qmcbc_parse_args(int argc, char **argv) {
@@ -168,20 +154,15 @@ int qmcbc_parse_args(int argc, char **argv) {
 }
 
 bool qmcbc_apply_config_text(const std::string &Text) {
-  Json::CharReaderBuilder Builder;
-  Builder["collectComments"] = false;
   Json::Value Root;
-  std::string Errors;
-  std::istringstream In(Text);
-  if (!Json::parseFromStream(Builder, In, &Root, &Errors)) {
-    std::printf("Failed to parse input file\n");
+  if (!parseConfigText(Text, Root))
     return false;
-  }
   std::string Value;
   for (const FlagOption &C : ConfigFlags)
-    if (valueText(Root, C.Name, Value))
+    if (configValueText(Root, C.Name, Value))
       *C.Flag = Value.compare(0, 2, "ON") == 0;
-  if (valueText(Root, "CPM_NAME", Value) && Value.compare(0, 4, "NULL") != 0) {
+  if (configValueText(Root, "CPM_NAME", Value) &&
+      Value.compare(0, 4, "NULL") != 0) {
     cpm_name = Value;
     option_cpm = true;
   }
@@ -189,13 +170,7 @@ bool qmcbc_apply_config_text(const std::string &Text) {
 }
 
 void set_config_option() {
-  const char *Home = std::getenv("QMCOB_HOME");
-  if (!Home)
-    return;
-  std::ifstream In(std::string(Home) + "/config/compile.conf");
-  if (!In)
-    return;
-  std::stringstream Text;
-  Text << In.rdbuf();
-  qmcbc_apply_config_text(Text.str());
+  std::string Text;
+  if (readConfigFile(Text))
+    qmcbc_apply_config_text(Text);
 }

@@ -1,0 +1,24 @@
+// The plain visits of the source emitter, expanded from the order tables.
+#include "SourceEmitter.h"
+
+namespace tarpan {
+
+#define M(F) item(n->get##F());
+#define L(S)                                                                   \
+  if (n->get##S##Size() > 0)                                                   \
+    items(n->get##S##Begin(), n->get##S##End());
+#define B(Base) SourceEmitter::visit(static_cast<Base *>(n));
+#define EMIT_ORDER(C, MEMBERS)                                                 \
+  void SourceEmitter::visit(C *n) {                                            \
+    if (Failed)                                                                \
+      return;                                                                  \
+    MEMBERS                                                                    \
+  }
+#include "EmitOrder.def"
+#include "EmitOrderStatement.def"
+#undef EMIT_ORDER
+#undef B
+#undef L
+#undef M
+
+} // namespace tarpan

@@ -1,0 +1,97 @@
+// The source emitter's visits of programs, the identification division's
+// place and the data division's sections.
+#include "SourceEmitter.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace tarpan {
+
+void SourceEmitter::visit(Word *n) { item(n); }
+
+void SourceEmitter::visit(Program *n) {
+  if (n->getSourceUnitListSize() > 0)
+    items(n->getSourceUnitListBegin(), n->getSourceUnitListEnd());
+  if (!Failed)
+    Container->insertRemainingComments();
+}
+
+void SourceEmitter::visit(SourceUnit *n) {
+  if (Failed)
+    return;
+  IdentificationDivision *Id = n->getIDDivision();
+  item(Id);
+  // A program without an environment division gets one that names the
+  // EBCDIC collating sequence, right after its identification division (or,
+  // without one, right before its first line).
+  if (CreateCollSeq && !n->getEnvironmentDivision()) {
+    Node *Anchor = Id ? static_cast<Node *>(Id) : static_cast<Node *>(n);
+    unsigned After = Id ? Id->getEndLineNo() : n->getBeginLineNo() - 1;
+    insertLines(Anchor, After,
+                {"ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+                 "OBJECT-COMPUTER. VREXCOMP SEQUENCE VREXSEQ.",
+                 "SPECIAL-NAMES. ALPHABET VREXSEQ EBCDIC."});
+  }
+  item(n->getEnvironmentDivision());
+  item(n->getDataDivision());
+  item(n->getProcDiv());
+  if (n->getNestedListSize() > 0)
+    items(n->getNestedListBegin(), n->getNestedListEnd());
+  item(n->getEndPhrase());
+}
+
+void SourceEmitter::visit(DataDivision *n) {
+  if (Failed)
+    return;
+  item(n->getDataWord());
+  item(n->getDivisionWord());
+  item(n->getDotWord());
+  // The sections in source order: a line added in one section moves only
+  // the sections that follow it in the source.
+  struct Section {
+    Node *At;
+    std::function<void()> Emit;
+  };
+  std::vector<Section> Sections;
+  auto Add = [&](auto *section) {
+    if (section)
+      Sections.push_back({section, [this, section] { item(section); }});
+  };
+  Add(n->getSectionFile());
+  Add(n->getSectionReport());
+  Add(n->getSectionWork());
+  Add(n->getSectionLocal());
+  Add(n->getSectionLink());
+  std::stable_sort(Sections.begin(), Sections.end(),
+                   [](const Section &a, const Section &b) {
+                     if (a.At->getBeginLineNo() != b.At->getBeginLineNo())
+                       return a.At->getBeginLineNo() < b.At->getBeginLineNo();
+                     return a.At->getBeginCharPos() < b.At->getBeginCharPos();
+                   });
+  for (const Section &S : Sections)
+    S.Emit();
+}
+
+// The entries of a storage section: from the structure maker's ordered list
+// under the declare-data option, else from the section's flat list.
+#define EMIT_STORAGE_SECTION(C, HEAD, STEM)                                    \
+  void SourceEmitter::visit(C *n) {                                            \
+    if (Failed)                                                                \
+      return;                                                                  \
+    item(n->get##HEAD());                                                      \
+    item(n->getSectionWord());                                                 \
+    item(n->getDotWord());                                                     \
+    if (DeclareData) {                                                         \
+      if (DataDescList *Ordered = n->getOrderedList())                         \
+        items(Ordered->begin(), Ordered->end());                               \
+    } else if (n->get##STEM##Size() > 0) {                                     \
+      items(n->get##STEM##Begin(), n->get##STEM##End());                       \
+    }                                                                          \
+  }
+EMIT_STORAGE_SECTION(WorkingSection, WorkWord, WorkSection)
+EMIT_STORAGE_SECTION(LocalSection, LocalWord, LocalSection)
+EMIT_STORAGE_SECTION(LinkageSection, LinkWord, LinkSection)
+#undef EMIT_STORAGE_SECTION
+
+} // namespace tarpan

@@ -1,0 +1,120 @@
+// The source emitter: writes a parse tree back as fixed-format COBOL source,
+// every word at the line and column where the parser found it, with the
+// comment lines of the source and the lines its options insert.
+//
+// The plain visits (members handled in a fixed order) are rows of the order
+// tables EmitOrder*.def; the visits written by hand are named in the tables
+// EmitHand*.def. A visit named in neither is the visitor's empty one. The
+// statement tables (EmitOrderStatement.def, EmitHandStatement.def) are kept
+// apart so that statement visits live in files of their own.
+#ifndef TARPAN_SOURCEEMITTER_SOURCEEMITTER_H
+#define TARPAN_SOURCEEMITTER_SOURCEEMITTER_H
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "ParseTree.h"
+#include "SrcContainer.h"
+
+namespace tarpan {
+
+// The base name of an input file for its expanded source: the name without
+// the suffix of its file part ("dir.v1/prog.cbl" gives "dir.v1/prog",
+// "./prog" stays "./prog").
+std::string getSourceBaseName(const std::string &inputName);
+
+class SourceEmitter : public Visitor {
+public:
+  SourceEmitter();
+  ~SourceEmitter();
+  SourceEmitter(const SourceEmitter &) = delete;
+  SourceEmitter &operator=(const SourceEmitter &) = delete;
+
+  SrcContainer *getContainer() const { return Container; }
+
+  // Writes the program to the output name, or to the base name followed by
+  // ".cobi" when the output name is empty. 0 on success; -1 when a node
+  // cannot be written or the file cannot be written (nothing is left then:
+  // an existing file of that name keeps its contents).
+  int emitSource(Program *program, const char *baseName,
+                 std::string outputName);
+  // Writes the layout to the file; 0 on success, -1 after "output Error!".
+  int makeOutputFile(std::string name);
+  // Writes the layout's lines in ascending line number.
+  void writeLine(FILE *out);
+  // Writes the text of one line, without its newline.
+  void writeColumn(FILE *out, LineElement *line);
+  // The line text with the piece's text appended, continued on continuation
+  // lines past column 72.
+  std::string splitContinuedLine(std::string lineText, ColumnElement *piece,
+                                 int lineNum, bool comment);
+  // True when a comment not yet placed stands at exactly that line.
+  bool isCommentExistAt(int line);
+
+  // True once a node could not be written; the emission then stops.
+  bool hasFailed() const { return Failed; }
+
+  using Visitor::visit;
+#define EMIT_ORDER(C, MEMBERS) void visit(C *n) override;
+#define EMIT_HAND(C) void visit(C *n) override;
+#define EMIT_UNSUPPORTED(C) void visit(C *n) override;
+#include "EmitHand.def"
+#include "EmitHandStatement.def"
+#include "EmitOrder.def"
+#include "EmitOrderStatement.def"
+#include "EmitUnsupported.def"
+#undef EMIT_ORDER
+#undef EMIT_HAND
+#undef EMIT_UNSUPPORTED
+
+private:
+  SrcContainer *Container;
+
+public:
+  bool DeclareOption = false;
+  bool DeclareData = false;
+  bool IsDeclareArea = false;
+  Node *LastDescNode = nullptr;
+  bool DeclareComp5 = false;
+  bool CreateCollSeq = false;
+
+private:
+  // Places a present word.
+  void item(Word *w) {
+    if (w && !Failed)
+      Container->insertElement(w, false);
+  }
+  // Visits a present child through its own accept.
+  template <class T> void item(T *child) {
+    if (child && !Failed)
+      child->accept(*this);
+  }
+  // Places or visits each element of a list, in list order.
+  template <class It> void items(It it, It end) {
+    for (; it != end && !Failed; ++it)
+      item(*it);
+  }
+
+  // A generated word: the location of `loc` at the given line and column.
+  Word *makeWord(Node *loc, unsigned line, unsigned column,
+                 const std::string &text);
+  // Inserts one generated line per text from column 8, on the lines after
+  // `afterLine`, then pushes everything placed later down by as many lines.
+  void insertLines(Node *loc, unsigned afterLine,
+                   std::initializer_list<const char *> texts);
+  // Places a generated line of its own from column 8 at the line that `loc`
+  // begins on (an existing text there first moves the rest one line down).
+  void insertOwnLine(Node *loc, unsigned line, const std::string &text);
+  // Reports a node that the emitter does not write and fails the emission.
+  void unsupported(Node *n);
+  // Marks the emission as failed: no further node is visited and no file is
+  // written.
+  void fail() { Failed = true; }
+
+  bool Failed = false;
+};
+
+} // namespace tarpan
+
+#endif
