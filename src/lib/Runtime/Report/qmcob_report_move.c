@@ -312,6 +312,24 @@ static void text_to_text(qmcob_operand *src, qmcob_operand *target,
                                (const char *)src->data.ptr, src->str_len, 0);
 }
 
+/* The moves into a text target that both source forms share: a text
+ * source, and a numeric-edited one into a plain item. 0 when neither. */
+static int text_source_to_text(qmcob_operand *src, qmcob_operand *target,
+                               char *picture, int src_type) {
+  if (is_text(src->data_category)) {
+    text_to_text(src, target, picture, src_type);
+    return 1;
+  }
+  if (src->data_category == DC_NUMERIC_EDITED &&
+      target->data_category != DC_ALPHANUMERIC_EDITED) {
+    qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
+                                 (const char *)src->data.ptr, src->digit_num,
+                                 0);
+    return 1;
+  }
+  return 0;
+}
+
 /* Moves a digit string into a text target (plain or edited). */
 static void digits_to_text(const char *text, int len, qmcob_operand *target,
                            char *picture) {
@@ -363,16 +381,8 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
   case DC_ALPHANUMERIC:
   case DC_ALPHABETIC: {
     int edited = target->data_category == DC_ALPHANUMERIC_EDITED;
-    if (is_text(sc)) {
-      text_to_text(src, target, picture, src_type);
+    if (text_source_to_text(src, target, picture, src_type))
       return;
-    }
-    if (sc == DC_NUMERIC_EDITED && !edited) {
-      qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
-                                   (const char *)src->data.ptr,
-                                   src->digit_num, 0);
-      return;
-    }
     if (sc != DC_NUMERIC)
       qmcob_rpt_stop(edited ? "not yet other to alpha numeric edited"
                             : "not yet other to alpha numeric");
@@ -431,16 +441,8 @@ QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
   case DC_ALPHANUMERIC:
   case DC_ALPHABETIC: {
     int edited = target->data_category == DC_ALPHANUMERIC_EDITED;
-    if (is_text(sc)) {
-      text_to_text(src, target, picture, src_type);
+    if (text_source_to_text(src, target, picture, src_type))
       return;
-    }
-    if (sc == DC_NUMERIC_EDITED && !edited) {
-      qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
-                                   (const char *)src->data.ptr,
-                                   src->digit_num, 0);
-      return;
-    }
     if (!numeric_src) {
       if (edited)
         qmcob_rpt_stop("not yet other to alpha numeric edited");

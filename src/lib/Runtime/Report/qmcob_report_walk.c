@@ -9,26 +9,28 @@
 
 /* ---- the shared walk ---- */
 
-RPT_HIDDEN void qmcob_rpt_walk_when(const rpt_walk *w, qmcob_when *clause) {
-  if (clause->elem_cnt > 0) {
-    for (int i = 0; i < clause->elem_cnt; ++i)
-      w->item(&clause->elem[i]);
+/* A clause of a line is walked through its items, else its nested lines. */
+static void walk_clause(const rpt_walk *w, qmcob_elem *elem, int elem_cnt,
+                        qmcob_line *lines, int line_cnt) {
+  if (elem_cnt > 0) {
+    for (int i = 0; i < elem_cnt; ++i)
+      w->item(&elem[i]);
   } else {
-    for (int i = 0; i < clause->line_cnt; ++i)
-      qmcob_rpt_walk_line(w, &clause->lines[i]);
+    for (int i = 0; i < line_cnt; ++i)
+      qmcob_rpt_walk_line(w, &lines[i]);
   }
+}
+
+RPT_HIDDEN void qmcob_rpt_walk_when(const rpt_walk *w, qmcob_when *clause) {
+  walk_clause(w, clause->elem, clause->elem_cnt, clause->lines,
+              clause->line_cnt);
 }
 
 RPT_HIDDEN void qmcob_rpt_walk_after(const rpt_walk *w, qmcob_after *clause) {
   if (w->line_after)
     w->line_after(clause);
-  if (clause->elem_cnt > 0) {
-    for (int i = 0; i < clause->elem_cnt; ++i)
-      w->item(&clause->elem[i]);
-  } else {
-    for (int i = 0; i < clause->line_cnt; ++i)
-      qmcob_rpt_walk_line(w, &clause->lines[i]);
-  }
+  walk_clause(w, clause->elem, clause->elem_cnt, clause->lines,
+              clause->line_cnt);
 }
 
 RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line) {
@@ -52,6 +54,22 @@ RPT_HIDDEN void qmcob_rpt_walk_group(const rpt_walk *w, qmcob_rdd *group) {
     qmcob_rpt_walk_line(w, &group->lines[i]);
 }
 
+/* The named entries of one walk: a group, a line, a line's WHEN clause and
+ * a line's AFTER clause. */
+#define RPT_WALK_ENTRIES(walk, group_fn, line_fn, when_fn, after_fn)           \
+  QMCOB_REPORT_EXPORT void group_fn(qmcob_rdd *group) {                        \
+    qmcob_rpt_walk_group(&walk, group);                                        \
+  }                                                                            \
+  QMCOB_REPORT_EXPORT void line_fn(qmcob_line *l) {                            \
+    qmcob_rpt_walk_line(&walk, l);                                             \
+  }                                                                            \
+  QMCOB_REPORT_EXPORT void when_fn(qmcob_when *clause) {                       \
+    qmcob_rpt_walk_when(&walk, clause);                                        \
+  }                                                                            \
+  QMCOB_REPORT_EXPORT void after_fn(qmcob_after *clause) {                     \
+    qmcob_rpt_walk_after(&walk, clause);                                       \
+  }
+
 /* ---- re-arming GROUP INDICATE ---- */
 
 QMCOB_REPORT_EXPORT void
@@ -72,21 +90,10 @@ static void rearm_line_after(qmcob_after *a) {
 static const rpt_walk group_indicate_walk = {
     qmcob_emit_elem_struct_group_indicate, rearm_line_after};
 
-QMCOB_REPORT_EXPORT void
-qmcob_emit_report_data_desc_group_indicate(qmcob_rdd *group) {
-  qmcob_rpt_walk_group(&group_indicate_walk, group);
-}
-QMCOB_REPORT_EXPORT void qmcob_emit_line_struct_group_indicate(qmcob_line *l) {
-  qmcob_rpt_walk_line(&group_indicate_walk, l);
-}
-QMCOB_REPORT_EXPORT void
-qmcob_emit_line_when_struct_group_indicate(qmcob_when *clause) {
-  qmcob_rpt_walk_when(&group_indicate_walk, clause);
-}
-QMCOB_REPORT_EXPORT void
-qmcob_emit_line_after_struct_group_indicate(qmcob_after *clause) {
-  qmcob_rpt_walk_after(&group_indicate_walk, clause);
-}
+RPT_WALK_ENTRIES(group_indicate_walk, qmcob_emit_report_data_desc_group_indicate,
+                 qmcob_emit_line_struct_group_indicate,
+                 qmcob_emit_line_when_struct_group_indicate,
+                 qmcob_emit_line_after_struct_group_indicate)
 
 /* ---- accumulation ---- */
 
@@ -134,20 +141,10 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_sum_and_ctlvar(qmcob_elem *e) {
 static const rpt_walk sum_walk = {qmcob_emit_elem_struct_sum_and_ctlvar,
                                   NULL};
 
-QMCOB_REPORT_EXPORT void
-qmcob_emit_report_sum_and_ctlvar_data_desc(qmcob_rdd *group) {
-  qmcob_rpt_walk_group(&sum_walk, group);
-}
-QMCOB_REPORT_EXPORT void qmcob_emit_line_struct_sum_and_ctlvar(qmcob_line *l) {
-  qmcob_rpt_walk_line(&sum_walk, l);
-}
-QMCOB_REPORT_EXPORT void qmcob_emit_line_when_struct_sum(qmcob_when *clause) {
-  qmcob_rpt_walk_when(&sum_walk, clause);
-}
-QMCOB_REPORT_EXPORT void
-qmcob_emit_line_after_struct_sum(qmcob_after *clause) {
-  qmcob_rpt_walk_after(&sum_walk, clause);
-}
+RPT_WALK_ENTRIES(sum_walk, qmcob_emit_report_sum_and_ctlvar_data_desc,
+                 qmcob_emit_line_struct_sum_and_ctlvar,
+                 qmcob_emit_line_when_struct_sum,
+                 qmcob_emit_line_after_struct_sum)
 
 static void sum_groups(qmcob_rdd *groups, int cnt) {
   for (int i = 0; i < cnt; ++i)
@@ -224,21 +221,10 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
 static const rpt_walk after_sum_walk = {qmcob_emit_elem_struct_after_sum,
                                         NULL};
 
-QMCOB_REPORT_EXPORT void
-qmcob_emit_report_data_desc_after_sum(qmcob_rdd *group) {
-  qmcob_rpt_walk_group(&after_sum_walk, group);
-}
-QMCOB_REPORT_EXPORT void qmcob_emit_line_struct_after_sum(qmcob_line *l) {
-  qmcob_rpt_walk_line(&after_sum_walk, l);
-}
-QMCOB_REPORT_EXPORT void
-qmcob_emit_line_when_struct_after_sum(qmcob_when *clause) {
-  qmcob_rpt_walk_when(&after_sum_walk, clause);
-}
-QMCOB_REPORT_EXPORT void
-qmcob_emit_line_after_struct_after_sum(qmcob_after *clause) {
-  qmcob_rpt_walk_after(&after_sum_walk, clause);
-}
+RPT_WALK_ENTRIES(after_sum_walk, qmcob_emit_report_data_desc_after_sum,
+                 qmcob_emit_line_struct_after_sum,
+                 qmcob_emit_line_when_struct_after_sum,
+                 qmcob_emit_line_after_struct_after_sum)
 
 /* ---- clearing COUNT items ---- */
 
@@ -262,18 +248,7 @@ qmcob_emit_elem_after_struct_after_cnt(qmcob_elem *e) {
 static const rpt_walk after_cnt_walk = {qmcob_emit_elem_struct_after_cnt,
                                         NULL};
 
-QMCOB_REPORT_EXPORT void
-qmcob_emit_report_data_desc_after_cnt(qmcob_rdd *group) {
-  qmcob_rpt_walk_group(&after_cnt_walk, group);
-}
-QMCOB_REPORT_EXPORT void qmcob_emit_line_struct_after_cnt(qmcob_line *l) {
-  qmcob_rpt_walk_line(&after_cnt_walk, l);
-}
-QMCOB_REPORT_EXPORT void
-qmcob_emit_line_when_struct_after_cnt(qmcob_when *clause) {
-  qmcob_rpt_walk_when(&after_cnt_walk, clause);
-}
-QMCOB_REPORT_EXPORT void
-qmcob_emit_line_after_struct_after_cnt(qmcob_after *clause) {
-  qmcob_rpt_walk_after(&after_cnt_walk, clause);
-}
+RPT_WALK_ENTRIES(after_cnt_walk, qmcob_emit_report_data_desc_after_cnt,
+                 qmcob_emit_line_struct_after_cnt,
+                 qmcob_emit_line_when_struct_after_cnt,
+                 qmcob_emit_line_after_struct_after_cnt)
