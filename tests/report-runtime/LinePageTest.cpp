@@ -320,23 +320,44 @@ TEST_F(LinePageTest, GroupIndicateAndPresentAfterNewPage) {
   EXPECT_EQ(recorder::lines(), want);
 }
 
-TEST_F(LinePageTest, SumOfTheCountersStops) {
+TEST_F(LinePageTest, CounterItemsThatCannotBePrintedStop) {
   struct Case {
-    int type;
+    int type, scale;
     const char *text;
   };
-  const Case cases[] = {{REPORT_SUM_LC, "0 && \"not yet sum line counter\""},
-                        {REPORT_SUM_PC, "0 && \"not yet sum page counter\""}};
+  const Case cases[] = {
+      {REPORT_SUM_LC, 0, "0 && \"not yet sum line counter\""},
+      {REPORT_SUM_PC, 0, "0 && \"not yet sum page counter\""},
+      {REPORT_SRC_LC, 19, "0 && \"report counter item scale out of range\""},
+      {REPORT_SRC_PC, -1, "0 && \"report counter item scale out of range\""}};
   for (const Case &c : cases) {
     ChildResult res = runInChild([&] {
       ReportBlock r;
-      detail(r, {r.line(1, 0, {ReportBlock::item(1, r.zoned(3, 0, 0), c.type)})});
+      detail(r, {r.line(1, 0, {ReportBlock::item(1, r.zoned(3, c.scale, 0),
+                                                 c.type)})});
       r.initiate();
       generate(&r.rcd, "D");
     });
     EXPECT_TRUE(res.signalled);
     EXPECT_NE(res.err.find(c.text), std::string::npos) << res.err;
   }
+}
+
+TEST_F(LinePageTest, NextPageInThePageHeadingStopsInsteadOfRecursing) {
+  ChildResult res = runInChild([] {
+    ReportBlock r;
+    r.rcd.pageLimit = 10;
+    r.ph({r.group({r.textLine(0, 2, "PH")})});
+    detail(r, {r.textLine(1, 1, "D")});
+    r.initiate();
+    generate(&r.rcd, "D");
+  });
+  EXPECT_TRUE(res.signalled);
+  EXPECT_EQ(res.out, "[QMCOB ERROR :: The report RPT asks for a new page "
+                     "while it prints its page footing or page heading]\n");
+  EXPECT_NE(res.err.find("0 && \"page change while changing the page\""),
+            std::string::npos)
+      << res.err;
 }
 
 TEST_F(LinePageTest, UseBeforeReportingHook) {
