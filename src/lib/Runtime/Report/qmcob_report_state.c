@@ -29,6 +29,7 @@ static rpt_carry *carry_for(qmcob_fcd *fcd) {
 }
 
 RPT_HIDDEN void qmcob_rpt_bind(qmcob_rcd *rcd) {
+  qmcob_rpt_sum_free();
   memset(&ST, 0, sizeof ST);
   ST.curr_rcd = rcd;
   ST.carry = carry_for(rcd->fcd);
