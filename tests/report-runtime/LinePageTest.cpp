@@ -297,6 +297,40 @@ TEST_F(LinePageTest, WhenClausesOfItems) {
   EXPECT_EQ(recorder::lines(), Lines({"PAGE \"    OLD NEW\""}));
 }
 
+TEST_F(LinePageTest, WhenAndAfterClausesOfLines) {
+  ReportBlock r;
+  r.rcd.pageLimit = 3;
+  // Two WHEN clauses that hold: each writes the line; the buffer keeps what
+  // the first placed. A third that does not hold writes nothing.
+  qmcob_when a{}, b{}, c{};
+  a.when_type = b.when_type = RPT_WHEN_PRESENT_WHEN;
+  a.condition = b.condition = -1;
+  a.elem_cnt = b.elem_cnt = c.elem_cnt = 1;
+  a.elem = r.arr({ReportBlock::item(1, r.alnum(1, "A"))});
+  b.elem = r.arr({ReportBlock::item(3, r.alnum(1, "B"))});
+  c.when_type = RPT_WHEN_ABSENT_UNLESS;
+  c.elem = r.arr({ReportBlock::item(5, r.alnum(1, "C"))});
+  qmcob_line whens = r.line(1, 1, {});
+  whens.when_cnt = 3;
+  whens.when = r.arr({a, b, c});
+  // A line's GROUP INDICATE clause: its first evaluation and every one on
+  // a later page.
+  qmcob_after g{};
+  g.after_type = RPT_AFT_GROUP;
+  g.elem_cnt = 1;
+  g.elem = r.arr({ReportBlock::item(1, r.alnum(1, "G"))});
+  qmcob_line gi = r.line(1, 1, {});
+  gi.after_cnt = 1;
+  gi.after = r.arr({g});
+  detail(r, {whens, gi});
+  r.initiate();
+  generate(&r.rcd, "D");
+  generate(&r.rcd, "D");
+  Lines want = {"PAGE \"A\"", "WRITE \"A B\"", "WRITE \"G\"",
+                "PAGE \"A\"", "WRITE \"A B\"", "WRITE \"G\""};
+  EXPECT_EQ(recorder::lines(), want);
+}
+
 TEST_F(LinePageTest, GroupIndicateAndPresentAfterNewPage) {
   ReportBlock r;
   r.rcd.pageLimit = 3;
