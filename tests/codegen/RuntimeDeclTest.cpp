@@ -200,13 +200,10 @@ const ExpectedDecl Expected[] = {
     {"qmcob_intrinsic_ideal_substr", "i32 (%struct.cob_operand*, %struct.cob_operand*, %struct.cob_operand*, i8*)"},
 };
 
-// Symbols that no library of this tree exports yet: the report writer
-// runtime is not built yet (qmcob_vextrh and its two special registers are
-// its entries), and the sort and merge handler VEXTSM is an outside handler
-// that the linked program must find at run time.
-const std::set<std::string> ExpectedMissing = {
-    "qmcob_vextrh", "qmcob_report_time_of_day", "qmcob_report_current_date",
-    "VEXTSM"};
+// Symbols that no library of this tree exports: the sort and merge handler
+// VEXTSM is an outside handler that the linked program must find at run
+// time.
+const std::set<std::string> ExpectedMissing = {"VEXTSM"};
 
 std::string printType(llvm::Type *t) {
   std::string s;
@@ -220,7 +217,7 @@ std::set<std::string> exportedSymbols() {
   std::set<std::string> names;
   for (const char *lib : {QMCOB_RTL_PATH, QMCOB_VEXTFH_PATH, QMCOB_VEXTCON_PATH,
                           QMCOB_CALLPARM_PATH, QMCOB_CPM_PATH,
-                          QMCOB_QMDEBUG_PATH}) {
+                          QMCOB_QMDEBUG_PATH, QMCOB_REPORT_PATH}) {
     std::string cmd = std::string("nm -D --defined-only ") + lib;
     FILE *p = popen(cmd.c_str(), "r");
     EXPECT_NE(p, nullptr) << cmd;

@@ -1,0 +1,240 @@
+/* GENERATE and TERMINATE: the entry of compiled programs and the statement
+ * steps. */
+#include "qmcob_report_int.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+QMCOB_REPORT_EXPORT void qmcob_vextrh(int stmt_type, qmcob_rcd *rcd,
+                                      char *data_name) {
+  if (stmt_type != REPORT_GENERATE && stmt_type != REPORT_TERMINATE)
+    qmcob_rpt_stop("invalid report stmt");
+  qmcob_rpt_bind(rcd);
+  if (stmt_type == REPORT_GENERATE)
+    qmcob_report_generate(rcd, data_name);
+  else
+    qmcob_report_terminate(rcd);
+  qmcob_rpt_unbind();
+}
+
+/* The first group of an array that belongs to a control name; -1 if none. */
+static int group_of(const qmcob_rdd *groups, int cnt, const char *name) {
+  if (!name)
+    return -1;
+  for (int i = 0; i < cnt; ++i)
+    if (groups[i].control_name && strcmp(groups[i].control_name, name) == 0)
+      return i;
+  return -1;
+}
+
+/* Whether the first line of a heading group lies above HEADING, so that
+ * the movement to HEADING is dropped before it is printed. */
+static void heading_line_check(const qmcob_rdd *first) {
+  if (CR.advancing > 1 && first->line_cnt > 0 &&
+      first->lines[0].is_plus == 0 && first->lines[0].line_num != 0 &&
+      first->lines[0].line_num < RCD->heading) {
+    CR.advancing = 1;
+    ST.line = 1;
+  }
+}
+
+/* Notes a printed group's NEXT GROUP for the next line; `add` adds an
+ * integer to what is pending instead of replacing it. */
+static void note_next_group(const qmcob_rdd *g, int add) {
+  if (g->is_next_group == 1)
+    CR.is_next_group_page = 1;
+  else if (g->is_next_group == 2)
+    CR.is_next_advancing = add ? CR.is_next_advancing + g->plus_next
+                               : g->plus_next;
+}
+
+/* Prints a CONTROL FOOTING and clears its SUM and COUNT items. */
+static void print_footing(qmcob_rdd *g) {
+  qmcob_emit_report_data_desc(g);
+  qmcob_emit_report_data_desc_after_sum(g);
+  qmcob_emit_report_data_desc_after_cnt(g);
+}
+
+/* Prints a CONTROL HEADING and clears its COUNT items. */
+static void print_heading(qmcob_rdd *g) {
+  qmcob_emit_report_data_desc(g);
+  qmcob_emit_report_data_desc_after_cnt(g);
+}
+
+QMCOB_REPORT_EXPORT void backup_control_var(void) {
+  for (int i = 0; i < RCD->control_cnt; ++i) {
+    qmcob_control *c = &RCD->control_st[i];
+    memcpy(c->control_backup_addr, c->control_addr, (size_t)c->size);
+  }
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
+  *RCD->first_var = 1;
+  if (RCD->control_cnt > 0)
+    backup_control_var();
+  if (RCD->heading != 0) {
+    memset(RCD->record_addr, 0, (size_t)RCD->record_len);
+    for (int i = 1; i < RCD->heading; ++i) {
+      ++CR.advancing;
+      ++ST.line;
+    }
+  }
+  CR.advancing_page = 1;
+  if (RCD->rh_cnt > 0) {
+    heading_line_check(&RCD->rh[0]);
+    for (int i = 0; i < RCD->rh_cnt; ++i)
+      qmcob_emit_report_data_desc(&RCD->rh[i]);
+  }
+  if (RCD->ph_cnt > 0) {
+    heading_line_check(&RCD->ph[0]);
+    for (int i = 0; i < RCD->ph_cnt; ++i)
+      qmcob_emit_report_data_desc(&RCD->ph[i]);
+  }
+  if (RCD->ch_cnt > 0) {
+    for (int c = 0; c < RCD->control_cnt; ++c) {
+      int g = group_of(RCD->ch, RCD->ch_cnt, RCD->control_st[c].control_name);
+      if (g >= 0)
+        print_heading(&RCD->ch[g]);
+    }
+  }
+  CR.is_page_first = 1;
+}
+
+QMCOB_REPORT_EXPORT int _emit_control_footing_desc(int ctr_index) {
+  for (int c = RCD->control_cnt - 1; c >= ctr_index; --c) {
+    int g = group_of(RCD->cf, RCD->cf_cnt, RCD->control_st[c].control_name);
+    if (g < 0)
+      continue;
+    print_footing(&RCD->cf[g]);
+    if (c == ctr_index)
+      note_next_group(&RCD->cf[g], 1);
+  }
+  return 0;
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_control_blk(void) {
+  int broken = -1;
+  for (int c = 0; c < RCD->control_cnt && broken < 0; ++c) {
+    qmcob_control *k = &RCD->control_st[c];
+    if (memcmp(k->control_addr, k->control_backup_addr, (size_t)k->size))
+      broken = c;
+  }
+  if (broken < 0)
+    return;
+  ST.is_page_check_point = 1;
+  if (RCD->cf_cnt > 0)
+    _emit_control_footing_desc(broken);
+  if (RCD->ch_cnt > 0) {
+    ST.is_heading = 1;
+    for (int c = broken; c < RCD->control_cnt; ++c) {
+      int g = group_of(RCD->ch, RCD->ch_cnt, RCD->control_st[c].control_name);
+      if (g >= 0)
+        print_heading(&RCD->ch[g]);
+    }
+    ST.is_heading = 0;
+  }
+  ST.is_page_check_point = 0;
+  for (int i = 0; i < RCD->de_cnt; ++i)
+    qmcob_emit_report_data_desc_group_indicate(&RCD->de[i]);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_normal_blk(char *data_name) {
+  if (CR.is_page_first) {
+    _emit_report_first_detail();
+    CR.is_page_first = 0;
+  }
+  ST.is_page_check_point = 1;
+  if (RCD->de_cnt > 0) {
+    if (!data_name) {
+      /* GENERATE of the report name: no detail; the positioning at FIRST
+       * DETAIL stays for the next detail line. */
+      ST.is_page_check_point = 0;
+      return;
+    }
+    if (strcmp(data_name, "FILLER") == 0) {
+      qmcob_emit_report_data_desc(&RCD->de[0]);
+    } else {
+      for (int i = 0; i < RCD->de_cnt; ++i) {
+        qmcob_rdd *g = &RCD->de[i];
+        if (g->root_name && strcmp(g->root_name, data_name) == 0) {
+          qmcob_emit_report_data_desc(g);
+          note_next_group(g, 0);
+          break;
+        }
+      }
+    }
+  }
+  ST.is_page_check_point = 0;
+  CR.is_print_first_detail = 0;
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_generate(qmcob_rcd *rcd,
+                                               char *data_name) {
+  if (*rcd->first_var == 0) {
+    /* LINE-COUNTER starts at line 1; PAGE-COUNTER stays as INITIATE or the
+     * program left it. */
+    ST.line = 1;
+    ST.is_first_blk = 1;
+    qmcob_emit_report_sum_for_first_blk(rcd);
+    ST.is_first_blk = 0;
+    qmcob_report_first_then_blk();
+  } else if (rcd->control_cnt > 0) {
+    ST.is_control = 1;
+    qmcob_report_control_blk();
+    ST.is_control = 0;
+  }
+  ST.is_detail = 1;
+  qmcob_report_normal_blk(data_name);
+  ST.is_detail = 0;
+  if (!ST.is_printed && CR.is_only_line_next_page)
+    remaining_advancing(rcd);
+  qmcob_emit_report_sum_and_ctlvar(rcd);
+  ST.is_decl_after = 0;
+  qmcob_rpt_sum_free();
+  if (rcd->control_cnt > 0)
+    backup_control_var();
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
+  ST.is_terminate = 1;
+  ST.is_page_check_point = 1;
+  if (*rcd->first_var) {
+    if (rcd->cf_cnt > 0) {
+      char *printed = calloc((size_t)rcd->cf_cnt, 1);
+      if (!printed)
+        qmcob_rpt_stop("Out of memory");
+      for (int c = rcd->control_cnt - 1; c >= 0; --c) {
+        int g = group_of(rcd->cf, rcd->cf_cnt, rcd->control_st[c].control_name);
+        if (g < 0)
+          continue;
+        print_footing(&rcd->cf[g]);
+        note_next_group(&rcd->cf[g], 0);
+        printed[g] = 1;
+      }
+      for (int g = 0; g < rcd->cf_cnt; ++g) {
+        if (printed[g] || rcd->cf[g].final_flag != 1)
+          continue;
+        ST.is_final_after = 1;
+        qmcob_emit_report_sum_and_ctlvar_data_desc(&rcd->cf[g]);
+        if (CR.is_next_group_page)
+          ST.is_last_footing = 1;
+        print_footing(&rcd->cf[g]);
+        printed[g] = 1;
+        ST.is_final_after = 0;
+      }
+      free(printed);
+    }
+    ST.is_page_check_point = 0;
+    qmcob_rpt_sum_free();
+    ST.is_last_footing = 1;
+    for (int i = 0; i < rcd->pf_cnt; ++i)
+      qmcob_emit_report_data_desc(&rcd->pf[i]);
+    for (int i = 0; i < rcd->rf_cnt; ++i)
+      qmcob_emit_report_data_desc(&rcd->rf[i]);
+    if (!ST.is_printed)
+      remaining_advancing(rcd);
+  }
+  *rcd->first_var = 0;
+  ST.is_last_footing = 0;
+  ST.is_terminate = 0;
+}

@@ -1,0 +1,133 @@
+/* State of the report writer runtime shared by its source files.
+ *
+ * Two records: the statement record, reset at every entry of qmcob_vextrh,
+ * and one carry record per report file for the vertical movement that a
+ * statement leaves pending for the next line of the same file. Nothing here
+ * is exported. */
+#ifndef QMCOB_REPORT_INT_H
+#define QMCOB_REPORT_INT_H
+
+#include "qmcob_report.h"
+
+#define RPT_HIDDEN __attribute__((visibility("hidden")))
+
+/* Pending movement of one report file, kept between statements. */
+typedef struct rpt_carry {
+  qmcob_fcd *fcd;
+  int advancing;              /* lines the next write advances */
+  int advancing_page;         /* a page advance is pending */
+  int advancing_zero;         /* 0: the next write stays on the line */
+  int is_next_advancing;      /* pending lines from NEXT GROUP / LINE PLUS */
+  int is_next_group_page;     /* a NEXT GROUP NEXT PAGE is pending */
+  int is_only_line_next_page; /* a DETAIL line asked for NEXT PAGE only */
+  int is_page_first;          /* the next detail goes to FIRST DETAIL */
+  int is_print_first_detail;  /* positioned at FIRST DETAIL */
+  struct rpt_carry *next;
+} rpt_carry;
+
+/* The statement in progress. */
+typedef struct rpt_stmt {
+  qmcob_rcd *curr_rcd;
+  rpt_carry *carry;
+  int line; /* the line the next write occupies (LINE-COUNTER + 1) */
+  int curr_length;
+  int is_printed;
+  int is_first_blk;
+  int is_page_check_point;
+  int is_terminate;
+  int is_detail;
+  int is_control;
+  int is_heading;
+  int is_last_footing;
+  int is_final_after;
+  int is_decl_after;
+  int in_page_change; /* a page change is printing its groups */
+  int writes;         /* records written in this statement */
+  int sum_cnt;
+  refer_report_sum_t *rpt_sum_t;      /* head of the sum list */
+  refer_report_sum_t *curr_rpt_sum_t; /* its tail */
+} rpt_stmt;
+
+extern RPT_HIDDEN rpt_stmt qmcob_rpt_st;
+#define ST qmcob_rpt_st
+#define CR (*qmcob_rpt_st.carry)
+#define RCD (qmcob_rpt_st.curr_rcd)
+
+/* Binds a report and its file's carry record; loads the line counter. */
+RPT_HIDDEN void qmcob_rpt_bind(qmcob_rcd *rcd);
+/* Stores the line counter back and unbinds. */
+RPT_HIDDEN void qmcob_rpt_unbind(void);
+/* Stores LINE-COUNTER (the number of the last line presented). */
+RPT_HIDDEN void qmcob_rpt_store_line_counter(void);
+/* The registered declaratives function, or null. */
+RPT_HIDDEN qmcob_report_decl_func qmcob_rpt_decl_func(void);
+
+/* Ends the run: flushes standard output, then stops with `0 && "text"`. */
+__attribute__((noreturn)) RPT_HIDDEN void qmcob_rpt_stop(const char *text);
+/* Writes one diagnostic line to standard output, then stops with text. */
+__attribute__((noreturn, format(printf, 2, 3))) RPT_HIDDEN void
+qmcob_rpt_fatal(const char *text, const char *fmt, ...);
+
+/* The sum list of the statement. */
+RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
+                                                    const decNumber *dec);
+RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_find(int index);
+RPT_HIDDEN void qmcob_rpt_sum_free(void);
+
+/* Writes an assembled line of record_len bytes with the pending movement. */
+RPT_HIDDEN void qmcob_rpt_write_line(const char *buf);
+/* Adds 1 to each COUNT counter of a list. */
+RPT_HIDDEN void qmcob_rpt_count_all(qmcob_count *counts, int cnt);
+
+/* The walk shared by the accumulation, the clearing and the re-arming of
+ * GROUP INDICATE: every line of a group, its items, its WHEN and AFTER
+ * clauses (through their items or nested lines). */
+typedef struct rpt_walk {
+  void (*item)(qmcob_elem *e);         /* each item met */
+  void (*line_after)(qmcob_after *a);  /* each AFTER clause of a line */
+} rpt_walk;
+RPT_HIDDEN void qmcob_rpt_walk_group(const rpt_walk *w, qmcob_rdd *group);
+RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line);
+RPT_HIDDEN void qmcob_rpt_walk_when(const rpt_walk *w, qmcob_when *clause);
+RPT_HIDDEN void qmcob_rpt_walk_after(const rpt_walk *w, qmcob_after *clause);
+
+/* "-" followed by a picture (the picture of a SUM backup), allocated;
+ * null for a null picture. */
+RPT_HIDDEN char *qmcob_rpt_backup_picture(const char *picture);
+
+/* Decimal context of the library: 60 digits, traps cleared. */
+RPT_HIDDEN void qmcob_rpt_context(decContext *ctx);
+
+/* A numeric value: an integer (is_dec 0) or a decimal number (is_dec 1,
+ * exponent 0), both with `scale` implied decimals. */
+typedef struct rpt_value {
+  int is_dec;
+  int64_t i;
+  decNumber d;
+  int scale;
+} rpt_value;
+
+RPT_HIDDEN void qmcob_rpt_dec_from_int(decNumber *dn, int64_t v);
+RPT_HIDDEN void qmcob_rpt_value_to_dec(rpt_value *v);
+/* Brings a value to `scale` decimals (truncating); an integer that would
+ * overflow becomes a decimal number. */
+RPT_HIDDEN void qmcob_rpt_value_rescale(rpt_value *v, int scale);
+/* Scales an integer (truncating); 0 when the result does not fit. */
+RPT_HIDDEN int qmcob_rpt_scale_int(int64_t v, int q1, int q2, int64_t *out);
+/* Reads a numeric item's storage by its usage (`src_type`), on a copy of
+ * its descriptor, keeping the sign. */
+RPT_HIDDEN void qmcob_rpt_read_numeric(const qmcob_operand *src, int src_type,
+                                       rpt_value *v);
+/* Reads a text item as a number. */
+RPT_HIDDEN void qmcob_rpt_read_text(const qmcob_operand *src, rpt_value *v);
+/* Reads a source item given by address (numeric, numeric-edited through
+ * src_picture, or text); 0 when its category holds no value. */
+RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src,
+                                     const char *src_picture, int src_type,
+                                     rpt_value *v);
+/* Stores a decimal total of `scale` decimals into a printable item. */
+RPT_HIDDEN void qmcob_rpt_store_decimal(decNumber *value, int scale,
+                                        qmcob_operand *target, char *picture,
+                                        int blank_when_zero);
+
+#endif /* QMCOB_REPORT_INT_H */

@@ -1,0 +1,529 @@
+/* Moves into printable report items: from a source by value or by address,
+ * from a decimal total and from an integer, by the target's category. */
+#include "qmcob_report_int.h"
+
+#include <errno.h>
+#include <inttypes.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static int is_text(int category) {
+  return category == DC_ALPHABETIC || category == DC_ALPHANUMERIC ||
+         category == DC_ALPHANUMERIC_EDITED;
+}
+
+static int is_alpha(int category) {
+  return category == DC_ALPHABETIC || category == DC_ALPHANUMERIC;
+}
+
+static int decimal_comma(void) {
+  return RCD ? RCD->decimal_comma : 0;
+}
+
+static void *xmalloc(size_t n) {
+  void *p = malloc(n);
+  if (!p)
+    qmcob_rpt_stop("Out of memory");
+  return p;
+}
+
+/* ---- values: an integer, or a decimal number when it does not fit ---- */
+
+/* A decimal number from a 64-bit integer. */
+RPT_HIDDEN void qmcob_rpt_dec_from_int(decNumber *dn, int64_t v) {
+  char text[32];
+  snprintf(text, sizeof text, "%" PRId64, v);
+  decContext ctx;
+  qmcob_rpt_context(&ctx);
+  decNumberFromString(dn, text, &ctx);
+}
+
+/* A decimal number from its storage read as an unsigned integer. */
+static void dec_from_uint(decNumber *dn, uint64_t v) {
+  char text[32];
+  snprintf(text, sizeof text, "%" PRIu64, v);
+  decContext ctx;
+  qmcob_rpt_context(&ctx);
+  decNumberFromString(dn, text, &ctx);
+}
+
+/* The integer of a decimal number (exponent 0); 0 when it does not fit. */
+static int dec_to_int(const decNumber *dn, int64_t *out) {
+  if (decNumberIsNaN(dn) || decNumberIsInfinite(dn))
+    return 0;
+  char text[DECNUMDIGITS + 16];
+  decNumber t;
+  decContext ctx;
+  qmcob_rpt_context(&ctx);
+  ctx.round = DEC_ROUND_DOWN;
+  decNumber zero;
+  decNumberZero(&zero);
+  decNumberQuantize(&t, dn, &zero, &ctx);
+  decNumberToString(&t, text);
+  char *end;
+  errno = 0;
+  long long v = strtoll(text, &end, 10);
+  if (errno || *end)
+    return 0;
+  *out = (int64_t)v;
+  return 1;
+}
+
+/* Rescales a decimal number from q1 to q2 decimals, truncating. */
+static void dec_rescale(decNumber *dn, int q1, int q2) {
+  decContext ctx;
+  qmcob_rpt_context(&ctx);
+  ctx.round = DEC_ROUND_DOWN;
+  decNumber shift, zero;
+  qmcob_rpt_dec_from_int(&shift, (int64_t)q2 - q1);
+  decNumberScaleB(dn, dn, &shift, &ctx);
+  decNumberZero(&zero);
+  decNumberQuantize(dn, dn, &zero, &ctx);
+}
+
+/* Scales an integer from q1 to q2 decimals (truncating); 0 when the result
+ * does not fit in 64 bits. */
+RPT_HIDDEN int qmcob_rpt_scale_int(int64_t v, int q1, int q2, int64_t *out) {
+  int d = q2 - q1;
+  if (d >= 0) {
+    int64_t r = v;
+    for (int i = 0; i < d; ++i)
+      if (__builtin_mul_overflow(r, (int64_t)10, &r))
+        return 0;
+    *out = r;
+    return 1;
+  }
+  *out = -d > 18 ? 0 : v / exp10LL[-d];
+  return 1;
+}
+
+
+RPT_HIDDEN void qmcob_rpt_value_to_dec(rpt_value *v) {
+  if (!v->is_dec) {
+    qmcob_rpt_dec_from_int(&v->d, v->i);
+    v->is_dec = 1;
+  }
+}
+
+/* Brings a value to `scale` decimals; falls back to a decimal number when
+ * the integer would overflow. */
+RPT_HIDDEN void qmcob_rpt_value_rescale(rpt_value *v, int scale) {
+  if (!v->is_dec) {
+    int64_t r;
+    if (qmcob_rpt_scale_int(v->i, v->scale, scale, &r)) {
+      v->i = r;
+      v->scale = scale;
+      return;
+    }
+    qmcob_rpt_value_to_dec(v);
+  }
+  dec_rescale(&v->d, v->scale, scale);
+  v->scale = scale;
+}
+
+/* Reads a binary item's storage: big-endian unless COMP-5, unsigned unless
+ * the item is signed. */
+static void read_binary(const qmcob_operand *src, int src_type, rpt_value *v) {
+  const unsigned char *p = (const unsigned char *)src->data.ptr;
+  int n = src->str_len;
+  if (n < 1 || n > 8)
+    n = src->digit_num <= 4 ? 2 : src->digit_num <= 9 ? 4 : 8;
+  int machine = src_type == USAGE_COMP5 || src->is_comp5;
+  uint64_t u = 0;
+  for (int i = 0; i < n; ++i) {
+    int k = machine ? n - 1 - i : i; /* x86-64 is little-endian */
+    u = (u << 8) | p[k];
+  }
+  v->scale = src->scale;
+  if (src->is_signed) {
+    int shift = 64 - 8 * n;
+    int64_t s = shift ? (int64_t)(u << shift) >> shift : (int64_t)u;
+    v->is_dec = 0;
+    v->i = s;
+  } else if (u > (uint64_t)INT64_MAX) {
+    v->is_dec = 1;
+    dec_from_uint(&v->d, u);
+  } else {
+    v->is_dec = 0;
+    v->i = (int64_t)u;
+  }
+}
+
+/* Reads a numeric source item's storage by its usage, keeping the sign. */
+RPT_HIDDEN void qmcob_rpt_read_numeric(const qmcob_operand *src, int src_type,
+                                 rpt_value *v) {
+  qmcob_operand copy = *src; /* the decoders note invalid data in str_len */
+  v->scale = src->scale;
+  switch (src_type) {
+  case USAGE_BINARY:
+  case USAGE_COMP:
+  case USAGE_COMP4:
+  case USAGE_COMP5:
+    read_binary(src, src_type, v);
+    return;
+  case USAGE_COMP1:
+  case USAGE_COMP2: {
+    double d = src_type == USAGE_COMP1 ? (double)*(const float *)src->data.ptr
+                                       : *(const double *)src->data.ptr;
+    v->is_dec = 0;
+    v->i = (int64_t)d;
+    v->scale = 0;
+    return;
+  }
+  case USAGE_COMP3:
+  case USAGE_PACKED_DECIMAL:
+    if (src->digit_num >= 19) {
+      v->is_dec = 1;
+      qmcob_get_decnumber_from_packed(&copy, &v->d);
+    } else {
+      v->is_dec = 0;
+      v->i = qmcob_get_int_from_packed(&copy);
+    }
+    return;
+  default:
+    if (src->digit_num >= 19) {
+      v->is_dec = 1;
+      qmcob_get_decnumber_from_zoned(&copy, &v->d, 0);
+    } else {
+      v->is_dec = 0;
+      v->i = qmcob_get_int_from_zoned(&copy, 0);
+    }
+    return;
+  }
+}
+
+/* The value of a text source read as a number. */
+RPT_HIDDEN void qmcob_rpt_read_text(const qmcob_operand *src, rpt_value *v) {
+  qmcob_operand copy = *src;
+  copy.storage_type = STRING;
+  v->is_dec = 1;
+  v->scale = 0;
+  qmcob_conv_string_to_decnumber(&v->d, &copy);
+  int64_t i;
+  if (dec_to_int(&v->d, &i)) {
+    v->is_dec = 0;
+    v->i = i;
+  } else if (decNumberIsNaN(&v->d)) {
+    v->is_dec = 0;
+    v->i = 0;
+  }
+}
+
+/* The value of a source item given by address; 0 when it has none. */
+RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src, const char *src_picture,
+                            int src_type, rpt_value *v) {
+  if (src->data_category == DC_NUMERIC) {
+    qmcob_rpt_read_numeric(src, src_type, v);
+    return 1;
+  }
+  if (src->data_category == DC_NUMERIC_EDITED) {
+    v->is_dec = 0;
+    v->scale = src->scale;
+    v->i = src_picture ? qmcob_get_int_from_numeric_edited(
+                             (const char *)src->data.ptr, src_picture)
+                       : 0;
+    return 1;
+  }
+  if (is_text(src->data_category)) {
+    qmcob_rpt_read_text(src, v);
+    return 1;
+  }
+  return 0;
+}
+
+/* ---- stores ---- */
+
+/* A decimal-number operand at `scale` decimals. */
+static qmcob_operand dec_operand(decNumber *dn, int digits, int scale) {
+  qmcob_operand op;
+  memset(&op, 0, sizeof op);
+  op.data_category = DC_NUMERIC;
+  op.storage_type = BIGNUM;
+  op.digit_num = digits;
+  op.scale = scale;
+  op.is_signed = 1;
+  op.data.ptr = dn;
+  return op;
+}
+
+/* Stores a value already at the target's scale into a numeric item. */
+static void store_zoned(rpt_value *v, qmcob_operand *target,
+                        int blank_when_zero) {
+  if (v->is_dec) {
+    assign_decnumber_to_zoned(&v->d, target, 0, target->is_signed,
+                              blank_when_zero);
+    return;
+  }
+  if (blank_when_zero && v->i == 0) {
+    memset(target->data.ptr, ' ', (size_t)target->str_len);
+    return;
+  }
+  int64_t mag = v->i < 0 ? (int64_t)(0 - (uint64_t)v->i) : v->i;
+  assign_binary_to_zoned(mag, target, 0, v->i < 0 ? -1 : 0);
+}
+
+/* Stores a value already at the target's scale into a numeric-edited item. */
+static void store_edited(rpt_value *v, qmcob_operand *target, char *picture,
+                         int blank_when_zero) {
+  if (v->is_dec) {
+    qmcob_operand op = dec_operand(&v->d, DECNUMDIGITS, target->scale);
+    qmcob_assign_decnumber_to_numeric_edited(&op, target, picture,
+                                             blank_when_zero, 0,
+                                             decimal_comma());
+    return;
+  }
+  qmcob_assign_binary_to_numeric_edited2(v->i, target, picture,
+                                         blank_when_zero, 0, decimal_comma());
+}
+
+/* The absolute digits of a value, zero-padded to `digits`; a buffer of at
+ * least digits + DECNUMDIGITS + 2 bytes. Result: the number of digits. */
+static int value_digits(rpt_value *v, int digits, char *out) {
+  char text[DECNUMDIGITS + 32];
+  if (v->is_dec) {
+    decNumber a;
+    decContext ctx;
+    qmcob_rpt_context(&ctx);
+    decNumberAbs(&a, &v->d, &ctx);
+    decNumberToString(&a, text);
+  } else {
+    uint64_t mag = v->i < 0 ? 0 - (uint64_t)v->i : (uint64_t)v->i;
+    snprintf(text, sizeof text, "%" PRIu64, mag);
+  }
+  int len = (int)strlen(text);
+  if (digits < len)
+    digits = len;
+  memset(out, '0', (size_t)(digits - len));
+  memcpy(out + digits - len, text, (size_t)len);
+  out[digits] = '\0';
+  return digits;
+}
+
+/* Moves a text source into a text target (plain or edited). */
+static void text_to_text(qmcob_operand *src, qmcob_operand *target,
+                         char *picture, int src_type) {
+  if (target->data_category == DC_ALPHANUMERIC_EDITED &&
+      src_type != QMCOB_RPT_SRC_GROUP) {
+    qmcob_assign_to_AlphaNumericEdited(src, target, picture, 0);
+    return;
+  }
+  qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
+                               (const char *)src->data.ptr, src->str_len, 0);
+}
+
+/* The moves into a text target that both source forms share: a text
+ * source, and a numeric-edited one into a plain item. 0 when neither. */
+static int text_source_to_text(qmcob_operand *src, qmcob_operand *target,
+                               char *picture, int src_type) {
+  if (is_text(src->data_category)) {
+    text_to_text(src, target, picture, src_type);
+    return 1;
+  }
+  if (src->data_category == DC_NUMERIC_EDITED &&
+      target->data_category != DC_ALPHANUMERIC_EDITED) {
+    qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
+                                 (const char *)src->data.ptr, src->digit_num,
+                                 0);
+    return 1;
+  }
+  return 0;
+}
+
+/* Moves a digit string into a text target (plain or edited). */
+static void digits_to_text(const char *text, int len, qmcob_operand *target,
+                           char *picture) {
+  if (target->data_category == DC_ALPHANUMERIC_EDITED)
+    qmcob_assign_to_alpha_numeric_edited(text, len, target, picture, 0);
+  else
+    qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
+                                 text, len, 0);
+}
+
+/* ---- the four moves ---- */
+
+QMCOB_REPORT_EXPORT void
+qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
+                                  char *picture, char *src_picture,
+                                  int blank_when_zero, int src_type) {
+  int sc = src->data_category;
+  switch (target->data_category) {
+  case DC_NUMERIC:
+    if (sc == DC_NUMERIC || is_alpha(sc)) {
+      qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
+      return;
+    }
+    qmcob_rpt_stop("not yet other to numeric");
+  case DC_NUMERIC_EDITED: {
+    if (sc == DC_NUMERIC) {
+      qmcob_assign_binary_to_numeric_edited(src, target, picture,
+                                            blank_when_zero, 0,
+                                            decimal_comma());
+      return;
+    }
+    rpt_value v;
+    if (sc == DC_NUMERIC_EDITED) {
+      v.is_dec = 0;
+      v.scale = src->scale;
+      v.i = src_picture ? qmcob_get_int_from_numeric_edited(
+                              (const char *)src->data.ptr, src_picture)
+                        : 0;
+    } else if (is_text(sc)) {
+      qmcob_rpt_read_text(src, &v);
+    } else {
+      qmcob_rpt_stop("not yet other to numeric edited");
+    }
+    qmcob_rpt_value_rescale(&v, target->scale);
+    store_edited(&v, target, picture, blank_when_zero);
+    return;
+  }
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHABETIC: {
+    int edited = target->data_category == DC_ALPHANUMERIC_EDITED;
+    if (text_source_to_text(src, target, picture, src_type))
+      return;
+    if (sc != DC_NUMERIC)
+      qmcob_rpt_stop(edited ? "not yet other to alpha numeric edited"
+                            : "not yet other to alpha numeric");
+    if (src->storage_type == STRING) {
+      digits_to_text((const char *)src->data.ptr, src->str_len, target,
+                     picture);
+      return;
+    }
+    /* The digit string of the value; the caller's descriptor is kept. */
+    qmcob_operand copy = *src;
+    if (!edited && copy.digit_num > target->str_len)
+      copy.digit_num = target->str_len;
+    int room = (copy.digit_num > 0 ? copy.digit_num : 0) +
+               (copy.str_len > 0 ? copy.str_len : 0) + DECNUMDIGITS + 64;
+    char *buf = xmalloc((size_t)room);
+    int len = qmcob_conv_to_string(&copy, buf);
+    digits_to_text(buf, len, target, picture);
+    free(buf);
+    return;
+  }
+  default:
+    return;
+  }
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
+    qmcob_operand *src, qmcob_operand *target, char *picture,
+    char *src_picture, int blank_when_zero, int src_type) {
+  int sc = src->data_category;
+  int numeric_src = sc == DC_NUMERIC || sc == DC_NUMERIC_EDITED;
+  rpt_value v;
+  switch (target->data_category) {
+  case DC_NUMERIC:
+    if (is_text(sc)) {
+      qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
+      return;
+    }
+    if (!numeric_src)
+      return;
+    qmcob_rpt_read_source(src, src_picture, src_type, &v);
+    qmcob_rpt_value_rescale(&v, target->scale);
+    store_zoned(&v, target, blank_when_zero);
+    return;
+  case DC_NUMERIC_EDITED:
+    if (is_text(sc)) {
+      qmcob_rpt_read_text(src, &v);
+    } else if (numeric_src) {
+      qmcob_rpt_read_source(src, src_picture, src_type, &v);
+    } else {
+      return;
+    }
+    qmcob_rpt_value_rescale(&v, target->scale);
+    store_edited(&v, target, picture, blank_when_zero);
+    return;
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHABETIC: {
+    int edited = target->data_category == DC_ALPHANUMERIC_EDITED;
+    if (text_source_to_text(src, target, picture, src_type))
+      return;
+    if (!numeric_src) {
+      if (edited)
+        qmcob_rpt_stop("not yet other to alpha numeric edited");
+      return;
+    }
+    qmcob_rpt_read_source(src, src_picture, src_type, &v);
+    int digits = src->digit_num > 0 ? src->digit_num : 0;
+    char *buf = xmalloc((size_t)digits + DECNUMDIGITS + 32);
+    int len = value_digits(&v, digits, buf);
+    digits_to_text(buf, len, target, picture);
+    free(buf);
+    return;
+  }
+  default:
+    return;
+  }
+}
+
+/* Stores a decimal total with `scale` decimals; internal form of the entry
+ * below for totals whose scale is not the target's own. */
+RPT_HIDDEN void qmcob_rpt_store_decimal(decNumber *value, int scale,
+                                        qmcob_operand *target, char *picture,
+                                        int blank_when_zero) {
+  switch (target->data_category) {
+  case DC_NUMERIC:
+  case DC_NUMERIC_EDITED: {
+    rpt_value v;
+    v.is_dec = 1;
+    decNumberCopy(&v.d, value);
+    v.scale = scale;
+    qmcob_rpt_value_rescale(&v, target->scale);
+    if (target->data_category == DC_NUMERIC)
+      store_zoned(&v, target, blank_when_zero);
+    else
+      store_edited(&v, target, picture, blank_when_zero);
+    return;
+  }
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHABETIC:
+    qmcob_rpt_stop("not yet decnumber to target");
+  default:
+    return;
+  }
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_report_assign_decnumber_to_target(decNumber *value,
+                                        qmcob_operand *target, char *picture,
+                                        int blank_when_zero) {
+  qmcob_rpt_store_decimal(value, target->scale, target, picture,
+                          blank_when_zero);
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_report_assign_binary_to_target(int64_t value, qmcob_operand *target,
+                                     char *picture, int blank_when_zero,
+                                     int src_type) {
+  (void)src_type;
+  char text[32];
+  switch (target->data_category) {
+  case DC_NUMERIC: {
+    /* BLANK WHEN ZERO is not applied to counters and totals here. */
+    rpt_value v = {0};
+    v.i = value;
+    store_zoned(&v, target, 0);
+    return;
+  }
+  case DC_NUMERIC_EDITED:
+    qmcob_assign_binary_to_numeric_edited2(value, target, picture,
+                                           blank_when_zero, 0,
+                                           decimal_comma());
+    return;
+  case DC_ALPHANUMERIC_EDITED:
+  case DC_ALPHANUMERIC:
+  case DC_ALPHABETIC: {
+    int len = snprintf(text, sizeof text, "%" PRId64, value);
+    digits_to_text(text, len, target, picture);
+    return;
+  }
+  default:
+    return;
+  }
+}

@@ -1,0 +1,77 @@
+/* The runtime's state records, binding a report for one statement, and the
+ * stops of the library. */
+#include "qmcob_report_int.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+RPT_HIDDEN rpt_stmt qmcob_rpt_st;
+
+/* Carry records, one per report file met so far. */
+static rpt_carry *carry_head;
+static qmcob_report_decl_func decl_func;
+
+static rpt_carry *carry_for(qmcob_fcd *fcd) {
+  for (rpt_carry *c = carry_head; c; c = c->next)
+    if (c->fcd == fcd)
+      return c;
+  rpt_carry *c = calloc(1, sizeof *c);
+  if (!c)
+    qmcob_rpt_stop("Out of memory");
+  c->fcd = fcd;
+  c->advancing = 1;
+  c->advancing_zero = 1;
+  c->next = carry_head;
+  carry_head = c;
+  return c;
+}
+
+RPT_HIDDEN void qmcob_rpt_bind(qmcob_rcd *rcd) {
+  qmcob_rpt_sum_free();
+  memset(&ST, 0, sizeof ST);
+  ST.curr_rcd = rcd;
+  ST.carry = carry_for(rcd->fcd);
+  ST.line = *rcd->line_counter + 1;
+}
+
+RPT_HIDDEN void qmcob_rpt_store_line_counter(void) {
+  if (ST.curr_rcd)
+    *ST.curr_rcd->line_counter = ST.line - 1;
+}
+
+RPT_HIDDEN void qmcob_rpt_unbind(void) {
+  qmcob_rpt_store_line_counter();
+  qmcob_rpt_sum_free();
+  ST.curr_rcd = NULL;
+  ST.carry = NULL;
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_set_decl_func(qmcob_report_decl_func fn) {
+  decl_func = fn;
+}
+
+RPT_HIDDEN qmcob_report_decl_func qmcob_rpt_decl_func(void) {
+  return decl_func;
+}
+
+RPT_HIDDEN void qmcob_rpt_stop(const char *text) {
+  fflush(stdout);
+  QM_UNREACHABLE(text);
+}
+
+RPT_HIDDEN void qmcob_rpt_fatal(const char *text, const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(stdout, fmt, ap);
+  va_end(ap);
+  fputc('\n', stdout);
+  qmcob_rpt_stop(text);
+}
+
+RPT_HIDDEN void qmcob_rpt_context(decContext *ctx) {
+  decContextDefault(ctx, DEC_INIT_BASE);
+  ctx->traps = 0;
+  ctx->digits = DECNUMDIGITS;
+}

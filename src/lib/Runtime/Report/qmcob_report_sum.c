@@ -1,0 +1,224 @@
+/* The statement's sum list, adding into SUM totals and COUNT counters. */
+#include "qmcob_report_int.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
+                                                    const decNumber *dec) {
+  refer_report_sum_t *n = calloc(1, sizeof *n);
+  if (!n)
+    qmcob_rpt_stop("Out of memory");
+  n->index = ++ST.sum_cnt;
+  n->sum = sum;
+  if (dec) {
+    n->is_decimal = 1;
+    decNumberCopy(&n->dec, dec);
+  }
+  if (ST.curr_rpt_sum_t)
+    ST.curr_rpt_sum_t->next = n;
+  else
+    ST.rpt_sum_t = n;
+  ST.curr_rpt_sum_t = n;
+  return n;
+}
+
+RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_find(int index) {
+  int seen = 0;
+  for (refer_report_sum_t *n = ST.rpt_sum_t; n && seen < ST.sum_cnt;
+       n = n->next, ++seen)
+    if (n->index == index)
+      return n;
+  return NULL;
+}
+
+RPT_HIDDEN void qmcob_rpt_sum_free(void) {
+  refer_report_sum_t *n = ST.rpt_sum_t;
+  while (n) {
+    refer_report_sum_t *next = n->next;
+    free(n);
+    n = next;
+  }
+  ST.rpt_sum_t = ST.curr_rpt_sum_t = NULL;
+  ST.sum_cnt = 0;
+}
+
+/* ---- COUNT counters ---- */
+
+QMCOB_REPORT_EXPORT void count_report_entry(qmcob_operand *counter) {
+  qmcob_operand copy = *counter; /* decoding notes invalid data in str_len */
+  int64_t v = qmcob_get_int_from_zoned(&copy, 0);
+  assign_binary_to_zoned(v + 1, counter, 0, 0);
+}
+
+/* ---- adding into sums ---- */
+
+/* SUM counters and printed SUM items are numeric or numeric-edited. */
+static void check_sum_target(const qmcob_operand *op) {
+  if (op->data_category == DC_ALPHANUMERIC_EDITED)
+    qmcob_rpt_stop("Unreachable report sum target is alphanumeric edited");
+  if (op->data_category == DC_ALPHANUMERIC ||
+      op->data_category == DC_ALPHABETIC)
+    qmcob_rpt_stop("Unreachable report sum target is alphanumeric");
+}
+
+/* The running total held by a counter or item. */
+static void read_total(const qmcob_operand *op, const char *picture,
+                       rpt_value *v) {
+  check_sum_target(op);
+  v->scale = op->scale;
+  if (op->data_category == DC_NUMERIC_EDITED) {
+    v->is_dec = 0;
+    v->i = picture ? qmcob_get_int_from_numeric_edited(
+                         (const char *)op->data.ptr, picture)
+                   : 0;
+    return;
+  }
+  qmcob_rpt_read_numeric(op, USAGE_DISPLAY, v);
+}
+
+RPT_HIDDEN char *qmcob_rpt_backup_picture(const char *picture) {
+  if (!picture)
+    return NULL;
+  size_t n = strlen(picture);
+  char *p = malloc(n + 2);
+  if (!p)
+    qmcob_rpt_stop("Out of memory");
+  p[0] = '-';
+  memcpy(p + 1, picture, n + 1);
+  return p;
+}
+
+/* Adds src into total (at the total's scale) and stores the new total into
+ * the backup, when there is one, and into the printable item. */
+static void add_and_store(rpt_value *total, rpt_value *src,
+                          const qmcob_operand *counter,
+                          qmcob_operand *sum_backup, char *backup_pic,
+                          qmcob_operand *target, char *picture,
+                          int blank_when_zero) {
+  check_sum_target(target);
+  int64_t scaled, sum;
+  if (!total->is_dec && !src->is_dec &&
+      qmcob_rpt_scale_int(src->i, src->scale, total->scale, &scaled) &&
+      !__builtin_add_overflow(total->i, scaled, &sum)) {
+    if (sum_backup)
+      qmcob_report_assign_binary_to_target(sum, sum_backup, backup_pic,
+                                           blank_when_zero, 0);
+    qmcob_report_assign_binary_to_target(sum, target, picture,
+                                         blank_when_zero, 0);
+    return;
+  }
+  qmcob_rpt_value_to_dec(total);
+  qmcob_rpt_value_to_dec(src);
+  qmcob_operand tot_op = *counter, src_op = *counter;
+  tot_op.scale = total->scale;
+  src_op.scale = src->scale;
+  qmcob_add_decnumber_for_report_sum(&tot_op, &total->d, &src_op, &src->d);
+  if (sum_backup)
+    qmcob_rpt_store_decimal(&total->d, total->scale, sum_backup, backup_pic,
+                            blank_when_zero);
+  qmcob_rpt_store_decimal(&total->d, total->scale, target, picture,
+                          blank_when_zero);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_sum_clause(qmcob_operand *src,
+                                               qmcob_operand *target,
+                                               char *picture,
+                                               int blank_when_zero,
+                                               qmcob_operand *sum_backup,
+                                               int src_type) {
+  (void)src_type;
+  qmcob_operand *counter = sum_backup ? sum_backup : target;
+  char *counter_pic = sum_backup ? qmcob_rpt_backup_picture(picture) : picture;
+  rpt_value v, total;
+  v.scale = src->scale;
+  v.is_dec = 0;
+  switch (src->storage_type) {
+  case STRING: {
+    qmcob_operand copy = *src;
+    v.is_dec = 1;
+    qmcob_conv_string_to_decnumber(&v.d, &copy);
+    break;
+  }
+  case BIGNUM:
+    v.is_dec = 1;
+    decNumberCopy(&v.d, (const decNumber *)src->data.ptr);
+    break;
+  case INT8:
+    v.i = src->is_signed ? (int64_t)(int8_t)src->data.i8 : src->data.i8;
+    break;
+  case INT16:
+    v.i = src->is_signed ? (int64_t)(int16_t)src->data.i16 : src->data.i16;
+    break;
+  case INT32:
+    v.i = src->is_signed ? (int64_t)(int32_t)src->data.i32 : src->data.i32;
+    break;
+  case INT64:
+    if (src->is_signed || src->data.i64 <= (uint64_t)INT64_MAX) {
+      v.i = (int64_t)src->data.i64;
+    } else {
+      char text[32];
+      snprintf(text, sizeof text, "%llu", (unsigned long long)src->data.i64);
+      decContext ctx;
+      qmcob_rpt_context(&ctx);
+      decNumberFromString(&v.d, text, &ctx);
+      v.is_dec = 1;
+    }
+    break;
+  default:
+    qmcob_rpt_stop("Unreachable");
+  }
+  read_total(counter, counter_pic, &total);
+  add_and_store(&total, &v, counter, sum_backup, counter_pic, target, picture,
+                blank_when_zero);
+  if (sum_backup)
+    free(counter_pic);
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_emit_addr_sum_clause(qmcob_operand *src, qmcob_operand *target,
+                           char *picture, char *src_picture,
+                           int blank_when_zero, qmcob_operand *sum_backup,
+                           int src_type, int refer_index) {
+  qmcob_operand *counter = sum_backup ? sum_backup : target;
+  rpt_value v, total;
+  if (!qmcob_rpt_read_source(src, src_picture, src_type, &v)) {
+    v.is_dec = 0;
+    v.i = 0;
+    v.scale = src->scale;
+  }
+  if (refer_index > 0 && ST.sum_cnt > 0) {
+    /* Rolling forward: the total the referred SUM item printed. */
+    refer_report_sum_t *node = qmcob_rpt_sum_find(refer_index);
+    if (node) {
+      v.scale = src->scale;
+      v.is_dec = node->is_decimal;
+      v.i = node->sum;
+      if (node->is_decimal)
+        decNumberCopy(&v.d, &node->dec);
+    }
+  }
+  read_total(target, picture, &total);
+  add_and_store(&total, &v, counter, sum_backup, picture, target, picture,
+                blank_when_zero);
+}
+
+/* Records the total a printed SUM item shows, as the next node of the sum
+ * list; `target_type` is the usage of the item. */
+QMCOB_REPORT_EXPORT void
+qmcob_set_report_data_sum_value(qmcob_operand *target, char *picture,
+                                int blank_when_zero,
+                                qmcob_operand *sum_backup, int target_type) {
+  (void)blank_when_zero;
+  (void)sum_backup;
+  rpt_value v;
+  v.is_dec = 0;
+  v.i = 0;
+  if (target->data_category == DC_NUMERIC)
+    qmcob_rpt_read_numeric(target, target_type, &v);
+  else if (target->data_category == DC_NUMERIC_EDITED && picture)
+    v.i = qmcob_get_int_from_numeric_edited((const char *)target->data.ptr,
+                                            picture);
+  qmcob_rpt_sum_append(v.i, v.is_dec ? &v.d : NULL);
+}

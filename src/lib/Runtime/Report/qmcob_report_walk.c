@@ -1,0 +1,254 @@
+/* The walks over a report's groups: accumulating SUM operands and
+ * refreshing items after each GENERATE, clearing SUM and COUNT items after
+ * their group is printed (recording the printed totals for rolling
+ * forward), and re-arming GROUP INDICATE at a control break. */
+#include "qmcob_report_int.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+/* ---- the shared walk ---- */
+
+/* A clause of a line is walked through its items, else its nested lines. */
+static void walk_clause(const rpt_walk *w, qmcob_elem *elem, int elem_cnt,
+                        qmcob_line *lines, int line_cnt) {
+  if (elem_cnt > 0) {
+    for (int i = 0; i < elem_cnt; ++i)
+      w->item(&elem[i]);
+  } else {
+    for (int i = 0; i < line_cnt; ++i)
+      qmcob_rpt_walk_line(w, &lines[i]);
+  }
+}
+
+RPT_HIDDEN void qmcob_rpt_walk_when(const rpt_walk *w, qmcob_when *clause) {
+  walk_clause(w, clause->elem, clause->elem_cnt, clause->lines,
+              clause->line_cnt);
+}
+
+RPT_HIDDEN void qmcob_rpt_walk_after(const rpt_walk *w, qmcob_after *clause) {
+  if (w->line_after)
+    w->line_after(clause);
+  walk_clause(w, clause->elem, clause->elem_cnt, clause->lines,
+              clause->line_cnt);
+}
+
+RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line) {
+  ST.curr_length = 0;
+  for (int i = 0; i < line->elem_cnt; ++i)
+    w->item(&line->elem[i]);
+  if (line->when_cnt > 0) {
+    check_page_limit();
+    for (int i = 0; i < line->when_cnt; ++i)
+      qmcob_rpt_walk_when(w, &line->when[i]);
+  }
+  if (line->after_cnt > 0) {
+    check_page_limit();
+    for (int i = 0; i < line->after_cnt; ++i)
+      qmcob_rpt_walk_after(w, &line->after[i]);
+  }
+}
+
+RPT_HIDDEN void qmcob_rpt_walk_group(const rpt_walk *w, qmcob_rdd *group) {
+  for (int i = 0; i < group->line_cnt; ++i)
+    qmcob_rpt_walk_line(w, &group->lines[i]);
+}
+
+/* The named entries of one walk: a group, a line, a line's WHEN clause and
+ * a line's AFTER clause. */
+#define RPT_WALK_ENTRIES(walk, group_fn, line_fn, when_fn, after_fn)           \
+  QMCOB_REPORT_EXPORT void group_fn(qmcob_rdd *group) {                        \
+    qmcob_rpt_walk_group(&walk, group);                                        \
+  }                                                                            \
+  QMCOB_REPORT_EXPORT void line_fn(qmcob_line *l) {                            \
+    qmcob_rpt_walk_line(&walk, l);                                             \
+  }                                                                            \
+  QMCOB_REPORT_EXPORT void when_fn(qmcob_when *clause) {                       \
+    qmcob_rpt_walk_when(&walk, clause);                                        \
+  }                                                                            \
+  QMCOB_REPORT_EXPORT void after_fn(qmcob_after *clause) {                     \
+    qmcob_rpt_walk_after(&walk, clause);                                       \
+  }
+
+/* ---- re-arming GROUP INDICATE ---- */
+
+QMCOB_REPORT_EXPORT void
+qmcob_emit_elem_after_struct_group_indicate(qmcob_elem *e) {
+  if (e->after_cnt > 0 && e->after[0].after_type == RPT_AFT_GROUP)
+    e->after[0].page = 1;
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_group_indicate(qmcob_elem *e) {
+  qmcob_emit_elem_after_struct_group_indicate(e);
+}
+
+static void rearm_line_after(qmcob_after *a) {
+  if (a->after_type == RPT_AFT_GROUP)
+    a->page = 1;
+}
+
+static const rpt_walk group_indicate_walk = {
+    qmcob_emit_elem_struct_group_indicate, rearm_line_after};
+
+RPT_WALK_ENTRIES(group_indicate_walk, qmcob_emit_report_data_desc_group_indicate,
+                 qmcob_emit_line_struct_group_indicate,
+                 qmcob_emit_line_when_struct_group_indicate,
+                 qmcob_emit_line_after_struct_group_indicate)
+
+/* ---- accumulation ---- */
+
+/* Adds a clause's source into the item's sum. */
+static void add_clause_source(qmcob_elem *e, int elem_type,
+                              qmcob_operand *src, char *src_picture) {
+  if (elem_type != REPORT_SUM || ST.is_first_blk || !src)
+    return;
+  if (e->access_way == QMCOB_RPT_ACCESS_VALUE)
+    qmcob_emit_sum_clause(src, e->target, e->picture, e->blank_when_zero,
+                          e->sum_backup, e->src_type);
+  else if (e->access_way == QMCOB_RPT_ACCESS_ADDRESS)
+    qmcob_emit_addr_sum_clause(src, e->target, e->picture,
+                               src_picture ? src_picture : e->src_picture,
+                               e->blank_when_zero, e->sum_backup, e->src_type,
+                               e->sum_refer_index);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct_sum(qmcob_elem *e) {
+  qmcob_when *w = &e->when[0];
+  add_clause_source(e, w->elem_type, w->src, w->src_picture);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_after_struct_sum(qmcob_elem *e) {
+  qmcob_after *a = &e->after[0];
+  add_clause_source(e, a->elem_type, a->src, a->src_picture);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_sum_and_ctlvar(qmcob_elem *e) {
+  if (e->when_cnt == 1) {
+    qmcob_emit_elem_when_struct_sum(e);
+  } else if (e->when_cnt >= 2) {
+    return;
+  } else if (e->after_cnt > 0) {
+    qmcob_emit_elem_after_struct_sum(e);
+  } else {
+    if (e->elem_type == REPORT_SUM && (ST.is_first_blk || !e->is_gensrc))
+      return;
+    assign_report_elem(e->src, e->target, e->picture, e->elem_type,
+                       e->src_picture, e->blank_when_zero, e->sum_backup,
+                       e->src_type, e->sum_refer_index, e->access_way);
+  }
+}
+
+static const rpt_walk sum_walk = {qmcob_emit_elem_struct_sum_and_ctlvar,
+                                  NULL};
+
+RPT_WALK_ENTRIES(sum_walk, qmcob_emit_report_sum_and_ctlvar_data_desc,
+                 qmcob_emit_line_struct_sum_and_ctlvar,
+                 qmcob_emit_line_when_struct_sum,
+                 qmcob_emit_line_after_struct_sum)
+
+static void sum_groups(qmcob_rdd *groups, int cnt) {
+  for (int i = 0; i < cnt; ++i)
+    qmcob_emit_report_sum_and_ctlvar_data_desc(&groups[i]);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_report_sum_and_ctlvar(qmcob_rcd *rcd) {
+  sum_groups(rcd->ch, rcd->ch_cnt);
+  sum_groups(rcd->ph, rcd->ph_cnt);
+  sum_groups(rcd->rh, rcd->rh_cnt);
+  sum_groups(rcd->cf, rcd->cf_cnt);
+  sum_groups(rcd->pf, rcd->pf_cnt);
+  sum_groups(rcd->rf, rcd->rf_cnt);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_report_sum_for_first_blk(qmcob_rcd *rcd) {
+  sum_groups(rcd->ch, rcd->ch_cnt);
+  sum_groups(rcd->ph, rcd->ph_cnt);
+  sum_groups(rcd->rh, rcd->rh_cnt);
+}
+
+/* ---- clearing SUM items ---- */
+
+static void store_zero(qmcob_operand *op, char *picture, int bwz) {
+  if (op)
+    qmcob_report_assign_binary_to_target(0, op, picture, bwz, 0);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct_after_sum(qmcob_elem *e) {
+  if (e->when[0].elem_type == REPORT_SUM)
+    store_zero(e->target, e->picture, e->blank_when_zero);
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_emit_elem_after_struct_after_sum(qmcob_elem *e) {
+  if (e->after[0].elem_type == REPORT_SUM)
+    store_zero(e->target, e->picture, e->blank_when_zero);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
+  if (e->when_cnt == 1) {
+    qmcob_emit_elem_when_struct_after_sum(e);
+    return;
+  }
+  if (e->when_cnt >= 2)
+    return;
+  if (e->after_cnt > 0) {
+    qmcob_emit_elem_after_struct_after_sum(e);
+    return;
+  }
+  if (e->elem_type != REPORT_SUM && e->elem_type != REPORT_SUM_REPORT)
+    return;
+  if (!e->target)
+    return;
+  /* The printable item is a DISPLAY item whatever its source's usage. */
+  qmcob_set_report_data_sum_value(e->target, e->picture, e->blank_when_zero,
+                                  e->sum_backup, USAGE_DISPLAY);
+  if (e->sum_backup) {
+    char *pic = qmcob_rpt_backup_picture(e->picture);
+    store_zero(e->sum_backup, pic, e->blank_when_zero);
+    free(pic);
+  }
+  store_zero(e->target, e->picture, e->blank_when_zero);
+  if (!ST.is_terminate) {
+    /* A total rolled forward once is not rolled forward again. */
+    refer_report_sum_t *node = qmcob_rpt_sum_find(e->sum_refer_index);
+    if (node) {
+      node->sum = 0;
+      node->is_decimal = 0;
+    }
+  }
+}
+
+static const rpt_walk after_sum_walk = {qmcob_emit_elem_struct_after_sum,
+                                        NULL};
+
+RPT_WALK_ENTRIES(after_sum_walk, qmcob_emit_report_data_desc_after_sum,
+                 qmcob_emit_line_struct_after_sum,
+                 qmcob_emit_line_when_struct_after_sum,
+                 qmcob_emit_line_after_struct_after_sum)
+
+/* ---- clearing COUNT items ---- */
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_cnt(qmcob_elem *e) {
+  if (e->when_cnt >= 2 || e->elem_type != REPORT_COUNT)
+    return;
+  if (e->src)
+    assign_binary_to_zoned(0, e->src, 0, 0);
+  store_zero(e->target, e->picture, e->blank_when_zero);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct_after_cnt(qmcob_elem *e) {
+  qmcob_emit_elem_struct_after_cnt(e);
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_emit_elem_after_struct_after_cnt(qmcob_elem *e) {
+  qmcob_emit_elem_struct_after_cnt(e);
+}
+
+static const rpt_walk after_cnt_walk = {qmcob_emit_elem_struct_after_cnt,
+                                        NULL};
+
+RPT_WALK_ENTRIES(after_cnt_walk, qmcob_emit_report_data_desc_after_cnt,
+                 qmcob_emit_line_struct_after_cnt,
+                 qmcob_emit_line_when_struct_after_cnt,
+                 qmcob_emit_line_after_struct_after_cnt)

@@ -1,0 +1,324 @@
+// Moves into printable items, SUM totals and COUNT counters.
+#include "ChildProcess.h"
+#include "Recorder.h"
+#include "ReportBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+int64_t zonedValue(const qmcob_operand *op) {
+  qmcob_operand copy = *op;
+  return qmcob_get_int_from_zoned(&copy, 0);
+}
+
+// Storage bytes of a source given by address.
+struct Source {
+  int category, digits, scale, isSigned, len, srcType;
+  std::string bytes;
+};
+
+struct Target {
+  int category, digits, scale, isSigned, len;
+  const char *picture;
+  int bwz;
+};
+
+qmcob_operand *makeSource(ReportBlock &r, const Source &s) {
+  char *data = r.area(s.bytes.size(), "");
+  std::memcpy(data, s.bytes.data(), s.bytes.size());
+  return r.op(s.category, STRING, s.len, s.digits, s.scale, s.isSigned, data);
+}
+
+qmcob_operand *makeTarget(ReportBlock &r, const Target &t) {
+  return r.op(t.category, STRING, t.len, t.digits, t.scale, t.isSigned,
+              r.area(t.len, std::string(t.len, '#')));
+}
+
+const Target kS5 = {DC_NUMERIC, 5, 0, 1, 5, nullptr, 0};
+
+TEST(ReportMoveTest, ByAddressIntoNumericItems) {
+  struct Case {
+    const char *what;
+    Source src;
+    Target tgt;
+    int64_t want;
+  };
+  const Case cases[] = {
+      {"S9(5) COMP-3 -12345",
+       {DC_NUMERIC, 5, 0, 1, 3, USAGE_COMP3, std::string("\x12\x34\x5D", 3)},
+       kS5, -12345},
+      {"S9(11) COMP-3 3000000000",
+       {DC_NUMERIC, 11, 0, 1, 6, USAGE_COMP3,
+        std::string("\x03\x00\x00\x00\x00\x0C", 6)},
+       {DC_NUMERIC, 11, 0, 1, 11, nullptr, 0}, 3000000000LL},
+      {"19-digit zoned -1234",
+       {DC_NUMERIC, 19, 0, 1, 19, USAGE_DISPLAY,
+        std::string("000000000000000123") + char('4' + 0x40)},
+       kS5, -1234},
+      {"S9(4) COMP -2 big-endian",
+       {DC_NUMERIC, 4, 0, 1, 2, USAGE_COMP, std::string("\xFF\xFE", 2)},
+       kS5, -2},
+      {"9(4) COMP-5 40000 machine order",
+       {DC_NUMERIC, 4, 0, 0, 2, USAGE_COMP5, std::string("\x40\x9C", 2)},
+       kS5, 40000},
+      {"9(3)V99 zoned 123.45 into 9(5) truncates",
+       {DC_NUMERIC, 5, 2, 0, 5, USAGE_DISPLAY, "12345"}, kS5, 123},
+  };
+  for (const Case &c : cases) {
+    ReportBlock r;
+    qmcob_operand *src = makeSource(r, c.src);
+    qmcob_operand *tgt = makeTarget(r, c.tgt);
+    qmcob_report_assign_src_addr_to_target(src, tgt, nullptr, nullptr, 0,
+                                           c.src.srcType);
+    EXPECT_EQ(zonedValue(tgt), c.want) << c.what;
+    EXPECT_EQ(src->str_len, c.src.len) << c.what << ": source descriptor kept";
+  }
+}
+
+TEST(ReportMoveTest, MovesIntoTextAndEditedItems) {
+  struct Case {
+    const char *what;
+    std::function<void(ReportBlock &, qmcob_operand *)> move;
+    Target tgt;
+    const char *want;
+  };
+  const Case cases[] = {
+      {"by address 9(5) 42 into X(5)",
+       [](ReportBlock &r, qmcob_operand *t) {
+         qmcob_report_assign_src_addr_to_target(
+             makeSource(r, {DC_NUMERIC, 5, 0, 0, 5, USAGE_DISPLAY, "00042"}),
+             t, nullptr, nullptr, 0, USAGE_DISPLAY);
+       },
+       {DC_ALPHANUMERIC, 0, 0, 0, 5, nullptr, 0}, "00042"},
+      {"BLANK WHEN ZERO with a zero source by address",
+       [](ReportBlock &r, qmcob_operand *t) {
+         qmcob_report_assign_src_addr_to_target(
+             makeSource(r, {DC_NUMERIC, 3, 0, 0, 3, USAGE_DISPLAY, "000"}), t,
+             nullptr, nullptr, 1, USAGE_DISPLAY);
+       },
+       {DC_NUMERIC, 3, 0, 0, 3, nullptr, 1}, "   "},
+      {"integer -7 into X(4)",
+       [](ReportBlock &, qmcob_operand *t) {
+         qmcob_report_assign_binary_to_target(-7, t, nullptr, 0, 0);
+       },
+       {DC_ALPHANUMERIC, 0, 0, 0, 4, nullptr, 0}, "-7  "},
+      {"numeric-edited 1,234.50 into an edited item without decimals",
+       [](ReportBlock &r, qmcob_operand *t) {
+         qmcob_operand *s = makeSource(
+             r, {DC_NUMERIC_EDITED, 6, 2, 0, 8, USAGE_DISPLAY, "1,234.50"});
+         qmcob_report_assign_src_to_target(s, t, r.str("9999"),
+                                           r.str("9,999.99"), 0,
+                                           USAGE_DISPLAY);
+       },
+       {DC_NUMERIC_EDITED, 4, 0, 0, 4, "9999", 0}, "1234"},
+      {"decimal total 12345.67 into ZZ,ZZ9.99",
+       [](ReportBlock &r, qmcob_operand *t) {
+         decNumber dn;
+         decContext ctx;
+         decContextDefault(&ctx, DEC_INIT_BASE);
+         ctx.traps = 0;
+         ctx.digits = DECNUMDIGITS;
+         decNumberFromString(&dn, "1234567", &ctx);
+         qmcob_report_assign_decnumber_to_target(&dn, t, r.str("ZZ,ZZ9.99"),
+                                                 0);
+       },
+       {DC_NUMERIC_EDITED, 7, 2, 0, 9, "ZZ,ZZ9.99", 0}, "12,345.67"},
+      {"by address 9(3) into ZZ9",
+       [](ReportBlock &r, qmcob_operand *t) {
+         qmcob_report_assign_src_addr_to_target(
+             makeSource(r, {DC_NUMERIC, 3, 0, 0, 3, USAGE_DISPLAY, "007"}), t,
+             r.str("ZZ9"), nullptr, 0, USAGE_DISPLAY);
+       },
+       {DC_NUMERIC_EDITED, 3, 0, 0, 3, "ZZ9", 0}, "  7"},
+  };
+  for (const Case &c : cases) {
+    ReportBlock r;
+    qmcob_operand *tgt = makeTarget(r, c.tgt);
+    c.move(r, tgt);
+    EXPECT_EQ(r.text(tgt), c.want) << c.what;
+  }
+}
+
+TEST(ReportMoveTest, UnsupportedCombinationsStop) {
+  struct Case {
+    int target, via; // via 0 by value, 1 by address, 2 decimal total
+    const char *text;
+  };
+  const Case cases[] = {
+      {DC_NUMERIC, 0, "0 && \"not yet other to numeric\""},
+      {DC_NUMERIC_EDITED, 0, "0 && \"not yet other to numeric edited\""},
+      {DC_ALPHANUMERIC_EDITED, 0,
+       "0 && \"not yet other to alpha numeric edited\""},
+      {DC_ALPHANUMERIC, 0, "0 && \"not yet other to alpha numeric\""},
+      {DC_ALPHABETIC, 0, "0 && \"not yet other to alpha numeric\""},
+      {DC_ALPHANUMERIC_EDITED, 1,
+       "0 && \"not yet other to alpha numeric edited\""},
+      {DC_ALPHANUMERIC, 2, "0 && \"not yet decnumber to target\""},
+      {DC_ALPHANUMERIC_EDITED, 2, "0 && \"not yet decnumber to target\""},
+  };
+  for (const Case &c : cases) {
+    ChildResult res = runInChild([&] {
+      ReportBlock r;
+      qmcob_operand *ptr = r.op(DC_POINTER, POINTER, 8, 0, 0, 0, nullptr);
+      qmcob_operand *t = r.op(c.target, STRING, 4, 4, 0, 0, r.area(4, "    "));
+      std::printf("before the stop");
+      if (c.via == 0) {
+        qmcob_report_assign_src_to_target(ptr, t, r.str("XXXX"), nullptr, 0,
+                                          USAGE_POINTER);
+      } else if (c.via == 1) {
+        qmcob_report_assign_src_addr_to_target(ptr, t, r.str("XXXX"), nullptr,
+                                               0, USAGE_POINTER);
+      } else {
+        decNumber dn;
+        decNumberZero(&dn);
+        qmcob_report_assign_decnumber_to_target(&dn, t, r.str("XXXX"), 0);
+      }
+    });
+    EXPECT_TRUE(res.signalled) << c.text;
+    EXPECT_NE(res.err.find(c.text), std::string::npos) << res.err;
+    EXPECT_EQ(res.out, "before the stop") << "standard output flushed first";
+  }
+}
+
+// Sums: counter and item are the same PIC 9(n)V9(q) item unless noted.
+TEST(ReportSumTest, SumTable) {
+  struct Case {
+    const char *what;
+    int counterDigits, counterScale;
+    std::function<void(ReportBlock &, qmcob_operand *)> add;
+    std::string want;
+  };
+  auto byValue = [](int64_t v, int scale, int storage = INT64,
+                    int isSigned = 1, int comp5 = 0) {
+    return [=](ReportBlock &r, qmcob_operand *t) {
+      qmcob_operand *s = r.op(DC_NUMERIC, storage, 8, 9, scale, isSigned, nullptr);
+      s->is_comp5 = comp5;
+      switch (storage) {
+      case INT16:
+        s->data.i16 = static_cast<uint16_t>(v);
+        break;
+      default:
+        s->data.i64 = static_cast<uint64_t>(v);
+      }
+      qmcob_emit_sum_clause(s, t, nullptr, 0, nullptr, USAGE_DISPLAY);
+    };
+  };
+  auto byAddress = [](Source src) {
+    return [=](ReportBlock &r, qmcob_operand *t) {
+      qmcob_emit_addr_sum_clause(makeSource(r, src), t, nullptr, nullptr, 0,
+                                 nullptr, src.srcType, 0);
+    };
+  };
+  const Source zoned12345 = {DC_NUMERIC, 5, 2, 0, 5, USAGE_DISPLAY, "12345"};
+  const Case cases[] = {
+      {"value 123.45 into 2 decimals", 7, 2, byValue(12345, 2), "0012345"},
+      {"value 123.45 into 0 decimals", 7, 0, byValue(12345, 2), "0000123"},
+      {"value 123.45 into 4 decimals", 9, 4, byValue(12345, 2), "001234500"},
+      {"address 123.45 into 2 decimals", 7, 2, byAddress(zoned12345),
+       "0012345"},
+      {"address 123.45 into 0 decimals", 7, 0, byAddress(zoned12345),
+       "0000123"},
+      {"address 123.45 into 4 decimals", 9, 4, byAddress(zoned12345),
+       "001234500"},
+      {"packed 3000000000", 12, 0,
+       byAddress({DC_NUMERIC, 11, 0, 1, 6, USAGE_COMP3,
+                  std::string("\x03\x00\x00\x00\x00\x0C", 6)}),
+       "003000000000"},
+      {"unsigned COMP-5 9(4) 40000 by value", 6, 0,
+       byValue(40000, 0, INT16, 0, 1), "040000"},
+      {"S9(4) COMP 256 by address", 6, 0,
+       byAddress({DC_NUMERIC, 4, 0, 1, 2, USAGE_COMP, std::string("\x01\x00", 2)}),
+       "000256"},
+  };
+  for (const Case &c : cases) {
+    ReportBlock r;
+    qmcob_operand *t = r.zoned(c.counterDigits, c.counterScale, 0);
+    c.add(r, t);
+    EXPECT_EQ(r.text(t), c.want) << c.what;
+  }
+}
+
+TEST(ReportSumTest, TwentyDigitCounterGoesThroughTheDecimalRoute) {
+  ReportBlock r;
+  qmcob_operand *t = r.zoned(20, 0, 0, "09999999999999999999");
+  qmcob_operand *s = r.binary(1);
+  qmcob_emit_sum_clause(s, t, nullptr, 0, nullptr, USAGE_DISPLAY);
+  EXPECT_EQ(r.text(t), "10000000000000000000");
+  // A SUM backup receives the same total as the item.
+  qmcob_operand *item = r.zoned(5, 0, 0, "00010");
+  qmcob_operand *backup = r.zoned(5, 0, 1, "00010");
+  qmcob_emit_sum_clause(r.binary(5), item, r.str("99999"), 0, backup,
+                        USAGE_DISPLAY);
+  EXPECT_EQ(r.text(item), "00015");
+  EXPECT_EQ(zonedValue(backup), 15);
+}
+
+TEST(ReportSumTest, RollingForwardTakesTheRecordedTotal) {
+  ReportBlock r;
+  // Two printed totals recorded: node 1 holds 0, node 2 holds 150.
+  qmcob_set_report_data_sum_value(r.zoned(5, 0, 0, "00000"), nullptr, 0,
+                                  nullptr, USAGE_DISPLAY);
+  qmcob_set_report_data_sum_value(r.zoned(5, 0, 0, "00150"), nullptr, 0,
+                                  nullptr, USAGE_DISPLAY);
+  qmcob_operand *src = r.zoned(5, 0, 0, "00007");
+  qmcob_operand *t = r.zoned(5, 0, 0, "00000");
+  qmcob_emit_addr_sum_clause(src, t, nullptr, nullptr, 0, nullptr,
+                             USAGE_DISPLAY, 2);
+  EXPECT_EQ(r.text(t), "00150");
+  qmcob_emit_addr_sum_clause(src, t, nullptr, nullptr, 0, nullptr,
+                             USAGE_DISPLAY, 0);
+  EXPECT_EQ(r.text(t), "00157");
+  // A statement frees the list.
+  ReportBlock idle;
+  qmcob_vextrh(REPORT_TERMINATE, &idle.rcd, nullptr);
+  qmcob_emit_addr_sum_clause(src, t, nullptr, nullptr, 0, nullptr,
+                             USAGE_DISPLAY, 2);
+  EXPECT_EQ(r.text(t), "00164");
+}
+
+TEST(ReportSumTest, CountCounters) {
+  ReportBlock r;
+  qmcob_operand *small = r.zoned(3, 0, 0, "041");
+  count_report_entry(small);
+  EXPECT_EQ(r.text(small), "042");
+  qmcob_operand *big = r.zoned(11, 0, 0, "04294967295");
+  count_report_entry(big);
+  EXPECT_EQ(r.text(big), "04294967296");
+}
+
+TEST(ReportSumTest, TextSumTargetsStop) {
+  struct Case {
+    int category;
+    const char *text;
+  };
+  const Case cases[] = {
+      {DC_ALPHANUMERIC,
+       "0 && \"Unreachable report sum target is alphanumeric\""},
+      {DC_ALPHABETIC, "0 && \"Unreachable report sum target is alphanumeric\""},
+      {DC_ALPHANUMERIC_EDITED,
+       "0 && \"Unreachable report sum target is alphanumeric edited\""},
+  };
+  for (const Case &c : cases) {
+    for (int byAddress = 0; byAddress < 2; ++byAddress) {
+      ChildResult res = runInChild([&] {
+        ReportBlock r;
+        qmcob_operand *t = r.op(c.category, STRING, 5, 0, 0, 0, r.area(5, "     "));
+        qmcob_operand *s = r.zoned(3, 0, 0, "001");
+        if (byAddress)
+          qmcob_emit_addr_sum_clause(s, t, r.str("XXXXX"), nullptr, 0, nullptr,
+                                     USAGE_DISPLAY, 0);
+        else
+          qmcob_emit_sum_clause(r.binary(1), t, r.str("XXXXX"), 0, nullptr,
+                                USAGE_DISPLAY);
+      });
+      EXPECT_TRUE(res.signalled);
+      EXPECT_NE(res.err.find(c.text), std::string::npos) << res.err;
+    }
+  }
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+// GENERATE and TERMINATE scenarios: control values and sources are set
+// between the statements, as a compiled program does, and the lines the
+// runtime writes are compared.
+#include "Recorder.h"
+#include "ReportBlock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The texts of the records written, in order.
+Lines texts(const void *fcd = nullptr) {
+  Lines out;
+  for (const HandlerCall &c : recorder::calls())
+    if (!fcd || c.fcd == fcd)
+      out.push_back(c.text);
+  return out;
+}
+
+class StatementTest : public ::testing::Test {
+protected:
+  void SetUp() override { recorder::reset(); }
+};
+
+qmcob_rdd controlGroup(ReportBlock &r, const char *control,
+                       std::vector<qmcob_line> lines) {
+  qmcob_rdd g = r.group(lines);
+  g.control_name = control ? r.str(control) : nullptr;
+  g.final_flag = control ? 0 : 1;
+  return g;
+}
+
+// A CONTROL item: the control field by address, shown in a PIC X item.
+qmcob_elem controlItem(ReportBlock &r, int col, char *field) {
+  qmcob_operand *src = r.op(DC_ALPHANUMERIC, STRING, 1, 0, 0, 0, field);
+  return ReportBlock::item(col, r.alnum(1), REPORT_CTL, src,
+                           QMCOB_RPT_ACCESS_ADDRESS);
+}
+
+TEST_F(StatementTest, ControlBreaksWithThreeControls) {
+  ReportBlock r;
+  std::vector<char *> c = r.controls({{"C1", 1}, {"C2", 1}, {"C3", 1}});
+  r.rh({r.group({r.textLine(1, 1, "RH")})});
+  r.ph({r.group({r.textLine(1, 1, "PH")})});
+  r.ch({controlGroup(r, nullptr, {r.textLine(1, 1, "CHF")}),
+        controlGroup(r, "C1", {r.textLine(1, 1, "CH1")}),
+        controlGroup(r, "C2", {r.textLine(1, 1, "CH2")}),
+        controlGroup(r, "C3", {r.line(1, 1, {ReportBlock::item(1, r.alnum(3, "CH3")),
+                                             controlItem(r, 5, c[2])})})});
+  qmcob_rdd cf3 = controlGroup(
+      r, "C3", {r.line(1, 1, {ReportBlock::item(1, r.alnum(3, "CF3")),
+                              controlItem(r, 5, c[2])})});
+  cf3.is_next_group = 2;
+  cf3.plus_next = 2;
+  r.cf({controlGroup(r, "C1", {r.textLine(1, 1, "CF1")}),
+        controlGroup(r, "C2", {r.textLine(1, 1, "CF2")}), cf3});
+  r.de({r.group({r.textLine(1, 1, "D")}, "D")});
+  r.initiate();
+  auto set = [&](const char *v) {
+    for (int i = 0; i < 3; ++i)
+      *c[i] = v[i];
+  };
+  set("AAA");
+  generate(&r.rcd, "D");
+  EXPECT_EQ(texts(), Lines({"RH", "PH", "CH1", "CH2", "CH3 A", "D"}));
+
+  recorder::reset();
+  set("BAA"); // the most major control
+  generate(&r.rcd, "D");
+  EXPECT_EQ(texts(),
+            Lines({"CF3 A", "CF2", "CF1", "CH1", "CH2", "CH3 A", "D"}));
+  // The minor footing's NEXT GROUP is not noted at a major break.
+  EXPECT_EQ(recorder::lines()[3], "WRITE \"CH1\"");
+
+  recorder::reset();
+  set("BAC"); // the most minor control
+  generate(&r.rcd, "D");
+  EXPECT_EQ(texts(), Lines({"CF3 A", "CH3 C", "D"}));
+  // NEXT GROUP PLUS 2 of the broken control's footing moves the heading.
+  EXPECT_EQ(recorder::lines()[1], "ADV 3 \"CH3 C\"");
+}
+
+// A SUM of the detail's value V in the minor footing; the major footing
+// rolls the minor's printed totals forward; the FINAL footing rolls the
+// major's.
+struct SumReport {
+  ReportBlock r;
+  std::vector<char *> c;
+  qmcob_operand *value;
+  qmcob_operand *minor, *major, *final_, *count;
+  SumReport(int digits = 5) {
+    c = r.controls({{"C1", 1}, {"C2", 1}});
+    value = r.zoned(digits, 0, 0);
+    minor = r.zoned(digits, 0, 0);
+    major = r.zoned(digits, 0, 0);
+    final_ = r.zoned(digits, 0, 0);
+    count = r.zoned(2, 0, 0);
+    qmcob_elem sum = ReportBlock::item(5, minor, REPORT_SUM, value,
+                                       QMCOB_RPT_ACCESS_ADDRESS);
+    sum.is_gensrc = 1;
+    qmcob_elem cnt = ReportBlock::item(20, r.zoned(2, 0, 0), REPORT_COUNT,
+                                       count, QMCOB_RPT_ACCESS_ADDRESS);
+    qmcob_elem roll = ReportBlock::item(5, major, REPORT_SUM_REPORT, minor,
+                                        QMCOB_RPT_ACCESS_ADDRESS);
+    roll.sum_refer_index = 1;
+    qmcob_elem rollFinal = ReportBlock::item(5, final_, REPORT_SUM_REPORT,
+                                             major, QMCOB_RPT_ACCESS_ADDRESS);
+    rollFinal.sum_refer_index = 2;
+    r.cf({controlGroup(r, "C1", {r.line(1, 1, {ReportBlock::item(1, r.alnum(3, "CF1")), roll})}),
+          controlGroup(r, "C2", {r.line(1, 1, {ReportBlock::item(1, r.alnum(3, "CF2")), sum, cnt})}),
+          controlGroup(r, nullptr, {r.line(1, 1, {ReportBlock::item(1, r.alnum(3, "CFF")), rollFinal})})});
+    qmcob_rdd d = r.group({r.textLine(1, 1, "D")}, "D");
+    d.count_cnt = 1;
+    d.count_data = r.counts({count});
+    r.de({d});
+    r.initiate();
+  }
+  void gen(const char *controls, const std::string &v) {
+    *c[0] = controls[0];
+    *c[1] = controls[1];
+    std::memcpy(value->data.ptr, v.data(), v.size());
+    generate(&r.rcd, "D");
+  }
+};
+
+TEST_F(StatementTest, SumsRollForwardOnceAndCountsRestart) {
+  SumReport s;
+  s.gen("AX", "00100");
+  EXPECT_EQ(s.r.text(s.minor), "00100") << "added at the end of the first GENERATE";
+  s.gen("AX", "00050");
+  s.gen("AY", "00007"); // minor break: CF2 prints 150 and 2 details
+  EXPECT_EQ(texts()[2], "CF2 00150          02");
+  EXPECT_EQ(s.r.text(s.major), "00150") << "rolled forward at the GENERATE's end";
+  EXPECT_EQ(s.r.text(s.minor), "00007");
+  s.gen("BZ", "00001"); // major break: CF2 7, CF1 157 (150 counted once)
+  Lines got = texts();
+  ASSERT_EQ(got.size(), 7u);
+  EXPECT_EQ(got[4], "CF2 00007          01");
+  EXPECT_EQ(got[5], "CF1 00157");
+  EXPECT_EQ(s.r.text(s.major), "00000") << "the rolled node was zeroed";
+  recorder::reset();
+  terminate(&s.r.rcd);
+  // The FINAL footing receives the major totals: 157 and the last 1.
+  EXPECT_EQ(texts(), Lines({"CF2 00001          01", "CF1 00001", "CFF 00158"}));
+}
+
+TEST_F(StatementTest, TwentyDigitTotalsRollForwardInFull) {
+  SumReport s(20);
+  s.gen("AX", "12345678901234567890");
+  s.gen("BY", "00000000000000000001");
+  // CF2 printed the 20-digit total; CF1 rolled it forward in full.
+  Lines got = texts();
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[2], "CF1 12345678901234567890");
+}
+
+TEST_F(StatementTest, SumUnderOneWhenAccumulatesWhateverTheCondition) {
+  ReportBlock r;
+  qmcob_operand *v = r.zoned(3, 0, 0, "005");
+  qmcob_operand *t = r.zoned(3, 0, 0);
+  qmcob_elem e = ReportBlock::item(1, t);
+  qmcob_when w{};
+  w.when_type = RPT_WHEN_PRESENT_WHEN;
+  w.condition = 0;
+  w.elem_type = REPORT_SUM;
+  w.src = v;
+  e.when_cnt = 1;
+  e.when = r.arr({w});
+  e.access_way = QMCOB_RPT_ACCESS_ADDRESS;
+  r.cf({controlGroup(r, nullptr, {r.line(1, 1, {e})})});
+  r.de({r.group({r.textLine(1, 1, "D")}, "D")});
+  r.initiate();
+  generate(&r.rcd, "D");
+  generate(&r.rcd, "D");
+  EXPECT_EQ(r.text(t), "010");
+}
+
+TEST_F(StatementTest, StatementEdges) {
+  // TERMINATE right after INITIATE writes nothing.
+  {
+    ReportBlock r;
+    r.rh({r.group({r.textLine(1, 1, "RH")})});
+    r.initiate();
+    terminate(&r.rcd);
+    EXPECT_TRUE(recorder::calls().empty());
+    // After TERMINATE a new INITIATE prints the first-page groups again.
+    generate(&r.rcd, nullptr);
+    terminate(&r.rcd);
+    r.initiate();
+    generate(&r.rcd, nullptr);
+    EXPECT_EQ(texts(), Lines({"RH", "RH"}));
+  }
+  // GENERATE of the report name leaves the next GENERATE's output alone.
+  auto run = [](bool reportName) {
+    recorder::reset();
+    ReportBlock r;
+    r.rcd.pageLimit = 20;
+    r.rcd.firstDetail = 5;
+    r.ph({r.group({r.textLine(1, 0, "PH")})});
+    r.de({r.group({r.textLine(3, 0, "D")}, "D")});
+    r.initiate();
+    if (reportName)
+      generate(&r.rcd, nullptr);
+    generate(&r.rcd, "D");
+    return recorder::lines();
+  };
+  Lines plain = run(false);
+  EXPECT_EQ(plain, Lines({"PAGE \"PH\"", "ADV 4 \"D\""}));
+  EXPECT_EQ(run(true), plain);
+  // A pending NEXT GROUP NEXT PAGE at TERMINATE: one blank record, adv 0.
+  recorder::reset();
+  ReportBlock r;
+  r.rcd.pageLimit = 20;
+  qmcob_rdd d = r.group({r.textLine(1, 1, "D")}, "D");
+  d.is_next_group = 1;
+  r.de({d});
+  r.initiate();
+  generate(&r.rcd, "D");
+  terminate(&r.rcd);
+  EXPECT_EQ(recorder::lines(), Lines({"PAGE \"D\"", "ADV 0 \"\""}));
+}
+
+TEST_F(StatementTest, SuppressedDetailStillSums) {
+  SumReport s;
+  s.r.rcd.de[0].use_index = 1;
+  recorder::declResults()[1] = 1;
+  s.gen("AX", "00100");
+  s.gen("AX", "00020");
+  EXPECT_EQ(texts(), Lines()) << "the details are not printed";
+  EXPECT_EQ(s.r.text(s.count), "00") << "nor counted";
+  EXPECT_EQ(s.r.text(s.minor), "00120") << "but summed";
+  EXPECT_EQ(recorder::declCalls(), std::vector<int>({1, 1}));
+}
+
+TEST_F(StatementTest, TwoReportsKeepTheirOwnMovement) {
+  ReportBlock a(20, "A"), b(20, "B");
+  a.rcd.pageLimit = b.rcd.pageLimit = 20;
+  qmcob_rdd da = a.group({a.textLine(1, 1, "A")}, "D");
+  da.is_next_group = 1; // NEXT GROUP NEXT PAGE
+  a.de({da});
+  b.de({b.group({b.textLine(1, 1, "B")}, "D")});
+  a.initiate();
+  b.initiate();
+  generate(&a.rcd, "D");
+  generate(&b.rcd, "D");
+  generate(&b.rcd, "D");
+  generate(&a.rcd, "D");
+  EXPECT_EQ(recorder::lines(&b.fcd), Lines({"PAGE \"B\"", "WRITE \"B\""}));
+  EXPECT_EQ(recorder::lines(&a.fcd), Lines({"PAGE \"A\"", "PAGE \"A\""}));
+  EXPECT_EQ(b.lineCounter, 2);
+  EXPECT_EQ(a.lineCounter, 1);
+  EXPECT_EQ(a.pageCounter, 2);
+  EXPECT_EQ(b.pageCounter, 1);
+}
+
+TEST_F(StatementTest, SeventyFinalFootingsPrintOnce) {
+  ReportBlock r;
+  std::vector<qmcob_rdd> cf;
+  for (int i = 0; i < 70; ++i)
+    cf.push_back(controlGroup(r, nullptr, {r.textLine(1, 1, "F" + std::to_string(i))}));
+  r.cf(cf);
+  r.de({r.group({r.textLine(1, 1, "D")}, "D")});
+  r.initiate();
+  generate(&r.rcd, "D");
+  recorder::reset();
+  terminate(&r.rcd);
+  Lines got = texts();
+  ASSERT_EQ(got.size(), 70u);
+  for (int i = 0; i < 70; ++i)
+    EXPECT_EQ(got[i], "F" + std::to_string(i));
+}
+
+TEST_F(StatementTest, StartingPageSetAfterInitiate) {
+  ReportBlock r;
+  r.rcd.pageLimit = 3;
+  r.ph({r.group({r.line(1, 0, {ReportBlock::item(1, r.zoned(2, 0, 0),
+                                                 REPORT_SRC_PC)})})});
+  r.de({r.group({r.textLine(1, 1, "D")}, "D")});
+  r.initiate();
+  r.pageCounter = 5;
+  for (int i = 0; i < 3; ++i)
+    generate(&r.rcd, "D");
+  EXPECT_EQ(texts(), Lines({"05", "D", "D", "06", "D"}));
+}
+
+} // namespace
