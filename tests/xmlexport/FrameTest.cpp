@@ -135,7 +135,9 @@ TEST(XmlFrame, ProgramFrameHoldsProgramsAndFileInfo) {
   XMLQmMiner m;
   std::string printed = xmltest::print(xmltest::childVisit(m, p.Root));
   EXPECT_EQ(printed.find("<COBOL_SOURCE FILE=\"T\"><PROGRAM>"), 0u) << printed;
-  EXPECT_NE(printed.find("<PROGRAM/></PROGRAM><FILEINFO NAME=\""),
+  EXPECT_NE(printed.find("<PROGRAM><ID_DIVISION><PROGRAM_NAME>INNER"
+                         "</PROGRAM_NAME></ID_DIVISION></PROGRAM></PROGRAM>"
+                         "<FILEINFO NAME=\""),
             std::string::npos)
       << printed;
   EXPECT_NE(printed.find("TEST.cbl\" FILE_ID=\"1\"/></COBOL_SOURCE>"),

@@ -10,8 +10,9 @@
 #   - NAME.xml, when present, must equal the document byte for byte or, with
 #     NAME.sel (an XPath), the nodes it selects as `xmllint --xpath` prints
 #     them;
-#   - each line `EXPR = VALUE` of NAME.xpath, when present: `xmllint --xpath
-#     EXPR` must print VALUE (use count() or string() for plain values).
+#   - each line `EXPR = VALUE` of NAME.xpath (split at its last " = "), when
+#     present: `xmllint --xpath EXPR` must print VALUE (use count(), name()
+#     or string() for plain values).
 B=$(cd "$1" && pwd)
 F=$(cd "$2" && pwd)
 shift 2
@@ -56,8 +57,8 @@ $(diff "$F/$name.xml" "$W/got" | head -20)"
   if [ -z "$why" ] && [ -f "$F/$name.xpath" ]; then
     while IFS= read -r line; do
       [ -z "$line" ] && continue
-      expr=${line%% = *}
-      value=${line#* = }
+      expr=${line% = *}
+      value=${line##* = }
       result=$(xmllint --xpath "$expr" "$doc" 2>/dev/null)
       if [ "$result" != "$value" ]; then
         why="$expr gives \"$result\", expected \"$value\""

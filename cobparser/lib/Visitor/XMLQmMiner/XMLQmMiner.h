@@ -245,6 +245,8 @@ private:
   std::list<DataDescription *> *getChildList(ExDataDescription *item);
   void acceptDataList(unsigned long count, DataDescListIt first,
                       DataDescListIt last, XMLElement *parent);
+  // The element of a working-storage, local-storage or linkage section.
+  template <class S> void storageSection(const char *tag, S *section);
 };
 
 } // namespace tarpan
