@@ -1,0 +1,21 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. DECLS.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT F ASSIGN TO "F".
+       DATA DIVISION.
+       FILE SECTION.
+       FD F. 01 R PIC X.
+       LINKAGE SECTION.
+       01 X PIC 9.
+       PROCEDURE DIVISION RETURNING X.
+       DECLARATIVES.
+       D1 SECTION.
+           USE AFTER ERROR PROCEDURE ON F.
+       D1P.
+           CONTINUE.
+       END DECLARATIVES.
+       M SECTION.
+       M1.
+           EXIT.

@@ -1,0 +1,2 @@
+           CONTINUE.
+           EXIT.

@@ -1,0 +1,18 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CLOSES.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT f1 ASSIGN TO "F1".
+           SELECT F2 ASSIGN TO "F2".
+           SELECT F3 ASSIGN TO "F3".
+           SELECT F4 ASSIGN TO "F4".
+       DATA DIVISION.
+       FILE SECTION.
+       FD f1. 01 R1 PIC X.
+       FD F2. 01 R2 PIC X.
+       FD F3. 01 R3 PIC X.
+       FD F4. 01 R4 PIC X.
+       PROCEDURE DIVISION.
+           CLOSE f1, F2 WITH LOCK, F3 REEL FOR REMOVAL,
+               F4 WITH NO REWIND.
