@@ -27,15 +27,16 @@ wanted() {
   echo "tool make"
   echo "tool gcc"
   echo "tool g++"
-  cmake_files | while read -r f; do
-    [ -f "$f" ] || continue
-    # One command a line: join continuation lines up to the closing bracket.
-    tr '\n' ' ' < "$f" | sed 's/)/)\n/g' | sed -n \
+  files=$(cmake_files | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+  # One command a line: the files joined, then cut after each closing
+  # bracket, so that commands spread over several lines are whole.
+  # shellcheck disable=SC2086
+  { cat $files | tr '\n' ' ' | sed 's/)/)\n/g' | sed -n \
       -e 's/.*find_package( *\([A-Za-z0-9_]*\).*/package \1/p' \
       -e 's/.*find_program( *[A-Za-z0-9_]* *\([A-Za-z0-9_.+-]*\).*/program \1/p' \
       -e 's/.*pkg_check_modules( *[A-Za-z0-9_]* *\([^)]*\)).*/modules \1/p'
-    grep -o '/usr/[A-Za-z0-9_./+-]*' "$f" | sed 's/^/path /'
-  done | while read -r kind rest; do
+    grep -oh '/usr/[A-Za-z0-9_./+-]*' $files | sed 's/^/path /'
+  } | while read -r kind rest; do
     if [ "$kind" = modules ]; then
       for m in $rest; do
         case $m in REQUIRED|QUIET|IMPORTED_TARGET|GLOBAL|NO_CMAKE_PATH|NO_CMAKE_ENVIRONMENT_PATH) ;;
@@ -74,8 +75,25 @@ package_of() {
   esac
 }
 
+# The file on this machine that shows which package serves a need: a path
+# itself, the .pc file of a pkg-config module; empty for the rest.
+file_of() {
+  case $1 in
+    path) echo "$2" ;;
+    module) d=$(pkg-config --variable=pcfiledir "$2" 2>/dev/null) &&
+              echo "$d/$2.pc" ;;
+  esac
+}
+
+needs=$(wanted | sort -u | tr ' ' ':')
+# The owners of those files, asked of dpkg once: "package:arch: path" lines.
+files=$(for pair in $needs; do file_of "${pair%%:*}" "${pair#*:}"; done)
+owners=""
+[ -n "$files" ] && owners=$(for f in $files; do [ -e "$f" ] && echo "$f"; done |
+  xargs -r dpkg-query -S 2>/dev/null)
+
 fail=0
-for pair in $(wanted | sort -u | tr ' ' ':'); do
+for pair in $needs; do
   kind=${pair%%:*} name=${pair#*:}
   pkgs=$(package_of "$kind" "$name")
   if [ -z "$pkgs" ]; then
@@ -85,14 +103,10 @@ for pair in $(wanted | sort -u | tr ' ' ':'); do
     continue
   fi
   # A file on this machine must belong to the package the table names.
-  file=
-  case $kind in
-    path) file=$name ;;
-    module) file=$(pkg-config --variable=pcfiledir "$name" 2>/dev/null)/$name.pc ;;
-  esac
+  file=$(file_of "$kind" "$name")
   owner=
-  [ -n "$file" ] && [ -e "$file" ] &&
-    owner=$(dpkg-query -S "$file" 2>/dev/null | head -n 1 | cut -d: -f1)
+  [ -n "$file" ] && owner=$(echo "$owners" |
+    awk -v f="$file" '{ p = $1; sub(/:.*/, "", p); if ($2 == f) { print p; exit } }')
   if [ -n "$owner" ] && ! echo " $pkgs " | grep -q " $owner "; then
     echo "FAIL $kind $name: $file belongs to $owner, not to $pkgs"
     fail=1
