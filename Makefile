@@ -1,26 +1,32 @@
 # Two entry points for a fresh machine: `make demo` and `make check`.
+#   make demo    install what is missing, build the suite (no tests), install
+#                it under ./install, compile and run the example application
+#                in $(BUILD)/demo
+#   make check   install what is missing, build everything, run every test
+# NIST=DIR names the CCVS-85 conformance programs (default: ../shared/nist
+# beside the checkout).
 BUILD   ?= build
 PREFIX  ?= $(CURDIR)/install
 JOBS    ?= $(shell nproc)
+NIST    ?=
 
-.PHONY: setup configure build install demo check clean
+CMAKE_ARGS = -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+             $(if $(NIST),-DQMCOB_NIST_DIR=$(abspath $(NIST)))
+
+.PHONY: setup demo check clean
 
 setup:
 	@sh scripts/setup.sh
 
-configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
-
-build: configure
+demo: setup
+	@cmake $(CMAKE_ARGS) -DBUILD_TESTING=OFF
 	@cmake --build $(BUILD) -j $(JOBS)
-
-install: build
 	@cmake --install $(BUILD) >/dev/null
+	@sh scripts/demo.sh $(PREFIX) $(BUILD)/demo
 
-demo: install
-	@sh scripts/demo.sh $(PREFIX)
-
-check: build
+check: setup
+	@cmake $(CMAKE_ARGS) -DBUILD_TESTING=ON
+	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:

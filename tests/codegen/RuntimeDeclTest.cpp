@@ -69,6 +69,7 @@ const ExpectedDecl Expected[] = {
     {"llvm.stacksave", "i8* ()"},
     {"qmcob_initialize", "i32 (i8*)"},
     {"qmcob_finalize", "void (i8*)"},
+    {"qmcob_abnormal_end", "void (i8*, i8*, i8*)"},
     {"qmcob_conv_to_string", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_conv_numeric_to_display_string", "i32 (%struct.cob_operand*, i8*, i32, i32, i32)"},
     {"qmcob_conv_binary_to_decnumber", "i32 (i8*, %struct.cob_operand*)"},
@@ -236,7 +237,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 170u);
+  EXPECT_EQ(rows.size(), 171u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

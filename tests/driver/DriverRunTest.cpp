@@ -170,7 +170,18 @@ TEST_F(DriverRun, MessagesAndStatuses) {
     EXPECT_EQ(R.Err, C.Err);
     EXPECT_EQ(R.Out, "");
     EXPECT_FALSE(Dir.exists("libprog.so"));
+    // A failed compile leaves no partial output beside the source.
+    EXPECT_FALSE(Dir.exists("prog.bc"));
+    EXPECT_FALSE(Dir.exists("prog.o"));
   }
+
+  // Unless the temporaries are to be kept.
+  SetUp();
+  unsetenv("LLVM_HOME");
+  RunResult Kept = run({"--save-temps", "prog.cbl"});
+  EXPECT_EQ(Kept.Status, 255);
+  EXPECT_TRUE(Dir.exists("prog.bc"));
+  ASSERT_FALSE(llvm::sys::fs::remove(Dir.path("prog.bc")));
 
   RunResult Bare = run({});
   EXPECT_EQ(Bare.Status, 255);

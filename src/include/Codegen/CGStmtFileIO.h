@@ -47,7 +47,7 @@ public:
   void callFcdHandler(QmcobFcd *fcd, bool open, int mode);
   void updateFileStatus(FileDescription *file);
   llvm::Value *checkStatusError(QmcobFcd *fcd);
-  void exitProgramAccordingToStatus(QmcobFcd *fcd);
+  void exitProgramAccordingToStatus(QmcobFcd *fcd, const std::string &file);
 
   // Exception phrases, branching into the statement's then/else/end blocks.
   void emitInvalidKeyException(CFGBlock *block, QmcobFcd *fcd);

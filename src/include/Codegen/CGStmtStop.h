@@ -3,6 +3,12 @@
 #ifndef QMCOB_CODEGEN_CGSTMTSTOP_H
 #define QMCOB_CODEGEN_CGSTMTSTOP_H
 
+#include <string>
+
+namespace llvm {
+class Value;
+}
+
 namespace qmcob {
 
 class LiteralExpression;
@@ -16,6 +22,10 @@ public:
   // the flag the block stays open; with it the block is closed by a return
   // that never runs, and the caller continues in a block of its own.
   void emitStopRun(bool abnormal);
+  // The abnormal end with its cause: the runtime names the program and the
+  // cause (and the status of the file whose control block `fcd` is, when
+  // given) on standard error, then the run ends as by emitStopRun(true).
+  void emitAbnormalEnd(const std::string &cause, llvm::Value *fcd = nullptr);
   // Shows the literal and waits for one line of operator input.
   void emitStopLiteral(LiteralExpression *literal);
 };

@@ -472,7 +472,7 @@ void CGExpr::emitDivideZeroCheck(Value *isZero) {
                                  zero->getNextNode());
     BranchInst::Create(zero, nonZero, isZero, cur);
     top->setCurrentBlock(zero);
-    CGStmtStop().emitStopRun(true);
+    CGStmtStop().emitAbnormalEnd("division by zero without ON SIZE ERROR");
   }
   top->setCurrentBlock(nonZero);
 }

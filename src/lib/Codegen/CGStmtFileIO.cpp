@@ -348,13 +348,16 @@ Value *CGStmtFileIO::checkStatusError(QmcobFcd *fcd) {
   return b.CreateOr(b.CreateOr(three, four), nine);
 }
 
-void CGStmtFileIO::exitProgramAccordingToStatus(QmcobFcd *fcd) {
+void CGStmtFileIO::exitProgramAccordingToStatus(QmcobFcd *fcd,
+                                                const std::string &file) {
   Value *error = checkStatusError(fcd);
   BasicBlock *then = blockAfter("qmdummy_status_check_then");
   BasicBlock *els = blockAfter("qmdummy_status_check_else", then);
   builder().CreateCondBr(error, then, els);
   setCurrent(then);
-  CGStmtStop().emitStopRun(true);
+  CGStmtStop().emitAbnormalEnd(
+      "on file " + file + ", which has no FILE STATUS item",
+      emitFcdValue(fcd));
   setCurrent(els);
 }
 
@@ -363,7 +366,7 @@ void CGStmtFileIO::updateFileStatus(FileDescription *file) {
   ParaFileControl *fc = controlOf(file);
   ClauseStatus *status = fc ? fc->getStatus() : nullptr;
   if (!status || !status->getStatus_1()) {
-    exitProgramAccordingToStatus(fcd);
+    exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData());
     return;
   }
   // The two status characters move as an alphanumeric value of length 2.

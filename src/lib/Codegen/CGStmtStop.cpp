@@ -54,6 +54,17 @@ void CGStmtStop::emitStopRun(bool abnormal) {
   ReturnInst::Create(getCtx(), rc, currentBlock());
 }
 
+void CGStmtStop::emitAbnormalEnd(const std::string &cause, Value *fcd) {
+  CFGFunc *f = getTop()->getCurrentCFGFunction();
+  LiteralPool *pool = LiteralPool::getLiteralPool();
+  Value *program = pool->lookup((f ? f->getName() : std::string()) + '\0');
+  Value *block = fcd ? emitBitCast(fcd, i8PtrTy())
+                     : static_cast<Value *>(ConstantPointerNull::get(
+                           cast<PointerType>(i8PtrTy())));
+  QmcobAbnormalEnd().callFunc({program, pool->lookup(cause + '\0'), block});
+  emitStopRun(true);
+}
+
 void CGStmtStop::emitStopLiteral(LiteralExpression *literal) {
   std::string text;
   if (auto *num = dyn_cast_or_null<NumericLiteralExpression>(literal))

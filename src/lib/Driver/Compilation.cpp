@@ -94,8 +94,14 @@ bool CompileUnit::Execute(bool SaveTemporaries) {
   for (Job *J : Jobs) {
     QM_ASSERT(ActionIt != Actions.end(), "job without an action");
     Action *A = *ActionIt++;
-    if (!J->Execute())
+    if (!J->Execute()) {
+      // A failed unit leaves nothing of its own beside the source: neither
+      // what its earlier jobs made nor what the failing one began.
+      if (!SaveTemporaries)
+        for (auto It = Actions.begin(); It != ActionIt; ++It)
+          llvm::sys::fs::remove((*It)->getOutput());
       return false;
+    }
     // Bitcode that the user gave is kept; bitcode the unit made is not.
     if (!SaveTemporaries && A->getPhase() == Phases::Assemble &&
         StartPhase != Phases::Assemble)

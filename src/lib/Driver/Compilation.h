@@ -61,7 +61,8 @@ public:
   /// Makes one job per action before the link.
   bool BuildJob();
   /// Runs the jobs in order, stopping at the first failure; the bitcode the
-  /// unit made itself is removed once assembled, unless temporaries are kept.
+  /// unit made itself is removed once assembled, and every file its jobs
+  /// wrote is removed after a failure, unless temporaries are kept.
   bool Execute(bool SaveTemporaries);
 
   const std::string &getInput() const { return InputName; }

@@ -64,6 +64,22 @@ QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...) {
   va_end(ap);
 }
 
+/* The cause of an abnormal end that the program has no phrase for, as one
+ * line on standard error, after what DISPLAY has written; with a file
+ * control block the cause begins with the file's status. The generated code
+ * then ends the run unit with 255. */
+QMCOB_EXPORT void qmcob_abnormal_end(const char *program, const char *cause,
+                                     const qmcob_fcd *fcd) {
+  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  fflush(stdout);
+  fprintf(stderr, "[QMCOB ERROR :: %s ended abnormally: ",
+          program ? program : "");
+  if (fcd)
+    fprintf(stderr, "file status %c%c ", fcd->status1, fcd->status2);
+  fprintf(stderr, "%s\t]\n", cause ? cause : "");
+  fflush(stderr);
+}
+
 /* STOP literal: shows the text and waits for one line of input. */
 QMCOB_EXPORT int qmcob_stop(const char *buf) {
   fputs(buf, stdout);

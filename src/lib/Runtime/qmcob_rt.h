@@ -399,6 +399,8 @@ QMCOB_EXPORT int qmcob_tidy(void);
 QMCOB_EXPORT void qmcob_free_malloc_item_all(const char *file_name);
 QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...);
 QMCOB_EXPORT int qmcob_stop(const char *buf);
+QMCOB_EXPORT void qmcob_abnormal_end(const char *program, const char *cause,
+                                     const qmcob_fcd *fcd);
 
 /* DISPLAY and ACCEPT. */
 QMCOB_EXPORT int qmcob_display(qmcob_operand *item, int upon_type,
