@@ -3,8 +3,9 @@
 # build tree, through the suite's shared runner, and prints each program's
 # result and the module's tally beside the reference tally of another
 # compiler with the same preparation.
-# It fails only on a compile failure, a crash (signal) or a hang of a
-# program that <MODULE>.known beside this script does not name; a known
+# It fails on a compile failure, a crash (signal) or a hang of a
+# program that <MODULE>.known beside this script does not name, and on any
+# program doing worse than <MODULE>.record says (see below); a known
 # program that now compiles and runs cleanly is reported, not failed; a
 # subprogram (see below) is not judged by how it ends when run alone.
 # usage: run-module.sh BUILD_DIR NIST_DIR MODULE
@@ -63,6 +64,44 @@ cat "$work/result"
 
 known="$here/$module.known"
 bad=0
+
+# <MODULE>.record holds the result of every program as last recorded
+# (NAME ran PASSED/TOTAL ... rc=N, NAME noreport rc=N, NAME compile-failed).
+# A program that now passes fewer tests, stops reporting, or ends with 255
+# where it did not fails the run; one that does better is listed, and
+# QMCOB_CCVS_RECORD=update writes the new results into the record.
+record="$here/$module.record"
+field() { awk -v n="$1" -v k="$2" '$1 == n { for (i = 2; i <= NF; ++i) if (index($i, k) == 1) { print substr($i, length(k) + 1); exit } }' "$3"; }
+if [ -f "$record" ]; then
+  while read -r name state rest; do
+    [ -n "$name" ] || continue
+    now=$(awk -v n="$name" '$1 == n' "$work/result")
+    nstate=$(echo "$now" | awk '{print $2}')
+    was_rc=$(field "$name" rc= "$record"); now_rc=$(field "$name" rc= "$work/result")
+    if [ "$state" = ran ]; then
+      was=${rest%%/*}
+      if [ "$nstate" != ran ]; then
+        echo "REGRESSION: $name stops reporting (recorded: $state $rest; now: ${now#* })"; bad=1; continue
+      fi
+      got=$(echo "$now" | awk '{split($3, a, "/"); print a[1] + 0}')
+      if [ "$got" -lt "$was" ]; then
+        echo "REGRESSION: $name passes $got tests, recorded $was"; bad=1; continue
+      fi
+      [ "$got" -gt "$was" ] && echo "improved: $name passes $got tests, recorded $was"
+    elif [ "$state" = noreport ] && [ "$nstate" = compile-failed ]; then
+      echo "REGRESSION: $name no longer compiles"; bad=1; continue
+    elif [ "$state" != ran ] && [ "$nstate" = ran ]; then
+      echo "improved: $name now reports (${now#* })"
+    fi
+    if [ -n "$now_rc" ] && [ "$now_rc" = 255 ] && [ "$was_rc" != 255 ]; then
+      echo "REGRESSION: $name ends with status 255 (recorded rc=${was_rc:-none})"; bad=1
+    fi
+  done < "$record"
+fi
+if [ "$QMCOB_CCVS_RECORD" = update ]; then
+  grep -v '^SUMMARY' "$work/result" > "$record"
+  echo "record written: $record"
+fi
 while read -r name state rest; do
   case "$state" in
     compile-failed) what="does not compile" ;;

@@ -28,7 +28,7 @@ TEST(RuntimeString, StringStatement) {
     int64_t pointer;
     const char *expect;
     int result, newPointer;
-  } cases[] = {{0, "HELLO", 0, 6},   {1, "HELLO", 0, 6},
+  } cases[] = {{0, ".....", 1, 0},   {1, "HELLO", 0, 6},
                {4, "...HE", 1, 6},   {6, ".....", 1, 6},
                {7, ".....", 1, 7},   {-1, ".....", 1, -1}};
   for (auto &c : cases) {
@@ -40,12 +40,13 @@ TEST(RuntimeString, StringStatement) {
     EXPECT_EQ(out, c.expect) << c.pointer;
     EXPECT_EQ(d.str_len, c.newPointer) << c.pointer;
   }
-  // POINTER at the length plus 1 with only empty parts: no overflow.
+  // POINTER at the length plus 1 is outside the receiver: overflow at once,
+  // even with only empty parts to transfer.
   std::string out(3, '.');
   qmcob_operand d = field(out);
   qmcob_operand p = binaryOp(INT32, 4, 2, 1);
   qmcob_operand empty = text(",X"), c2 = text(",");
-  EXPECT_EQ(qmcob_string_stmt(&d, &p, 3, 1, &empty, &c2), 0);
+  EXPECT_EQ(qmcob_string_stmt(&d, &p, 3, 1, &empty, &c2), 1);
 
   std::string nums(10, ' ');
   qmcob_operand nd = field(nums);

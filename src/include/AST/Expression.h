@@ -158,6 +158,15 @@ public:
   NonNumericLiteralType getNonNumericLiteralType() const { return LiteralType; }
   NonNumericLiteralType getLiteralType() const { return LiteralType; }
   int getLength() const { return Length; }
+  // The characters the literal stands for: a hexadecimal literal gives one
+  // character for two digits (four for a national one).
+  int getValueLength() const {
+    if (LiteralType == NNLT_HEX)
+      return (Length + 1) / 2;
+    if (LiteralType == NNLT_NATIONAL_HEX)
+      return (Length + 3) / 4;
+    return Length;
+  }
 
   static bool classof(const Expression *e) {
     return e->getExprType() == ET_NONNUMERIC_LITERAL;

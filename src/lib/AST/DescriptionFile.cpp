@@ -33,8 +33,9 @@ int FileDescription::getMinRecordSize() {
     value = literalNumber(Record->getMinLength());
     set = true;
   }
+  // A record with OCCURS DEPENDING ON counts at its fewest occurrences.
   for (DataDescription *rec : RecordDescs) {
-    int size = static_cast<int>(rec->getAllocSize());
+    int size = static_cast<int>(rec->getMinAllocSize());
     if (!set || size < value) {
       value = size;
       set = true;

@@ -84,6 +84,10 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
   if (desc.isGroupItem()) {
     if (desc.getUsage())
       ok &= checkClauseGroupUsage(desc);
+    // The group's SIGN reaches its items before they are checked, so a
+    // separate sign counts in their sizes and in the offsets they keep.
+    if (desc.getSign())
+      ok &= checkClauseSign(desc);
     for (auto it = desc.getChildrenBegin(); it != desc.getChildrenEnd(); ++it) {
       DataDescription *child = *it;
       if (child->getSynchronized())
@@ -106,7 +110,7 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
     ok &= checkClauseOccurs(desc);
   if (desc.getPicture())
     ok &= checkClausePicture(desc);
-  if (desc.getSign())
+  if (desc.getSign() && !desc.isGroupItem())
     ok &= checkClauseSign(desc);
   if (desc.getSynchronized())
     ok &= checkClauseSynchronized(desc);

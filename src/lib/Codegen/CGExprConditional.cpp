@@ -624,8 +624,8 @@ Value *CGExprConditional::evaluateRelCondExprString(Expression *left,
     if (auto *fig = dyn_cast<FigurativeLiteralExpression>(e))
       if (auto *lit = dyn_cast_or_null<NonNumericLiteralExpression>(
               fig->getLiteral()))
-        if (fig->getFigurativeType() == FT_ALL && lit->getLength() > 0)
-          rec.setTargetStrlen(static_cast<unsigned>(lit->getLength()));
+        if (fig->getFigurativeType() == FT_ALL && lit->getValueLength() > 0)
+          rec.setTargetStrlen(static_cast<unsigned>(lit->getValueLength()));
     Value *v = evalLoaded(rec, e);
     if (!v)
       return refuse("comparison operand without value");

@@ -72,7 +72,7 @@ Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *expr) {
   case ET_DATA_IDENTIFIER:
     return lengthOfIdentifier(*this, cast<DataIdentifierExpression>(arg));
   case ET_NONNUMERIC_LITERAL:
-    return constI32(cast<NonNumericLiteralExpression>(arg)->getLength());
+    return constI32(cast<NonNumericLiteralExpression>(arg)->getValueLength());
   case ET_NUMERIC_LITERAL:
     return constI32(cast<NumericLiteralExpression>(arg)->getDigitsNum());
   case ET_SPECIAL_REGISTER:

@@ -118,7 +118,7 @@ Value *CGExpr::evaluateExprSpecialRegisterLengthOf(
       }
     }
   } else if (auto *nn = dyn_cast_or_null<NonNumericLiteralExpression>(operand)) {
-    length = constI32(nn->getLength());
+    length = constI32(nn->getValueLength());
   } else if (auto *num = dyn_cast_or_null<NumericLiteralExpression>(operand)) {
     length = constI32(num->getDigitsNum());
   } else if (auto *sr =

@@ -89,9 +89,8 @@ void ConvertAST::visit(ClauseGroupUsage *c) {
 }
 
 void ConvertAST::visit(ClauseJustified *c) {
-  auto *out = new qmcob::ClauseJustified(LOC(c), false);
-  if (c->getRightWord())
-    out->setIsRight(true);
+  // JUSTIFIED alone justifies right as well: RIGHT is an optional word.
+  auto *out = new qmcob::ClauseJustified(LOC(c), true);
   ResultClauseJustified = out;
 }
 

@@ -129,12 +129,14 @@ QMCOB_EXPORT BOOL qmcob_compare_string(qmcob_operand *op1, qmcob_operand *op2,
   int shorter = a.len < b.len ? a.len : b.len;
   int longer = a.len < b.len ? b.len : a.len;
   int n = shorter;
+  /* A figurative constant (ALL literal) takes the other operand's length,
+   * longer or shorter than the literal. */
   if (figurative_constant == OPERAND_1_FIG && a.len > 0) {
     a.fig_len = b.len;
-    n = longer;
+    n = longer = b.len;
   } else if (figurative_constant == OPERAND_2_FIG && b.len > 0) {
     b.fig_len = a.len;
-    n = longer;
+    n = longer = a.len;
   }
   int outcome = 0;
   if (op == CMP_EQ || op == CMP_NE) {

@@ -60,9 +60,11 @@ QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
                                     int cnt, ...) {
   int dst_len = dst->str_len < 0 ? 0 : dst->str_len;
   char *out = (char *)dst->data.ptr;
-  int64_t pv = pointer ? pointer_value(pointer) : 0;
-  int64_t offset = pv > 0 ? pv - 1 : 0;
-  if (pv < 0 || offset > dst_len) {
+  int64_t pv = pointer ? pointer_value(pointer) : 1;
+  int64_t offset = pv - 1;
+  /* A POINTER below 1 or past the receiver is the overflow condition at
+   * once: nothing is transferred. */
+  if (pv < 1 || offset >= dst_len) {
     dst->str_len = (int32_t)pv;
     return 1;
   }
@@ -106,21 +108,11 @@ QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
 
 /* ---- UNSTRING ---- */
 
-/* A text and its length without trailing blanks (one character is never
- * shortened). */
+/* A text and its length. */
 typedef struct cobol_string {
   int len;
   const char *string;
 } cobol_string;
-
-static void get_cobol_string(cobol_string *s, const qmcob_operand *op) {
-  s->string = (const char *)op->data.ptr;
-  int len = op->str_len < 0 ? 0 : op->str_len;
-  if (len > 1)
-    while (len > 0 && s->string[len - 1] == ' ')
-      --len;
-  s->len = len;
-}
 
 typedef struct delimiter_node {
   int all;
@@ -268,10 +260,9 @@ QMCOB_EXPORT BOOL qmcob_unstring_stmt(qmcob_operand *src,
       delims[d].text = "0";
       delims[d].len = 1;
     } else if (op->storage_type == STRING) {
-      cobol_string s;
-      get_cobol_string(&s, op);
-      delims[d].text = s.string;
-      delims[d].len = s.len;
+      /* Every character of a delimiter counts, trailing blanks included. */
+      delims[d].text = (const char *)op->data.ptr;
+      delims[d].len = op_len(op);
     } else {
       QM_UNREACHABLE("Unreachable");
     }
