@@ -3,7 +3,8 @@
 // the export; here they get small stand-ins of the same element names, so
 // that the tests pin the environment elements alone: a literal gives
 // "VALUE" with its text (a figurative constant "FIGURATIVE_CONSTANT" with
-// its word), a data reference "DATA_IDENTIFIER" with its name as written.
+// its word), a data reference "DATA_IDENTIFIER" with its name as written,
+// a USING phrase an empty "PARAM_LIST".
 #ifndef TESTS_XMLEXPORT_ENVMINER_H
 #define TESTS_XMLEXPORT_ENVMINER_H
 
@@ -54,6 +55,9 @@ public:
     text("DATA_IDENTIFIER", q && q->getRearWord()
                                 ? q->getRearWord()->getWordDataOrg()
                                 : "");
+  }
+  void visit(tarpan::ParamPhrase *) override {
+    Handler->setRetElement(newElement("PARAM_LIST"));
   }
 
 private:
