@@ -1,0 +1,33 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. ENVIO1.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT OPTIONAL MASTER ASSIGN TO disk1 disk2 RESERVE 2 AREAS
+               ORGANIZATION IS indexed ACCESS MODE IS DYNAMIC
+               RECORD KEY IS M-KEY
+               ALTERNATE RECORD KEY IS K2 WITH DUPLICATES
+               ALTERNATE RECORD KEY IS K3
+               FILE STATUS IS WS-STAT
+               PASSWORD IS WS-PW.
+           SELECT REL-FILE ASSIGN TO rel
+               ORGANIZATION RELATIVE ACCESS RANDOM
+               RELATIVE KEY IS R-KEY.
+           SELECT LOG-FILE ASSIGN TO logf.
+       DATA DIVISION.
+       FILE SECTION.
+       FD MASTER.
+       01 M-REC.
+          05 M-KEY PIC X(4).
+          05 K2 PIC X(4).
+          05 K3 PIC X(4).
+       FD REL-FILE.
+       01 R-REC PIC X(10).
+       FD LOG-FILE.
+       01 L-REC PIC X(10).
+       WORKING-STORAGE SECTION.
+       01 WS-STAT PIC XX.
+       01 WS-PW PIC X(8).
+       01 R-KEY PIC 9(4).
+       PROCEDURE DIVISION.
+           STOP RUN.
