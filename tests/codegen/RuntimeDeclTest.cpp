@@ -126,6 +126,7 @@ const ExpectedDecl Expected[] = {
     {"VEXTFH", "void (i8*, i8*)"},
     {"VEXTSM", "void (i8*, i8*)"},
     {"qmcob_vextrh", "void (i32, i8*, i8*)"},
+    {"qmcob_report_set_decl_func", "void (i8*)"},
     {"qmcob_debug2", "void (i8*)"},
     {"qmcob_get_fig_constant", "i32 (i32, i32, i8*, i8*)"},
     {"qmcob_intrinsic_sin", "double (%struct.cob_operand*)"},
@@ -237,7 +238,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 171u);
+  EXPECT_EQ(rows.size(), 172u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -8,7 +8,9 @@
 # is present, its standard error must hold every line of NAME.err. Extra
 # compile options may be given in NAME.opts. NAME.so lists further sources
 # (paths in FIXTURE-DIR) that are compiled without -x into shared objects of
-# a folder "so", which the program finds through QMCOB_SO_PATH.
+# a folder "so", which the program finds through QMCOB_SO_PATH. NAME.preload
+# names shared objects lib*.so (paths in the build tree) that the program is
+# linked with and runs with in LD_PRELOAD, ahead of the runtime's entries.
 B=$1
 F=$2
 shift 2
@@ -22,7 +24,16 @@ for name in "$@"; do
   src="$F/$name.cbl"
   opts=
   [ -f "$F/$name.opts" ] && opts=$(cat "$F/$name.opts")
-  if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$src" -o "$W/$name") >"$W/cerr" 2>&1; then
+  preload=
+  link=
+  if [ -f "$F/$name.preload" ]; then
+    for lib in $(cat "$F/$name.preload"); do
+      preload="${preload:+$preload }$B/$lib"
+      base=$(basename "$lib" .so)
+      link="$link -L$(dirname "$B/$lib") -l${base#lib}"
+    done
+  fi
+  if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$src" $link -o "$W/$name") >"$W/cerr" 2>&1; then
     echo "FAIL $name: does not compile"; cat "$W/cerr"; fail=1; continue
   fi
   sodir=
@@ -37,7 +48,7 @@ for name in "$@"; do
   fi
   input=/dev/null
   [ -f "$F/$name.in" ] && input="$F/$name.in"
-  (cd "$W" && QMCOB_SO_PATH="$sodir" "$W/$name" <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
+  (cd "$W" && QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" "$W/$name" <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
   got=$?
   want=0
   [ -f "$F/$name.rc" ] && want=$(cat "$F/$name.rc")

@@ -144,6 +144,9 @@ private:
   bool isDeclaratives = false;
   bool inDeclaratives = false;
   ReportDescription *currentRD = nullptr;
+  // The position of the USE BEFORE REPORTING section being checked among the
+  // program's report-declarative sections: the use index of its groups.
+  int rptDeclSection = 0;
   ReportDataDescList *usedSrcList = nullptr;
   std::uint64_t xmlTextSize = 1;
   DataDescription *xmlTextDesc = nullptr;

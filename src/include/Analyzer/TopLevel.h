@@ -127,6 +127,13 @@ public:
   }
 
   QMCOB_GETSET(CFGFunc *, RptDeclCFGFunction, RptDeclCFGFunction)
+  // The report-declaratives function of every program that has one, in the
+  // order the graph builder made them; cleared for each module.
+  void addRptDeclCFGFunction(CFGFunc *f) { RptDeclCFGFunctions.push_back(f); }
+  void clearRptDeclCFGFunctions() { RptDeclCFGFunctions.clear(); }
+  const std::list<CFGFunc *> &getRptDeclCFGFunctions() const {
+    return RptDeclCFGFunctions;
+  }
 
   // The MOVE statements made for the report declaratives.
   void addStmtToDummyListUsedMove(Statement *s) {
@@ -185,6 +192,7 @@ private:
   UnitSet UPSIPrograms;
   UnitSet CommaPrograms;
   CFGFunc *RptDeclCFGFunction = nullptr;
+  std::list<CFGFunc *> RptDeclCFGFunctions;
   StmtList *DummyListUsedMove = nullptr;
   llvm::Value *TraceFlag = nullptr;
 };

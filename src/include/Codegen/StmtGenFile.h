@@ -5,6 +5,7 @@
 #define QMCOB_CODEGEN_STMTGENFILE_H
 
 #include "Codegen/CGStmtFileIO.h"
+#include "Codegen/CGStmtReport.h"
 
 #define QMCOB_STMT_GEN_FILE(X)                                                 \
   X(ST_OPEN, OpenStatement, CGStmtFileIO, emitStmtOpen)                        \
@@ -17,6 +18,10 @@
   X(ST_SORT, SortStatement, CGStmtFileIO, emitStmtSort)                        \
   X(ST_MERGE, MergeStatement, CGStmtFileIO, emitStmtMerge)                     \
   X(ST_RELEASE, ReleaseStatement, CGStmtFileIO, emitStmtRelease)               \
-  X(ST_RETURN, ReturnStatement, CGStmtFileIO, emitStmtReturn)
+  X(ST_RETURN, ReturnStatement, CGStmtFileIO, emitStmtReturn)                 \
+  X(ST_RW_GENERATE, RwGenerateStatement, CGStmtReport, emitStmtGenerate)       \
+  X(ST_RW_INITIATE, RwInitiateStatement, CGStmtReport, emitStmtInitiate)       \
+  X(ST_RW_TERMINATE, RwTerminateStatement, CGStmtReport, emitStmtTerminate)    \
+  X(ST_RW_SUPPRESS, RwSuppressStatement, CGStmtReport, emitStmtSuppress)
 
 #endif

@@ -62,6 +62,7 @@ bool SemanticChecker::semanticCheck(ProcedureDivision &division) {
 
   if (division.getDeclSize() > 0) {
     bool ioSeen = false, reportSeen = false;
+    rptDeclSection = 0;
     // The end is read afresh: checks append declaratives copies of sections
     // performed from a declarative, and those are checked too.
     for (auto it = division.getDeclBegin(); it != division.getDeclEnd(); ++it) {
@@ -70,6 +71,7 @@ bool SemanticChecker::semanticCheck(ProcedureDivision &division) {
       if (use && use->getTimingType() == UTT_BEFORE_REPORTING) {
         division.addRptDeclaratives(decl);
         reportSeen = true;
+        ++rptDeclSection;
       } else if (use) {
         division.addBaseDeclaratives(decl);
         ioSeen = true;
@@ -185,9 +187,10 @@ bool SemanticChecker::semanticCheck(UseStatement &use) {
       }
       ReportDescription *rd = group->getReportDescription();
       currentRD = rd;
+      // The report declaratives function numbers its cases by section.
       rd->setDeclIndexCnt(rd->getDeclIndexCnt() + 1);
       static_cast<ReportDataDescription *>(group)->setDeclIndex(
-          rd->getDeclIndexCnt());
+          rptDeclSection);
     }
   }
 

@@ -17,6 +17,7 @@
 #include "Codegen/CGStmtTrace.h"
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/QmcobDebugInfo.h"
+#include "Codegen/RptDeclaratives.h"
 #include "Codegen/StmtGenerators.h"
 #include "QmAssert.h"
 
@@ -67,6 +68,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   TopLevel *top = TopLevel::getTopLevelInstance("");
   QM_ASSERT(top->getModule(), "module && \"llvm::Module is NULL\"");
   takeCodegenError();
+  RptDeclaratives::reset();
   CGDecl decl;
   decl.emitDataLayout();
   decl.emitTraceFlag();
@@ -124,9 +126,10 @@ bool CGBuilder::Codegen(CFGModule &module) {
     top->setIsMain(false);
   }
 
-  // The report-writer declaratives function.
-  if (top->getRptDeclCFGFunction()) {
-    fail("report declaratives are not generated yet");
+  // The report-writer declaratives function of each program.
+  std::string declError = RptDeclaratives().emitRptDeclaratives();
+  if (!declError.empty()) {
+    ErrorText = declError;
     return false;
   }
   decl.finiDebugInfo();

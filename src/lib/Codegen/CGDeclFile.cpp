@@ -1,12 +1,13 @@
 // Storage of files and reports: the record storage, the file control block
 // and key definition block, the LINAGE counters, and a report's group
-// storage, counters and INITIATE marker.
+// storage, counters, INITIATE marker and report control record.
 #include "Codegen/CGDecl.h"
 
 #include "AST/AST.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/FileVariables.h"
+#include "Codegen/ReportVariables.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
@@ -96,8 +97,16 @@ void CGDecl::emitReportDescription(ReportDescription *report) {
   }
   report->setPageCountValue(pages);
   report->setFirstVar(counter(32, "_first_var_" + name));
-  // The report control record comes with the report writer statements.
-  codegenInternalError("reports are not generated yet");
+
+  // The report control record: the numbers in its initial value, every
+  // address stored here in the entry code.
+  auto *rcd = new QmcobRcd();
+  GlobalVariable *record =
+      createGlobal(QmcobRcd::getType(), GlobalValue::PrivateLinkage,
+                   QmcobRcd::getRcdInitConstant(report), name + ".qmcob_rcd", 8);
+  rcd->setRcdPtr(record);
+  rcd->create(report, record);
+  report->setQmcobRcd(rcd);
 }
 
 } // namespace qmcob

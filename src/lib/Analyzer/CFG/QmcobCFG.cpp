@@ -58,6 +58,7 @@ void CFGBuilder::analysisStmtList(StmtListIt first, StmtListIt last) {
 
 CFGModule *CFGBuilder::createModule(Program &program) {
   Module = new CFGModule(program.getInputName());
+  cfgContext().clearRptDeclCFGFunctions();
   if (program.getSourceUnitListSize() == 0)
     return Module;
   for (auto it = program.getSourceUnitListBegin(),
@@ -253,6 +254,7 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
   func->setSectionList(sections);
   func->setBody(Graph);
   ctx.setRptDeclCFGFunction(func);
+  ctx.addRptDeclCFGFunction(func);
   RptDeclFunc = func;
 
   ctx.setCurrentCFGFunction(savedFunc);

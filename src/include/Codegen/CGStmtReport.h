@@ -1,0 +1,95 @@
+// The report writer statements INITIATE, GENERATE, TERMINATE and SUPPRESS.
+// GENERATE and TERMINATE refresh what the report control record must hold
+// at the call (control addresses, operand descriptors, conditions), walking
+// the same lists as the declaration pass, and then call qmcob_vextrh.
+#ifndef QMCOB_CODEGEN_CGSTMTREPORT_H
+#define QMCOB_CODEGEN_CGSTMTREPORT_H
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+namespace llvm {
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class ClauseControl;
+class DataDescription;
+class DataIdentifierExpression;
+class Expression;
+class QmcobRcd;
+class ReportDataDescription;
+class ReportDescription;
+class RwGenerateStatement;
+class RwInitiateStatement;
+class RwSuppressStatement;
+class RwTerminateStatement;
+
+class CGStmtReport {
+public:
+  CGStmtReport() = default;
+  ~CGStmtReport() = default;
+
+  void emitStmtInitiate(RwInitiateStatement *stmt);
+  void emitStmtGenerate(RwGenerateStatement *stmt);
+  void emitStmtTerminate(RwTerminateStatement *stmt);
+  void emitStmtSuppress(RwSuppressStatement *stmt);
+
+  // The refresh of one report's record before a runtime call; `group` names
+  // the DETAIL group of a GENERATE (null otherwise).
+  void setRcdStruct(ReportDescription *report,
+                    DataIdentifierExpression *group);
+  void setRcdStructElemRecord(unsigned typeOption, llvm::Value *record,
+                              unsigned member,
+                              DataIdentifierExpression *group);
+  void setControlStruct(ClauseControl *control, llvm::Value *record);
+  void setReportDataStructRecord(ReportDataDescription *group,
+                                 llvm::Value *unit);
+  void setCountDataStructRecord(ReportDataDescription *entry,
+                                llvm::Value *units);
+  void setLineStructRecord(ReportDataDescription *entry, llvm::Value *units,
+                           const ReportDataDescription *under = nullptr);
+  void setPresentLineStructRecord(ReportDataDescription *entry,
+                                  llvm::Value *units,
+                                  const ReportDataDescription *under = nullptr);
+  void setLineStructRecordDetail(ReportDataDescription *line,
+                                 llvm::Value *unit,
+                                 const ReportDataDescription *under = nullptr);
+  void setElemStructRecord(ReportDataDescription *entry, llvm::Value *units,
+                           const ReportDataDescription *under = nullptr);
+  void setWhenStructRecord(ReportDataDescription *entry, llvm::Value *units);
+  void setAfterStructRecord(ReportDataDescription *entry, llvm::Value *units);
+
+  bool getIsTerminate() const { return IsTerminate; }
+  void setIsTerminate(bool b) { IsTerminate = b; }
+  DataDescription *getRecordDataDesc() const { return RecordDataDesc; }
+  void setRecordDataDesc(DataDescription *d) { RecordDataDesc = d; }
+  unsigned getRcdIndex() const { return RcdIndex; }
+  void setRcdIndex(unsigned i) { RcdIndex = i; }
+  // A REPORT FOOTING, PAGE FOOTING or CONTROL FOOTING group is refreshed.
+  bool IsCurrFootingDesc() const;
+
+private:
+  void setLinesRecord(const std::vector<ReportDataDescription *> &lines,
+                      llvm::Value *units, const ReportDataDescription *under);
+  // Refreshes the WHEN/AFTER record's governed elements and lines.
+  void setGovernedListsRecord(llvm::Value *unit, bool isWhen,
+                              ReportDataDescription *entry);
+  // Calls the runtime with the record of `report`.
+  void callRuntime(int stmtType, ReportDescription *report,
+                   llvm::Value *name);
+
+  bool IsTerminate = false;
+  DataDescription *RecordDataDesc = nullptr;
+  unsigned RcdIndex = 0;
+  QmcobRcd *Rcd = nullptr;
+  ReportDescription *Report = nullptr;
+  // The SUM backup records of each entry met so far in this refresh.
+  std::map<const ReportDataDescription *, std::size_t> BackupsSeen;
+};
+
+} // namespace qmcob
+
+#endif

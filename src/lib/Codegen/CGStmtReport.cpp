@@ -1,0 +1,426 @@
+// INITIATE, GENERATE, TERMINATE and SUPPRESS, and the statement pass over a
+// report's record tree: before every runtime call the control addresses,
+// the operand descriptors of sources, printable items, SUM counters and
+// COUNT entries, the WHEN conditions and the SUM feed flags are stored
+// afresh. The walk follows the declaration pass list by list, so it finds
+// every record through the addresses that pass stored.
+#include "Codegen/CGStmtReport.h"
+
+#include "AST/AST.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGExprConditional.h"
+#include "Codegen/PredefVarPool.h"
+#include "Codegen/ReportVariables.h"
+#include "Codegen/RptDeclaratives.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/InstrTypes.h"
+#include "llvm/IR/Instructions.h"
+
+#include <algorithm>
+
+using namespace llvm;
+
+namespace qmcob {
+
+using namespace rcd;
+
+namespace {
+
+QmcobOperand *operandTemp(const char *what) {
+  auto *op = dyn_cast<QmcobOperand>(
+      PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
+  QM_ASSERT(op, what);
+  op->initialize();
+  return op;
+}
+
+bool isNumericOrEdited(const DataDescription *item) {
+  DataCategory c = item->getDataCategory();
+  return c == DC_NUMERIC || c == DC_NUMERIC_EDITED;
+}
+
+// A descriptor of an operand: by its address when it is an item of the
+// report section (`byAddress`) or reached through the declaratives
+// (`access` non-zero), else by its value.
+Value *describeOperand(Expression *x, bool byAddress, int access) {
+  QmcobOperand *op = operandTemp("srcOp");
+  DataDescription *item = dataItemOf(x);
+  if (byAddress && item) {
+    Value *addr = CGExpr().getAddressOfExpr(x);
+    if (addr)
+      op->setOperand(item, addr, true);
+    return op->getValue();
+  }
+  CGExpr rec;
+  if (access) {
+    Value *addr = rec.getAddressOfExpr(x);
+    if (addr && rec.evaluateExpr(x))
+      op->setOperand(rec, addr, true);
+    return op->getValue();
+  }
+  if (item && item->getDataCategory() == DC_NUMERIC_EDITED)
+    rec.setIsEvalToString(true);
+  Value *v = rec.evaluateExpr(x);
+  if (v && rec.getEvaluateType() == EVT_ADDRESS)
+    v = rec.loadExpr(v, x);
+  if (v)
+    op->setOperand(rec, v, false);
+  return op->getValue();
+}
+
+// A descriptor of an item's own storage, its address as data pointer; a
+// numeric or numeric-edited item is described by its bytes.
+Value *describeStorage(DataDescription *item, bool asText) {
+  QmcobOperand *op = operandTemp("argOp");
+  CGExpr rec;
+  if (asText)
+    rec.setIsEvalToString(true);
+  Value *addr = rec.getAddressOfDataDescription(item, nullptr);
+  if (!addr)
+    return op->getValue();
+  rec.evaluateExprWithDataDescription(addr, item);
+  op->setOperand(rec, addr, true);
+  if (isNumericOrEdited(item))
+    op->setStrlen(static_cast<int>(item->getAllocSize()));
+  return op->getValue();
+}
+
+Value *nullI8() {
+  return ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+}
+
+} // namespace
+
+bool CGStmtReport::IsCurrFootingDesc() const {
+  return RcdIndex == rcd::rf || RcdIndex == rcd::pf || RcdIndex == rcd::cf;
+}
+
+void CGStmtReport::emitStmtInitiate(RwInitiateStatement *stmt) {
+  if (!stmt->getInitiateNameListSize())
+    return;
+  for (auto it = stmt->getInitiateNameListBegin(),
+            end = stmt->getInitiateNameListEnd();
+       it != end; ++it) {
+    ReportDescription *report = (*it)->getReportDescription();
+    if (!report)
+      continue;
+    // LINE-COUNTER starts at zero and PAGE-COUNTER at one; the first
+    // GENERATE's state is the runtime's.
+    if (Value *lines = report->getLineCountValue())
+      emitStore(constI32(0), lines, 1);
+    if (Value *pages = report->getPageCountValue())
+      emitStore(constI32(1), pages, 1);
+  }
+}
+
+void CGStmtReport::emitStmtGenerate(RwGenerateStatement *stmt) {
+  ReportDescription *report = nullptr;
+  DataIdentifierExpression *group = nullptr;
+  std::string name;
+  if (ReportIdentifierExpression *r = stmt->getFileName()) {
+    report = r->getReportDescription();
+    if (r->getReportName())
+      name = r->getReportName()->getWordData();
+  } else if ((group = stmt->getRecordName())) {
+    RecordDataDesc = group->getDataDescription();
+    report = RecordDataDesc ? RecordDataDesc->getReportDescription() : nullptr;
+    if (RecordDataDesc && RecordDataDesc->getDataName())
+      name = RecordDataDesc->getDataName()->getWordData();
+  }
+  if (!report || !report->getQmcobRcd()) {
+    codegenInternalError("GENERATE " + (name.empty() ? "?" : name) +
+                         " names no report description");
+    return;
+  }
+  setRcdStruct(report, group);
+  if (hasCodegenError())
+    return;
+  Value *arg = group ? QmcobRcd::cString(name) : nullI8();
+  callRuntime(REPORT_GENERATE, report, arg);
+}
+
+void CGStmtReport::emitStmtTerminate(RwTerminateStatement *stmt) {
+  setIsTerminate(true);
+  if (!stmt->getTerminateNameListSize())
+    return;
+  for (auto it = stmt->getTerminateNameListBegin(),
+            end = stmt->getTerminateNameListEnd();
+       it != end && !hasCodegenError(); ++it) {
+    ReportDescription *report = (*it)->getReportDescription();
+    if (!report || !report->getQmcobRcd())
+      continue;
+    setRcdStruct(report, nullptr);
+    if (!hasCodegenError())
+      callRuntime(REPORT_TERMINATE, report, nullI8());
+  }
+}
+
+void CGStmtReport::emitStmtSuppress(RwSuppressStatement *) {
+  Value *sw = getTop()->lookupSymbol("PRINT-SWITCH", true);
+  if (!sw) {
+    codegenInternalError("SUPPRESS without the PRINT-SWITCH register");
+    return;
+  }
+  // PRINT-SWITCH is a big-endian binary item: 1 is the bytes 00 00 00 01.
+  Type *i32 = Type::getInt32Ty(getCtx());
+  emitStore(constI32(0x01000000), emitBitCast(sw, i32->getPointerTo()), 4);
+}
+
+void CGStmtReport::callRuntime(int stmtType, ReportDescription *report,
+                               Value *name) {
+  Value *record = report->getQmcobRcd()->getRcdPtr();
+  Value *first = QmcobRcd::getAddressOfStruct(QmcobRcd::getType(), 0, record);
+  // The runtime calls the running program's report declaratives.
+  Value *decl = RptDeclaratives::getDeclFuncForCurrentProgram();
+  if (decl)
+    RptDeclaratives::storeFrameItems();
+  QmcobReportSetDeclFunc().callFunc(
+      {decl ? emitBitCast(decl, i8PtrTy()) : nullI8()});
+  QmcobVEXTRH().callFunc(
+      {constI32(stmtType), emitBitCast(first, i8PtrTy()), name});
+}
+
+void CGStmtReport::setRcdStruct(ReportDescription *report,
+                                DataIdentifierExpression *group) {
+  Report = report;
+  Rcd = report->getQmcobRcd();
+  BackupsSeen.clear();
+  Value *record = Rcd->getRcdPtr();
+  if (!controlsOf(report).empty())
+    setControlStruct(report->getControlClause(), record);
+  for (unsigned kind : GroupKindsInRecordOrder) {
+    if (hasCodegenError())
+      return;
+    if (groupsOf(report, kind).empty())
+      continue;
+    setRcdStructElemRecord(kind, record, groupMember(kind),
+                           kind == RTO_DETAIL ? group : nullptr);
+  }
+}
+
+void CGStmtReport::setRcdStructElemRecord(unsigned typeOption, Value *record,
+                                          unsigned member,
+                                          DataIdentifierExpression *group) {
+  RcdIndex = member;
+  std::vector<ReportDataDescription *> groups = groupsOf(Report, typeOption);
+  Value *units =
+      QmcobRcd::loadUnits(RK_RCD, record, member, RK_RDD, groups.size());
+  Type *ty = QmcobRcd::getUnitsType(RK_RDD, groups.size());
+  for (size_t i = 0; i < groups.size() && !hasCodegenError(); ++i) {
+    // Only the DETAIL group that a GENERATE names is read by its call.
+    if (typeOption == RTO_DETAIL &&
+        (!group || group->getDataDescription() != groups[i]))
+      continue;
+    setReportDataStructRecord(groups[i], unitOf(ty, units, groups.size(), i));
+  }
+}
+
+void CGStmtReport::setControlStruct(ClauseControl *, Value *record) {
+  std::vector<IdentifierExpression *> ids = controlsOf(Report);
+  Value *units =
+      QmcobRcd::loadUnits(RK_RCD, record, rcd::control_st, RK_CONTROL,
+                          ids.size());
+  Type *ty = QmcobRcd::getUnitsType(RK_CONTROL, ids.size());
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (Value *addr = CGExpr().getAddressOfExpr(ids[i]))
+      QmcobRcd::storePointer(RK_CONTROL, unitOf(ty, units, ids.size(), i),
+                             control::control_addr, addr);
+}
+
+void CGStmtReport::setReportDataStructRecord(ReportDataDescription *group,
+                                             Value *unit) {
+  if (size_t n = linesOf(group).size())
+    setLineStructRecord(
+        group, QmcobRcd::loadUnits(RK_RDD, unit, rdd::lines, RK_LINE, n));
+  if (size_t n = countsOf(group).size())
+    setCountDataStructRecord(
+        group, QmcobRcd::loadUnits(RK_RDD, unit, rdd::count_data, RK_COUNT, n));
+}
+
+void CGStmtReport::setCountDataStructRecord(ReportDataDescription *entry,
+                                            Value *units) {
+  std::vector<Expression *> counts = countsOf(entry);
+  Type *ty = QmcobRcd::getUnitsType(RK_COUNT, counts.size());
+  for (size_t i = 0; i < counts.size(); ++i) {
+    QmcobOperand *op = operandTemp("argOp");
+    CGExpr rec;
+    Value *addr = rec.getAddressOfExpr(counts[i]);
+    if (!addr || !rec.evaluateExpr(counts[i]))
+      return;
+    op->setOperand(rec, addr, true);
+    QmcobRcd::storePointer(RK_COUNT, unitOf(ty, units, counts.size(), i),
+                           count::count_src, op->getValue());
+  }
+}
+
+void CGStmtReport::setLineStructRecord(ReportDataDescription *entry,
+                                       Value *units,
+                                       const ReportDataDescription *under) {
+  setLinesRecord(linesOf(entry), units, under);
+}
+
+void CGStmtReport::setPresentLineStructRecord(
+    ReportDataDescription *entry, Value *units,
+    const ReportDataDescription *under) {
+  setLinesRecord(presentLinesOf(entry), units, under);
+}
+
+void CGStmtReport::setLinesRecord(
+    const std::vector<ReportDataDescription *> &lines, Value *units,
+    const ReportDataDescription *under) {
+  Type *ty = QmcobRcd::getUnitsType(RK_LINE, lines.size());
+  for (size_t i = 0; i < lines.size() && !hasCodegenError(); ++i)
+    setLineStructRecordDetail(lines[i], unitOf(ty, units, lines.size(), i),
+                              under);
+}
+
+void CGStmtReport::setLineStructRecordDetail(
+    ReportDataDescription *line, Value *unit,
+    const ReportDataDescription *under) {
+  if (size_t n = colsOf(line).size())
+    setElemStructRecord(
+        line, QmcobRcd::loadUnits(RK_LINE, unit, line::elem, RK_ELEM, n),
+        under);
+  if (line != under) {
+    if (size_t n = whensOf(line).size())
+      setWhenStructRecord(
+          line, QmcobRcd::loadUnits(RK_LINE, unit, line::when, RK_WHEN, n));
+    if (size_t n = aftersOf(line).size())
+      setAfterStructRecord(
+          line, QmcobRcd::loadUnits(RK_LINE, unit, line::after, RK_AFTER, n));
+  }
+  if (size_t n = countsOf(line).size())
+    setCountDataStructRecord(
+        line,
+        QmcobRcd::loadUnits(RK_LINE, unit, line::count_data, RK_COUNT, n));
+}
+
+void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
+                                       Value *units,
+                                       const ReportDataDescription *under) {
+  std::vector<ReportDataDescription *> cols = colsOf(entry);
+  Type *ty = QmcobRcd::getUnitsType(RK_ELEM, cols.size());
+  for (size_t i = 0; i < cols.size() && !hasCodegenError(); ++i) {
+    ReportDataDescription *e = cols[i];
+    Value *unit = unitOf(ty, units, cols.size(), i);
+    ElemValue v = describeElem(e, Report);
+    if (v.ManyCounted) {
+      codegenInternalError(
+          "a COUNT clause with more than one counted item is not supported");
+      return;
+    }
+    // Whether this statement feeds the element's SUM.
+    bool feeds = false;
+    for (DataDescription *item : v.SumItems) {
+      if (!item->getGenDEListSize()) {
+        feeds |= !IsTerminate;
+        continue;
+      }
+      if (IsCurrFootingDesc() && RecordDataDesc)
+        feeds |= std::find(item->getGenDEListBegin(), item->getGenDEListEnd(),
+                           RecordDataDesc) != item->getGenDEListEnd();
+    }
+    QmcobRcd::storeInt(RK_ELEM, unit, elem::is_gensrc, feeds ? 1 : 0);
+
+    // The record's own SUM counter, made for it by the declaration pass.
+    ClauseSum *sum = e->getSumClause();
+    DataDescription *counter = sum ? sum->getSumDesc() : nullptr;
+    const auto &backups = Rcd->getSumBackups(e);
+    size_t k = BackupsSeen[e]++;
+    Value *backup = nullI8();
+    if (counter && k < backups.size()) {
+      counter->setItemValue(backups[k]);
+      backup = describeStorage(counter, false);
+    }
+    QmcobRcd::storePointer(RK_ELEM, unit, elem::sum_backup, backup);
+
+    // The source: at TERMINATE too, so that totals rolled into FINAL
+    // footings read the summed items' current storage.
+    if (v.Source)
+      QmcobRcd::storePointer(RK_ELEM, unit, elem::src,
+                             describeOperand(v.Source, v.ByAddress,
+                                             v.AccessWay));
+    if (e->getPicture())
+      QmcobRcd::storePointer(RK_ELEM, unit, elem::target,
+                             describeStorage(e, true));
+    if (e != under) {
+      if (size_t n = whensOf(e).size())
+        setWhenStructRecord(
+            e, QmcobRcd::loadUnits(RK_ELEM, unit, elem::when, RK_WHEN, n));
+      if (size_t n = aftersOf(e).size())
+        setAfterStructRecord(
+            e, QmcobRcd::loadUnits(RK_ELEM, unit, elem::after, RK_AFTER, n));
+    }
+    if (size_t n = countsOf(e).size())
+      setCountDataStructRecord(
+          e, QmcobRcd::loadUnits(RK_ELEM, unit, elem::count_data, RK_COUNT, n));
+  }
+}
+
+void CGStmtReport::setGovernedListsRecord(Value *unit, bool isWhen,
+                                          ReportDataDescription *entry) {
+  RecordKind kind = isWhen ? RK_WHEN : RK_AFTER;
+  unsigned elemMember = isWhen ? unsigned(when::elem) : unsigned(after::elem);
+  unsigned linesMember =
+      isWhen ? unsigned(when::lines) : unsigned(after::lines);
+  if (size_t n = colsOf(entry).size())
+    setElemStructRecord(
+        entry, QmcobRcd::loadUnits(kind, unit, elemMember, RK_ELEM, n), entry);
+  if (size_t n = presentLinesOf(entry).size())
+    setPresentLineStructRecord(
+        entry, QmcobRcd::loadUnits(kind, unit, linesMember, RK_LINE, n), entry);
+  else if (size_t n = linesOf(entry).size())
+    setLineStructRecord(
+        entry, QmcobRcd::loadUnits(kind, unit, linesMember, RK_LINE, n), entry);
+}
+
+void CGStmtReport::setWhenStructRecord(ReportDataDescription *entry,
+                                       Value *units) {
+  std::vector<ClausePresentWhen *> whens = whensOf(entry);
+  Type *ty = QmcobRcd::getUnitsType(RK_WHEN, whens.size());
+  for (size_t i = 0; i < whens.size() && !hasCodegenError(); ++i) {
+    ClausePresentWhen *w = whens[i];
+    Value *unit = unitOf(ty, units, whens.size(), i);
+    if (Condition *cond = w->getPresentCond()) {
+      Value *c = CGExprConditional::emitExprCondition(cond);
+      if (!c)
+        return;
+      // Sign-extended: a true condition is all bits set.
+      Type *i32 = Type::getInt32Ty(getCtx());
+      unsigned bits = c->getType()->getIntegerBitWidth();
+      if (bits < 32)
+        c = CastInst::Create(Instruction::SExt, c, i32, "", currentBlock());
+      else if (bits > 32)
+        c = CastInst::Create(Instruction::Trunc, c, i32, "", currentBlock());
+      QmcobRcd::storeIntValue(RK_WHEN, unit, when::condition, c);
+    }
+    AttachedValue v = describeAttached(w);
+    if (v.Source)
+      QmcobRcd::storePointer(RK_WHEN, unit, when::src,
+                             describeOperand(v.Source, v.ByAddress, 0));
+    setGovernedListsRecord(unit, true, entry);
+  }
+}
+
+void CGStmtReport::setAfterStructRecord(ReportDataDescription *entry,
+                                        Value *units) {
+  std::vector<ClausePresentAfter *> afters = aftersOf(entry);
+  Type *ty = QmcobRcd::getUnitsType(RK_AFTER, afters.size());
+  for (size_t i = 0; i < afters.size() && !hasCodegenError(); ++i) {
+    Value *unit = unitOf(ty, units, afters.size(), i);
+    AttachedValue v = describeAttached(afters[i]);
+    if (v.Source)
+      QmcobRcd::storePointer(RK_AFTER, unit, after::src,
+                             describeOperand(v.Source, v.ByAddress, 0));
+    setGovernedListsRecord(unit, false, entry);
+  }
+}
+
+} // namespace qmcob

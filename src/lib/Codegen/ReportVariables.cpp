@@ -1,0 +1,781 @@
+// The report control record: the LLVM types of its eight records, the unit
+// arrays below it, the initial constant and the declaration pass, which
+// stores everything the source fixes (numbers, flags, kinds, pictures,
+// names, addresses of the arrays and of the SUM and AFTER backups) where the
+// report description is declared.
+#include "Codegen/ReportVariables.h"
+
+#include "AST/AST.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/FileVariables.h"
+#include "Codegen/LiteralPool.h"
+#include "QmAssert.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DataLayout.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/GlobalVariable.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace llvm;
+
+namespace qmcob {
+
+namespace rcd {
+
+namespace {
+
+// The member forms of each record, from the field tables.
+constexpr bool I = false, P = true;
+#define QMCOB_RCD_FORM(name, kind) kind,
+const bool RcdForms[] = {QMCOB_RCD_FIELDS(QMCOB_RCD_FORM)};
+const bool ControlForms[] = {QMCOB_RCD_CONTROL_FIELDS(QMCOB_RCD_FORM)};
+const bool RddForms[] = {QMCOB_RCD_RDD_FIELDS(QMCOB_RCD_FORM)};
+const bool LineForms[] = {QMCOB_RCD_LINE_FIELDS(QMCOB_RCD_FORM)};
+const bool ElemForms[] = {QMCOB_RCD_ELEM_FIELDS(QMCOB_RCD_FORM)};
+const bool WhenForms[] = {QMCOB_RCD_WHEN_FIELDS(QMCOB_RCD_FORM)};
+const bool AfterForms[] = {QMCOB_RCD_AFTER_FIELDS(QMCOB_RCD_FORM)};
+const bool CountForms[] = {QMCOB_RCD_COUNT_FIELDS(QMCOB_RCD_FORM)};
+#undef QMCOB_RCD_FORM
+
+struct RecordRow {
+  const char *Name;
+  const bool *Forms;
+  unsigned Count;
+};
+const RecordRow Records[RK_COUNT_OF_KINDS] = {
+    {"cob_rcd", RcdForms, std::size(RcdForms)},
+    {"rcd_control_unit", ControlForms, std::size(ControlForms)},
+    {"rcd_report_data_st", RddForms, std::size(RddForms)},
+    {"rcd_line_unit", LineForms, std::size(LineForms)},
+    {"rcd_elem_unit", ElemForms, std::size(ElemForms)},
+    {"rcd_when_unit", WhenForms, std::size(WhenForms)},
+    {"rcd_after_unit", AfterForms, std::size(AfterForms)},
+    {"rcd_count_unit", CountForms, std::size(CountForms)}};
+
+// The members of a list of the AST (whose begin and end assert on a list
+// that was never made) as a vector.
+#define QMCOB_RPT_COLLECT(T, obj, Stem)                                        \
+  ((obj)->get##Stem##Size()                                                    \
+       ? std::vector<T>((obj)->get##Stem##Begin(), (obj)->get##Stem##End())    \
+       : std::vector<T>())
+
+bool isRegister(Expression *e, SpecialRegisterType t) {
+  auto *sr = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(e);
+  return sr && sr->getType() == t;
+}
+
+bool isEdited(const DataDescription *item) {
+  DataCategory c = item->getDataCategory();
+  return c == DC_NUMERIC_EDITED || c == DC_ALPHANUMERIC_EDITED;
+}
+
+// The usage code that `src_type` holds for a source item.
+int usageCode(const DataDescription *item) {
+  return static_cast<int>(item->getUsageType());
+}
+
+// The kind rows of a SOURCE operand shared by elements and WHEN/AFTER
+// values: the two counters and items of the report section.
+void classifySourceOperand(Expression *e, int &kind, bool &byAddress,
+                           const DataDescription *&picture) {
+  if (isRegister(e, SR_RW_PAGE_COUNTER)) {
+    kind = REPORT_SRC_PC;
+    return;
+  }
+  if (isRegister(e, SR_RW_LINE_COUNTER)) {
+    kind = REPORT_SRC_LC;
+    return;
+  }
+  DataDescription *item = dataItemOf(e);
+  if (!item)
+    return;
+  if (isEdited(item))
+    picture = item;
+  if (item->getType() == DESC_REPORT) {
+    kind = REPORT_SRC_REPORT;
+    byAddress = true;
+  }
+}
+
+template <class Clause> AttachedValue attached(Clause *c) {
+  AttachedValue v;
+  if (c->getFunction()) {
+    v.Kind = REPORT_SUM;
+    return v;
+  }
+  if (ClauseSource *src = c->getSource()) {
+    v.Kind = REPORT_SRC;
+    if (src->getSourceExprListSize())
+      for (auto it = src->getSourceExprListBegin(),
+                end = src->getSourceExprListEnd();
+           it != end; ++it) {
+        Expression *e = (*it)->getExpr();
+        if (!e)
+          continue;
+        classifySourceOperand(e, v.Kind, v.ByAddress, v.PictureItem);
+        v.Source = e;
+      }
+    return v;
+  }
+  if (ClauseReportValue *value = c->getValue()) {
+    v.Kind = REPORT_SRC;
+    if (value->getPhraseValSize())
+      v.Source = (*value->getPhraseValBegin())->getLiteral1();
+  }
+  return v;
+}
+
+} // namespace
+
+DataDescription *dataItemOf(Expression *e) {
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(e);
+  return id ? id->getDataDescription() : nullptr;
+}
+
+unsigned groupMember(unsigned typeOption) {
+  static const unsigned members[] = {0,     rcd::rh, rcd::ph, rcd::ch,
+                                     rcd::de, rcd::cf, rcd::pf, rcd::rf};
+  return typeOption < std::size(members) ? members[typeOption] : 0;
+}
+
+const unsigned GroupKindsInRecordOrder[7] = {
+    RTO_REPORT_HEADING, RTO_PAGE_HEADING,  RTO_CONTROL_HEADING,
+    RTO_DETAIL,         RTO_REPORT_FOOTING, RTO_PAGE_FOOTING,
+    RTO_CONTROL_FOOTING};
+
+std::vector<ReportDataDescription *> groupsOf(ReportDescription *r,
+                                              unsigned typeOption) {
+  using V = ReportDataDescription *;
+  switch (typeOption) {
+  case RTO_REPORT_HEADING:
+    return QMCOB_RPT_COLLECT(V, r, RHDescList);
+  case RTO_PAGE_HEADING:
+    return QMCOB_RPT_COLLECT(V, r, PHDescList);
+  case RTO_CONTROL_HEADING:
+    return QMCOB_RPT_COLLECT(V, r, CHDescList);
+  case RTO_DETAIL:
+    return QMCOB_RPT_COLLECT(V, r, DEDescList);
+  case RTO_CONTROL_FOOTING:
+    return QMCOB_RPT_COLLECT(V, r, CFDescList);
+  case RTO_PAGE_FOOTING:
+    return QMCOB_RPT_COLLECT(V, r, PFDescList);
+  case RTO_REPORT_FOOTING:
+    return QMCOB_RPT_COLLECT(V, r, RFDescList);
+  default:
+    return {};
+  }
+}
+
+std::vector<ReportDataDescription *> linesOf(ReportDataDescription *e) {
+  return QMCOB_RPT_COLLECT(ReportDataDescription *, e, LineDescList);
+}
+std::vector<ReportDataDescription *> presentLinesOf(ReportDataDescription *e) {
+  return QMCOB_RPT_COLLECT(ReportDataDescription *, e, PresentLineDescList);
+}
+std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e) {
+  return QMCOB_RPT_COLLECT(ReportDataDescription *, e, ColDescList);
+}
+std::vector<ClausePresentWhen *> whensOf(ReportDataDescription *e) {
+  return QMCOB_RPT_COLLECT(ClausePresentWhen *, e, ClausePresentWhenList);
+}
+std::vector<ClausePresentAfter *> aftersOf(ReportDataDescription *e) {
+  return QMCOB_RPT_COLLECT(ClausePresentAfter *, e, ClausePresentAfterList);
+}
+std::vector<Expression *> countsOf(ReportDataDescription *e) {
+  return QMCOB_RPT_COLLECT(Expression *, e, CountExprList);
+}
+std::vector<IdentifierExpression *> controlsOf(ReportDescription *report) {
+  ClauseControl *c = report ? report->getControlClause() : nullptr;
+  if (!c)
+    return {};
+  return QMCOB_RPT_COLLECT(IdentifierExpression *, c, ControlIdList);
+}
+
+ReportDescription *reportOf(ReportDataDescription *e) {
+  if (ReportDescription *r = e->getReportDescription())
+    return r;
+  DataDescription *root = e->getRootDesc();
+  return root ? root->getReportDescription() : nullptr;
+}
+
+ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
+  ElemValue v;
+  auto takeItem = [&](DataDescription *item) {
+    v.SrcType = usageCode(item);
+    v.AccessWay = item->getAccessWay();
+    if (isEdited(item))
+      v.PictureItem = item;
+  };
+  if (ClauseSum *sum = e->getSumClause()) {
+    v.Kind = REPORT_SUM;
+    v.IsSum = true;
+    if (sum->getSumExprListSize())
+      for (auto it = sum->getSumExprListBegin(), end = sum->getSumExprListEnd();
+           it != end; ++it) {
+        SumClauseExpr *group = *it;
+        if (!group->getNameListSize())
+          continue;
+        Expression *first = *group->getNameListBegin();
+        v.Source = first;
+        if (isRegister(first, SR_RW_PAGE_COUNTER)) {
+          v.Kind = REPORT_SUM_PC;
+          continue;
+        }
+        if (isRegister(first, SR_RW_LINE_COUNTER)) {
+          v.Kind = REPORT_SUM_LC;
+          continue;
+        }
+        DataDescription *item = dataItemOf(first);
+        if (!item)
+          continue;
+        takeItem(item);
+        v.SumItems.push_back(item);
+        if (item->getType() == DESC_REPORT) {
+          v.Kind = REPORT_SUM_REPORT;
+          v.ByAddress = true;
+          v.SumReferIndex = static_cast<ReportDataDescription *>(item)->getSumIndex();
+        }
+      }
+    return v;
+  }
+  if (ClauseSource *src = e->getSourceClause()) {
+    v.Kind = REPORT_SRC;
+    std::vector<IdentifierExpression *> controls = controlsOf(report);
+    if (src->getSourceExprListSize())
+      for (auto it = src->getSourceExprListBegin(),
+                end = src->getSourceExprListEnd();
+           it != end; ++it) {
+        Expression *op = (*it)->getExpr();
+        if (!op)
+          continue;
+        v.Source = op;
+        const DataDescription *pic = nullptr;
+        classifySourceOperand(op, v.Kind, v.ByAddress, pic);
+        DataDescription *item = dataItemOf(op);
+        if (!item)
+          continue;
+        takeItem(item);
+        if (item->getType() != DESC_REPORT && item->isGroupItem())
+          v.SrcType = 16;
+        const Word *name = item->getDataName();
+        for (IdentifierExpression *c : controls) {
+          DataDescription *ci = dataItemOf(c);
+          if (name && ci && ci->getDataName() &&
+              ci->getDataName()->getWordData() == name->getWordData())
+            v.Kind = REPORT_CTL;
+        }
+      }
+    return v;
+  }
+  if (ClauseCount *count = e->getCountClause()) {
+    v.Kind = REPORT_COUNT;
+    size_t counted = 0;
+    Expression *first = nullptr;
+    if (count->getCountExprListSize())
+      for (auto it = count->getCountExprListBegin(),
+                end = count->getCountExprListEnd();
+           it != end; ++it) {
+        counted += (*it)->getNameListSize();
+        if (!first && (*it)->getNameListSize())
+          first = *(*it)->getNameListBegin();
+      }
+    v.ManyCounted = counted > 1;
+    v.Source = first;
+    if (DataDescription *item = dataItemOf(first)) {
+      v.SrcType = usageCode(item);
+      v.AccessWay = 1;
+    }
+  }
+  return v;
+}
+
+AttachedValue describeAttached(ClausePresentWhen *c) { return attached(c); }
+AttachedValue describeAttached(ClausePresentAfter *c) { return attached(c); }
+
+Value *unitOf(Type *unitsTy, Value *array, size_t n, size_t i) {
+  if (n == 1)
+    return array;
+  return QmcobRcd::getAddressOfStruct(unitsTy, static_cast<unsigned>(i),
+                                      array);
+}
+
+} // namespace rcd
+
+using namespace rcd;
+
+StructType *QmcobRcd::getRecordType(RecordKind kind) {
+  QM_ASSERT(kind < RK_COUNT_OF_KINDS, "invalid report record kind");
+  const RecordRow &row = Records[kind];
+  LLVMContext &ctx = getCtx();
+  if (StructType *t = StructType::getTypeByName(ctx, row.Name))
+    return t;
+  std::vector<Type *> members;
+  for (unsigned i = 0; i < row.Count; ++i)
+    members.push_back(row.Forms[i] ? i8PtrTy() : Type::getInt32Ty(ctx));
+  return StructType::create(ctx, members, row.Name, /*isPacked=*/false);
+}
+
+Type *QmcobRcd::getUnitsType(RecordKind kind, size_t n) {
+  StructType *unit = getRecordType(kind);
+  if (n <= 1)
+    return unit;
+  return ArrayType::get(unit, n);
+}
+
+unsigned QmcobRcd::getMemberCount(RecordKind kind) {
+  return Records[kind].Count;
+}
+
+bool QmcobRcd::isPointerMember(RecordKind kind, unsigned member) {
+  return member < Records[kind].Count && Records[kind].Forms[member];
+}
+
+Value *QmcobRcd::createStruct(Type *ty) {
+  return createGlobal(ty, GlobalValue::PrivateLinkage,
+                      ConstantAggregateZero::get(ty), "qmcob_elem_struct", 8);
+}
+
+Value *QmcobRcd::getAddressOfStruct(Type *ty, unsigned index, Value *p) {
+  return emitGEP(ty, p, {0, index}, true, "find.ptr");
+}
+
+void QmcobRcd::storeInt(RecordKind kind, Value *unit, unsigned member,
+                        int value) {
+  storeIntValue(kind, unit, member, constI32(value));
+}
+
+void QmcobRcd::storeIntValue(RecordKind kind, Value *unit, unsigned member,
+                             Value *value) {
+  emitStore(value, getAddressOfStruct(getRecordType(kind), member, unit), 4);
+}
+
+void QmcobRcd::storePointer(RecordKind kind, Value *unit, unsigned member,
+                            Value *pointer) {
+  if (pointer->getType() != i8PtrTy())
+    pointer = emitBitCast(pointer, i8PtrTy());
+  emitStore(pointer, getAddressOfStruct(getRecordType(kind), member, unit), 4);
+}
+
+Value *QmcobRcd::loadUnits(RecordKind kind, Value *unit, unsigned member,
+                           RecordKind of, size_t n) {
+  Value *p =
+      emitLoad(i8PtrTy(), getAddressOfStruct(getRecordType(kind), member, unit),
+               4);
+  return emitBitCast(p, getUnitsType(of, n)->getPointerTo());
+}
+
+Constant *QmcobRcd::getConstantForNumericLiteral(NumericLiteralExpression *lit) {
+  return constI32(lit ? std::atoi(lit->getData().c_str()) : 0);
+}
+
+Value *QmcobRcd::cString(const std::string &text) {
+  return LiteralPool::getLiteralPool()->lookup(text + std::string(1, '\0'));
+}
+
+Value *QmcobRcd::pictureString(const DataDescription *item) {
+  ClausePicture *pic = item ? item->getPicture() : nullptr;
+  return pic ? cString(pic->getExtendedPicture()) : nullptr;
+}
+
+Constant *QmcobRcd::getRcdInitConstant(ReportDescription *report) {
+  StructType *ty = getType();
+  std::vector<Constant *> m;
+  for (unsigned i = 0; i < ty->getNumElements(); ++i)
+    m.push_back(Constant::getNullValue(ty->getElementType(i)));
+  auto literal = [](Expression *e) {
+    return getConstantForNumericLiteral(
+        dyn_cast_or_null<NumericLiteralExpression>(e));
+  };
+  if (ClausePageLimit *page = report->getPageLimitClause()) {
+    m[rcd::heading] = literal(page->getHeadingExpr());
+    m[rcd::firstDetail] = literal(page->getFirstDetailExpr());
+    m[rcd::lastDetail] = literal(page->getLastDetailExpr());
+    m[rcd::pageLimit] = literal(page->getPageLimitExpr());
+  }
+  m[rcd::control_cnt] = constI32(static_cast<int>(controlsOf(report).size()));
+  for (unsigned kind : GroupKindsInRecordOrder)
+    m[groupMember(kind) - 1] =
+        constI32(static_cast<int>(groupsOf(report, kind).size()));
+  m[rcd::decimal_comma] = constI32(getTop()->getIsDecimalPointComma() ? 1 : 0);
+  return ConstantStruct::get(ty, m);
+}
+
+namespace {
+
+// The bytes that the value `area` points to.
+uint64_t areaSize(Value *area) {
+  return getTop()->getDataLayout()->getTypeAllocSize(pointeeOf(area));
+}
+
+// The length of the lines of a report: the file's RECORD clause, else the
+// report's LINE LIMIT, else 240; never more than the record area holds, as
+// the runtime fills record_len bytes of it.
+int recordLength(ReportDescription *report, FileDescription *file,
+                 Value *area) {
+  int len = 240;
+  NumericLiteralExpression *bound = nullptr;
+  if (ClauseRecord *record = file->getRecord()) {
+    bound = record->getMaxLength() ? record->getMaxLength()
+                                   : record->getMinLength();
+    if (!bound)
+      codegenInternalError("a RECORD clause without a size");
+  }
+  ClauseLineLimit *limit = report->getLineLimitClause();
+  if (!bound && limit)
+    bound = dyn_cast_or_null<NumericLiteralExpression>(limit->getLineLimitExpr());
+  if (bound)
+    len = std::atoi(bound->getData().c_str());
+  if (area)
+    len = static_cast<int>(
+        std::min<uint64_t>(static_cast<uint64_t>(std::max(len, 0)),
+                           areaSize(area)));
+  return len;
+}
+
+} // namespace
+
+void QmcobRcd::create(ReportDescription *report, Value *record) {
+  Report = report;
+  const std::string name = report->getReportName()->getWordData();
+  FileDescription *file = report->getReportFileDesc();
+  if (!file || !file->getQmcobFcd()) {
+    codegenInternalError("the report " + name + " has no report file");
+    return;
+  }
+  storePointer(RK_RCD, record, rcd::fcd, file->getQmcobFcd()->getValue());
+  storePointer(RK_RCD, record, rcd::report_name, cString(name));
+
+  std::vector<IdentifierExpression *> controls = controlsOf(report);
+  if (!controls.empty()) {
+    Value *units = createUnits(RK_CONTROL, controls.size());
+    setControlStruct(report->getControlClause(), units);
+    storePointer(RK_RCD, record, rcd::control_st, units);
+  }
+  for (unsigned kind : GroupKindsInRecordOrder) {
+    std::vector<ReportDataDescription *> groups = groupsOf(report, kind);
+    if (groups.empty())
+      continue;
+    Type *ty = getUnitsType(RK_RDD, groups.size());
+    Value *units = createStruct(ty);
+    for (size_t i = 0; i < groups.size() && !hasCodegenError(); ++i)
+      setReportDataStruct(groups[i], unitOf(ty, units, groups.size(), i));
+    storePointer(RK_RCD, record, groupMember(kind), units);
+  }
+  storePointer(RK_RCD, record, rcd::page_counter, report->getPageCountValue());
+  storePointer(RK_RCD, record, rcd::line_counter, report->getLineCountValue());
+  storePointer(RK_RCD, record, rcd::first_var, report->getFirstVar());
+
+  Value *area = file->getRecordValue();
+  int len = recordLength(report, file, area);
+  if (!area) {
+    // A report file without any record: the lines get an area of their own,
+    // which the file control block describes.
+    Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), std::max(len, 1));
+    area = createGlobal(ty, GlobalValue::PrivateLinkage,
+                        ConstantAggregateZero::get(ty), name + ".qmcob_record",
+                        8);
+    file->setRecordValue(area);
+    file->getQmcobFcd()->setRecordPointerX(area);
+    file->getQmcobFcd()->setReclenMaximum(len);
+    file->getQmcobFcd()->setReclenCurrent(len);
+  }
+  storePointer(RK_RCD, record, rcd::record_addr, area);
+  storeInt(RK_RCD, record, rcd::record_len, len);
+}
+
+const std::vector<GlobalVariable *> &
+QmcobRcd::getSumBackups(const ReportDataDescription *entry) const {
+  static const std::vector<GlobalVariable *> none;
+  auto it = SumBackups.find(entry);
+  return it == SumBackups.end() ? none : it->second;
+}
+
+void QmcobRcd::setControlStruct(ClauseControl *control, Value *units) {
+  std::vector<IdentifierExpression *> ids = controlsOf(Report);
+  (void)control;
+  Type *ty = getUnitsType(RK_CONTROL, ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    DataDescription *item = dataItemOf(ids[i]);
+    if (!item || !item->getDataName()) {
+      codegenInternalError("a CONTROL identifier that is not a data item");
+      return;
+    }
+    Value *unit = unitOf(ty, units, ids.size(), i);
+    storeInt(RK_CONTROL, unit, control::size,
+             static_cast<int>(item->getAllocSize()));
+    Value *addr = CGExpr().getAddressOfExpr(ids[i]);
+    if (!addr)
+      return;
+    storePointer(RK_CONTROL, unit, control::control_addr, addr);
+    Type *itemTy = CGDecl().getType(*item);
+    Value *backup = createGlobal(
+        itemTy, GlobalValue::PrivateLinkage, ConstantAggregateZero::get(itemTy),
+        "qmcob_ctr_backup_var", static_cast<unsigned>(item->getAlignBytes()));
+    storePointer(RK_CONTROL, unit, control::control_backup_addr, backup);
+    storePointer(RK_CONTROL, unit, control::control_name,
+                 cString(item->getDataName()->getWordData()));
+  }
+}
+
+template <class Fill>
+void QmcobRcd::createList(RecordKind owner, Value *unit, unsigned countMember,
+                          RecordKind kind, size_t n, Fill fill) {
+  if (n == 0 || hasCodegenError())
+    return;
+  storeInt(owner, unit, countMember, static_cast<int>(n));
+  Value *units = createUnits(kind, n);
+  fill(units);
+  storePointer(owner, unit, countMember + 1, units);
+}
+
+void QmcobRcd::setReportDataStruct(ReportDataDescription *group, Value *unit) {
+  // An unnamed group (FILLER) has no name to be generated by.
+  Word *name = group->getDataName();
+  if (name && !name->getWordData().empty() && name->getWordData() != "FILLER")
+    storePointer(RK_RDD, unit, rdd::root_name, cString(name->getWordData()));
+  ClauseType *type = group->getTypeClause();
+  RptTypeOption kind = type ? type->getTypeOption() : RTO_NONE;
+  if (kind == RTO_CONTROL_HEADING || kind == RTO_CONTROL_FOOTING) {
+    if (type->getControlIdListSize()) {
+      DataDescription *item = dataItemOf(*type->getControlIdListBegin());
+      if (!item || !item->getDataName()) {
+        codegenInternalError("a TYPE clause control that is not a data item");
+        return;
+      }
+      storePointer(RK_RDD, unit, rdd::control_name,
+                   cString(item->getDataName()->getWordData()));
+    }
+    if (type->getReportFinal())
+      storeInt(RK_RDD, unit, rdd::final_flag, 1);
+  }
+  if (ClauseNextGroup *next = group->getNextGroupClause()) {
+    Expression *n = next->getIntegerExpr();
+    storeInt(RK_RDD, unit, rdd::is_next_group, n ? 2 : 1);
+    if (n)
+      if (Value *v = CGExpr().evaluateToInt32(n, true, false))
+        storeIntValue(RK_RDD, unit, rdd::plus_next, v);
+  }
+  createList(RK_RDD, unit, rdd::line_cnt, RK_LINE, linesOf(group).size(),
+             [&](Value *units) { setLineStruct(group, units); });
+  storeInt(RK_RDD, unit, rdd::use_index, group->getDeclIndex());
+  createList(RK_RDD, unit, rdd::count_cnt, RK_COUNT, countsOf(group).size(),
+             [&](Value *units) { setCountDataStruct(group, units); });
+}
+
+void QmcobRcd::setCountDataStruct(ReportDataDescription *entry, Value *units) {
+  std::vector<Expression *> counts = countsOf(entry);
+  Type *ty = getUnitsType(RK_COUNT, counts.size());
+  for (size_t i = 0; i < counts.size(); ++i)
+    if (Value *addr = CGExpr().getAddressOfExpr(counts[i]))
+      storePointer(RK_COUNT, unitOf(ty, units, counts.size(), i),
+                   count::count_src, addr);
+}
+
+void QmcobRcd::setLineStruct(ReportDataDescription *entry, Value *units,
+                             const ReportDataDescription *under) {
+  setLines(linesOf(entry), units, under);
+}
+
+void QmcobRcd::setPresentLineStruct(ReportDataDescription *entry, Value *units,
+                                    const ReportDataDescription *under) {
+  setLines(presentLinesOf(entry), units, under);
+}
+
+void QmcobRcd::setLines(const std::vector<ReportDataDescription *> &lines,
+                        Value *units, const ReportDataDescription *under) {
+  Type *ty = getUnitsType(RK_LINE, lines.size());
+  for (size_t i = 0; i < lines.size(); ++i)
+    setLineStructDetail(lines[i], unitOf(ty, units, lines.size(), i), under);
+}
+
+namespace {
+
+// The number of a LINE or COLUMN clause: the last entry of its list (an
+// arithmetic entry is PLUS and its first operand the number).
+template <class Clause>
+NumericLiteralExpression *positionNumber(Clause *clause, bool &plus) {
+  NumericLiteralExpression *number = nullptr;
+  for (Expression *x : QMCOB_RPT_COLLECT(Expression *, clause, NumbersList)) {
+    if (auto *arith = dyn_cast_or_null<ArithmeticExpression>(x)) {
+      plus = true;
+      x = arith->getOperand1();
+    }
+    number = dyn_cast_or_null<NumericLiteralExpression>(x);
+  }
+  return number;
+}
+
+} // namespace
+
+void QmcobRcd::setLineStructDetail(ReportDataDescription *line, Value *unit,
+                                   const ReportDataDescription *under) {
+  bool nextPage = false, plus = false;
+  NumericLiteralExpression *number = nullptr;
+  if (ClauseLine *clause = line->getLineClause()) {
+    if (clause->getNextPage())
+      nextPage = true;
+    else
+      number = positionNumber(clause, plus);
+  }
+  if (number)
+    storeIntValue(RK_LINE, unit, line::line_num,
+                  getConstantForNumericLiteral(number));
+  if (nextPage || plus)
+    storeInt(RK_LINE, unit, line::is_plus, nextPage ? 2 : 1);
+  createList(RK_LINE, unit, line::elem_cnt, RK_ELEM, colsOf(line).size(),
+             [&](Value *units) { setElemStruct(line, units, under); });
+  if (line != under) {
+    createList(RK_LINE, unit, line::when_cnt, RK_WHEN, whensOf(line).size(),
+               [&](Value *units) { setWhenStruct(line, units); });
+    createList(RK_LINE, unit, line::after_cnt, RK_AFTER, aftersOf(line).size(),
+               [&](Value *units) { setAfterStruct(line, units); });
+  }
+  createList(RK_LINE, unit, line::count_cnt, RK_COUNT, countsOf(line).size(),
+             [&](Value *units) { setCountDataStruct(line, units); });
+}
+
+void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
+                             const ReportDataDescription *under) {
+  std::vector<ReportDataDescription *> cols = colsOf(entry);
+  Type *ty = getUnitsType(RK_ELEM, cols.size());
+  for (size_t i = 0; i < cols.size() && !hasCodegenError(); ++i) {
+    ReportDataDescription *e = cols[i];
+    Value *unit = unitOf(ty, units, cols.size(), i);
+    if (ClauseColumn *col = e->getColumnClause()) {
+      bool plus = false;
+      NumericLiteralExpression *number = positionNumber(col, plus);
+      if (number)
+        storeIntValue(RK_ELEM, unit, elem::col_num,
+                      getConstantForNumericLiteral(number));
+      if (plus)
+        storeInt(RK_ELEM, unit, elem::is_plus, 1);
+    }
+    if (e->getBlankZero())
+      storeInt(RK_ELEM, unit, elem::blank_when_zero, 1);
+    if (Value *pic = pictureString(e))
+      storePointer(RK_ELEM, unit, elem::picture, pic);
+    ElemValue v = describeElem(e, Report);
+    if (v.ManyCounted) {
+      codegenInternalError(
+          "a COUNT clause with more than one counted item is not supported");
+      return;
+    }
+    storeInt(RK_ELEM, unit, elem::elem_type, v.Kind);
+    ClauseSum *sum = e->getSumClause();
+    if (DataDescription *item = sum ? sum->getSumDesc() : nullptr) {
+      // Each element record accumulates into a counter of its own; the
+      // record's counter is made before the records below it, the order in
+      // which the statement pass finds them again.
+      Type *itemTy = CGDecl().getType(*item);
+      GlobalVariable *g = createGlobal(
+          itemTy, GlobalValue::PrivateLinkage,
+          ConstantAggregateZero::get(itemTy), "qmcob_sum_backup_var",
+          static_cast<unsigned>(item->getAlignBytes()));
+      item->setItemValue(g);
+      SumBackups[e].push_back(g);
+      storePointer(RK_ELEM, unit, elem::sum_backup, g);
+    }
+    if (e != under) {
+      createList(RK_ELEM, unit, elem::when_cnt, RK_WHEN, whensOf(e).size(),
+                 [&](Value *u) { setWhenStruct(e, u); });
+      createList(RK_ELEM, unit, elem::after_cnt, RK_AFTER, aftersOf(e).size(),
+                 [&](Value *u) { setAfterStruct(e, u); });
+    }
+    if (Value *pic = pictureString(v.PictureItem))
+      storePointer(RK_ELEM, unit, elem::src_picture, pic);
+    storeInt(RK_ELEM, unit, elem::sum_refer_index, v.SumReferIndex);
+    storeInt(RK_ELEM, unit, elem::src_type, v.SrcType);
+    storeInt(RK_ELEM, unit, elem::access_way,
+             e->getAccessWay() > 1 ? e->getAccessWay() : v.AccessWay);
+    createList(RK_ELEM, unit, elem::count_cnt, RK_COUNT, countsOf(e).size(),
+               [&](Value *u) { setCountDataStruct(e, u); });
+  }
+}
+
+void QmcobRcd::setGovernedLists(RecordKind owner, Value *unit,
+                                unsigned elemCount, unsigned lineCount,
+                                ReportDataDescription *entry) {
+  createList(owner, unit, elemCount, RK_ELEM, colsOf(entry).size(),
+             [&](Value *u) { setElemStruct(entry, u, entry); });
+  if (size_t n = presentLinesOf(entry).size())
+    createList(owner, unit, lineCount, RK_LINE, n,
+               [&](Value *u) { setPresentLineStruct(entry, u, entry); });
+  else
+    createList(owner, unit, lineCount, RK_LINE, linesOf(entry).size(),
+               [&](Value *u) { setLineStruct(entry, u, entry); });
+}
+
+void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
+  std::vector<ClausePresentWhen *> whens = whensOf(entry);
+  Type *ty = getUnitsType(RK_WHEN, whens.size());
+  for (size_t i = 0; i < whens.size() && !hasCodegenError(); ++i) {
+    ClausePresentWhen *w = whens[i];
+    Value *unit = unitOf(ty, units, whens.size(), i);
+    if (w->getFunction()) {
+      codegenInternalError(
+          "a FUNCTION clause with a WHEN phrase is not supported");
+      return;
+    }
+    storeInt(RK_WHEN, unit, when::when_type, static_cast<int>(w->getWhenType()));
+    AttachedValue v = describeAttached(w);
+    storeInt(RK_WHEN, unit, when::elem_type, v.Kind);
+    setGovernedLists(RK_WHEN, unit, when::elem_cnt, when::line_cnt, entry);
+    if (Value *pic = pictureString(v.PictureItem))
+      storePointer(RK_WHEN, unit, when::src_picture, pic);
+  }
+}
+
+void QmcobRcd::setAfterStruct(ReportDataDescription *entry, Value *units) {
+  std::vector<ClausePresentAfter *> afters = aftersOf(entry);
+  Type *ty = getUnitsType(RK_AFTER, afters.size());
+  std::vector<IdentifierExpression *> controls = controlsOf(Report);
+  for (size_t i = 0; i < afters.size() && !hasCodegenError(); ++i) {
+    ClausePresentAfter *a = afters[i];
+    Value *unit = unitOf(ty, units, afters.size(), i);
+    if (a->getFunction()) {
+      codegenInternalError(
+          "a FUNCTION clause with an AFTER phrase is not supported");
+      return;
+    }
+    storeInt(RK_AFTER, unit, after::after_type,
+             static_cast<int>(a->getAfterType()));
+    DataDescription *control = dataItemOf(a->getControlId());
+    if (a->getControlId()) {
+      int index = 0;
+      for (size_t k = 0; k < controls.size() && !index; ++k)
+        if (dataItemOf(controls[k]) == control)
+          index = static_cast<int>(k) + 1;
+      if (!index || !control) {
+        Word *name = control ? control->getDataName() : nullptr;
+        codegenInternalError(
+            "PRESENT AFTER " + (name ? name->getWordData() : std::string("?")) +
+            " names no CONTROL identifier of its report");
+        return;
+      }
+      storeInt(RK_AFTER, unit, after::control_index, index);
+    }
+    AttachedValue v = describeAttached(a);
+    storeInt(RK_AFTER, unit, after::elem_type, v.Kind);
+    setGovernedLists(RK_AFTER, unit, after::elem_cnt, after::line_cnt, entry);
+    if (a->getPage())
+      storeInt(RK_AFTER, unit, after::page, 1);
+    if (Value *pic = pictureString(v.PictureItem))
+      storePointer(RK_AFTER, unit, after::src_picture, pic);
+    if (control) {
+      Type *itemTy = CGDecl().getType(*control);
+      Value *backup = createGlobal(
+          itemTy, GlobalValue::PrivateLinkage,
+          ConstantAggregateZero::get(itemTy), "qmcob_after_backup_var",
+          static_cast<unsigned>(control->getAlignBytes()));
+      storePointer(RK_AFTER, unit, after::control_backup_addr, backup);
+    }
+  }
+}
+
+} // namespace qmcob

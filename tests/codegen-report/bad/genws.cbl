@@ -1,0 +1,24 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. GENWS.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT F1 ASSIGN TO "f1.out".
+       DATA DIVISION.
+       FILE SECTION.
+       FD  F1 REPORT IS R1.
+       WORKING-STORAGE SECTION.
+       01  K1       PIC X VALUE "A".
+       01  NOT-CTL PIC X VALUE "B".
+       REPORT SECTION.
+       RD  R1 CONTROL IS K1.
+       01  DETAIL-1 TYPE DETAIL.
+           05  LINE PLUS 1.
+               10  COLUMN 1 PIC X VALUE "A".
+       PROCEDURE DIVISION.
+           OPEN OUTPUT F1.
+           INITIATE R1.
+           GENERATE NOT-CTL.
+           TERMINATE R1.
+           CLOSE F1.
+           STOP RUN.

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Report programs the code generator refuses: each must stop qmcbc with
+# exit status 255, the message given in bad/cases.txt and no bitcode. Then
+# the shapes of generated modules: lists of one are single records, and only
+# programs with report declaratives get an internal declaratives function.
+# Usage: compile_checks.sh BUILD-TREE DIR
+B=$1
+D=$2
+W=$(mktemp -d)
+trap 'rm -rf "$W"' EXIT
+export QMCOB_HOME="$B"
+fail=0
+while IFS='|' read -r name message; do
+  case "$name" in ''|'#'*) continue ;; esac
+  "$B/bin/qmcbc" -i "$D/bad/$name.cbl" -o "$W/$name.bc" --enable-rw -x \
+    >"$W/out" 2>"$W/err"
+  rc=$?
+  if [ "$rc" != 255 ]; then
+    echo "FAIL $name: exit status $rc, expected 255"; cat "$W/err"; fail=1
+  elif ! grep -Fxq -- "$message" "$W/err"; then
+    echo "FAIL $name: no line \"$message\""; cat "$W/err"; fail=1
+  elif [ -e "$W/$name.bc" ]; then
+    echo "FAIL $name: bitcode written"; fail=1
+  elif grep -q "Assert\|assert" "$W/err"; then
+    echo "FAIL $name: an assertion"; cat "$W/err"; fail=1
+  else
+    echo "ok   $name"
+  fi
+done <"$D/bad/cases.txt"
+
+# module PROGRAM: compiles programs/PROGRAM.cbl and disassembles it.
+module() {
+  "$B/bin/qmcbc" -i "$D/programs/$1.cbl" -o "$W/$1.bc" --enable-rw -x \
+    >"$W/err" 2>&1 && /usr/lib/llvm-14/bin/llvm-dis "$W/$1.bc" -o "$W/$1.ll"
+}
+if ! module rcd_comma; then
+  echo "FAIL rcd_comma: does not compile"; cat "$W/err"; fail=1
+elif grep -q "qmdummy_rpt_decl_func" "$W/rcd_comma.ll" ||
+     grep -q "\[1 x %rcd_" "$W/rcd_comma.ll"; then
+  echo "FAIL rcd_comma: a declaratives function or a list of one"; fail=1
+else
+  echo "ok   rcd_comma module"
+fi
+if ! module rcd_decl; then
+  echo "FAIL rcd_decl: does not compile"; cat "$W/err"; fail=1
+elif [ "$(grep -c "^define internal i64 @qmdummy_rpt_decl_func(i32 %use_index)" "$W/rcd_decl.ll")" != 1 ]; then
+  echo "FAIL rcd_decl: no internal declaratives function"; fail=1
+else
+  echo "ok   rcd_decl module"
+fi
+exit $fail

@@ -1,0 +1,24 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. RCDCOMMA.
+      * DECIMAL-POINT IS COMMA reaches the report control record.
+       ENVIRONMENT DIVISION.
+       CONFIGURATION SECTION.
+       SPECIAL-NAMES.
+           DECIMAL-POINT IS COMMA.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT F1 ASSIGN TO "f1.out".
+       DATA DIVISION.
+       FILE SECTION.
+       FD  F1 REPORT IS R1.
+       REPORT SECTION.
+       RD  R1 PAGE LIMIT 60.
+       01  R1-D TYPE DETAIL.
+           05  LINE PLUS 1 COLUMN 1 PIC X(3) VALUE "R1D".
+       PROCEDURE DIVISION.
+           OPEN OUTPUT F1.
+           INITIATE R1.
+           GENERATE R1-D.
+           TERMINATE R1.
+           CLOSE F1.
+           STOP RUN.
