@@ -35,10 +35,11 @@ expect exec 255 "[ERROR] Sourcecode contains 'EXEC STATEMENT'. Please precompile
 expect checker 255 "error 1001" \
   "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/chk.bc" --check-file-id
 [ -e "$W/chk.bc" ] && { echo "FAIL checker: bitcode written"; fail=1; }
-# XML GENERATE has no generator: the compilation stops with a message.
-expect no-generator 255 "qmcbc - internal: no code generator for statement kind 43 (line 9)" \
+# A statement the generator cannot build stops the compilation with a message:
+# XML GENERATE of a floating-point item.
+expect xml-float 255 "XML GENERATE: the item F has no text form" \
   "$B/bin/qmcbc" -i "$F/xmlgen.cbl" -o "$W/xmlgen.bc"
-[ -e "$W/xmlgen.bc" ] && { echo "FAIL no-generator: bitcode written"; fail=1; }
+[ -e "$W/xmlgen.bc" ] && { echo "FAIL xml-float: bitcode written"; fail=1; }
 expect alter 0 "" "$B/bin/qmcbc" -i "$F/alter.cbl" -o "$W/alter.bc"
 for stop in -t -s -pp; do
   expect "early$stop" 0 "" "$B/bin/qmcbc" -i "$F/display.cbl" -o "$W/early.bc" $stop

@@ -5,6 +5,7 @@
 #define QMCOB_CODEGEN_STMTGENFILE_H
 
 #include "Codegen/CGStmtFileIO.h"
+#include "Codegen/CGStmtXml.h"
 
 #define QMCOB_STMT_GEN_FILE(X)                                                 \
   X(ST_OPEN, OpenStatement, CGStmtFileIO, emitStmtOpen)                        \
@@ -14,6 +15,7 @@
   X(ST_REWRITE, RewriteStatement, CGStmtFileIO, emitStmtRewrite)               \
   X(ST_DELETE, DeleteStatement, CGStmtFileIO, emitStmtDelete)                  \
   X(ST_START, StartStatement, CGStmtFileIO, emitStmtStart)                     \
+  X(ST_XML_GENERATE, XMLGenerateStatement, CGStmtXml, emitStmtXmlGenerate)    \
   X(ST_SORT, SortStatement, CGStmtFileIO, emitStmtSort)                        \
   X(ST_MERGE, MergeStatement, CGStmtFileIO, emitStmtMerge)                     \
   X(ST_RELEASE, ReleaseStatement, CGStmtFileIO, emitStmtRelease)               \
