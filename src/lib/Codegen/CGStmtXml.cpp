@@ -90,11 +90,6 @@ void CGStmtXml::emitStmtXmlGenerate(XMLGenerateStatement *stmt) {
     emitStmtXmlGenerateGeneral(stmt);
 }
 
-void CGStmtXml::emitStmtXmlGenerateOdo(XMLGenerateStatement *) {
-  codegenInternalError("XML GENERATE of a table with OCCURS DEPENDING ON is "
-                       "not generated yet");
-}
-
 void CGStmtXml::emitStmtXmlGenerateGeneral(XMLGenerateStatement *stmt) {
   DataDescription *from = itemOf(stmt->getFromIdent());
   if (!from) {
@@ -288,9 +283,10 @@ void CGStmtXml::emitOccursXmlGenerate(
     void (CGStmtXml::*body)(DataDescription *, SubscriptModifier *)) {
   ClauseOccurs *occurs = table->getOccurs();
   if (occurs->getOdoName()) {
-    codegenInternalError("XML GENERATE of a table with OCCURS DEPENDING ON "
-                         "is not generated yet");
-    return;
+    // The checker sends every FROM item with such a table to the piecewise
+    // form.
+    QM_ASSERT(!Args, "a DEPENDING ON table in the general form");
+    return emitOdoLoop(table, subs, body);
   }
   for (long long k = 1, max = occurs->getMax(); k <= max && !hasCodegenError();
        ++k)
@@ -304,6 +300,11 @@ void CGStmtXml::emitTag(DataDescription *item, bool close) {
     appendName(*Args, item);
     return;
   }
+  ArgList call;
+  appendName(call, item);
+  call.insert(call.end(), {Gen.Buffer, Gen.Length, constI32(close ? 1 : 0),
+                           Gen.Size});
+  keepResult(QmcobXmlGroupGenerate().callFunc(call));
 }
 
 void CGStmtXml::emitElemEachXmlGenerate(DataDescription *item,
@@ -321,6 +322,14 @@ void CGStmtXml::emitElemEachXmlGenerate(DataDescription *item,
       Args->push_back(picture);
     return;
   }
+  ArgList call;
+  appendName(call, item);
+  call.insert(call.end(),
+              {operand,
+               picture ? picture
+                       : ConstantPointerNull::get(cast<PointerType>(i8PtrTy())),
+               Gen.Buffer, Gen.Length, constI32(1), Gen.Size});
+  keepResult(QmcobXmlGenerateOdo().callFunc(call));
 }
 
 bool CGStmtXml::elementOperand(DataDescription *item, SubscriptModifier *subs,
