@@ -20,6 +20,7 @@ namespace qmcob {
 class CFGBlock;
 class DataDescription;
 class Expression;
+class IdentifierExpression;
 class SubscriptModifier;
 class XMLGenerateStatement;
 class XMLParseStatement;
@@ -34,6 +35,9 @@ public:
   // XML PARSE: fills the blocks that the graph builder made for the loop.
   void emitStmtXmlParse(XMLParseStatement *stmt);
 
+  // A descriptor of the whole item an identifier names, taken as a group
+  // (a document or a receiving item); null after an error.
+  static llvm::Value *wholeItemOperand(IdentifierExpression *id);
   // XML-CODE as the program sees it (a big-endian binary item).
   static void storeXmlCode(llvm::Value *code);
   static llvm::Value *loadXmlCode();
@@ -53,7 +57,8 @@ private:
     llvm::Value *Size = nullptr;
   };
 
-  Target beginGenerate(XMLGenerateStatement *stmt);
+  bool beginGenerate(XMLGenerateStatement *stmt);
+  void emitFromXmlGenerate(XMLGenerateStatement *stmt);
   void finishGenerate(XMLGenerateStatement *stmt, llvm::Value *result);
   // The conversion item of every numeric item under the FROM item, paired in
   // the order in which the checker made them.

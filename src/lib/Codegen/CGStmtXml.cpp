@@ -91,21 +91,11 @@ void CGStmtXml::emitStmtXmlGenerate(XMLGenerateStatement *stmt) {
 }
 
 void CGStmtXml::emitStmtXmlGenerateGeneral(XMLGenerateStatement *stmt) {
-  DataDescription *from = itemOf(stmt->getFromIdent());
-  if (!from) {
-    codegenInternalError("internal: XML GENERATE without its FROM item");
+  if (!beginGenerate(stmt))
     return;
-  }
-  Gen = beginGenerate(stmt);
-  if (hasCodegenError())
-    return;
-  mapConversionItems(stmt);
   ArgList args = {Gen.Buffer, Gen.Length, Gen.Size, nullptr};
   Args = &args;
-  if (from->isGroupItem())
-    emitGroupXmlGenerate(from, nullptr);
-  else
-    emitElemXmlGenerate(from, nullptr);
+  emitFromXmlGenerate(stmt);
   Args = nullptr;
   if (hasCodegenError())
     return;
@@ -113,13 +103,22 @@ void CGStmtXml::emitStmtXmlGenerateGeneral(XMLGenerateStatement *stmt) {
   finishGenerate(stmt, QmcobXmlGenerate().callFunc(args));
 }
 
-// The buffer (cleared over its capacity), the length variable (0) and S.
-CGStmtXml::Target CGStmtXml::beginGenerate(XMLGenerateStatement *stmt) {
-  Target t;
+// The walk from the FROM item, with no subscripts.
+void CGStmtXml::emitFromXmlGenerate(XMLGenerateStatement *stmt) {
+  DataDescription *from = itemOf(stmt->getFromIdent());
+  if (from->isGroupItem())
+    emitGroupXmlGenerate(from, nullptr);
+  else
+    emitElemXmlGenerate(from, nullptr);
+}
+
+// The buffer (cleared over its capacity), the length variable (0), S and
+// the conversion items; false after an error.
+bool CGStmtXml::beginGenerate(XMLGenerateStatement *stmt) {
   DataDescription *into = itemOf(stmt->getGenIdent());
-  if (!into) {
-    codegenInternalError("internal: XML GENERATE without its receiving item");
-    return t;
+  if (!into || !itemOf(stmt->getFromIdent())) {
+    codegenInternalError("internal: XML GENERATE without its operands");
+    return false;
   }
   std::uint64_t size = into->getAllocSize(), capacity = size;
   Value *buffer;
@@ -139,32 +138,26 @@ CGStmtXml::Target CGStmtXml::beginGenerate(XMLGenerateStatement *stmt) {
                             ConstantAggregateZero::get(ty), name, 1);
     }
   }
-  t.Buffer = emitBitCast(buffer, i8PtrTy());
-  t.Size = constI32(static_cast<std::int64_t>(size));
+  Gen.Buffer = emitBitCast(buffer, i8PtrTy());
+  Gen.Size = constI32(static_cast<std::int64_t>(size));
   llvmMemseti32().callFunc(
-      {t.Buffer, ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
+      {Gen.Buffer, ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
        constI32(static_cast<std::int64_t>(capacity)), constI32(1),
        ConstantInt::getFalse(getCtx())});
   auto *length = cast<Int32Var>(takeTemp(PredefinedVar::VT_INT32));
   length->initialize();
-  t.Length = length->getValue();
-  return t;
+  Gen.Length = length->getValue();
+  mapConversionItems(stmt);
+  return !hasCodegenError();
 }
 
 // INTO, COUNT IN, XML-CODE and the branch, on the statement's result.
 void CGStmtXml::finishGenerate(XMLGenerateStatement *stmt, Value *result) {
   CFGBlock *decider = currentCFGBlock();
-  IdentifierExpression *into = stmt->getGenIdent();
-  if (auto *d = dyn_cast<DataIdentifierExpression>(into))
-    d->setTreatGroup(true);
-  CGExpr expr;
-  Value *v = expr.evaluateExpr(into);
-  if (!v || hasCodegenError())
+  Value *into = wholeItemOperand(stmt->getGenIdent());
+  if (!into)
     return;
-  auto *op = cast<QmcobOperand>(takeTemp(PredefinedVar::VT_OPERAND));
-  op->initialize();
-  op->setOperand(expr, v, false);
-  QmcobXmlGenAssign().callFunc({op->getValue(), Gen.Buffer, Gen.Length});
+  QmcobXmlGenAssign().callFunc({into, Gen.Buffer, Gen.Length});
 
   if (IdentifierExpression *count = stmt->getCountIdent())
     storeCount(emitLoad(Type::getInt32Ty(getCtx()), Gen.Length, 4), count,
@@ -175,6 +168,19 @@ void CGStmtXml::finishGenerate(XMLGenerateStatement *stmt, Value *result) {
   Value *failed = new ICmpInst(*currentBlock(), ICmpInst::ICMP_NE, result,
                                constI32(0), "compare.xml-code");
   branchOnException(failed, decider);
+}
+
+Value *CGStmtXml::wholeItemOperand(IdentifierExpression *id) {
+  if (auto *d = dyn_cast<DataIdentifierExpression>(id))
+    d->setTreatGroup(true);
+  CGExpr expr;
+  Value *v = expr.evaluateExpr(id);
+  if (!v || hasCodegenError())
+    return nullptr;
+  auto *op = cast<QmcobOperand>(takeTemp(PredefinedVar::VT_OPERAND));
+  op->initialize();
+  op->setOperand(expr, v, false);
+  return op->getValue();
 }
 
 void CGStmtXml::storeXmlCode(Value *code) {

@@ -62,25 +62,13 @@ DataDescription *makeCounter() {
 } // namespace
 
 void CGStmtXml::emitStmtXmlGenerateOdo(XMLGenerateStatement *stmt) {
-  DataDescription *from =
-      stmt->getFromIdent() ? stmt->getFromIdent()->getDataDescription()
-                           : nullptr;
-  if (!from) {
-    codegenInternalError("internal: XML GENERATE without its FROM item");
+  if (!beginGenerate(stmt))
     return;
-  }
-  Gen = beginGenerate(stmt);
-  if (hasCodegenError())
-    return;
-  mapConversionItems(stmt);
   auto *result = cast<Int32Var>(
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
   result->initialize();
   Result = result->getValue();
-  if (from->isGroupItem())
-    emitGroupXmlGenerate(from, nullptr);
-  else
-    emitElemXmlGenerate(from, nullptr);
+  emitFromXmlGenerate(stmt);
   if (hasCodegenError())
     return;
   Value *code = emitLoad(Type::getInt32Ty(getCtx()), Result, 4);

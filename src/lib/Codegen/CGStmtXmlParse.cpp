@@ -7,8 +7,6 @@
 #include "AST/AST.h"
 #include "CGControlFlow.h"
 #include "Codegen/BuiltinFunc.h"
-#include "Codegen/CGExpr.h"
-#include "Codegen/PredefVarPool.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
@@ -102,18 +100,11 @@ void CGStmtXml::emitStmtXmlParse(XMLParseStatement *stmt) {
 
   // P: the next event, then the procedure while events are delivered.
   setCurrent(p->getLLVMBlock());
-  if (auto *d = dyn_cast<DataIdentifierExpression>(doc))
-    d->setTreatGroup(true);
-  CGExpr expr;
-  Value *v = expr.evaluateExpr(doc);
-  if (!v || hasCodegenError())
+  Value *document = wholeItemOperand(doc);
+  if (!document)
     return;
-  auto *op = cast<QmcobOperand>(
-      PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
-  op->initialize();
-  op->setOperand(expr, v, false);
   bool fileRecord = docItem->getRootDesc()->getStorageType() == STORAGE_FILE;
-  Value *code = QmcobXmlParse().callFunc({op->getValue(),
+  Value *code = QmcobXmlParse().callFunc({document,
                                           constI32(fileRecord ? 1 : 0), event,
                                           text, position, result, elem});
   storeXmlCode(code);

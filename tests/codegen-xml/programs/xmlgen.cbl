@@ -1,6 +1,7 @@
-      * XML GENERATE of a group: alphanumeric, numeric, numeric-edited,
-      * signed decimal and FILLER items, a group table with an
-      * elementary table inside, names that need a leading "_".
+      * XML GENERATE of a group: alphanumeric, numeric (one without an
+      * edited picture), numeric-edited, signed decimal and FILLER
+      * items, a group table with an elementary table inside, names
+      * that need a leading "_".
        IDENTIFICATION DIVISION.
        PROGRAM-ID. XMLGEN.
        DATA DIVISION.
@@ -13,6 +14,7 @@
        01 CUST.
           02 CUST-NAME PIC X(10) VALUE "Smith".
           02 QTY PIC 9(3) VALUE 7.
+          02 DIGIT PIC 9 VALUE 4.
           02 PRICE PIC ZZ9.99 VALUE 12.5.
           02 BAL PIC S9(3)V99 VALUE -12.5.
           02 FILLER PIC X(3) VALUE "abc".
