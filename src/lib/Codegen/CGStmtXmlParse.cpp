@@ -88,6 +88,15 @@ void CGStmtXml::emitStmtXmlParse(XMLParseStatement *stmt) {
   Value *text = registerBytes("XML-TEXT", textSize);
   if (!event || !text)
     return;
+  // The runtime writes a text as long as the document and its terminator.
+  // A contained program shares the XML-TEXT of its outermost program, which
+  // is sized by that program's documents only.
+  if (textSize < docItem->getAllocSize() + 1) {
+    codegenInternalError("XML PARSE: the document " +
+                         docItem->getDataName()->getWordDataOrg() +
+                         " is larger than XML-TEXT of the outermost program");
+    return;
+  }
   emitClear(event, eventSize);
   emitClear(text, textSize);
   QmcobXmlParseInit().callFunc({event, text, position, elem});
