@@ -384,8 +384,10 @@ bool CGStmtXml::elementOperand(DataDescription *item, SubscriptModifier *subs,
     if (text.getDataCategory() == DC_NUMERIC_EDITED)
       picture = pictureOf(ci);
   } else {
+    // As a character string, so that the descriptor carries the length of
+    // an edited or external floating-point item too.
     CGExpr value;
-    value.setIsEvalToString(category == DC_NUMERIC_EDITED);
+    value.setIsEvalToString(true);
     Value *v = value.evaluateExprWithDataDescription(address, item);
     if (!v || hasCodegenError())
       return false;
