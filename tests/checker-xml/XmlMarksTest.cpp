@@ -181,12 +181,12 @@ TEST(XmlParseMarks, ProcessingProcedureRanges) {
   EXPECT_EQ(x4->getThruSection(), s1);
   EXPECT_EQ(s1->getPerformLineSize(), 1u);
   EXPECT_EQ(*s1->getPerformLine()->begin(), x4->getBeginLineNo());
-  // XML-TEXT takes the largest document of the program.
+  // XML-TEXT takes the largest document of the program and a guard byte.
   DataDivision *data = (*p.Prog->getSourceUnitListBegin())->getDataDivision();
   DataDescList *text = data->findItemByName("XML-TEXT");
   ASSERT_TRUE(text && !text->empty());
   EXPECT_EQ(text->front()->getPicture()->getCharStringWord()->getWordData(),
-            "X(5000)");
+            "X(5001)");
 }
 
 TEST(SymbolicCharacterValue, BecomesAllOfOneCharacter) {

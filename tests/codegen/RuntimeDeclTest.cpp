@@ -40,7 +40,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_xml_generate", "i32 (i8*, i32*, i32, i32, ...)"},
     {"qmcob_xml_generate_odo", "i32 (i8*, i32, %struct.cob_operand*, i8*, i8*, i32*, i32, i32)"},
     {"qmcob_xml_group_generate", "i32 (i8*, i32, i8*, i32*, i32, i32)"},
-    {"qmcob_xml_gen_assign", "void (%struct.cob_operand*, i8*, i32*)"},
+    {"qmcob_xml_gen_assign", "i32 (%struct.cob_operand*, i8*, i32*)"},
     {"qmcob_xml_parse", "i32 (%struct.cob_operand*, i32, i8*, i8*, i32*, i32*, i8*)"},
     {"qmcob_xml_parse_init", "void (i8*, i8*, i32*, i8*)"},
     {"qmcob_xml_text_len", "i32 (%struct.cob_operand*)"},

@@ -35,10 +35,15 @@ expect exec 255 "[ERROR] Sourcecode contains 'EXEC STATEMENT'. Please precompile
 expect checker 255 "error 1001" \
   "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/chk.bc" --check-file-id
 [ -e "$W/chk.bc" ] && { echo "FAIL checker: bitcode written"; fail=1; }
-# XML GENERATE has no generator: the compilation stops with a message.
-expect no-generator 255 "qmcbc - internal: no code generator for statement kind 43 (line 9)" \
+# A statement the generator cannot build stops the compilation with a message:
+# XML GENERATE of a floating-point item.
+expect xml-float 255 "XML GENERATE: the item F has no text form" \
   "$B/bin/qmcbc" -i "$F/xmlgen.cbl" -o "$W/xmlgen.bc"
-[ -e "$W/xmlgen.bc" ] && { echo "FAIL no-generator: bitcode written"; fail=1; }
+[ -e "$W/xmlgen.bc" ] && { echo "FAIL xml-float: bitcode written"; fail=1; }
+# XML PARSE in a contained program of a document larger than the XML-TEXT
+# it shares with its outermost program.
+expect xml-text 255 "XML PARSE: the document XDOC is larger than XML-TEXT" \
+  "$B/bin/qmcbc" -i "$F/xmlnested.cbl" -o "$W/xmlnested.bc"
 expect alter 0 "" "$B/bin/qmcbc" -i "$F/alter.cbl" -o "$W/alter.bc"
 for stop in -t -s -pp; do
   expect "early$stop" 0 "" "$B/bin/qmcbc" -i "$F/display.cbl" -o "$W/early.bc" $stop

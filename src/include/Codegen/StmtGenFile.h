@@ -6,6 +6,7 @@
 
 #include "Codegen/CGStmtFileIO.h"
 #include "Codegen/CGStmtReport.h"
+#include "Codegen/CGStmtXml.h"
 
 #define QMCOB_STMT_GEN_FILE(X)                                                 \
   X(ST_OPEN, OpenStatement, CGStmtFileIO, emitStmtOpen)                        \
@@ -15,6 +16,8 @@
   X(ST_REWRITE, RewriteStatement, CGStmtFileIO, emitStmtRewrite)               \
   X(ST_DELETE, DeleteStatement, CGStmtFileIO, emitStmtDelete)                  \
   X(ST_START, StartStatement, CGStmtFileIO, emitStmtStart)                     \
+  X(ST_XML_GENERATE, XMLGenerateStatement, CGStmtXml, emitStmtXmlGenerate)     \
+  X(ST_XML_PARSE, XMLParseStatement, CGStmtXml, emitStmtXmlParse)              \
   X(ST_SORT, SortStatement, CGStmtFileIO, emitStmtSort)                        \
   X(ST_MERGE, MergeStatement, CGStmtFileIO, emitStmtMerge)                     \
   X(ST_RELEASE, ReleaseStatement, CGStmtFileIO, emitStmtRelease)               \

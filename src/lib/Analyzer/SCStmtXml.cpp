@@ -121,8 +121,10 @@ bool SemanticChecker::semanticCheck(XMLParseStatement &stmt) {
   if (IdentifierExpression *doc = stmt.getParseIdent()) {
     if (!semanticCheck(*doc))
       return false;
+    // One byte beyond the largest document holds the terminator the
+    // runtime writes after a text as long as the document.
     if (DataDescription *item = dataItem(doc))
-      raiseXmlTextSize(item->getAllocSize());
+      raiseXmlTextSize(item->getAllocSize() + 1);
     if (auto *id = llvm::dyn_cast<DataIdentifierExpression>(doc))
       id->setTreatGroup(true);
   }

@@ -1,0 +1,140 @@
+// XML GENERATE of a FROM item that holds OCCURS DEPENDING ON tables: one
+// runtime call per tag and per element occurrence, each such table a
+// run-time loop over its current occurrences.
+#include "Codegen/CGStmtXml.h"
+
+#include "AST/AST.h"
+#include "CGControlFlow.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtMove.h"
+#include "Codegen/PredefVarPool.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Instructions.h"
+
+using namespace llvm;
+
+namespace qmcob {
+
+namespace {
+
+// The value of an integer item widened to i64; null after an error.
+Value *loadAsInt64(Expression *e) {
+  CGExpr expr;
+  Value *v = expr.evaluateExpr(e);
+  if (v && expr.getEvaluateType() == EVT_ADDRESS)
+    v = expr.loadExpr(v, e);
+  if (v && expr.getStorageType() == EVS_BIGNUM)
+    v = CGExpr().conversionExprDecNumberToBinary(v, expr, 64);
+  if (!v || !v->getType()->isIntegerTy()) {
+    if (!hasCodegenError())
+      codegenInternalError("internal: an OCCURS DEPENDING ON value is not an "
+                           "integer");
+    return nullptr;
+  }
+  Type *i64 = Type::getInt64Ty(getCtx());
+  unsigned bits = v->getType()->getIntegerBitWidth();
+  if (bits > 64)
+    return new TruncInst(v, i64, "", currentBlock());
+  if (bits == 64)
+    return v;
+  if (expr.isSigned())
+    return new SExtInst(v, i64, "", currentBlock());
+  return new ZExtInst(v, i64, "", currentBlock());
+}
+
+// A loop counter: a signed 9-digit zoned item of its own.
+DataDescription *makeCounter() {
+  Node *loc = new Node();
+  auto *item = new DataDescription(loc);
+  item->setLevelNum(1);
+  item->setDataName(new Word(loc, "_inner_subs_ident", ""));
+  item->setPicture(new ClausePicture(loc, new Word(loc, "S9(9)", "")));
+  item->setUsage(new ClauseUsage(loc, USAGE_DISPLAY));
+  item->setGlobal(new ClauseGlobal(loc));
+  CGDecl().emitDeclVar(*item);
+  return item;
+}
+
+} // namespace
+
+void CGStmtXml::emitStmtXmlGenerateOdo(XMLGenerateStatement *stmt) {
+  if (!beginGenerate(stmt))
+    return;
+  auto *result = cast<Int32Var>(
+      PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
+  result->initialize();
+  Result = result->getValue();
+  emitFromXmlGenerate(stmt);
+  if (hasCodegenError())
+    return;
+  Value *code = emitLoad(Type::getInt32Ty(getCtx()), Result, 4);
+  Result = nullptr;
+  finishGenerate(stmt, code);
+}
+
+// The statement's result is the first failing call's: a piece that did not
+// fit is reported even when later, shorter pieces fitted.
+void CGStmtXml::keepResult(Value *call) {
+  Type *i32 = Type::getInt32Ty(getCtx());
+  Value *kept = emitLoad(i32, Result, 4);
+  Value *none = new ICmpInst(*currentBlock(), ICmpInst::ICMP_EQ, kept,
+                             constI32(0));
+  emitStore(SelectInst::Create(none, call, kept, "", currentBlock()), Result,
+            4);
+}
+
+// The occurrences 1 up to the smaller of the object's value and the
+// table's maximum, with a counter of the loop's own.
+void CGStmtXml::emitOdoLoop(
+    DataDescription *table, SubscriptModifier *subs,
+    void (CGStmtXml::*body)(DataDescription *, SubscriptModifier *)) {
+  ClauseOccurs *occurs = table->getOccurs();
+  DataDescription *counter = makeCounter();
+  if (hasCodegenError())
+    return;
+  DataIdentifierExpression *idx = counter->createExpression(nullptr);
+  BasicBlock *cond = createBlockAfter("qmdummy_xml_gen_odo_cond", currentBlock());
+  BasicBlock *then = createBlockAfter("qmdummy_xml_gen_odo_then", cond);
+  BasicBlock *set = createBlockAfter("qmdummy_xml_gen_odo_set", then);
+  BasicBlock *end = createBlockAfter("qmdummy_xml_gen_odo_end", set);
+  CGStmtMove().emitElemMove(new NumericLiteralExpression(idx, "1"), idx,
+                            MR_NUMERIC);
+  emitBr(cond);
+
+  setCurrent(cond);
+  Value *n = loadAsInt64(occurs->getOdoName());
+  Value *i = n ? loadAsInt64(idx) : nullptr;
+  if (!i)
+    return;
+  Value *max = ConstantInt::get(Type::getInt64Ty(getCtx()), occurs->getMax());
+  Value *over = new ICmpInst(*cond, ICmpInst::ICMP_SGT, n, max);
+  Value *bound = SelectInst::Create(over, max, n, "", cond);
+  emitCondBr(new ICmpInst(*cond, ICmpInst::ICMP_SLE, i, bound,
+                          "compare.xml_odo_subs"),
+             then, end);
+
+  setCurrent(then);
+  (this->*body)(table, subscriptsPlus(subs, counter->createExpression(nullptr)));
+  if (hasCodegenError())
+    return;
+  emitBr(set);
+
+  setCurrent(set);
+  auto *next = new ArithmeticExpression(
+      idx, AET_ADD, idx, new NumericLiteralExpression(idx, "1"), false);
+  CGExpr sum;
+  Value *v = sum.evaluateExpr(next);
+  if (v && sum.getEvaluateType() == EVT_ADDRESS)
+    v = sum.loadExpr(v, next);
+  if (!v)
+    return;
+  CGStmtMove().assignElem(v, sum, idx, MR_NONE);
+  emitBr(cond);
+  setCurrent(end);
+}
+
+} // namespace qmcob

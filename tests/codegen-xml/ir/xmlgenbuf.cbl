@@ -1,0 +1,1 @@
+../programs/xmlgenbig.cbl
