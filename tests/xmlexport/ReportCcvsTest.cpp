@@ -1,11 +1,13 @@
 // The report descriptions of the CCVS-85 report-writer programs: each RD
 // gives one "REPORT_DESC" holding all of its report group entries, each
-// with its "LEVEL". The programs are read from the shared suite and made
+// with its "LEVEL", and one element per SOURCE, SUM and GROUP INDICATE
+// clause. The programs are read from the shared suite and made
 // ready by its prep script; the test is skipped when the suite is absent.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -43,8 +45,7 @@ std::string prepared(const std::string &name) {
 }
 
 // The children of an element with the tag.
-std::vector<const XMLElement *> children(const XMLElement *e,
-                                         const char *tag) {
+std::vector<const XMLElement *> children(const XMLElement *e, const char *tag) {
   std::vector<const XMLElement *> found;
   for (const XMLElement *c = e->FirstChildElement(tag); c;
        c = c->NextSiblingElement(tag))
@@ -52,13 +53,29 @@ std::vector<const XMLElement *> children(const XMLElement *e,
   return found;
 }
 
-// Report group entries of the source, counted by hand from each program's
-// report section.
+// The elements with the tag below an element; with a text, only those
+// whose text it is.
+unsigned count(const XMLElement *e, const char *tag,
+               const char *text = nullptr) {
+  unsigned n = 0;
+  for (const XMLElement *c = e->FirstChildElement(); c;
+       c = c->NextSiblingElement()) {
+    if (!std::strcmp(c->Name(), tag) &&
+        (!text || (c->GetText() && !std::strcmp(c->GetText(), text))))
+      ++n;
+    n += count(c, tag, text);
+  }
+  return n;
+}
+
+// Counted by hand from each program's report section: report group
+// entries, SOURCE, SUM and GROUP INDICATE clauses.
 struct Program {
   const char *Name;
-  unsigned Groups;
-} Programs[] = {{"RW101A", 2},  {"RW102A", 6}, {"RW103A", 13},
-                {"RW104A", 18}, {"RW301M", 2}, {"RW302M", 2}};
+  unsigned Groups, Sources, Sums, GroupIndicates;
+} Programs[] = {{"RW101A", 2, 1, 0, 0},  {"RW102A", 6, 2, 0, 0},
+                {"RW103A", 13, 5, 0, 0}, {"RW104A", 18, 7, 0, 0},
+                {"RW301M", 2, 1, 0, 0},  {"RW302M", 2, 1, 0, 0}};
 
 TEST(XmlReportCcvs, OneElementPerReportAndGroupEntry) {
   for (const Program &prog : Programs) {
@@ -76,14 +93,17 @@ TEST(XmlReportCcvs, OneElementPerReportAndGroupEntry) {
     ASSERT_NE(s, nullptr) << prog.Name;
     ASSERT_EQ(s->getDescListReportSize(), 1) << prog.Name;
     XMLQmMiner m;
-    const XMLElement *rd =
-        xmltest::childVisit(m, *s->getDescListReportBegin());
+    const XMLElement *rd = xmltest::childVisit(m, *s->getDescListReportBegin());
     ASSERT_NE(rd, nullptr) << prog.Name;
     EXPECT_STREQ(rd->Name(), "REPORT_DESC");
     std::vector<const XMLElement *> groups = children(rd, "REPORT_DATA_DESC");
     EXPECT_EQ(groups.size(), prog.Groups) << prog.Name;
     for (const XMLElement *g : groups)
       EXPECT_NE(g->FirstChildElement("LEVEL"), nullptr) << prog.Name;
+    EXPECT_EQ(count(rd, "REPORT_SOURCE"), prog.Sources) << prog.Name;
+    EXPECT_EQ(count(rd, "REPORT_SUM"), prog.Sums) << prog.Name;
+    EXPECT_EQ(count(rd, "OPTION", "GROUP_INDICATE"), prog.GroupIndicates)
+        << prog.Name;
   }
 }
 

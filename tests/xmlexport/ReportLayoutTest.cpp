@@ -38,8 +38,8 @@ std::string firstGroup(const std::vector<std::string> &groupLines,
 }
 
 const std::vector<std::string> Controls = {
-    "01 A PIC 9.", "01 B PIC 9.", "01 D PIC 9.", "01 I PIC 9.",
-    "01 DEPT-NO PIC 9.", "01 FINAL-CTL PIC 9."};
+    "01 A PIC 9.", "01 B PIC 9.",       "01 D PIC 9.",
+    "01 I PIC 9.", "01 DEPT-NO PIC 9.", "01 FINAL-CTL PIC 9."};
 
 const char *const Detail =
     "<REPORT_DATA_DESC><LEVEL>01</LEVEL><REPORT_TYPE><TYPE>DETAIL_HEADING"
@@ -49,11 +49,11 @@ TEST(XmlReportDesc, NameTypeAndGlobalAsWritten) {
   EXPECT_EQ(firstRd({"REPORT SECTION.", "rd sales.", "01 TYPE DETAIL."}),
             std::string("<REPORT_DESC><TYPE>rd</TYPE><NAME>sales</NAME>") +
                 Detail + "</REPORT_DESC>");
-  EXPECT_EQ(firstRd({"REPORT SECTION.", "RD Sales IS GLOBAL.",
-                     "01 TYPE DETAIL."}),
-            std::string("<REPORT_DESC><TYPE>RD</TYPE><NAME>Sales</NAME>"
-                        "<GLOBAL>TRUE</GLOBAL>") +
-                Detail + "</REPORT_DESC>");
+  EXPECT_EQ(
+      firstRd({"REPORT SECTION.", "RD Sales IS GLOBAL.", "01 TYPE DETAIL."}),
+      std::string("<REPORT_DESC><TYPE>RD</TYPE><NAME>Sales</NAME>"
+                  "<GLOBAL>TRUE</GLOBAL>") +
+          Detail + "</REPORT_DESC>");
   // The parser wants a report group under each RD; built by hand, an RD
   // with its name alone has exactly these two children.
   auto *rd = new ReportDescription(passtest::loc(3, 8));
@@ -67,22 +67,23 @@ TEST(XmlReportDesc, NameTypeAndGlobalAsWritten) {
 // Whatever their source order, the clauses come in their fixed order and
 // before the entries.
 TEST(XmlReportDesc, ClausesInFixedOrderBeforeTheEntries) {
-  EXPECT_EQ(firstRd({"REPORT SECTION.", "RD SALES",
-                     "    OVERFLOW PROCEDURE IS REPLACE BY \"X\"",
-                     "    CODE IS \"AB\"", "    CONTROL IS FINAL A B.",
-                     "01 TYPE DETAIL."},
-                    Controls),
-            "<REPORT_DESC><TYPE>RD</TYPE><NAME>SALES</NAME>"
-            "<CODE_CLAUSE><CODE><EXPR>\"AB\"</EXPR></CODE></CODE_CLAUSE>"
-            "<CONTROL_CLAUSE><CONTROL_OPTION><WORD>FINAL</WORD>"
-            "</CONTROL_OPTION><CONTROLID_LIST size=\"2\" name=\"CONTROLID_LIST\">"
-            "<IDENT>A</IDENT><IDENT>B</IDENT></CONTROLID_LIST></CONTROL_CLAUSE>"
-            "<OVERFLOW_CLAUSE><OVERFLOW_OPTION><WORD>REPLACE</WORD>"
-            "</OVERFLOW_OPTION><REPLACE_LITERAL><LIT>\"X\"</LIT></REPLACE_LITERAL>"
-            "</OVERFLOW_CLAUSE>"
-            "<REPORT_DATA_DESC><LEVEL>01</LEVEL><REPORT_TYPE>"
-            "<TYPE>DETAIL_HEADING</TYPE></REPORT_TYPE></REPORT_DATA_DESC>"
-            "</REPORT_DESC>");
+  EXPECT_EQ(
+      firstRd({"REPORT SECTION.", "RD SALES",
+               "    OVERFLOW PROCEDURE IS REPLACE BY \"X\"",
+               "    CODE IS \"AB\"", "    CONTROL IS FINAL A B.",
+               "01 TYPE DETAIL."},
+              Controls),
+      "<REPORT_DESC><TYPE>RD</TYPE><NAME>SALES</NAME>"
+      "<CODE_CLAUSE><CODE><EXPR>\"AB\"</EXPR></CODE></CODE_CLAUSE>"
+      "<CONTROL_CLAUSE><CONTROL_OPTION><WORD>FINAL</WORD>"
+      "</CONTROL_OPTION><CONTROLID_LIST size=\"2\" name=\"CONTROLID_LIST\">"
+      "<IDENT>A</IDENT><IDENT>B</IDENT></CONTROLID_LIST></CONTROL_CLAUSE>"
+      "<OVERFLOW_CLAUSE><OVERFLOW_OPTION><WORD>REPLACE</WORD>"
+      "</OVERFLOW_OPTION><REPLACE_LITERAL><LIT>\"X\"</LIT></REPLACE_LITERAL>"
+      "</OVERFLOW_CLAUSE>"
+      "<REPORT_DATA_DESC><LEVEL>01</LEVEL><REPORT_TYPE>"
+      "<TYPE>DETAIL_HEADING</TYPE></REPORT_TYPE></REPORT_DATA_DESC>"
+      "</REPORT_DESC>");
 }
 
 TEST(XmlReportDesc, EachClause) {
@@ -141,19 +142,21 @@ TEST(XmlReportDesc, PageLimitHoldersAtTheirExpressions) {
 }
 
 TEST(XmlReportGroup, EntriesSideBySideInSourceOrder) {
-  std::string got = firstRd({"REPORT SECTION.", "RD SALES.",
-                             "01 TYPE DETAIL.", "  02 LINE 1.",
-                             "    03 COLUMN 1 PIC X VALUE \"A\"."});
-  EXPECT_EQ(got, "<REPORT_DESC><TYPE>RD</TYPE><NAME>SALES</NAME>"
-                 "<REPORT_DATA_DESC><LEVEL>01</LEVEL><REPORT_TYPE><TYPE>"
-                 "DETAIL_HEADING</TYPE></REPORT_TYPE></REPORT_DATA_DESC>"
-                 "<REPORT_DATA_DESC><LEVEL>02</LEVEL><REPORT_LINES>"
-                 "<LINE_INTEGER_LIST size=\"1\" name=\"ExprList\"><EXPR>1</EXPR>"
-                 "</LINE_INTEGER_LIST></REPORT_LINES></REPORT_DATA_DESC>"
-                 "<REPORT_DATA_DESC><LEVEL>03</LEVEL><REPORT_COLUMN>"
-                 "<COLUMN_INTEGER_LIST size=\"1\" name=\"ExprList\"><EXPR>1"
-                 "</EXPR></COLUMN_INTEGER_LIST></REPORT_COLUMN><PICTURE>X"
-                 "</PICTURE></REPORT_DATA_DESC></REPORT_DESC>");
+  std::string got =
+      firstRd({"REPORT SECTION.", "RD SALES.", "01 TYPE DETAIL.",
+               "  02 LINE 1.", "    03 COLUMN 1 PIC X VALUE \"A\"."});
+  EXPECT_EQ(got,
+            "<REPORT_DESC><TYPE>RD</TYPE><NAME>SALES</NAME>"
+            "<REPORT_DATA_DESC><LEVEL>01</LEVEL><REPORT_TYPE><TYPE>"
+            "DETAIL_HEADING</TYPE></REPORT_TYPE></REPORT_DATA_DESC>"
+            "<REPORT_DATA_DESC><LEVEL>02</LEVEL><REPORT_LINES>"
+            "<LINE_INTEGER_LIST size=\"1\" name=\"ExprList\"><EXPR>1</EXPR>"
+            "</LINE_INTEGER_LIST></REPORT_LINES></REPORT_DATA_DESC>"
+            "<REPORT_DATA_DESC><LEVEL>03</LEVEL><REPORT_COLUMN>"
+            "<COLUMN_INTEGER_LIST size=\"1\" name=\"ExprList\"><EXPR>1"
+            "</EXPR></COLUMN_INTEGER_LIST></REPORT_COLUMN><PICTURE>X"
+            "</PICTURE><REPORT_VALUE><VALUES/></REPORT_VALUE>"
+            "</REPORT_DATA_DESC></REPORT_DESC>");
 }
 
 TEST(XmlReportGroup, Clauses) {
@@ -243,7 +246,8 @@ TEST(XmlReportGroup, Clauses) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(firstGroup({c.Entry}, Controls),
-              std::string("<REPORT_DATA_DESC>") + c.Want + "</REPORT_DATA_DESC>")
+              std::string("<REPORT_DATA_DESC>") + c.Want +
+                  "</REPORT_DATA_DESC>")
         << c.Entry;
 }
 

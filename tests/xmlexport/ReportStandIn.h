@@ -3,8 +3,9 @@
 // checked on their own. Each stand-in names the visit that was called:
 // "EXPR", "IDENT", "LIT", "NUM" and "FUNC" hold the operand's text (a
 // literal's text, a data name, a function name, "ARITH n" for an arithmetic
-// expression of kind n), "COND" the condition's kind, "VALUES" and "OCCURS"
-// are empty. And the parsed report descriptions of a program.
+// expression of kind n), "COND" the condition's kind (and a relation's
+// right-hand number), "VALUES" and "OCCURS" are empty. And the parsed report
+// descriptions of a program.
 #ifndef TESTS_XMLEXPORT_REPORTSTANDIN_H
 #define TESTS_XMLEXPORT_REPORTSTANDIN_H
 
@@ -29,7 +30,15 @@ public:
     standIn("FUNC", n);
   }
   void visit(tarpan::Condition *n) override {
-    text("COND", std::to_string(n->getType()));
+    std::string t = std::to_string(n->getType());
+    if (n->getType() == tarpan::COND_REL) {
+      tarpan::Expression *right =
+          static_cast<tarpan::RelationalCondition *>(n)->getRight();
+      if (right && right->getExprType() == tarpan::EXPR_LITRL_NUM)
+        t += " " +
+             static_cast<tarpan::NumericLiteralExpression *>(right)->getData();
+    }
+    text("COND", t);
   }
   void visit(tarpan::ClauseValue *) override { text("VALUES", ""); }
   void visit(tarpan::ClauseOccurs *) override { text("OCCURS", ""); }
@@ -95,8 +104,9 @@ inline std::vector<tarpan::ReportDescription *> reports(const Parsed &p) {
 inline Parsed parseReport(const std::vector<std::string> &working,
                           const std::vector<std::string> &reportLines) {
   std::vector<std::string> lines = {
-      "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.", "FILE-CONTROL.",
-      "    SELECT PF ASSIGN TO \"P\".", "DATA DIVISION.", "FILE SECTION.",
+      "ENVIRONMENT DIVISION.",  "INPUT-OUTPUT SECTION.",
+      "FILE-CONTROL.",          "    SELECT PF ASSIGN TO \"P\".",
+      "DATA DIVISION.",         "FILE SECTION.",
       "FD PF REPORT IS SALES.", "WORKING-STORAGE SECTION."};
   lines.insert(lines.end(), working.begin(), working.end());
   lines.insert(lines.end(), reportLines.begin(), reportLines.end());

@@ -3,7 +3,6 @@
 // and COUNT.
 #include "XMLQmMiner.h"
 
-
 namespace tarpan {
 
 namespace {
