@@ -85,6 +85,7 @@ TEST(XmlReportCcvs, OneElementPerReportAndGroupEntry) {
     xmltest::Options o;
     o.ReportWriter = true;
     xmltest::Parsed p = xmltest::parse(text, o);
+    ASSERT_EQ(p.Result, 0) << prog.Name << p.Err;
     ASSERT_NE(p.Root, nullptr) << prog.Name << p.Err;
     SourceUnit *u = p.unit();
     ReportSection *s = u && u->getDataDivision()

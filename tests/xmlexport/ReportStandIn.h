@@ -87,9 +87,12 @@ private:
   }
 };
 
-// The report descriptions of the first program of a parse, in order.
+// The report descriptions of the first program of a parse, in order; none
+// when the parse reported an error.
 inline std::vector<tarpan::ReportDescription *> reports(const Parsed &p) {
   std::vector<tarpan::ReportDescription *> rds;
+  if (p.Result != 0)
+    return rds;
   tarpan::SourceUnit *u = p.unit();
   tarpan::DataDivision *d = u ? u->getDataDivision() : nullptr;
   tarpan::ReportSection *s = d ? d->getSectionReport() : nullptr;
@@ -98,16 +101,19 @@ inline std::vector<tarpan::ReportDescription *> reports(const Parsed &p) {
   return rds;
 }
 
-// A program with a report file "PF", the given working-storage lines and
+// A program with a report file "PRT-FILE", the given working-storage lines and
 // report section lines (the REPORT SECTION header included), parsed with
 // the report writer.
 inline Parsed parseReport(const std::vector<std::string> &working,
                           const std::vector<std::string> &reportLines) {
-  std::vector<std::string> lines = {
-      "ENVIRONMENT DIVISION.",  "INPUT-OUTPUT SECTION.",
-      "FILE-CONTROL.",          "    SELECT PF ASSIGN TO \"P\".",
-      "DATA DIVISION.",         "FILE SECTION.",
-      "FD PF REPORT IS SALES.", "WORKING-STORAGE SECTION."};
+  std::vector<std::string> lines = {"ENVIRONMENT DIVISION.",
+                                    "INPUT-OUTPUT SECTION.",
+                                    "FILE-CONTROL.",
+                                    "    SELECT PRT-FILE ASSIGN TO \"P\".",
+                                    "DATA DIVISION.",
+                                    "FILE SECTION.",
+                                    "FD PRT-FILE REPORT IS SALES.",
+                                    "WORKING-STORAGE SECTION."};
   lines.insert(lines.end(), working.begin(), working.end());
   lines.insert(lines.end(), reportLines.begin(), reportLines.end());
   lines.push_back("PROCEDURE DIVISION.");
