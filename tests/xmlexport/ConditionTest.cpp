@@ -20,10 +20,10 @@ struct Parsed {
 Parsed parseCondition(const std::string &cond) {
   operand::Snippet p =
       operand::parseStatement({"IF " + cond, "    CONTINUE", "END-IF."});
-  Parsed c{p.P};
-  if (p.First && p.First->getType() == STMT_IF)
-    c.Cond = static_cast<IfStatement *>(p.First)->getCondition();
-  return c;
+  Statement *st = p.First;
+  return Parsed{p.P, st && st->getType() == STMT_IF
+                         ? static_cast<IfStatement *>(st)->getCondition()
+                         : nullptr};
 }
 
 std::string printed(const std::string &cond) {

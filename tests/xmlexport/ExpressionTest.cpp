@@ -17,8 +17,15 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-// The sending operand of "MOVE <expr> TO X." (or the expression of
-// "COMPUTE N = <expr>.").
+// The sending operand of MOVE or the expression of COMPUTE, or null.
+Expression *operandOf(Statement *st) {
+  if (st && st->getType() == STMT_MOVE)
+    return static_cast<MoveStatement *>(st)->getSource();
+  if (st && st->getType() == STMT_COMPUTE)
+    return static_cast<ComputeStatement *>(st)->getArithmeticExpression();
+  return nullptr;
+}
+
 struct Snippet {
   xmltest::Parsed P;
   Expression *Operand = nullptr;
@@ -26,13 +33,7 @@ struct Snippet {
 
 Snippet parseOperand(const std::string &statement) {
   operand::Snippet p = operand::parseStatement({statement});
-  Snippet s{p.P};
-  if (p.First && p.First->getType() == STMT_MOVE)
-    s.Operand = static_cast<MoveStatement *>(p.First)->getSource();
-  else if (p.First && p.First->getType() == STMT_COMPUTE)
-    s.Operand =
-        static_cast<ComputeStatement *>(p.First)->getArithmeticExpression();
-  return s;
+  return Snippet{p.P, operandOf(p.First)};
 }
 
 std::string moved(const std::string &expr) {
@@ -43,15 +44,20 @@ std::string moved(const std::string &expr) {
   return operand::masked(xmltest::childVisit(m, s.Operand));
 }
 
+// Each MOVE operand gives its element.
+void expectMoved(
+    std::initializer_list<std::pair<std::string, std::string>> cases) {
+  for (const auto &c : cases)
+    EXPECT_EQ(moved(c.first), c.second) << c.first;
+}
+
 std::string value(const std::string &text) {
   return "<VALUE>" + text + "</VALUE>";
 }
 
 // A literal's text is written as the tree holds it, delimiters included.
 TEST(XmlExpression, LiteralsAndFigurativeConstants) {
-  struct {
-    const char *Source, *Element;
-  } cases[] = {
+  expectMoved({
       {"\"ABC\"", "<VALUE>\"ABC\"</VALUE>"},
       {"'ABC'", "<VALUE>'ABC'</VALUE>"},
       {"X\"C1\"", "<VALUE>X\"C1\"</VALUE>"},
@@ -66,9 +72,7 @@ TEST(XmlExpression, LiteralsAndFigurativeConstants) {
                      "</FIGURATIVE_CONSTANT>"},
       {"zeros", "<FIGURATIVE_CONSTANT><VALUE><WORD>ZEROS</WORD></VALUE>"
                 "</FIGURATIVE_CONSTANT>"},
-  };
-  for (const auto &c : cases)
-    EXPECT_EQ(moved(c.Source), c.Element) << c.Source;
+  });
 }
 
 // Texts of hand-built literals: ABC stays, an empty text gives an empty
@@ -95,9 +99,7 @@ TEST(XmlExpression, References) {
       "<FUNC_ARGS><SUBSCRIPT_MODIFIER><SubscriptList size=\"1\" "
       "name=\"ExprList\">" +
       ref("X") + "</SubscriptList></SUBSCRIPT_MODIFIER></FUNC_ARGS>";
-  struct {
-    std::string Source, Element;
-  } cases[] = {
+  expectMoved({
       {"tx(I, J)(3:2)",
        "<DATA_IDENTIFIER>" + xRef +
            "<SUBSCRIPT><SUBSCRIPT_MODIFIER><SubscriptList size=\"2\" "
@@ -129,9 +131,7 @@ TEST(XmlExpression, References) {
        "</SPECIAL_REGISTER_IDENTIFIER>"},
       {"return-code", "<SPECIAL_REGISTER_IDENTIFIER><VALUE>RETURN_CODE</VALUE>"
                       "</SPECIAL_REGISTER_IDENTIFIER>"},
-  };
-  for (const auto &c : cases)
-    EXPECT_EQ(moved(c.Source), c.Element) << c.Source;
+  });
 }
 
 // DATA_ID is the number of the entry the reference is bound to, stamped
