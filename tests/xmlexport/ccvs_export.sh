@@ -4,7 +4,8 @@
 # document that `xmllint --noout` accepts, unless ccvs_export.known beside
 # this script names it (with its reason). Each program is prepared with the
 # suite's prep, and so is each copybook (K*.CPY, ALTL*.CPY), into a folder
-# given by -c. The RW programs are read with -rw.
+# given by -c. The RW programs are read with -rw. When XMLEXPORT_DOC_CHECK
+# names a script, each document must also pass it (script DOC, exit 0).
 # usage: ccvs_export.sh BUILD-TREE NIST-DIR MODULE...
 B=$(cd "$1" && pwd)
 nist=$2
@@ -47,6 +48,9 @@ for module in "$@"; do
       why="exit status $rc"
     elif ! xmllint --noout "$name.XML" 2>"$name.lint"; then
       why="document not well-formed: $(head -2 "$name.lint")"
+    elif [ -n "$XMLEXPORT_DOC_CHECK" ] &&
+      ! sh "$XMLEXPORT_DOC_CHECK" "$name.XML" >"$name.lint" 2>&1; then
+      why="document check failed: $(head -3 "$name.lint")"
     fi
     if [ -z "$why" ]; then
       exported=$((exported + 1))
