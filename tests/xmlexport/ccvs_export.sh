@@ -4,7 +4,9 @@
 # document that `xmllint --noout` accepts, unless ccvs_export.known beside
 # this script names it (with its reason). Each program is prepared with the
 # suite's prep, and so is each copybook (K*.CPY, ALTL*.CPY), into a folder
-# given by -c. The RW programs are read with -rw.
+# given by -c. The RW programs are read with -rw. A program with a file
+# ccvs/NAME.xpath beside this script must also give its recorded values, as
+# the lines of a fixture's .xpath file.
 # usage: ccvs_export.sh BUILD-TREE NIST-DIR MODULE...
 B=$(cd "$1" && pwd)
 nist=$2
@@ -47,6 +49,13 @@ for module in "$@"; do
       why="exit status $rc"
     elif ! xmllint --noout "$name.XML" 2>"$name.lint"; then
       why="document not well-formed: $(head -2 "$name.lint")"
+    elif [ -f "$here/ccvs/$name.xpath" ]; then
+      # The counts recorded for the program, checked as a fixture's are.
+      cp "$name.CBL" "$name.cbl" && cp "$here/ccvs/$name.xpath" .
+      echo "-c copy $opts" >"$name.opts"
+      sh "$here/run_xml.sh" "$B" "$W" "$name" >"$name.check" 2>&1 ||
+        why=$(head -1 "$name.check")
+      rm -f "$name.cbl" "$name.xpath" "$name.opts" "$name.check"
     fi
     if [ -z "$why" ]; then
       exported=$((exported + 1))
