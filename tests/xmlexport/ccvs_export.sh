@@ -5,7 +5,9 @@
 # this script names it (with its reason). Each program is prepared with the
 # suite's prep, and so is each copybook (K*.CPY, ALTL*.CPY), into a folder
 # given by -c. The RW programs are read with -rw. When XMLEXPORT_DOC_CHECK
-# names a script, each document must also pass it (script DOC, exit 0).
+# names a script, each document must also pass it (script DOC, exit 0). A
+# program with a file ccvs/NAME.xpath beside this script must also give its
+# recorded values, as the lines of a fixture's .xpath file.
 # usage: ccvs_export.sh BUILD-TREE NIST-DIR MODULE...
 B=$(cd "$1" && pwd)
 nist=$2
@@ -51,6 +53,13 @@ for module in "$@"; do
     elif [ -n "$XMLEXPORT_DOC_CHECK" ] &&
       ! sh "$XMLEXPORT_DOC_CHECK" "$name.XML" >"$name.lint" 2>&1; then
       why="document check failed: $(head -3 "$name.lint")"
+    elif [ -f "$here/ccvs/$name.xpath" ]; then
+      # The counts recorded for the program, checked as a fixture's are.
+      cp "$name.CBL" "$name.cbl" && cp "$here/ccvs/$name.xpath" .
+      echo "-c copy $opts" >"$name.opts"
+      sh "$here/run_xml.sh" "$B" "$W" "$name" >"$name.check" 2>&1 ||
+        why=$(head -1 "$name.check")
+      rm -f "$name.cbl" "$name.xpath" "$name.opts" "$name.check"
     fi
     if [ -z "$why" ]; then
       exported=$((exported + 1))

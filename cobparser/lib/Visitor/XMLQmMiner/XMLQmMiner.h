@@ -236,8 +236,11 @@ private:
   XMLElement *missingElement(const CopybookInformation *c, bool positions);
   // "lbl", "lbc", "lel" and "lec" of 0, for the elements of the frame.
   void zeroPositions(XMLElement *e);
+protected:
+  // The begin and end positions of a list wrapper built by hand.
   void setBeginPositions(XMLElement *w, const Node *first);
   void setEndPositions(XMLElement *w, const Node *last);
+private:
 
   // The items of a data section or file description in level pre-order.
   std::string SourceName;

@@ -1,0 +1,12 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. PARAMS.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 A PIC 9.
+       01 B PIC 9.
+       01 C PIC 9.
+       01 X PIC 9.
+       PROCEDURE DIVISION USING BY REFERENCE A B BY VALUE C.
+           CONTINUE.
+           ENTRY "E1" USING X.
+           GOBACK.

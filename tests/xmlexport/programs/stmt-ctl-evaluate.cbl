@@ -1,0 +1,20 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. EVALS.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 A PIC 9.
+       01 B PIC 9.
+       PROCEDURE DIVISION.
+           EVALUATE TRUE
+               WHEN A = 1 DISPLAY "1"
+               WHEN OTHER DISPLAY "O" CONTINUE
+           END-EVALUATE.
+           EVALUATE A ALSO B
+               WHEN 1 THRU 5 ALSO ANY CONTINUE
+               WHEN NOT 3 ALSO 4
+               WHEN 6 ALSO 7 CONTINUE
+           END-EVALUATE.
+           EVALUATE A = 1 ALSO FALSE
+               WHEN TRUE ALSO B = 2 CONTINUE
+               WHEN FALSE ALSO ANY CONTINUE
+           END-EVALUATE.
