@@ -7,6 +7,9 @@ namespace tarpan {
 #define L(S)                                                                   \
   if (n->get##S##Size() > 0)                                                   \
     items(n->get##S##Begin(), n->get##S##End());
+#define V(F)                                                                   \
+  if (auto *X = n->get##F())                                                   \
+    visit(X);
 #define B(Base) SourceEmitter::visit(static_cast<Base *>(n));
 #define EMIT_ORDER(C, MEMBERS)                                                 \
   void SourceEmitter::visit(C *n) {                                            \
@@ -14,10 +17,13 @@ namespace tarpan {
       return;                                                                  \
     MEMBERS                                                                    \
   }
+#define EMIT_ORDER_PLAIN EMIT_ORDER
 #include "EmitOrder.def"
 #include "EmitOrderStatement.def"
+#undef EMIT_ORDER_PLAIN
 #undef EMIT_ORDER
 #undef B
+#undef V
 #undef L
 #undef M
 

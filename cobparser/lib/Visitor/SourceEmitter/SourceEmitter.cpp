@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,25 +105,48 @@ int SourceEmitter::makeOutputFile(std::string name) {
 }
 
 void SourceEmitter::writeLine(FILE *out) {
-  int Previous = 1;
+  // The output by line number. The continuation lines of a line's program
+  // text take the numbers after it, and the text of those layout lines
+  // follows theirs, so that every layout line keeps its place in the file.
+  std::map<int, std::string> Rows;
   // Writing a line may add a later one (text moved on from beyond column
   // 72); the map's iteration reaches it in its turn.
   for (LineMapIt It = Container->getLineElemMapBegin(),
                  End = Container->getLineElemMapEnd();
        It != End; ++It) {
     int Line = It->first;
-    for (int I = Previous; I < Line; ++I)
+    std::vector<std::string> Text = lineRows(It->second, Rows[Line]);
+    Rows[Line] = Text[0];
+    for (size_t I = 1; I < Text.size(); ++I) {
+      std::string &Row = Rows[Line + static_cast<int>(I)];
+      // Two continued texts meeting on one line: the later one follows.
+      Row = Row.empty() ? Text[I] : Row + " " + Text[I].substr(7);
+    }
+  }
+  int Previous = 1;
+  for (const auto &Row : Rows) {
+    for (int I = Previous; I < Row.first; ++I)
       std::fputc('\n', out);
-    writeColumn(out, It->second);
-    if (Line > Previous)
-      Previous = Line;
+    std::fputs(Row.second.c_str(), out);
+    if (Row.first > Previous)
+      Previous = Row.first;
   }
 }
 
 void SourceEmitter::writeColumn(FILE *out, LineElement *line) {
-  std::string Text;
-  int Next = 1;
-  bool LastWasProgram = false;
+  std::vector<std::string> Text = lineRows(line, "");
+  for (size_t I = 0; I < Text.size(); ++I) {
+    if (I)
+      std::fputc('\n', out);
+    std::fputs(Text[I].c_str(), out);
+  }
+}
+
+std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
+                                                 std::string text) {
+  std::vector<std::string> Rows{std::move(text)};
+  int Next = static_cast<int>(Rows[0].size()) + 1;
+  bool LastWasProgram = !Rows[0].empty();
   for (ColumnMapIt It = line->getColumnElemMapBegin(),
                    End = line->getColumnElemMapEnd();
        It != End; ++It) {
@@ -129,31 +154,47 @@ void SourceEmitter::writeColumn(FILE *out, LineElement *line) {
     int Column = Piece->getColumnNum();
     std::string Str = Piece->getColumnStr();
     int Length = static_cast<int>(Str.size());
-    // Where the piece starts: its own column, or, when it starts inside the
-    // previous piece of program text, one blank after that piece.
-    int Start = Column;
     if (!Piece->isComment() && Column > LastColumn) {
       // Text beyond column 72 moves on to the next line, 64 columns left.
       Container->insertAt(line->getLineNum() + 1, Column - 64, Str);
       Next = Column + Length;
       continue;
     }
+    std::string &Row = Rows.back();
+    // Where the piece starts: its own column, or, when it starts inside the
+    // previous piece of program text, one blank after that piece.
+    int Start = Column;
     if (Column > Next) {
-      Text.append(static_cast<size_t>(Column - Next), ' ');
+      Row.append(static_cast<size_t>(Column - Next), ' ');
     } else if (Column < Next && LastWasProgram && !Piece->isComment()) {
-      Text += ' ';
+      Row += ' ';
       Start = Next + 1;
     } else {
       Start = Next;
     }
-    if (Piece->isComment() || Start + Length - 1 <= LastColumn)
-      Text += Str;
-    else
-      Text = splitContinuedLine(Text, Piece, line->getLineNum(), false);
     Next = Start + Length;
     LastWasProgram = !Piece->isComment();
+    if (Piece->isComment() || Start + Length - 1 <= LastColumn) {
+      Row += Str;
+      continue;
+    }
+    // The continuation lines become rows of their own.
+    size_t Before = Row.size();
+    std::string Continued =
+        splitContinuedLine(Row, Piece, line->getLineNum(), false)
+            .substr(Before);
+    size_t Newline = Continued.find('\n');
+    Row += Continued.substr(0, Newline);
+    while (Newline != std::string::npos) {
+      size_t From = Newline + 1;
+      Newline = Continued.find('\n', From);
+      Rows.push_back(Continued.substr(
+          From, Newline == std::string::npos ? std::string::npos
+                                             : Newline - From));
+    }
+    Next = static_cast<int>(Rows.back().size()) + 1;
   }
-  std::fputs(Text.c_str(), out);
+  return Rows;
 }
 
 std::string SourceEmitter::splitContinuedLine(std::string lineText,

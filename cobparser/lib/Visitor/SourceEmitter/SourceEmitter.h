@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ParseTree.h"
 #include "SrcContainer.h"
@@ -57,6 +58,9 @@ public:
 
   using Visitor::visit;
 #define EMIT_ORDER(C, MEMBERS) void visit(C *n) override;
+  // Classes without a visit slot of their own, reached only from the visit
+  // of the node that holds them.
+#define EMIT_ORDER_PLAIN(C, MEMBERS) void visit(C *n);
 #define EMIT_HAND(C) void visit(C *n) override;
 #define EMIT_UNSUPPORTED(C) void visit(C *n) override;
 #include "EmitHand.def"
@@ -65,6 +69,7 @@ public:
 #include "EmitOrderStatement.def"
 #include "EmitUnsupported.def"
 #undef EMIT_ORDER
+#undef EMIT_ORDER_PLAIN
 #undef EMIT_HAND
 #undef EMIT_UNSUPPORTED
 
@@ -106,8 +111,19 @@ private:
   // Places a generated line of its own from column 8 at the line that `loc`
   // begins on (an existing text there first moves the rest one line down).
   void insertOwnLine(Node *loc, unsigned line, const std::string &text);
+  // An EXEC block's lines at their places, framed by DECLARE SECTION lines
+  // when `frame` is set.
+  void emitExecText(Node *n, const std::string &sqlStr, bool frame,
+                    const char *endText);
+  // Inserted reference text: whole lines from column 1, each pushing the
+  // rest of the program one line down.
+  void emitReferenceText(Node *n, const std::string &str);
   // Reports a node that the emitter does not write and fails the emission.
   void unsupported(Node *n);
+  // The text of one line, continuing `text` (the continuation line of an
+  // earlier line that this line's text follows): the line itself, then the
+  // continuation lines of its program text.
+  std::vector<std::string> lineRows(LineElement *line, std::string text);
   // Marks the emission as failed: no further node is visited and no file is
   // written.
   void fail() { Failed = true; }
