@@ -51,11 +51,12 @@ std::string source(const std::vector<std::pair<int, std::string>> &lines) {
   return Text;
 }
 
-Program *parse(const std::string &text) {
+Program *parse(const std::string &text, bool reportWriter = false) {
   std::string Path = scratch() + "/prog.cbl";
   std::ofstream(Path) << text;
   auto *Factory = new TarpanFactory(); // the tree outlives the test
   Factory->setUppercase(true);
+  Factory->setReportWriter(reportWriter);
   if (Factory->createParseTree(Path) != 0)
     return nullptr;
   return Factory->getProgram();
@@ -201,6 +202,31 @@ TEST(DeclareData, BeginLineGetsALineOfItsOwn) {
   EXPECT_EQ(at(Out, 22), "                             01 HOST-A PIC X(4).");
   EXPECT_EQ(at(Out, 23), End);
   EXPECT_EQ(at(Out, 24), "       01  LAST-ITEM        PIC X.");
+}
+
+TEST(DeclareData, ShiftsAReportSectionThatFollowsWorkingStorage) {
+  // The lines that WORKING-STORAGE gains move the report section below it
+  // whole: every word once, at its line plus two.
+  auto Lines = head();
+  Lines.insert(Lines.end(),
+               {{5, "       01  HOST-A           PIC X(4)."},
+                {6, "       REPORT SECTION."},
+                {7, "       RD  RPT-A"},
+                {8, "           PAGE LIMIT IS 60 LINES."},
+                {9, "       01  DETAIL-LINE TYPE DETAIL LINE PLUS 1."},
+                {10, "           05  COLUMN 1 PIC X(4) SOURCE HOST-A."},
+                {11, "       PROCEDURE DIVISION."},
+                {12, "           EXEC SQL SELECT A INTO :HOST-A FROM T"},
+                {13, "           END-EXEC."}});
+  Program *P = parse(source(Lines), true);
+  ASSERT_NE(P, nullptr);
+  ASSERT_TRUE(runPasses(P));
+  auto Out = emit(P, Flags{false, true});
+  EXPECT_EQ(at(Out, 5), Begin);
+  EXPECT_EQ(at(Out, 6), "       01  HOST-A           PIC X(4).");
+  EXPECT_EQ(at(Out, 7), End);
+  for (int Line = 6; Line <= 10; ++Line)
+    EXPECT_EQ(at(Out, Line + 2), Lines[static_cast<size_t>(Line - 1)].second);
 }
 
 // A hand-built program whose working storage holds one entry.

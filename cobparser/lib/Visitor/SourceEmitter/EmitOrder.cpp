@@ -10,6 +10,12 @@ namespace tarpan {
 #define V(F)                                                                   \
   if (auto *X = n->get##F())                                                   \
     visit(X);
+#define LV(S)                                                                  \
+  if (n->get##S##Size() > 0)                                                   \
+    for (auto It = n->get##S##Begin(), End = n->get##S##End();                 \
+         It != End && !Failed; ++It)                                           \
+      if (*It)                                                                 \
+        visit(*It);
 #define B(Base) SourceEmitter::visit(static_cast<Base *>(n));
 #define EMIT_ORDER(C, MEMBERS)                                                 \
   void SourceEmitter::visit(C *n) {                                            \
@@ -24,6 +30,7 @@ namespace tarpan {
 #undef EMIT_ORDER
 #undef B
 #undef V
+#undef LV
 #undef L
 #undef M
 

@@ -108,6 +108,9 @@ private:
   // `afterLine`, then pushes everything placed later down by as many lines.
   void insertLines(Node *loc, unsigned afterLine,
                    std::initializer_list<const char *> texts);
+  // Inserts generated lines after the anchor's last line (nothing without an
+  // anchor).
+  void insertAfter(Node *anchor, std::initializer_list<const char *> texts);
   // Places a generated line of its own from column 8 at the line that `loc`
   // begins on (an existing text there first moves the rest one line down).
   void insertOwnLine(Node *loc, unsigned line, const std::string &text);
