@@ -102,11 +102,11 @@ std::string at(const std::vector<std::string> &lines, int n) {
 const std::string Begin = "       EXEC SQL BEGIN DECLARE SECTION END-EXEC.";
 const std::string End = "       EXEC SQL END DECLARE SECTION END-EXEC.";
 
-std::vector<std::pair<int, std::string>> head() {
+std::vector<std::pair<int, std::string>> head(bool storage = true) {
   return {{1, "       IDENTIFICATION DIVISION."},
           {2, "       PROGRAM-ID. FLAGS."},
           {3, "       DATA DIVISION."},
-          {4, "       WORKING-STORAGE SECTION."}};
+          {4, storage ? "       WORKING-STORAGE SECTION." : ""}};
 }
 
 TEST(DeclareOption, FramesAnIncludeBlock) {
@@ -146,7 +146,7 @@ std::vector<std::pair<int, std::string>> hostProgram() {
                 {31, "           EXEC SQL SELECT A, B, C INTO :HOST-REC,"},
                 {32, "               :HOST-A, :HOST-C, :IN-SECTION"},
                 {33, "               FROM T END-EXEC."},
-                {34, "           STOP RUN."}});
+                {34, "           GOBACK."}});
   return Lines;
 }
 
@@ -227,6 +227,40 @@ TEST(DeclareData, ShiftsAReportSectionThatFollowsWorkingStorage) {
   EXPECT_EQ(at(Out, 7), End);
   for (int Line = 6; Line <= 10; ++Line)
     EXPECT_EQ(at(Out, Line + 2), Lines[static_cast<size_t>(Line - 1)].second);
+}
+
+TEST(DeclareOption, KeepsTheProcedureHeadersOnTheirLines) {
+  // Lines that a framed block adds inside the declaratives or a section
+  // move only what follows them in the source.
+  auto Lines = head(false);
+  Lines.insert(Lines.end(),
+               {{4, "       LINKAGE SECTION."},
+                {5, "       01  LK-A             PIC X."},
+                {6, "       PROCEDURE DIVISION USING LK-A."},
+                {7, "       DECLARATIVES."},
+                {8, "       D1 SECTION."},
+                {9, "           USE AFTER STANDARD ERROR PROCEDURE ON INPUT."},
+                {10, "       D1-PARA."},
+                {11, "           EXEC SQL INCLUDE SQLCA END-EXEC CONTINUE."},
+                {12, "       END DECLARATIVES."},
+                {13, "       MAIN SECTION 20."},
+                {14, "           EXEC SQL INCLUDE SQLDA END-EXEC CONTINUE."},
+                {15, "           GOBACK."}});
+  Program *P = parse(source(Lines));
+  ASSERT_NE(P, nullptr);
+  auto Out = emit(P, Flags{true, false});
+  EXPECT_EQ(at(Out, 6), "       PROCEDURE DIVISION USING LK-A.");
+  EXPECT_EQ(at(Out, 8), "       D1 SECTION.");
+  EXPECT_EQ(at(Out, 9), "           USE AFTER STANDARD ERROR PROCEDURE ON INPUT.");
+  EXPECT_EQ(at(Out, 10), "       D1-PARA.");
+  EXPECT_EQ(at(Out, 11), Begin);
+  EXPECT_EQ(at(Out, 12), "           EXEC SQL INCLUDE SQLCA END-EXEC");
+  // The statement after the block comes out on the END line.
+  EXPECT_EQ(at(Out, 13).substr(0, End.size() - 1), End.substr(0, End.size() - 1));
+  EXPECT_EQ(at(Out, 14), "       END DECLARATIVES.");
+  EXPECT_EQ(at(Out, 15), "       MAIN SECTION 20.");
+  EXPECT_EQ(at(Out, 16), Begin);
+  EXPECT_EQ(at(Out, 19), "           GOBACK.");
 }
 
 // A hand-built program whose working storage holds one entry.

@@ -16,6 +16,7 @@ namespace tarpan {
          It != End && !Failed; ++It)                                           \
       if (*It)                                                                 \
         visit(*It);
+#define J(F, K) placeJoined(n->get##F(), K);
 #define B(Base) SourceEmitter::visit(static_cast<Base *>(n));
 #define EMIT_ORDER(C, MEMBERS)                                                 \
   void SourceEmitter::visit(C *n) {                                            \
@@ -31,6 +32,7 @@ namespace tarpan {
 #undef B
 #undef V
 #undef LV
+#undef J
 #undef L
 #undef M
 

@@ -18,6 +18,23 @@ namespace {
 const int LastColumn = 72;
 // Characters of text on one continuation line, from column 7.
 const int ContinuedWidth = 66;
+// The longest line the suite's source reader takes back; a longer comment
+// (a joined REPLACE or COPY statement that the reader kept as a comment) goes
+// on as further comment lines.
+const size_t LongestLine = 255;
+
+// A comment text starting in `column`, broken into comment lines that the
+// reader can take back.
+std::string longCommentLines(const std::string &text, int column) {
+  size_t Room = LongestLine - static_cast<size_t>(column - 1);
+  if (text.size() <= Room)
+    return text;
+  std::string Out = text.substr(0, Room);
+  const size_t More = LongestLine - 7;
+  for (size_t At = Room; At < text.size(); At += More)
+    Out += "\n      *" + text.substr(At, More);
+  return Out;
+}
 
 } // namespace
 
@@ -117,8 +134,17 @@ void SourceEmitter::writeLine(FILE *out) {
     int Line = It->first;
     std::vector<std::string> Text = lineRows(It->second, Rows[Line]);
     Rows[Line] = Text[0];
+    bool Shared = true;
     for (size_t I = 1; I < Text.size(); ++I) {
-      std::string &Row = Rows[Line + static_cast<int>(I)];
+      int Next = Line + static_cast<int>(I);
+      // A comment line cannot hold a continuation: the continuation lines
+      // then stand on lines of their own, before it.
+      Shared = Shared && !holdsComment(Next);
+      if (!Shared) {
+        Rows[Line] += "\n" + Text[I];
+        continue;
+      }
+      std::string &Row = Rows[Next];
       // Two continued texts meeting on one line: the later one follows.
       Row = Row.empty() ? Text[I] : Row + " " + Text[I].substr(7);
     }
@@ -133,6 +159,18 @@ void SourceEmitter::writeLine(FILE *out) {
   }
 }
 
+bool SourceEmitter::holdsComment(int line) {
+  LineElement *L = Container->findLine(line);
+  if (!L)
+    return false;
+  for (ColumnMapIt C = L->getColumnElemMapBegin(),
+                   End = L->getColumnElemMapEnd();
+       C != End; ++C)
+    if (C->second->isComment())
+      return true;
+  return false;
+}
+
 void SourceEmitter::writeColumn(FILE *out, LineElement *line) {
   std::vector<std::string> Text = lineRows(line, "");
   for (size_t I = 0; I < Text.size(); ++I) {
@@ -145,6 +183,7 @@ void SourceEmitter::writeColumn(FILE *out, LineElement *line) {
 std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
                                                  std::string text) {
   std::vector<std::string> Rows{std::move(text)};
+  std::string Comments;
   int Next = static_cast<int>(Rows[0].size()) + 1;
   bool LastWasProgram = !Rows[0].empty();
   for (ColumnMapIt It = line->getColumnElemMapBegin(),
@@ -154,7 +193,15 @@ std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
     int Column = Piece->getColumnNum();
     std::string Str = Piece->getColumnStr();
     int Length = static_cast<int>(Str.size());
-    if (!Piece->isComment() && Column > LastColumn) {
+    if (Piece->isComment()) {
+      // A comment keeps its line to itself: program text on its line goes
+      // on the line after it, so that no word is read as part of it.
+      if (Comments.empty() && Column > 1)
+        Comments.append(static_cast<size_t>(Column - 1), ' ');
+      Comments += longCommentLines(Str, Column);
+      continue;
+    }
+    if (Column > LastColumn) {
       // Text beyond column 72 moves on to the next line, 64 columns left.
       Container->insertAt(line->getLineNum() + 1, Column - 64, Str);
       Next = Column + Length;
@@ -166,15 +213,15 @@ std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
     int Start = Column;
     if (Column > Next) {
       Row.append(static_cast<size_t>(Column - Next), ' ');
-    } else if (Column < Next && LastWasProgram && !Piece->isComment()) {
+    } else if (Column < Next && LastWasProgram) {
       Row += ' ';
       Start = Next + 1;
     } else {
       Start = Next;
     }
     Next = Start + Length;
-    LastWasProgram = !Piece->isComment();
-    if (Piece->isComment() || Start + Length - 1 <= LastColumn) {
+    LastWasProgram = true;
+    if (Start + Length - 1 <= LastColumn) {
       Row += Str;
       continue;
     }
@@ -193,6 +240,11 @@ std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
                                              : Newline - From));
     }
     Next = static_cast<int>(Rows.back().size()) + 1;
+  }
+  if (!Comments.empty()) {
+    size_t Keep = Rows[0].find_last_not_of(' ');
+    bool NoProgram = Keep == std::string::npos && Rows.size() == 1;
+    Rows[0] = NoProgram ? Comments : Comments + "\n" + Rows[0];
   }
   return Rows;
 }
@@ -255,6 +307,24 @@ void SourceEmitter::insertOwnLine(Node *loc, unsigned line,
                              Container->getLineInterval()))
     Container->increaseLineInterval(1);
   item(W);
+}
+
+void SourceEmitter::placeJoined(Word *w, size_t firstLength) {
+  if (!w || Failed)
+    return;
+  const std::string &Text = w->getWordDataOrg();
+  // The parser joins the two keywords without the blanks between them; the
+  // word's location still spans both, so each goes back to its own place.
+  bool OneLine = w->getBeginLineNo() == w->getEndLineNo();
+  if (Text.size() <= firstLength ||
+      (OneLine && w->getEndCharPos() - w->getBeginCharPos() <= Text.size()))
+    return item(w);
+  std::string Second = Text.substr(firstLength);
+  item(makeWord(w, w->getBeginLineNo(), w->getBeginCharPos(),
+                Text.substr(0, firstLength)));
+  unsigned Column =
+      w->getEndCharPos() - static_cast<unsigned>(Second.size());
+  item(makeWord(w, w->getEndLineNo(), Column, Second));
 }
 
 void SourceEmitter::unsupported(Node *n) {

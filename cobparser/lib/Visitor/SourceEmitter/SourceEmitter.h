@@ -53,6 +53,14 @@ public:
   // True when a comment not yet placed stands at exactly that line.
   bool isCommentExistAt(int line);
 
+  // Writes the inserted swap-call text for a held call in front of `next`.
+  void createCallStmt(Statement *held, Statement *next);
+  // The text of a qualified data name, qualifiers joined with " OF ".
+  std::string getStringQualifiedWord(QualifiedWord *q);
+  // The text of a subscript list: literals and data names, each followed by
+  // a blank, in parentheses.
+  std::string getStringSubsMod(SubscriptModifier *s);
+
   // True once a node could not be written; the emission then stops.
   bool hasFailed() const { return Failed; }
 
@@ -121,12 +129,20 @@ private:
   // Inserted reference text: whole lines from column 1, each pushing the
   // rest of the program one line down.
   void emitReferenceText(Node *n, const std::string &str);
+  // The header and the body of a section.
+  void emitSectionHeader(Section *n);
+  void emitSectionBody(Section *n);
+  // Places a word that the parser made of two keywords, the first of
+  // `firstLength` characters, as the two words that the source wrote.
+  void placeJoined(Word *w, size_t firstLength);
   // Reports a node that the emitter does not write and fails the emission.
   void unsupported(Node *n);
   // The text of one line, continuing `text` (the continuation line of an
   // earlier line that this line's text follows): the line itself, then the
   // continuation lines of its program text.
   std::vector<std::string> lineRows(LineElement *line, std::string text);
+  // True when the layout line holds a comment.
+  bool holdsComment(int line);
   // Marks the emission as failed: no further node is visited and no file is
   // written.
   void fail() { Failed = true; }
