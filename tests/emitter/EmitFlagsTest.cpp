@@ -146,7 +146,7 @@ std::vector<std::pair<int, std::string>> hostProgram() {
                 {31, "           EXEC SQL SELECT A, B, C INTO :HOST-REC,"},
                 {32, "               :HOST-A, :HOST-C, :IN-SECTION"},
                 {33, "               FROM T END-EXEC."},
-                {34, "           GOBACK."}});
+                {34, "           STOP RUN."}});
   return Lines;
 }
 
@@ -245,7 +245,7 @@ TEST(DeclareOption, KeepsTheProcedureHeadersOnTheirLines) {
                 {12, "       END DECLARATIVES."},
                 {13, "       MAIN SECTION 20."},
                 {14, "           EXEC SQL INCLUDE SQLDA END-EXEC CONTINUE."},
-                {15, "           GOBACK."}});
+                {15, "           STOP RUN."}});
   Program *P = parse(source(Lines));
   ASSERT_NE(P, nullptr);
   auto Out = emit(P, Flags{true, false});
@@ -260,7 +260,7 @@ TEST(DeclareOption, KeepsTheProcedureHeadersOnTheirLines) {
   EXPECT_EQ(at(Out, 14), "       END DECLARATIVES.");
   EXPECT_EQ(at(Out, 15), "       MAIN SECTION 20.");
   EXPECT_EQ(at(Out, 16), Begin);
-  EXPECT_EQ(at(Out, 19), "           GOBACK.");
+  EXPECT_EQ(at(Out, 19), "           STOP RUN.");
 }
 
 // A hand-built program whose working storage holds one entry.

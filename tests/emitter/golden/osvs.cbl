@@ -15,4 +15,4 @@
            TRANSFORM A CHARACTERS FROM "ABC" TO "XYZ"
            ON 2 AND EVERY 3 UNTIL 10 DISPLAY "ON"
                ELSE DISPLAY "OFF".
-           GOBACK.
+           STOP RUN.

@@ -57,8 +57,9 @@
        P-A.
            ALTER P-B TO PROCEED TO P-C
            ENTRY "ALTENTRY" USING P1.
-           CONTINUE.
+           IF A = 1 NEXT SENTENCE END-IF.
        P-B.
            GO TO P-C.
        P-C.
+           PERFORM UNTIL A > 5 EXIT PERFORM END-PERFORM
            EXIT PROGRAM.

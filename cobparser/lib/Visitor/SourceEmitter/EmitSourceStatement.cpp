@@ -39,6 +39,116 @@ void SourceEmitter::visit(CallStatement *n) {
   item(n->getEndCallWord());
 }
 
+void SourceEmitter::visit(WriteStatement *n) {
+  if (Failed)
+    return;
+  item(n->getWriteWord());
+  item(n->getRecordName());
+  item(n->getFromWord());
+  item(n->getFromIdentifier());
+  item(n->getAdvancing());
+  if (WritePositioning *P = n->getPositioning()) {
+    item(P->getAfterWord());
+    item(P->getPositioningWord());
+    item(P->getLineExpr());
+    item(P->getLineWord());
+  }
+  if (n->getExceptionHandlerListSize() > 0)
+    items(n->getExceptionHandlerListBegin(), n->getExceptionHandlerListEnd());
+  item(n->getEndWriteWord());
+}
+
+void SourceEmitter::emitXmlEncoding(ClauseXMLEncoding *c) {
+  if (!c)
+    return;
+  item(c->getWithWord());
+  item(c->getEncodingWord());
+  item(c->getCodePage());
+}
+
+void SourceEmitter::visit(XMLGenerateStatement *n) {
+  if (Failed)
+    return;
+  item(n->getXMLWord());
+  item(n->getGenerateWord());
+  item(n->getGenIdent());
+  item(n->getFromWord());
+  item(n->getFromIdent());
+  if (ClauseXMLCount *C = n->getCountClause()) {
+    item(C->getCountWord());
+    item(C->getInWord());
+    item(C->getCountIdent());
+  }
+  emitXmlEncoding(n->getEncodingClause());
+  if (ClauseXMLDeclaration *C = n->getDeclarationClause()) {
+    item(C->getWithWord());
+    item(C->getDeclWord());
+  }
+  if (ClauseXMLAttributes *C = n->getAttributesClause()) {
+    item(C->getWithWord());
+    item(C->getAttrWord());
+  }
+  if (ClauseXMLNameSpace *C = n->getNameSpaceClause()) {
+    item(C->getNameSpaceWord());
+    item(C->getIsWord());
+    item(C->getNameSpaceExpr());
+    item(C->getPrefixWord());
+    item(C->getIsWord2());
+    item(C->getPrefixExpr());
+  }
+  if (n->getOnExcpHandlerSize() > 0)
+    items(n->getOnExcpHandlerBegin(), n->getOnExcpHandlerEnd());
+  item(n->getEndXMLWord());
+}
+
+void SourceEmitter::visit(XMLParseStatement *n) {
+  if (Failed)
+    return;
+  item(n->getXMLWord());
+  item(n->getParseWord());
+  item(n->getParseIdent());
+  emitXmlEncoding(n->getEncodingClause());
+  if (ClauseXMLReturning *C = n->getReturningClause()) {
+    item(C->getReturningWord());
+    item(C->getNationalWord());
+  }
+  if (ClauseXMLValidating *C = n->getValidatingClause()) {
+    item(C->getValidatingWord());
+    item(C->getWithWord());
+    item(C->getValidatingIdent());
+    item(C->getFileWord());
+    item(C->getFileName());
+  }
+  item(n->getProcessingWord());
+  item(n->getProcedureWord());
+  item(n->getIsWord());
+  item(n->getParseProcedure());
+  item(n->getThruWord());
+  item(n->getThruProcedure());
+  if (n->getOnExcpHandlerSize() > 0)
+    items(n->getOnExcpHandlerBegin(), n->getOnExcpHandlerEnd());
+  item(n->getEndXMLWord());
+}
+
+// The right-hand side of a COMPUTE held as a bit expression.
+void SourceEmitter::visit(BitExpression *n) {
+  if (Failed)
+    return;
+  struct Parens : BitExpression {
+    static Word *left(BitExpression *e) { return e->*(&Parens::LeftParan); }
+    static Word *right(BitExpression *e) { return e->*(&Parens::RightParan); }
+  };
+  item(Parens::left(n));
+  if (BitExpression *L = n->getLeftBitExpr())
+    visit(L);
+  item(n->getLeftIdExpr());
+  item(n->getOperatorWord());
+  if (BitExpression *R = n->getRightBitExpr())
+    visit(R);
+  item(n->getRightIdExpr());
+  item(Parens::right(n));
+}
+
 std::string SourceEmitter::getStringQualifiedWord(QualifiedWord *q) {
   std::string Text;
   if (!q)

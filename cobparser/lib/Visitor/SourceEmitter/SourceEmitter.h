@@ -76,6 +76,8 @@ public:
 #include "EmitOrder.def"
 #include "EmitOrderStatement.def"
 #include "EmitUnsupported.def"
+  // The bit expression of COMPUTE, reached only through its statement.
+  void visit(BitExpression *n);
 #undef EMIT_ORDER
 #undef EMIT_ORDER_PLAIN
 #undef EMIT_HAND
@@ -132,6 +134,8 @@ private:
   // The header and the body of a section.
   void emitSectionHeader(Section *n);
   void emitSectionBody(Section *n);
+  // The WITH ENCODING clause of the XML statements.
+  void emitXmlEncoding(ClauseXMLEncoding *c);
   // Places a word that the parser made of two keywords, the first of
   // `firstLength` characters, as the two words that the source wrote.
   void placeJoined(Word *w, size_t firstLength);
