@@ -22,6 +22,7 @@
                RESERVE 2 AREAS
                ORGANIZATION IS SEQUENTIAL
                PADDING CHARACTER IS "*"
+               RECORD DELIMITER IS STANDARD-1
                ACCESS MODE IS SEQUENTIAL
                FILE STATUS IS IN-STAT IN-STAT2.
            SELECT IX-FILE ASSIGN TO IXDD
@@ -30,6 +31,8 @@
                RECORD KEY IS IX-KEY PASSWORD IS IX-PASS.
            SELECT REL-FILE ASSIGN TO RELDD
                ORGANIZATION RELATIVE RELATIVE KEY IS REL-KEY.
+           SELECT LS-FILE ASSIGN TO LSDD
+               ORGANIZATION IS LINE SEQUENTIAL.
            SELECT SORT-FILE ASSIGN TO SORTWK.
            SELECT PRT-FILE ASSIGN TO PRTDD.
        I-O-CONTROL.
@@ -60,6 +63,8 @@
        FD  REL-FILE
            BLOCK CONTAINS 2 RECORDS.
        01  REL-REC          PIC X(20).
+       FD  LS-FILE.
+       01  LS-REC           PIC X(20).
        SD  SORT-FILE.
        01  SORT-REC         PIC X(20).
        FD  PRT-FILE
