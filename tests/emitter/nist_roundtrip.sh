@@ -1,8 +1,8 @@
 #!/bin/bash
 # Every CCVS-85 program that the parser accepts survives qmcbpp: the tokens
-# of the expanded source are the tokens of the prepared source, in kind and
-# text (runs of blanks and line ends inside a token's text count as one
-# blank). The SM module (COPY and REPLACE) is left to its own run, since its
+# of the expanded source are the tokens of the prepared source, in kind,
+# text and begin line and column (runs of blanks and line ends inside a
+# token's text count as one blank). The SM module (COPY and REPLACE) is left to its own run, since its
 # expanded sources hold the copybooks' tokens. roundtrip.known names the programs
 # whose tree lacks words of the source, with the reason.
 # usage: nist_roundtrip.sh BUILD_DIR NIST_DIR
@@ -22,7 +22,7 @@ one() {
   case $n in RW*) opts=--enable-rw dopts=--report-writer ;; esac
   "$build/bin/qmcbpp" -i "$n.CBL" -o "$n.cobi" $opts >/dev/null 2>&1 ||
     { echo "noparse $n"; return 0; }
-  norm() { "$build/bin/scanner_dump" $dopts --upper "$1" | tr -s ' \n' ' '; }
+  norm() { "$build/bin/scanner_dump" $dopts --upper --positions "$1" | tr -s ' \n' ' '; }
   if [ "$(norm "$n.CBL")" = "$(norm "$n.cobi")" ]; then
     echo "same $n"
   else
