@@ -174,6 +174,29 @@ TEST(Comments, WithANewlineMakeTwoLines) {
   EXPECT_EQ(written(E), blanks(6) + "* A\n* B");
 }
 
+TEST(Comments, KeepTheirLineToThemselves) {
+  // A word that lands on a comment's line goes on the line after it, so
+  // that it is not read as part of the comment.
+  SourceEmitter E;
+  PPCommentList List = {{2, comment(2, "* TWO")}};
+  SrcContainer *C = E.getContainer();
+  C->setCommentList(&List);
+  C->insertElement(word(3, 8, "THREE"), false);
+  C->insertElement(word(2, 12, "MOVED"), false);
+  EXPECT_EQ(written(E), "\n" + blanks(6) + "* TWO\n" + blanks(11) + "MOVED\n" +
+                            blanks(7) + "THREE");
+}
+
+TEST(Comments, LongerThanTheReaderTakesGoOnFurtherCommentLines) {
+  SourceEmitter E;
+  std::string Text = "*" + letters(300);
+  PPCommentList List = {{1, comment(1, Text)}};
+  E.getContainer()->setCommentList(&List);
+  E.getContainer()->insertRemainingComments();
+  EXPECT_EQ(written(E), blanks(6) + Text.substr(0, 249) + "\n" + blanks(6) +
+                            "*" + Text.substr(249));
+}
+
 TEST(Emission, OfAnEmptyProgramIsOneNewline) {
   char Dir[] = "/tmp/emitterXXXXXX";
   ASSERT_NE(mkdtemp(Dir), nullptr);

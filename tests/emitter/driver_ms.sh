@@ -6,12 +6,7 @@
 # compiler with its message.
 B=$1
 HELLO=$2
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" QMCONV_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-fail=0
-bad() { echo "FAIL $*"; fail=1; }
+. "$(dirname "$0")/suite_home.sh"
 
 cp "$HELLO" "$W/hello.cbl"
 (cd "$W" && "$B/bin/qmcob" -x hello.cbl -o direct) >"$W/err" 2>&1 ||

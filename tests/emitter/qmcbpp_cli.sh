@@ -98,6 +98,14 @@ expect_err "output Error!"
 [ "$(cat "$W/kept.cob")" = old ] || bad "$name: the existing file changed"
 ls "$W" | grep -q '^kept.cob.' && bad "$name: a temporary file is left"
 
+# A statement that the emitter does not write: its message, status 255 and
+# no file.
+printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. STK.\n       PROCEDURE DIVISION.\n           STACK-ADDR\n           STOP RUN.\n' >"$W/stk.cbl"
+run "unwritable statement" -i stk.cbl
+expect_rc 255
+expect_err "** Creating Source Error ** stk.cbl(4.12-4.22)"
+[ -e "$W/stk.cobi" ] && bad "$name: wrote a file"
+
 # "-ms": the converter gets exactly "-ms" and the later arguments from its
 # first place on, and its status is qmcbpp's.
 run "ms(no home)" -ms -i prog.cbl -o prog.cobi

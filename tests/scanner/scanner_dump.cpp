@@ -1,6 +1,7 @@
 // Prints the tokens of a COBOL source: one line per token, name and text.
 //   scanner_dump [--fujitsu] [--idms] [--report-writer] [--classic]
-//                [--decimal-comma] [--upper] [--variable] FILE
+//                [--decimal-comma] [--upper] [--variable] [--positions] FILE
+// --positions puts each token's begin line.column in front of it.
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 int main(int argc, char **argv) {
   scannertest::DumpOptions Options;
   const char *Path = nullptr;
+  bool Positions = false;
   for (int I = 1; I < argc; ++I) {
     std::string A = argv[I];
     if (A == "--fujitsu")
@@ -27,6 +29,8 @@ int main(int argc, char **argv) {
       Options.Upper = true;
     else if (A == "--variable")
       Options.Variable = true;
+    else if (A == "--positions")
+      Positions = true;
     else
       Path = argv[I];
   }
@@ -43,7 +47,13 @@ int main(int argc, char **argv) {
   Text << In.rdbuf();
   std::string Source = Text.str() + "\n";
   scannertest::DumpResult R = scannertest::dumpTokens(Source, Options);
-  std::cout << scannertest::formatTokens(R);
+  if (Positions) {
+    for (size_t I = 0; I < R.Tokens.size(); ++I)
+      std::cout << R.Places[I].substr(0, R.Places[I].find('-')) << " "
+                << R.Tokens[I].first << " \"" << R.Tokens[I].second << "\"\n";
+  } else {
+    std::cout << scannertest::formatTokens(R);
+  }
   std::cout << "errors " << R.Errors << " status " << R.Status << std::endl;
   return R.Status ? 1 : 0;
 }

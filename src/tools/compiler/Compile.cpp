@@ -10,6 +10,7 @@
 #include "ConvertAST.h"
 #include "Program.h"
 #include "SizeCalculator.h"
+#include "SourceEmitter.h"
 #include "StructureMaker.h"
 #include "TarpanFactory.h"
 #include "VariableResolver.h"
@@ -19,6 +20,8 @@
 #include "llvm/IR/Verifier.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/raw_ostream.h"
+
+#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -58,6 +61,29 @@ template <class Pass> bool passFails(tarpan::Program *tree) {
   Pass pass(false);
   pass.handle(tree);
   return pass.isErrorOccured();
+}
+
+// True when both names lead to one existing file.
+bool sameFile(const std::string &a, const std::string &b) {
+  struct stat A, B;
+  return stat(a.c_str(), &A) == 0 && stat(b.c_str(), &B) == 0 &&
+         A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+}
+
+// Writes the expanded source beside the input (--save-temps). A program that
+// the emitter cannot write leaves no file; the compilation goes on.
+void writeExpandedSource(tarpan::Program *tree) {
+  std::string Base = tarpan::getSourceBaseName(input_file_name);
+  std::string Name = Base + ".cobi";
+  if (sameFile(Name, input_file_name)) {
+    std::fprintf(stderr,
+                 "qmcbc - the expanded source is not written: %s is the "
+                 "input file\n",
+                 Name.c_str());
+    return;
+  }
+  tarpan::SourceEmitter emitter;
+  emitter.emitSource(tree, Base.c_str(), "");
 }
 
 } // namespace
@@ -103,8 +129,8 @@ int compile() {
                          "program\n");
     return -1;
   }
-  // The expanded source (--save-temps) needs the source emitter, which this
-  // build does not have yet; the option is accepted and writes nothing.
+  if (create_pp)
+    writeExpandedSource(tree);
   if (create_only_pp || only_ast_parsing)
     return 0;
 

@@ -63,6 +63,13 @@ void SourceEmitter::visit(DataDivision *n) {
   Add(n->getSectionWork());
   Add(n->getSectionLocal());
   Add(n->getSectionLink());
+  Add(n->getSectionSchema());
+  Add(n->getSectionMap());
+  // The BASED and CONSTANT sections reach no visit of their own.
+  if (BasedSection *Based = n->getSectionBased())
+    Sections.push_back({Based, [this, Based] { visit(Based); }});
+  if (ConstantSection *Constant = n->getSectionConstant())
+    Sections.push_back({Constant, [this, Constant] { visit(Constant); }});
   std::stable_sort(Sections.begin(), Sections.end(),
                    [](const Section &a, const Section &b) {
                      if (a.At->getBeginLineNo() != b.At->getBeginLineNo())

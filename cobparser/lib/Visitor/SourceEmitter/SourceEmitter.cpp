@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,23 @@ namespace {
 const int LastColumn = 72;
 // Characters of text on one continuation line, from column 7.
 const int ContinuedWidth = 66;
+// The longest line the suite's source reader takes back; a longer comment
+// (a joined REPLACE or COPY statement that the reader kept as a comment) goes
+// on as further comment lines.
+const size_t LongestLine = 255;
+
+// A comment text starting in `column`, broken into comment lines that the
+// reader can take back.
+std::string longCommentLines(const std::string &text, int column) {
+  size_t Room = LongestLine - static_cast<size_t>(column - 1);
+  if (text.size() <= Room)
+    return text;
+  std::string Out = text.substr(0, Room);
+  const size_t More = LongestLine - 7;
+  for (size_t At = Room; At < text.size(); At += More)
+    Out += "\n      *" + text.substr(At, More);
+  return Out;
+}
 
 } // namespace
 
@@ -103,25 +122,70 @@ int SourceEmitter::makeOutputFile(std::string name) {
 }
 
 void SourceEmitter::writeLine(FILE *out) {
-  int Previous = 1;
+  // The output by line number. The continuation lines of a line's program
+  // text take the numbers after it, and the text of those layout lines
+  // follows theirs, so that every layout line keeps its place in the file.
+  std::map<int, std::string> Rows;
   // Writing a line may add a later one (text moved on from beyond column
   // 72); the map's iteration reaches it in its turn.
   for (LineMapIt It = Container->getLineElemMapBegin(),
                  End = Container->getLineElemMapEnd();
        It != End; ++It) {
     int Line = It->first;
-    for (int I = Previous; I < Line; ++I)
+    std::vector<std::string> Text = lineRows(It->second, Rows[Line]);
+    Rows[Line] = Text[0];
+    bool Shared = true;
+    for (size_t I = 1; I < Text.size(); ++I) {
+      int Next = Line + static_cast<int>(I);
+      // A comment line cannot hold a continuation: the continuation lines
+      // then stand on lines of their own, before it.
+      Shared = Shared && !holdsComment(Next);
+      if (!Shared) {
+        Rows[Line] += "\n" + Text[I];
+        continue;
+      }
+      std::string &Row = Rows[Next];
+      // Two continued texts meeting on one line: the later one follows.
+      Row = Row.empty() ? Text[I] : Row + " " + Text[I].substr(7);
+    }
+  }
+  int Previous = 1;
+  for (const auto &Row : Rows) {
+    for (int I = Previous; I < Row.first; ++I)
       std::fputc('\n', out);
-    writeColumn(out, It->second);
-    if (Line > Previous)
-      Previous = Line;
+    std::fputs(Row.second.c_str(), out);
+    if (Row.first > Previous)
+      Previous = Row.first;
   }
 }
 
+bool SourceEmitter::holdsComment(int line) {
+  LineElement *L = Container->findLine(line);
+  if (!L)
+    return false;
+  for (ColumnMapIt C = L->getColumnElemMapBegin(),
+                   End = L->getColumnElemMapEnd();
+       C != End; ++C)
+    if (C->second->isComment())
+      return true;
+  return false;
+}
+
 void SourceEmitter::writeColumn(FILE *out, LineElement *line) {
-  std::string Text;
-  int Next = 1;
-  bool LastWasProgram = false;
+  std::vector<std::string> Text = lineRows(line, "");
+  for (size_t I = 0; I < Text.size(); ++I) {
+    if (I)
+      std::fputc('\n', out);
+    std::fputs(Text[I].c_str(), out);
+  }
+}
+
+std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
+                                                 std::string text) {
+  std::vector<std::string> Rows{std::move(text)};
+  std::string Comments;
+  int Next = static_cast<int>(Rows[0].size()) + 1;
+  bool LastWasProgram = !Rows[0].empty();
   for (ColumnMapIt It = line->getColumnElemMapBegin(),
                    End = line->getColumnElemMapEnd();
        It != End; ++It) {
@@ -129,31 +193,60 @@ void SourceEmitter::writeColumn(FILE *out, LineElement *line) {
     int Column = Piece->getColumnNum();
     std::string Str = Piece->getColumnStr();
     int Length = static_cast<int>(Str.size());
-    // Where the piece starts: its own column, or, when it starts inside the
-    // previous piece of program text, one blank after that piece.
-    int Start = Column;
-    if (!Piece->isComment() && Column > LastColumn) {
+    if (Piece->isComment()) {
+      // A comment keeps its line to itself: program text on its line goes
+      // on the line after it, so that no word is read as part of it.
+      if (Comments.empty() && Column > 1)
+        Comments.append(static_cast<size_t>(Column - 1), ' ');
+      Comments += longCommentLines(Str, Column);
+      continue;
+    }
+    if (Column > LastColumn) {
       // Text beyond column 72 moves on to the next line, 64 columns left.
       Container->insertAt(line->getLineNum() + 1, Column - 64, Str);
       Next = Column + Length;
       continue;
     }
+    std::string &Row = Rows.back();
+    // Where the piece starts: its own column, or, when it starts inside the
+    // previous piece of program text, one blank after that piece.
+    int Start = Column;
     if (Column > Next) {
-      Text.append(static_cast<size_t>(Column - Next), ' ');
-    } else if (Column < Next && LastWasProgram && !Piece->isComment()) {
-      Text += ' ';
+      Row.append(static_cast<size_t>(Column - Next), ' ');
+    } else if (Column < Next && LastWasProgram) {
+      Row += ' ';
       Start = Next + 1;
     } else {
       Start = Next;
     }
-    if (Piece->isComment() || Start + Length - 1 <= LastColumn)
-      Text += Str;
-    else
-      Text = splitContinuedLine(Text, Piece, line->getLineNum(), false);
     Next = Start + Length;
-    LastWasProgram = !Piece->isComment();
+    LastWasProgram = true;
+    if (Start + Length - 1 <= LastColumn) {
+      Row += Str;
+      continue;
+    }
+    // The continuation lines become rows of their own.
+    size_t Before = Row.size();
+    std::string Continued =
+        splitContinuedLine(Row, Piece, line->getLineNum(), false)
+            .substr(Before);
+    size_t Newline = Continued.find('\n');
+    Row += Continued.substr(0, Newline);
+    while (Newline != std::string::npos) {
+      size_t From = Newline + 1;
+      Newline = Continued.find('\n', From);
+      Rows.push_back(Continued.substr(
+          From, Newline == std::string::npos ? std::string::npos
+                                             : Newline - From));
+    }
+    Next = static_cast<int>(Rows.back().size()) + 1;
   }
-  std::fputs(Text.c_str(), out);
+  if (!Comments.empty()) {
+    size_t Keep = Rows[0].find_last_not_of(' ');
+    bool NoProgram = Keep == std::string::npos && Rows.size() == 1;
+    Rows[0] = NoProgram ? Comments : Comments + "\n" + Rows[0];
+  }
+  return Rows;
 }
 
 std::string SourceEmitter::splitContinuedLine(std::string lineText,
@@ -214,6 +307,24 @@ void SourceEmitter::insertOwnLine(Node *loc, unsigned line,
                              Container->getLineInterval()))
     Container->increaseLineInterval(1);
   item(W);
+}
+
+void SourceEmitter::placeJoined(Word *w, size_t firstLength) {
+  if (!w || Failed)
+    return;
+  const std::string &Text = w->getWordDataOrg();
+  // The parser joins the two keywords without the blanks between them; the
+  // word's location still spans both, so each goes back to its own place.
+  bool OneLine = w->getBeginLineNo() == w->getEndLineNo();
+  if (Text.size() <= firstLength ||
+      (OneLine && w->getEndCharPos() - w->getBeginCharPos() <= Text.size()))
+    return item(w);
+  std::string Second = Text.substr(firstLength);
+  item(makeWord(w, w->getBeginLineNo(), w->getBeginCharPos(),
+                Text.substr(0, firstLength)));
+  unsigned Column =
+      w->getEndCharPos() - static_cast<unsigned>(Second.size());
+  item(makeWord(w, w->getEndLineNo(), Column, Second));
 }
 
 void SourceEmitter::unsupported(Node *n) {

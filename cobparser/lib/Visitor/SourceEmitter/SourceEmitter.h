@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ParseTree.h"
 #include "SrcContainer.h"
@@ -52,11 +53,22 @@ public:
   // True when a comment not yet placed stands at exactly that line.
   bool isCommentExistAt(int line);
 
+  // Writes the inserted swap-call text for a held call in front of `next`.
+  void createCallStmt(Statement *held, Statement *next);
+  // The text of a qualified data name, qualifiers joined with " OF ".
+  std::string getStringQualifiedWord(QualifiedWord *q);
+  // The text of a subscript list: literals and data names, each followed by
+  // a blank, in parentheses.
+  std::string getStringSubsMod(SubscriptModifier *s);
+
   // True once a node could not be written; the emission then stops.
   bool hasFailed() const { return Failed; }
 
   using Visitor::visit;
 #define EMIT_ORDER(C, MEMBERS) void visit(C *n) override;
+  // Classes without a visit slot of their own, reached only from the visit
+  // of the node that holds them.
+#define EMIT_ORDER_PLAIN(C, MEMBERS) void visit(C *n);
 #define EMIT_HAND(C) void visit(C *n) override;
 #define EMIT_UNSUPPORTED(C) void visit(C *n) override;
 #include "EmitHand.def"
@@ -64,7 +76,10 @@ public:
 #include "EmitOrder.def"
 #include "EmitOrderStatement.def"
 #include "EmitUnsupported.def"
+  // The bit expression of COMPUTE, reached only through its statement.
+  void visit(BitExpression *n);
 #undef EMIT_ORDER
+#undef EMIT_ORDER_PLAIN
 #undef EMIT_HAND
 #undef EMIT_UNSUPPORTED
 
@@ -103,11 +118,35 @@ private:
   // `afterLine`, then pushes everything placed later down by as many lines.
   void insertLines(Node *loc, unsigned afterLine,
                    std::initializer_list<const char *> texts);
+  // Inserts generated lines after the anchor's last line (nothing without an
+  // anchor).
+  void insertAfter(Node *anchor, std::initializer_list<const char *> texts);
   // Places a generated line of its own from column 8 at the line that `loc`
   // begins on (an existing text there first moves the rest one line down).
   void insertOwnLine(Node *loc, unsigned line, const std::string &text);
+  // An EXEC block's lines at their places, framed by DECLARE SECTION lines
+  // when `frame` is set.
+  void emitExecText(Node *n, const std::string &sqlStr, bool frame,
+                    const char *endText);
+  // Inserted reference text: whole lines from column 1, each pushing the
+  // rest of the program one line down.
+  void emitReferenceText(Node *n, const std::string &str);
+  // The header and the body of a section.
+  void emitSectionHeader(Section *n);
+  void emitSectionBody(Section *n);
+  // The WITH ENCODING clause of the XML statements.
+  void emitXmlEncoding(ClauseXMLEncoding *c);
+  // Places a word that the parser made of two keywords, the first of
+  // `firstLength` characters, as the two words that the source wrote.
+  void placeJoined(Word *w, size_t firstLength);
   // Reports a node that the emitter does not write and fails the emission.
   void unsupported(Node *n);
+  // The text of one line, continuing `text` (the continuation line of an
+  // earlier line that this line's text follows): the line itself, then the
+  // continuation lines of its program text.
+  std::vector<std::string> lineRows(LineElement *line, std::string text);
+  // True when the layout line holds a comment.
+  bool holdsComment(int line);
   // Marks the emission as failed: no further node is visited and no file is
   // written.
   void fail() { Failed = true; }

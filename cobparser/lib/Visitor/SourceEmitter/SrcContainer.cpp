@@ -79,6 +79,25 @@ void SrcContainer::insertElement(Word *word, bool commentLine) {
     std::string Piece =
         Text.substr(Start, End == std::string::npos ? std::string::npos
                                                     : End - Start);
+    bool Last = End == std::string::npos || End + 1 >= Text.size();
+    if (!Last) {
+      // The blanks before a line end carry nothing.
+      size_t Keep = Piece.find_last_not_of(' ');
+      Piece.erase(Keep == std::string::npos ? 0 : Keep + 1);
+    } else if (Start > 0 &&
+               static_cast<int>(word->getEndLineNo()) == Line) {
+      // The last line of a word that spans lines (a keyword pair written
+      // on two lines) ends where the word ends.
+      size_t Skip = Piece.find_first_not_of(' ');
+      int At = static_cast<int>(word->getEndCharPos()) -
+               static_cast<int>(Piece.size() - (Skip == std::string::npos
+                                                    ? Piece.size()
+                                                    : Skip));
+      if (Skip != std::string::npos && At >= 1) {
+        Piece.erase(0, Skip);
+        Column = At;
+      }
+    }
     lineAt(Line + LineInterval, commentLine)
         ->insertElement(new ColumnElement(Column, Piece, false));
     if (End == std::string::npos)

@@ -99,6 +99,13 @@ public:
   // position is taken.
   bool insertAt(int line, int column, const std::string &text);
 
+  // The output line of that number, or null.
+  LineElement *findLine(int line) const {
+    if (!LineElemMap)
+      return nullptr;
+    auto It = LineElemMap->find(line);
+    return It == LineElemMap->end() ? nullptr : It->second;
+  }
   // True when the output line (shift included) already holds text.
   bool isLineTaken(int line) const {
     return LineElemMap && LineElemMap->count(line) != 0;

@@ -1,0 +1,35 @@
+// The source emitter's file description entry and its records.
+#include "SourceEmitter.h"
+
+namespace tarpan {
+
+void SourceEmitter::visit(FileDescription *n) {
+  if (Failed)
+    return;
+  item(n->getFDWord());
+  item(n->getFileName());
+  item(n->getExternal());
+  item(n->getGlobal());
+  item(n->getBlock());
+  item(n->getRecord());
+  item(n->getLabel());
+  item(n->getValueOf());
+  item(n->getDataRecord());
+  item(n->getLinage());
+  item(n->getRecordingMode());
+  item(n->getCodeSet());
+  item(n->getReport());
+  item(n->getStyle());
+  item(n->getDotWord());
+  // Under the declare-data option the records come from the structure
+  // maker's list (absent before it ran: no records then), else from the
+  // flat list of the entries.
+  if (DeclareData) {
+    if (DataDescList *Ordered = n->getOrderedList())
+      items(Ordered->begin(), Ordered->end());
+  } else if (n->getRecordListSize() > 0) {
+    items(n->getRecordListBegin(), n->getRecordListEnd());
+  }
+}
+
+} // namespace tarpan
