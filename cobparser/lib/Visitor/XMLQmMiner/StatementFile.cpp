@@ -1,6 +1,7 @@
 // OPEN, READ, WRITE, REWRITE, START, SORT, MERGE, RELEASE and RETURN. File
 // names and the BEFORE/AFTER, ASCENDING/DESCENDING and alphabet words are
 // written as the programmer wrote them; modes and relations as fixed words.
+#include "StatementLists.h"
 #include "XMLQmMiner.h"
 
 namespace tarpan {
@@ -23,12 +24,6 @@ const char *wordOf(const char *const (&words)[N], unsigned long kind) {
 }
 
 } // namespace
-
-// The AT END, INVALID KEY and END-OF-PAGE phrases of a statement's list.
-#define XMLQM_EXCEPTION_LIST(node, List, parent)                               \
-  if (node->get##List##Size() > 0)                                             \
-  listWrapper("EXCEPTION_LIST", "ExcpList", node->get##List##Size(),           \
-              node->get##List##Begin(), node->get##List##End(), parent)
 
 void XMLQmMiner::visit(OpenStatement *node) {
   XMLElement *e = newElement("OPEN_STATEMENT");
@@ -211,7 +206,5 @@ void XMLQmMiner::visit(ReturnStatement *node) {
   XMLQM_EXCEPTION_LIST(node, EndHandler, e);
   Handler->setRetElement(e);
 }
-
-#undef XMLQM_EXCEPTION_LIST
 
 } // namespace tarpan
