@@ -13,20 +13,8 @@ B=$(cd "$1" && pwd)
 nist=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
-[ -x "$nist/prep" ] || { echo "no CCVS-85 programs at $nist"; exit 77; }
 command -v xmllint >/dev/null 2>&1 || { echo "xmllint is not installed"; exit 77; }
-nist=$(cd "$nist" && pwd)
-W=$(mktemp -d /tmp/xmlexport-ccvs-XXXXXX) || exit 1
-trap 'rm -rf "$W"' EXIT
-unset QMCOBCPY SYSLIB
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-X="$B/bin/xmlqmminer"
-mkdir "$W/copy"
-for c in "$nist"/K*.CPY "$nist"/ALTL*.CPY; do
-  [ -f "$c" ] && "$nist/prep" "$c" "$W/copy/$(basename "$c")"
-done
-cd "$W" || exit 1
-export PWD="$W"
+. "$here/ccvs_setup.sh"
 known="$here/ccvs_export.known"
 fail=0 exported=0 refused=0
 for module in "$@"; do

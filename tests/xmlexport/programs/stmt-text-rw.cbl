@@ -1,0 +1,28 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. RWSTMTS.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT P ASSIGN TO "P".
+       DATA DIVISION.
+       FILE SECTION.
+       FD P REPORTS ARE R1 R2 R3.
+       REPORT SECTION.
+       RD R1 PAGE LIMIT 60.
+       01 d-line TYPE DETAIL LINE 1.
+          05 COLUMN 1 PIC X(5) VALUE "HELLO".
+       RD R2 PAGE LIMIT 60.
+       01 TYPE DETAIL LINE 1.
+          05 COLUMN 1 PIC X(5) VALUE "HELLO".
+       RD R3 PAGE LIMIT 60.
+       01 TYPE DETAIL LINE 1.
+          05 COLUMN 1 PIC X(5) VALUE "HELLO".
+       PROCEDURE DIVISION.
+       MAIN SECTION.
+       M1.
+           OPEN OUTPUT P.
+           INITIATE R1 r2.
+           GENERATE d-line.
+           TERMINATE R1 R2 R3.
+           CLOSE P.
+           STOP RUN.
