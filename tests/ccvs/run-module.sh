@@ -27,6 +27,9 @@ subs="$here/$module.subprograms"
 # a file XXXXPnnn one
 # of them writes is found under XXXXDnnn as well, and XXXXDnnn as XXXXPnnn.
 chains="$here/$module.chains"
+# <MODULE>.opts, when present, holds compile options for every program.
+opts=
+[ -f "$here/$module.opts" ] && opts=$(cat "$here/$module.opts")
 
 # The compile command the runner calls as: CMD SOURCE EXECUTABLE.
 cat > "$work/compile" <<SH
@@ -37,11 +40,11 @@ export LD_LIBRARY_PATH="$build/lib\${LD_LIBRARY_PATH:+:\$LD_LIBRARY_PATH}"
 listed() { [ -f "\$1" ] && awk -v p="\$(basename "\$2" .CBL)" '\$1 == p { \$1 = ""; print }' "\$1"; }
 for sub in \$(listed "$subs" "\$1"); do
   "$nist/prep" "$nist/\$sub.CBL" "\$sub.CBL" &&
-    "$build/bin/qmcob" "\$sub.CBL" -o "\$sub.so" || exit 1
+    "$build/bin/qmcob" $opts "\$sub.CBL" -o "\$sub.so" || exit 1
 done
 for pre in \$(listed "$chains" "\$1"); do
   "$nist/prep" "$nist/\$pre.CBL" "\$pre.CBL" &&
-    "$build/bin/qmcob" -x "\$pre.CBL" -o "\$pre.before" >/dev/null 2>&1 || continue
+    "$build/bin/qmcob" -x $opts "\$pre.CBL" -o "\$pre.before" >/dev/null 2>&1 || continue
   timeout 20 "./\$pre.before" </dev/null >/dev/null 2>&1
   for f in XXXX[DP][0-9][0-9][0-9]; do
     [ -f "\$f" ] || continue
@@ -49,7 +52,7 @@ for pre in \$(listed "$chains" "\$1"); do
     [ -e "\$g" ] || cp "\$f" "\$g"
   done
 done
-exec "$build/bin/qmcob" -x "\$1" -o "\$2"
+exec "$build/bin/qmcob" -x $opts "\$1" -o "\$2"
 SH
 chmod +x "$work/compile"
 export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
@@ -127,4 +130,20 @@ while read -r name state rest; do
     bad=1
   fi
 done < "$work/result"
+
+# <MODULE>.outputs/<PROG>.<FILE>, when present, is a reviewed copy of the
+# file FILE that program PROG leaves: it must come out byte for byte.
+if [ -d "$here/$module.outputs" ]; then
+  for want in "$here/$module.outputs"/*.*; do
+    [ -f "$want" ] || continue
+    name=$(basename "$want"); prog=${name%%.*}; file=${name#*.}
+    got="$work/out/$prog/$file"
+    if [ ! -f "$got" ]; then
+      echo "OUTPUT: $prog leaves no $file"; bad=1
+    elif ! cmp -s "$want" "$got"; then
+      echo "OUTPUT: $prog's $file differs from $module.outputs/$name"
+      diff "$want" "$got" | head -10; bad=1
+    fi
+  done
+fi
 exit $bad

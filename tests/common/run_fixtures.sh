@@ -11,6 +11,9 @@
 # a folder "so", which the program finds through QMCOB_SO_PATH. NAME.preload
 # names shared objects lib*.so (paths in the build tree) that the program is
 # linked with and runs with in LD_PRELOAD, ahead of the runtime's entries.
+# NAME.env holds VAR=value lines exported for the run. Each file of the
+# folder NAME.files/ is a file the program must leave in its working folder,
+# equal byte for byte.
 B=$1
 F=$2
 shift 2
@@ -48,8 +51,30 @@ for name in "$@"; do
   fi
   input=/dev/null
   [ -f "$F/$name.in" ] && input="$F/$name.in"
-  (cd "$W" && QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" "$W/$name" <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
+  if [ -d "$F/$name.files" ]; then
+    for want in "$F/$name.files"/*; do
+      rm -f "$W/$(basename "$want")"
+    done
+  fi
+  (cd "$W" &&
+    if [ -f "$F/$name.env" ]; then
+      while IFS= read -r kv; do
+        case "$kv" in
+          [A-Za-z_]*=*) export "$kv" ;;
+        esac
+      done <"$F/$name.env"
+    fi &&
+    QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" "$W/$name" <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
   got=$?
+  files_ok=1
+  if [ -d "$F/$name.files" ]; then
+    for want in "$F/$name.files"/*; do
+      [ -f "$want" ] || continue
+      if ! cmp -s "$want" "$W/$(basename "$want")"; then
+        files_ok=0; bad_file=$(basename "$want"); break
+      fi
+    done
+  fi
   want=0
   [ -f "$F/$name.rc" ] && want=$(cat "$F/$name.rc")
   if [ "$got" != "$want" ]; then
@@ -59,6 +84,10 @@ for name in "$@"; do
   elif [ -f "$F/$name.err" ] && ! (while IFS= read -r line; do
       grep -Fxq -- "$line" "$W/$name.stderr" || exit 1; done <"$F/$name.err"); then
     echo "FAIL $name: error output lacks a line of $name.err"; cat "$W/$name.stderr"; fail=1
+  elif [ "$files_ok" = 0 ]; then
+    echo "FAIL $name: file $bad_file differs from $name.files/$bad_file"
+    if [ -f "$W/$bad_file" ]; then diff "$F/$name.files/$bad_file" "$W/$bad_file" | head -20; else echo "(no such file)"; fi
+    fail=1
   else
     echo "ok   $name"
   fi

@@ -165,6 +165,9 @@ std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e);
 std::vector<ClausePresentWhen *> whensOf(ReportDataDescription *e);
 std::vector<ClausePresentAfter *> aftersOf(ReportDataDescription *e);
 std::vector<Expression *> countsOf(ReportDataDescription *e);
+// The COUNT entries of a line record: none for a group entry that is its
+// own line, whose entries the group record already counts.
+std::vector<Expression *> lineCountsOf(ReportDataDescription *line);
 std::vector<IdentifierExpression *> controlsOf(ReportDescription *report);
 // The data item of a data identifier; null for any other operand.
 DataDescription *dataItemOf(Expression *e);

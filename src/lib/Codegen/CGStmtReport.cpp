@@ -296,7 +296,7 @@ void CGStmtReport::setLineStructRecordDetail(
       setAfterStructRecord(
           line, QmcobRcd::loadUnits(RK_LINE, unit, line::after, RK_AFTER, n));
   }
-  if (size_t n = countsOf(line).size())
+  if (size_t n = lineCountsOf(line).size())
     setCountDataStructRecord(
         line,
         QmcobRcd::loadUnits(RK_LINE, unit, line::count_data, RK_COUNT, n));

@@ -190,6 +190,11 @@ std::vector<ClausePresentAfter *> aftersOf(ReportDataDescription *e) {
 std::vector<Expression *> countsOf(ReportDataDescription *e) {
   return QMCOB_RPT_COLLECT(Expression *, e, CountExprList);
 }
+std::vector<Expression *> lineCountsOf(ReportDataDescription *line) {
+  if (line->getTypeClause())
+    return {};
+  return countsOf(line);
+}
 std::vector<IdentifierExpression *> controlsOf(ReportDescription *report) {
   ClauseControl *c = report ? report->getControlClause() : nullptr;
   if (!c)
@@ -275,16 +280,10 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   }
   if (ClauseCount *count = e->getCountClause()) {
     v.Kind = REPORT_COUNT;
-    size_t counted = 0;
-    Expression *first = nullptr;
-    if (count->getCountExprListSize())
-      for (auto it = count->getCountExprListBegin(),
-                end = count->getCountExprListEnd();
-           it != end; ++it) {
-        counted += (*it)->getNameListSize();
-        if (!first && (*it)->getNameListSize())
-          first = *(*it)->getNameListBegin();
-      }
+    // The counted operands are the counters the checker made for the
+    // named groups (one per name), not the group names themselves.
+    size_t counted = count->getCountDataListSize();
+    Expression *first = counted ? *count->getCountDataListBegin() : nullptr;
     v.ManyCounted = counted > 1;
     v.Source = first;
     if (DataDescription *item = dataItemOf(first)) {
@@ -636,7 +635,8 @@ void QmcobRcd::setLineStructDetail(ReportDataDescription *line, Value *unit,
     createList(RK_LINE, unit, line::after_cnt, RK_AFTER, aftersOf(line).size(),
                [&](Value *units) { setAfterStruct(line, units); });
   }
-  createList(RK_LINE, unit, line::count_cnt, RK_COUNT, countsOf(line).size(),
+  createList(RK_LINE, unit, line::count_cnt, RK_COUNT,
+             lineCountsOf(line).size(),
              [&](Value *units) { setCountDataStruct(line, units); });
 }
 
