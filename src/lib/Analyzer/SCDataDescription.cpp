@@ -59,6 +59,15 @@ const char *const DatePatterns[] = {
 #include "AST/DatePatterns.def"
 };
 
+// Takes the offset of every item below a group again.
+void keepOffsetsAgain(DataDescription &group) {
+  for (auto it = group.getChildrenBegin(); it != group.getChildrenEnd(); ++it) {
+    (*it)->setOffsetSize(static_cast<int>((*it)->getOffset()));
+    if ((*it)->isGroupItem())
+      keepOffsetsAgain(**it);
+  }
+}
+
 } // namespace
 
 bool SemanticChecker::semanticCheck(DataDescription &desc) {
@@ -84,10 +93,6 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
   if (desc.isGroupItem()) {
     if (desc.getUsage())
       ok &= checkClauseGroupUsage(desc);
-    // The group's SIGN reaches its items before they are checked, so a
-    // separate sign counts in their sizes and in the offsets they keep.
-    if (desc.getSign())
-      ok &= checkClauseSign(desc);
     for (auto it = desc.getChildrenBegin(); it != desc.getChildrenEnd(); ++it) {
       DataDescription *child = *it;
       if (child->getSynchronized())
@@ -110,8 +115,13 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
     ok &= checkClauseOccurs(desc);
   if (desc.getPicture())
     ok &= checkClausePicture(desc);
-  if (desc.getSign() && !desc.isGroupItem())
+  if (desc.getSign()) {
     ok &= checkClauseSign(desc);
+    // The group's SIGN reaches its items after they were checked: a separate
+    // sign changes their sizes, so the offsets they keep are taken again.
+    if (desc.isGroupItem())
+      keepOffsetsAgain(desc);
+  }
   if (desc.getSynchronized())
     ok &= checkClauseSynchronized(desc);
   if (desc.getUsage())
