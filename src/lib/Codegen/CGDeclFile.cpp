@@ -30,11 +30,15 @@ GlobalVariable *counter(unsigned bits, const std::string &name) {
 } // namespace
 
 void CGDecl::emitFileDeclVar(FileDescription &file) {
+  // The record area holds the largest record and the RECORD clause's size,
+  // whichever is larger: the control block and the fill at OPEN use the
+  // latter.
   Value *record = nullptr;
+  size_t area = static_cast<size_t>(file.getMaxRecordSize());
   for (DataDescListIt it = file.getDataRecordDescBegin(),
                       end = file.getDataRecordDescEnd();
        it != end; ++it) {
-    Value *v = emitGlobalDeclVar(**it);
+    Value *v = emitGlobalDeclVar(**it, record ? 0 : area);
     if (!record)
       record = v;
   }
