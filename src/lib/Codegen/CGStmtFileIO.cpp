@@ -768,15 +768,18 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   QmcobFcd *fcd = fcdOf(file);
   if (!fcd)
     return;
-  ClauseRecordingMode *mode = file->getRecordingMode();
-  if (mode && mode->getRecordingType() == RMT_V)
-    fcd->initializeRecord(file);
   FileAccessModeType access = accessOf(file);
   bool next = stmt->isNextRecord();
   bool sequential =
       access == FAM_SEQUENTIAL || (access == FAM_DYNAMIC && next);
   unsigned char code = sequential ? 0xF5 : 0xF6;
   FileOrganizationType org = organizationOf(file);
+  // A variable-length record area is cleared before the read, except for a
+  // keyed read of an indexed file: there it holds the key to look for.
+  ClauseRecordingMode *mode = file->getRecordingMode();
+  if (mode && mode->getRecordingType() == RMT_V &&
+      !(org == FOT_INDEXED && !sequential))
+    fcd->initializeRecord(file);
   if (org == FOT_RELATIVE && !sequential)
     relativeKeyIn(file, fcd);
   if (org == FOT_INDEXED) {
