@@ -971,6 +971,8 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   }
   if (IdentifierExpression *from = stmt->getFromIdentifier())
     CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
+  else if (LiteralExpression *lit = stmt->getFromLiteral())
+    CGStmtSet::emitImpliedMove(lit, stmt->getRecordName());
   unsigned char code = 0xF3;
   if (adv) {
     bool before = adv->getTiming() == WAT_BEFORE;
@@ -1048,6 +1050,8 @@ void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {
     return;
   if (IdentifierExpression *from = stmt->getFromIdentifier())
     CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
+  else if (LiteralExpression *lit = stmt->getFromLiteral())
+    CGStmtSet::emitImpliedMove(lit, stmt->getRecordName());
   if (organizationOf(file) == FOT_RELATIVE && randomOrDynamic(file))
     relativeKeyIn(file, fcd);
   recordLengthIn(file, fcd, descOf(stmt->getRecordName()));
