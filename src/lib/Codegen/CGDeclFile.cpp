@@ -13,6 +13,7 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Module.h"
 
 using namespace llvm;
 
@@ -51,7 +52,14 @@ void CGDecl::emitFcdWithKeyInfo(FileDescription *file, Value *recordValue) {
     return;
   QM_ASSERT(getTop()->getModule(), "module && \"llvm::Module is NULL\"");
   file->setRecordValue(recordValue);
-  std::string name = file->getFileName()->getWordData();
+  // Programs of one source may each have a file of this name: each gets
+  // storage of its own.
+  std::string base = file->getFileName()->getWordData();
+  std::string name = base;
+  Module *m = getTop()->getModule();
+  for (int n = 2; m->getNamedGlobal(name + ".qmcob_fcd"); ++n)
+    name = base + "#" + std::to_string(n);
+  file->setStorageName(name);
   StructType *ty = QmcobFcd::getType();
   createGlobal(ty, GlobalValue::PrivateLinkage,
                QmcobFcd::getFcdInitConstant(file, ty), name + ".qmcob_fcd", 1);
@@ -67,7 +75,7 @@ void CGDecl::emitFcdWithKeyInfo(FileDescription *file, Value *recordValue) {
 
 void CGDecl::emitFileDescription(FileDescription *file) {
   file->setQmcobFcd(QmcobFcd::create(file));
-  std::string name = file->getFileName()->getWordData();
+  std::string name = fileStorageName(file);
   for (const char *prefix :
        {"_linage_count_", "_linage_page_body_", "_linage_top_margin_",
         "_linage_bottom_margin_", "_linage_footing_line_",

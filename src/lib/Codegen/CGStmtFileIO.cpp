@@ -225,8 +225,8 @@ Value *const16(int v) {
 
 // One of the six LINAGE counters of a file (made with the file's storage).
 Value *linageVar(FileDescription *file, const char *prefix) {
-  Value *v = getTop()->lookupSymbol(prefix + file->getFileName()->getWordData(),
-                                    true, nullptr);
+  Value *v = getTop()->lookupSymbol(prefix + fileStorageName(file), true,
+                                    nullptr);
   QM_ASSERT(v, "a LINAGE counter without its global");
   return v;
 }
@@ -691,9 +691,10 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   Value *block0 = b0.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
                                        {b0.getInt32(0), b0.getInt32(0)}, "fcd.ptr");
   std::string file = fcd->getName();
-  size_t suffix = file.find(".qmcob_fcd");
-  if (suffix != std::string::npos)
-    file.erase(suffix, 10);
+  // The file name: the control block's name without its suffix, and
+  // without the number that tells apart files of one name.
+  file = file.substr(0, file.find(".qmcob_fcd"));
+  file = file.substr(0, file.find('#'));
   auto *found = cast<Int32Var>(
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
   found->initialize();
