@@ -237,6 +237,11 @@ public:
   bool isOpened() const { return Opened; }
   void setIsOpened(bool b) { Opened = b; }
   QMCOB_GETSET(DataDescription *, LineageCounter, LineageCounter)
+  // The name the file's storage globals are made from: the file name, made
+  // unique in the module when programs of one source have files of the same
+  // name.
+  const std::string &getStorageName() const { return StorageName; }
+  void setStorageName(const std::string &s) { StorageName = s; }
 
   // The largest and smallest record sizes in bytes.
   int getMaxRecordSize();
@@ -266,6 +271,7 @@ private:
   llvm::Value *RecordValue = nullptr;
   bool Opened = false;
   DataDescription *LineageCounter = nullptr;
+  std::string StorageName;
 };
 
 } // namespace qmcob

@@ -193,6 +193,8 @@ public:
         Positioning(positioning) {}
   QMCOB_GETTER(IdentifierExpression *, RecordName, RecordName)
   QMCOB_GETTER(IdentifierExpression *, FromIdentifier, FromIdentifier)
+  // FROM a literal (FromIdentifier is null then).
+  QMCOB_GETSET(LiteralExpression *, FromLiteral, FromLiteral)
   QMCOB_GETTER(WriteAdvancing *, Advancing, Advancing)
   QMCOB_LIST_RANGE(ExceptionHandlerList, ExceptionHandlerList, ExcpListIt,
                    "NULL Reference")
@@ -203,6 +205,7 @@ public:
 private:
   IdentifierExpression *RecordName;
   IdentifierExpression *FromIdentifier;
+  LiteralExpression *FromLiteral = nullptr;
   WriteAdvancing *Advancing;
   ExcpList *ExceptionHandlerList;
   bool IsDeclaratives = false;
@@ -217,6 +220,8 @@ public:
         InvalidKeyHandler(handlers) {}
   QMCOB_GETTER(IdentifierExpression *, RecordName, RecordName)
   QMCOB_GETTER(IdentifierExpression *, FromIdentifier, FromIdentifier)
+  // FROM a literal (FromIdentifier is null then).
+  QMCOB_GETSET(LiteralExpression *, FromLiteral, FromLiteral)
   QMCOB_LIST_RANGE(InvalidKeyHandler, InvalidKeyHandler, ExcpListIt,
                    "NULL Reference")
   QMCOB_DECLARATIVES_FLAG
@@ -225,6 +230,7 @@ public:
 private:
   IdentifierExpression *RecordName;
   IdentifierExpression *FromIdentifier;
+  LiteralExpression *FromLiteral = nullptr;
   ExcpList *InvalidKeyHandler;
   bool IsDeclaratives = false;
 };

@@ -82,7 +82,9 @@ public:
 
   // Storage.
   llvm::Value *emitDeclVar(DataDescription &item);
-  llvm::Value *emitGlobalDeclVar(DataDescription &item);
+  // `minBytes`: storage of at least that many bytes (a file's record area
+  // when the RECORD clause is larger than its records).
+  llvm::Value *emitGlobalDeclVar(DataDescription &item, size_t minBytes = 0);
   llvm::Value *emitLocalDeclVar(DataDescription &item);
   llvm::Value *emitLinkageDeclVar(DataDescription &item, bool fromEntry);
   void emitGlobalVarDual(DataDescription &item);

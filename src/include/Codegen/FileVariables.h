@@ -143,6 +143,10 @@ public:
                 const std::string &name);
 };
 
+// The name a file's storage globals are made from (its control block is
+// this name followed by ".qmcob_fcd").
+std::string fileStorageName(FileDescription *file);
+
 } // namespace qmcob
 
 #endif

@@ -184,6 +184,8 @@ bool SemanticChecker::semanticCheck(WriteStatement &stmt) {
     ok &= checkFromItem(from, record, false, stop);
     if (stop)
       return false;
+  } else if (LiteralExpression *lit = stmt.getFromLiteral()) {
+    ok &= semanticCheck(*lit);
   }
   if (WriteAdvancing *adv = stmt.getAdvancing()) {
     ParaFileControl *control = fd ? fd->getFileControl() : nullptr;
@@ -246,6 +248,8 @@ bool SemanticChecker::semanticCheck(RewriteStatement &stmt) {
   if (IdentifierExpression *from = stmt.getFromIdentifier()) {
     bool stop;
     ok &= checkFromItem(from, record, false, stop);
+  } else if (LiteralExpression *lit = stmt.getFromLiteral()) {
+    ok &= semanticCheck(*lit);
   }
   return finishFileStatement(*this, stmt,
                              QMCOB_LIST_OF(stmt, InvalidKeyHandler)) &&

@@ -13,6 +13,7 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Module.h"
 
 using namespace llvm;
 
@@ -30,11 +31,15 @@ GlobalVariable *counter(unsigned bits, const std::string &name) {
 } // namespace
 
 void CGDecl::emitFileDeclVar(FileDescription &file) {
+  // The record area holds the largest record and the RECORD clause's size,
+  // whichever is larger: the control block and the fill at OPEN use the
+  // latter.
   Value *record = nullptr;
+  size_t area = static_cast<size_t>(file.getMaxRecordSize());
   for (DataDescListIt it = file.getDataRecordDescBegin(),
                       end = file.getDataRecordDescEnd();
        it != end; ++it) {
-    Value *v = emitGlobalDeclVar(**it);
+    Value *v = emitGlobalDeclVar(**it, record ? 0 : area);
     if (!record)
       record = v;
   }
@@ -47,7 +52,14 @@ void CGDecl::emitFcdWithKeyInfo(FileDescription *file, Value *recordValue) {
     return;
   QM_ASSERT(getTop()->getModule(), "module && \"llvm::Module is NULL\"");
   file->setRecordValue(recordValue);
-  std::string name = file->getFileName()->getWordData();
+  // Programs of one source may each have a file of this name: each gets
+  // storage of its own.
+  std::string base = file->getFileName()->getWordData();
+  std::string name = base;
+  Module *m = getTop()->getModule();
+  for (int n = 2; m->getNamedGlobal(name + ".qmcob_fcd"); ++n)
+    name = base + "#" + std::to_string(n);
+  file->setStorageName(name);
   StructType *ty = QmcobFcd::getType();
   createGlobal(ty, GlobalValue::PrivateLinkage,
                QmcobFcd::getFcdInitConstant(file, ty), name + ".qmcob_fcd", 1);
@@ -63,7 +75,7 @@ void CGDecl::emitFcdWithKeyInfo(FileDescription *file, Value *recordValue) {
 
 void CGDecl::emitFileDescription(FileDescription *file) {
   file->setQmcobFcd(QmcobFcd::create(file));
-  std::string name = file->getFileName()->getWordData();
+  std::string name = fileStorageName(file);
   for (const char *prefix :
        {"_linage_count_", "_linage_page_body_", "_linage_top_margin_",
         "_linage_bottom_margin_", "_linage_footing_line_",

@@ -168,7 +168,7 @@ Value *CGDecl::emitDeclVar(DataDescription &item) {
   return emitLocalDeclVar(item);
 }
 
-Value *CGDecl::emitGlobalDeclVar(DataDescription &item) {
+Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
   if (Value *v = item.getItemValue())
     return v;
   Type *ty = getType(item);
@@ -194,6 +194,25 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item) {
     GlobalValue::LinkageTypes linkage = item.getGlobal()
                                             ? GlobalValue::PrivateLinkage
                                             : GlobalValue::InternalLinkage;
+    uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+    if (minBytes > size) {
+      // The item at the start of a larger area: the item's value is the
+      // address of the area's first member.
+      Type *pad = byteArrayType(minBytes - size);
+      StructType *area = StructType::create(getCtx(), {ty, pad},
+                                            name + ".Area", true);
+      g = createGlobal(area, linkage,
+                       ConstantStruct::get(area, {init, Constant::getNullValue(pad)}),
+                       name, 0);
+      g->setAlignment(Align(storageAlign(item, ty)));
+      Constant *zero = constI32(0);
+      Constant *first =
+          ConstantExpr::getInBoundsGetElementPtr(area, g, ArrayRef<Constant *>{zero, zero});
+      item.setItemValue(first);
+      emitGlobalVarDual(item);
+      createDebugVariable(&item, g);
+      return first;
+    }
     g = createGlobal(ty, linkage, init, name, 0);
   }
   g->setAlignment(Align(storageAlign(item, ty)));

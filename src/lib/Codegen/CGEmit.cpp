@@ -8,6 +8,7 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/IR/Operator.h"
 
 using namespace llvm;
 
@@ -60,7 +61,7 @@ Type *pointeeOf(Value *ptr) {
     return a->getAllocatedType();
   if (auto *g = dyn_cast<GlobalVariable>(ptr))
     return g->getValueType();
-  if (auto *gep = dyn_cast<GetElementPtrInst>(ptr))
+  if (auto *gep = dyn_cast<GEPOperator>(ptr))
     return gep->getResultElementType();
   QM_UNREACHABLE("pointer of unknown origin");
 }

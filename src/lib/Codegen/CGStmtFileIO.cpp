@@ -225,8 +225,8 @@ Value *const16(int v) {
 
 // One of the six LINAGE counters of a file (made with the file's storage).
 Value *linageVar(FileDescription *file, const char *prefix) {
-  Value *v = getTop()->lookupSymbol(prefix + file->getFileName()->getWordData(),
-                                    true, nullptr);
+  Value *v = getTop()->lookupSymbol(prefix + fileStorageName(file), true,
+                                    nullptr);
   QM_ASSERT(v, "a LINAGE counter without its global");
   return v;
 }
@@ -691,9 +691,10 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   Value *block0 = b0.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
                                        {b0.getInt32(0), b0.getInt32(0)}, "fcd.ptr");
   std::string file = fcd->getName();
-  size_t suffix = file.find(".qmcob_fcd");
-  if (suffix != std::string::npos)
-    file.erase(suffix, 10);
+  // The file name: the control block's name without its suffix, and
+  // without the number that tells apart files of one name.
+  file = file.substr(0, file.find(".qmcob_fcd"));
+  file = file.substr(0, file.find('#'));
   auto *found = cast<Int32Var>(
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
   found->initialize();
@@ -768,15 +769,18 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   QmcobFcd *fcd = fcdOf(file);
   if (!fcd)
     return;
-  ClauseRecordingMode *mode = file->getRecordingMode();
-  if (mode && mode->getRecordingType() == RMT_V)
-    fcd->initializeRecord(file);
   FileAccessModeType access = accessOf(file);
   bool next = stmt->isNextRecord();
   bool sequential =
       access == FAM_SEQUENTIAL || (access == FAM_DYNAMIC && next);
   unsigned char code = sequential ? 0xF5 : 0xF6;
   FileOrganizationType org = organizationOf(file);
+  // A variable-length record area is cleared before the read, except for a
+  // keyed read of an indexed file: there it holds the key to look for.
+  ClauseRecordingMode *mode = file->getRecordingMode();
+  if (mode && mode->getRecordingType() == RMT_V &&
+      !(org == FOT_INDEXED && !sequential))
+    fcd->initializeRecord(file);
   if (org == FOT_RELATIVE && !sequential)
     relativeKeyIn(file, fcd);
   if (org == FOT_INDEXED) {
@@ -968,6 +972,8 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   }
   if (IdentifierExpression *from = stmt->getFromIdentifier())
     CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
+  else if (LiteralExpression *lit = stmt->getFromLiteral())
+    CGStmtSet::emitImpliedMove(lit, stmt->getRecordName());
   unsigned char code = 0xF3;
   if (adv) {
     bool before = adv->getTiming() == WAT_BEFORE;
@@ -1045,6 +1051,8 @@ void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {
     return;
   if (IdentifierExpression *from = stmt->getFromIdentifier())
     CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
+  else if (LiteralExpression *lit = stmt->getFromLiteral())
+    CGStmtSet::emitImpliedMove(lit, stmt->getRecordName());
   if (organizationOf(file) == FOT_RELATIVE && randomOrDynamic(file))
     relativeKeyIn(file, fcd);
   recordLengthIn(file, fcd, descOf(stmt->getRecordName()));

@@ -158,12 +158,16 @@ int accessCode(ParaFileControl *fc) {
   QM_UNREACHABLE("invalid access mode");
 }
 
-std::string fileNameOf(FileDescription *file) {
-  QM_ASSERT(file && file->getFileName(), "NULL Reference");
-  return file->getFileName()->getWordData();
-}
+std::string fileNameOf(FileDescription *file) { return fileStorageName(file); }
 
 } // namespace
+
+std::string fileStorageName(FileDescription *file) {
+  QM_ASSERT(file && file->getFileName(), "NULL Reference");
+  if (!file->getStorageName().empty())
+    return file->getStorageName();
+  return file->getFileName()->getWordData();
+}
 
 // The external name of an ASSIGN clause: a literal loses its quotes; an
 // assignment name loses every prefix up to a hyphen (UT-S-SYSUT1 is SYSUT1).

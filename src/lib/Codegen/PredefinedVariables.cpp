@@ -99,7 +99,7 @@ void PredefinedVar::setField(int width, long value, int index,
 // record global of alignment 1 never gets a store that claims more.
 static unsigned memberAlign(Value *base, int index, unsigned wanted) {
   unsigned align = wanted;
-  if (auto *g = dyn_cast<GlobalVariable>(base))
+  if (auto *g = dyn_cast<GlobalVariable>(base->stripPointerCasts()))
     align = std::min<unsigned>(align, g->getAlign() ? g->getAlign()->value() : 1);
   else if (auto *a = dyn_cast<AllocaInst>(base))
     align = std::min<unsigned>(align, a->getAlign().value());

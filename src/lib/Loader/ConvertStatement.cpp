@@ -760,16 +760,22 @@ void ConvertAST::visit(WriteStatement *s) {
     positioning = new qmcob::WritePositioning(LOC(p));
     positioning->setLineExpr(sub.convertExpr(p->getLineExpr()));
   }
-  ResultStatement = new qmcob::WriteStatement(LOC(s), record, from, advancing,
-                                              handlers, positioning);
+  auto *write = new qmcob::WriteStatement(LOC(s), record, from, advancing,
+                                          handlers, positioning);
+  if (!from && s->getFromIdentifier())
+    write->setFromLiteral(sub.convertLiteral(s->getFromIdentifier()));
+  ResultStatement = write;
 }
 
 void ConvertAST::visit(RewriteStatement *s) {
   ConvertAST sub;
   qmcob::IdentifierExpression *record = sub.convertIdent(s->getRecordName());
   qmcob::IdentifierExpression *from = sub.convertIdent(s->getFromIdentifier());
-  ResultStatement = new qmcob::RewriteStatement(
+  auto *rewrite = new qmcob::RewriteStatement(
       LOC(s), record, from, CONVERT_HANDLERS(s, InvalidKeyHandler));
+  if (!from && s->getFromIdentifier())
+    rewrite->setFromLiteral(sub.convertLiteral(s->getFromIdentifier()));
+  ResultStatement = rewrite;
 }
 
 void ConvertAST::visit(DeleteStatement *s) {
