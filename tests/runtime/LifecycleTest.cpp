@@ -265,7 +265,9 @@ TEST(RuntimeCall, SearchPathOrderAndNotFound) {
     auto *f1 = (int (*)(void))qmcob_function_ptr_by_name(&s1);
     auto *f2 = (int (*)(void))qmcob_function_ptr_by_name(&s2);
     printf("SQL:%d:%d ", f1 ? f1() : -1, f2 ? f2() : -1);
-    const char *refused[] = {"PROG9", "../progs/PROGA", "", "   "};
+    // Neither a C library function nor a name that could become a path.
+    const char *refused[] = {"PROG9", "../progs/PROGA", "", "   ",
+                             "system", "getenv", ".", ".."};
     for (const char *n : refused) {
       qmcob_operand op = nameOp(n);
       void *p = qmcob_function_ptr_by_name(&op);
@@ -277,7 +279,8 @@ TEST(RuntimeCall, SearchPathOrderAndNotFound) {
     printf("handles:%p", (void *)qmcobDlhandle);
   });
   EXPECT_EQ(r.out, "A:1:1 B:1:42 SQL:7:8 PROG9:0:0 ../progs/PROGA:0:0 :0:0 "
-                   "   :0:0 handles:(nil)");
+                   "   :0:0 system:0:0 getenv:0:0 .:0:0 ..:0:0 "
+                   "handles:(nil)");
   EXPECT_EQ(r.err, "EntryPoint PROG9 is not Found\n");
 }
 

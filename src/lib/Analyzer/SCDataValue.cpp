@@ -187,6 +187,14 @@ bool SemanticChecker::checkClauseValue(ClauseValue *value) {
       phrase->setLiteral2(lit);
       phrase->setWord2(nullptr);
     }
+    // A hexadecimal literal gets the same check as anywhere else.
+    for (LiteralExpression *lit : {phrase->getLiteral1(), phrase->getLiteral2()}) {
+      if (auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(lit))
+        if (fig->getFigurativeType() == FT_ALL)
+          lit = fig->getLiteral();
+      if (auto *text = dyn_cast_or_null<NonNumericLiteralExpression>(lit))
+        ok &= semanticCheck(*text);
+    }
   }
   return ok;
 }

@@ -68,6 +68,19 @@ Function *createFunction(FunctionType *ty, const std::string &name) {
   return Function::Create(ty, GlobalValue::ExternalLinkage, name, m);
 }
 
+// A program or ENTRY name that dynamic CALL may reach is marked by an
+// exported byte "qmcob_program_" + name, so that the runtime tells the
+// entries of COBOL programs from any other symbol of the process.
+void markCallable(const std::string &name) {
+  Module *m = getTop()->getModule();
+  std::string marker = "qmcob_program_" + name;
+  if (m->getNamedValue(marker))
+    return;
+  Type *i8 = Type::getInt8Ty(getCtx());
+  new GlobalVariable(*m, i8, true, GlobalValue::ExternalLinkage,
+                     ConstantInt::get(i8, 0), marker);
+}
+
 // A list of USING parameters as a std::list (null for none).
 std::list<Parameter *> paramsOf(ParamListIt first, ParamListIt last) {
   return std::list<Parameter *>(first, last);
@@ -208,6 +221,7 @@ Function *CGDecl::emitFuncProtoTyShared(const std::string &name,
     }
   }
   Function *fn = createFunction(FunctionType::get(result, types, false), name);
+  markCallable(name);
   fn->addFnAttr(Attribute::NoUnwind);
   for (size_t i = 0; i < names.size(); ++i)
     fn->getArg(static_cast<unsigned>(i))->setName(names[i]);

@@ -67,11 +67,22 @@ inline std::string dataNameOf(const DataDescription &item) {
   return item.getDataName() ? item.getDataName()->getWordData() : "FILLER";
 }
 
-// Pairs of hexadecimal digits from the left; a last single digit alone.
+// Pairs of hexadecimal digits from the left; a last single digit alone. The
+// checker refuses other characters; here they count as 0, never a throw.
 inline std::string decodeHex(const std::string &hex) {
+  auto digit = [](char c) {
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : 0;
+  };
   std::string out;
-  for (size_t i = 0; i < hex.size(); i += 2)
-    out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int v = digit(hex[i]);
+    if (i + 1 < hex.size())
+      v = v * 16 + digit(hex[i + 1]);
+    out += static_cast<char>(v);
+  }
   return out;
 }
 

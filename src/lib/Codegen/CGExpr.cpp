@@ -13,6 +13,7 @@
 
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/Support/Casting.h"
 
 #include <cstdlib>
@@ -188,9 +189,19 @@ Value *CGExpr::evaluateExprFigurative(FigurativeLiteralExpression *fig) {
       literal = pool->lookup(literalBytes(allLit) + std::string(1, '\0'));
       National = nationalAll;
     }
+    // The fill stays inside the temporary whatever the run-time length; a
+    // negative length fills nothing.
+    unsigned bound = n < 32768 ? 32767u : 4194304u;
+    Value *len = TargetStrlenValue;
+    Value *limit = ConstantInt::get(len->getType(), bound);
+    Value *none = ConstantInt::get(len->getType(), 0);
+    len = SelectInst::Create(emitICmp(CmpInst::ICMP_SGT, len, limit), limit,
+                             len, "fill.len", currentBlock());
+    len = SelectInst::Create(emitICmp(CmpInst::ICMP_SLT, len, none), none,
+                             len, "fill.len", currentBlock());
     QmcobGetFigConstant().callFunc(
-        {TargetStrlenValue, constI32(code), buf->loadValue(), literal});
-    Strlen = TargetStrlenValue;
+        {len, constI32(code), buf->loadValue(), literal});
+    Strlen = len;
     Category = DC_ALPHANUMERIC;
     Storage = EVS_STRING;
     return buf->loadValue();

@@ -36,8 +36,8 @@ QMCOB_EXPORT void qmcob_free_dlhandle_all(void) {
 }
 
 /* The program name of an operand: up to its first blank, at most 255
- * characters. Returns its length; a name holding "/" or NUL, or an empty
- * one, is refused (-1) so that it never turns into a path. */
+ * characters. Returns its length; a name holding "/" or NUL, an empty one,
+ * "." and ".." are refused (-1) so that it never turns into a path. */
 static int program_name(const qmcob_operand *op, char *name) {
   int len = op->str_len < 0 ? 0 : op->str_len;
   if (len > NAME_SIZE)
@@ -51,9 +51,22 @@ static int program_name(const qmcob_operand *op, char *name) {
   for (int i = 0; i < n; ++i)
     if (src[i] == '/' || src[i] == '\0')
       return -1;
+  if (src[0] == '.' && (n == 1 || (n == 2 && src[1] == '.')))
+    return -1;
   memcpy(name, src, (size_t)n);
   name[n] = '\0';
   return n;
+}
+
+/* Whether the object behind a handle holds the COBOL program `file`: the
+ * compiler exports "qmcob_program_" + name beside every program and ENTRY
+ * name. Names of the SQL interface (lower case "sql") are its own entries. */
+static int is_program(void *handle, const char *file) {
+  if (strncmp(file, "sql", 3) == 0)
+    return 1;
+  char marker[NAME_SIZE + 16];
+  snprintf(marker, sizeof marker, "qmcob_program_%s", file);
+  return dlsym(handle, marker) != NULL;
 }
 
 /* Looks a symbol up in dir/NAME.so, then dir/libNAME.so. Returns the
@@ -70,7 +83,7 @@ static void *lookup_in_dir(const char *dir, size_t dir_len, const char *file,
     void *lib = dlopen(path, RTLD_LAZY | RTLD_GLOBAL);
     if (!lib)
       continue;
-    void *sym = dlsym(lib, symbol);
+    void *sym = is_program(lib, file) ? dlsym(lib, symbol) : NULL;
     if (sym) {
       *handle_out = lib;
       return sym;
@@ -81,14 +94,14 @@ static void *lookup_in_dir(const char *dir, size_t dir_len, const char *file,
   return NULL;
 }
 
-/* Searches the process, then STEPLIB, QMCOB_SO_PATH, LD_LIBRARY_PATH and the
+/* Searches the COBOL programs of the process, then STEPLIB, QMCOB_SO_PATH, LD_LIBRARY_PATH and the
  * current directory. */
 static void *find_symbol(const char *file, const char *symbol,
                          void **handle_out) {
   *handle_out = NULL;
   void *self = dlopen(NULL, RTLD_LAZY | RTLD_GLOBAL);
   if (self) {
-    void *sym = dlsym(self, symbol);
+    void *sym = is_program(self, file) ? dlsym(self, symbol) : NULL;
     dlclose(self);
     if (sym)
       return sym;

@@ -6,6 +6,10 @@
 
 #include <string.h>
 
+/* The marks the compiler exports beside each program name. */
+const char qmcob_program_PROGA = 0, qmcob_program_PROGB = 0,
+           qmcob_program_DECLA = 0, qmcob_program_DECLB = 0;
+
 static char proga_storage[4] = {'0', '0', '0', '0'};
 static void *proga_image = NULL;
 
