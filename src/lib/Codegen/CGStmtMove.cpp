@@ -391,11 +391,12 @@ void CGStmtMove::emitElemMove(Expression *source,
               rule == MR_GROUP) &&
              !dataSrc->getReferenceMod() &&
              srcItem->getUsageType() == USAGE_DISPLAY &&
-             srcItem->getPicture() && !srcItem->getPicture()->isSigned() &&
-             (rule == MR_GROUP || srcItem->getPicture()->getScale() >= 0)) {
-    // Unsigned zoned digits move as the characters they are (into an
-    // elementary item only without scaling positions, whose zeros the
-    // value conversion supplies).
+             srcItem->getPicture() &&
+             (rule == MR_GROUP || (!srcItem->getPicture()->isSigned() &&
+                                   srcItem->getPicture()->getScale() >= 0))) {
+    // Zoned digits move as the characters they are into a group, sign
+    // included; unsigned ones into an elementary item too, but only
+    // without scaling positions, whose zeros the value conversion supplies.
     value = record.getAddressOfExpr(source);
     record.setDataCategory(DC_ALPHANUMERIC);
     record.setStorageType(EVS_STRING);
