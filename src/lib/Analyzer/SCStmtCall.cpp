@@ -55,6 +55,21 @@ std::string programName(const SourceUnit *unit) {
   return id->getProgramIDPara()->getProgramName()->getWordData();
 }
 
+// Whether a CALL literal names `program`: program names are folded to
+// upper case, and so is the literal.
+bool namesProgram(const std::string &literal, const std::string &program) {
+  if (literal.size() != program.size())
+    return false;
+  for (size_t i = 0; i < literal.size(); ++i) {
+    char c = literal[i];
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+    if (c != program[i])
+      return false;
+  }
+  return true;
+}
+
 } // namespace
 
 // The phrase tests of one argument, by its BY phrase.
@@ -240,7 +255,7 @@ bool SemanticChecker::checkProtoTypeCallStmt(CallStatement &stmt) {
   }
   std::vector<Argument *> args = QMCOB_LIST_OF(stmt, ArgumentList);
   for (SourceUnit *callee : candidates) {
-    if (!callee || programName(callee) != lit->getData())
+    if (!callee || !namesProgram(lit->getData(), programName(callee)))
       continue;
     ProcedureDivision *proc = callee->getProcDivision();
     std::vector<Parameter *> params;

@@ -381,7 +381,16 @@ void CGStmtCall::emitStmtCallLiteral(CallStatement *stmt) {
     for (char &c : name)
       c = static_cast<char>(c + 32);
   Module &m = *getTop()->getModule();
-  Value *callee = getTop()->lookupSymbol(name, true, nullptr);
+  // Program names are folded to upper case, so a literal naming a program
+  // of this compilation is folded the same way; any other name (a C
+  // function, say) is used as written.
+  std::string folded = name;
+  for (char &c : folded)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  Value *callee = getTop()->lookupSymbol(folded, true, nullptr);
+  if (!callee && folded != name)
+    callee = getTop()->lookupSymbol(name, true, nullptr);
   if (!callee)
     callee = m.getFunction(name);
   if (!callee)

@@ -87,6 +87,36 @@ Value *pictureText(DataDescription *item) {
   return asI8Ptr(LiteralPool::getLiteralPool()->lookup(text));
 }
 
+// Editing writes "$" for the currency symbol; an item whose PICTURE uses
+// the program's own one-character currency symbol holds that character.
+void putCurrencySymbol(DataDescription *item, Value *address) {
+  ClausePicture *pic = item->getPicture();
+  auto *lit = pic && pic->isDiffCurrencySymbol()
+                  ? dyn_cast_or_null<NonNumericLiteralExpression>(
+                        pic->getCurrencySymbolLiteral())
+                  : nullptr;
+  if (!lit || lit->getData().size() != 1 || !address)
+    return;
+  Module &m = *getTop()->getModule();
+  IRBuilder<> b(currentBlock());
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  Type *i64 = Type::getInt64Ty(getCtx());
+  FunctionCallee memchrFn =
+      m.getOrInsertFunction("memchr", i8p, i8p, Type::getInt32Ty(getCtx()), i64);
+  Value *at = b.CreateCall(
+      memchrFn, {b.CreateBitCast(address, i8p), b.getInt32('$'),
+                 ConstantInt::get(i64, static_cast<uint64_t>(pic->getSize()))},
+      "currency.at");
+  Function *fn = b.GetInsertBlock()->getParent();
+  BasicBlock *put = BasicBlock::Create(getCtx(), "currency.put", fn);
+  BasicBlock *done = BasicBlock::Create(getCtx(), "currency.done", fn);
+  b.CreateCondBr(b.CreateIsNotNull(at), put, done);
+  b.SetInsertPoint(put);
+  b.CreateStore(b.getInt8(static_cast<uint8_t>(lit->getData()[0])), at);
+  b.CreateBr(done);
+  getTop()->setCurrentBlock(done);
+}
+
 bool isJustifiedRight(DataDescription *item) {
   ClauseJustified *j = item->getJustified();
   return j && j->getIsRight();
@@ -179,6 +209,7 @@ struct RuntimeMove {
   DataDescription *Item = nullptr;
   Value *Sending = nullptr;
   Value *Receiving = nullptr;
+  Value *Address = nullptr;
 };
 
 bool prepareRuntimeMove(Value *value, CGExpr &record,
@@ -192,6 +223,7 @@ bool prepareRuntimeMove(Value *value, CGExpr &record,
   out.Sending = sendingOperand(record, value, sendByPointer)->getValue();
   out.Receiving =
       receivingOperand(out.Item, address, receiveByPointer)->getValue();
+  out.Address = address;
   return true;
 }
 
@@ -359,11 +391,12 @@ void CGStmtMove::emitElemMove(Expression *source,
               rule == MR_GROUP) &&
              !dataSrc->getReferenceMod() &&
              srcItem->getUsageType() == USAGE_DISPLAY &&
-             srcItem->getPicture() && !srcItem->getPicture()->isSigned() &&
-             (rule == MR_GROUP || srcItem->getPicture()->getScale() >= 0)) {
-    // Unsigned zoned digits move as the characters they are (into an
-    // elementary item only without scaling positions, whose zeros the
-    // value conversion supplies).
+             srcItem->getPicture() &&
+             (rule == MR_GROUP || (!srcItem->getPicture()->isSigned() &&
+                                   srcItem->getPicture()->getScale() >= 0))) {
+    // Zoned digits move as the characters they are into a group, sign
+    // included; unsigned ones into an elementary item too, but only
+    // without scaling positions, whose zeros the value conversion supplies.
     value = record.getAddressOfExpr(source);
     record.setDataCategory(DC_ALPHANUMERIC);
     record.setStorageType(EVS_STRING);
@@ -845,9 +878,11 @@ Value *CGStmtMove::assignElemToNumericEdited(Value *value, CGExpr &record,
       m.Sending, m.Receiving, pictureText(m.Item),
       constI32(m.Item->getBlankZero() ? 1 : 0), constI32(CheckSize ? 1 : 0),
       constI32(getTop()->getIsDecimalPointComma() ? 1 : 0)};
-  if (record.getStorageType() == EVS_BIGNUM)
-    return QmcobAssignDecNumberToNumericEdited().callFunc(args);
-  return QmcobAssignBinaryToNumericEdited().callFunc(args);
+  Value *result = record.getStorageType() == EVS_BIGNUM
+                      ? QmcobAssignDecNumberToNumericEdited().callFunc(args)
+                      : QmcobAssignBinaryToNumericEdited().callFunc(args);
+  putCurrencySymbol(m.Item, m.Address);
+  return result;
 }
 
 void CGStmtMove::assignElemToEFP(Value *value, CGExpr &record,

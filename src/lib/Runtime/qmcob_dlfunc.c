@@ -130,6 +130,30 @@ static void *find_symbol(const char *file, const char *symbol,
   return lookup_in_dir(cwd, strlen(cwd), file, symbol, handle_out);
 }
 
+/* Looks `symbol` up as written and then, when it holds lower-case letters,
+ * folded to upper case as program names are (the library keeps the name
+ * as written). */
+static void *find_program(const char *file, const char *symbol,
+                          void **handle_out) {
+  void *sym = find_symbol(file, symbol, handle_out);
+  if (sym)
+    return sym;
+  char upper[NAME_SIZE + 8];
+  size_t n = strlen(symbol);
+  int changed = 0;
+  if (n >= sizeof upper)
+    return NULL;
+  for (size_t i = 0; i <= n; ++i) {
+    char c = symbol[i];
+    if (c >= 'a' && c <= 'z') {
+      c = (char)(c - 'a' + 'A');
+      changed = 1;
+    }
+    upper[i] = c;
+  }
+  return changed ? find_symbol(file, upper, handle_out) : NULL;
+}
+
 /* Entry of a dynamically called program; str_len of op1 becomes 1 when
  * found and 0 when not. */
 QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1) {
@@ -144,7 +168,7 @@ QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1) {
       if (name[i] >= 'A' && name[i] <= 'Z')
         name[i] = (char)(name[i] + 0x20);
   void *handle;
-  void *sym = find_symbol(name, name, &handle);
+  void *sym = find_program(name, name, &handle);
   if (!sym)
     return NULL;
   if (handle)
@@ -163,7 +187,7 @@ QMCOB_EXPORT void *qmcob_function_cancel(qmcob_operand *op1) {
     return NULL;
   snprintf(symbol, sizeof symbol, "CANCEL_%s", name);
   void *handle;
-  void *sym = find_symbol(name, symbol, &handle);
+  void *sym = find_program(name, symbol, &handle);
   if (!sym)
     return NULL;
   op1->str_len = 1;

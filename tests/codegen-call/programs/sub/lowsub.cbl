@@ -1,0 +1,9 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. lowsub.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01  L-ITEM         PIC X(5).
+       PROCEDURE DIVISION USING L-ITEM.
+           DISPLAY "LOWSUB GOT " L-ITEM
+           MOVE "CCCCC" TO L-ITEM
+           GOBACK.
