@@ -96,7 +96,7 @@ if [ -f "$record" ]; then
     elif [ "$state" != ran ] && [ "$nstate" = ran ]; then
       echo "improved: $name now reports (${now#* })"
     fi
-    if [ -n "$now_rc" ] && [ "$now_rc" = 255 ] && [ "$was_rc" != 255 ]; then
+    if [ -n "$now_rc" ] && [ "$now_rc" = 255 ] && [ -n "$was_rc" ] && [ "$was_rc" != 255 ]; then
       echo "REGRESSION: $name ends with status 255 (recorded rc=${was_rc:-none})"; bad=1
     fi
   done < "$record"

@@ -13,6 +13,7 @@
 
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/Support/Casting.h"
 
@@ -195,10 +196,9 @@ Value *CGExpr::evaluateExprFigurative(FigurativeLiteralExpression *fig) {
     Value *len = TargetStrlenValue;
     Value *limit = ConstantInt::get(len->getType(), bound);
     Value *none = ConstantInt::get(len->getType(), 0);
-    len = SelectInst::Create(emitICmp(CmpInst::ICMP_SGT, len, limit), limit,
-                             len, "fill.len", currentBlock());
-    len = SelectInst::Create(emitICmp(CmpInst::ICMP_SLT, len, none), none,
-                             len, "fill.len", currentBlock());
+    IRBuilder<> b(currentBlock());
+    len = b.CreateSelect(b.CreateICmpSGT(len, limit), limit, len, "fill.len");
+    len = b.CreateSelect(b.CreateICmpSLT(len, none), none, len, "fill.len");
     QmcobGetFigConstant().callFunc(
         {len, constI32(code), buf->loadValue(), literal});
     Strlen = len;

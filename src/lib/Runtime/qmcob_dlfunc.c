@@ -58,16 +58,26 @@ static int program_name(const qmcob_operand *op, char *name) {
   return n;
 }
 
-/* Whether the object behind a handle holds the COBOL program whose entry is
- * `symbol`: the compiler exports "qmcob_program_" + name beside every
- * program and ENTRY name. Names of the SQL interface (lower case "sql") are
- * its own entries. */
-static int is_program(void *handle, const char *symbol) {
-  if (strncmp(symbol, "sql", 3) == 0)
+/* Whether the object behind a handle holds the COBOL program `file`: the
+ * compiler exports "qmcob_program_" + name beside every program and ENTRY
+ * name, whose name is upper case unless written as a literal. Names of the
+ * SQL interface (lower case "sql") are its own entries. */
+static int is_program(void *handle, const char *file) {
+  if (strncmp(file, "sql", 3) == 0)
     return 1;
   char marker[NAME_SIZE + 24];
-  snprintf(marker, sizeof marker, "qmcob_program_%s", symbol);
-  return dlsym(handle, marker) != NULL;
+  int n = snprintf(marker, sizeof marker, "qmcob_program_%s", file);
+  if (n < 0 || (size_t)n >= sizeof marker)
+    return 0;
+  if (dlsym(handle, marker) != NULL)
+    return 1;
+  int changed = 0;
+  for (char *c = marker + strlen("qmcob_program_"); *c; ++c)
+    if (*c >= 'a' && *c <= 'z') {
+      *c = (char)(*c - 'a' + 'A');
+      changed = 1;
+    }
+  return changed && dlsym(handle, marker) != NULL;
 }
 
 /* Looks a symbol up in dir/NAME.so, then dir/libNAME.so. Returns the
@@ -84,7 +94,7 @@ static void *lookup_in_dir(const char *dir, size_t dir_len, const char *file,
     void *lib = dlopen(path, RTLD_LAZY | RTLD_GLOBAL);
     if (!lib)
       continue;
-    void *sym = is_program(lib, symbol) ? dlsym(lib, symbol) : NULL;
+    void *sym = is_program(lib, file) ? dlsym(lib, symbol) : NULL;
     if (sym) {
       *handle_out = lib;
       return sym;
@@ -102,7 +112,7 @@ static void *find_symbol(const char *file, const char *symbol,
   *handle_out = NULL;
   void *self = dlopen(NULL, RTLD_LAZY | RTLD_GLOBAL);
   if (self) {
-    void *sym = is_program(self, symbol) ? dlsym(self, symbol) : NULL;
+    void *sym = is_program(self, file) ? dlsym(self, symbol) : NULL;
     dlclose(self);
     if (sym)
       return sym;
