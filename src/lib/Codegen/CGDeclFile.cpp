@@ -53,11 +53,12 @@ void CGDecl::emitFcdWithKeyInfo(FileDescription *file, Value *recordValue) {
   QM_ASSERT(getTop()->getModule(), "module && \"llvm::Module is NULL\"");
   file->setRecordValue(recordValue);
   // Programs of one source may each have a file of this name: each gets
-  // storage of its own.
+  // storage of its own, unless the file is EXTERNAL and so shared.
   std::string base = file->getFileName()->getWordData();
   std::string name = base;
   Module *m = getTop()->getModule();
-  for (int n = 2; m->getNamedGlobal(name + ".qmcob_fcd"); ++n)
+  for (int n = 2; !file->getExternal() && m->getNamedGlobal(name + ".qmcob_fcd");
+       ++n)
     name = base + "#" + std::to_string(n);
   file->setStorageName(name);
   StructType *ty = QmcobFcd::getType();
