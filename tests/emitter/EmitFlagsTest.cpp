@@ -122,9 +122,9 @@ TEST(DeclareOption, FramesAnIncludeBlock) {
   EXPECT_EQ(at(Out, 31), "           EXEC SQL INCLUDE SQLCA END-EXEC.");
   EXPECT_EQ(at(Out, 32), End);
   EXPECT_EQ(at(Out, 33), "       01  AFTER-INC        PIC X.");
-  // A block that is not an INCLUDE gets no frame.
+  // A block that is not an INCLUDE gets no frame; its period is kept.
   EXPECT_EQ(at(Out, 34),
-            "           EXEC SQL WHENEVER SQLERROR CONTINUE END-EXEC");
+            "           EXEC SQL WHENEVER SQLERROR CONTINUE END-EXEC.");
   EXPECT_EQ(Out.size(), 34u);
 }
 

@@ -79,11 +79,6 @@ if [ "$MODE" = golden ]; then
   cmp -s "$W/s/prog.cobi" "$D/fixtures/plain.cbl" ||
     { echo "FAIL golden-plain: output differs"; diff "$D/fixtures/plain.cbl" "$W/s/prog.cobi"; fail=1; }
   [ "$fail" = 0 ] || exit 1
-  # The sentence period after an EXEC SQL block is written after the
-  # placeholder comment that follows the block, inside the comment line, so
-  # reach.cbl cannot match its golden yet.
-  echo "skipped: golden-reach: a sentence period after END-EXEC lands on the placeholder comment line"
-  exit 77
   expect golden-reach 0 "" 'qmesql: 18 EXEC SQL statements marked, not translated\n' reach.cobi -- -i reach.cbl
   cmp -s "$W/s/reach.cobi" "$D/golden/reach.cobi" ||
     { echo "FAIL golden-reach: output differs"; diff "$D/golden/reach.cobi" "$W/s/reach.cobi"; fail=1; }

@@ -78,6 +78,7 @@ void SourceEmitter::visit(Sentence *n) {
   if (Failed)
     return;
   Statement *Held = nullptr;
+  SentenceDot = n->getDotWord();
   if (n->getStmtSize() > 0)
     for (auto It = n->getStmtBegin(), End = n->getStmtEnd();
          It != End && !Failed; ++It) {
@@ -96,7 +97,9 @@ void SourceEmitter::visit(Sentence *n) {
       }
       item(S);
     }
-  item(n->getDotWord());
+  // An EXEC block may have placed the period already (see ExecStatement).
+  item(SentenceDot);
+  SentenceDot = nullptr;
 }
 
 } // namespace tarpan

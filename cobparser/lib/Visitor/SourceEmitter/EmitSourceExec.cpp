@@ -75,6 +75,15 @@ void SourceEmitter::visit(ExecStatement *n) {
   emitExecText(n, n->getSqlStr(),
                DeclareOption && n->getType() == STMT_EXEC_SQL_INCLUDE,
                "EXEC SQL END DECLARE SECTION END-EXEC");
+  // The text that replaces the block pushes the lines after it down; a
+  // sentence period written on the END-EXEC line is placed before it, so it
+  // stays on that line instead of landing in the inserted text.
+  Word *Dot = SentenceDot;
+  if (Dot && n->getConvertedNode() &&
+      Dot->getBeginLineNo() == n->getEndLineNo()) {
+    item(Dot);
+    SentenceDot = nullptr;
+  }
   item(n->getConvertedNode());
 }
 

@@ -85,6 +85,8 @@ public:
 
 private:
   SrcContainer *Container;
+  // The period of the sentence being written, until it is placed.
+  Word *SentenceDot = nullptr;
 
 public:
   bool DeclareOption = false;
