@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Write the bison grammar of the COBOL parser from its data files.
 
-Inputs (all in this directory unless given):
+Inputs (all in cobparser/lib/Parser/grammar unless given):
   tokens.txt     "NAME NUMBER" per named token, in number order
   rules.txt      "N lhs: sym ..." per rule, rule 2 on (rule 1 is implicit)
   prologue.yy    declarations written before the token list
@@ -29,7 +29,8 @@ import os
 import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
+                    'cobparser', 'lib', 'Parser', 'grammar')
 
 # Tokens whose symbol order differs from their number order: the character
 # tokens stand among the named ones.
