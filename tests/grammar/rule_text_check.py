@@ -66,6 +66,11 @@ CASES = [
      'rules.txt',
      lambda p: drop_line(p, '970 ' + PROC_970),
      ['rules.txt', 'rule 971 where rule 970 should be']),
+    ('a rule without an action block names the rule',
+     'actions/envdata.yy',
+     lambda p: drop_line(p, '%rule 68 opt_object_computer_entry_list:\n'
+                         '{ $$ = nullptr; }'),
+     ['rule 68 has no action block', '"opt_object_computer_entry_list:"']),
     ('a rule with two blocks names the second one',
      'actions.yy',
      lambda p: replace_once(p, '%rule 3001 _integer: integer',

@@ -8,17 +8,16 @@ Inputs, all in the grammar directory (cobparser/lib/Parser/grammar):
   prologue.yy    declarations written before the token list
   actions.yy     hand-written actions, one block per rule: a header line
                  "%rule N lhs: sym ..." (the rule's line of rules.txt) followed
-                 by the action text; rules without a block get
-                 "{ $$ = nullptr; }"
+                 by the action text; an empty block keeps $$ = $1
   actions/*.yy   more action blocks, one file per area of the grammar; the
                  text before a file's first block is its preamble, written
                  as a %code block after the prologue
   epilogue.yy    code written after the rules
 
-A header whose production text is not the text of its rule in rules.txt (or
-names a rule that rules.txt does not have) stops the generator: the message
-names the file, the rule and both texts, so that an action block never
-silently lands on another rule.
+Every rule has exactly one block. A header whose production text is not the
+text of its rule in rules.txt (or names a rule that rules.txt does not have)
+stops the generator: the message names the file, the rule and both texts, so
+that an action block never silently lands on another rule.
 
 Mid-rule actions appear in rules.txt as their own empty rules named "@N"
 (value used) or "$@N" (value unused) and as that symbol in the enclosing
@@ -27,8 +26,8 @@ rule, so they are emitted inline and not as rules of their own.
 
 Usage: gen_parser.py [--check] [--skip AREA[,AREA...]] GRAMMAR_DIR OUTPUT_YY
   --check  write nothing; fail when OUTPUT_YY differs from what it would be
-  --skip   leave out the named actions/AREA.yy files (their rules get the
-           default action)
+  --skip   leave out the named actions/AREA.yy files (their rules get
+           "{ $$ = nullptr; }")
 The output is written only when it changes, so the build redoes bison only
 for a real change.
 """
@@ -148,6 +147,11 @@ def load_actions(grammar_dir, rules, skip=()):
                                     texts, errors)
             if pre:
                 preambles.append('/* ' + rel + ' */\n%code {\n' + pre + '\n}')
+    if not skip:
+        for num, _, _ in rules:
+            if num not in actions:
+                errors.append('rule %d has no action block (rules.txt: "%s")'
+                              % (num, texts[num]))
     if errors:
         if len(errors) > MAX_REPORTED:
             errors = errors[:MAX_REPORTED] + [
