@@ -12,7 +12,7 @@
 namespace tarpan {
 namespace grammar_idms {
 
-using grammar_proc::V;
+using grammar::V;
 
 // A new list of the given nodes in order; null items are left out.
 V nodeList(std::initializer_list<Node *> items);

@@ -1,53 +1,22 @@
 // Builders of the procedure-division and operand actions of the main
-// grammar: untyped semantic values to node pointers, lists in source order
-// and the few nodes whose assembly needs more than one constructor call.
+// grammar: token texts, parenthesized operands and the few nodes whose
+// assembly needs more than one constructor call. The value and list helpers
+// every area uses are in grammar/GrammarActions.h.
 #ifndef TARPAN_PARSER_GRAMMARPROC_H
 #define TARPAN_PARSER_GRAMMARPROC_H
 
-#include <initializer_list>
-#include <list>
 #include <string>
 
 #include "Expression.h"
 #include "Statement.h"
 #include "TarpanLocation.h"
+#include "grammar/GrammarActions.h"
 
 namespace tarpan {
 namespace grammar_proc {
 
-// A semantic value handed to a constructor or setter: it converts to the
-// node pointer type the parameter asks for.
-struct V {
-  void *P;
-  V(void *p) : P(p) {}
-  template <class T> operator T *() const { return static_cast<T *>(P); }
-};
-
 // A copy of the token text that value (a std::string*) holds; empty for null.
 std::string str(void *value);
-
-// A new list of the given items, in order.
-template <class E> std::list<E *> *listOf(std::initializer_list<E *> items) {
-  return new std::list<E *>(items);
-}
-
-// Appends item to the list (a new list when list is null); returns the list.
-template <class E> void *append(void *list, E *item) {
-  std::list<E *> *l = static_cast<std::list<E *> *>(list);
-  if (!l)
-    l = new std::list<E *>();
-  l->push_back(item);
-  return l;
-}
-
-// Puts item in front of the list (a new list when list is null).
-template <class E> void *prepend(void *list, E *item) {
-  std::list<E *> *l = static_cast<std::list<E *> *>(list);
-  if (!l)
-    l = new std::list<E *>();
-  l->push_front(item);
-  return l;
-}
 
 // Records the parentheses around an operand on the operand itself.
 template <class T> void *parenthesize(void *value, Word *left, Word *right) {
