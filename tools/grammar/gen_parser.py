@@ -58,6 +58,11 @@ PRECEDENCE = [
 MAX_REPORTED = 20
 
 
+RULE_LINE = re.compile(r'^(\d+) (\S+):(.*)$')
+RULE_HEADER = re.compile(r'^%rule (\d+)(.*)$')
+MIDRULE_SYMBOL = re.compile(r'^\$?@\d+$')
+
+
 class GrammarError(Exception):
     """A fault of the grammar's data files; the message says where."""
 
@@ -78,7 +83,7 @@ def load_rules(grammar_dir):
     path = os.path.join(grammar_dir, 'rules.txt')
     with open(path, encoding='utf-8') as f:
         for lineno, line in enumerate(f, 1):
-            m = re.match(r'^(\d+) (\S+):(.*)$', line.rstrip('\n'))
+            m = RULE_LINE.match(line.rstrip('\n'))
             if not m:
                 raise GrammarError('%s:%d: bad rule line: %s'
                                    % (path, lineno, line.rstrip('\n')))
@@ -100,7 +105,7 @@ def parse_action_text(text, where, actions, texts, errors):
     current = None
     preamble = []
     for lineno, line in enumerate(text.split('\n'), 1):
-        m = re.match(r'^%rule (\d+)(.*)$', line)
+        m = RULE_HEADER.match(line) if line.startswith('%rule') else None
         if m:
             current = int(m.group(1))
             header = ' '.join(m.group(2).split())
@@ -163,7 +168,7 @@ def load_actions(grammar_dir, rules, skip=()):
 
 
 def is_midrule(sym):
-    return re.match(r'^\$?@\d+$', sym) is not None
+    return MIDRULE_SYMBOL.match(sym) is not None
 
 
 def token_section(grammar_dir):
