@@ -1,12 +1,7 @@
 // What the data and file description checks leave in the AST for the later
 // stages, read through the AST's own size and offset functions on parsed,
 // converted and checked sources.
-#include "AST/CompileOption.h"
-#include "Analyzer/SemanticChecker.h"
-#include "Analyzer/TopLevel.h"
-#include "ConvertAST.h"
-#include "Program.h"
-#include "TarpanFactory.h"
+#include "CheckSource.h"
 
 #include "gtest/gtest.h"
 
@@ -42,23 +37,14 @@ struct Checked {
 };
 
 Checked check(const std::string &fileName, bool reportWriter = false) {
-  std::string path = std::string(EFFECTS_DIR) + "/" + fileName;
-  qmcob::TopLevel::getTopLevelInstance(path);
-  qmcob::CompileOption::getCompileOptionInstance()->setOptionEnableRw(
-      reportWriter);
-  Checked out;
-  tarpan::TarpanFactory factory;
-  factory.setReportWriter(reportWriter);
-  if (factory.createParseTree(path) != 0 || !factory.getProgram())
-    return out;
-  tarpan::ConvertAST converter;
-  factory.getProgram()->accept(converter);
-  out.Program = converter.getProgram();
+  qmtest::Dialect d;
+  d.ReportWriter = reportWriter;
   qmcob::ErrorHandler errors;
-  qmcob::SemanticChecker checker(errors);
-  checker.semanticCheck(*out.Program);
-  for (const qmcob::ErrorEntry *e : errors.getEntries())
-    out.Diagnostics.push_back(e->formatLine());
+  Checked out;
+  out.Program = qmtest::parseAndCheckFile(std::string(EFFECTS_DIR) + "/" +
+                                              fileName,
+                                          d, errors);
+  out.Diagnostics = qmtest::diagnosticLines(errors);
   return out;
 }
 

@@ -1,17 +1,7 @@
 // Parses, converts and checks a COBOL source given as text.
-#include <sys/stat.h>
-#include <unistd.h>
 #include "ParsedProgram.h"
 
-#include "AST/CompileOption.h"
-#include "Analyzer/SemanticChecker.h"
-#include "Analyzer/TopLevel.h"
-#include "ConvertAST.h"
-#include "Program.h"
-#include "TarpanFactory.h"
-
-#include <cstdio>
-#include <fstream>
+#include "CheckSource.h"
 
 using namespace qmcob;
 
@@ -60,10 +50,7 @@ std::vector<Statement *> ParsedProgram::statements() const {
 }
 
 std::vector<std::string> ParsedProgram::lines() const {
-  std::vector<std::string> out;
-  for (const ErrorEntry *e : Errors.getEntries())
-    out.push_back(e->formatLine());
-  return out;
+  return qmtest::diagnosticLines(Errors);
 }
 
 int ParsedProgram::countOn(int number, unsigned line) const {
@@ -88,33 +75,11 @@ std::string fixedForm(const std::vector<std::string> &lines) {
 
 void parseAndCheck(ParsedProgram &out, const std::string &name,
                    const std::string &text, bool classic, bool reportWriter) {
-  // A folder per process: tests run in parallel processes and reuse names.
-  std::string dir =
-      std::string(P_tmpdir) + "/qmcob-parsed-" + std::to_string(getpid());
-  mkdir(dir.c_str(), 0700);
-  std::string path = dir + "/" + name;
-  {
-    std::ofstream f(path);
-    f << text;
-  }
-  TopLevel::getTopLevelInstance(path);
-  auto *factory = new tarpan::TarpanFactory(); // the tree outlives the test
-  factory->setClassicCobol(classic);
-  factory->setReportWriter(reportWriter);
-  CompileOption::getCompileOptionInstance()->setOptionEnableRw(reportWriter);
-  if (factory->createParseTree(path) != 0 || !factory->getProgram())
-    return;
-  auto *converter = new tarpan::ConvertAST();
-  factory->getProgram()->accept(*converter);
-  out.Prog = converter->getProgram();
-  std::remove(path.c_str());
-  rmdir(dir.c_str());
-  if (!out.Prog || out.Prog->getSourceUnitListSize() == 0) {
-    out.Prog = nullptr;
-    return;
-  }
-  SemanticChecker checker(out.Errors);
-  checker.semanticCheck(*out.Prog);
+  qmtest::Dialect d;
+  d.Classic = classic;
+  d.ReportWriter = reportWriter;
+  qmtest::TempFile file(name, text);
+  out.Prog = qmtest::parseAndCheckFile(file.path(), d, out.Errors);
 }
 
 } // namespace checkstmt

@@ -1,6 +1,6 @@
 // Parses, converts and checks a COBOL source given as text, for tests that
 // look at what the checker left on the AST. The text is written to a file
-// of its own under the temporary directory first.
+// of the test process's temporary folder first.
 #ifndef QMCOB_TESTS_CHECKERSTMT_PARSEDPROGRAM_H
 #define QMCOB_TESTS_CHECKERSTMT_PARSEDPROGRAM_H
 

@@ -10,6 +10,8 @@ W=$(mktemp -d)
 trap 'rm -rf "$W"' EXIT
 export QMCOB_HOME="$B"
 fail=0
+# The module checks use FileCheck (filecheck, LLVM_BIN).
+. "$(dirname "$0")/../common/filecheck.sh"
 while IFS='|' read -r name message; do
   case "$name" in ''|'#'*) continue ;; esac
   "$B/bin/qmcbc" -i "$D/bad/$name.cbl" -o "$W/$name.bc" --enable-rw -x \
@@ -31,19 +33,18 @@ done <"$D/bad/cases.txt"
 # module PROGRAM: compiles programs/PROGRAM.cbl and disassembles it.
 module() {
   "$B/bin/qmcbc" -i "$D/programs/$1.cbl" -o "$W/$1.bc" --enable-rw -x \
-    >"$W/err" 2>&1 && /usr/lib/llvm-14/bin/llvm-dis "$W/$1.bc" -o "$W/$1.ll"
+    >"$W/err" 2>&1 && "$LLVM_BIN/llvm-dis" "$W/$1.bc" -o "$W/$1.ll"
 }
 if ! module rcd_comma; then
   echo "FAIL rcd_comma: does not compile"; cat "$W/err"; fail=1
-elif grep -q "qmdummy_rpt_decl_func" "$W/rcd_comma.ll" ||
-     grep -q "\[1 x %rcd_" "$W/rcd_comma.ll"; then
+elif ! filecheck "$D/programs/rcd_comma.check" "$W/rcd_comma.ll"; then
   echo "FAIL rcd_comma: a declaratives function or a list of one"; fail=1
 else
   echo "ok   rcd_comma module"
 fi
 if ! module rcd_decl; then
   echo "FAIL rcd_decl: does not compile"; cat "$W/err"; fail=1
-elif [ "$(grep -c "^define internal i64 @qmdummy_rpt_decl_func(i32 %use_index)" "$W/rcd_decl.ll")" != 1 ]; then
+elif ! filecheck "$D/programs/rcd_decl.check" "$W/rcd_decl.ll"; then
   echo "FAIL rcd_decl: no internal declaratives function"; fail=1
 else
   echo "ok   rcd_decl module"

@@ -1,7 +1,7 @@
 // Conversion of trees the parser builds: the fixtures whole, and the CCVS-85
 // programs of the nucleus, file, sort and report modules without an internal
 // error.
-#include "TarpanFactory.h"
+#include "ParseSource.h"
 #include "TreeBuilder.h"
 
 #include <dirent.h>
@@ -22,13 +22,11 @@ namespace {
 // statements; null when it does not parse.
 tarpan::Program *parse(const std::string &path, bool reportWriter = false,
                        bool classic = false) {
-  auto *factory = new tarpan::TarpanFactory(); // the tree outlives the test
-  factory->setReportWriter(reportWriter);
-  factory->setClassicCobol(classic);
-  testing::internal::CaptureStderr();
-  int rc = factory->createParseTree(path);
-  testing::internal::GetCapturedStderr();
-  return rc == 0 ? factory->getProgram() : nullptr;
+  qmtest::Dialect d;
+  d.ReportWriter = reportWriter;
+  d.Classic = classic;
+  const qmtest::Parse &p = qmtest::keep(qmtest::parseSourceFile(path, d));
+  return p.Result == 0 ? p.Tree : nullptr;
 }
 
 enum class ChildResult { Converted, NotParsed, Crashed };
@@ -372,9 +370,8 @@ TEST_P(NistModule, ProgramsConvertWithoutInternalError) {
   }
   closedir(dir);
   std::sort(programs.begin(), programs.end());
-  char tmpl[] = "/tmp/convert-nist-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  std::string work = tmpl;
+  const std::string &work = qmtest::tempDir();
+  ASSERT_FALSE(work.empty());
   std::vector<std::string> crashed, unparsed;
   int converted = 0;
   for (const std::string &name : programs) {
@@ -398,7 +395,6 @@ TEST_P(NistModule, ProgramsConvertWithoutInternalError) {
     }
     std::remove(prepared.c_str());
   }
-  rmdir(work.c_str());
   EXPECT_EQ(crashed, std::vector<std::string>{});
   for (const std::string &name : unparsed)
     std::cout << "not parsed, passed over: " << name << "\n";

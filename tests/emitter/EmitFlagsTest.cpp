@@ -4,7 +4,7 @@
 #include "SourceEmitter.h"
 #include "SqlAnalyzer.h"
 #include "StructureMaker.h"
-#include "TarpanFactory.h"
+#include "ParseSource.h"
 #include "VariableResolver.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +28,7 @@ struct Flags {
 };
 
 // A scratch folder of this process.
-std::string scratch() {
-  static std::string Dir;
-  if (Dir.empty()) {
-    char Name[] = "/tmp/emitflagsXXXXXX";
-    Dir = mkdtemp(Name);
-  }
-  return Dir;
-}
+std::string scratch() { return qmtest::tempDir(); }
 
 // Source lines, numbered from 1: {line, text}; lines not given are empty.
 std::string source(const std::vector<std::pair<int, std::string>> &lines) {
@@ -52,14 +45,12 @@ std::string source(const std::vector<std::pair<int, std::string>> &lines) {
 }
 
 Program *parse(const std::string &text, bool reportWriter = false) {
-  std::string Path = scratch() + "/prog.cbl";
-  std::ofstream(Path) << text;
-  auto *Factory = new TarpanFactory(); // the tree outlives the test
-  Factory->setUppercase(true);
-  Factory->setReportWriter(reportWriter);
-  if (Factory->createParseTree(Path) != 0)
-    return nullptr;
-  return Factory->getProgram();
+  qmtest::TempFile File("prog.cbl", text);
+  qmtest::Dialect D;
+  D.Uppercase = true;
+  D.ReportWriter = reportWriter;
+  const qmtest::Parse &P = qmtest::keep(qmtest::parseSourceFile(File.path(), D));
+  return P.Result == 0 ? P.Tree : nullptr;
 }
 
 // The passes of qmcbpp's declare options.

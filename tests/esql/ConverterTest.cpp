@@ -4,7 +4,7 @@
 #include "EsqlAnalyzer.h"
 #include "EsqlConverter.h"
 #include "PassWalk.h"
-#include "TarpanFactory.h"
+#include "ParseSource.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,13 @@ const std::string DescPlaceholder = "      * <<TEST STRING INPUT>>";
 // Parses a fixture with the IDMS words, as qmesql does (and the OS/VS words
 // when asked); null on failure.
 Program *parse(const std::string &name, bool classic = false) {
-  auto *factory = new TarpanFactory(); // the tree outlives the test
-  factory->setIDMS(true);
-  factory->setClassicCobol(classic);
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int rc = factory->createParseTree(std::string(ESQL_FIXTURES) + "/" + name);
-  std::string out = testing::internal::GetCapturedStdout();
-  std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(rc, 0) << name << "\n" << out << err;
-  return rc == 0 ? factory->getProgram() : nullptr;
+  qmtest::Dialect d;
+  d.Idms = true;
+  d.Classic = classic;
+  const qmtest::Parse &p = qmtest::keep(
+      qmtest::parseSourceFile(std::string(ESQL_FIXTURES) + "/" + name, d));
+  EXPECT_EQ(p.Result, 0) << name << "\n" << p.Out << p.Err;
+  return p.Result == 0 ? p.Tree : nullptr;
 }
 
 // Collects every EXEC statement and every source unit of a tree, nested

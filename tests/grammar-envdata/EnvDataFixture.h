@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "ParseTree.h"
-#include "TarpanFactory.h"
+#include "ParseSource.h"
 
 namespace envdatatest {
 
 // One parse: its result, what it printed and its tree.
 struct Parsed {
-  std::unique_ptr<tarpan::TarpanFactory> Factory;
+  std::shared_ptr<tarpan::TarpanFactory> Factory;
   int Result = 0;
   std::string Out;
   std::string Err;
@@ -44,18 +43,16 @@ inline std::string program(const std::vector<std::string> &lines) {
 
 // With trace, the parser's trace lines are part of Err.
 inline Parsed parse(const std::vector<std::string> &lines, bool trace = false) {
+  qmtest::Dialect d;
+  d.TraceParsing = trace;
+  qmtest::Parse parse = qmtest::parseSourceText(program(lines), d);
   Parsed p;
-  p.Factory = std::make_unique<tarpan::TarpanFactory>();
-  p.Factory->setTraceParsing(trace);
-  std::string text = program(lines);
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  p.Result = p.Factory->createParseTreeWithBuffer(text);
-  p.Err = testing::internal::GetCapturedStderr();
-  p.Out = testing::internal::GetCapturedStdout();
-  p.Tree = p.Factory->getProgram();
-  if (p.Tree && p.Tree->getSourceUnitListSize() > 0)
-    p.Unit = *p.Tree->getSourceUnitListBegin();
+  p.Factory = parse.Factory;
+  p.Result = parse.Result;
+  p.Out = parse.Out;
+  p.Err = parse.Err;
+  p.Tree = parse.Tree;
+  p.Unit = parse.unit();
   return p;
 }
 

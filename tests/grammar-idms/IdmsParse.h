@@ -4,17 +4,12 @@
 #ifndef TESTS_GRAMMAR_IDMS_PARSE_H
 #define TESTS_GRAMMAR_IDMS_PARSE_H
 
-#include <unistd.h>
-
-#include <fstream>
 #include <functional>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "ParseTree.h"
-#include "TarpanFactory.h"
+#include "ParseSource.h"
 
 #include <gtest/gtest.h>
 
@@ -27,32 +22,6 @@ struct Parsed {
   std::string Errors;
   std::vector<tarpan::Statement *> Stmts;
 };
-
-// The statements of the first program's unnamed sentences and paragraphs.
-inline std::vector<tarpan::Statement *> statements(tarpan::Program *p) {
-  std::vector<tarpan::Statement *> out;
-  if (!p || p->getSourceUnitListSize() == 0)
-    return out;
-  tarpan::SourceUnit *unit = *p->getSourceUnitListBegin();
-  if (!unit || !unit->getProcDiv() || !unit->getProcDiv()->getBody())
-    return out;
-  tarpan::ProcedureDivisionBody *body = unit->getProcDiv()->getBody();
-  auto add = [&out](tarpan::SntcList *sentences) {
-    if (sentences)
-      for (tarpan::Sentence *s : *sentences)
-        if (s && s->getStmt())
-          for (tarpan::Statement *st : *s->getStmt())
-            out.push_back(st);
-  };
-  add(body->getSentenceList());
-  if (body->getParagraphList())
-    for (tarpan::Paragraph *para : *body->getParagraphList())
-      for (auto it = para->getSentBegin(); it != para->getSentEnd(); ++it)
-        if ((*it)->getStmt())
-          for (tarpan::Statement *st : *(*it)->getStmt())
-            out.push_back(st);
-  return out;
-}
 
 // Parses an IDMS-dialect program with the given procedure-division lines
 // (written from column 12, broken between words where long) and a small working-storage section.
@@ -78,26 +47,15 @@ inline Parsed parseProc(const std::vector<std::string> &proc) {
     }
     text += "           " + line + "\n";
   }
-  char path[] = "/tmp/idms-stmt-test-XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0)
-    return Parsed();
-  close(fd);
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
-  tarpan::TarpanFactory factory;
-  factory.setIDMS(true);
-  std::stringstream err;
-  std::streambuf *old = std::cerr.rdbuf(err.rdbuf());
+  qmtest::Dialect d;
+  d.Idms = true;
+  const qmtest::Parse &parse =
+      qmtest::keep(qmtest::parseSourceText(text, d, qmtest::Input::File));
   Parsed p;
-  p.Result = factory.createParseTree(path);
-  std::cerr.rdbuf(old);
-  p.ErrorCount = factory.getErrorManager().getErrorCount();
-  p.Errors = err.str();
-  p.Stmts = statements(factory.getProgram());
-  unlink(path);
+  p.Result = parse.Result;
+  p.ErrorCount = parse.ErrorCount;
+  p.Errors = parse.Err;
+  p.Stmts = qmtest::statements(parse.Tree);
   return p;
 }
 

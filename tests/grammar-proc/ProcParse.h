@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ParseTree.h"
-#include "TarpanFactory.h"
+#include "ParseSource.h"
 
 namespace procparse {
 
@@ -38,18 +37,16 @@ inline std::string program(const std::vector<std::string> &procLines) {
 }
 
 inline Parsed parse(const std::vector<std::string> &procLines) {
+  // The tests hold on to the trees.
+  const qmtest::Parse &parse =
+      qmtest::keep(qmtest::parseSourceText(program(procLines)));
   Parsed p;
-  static tarpan::TarpanFactory *keep = nullptr; // trees outlive the factory
-  keep = new tarpan::TarpanFactory();
-  std::string text = program(procLines);
-  testing::internal::CaptureStderr();
-  testing::internal::CaptureStdout();
-  p.Result = keep->createParseTreeWithBuffer(text);
-  p.Out = testing::internal::GetCapturedStdout();
-  p.Err = testing::internal::GetCapturedStderr();
-  p.Root = keep->getProgram();
-  if (p.Root && p.Root->getSourceUnitListSize() > 0)
-    p.Proc = (*p.Root->getSourceUnitListBegin())->getProcDiv();
+  p.Result = parse.Result;
+  p.Out = parse.Out;
+  p.Err = parse.Err;
+  p.Root = parse.Tree;
+  if (parse.unit())
+    p.Proc = parse.unit()->getProcDiv();
   return p;
 }
 

@@ -4,27 +4,15 @@
 #ifndef TESTS_GRAMMAR_RWIDMS_FIXTURE_H
 #define TESTS_GRAMMAR_RWIDMS_FIXTURE_H
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ParseTree.h"
-#include "TarpanFactory.h"
+#include "ParseSource.h"
 
 namespace rwtest {
 
 // Dialect switches of one parse.
-struct Dialect {
-  bool ReportWriter = false;
-  bool Classic = false;
-  bool Idms = false;
-  bool Fujitsu = false;
-};
+using Dialect = qmtest::Dialect;
 
 // One parse with its result, tree and what it wrote to standard error.
 struct Parsed {
@@ -45,29 +33,13 @@ inline std::string fixedFormat(const std::vector<std::string> &lines) {
 // Parses text as a source file, the way the compiler reads its input (the
 // classic reserved words are loaded for files only).
 inline Parsed parseText(const std::string &text, Dialect d) {
-  char path[] = "/tmp/rwidms-test-XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0)
-    return Parsed();
-  close(fd);
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
-  tarpan::TarpanFactory factory;
-  factory.setReportWriter(d.ReportWriter);
-  factory.setClassicCobol(d.Classic);
-  factory.setIDMS(d.Idms);
-  factory.setFujitsu(d.Fujitsu);
-  std::stringstream err;
-  std::streambuf *old = std::cerr.rdbuf(err.rdbuf());
+  const qmtest::Parse &parse =
+      qmtest::keep(qmtest::parseSourceText(text, d, qmtest::Input::File));
   Parsed p;
-  p.Result = factory.createParseTree(path);
-  std::cerr.rdbuf(old);
-  p.Tree = factory.getProgram();
-  p.Errors = err.str();
-  p.ErrorCount = factory.getErrorManager().getErrorCount();
-  unlink(path);
+  p.Result = parse.Result;
+  p.Tree = parse.Tree;
+  p.Errors = parse.Err;
+  p.ErrorCount = parse.ErrorCount;
   return p;
 }
 
@@ -100,28 +72,7 @@ inline tarpan::SourceUnit *firstUnit(tarpan::Program *p) {
 // The statements of the unnamed first sentences and of every paragraph of
 // the procedure body, in order.
 inline std::vector<tarpan::Statement *> statements(tarpan::Program *p) {
-  std::vector<tarpan::Statement *> out;
-  tarpan::SourceUnit *unit = firstUnit(p);
-  if (!unit || !unit->getProcDiv() || !unit->getProcDiv()->getBody())
-    return out;
-  tarpan::ProcedureDivisionBody *body = unit->getProcDiv()->getBody();
-  auto addSentences = [&out](tarpan::SntcList *sentences) {
-    if (!sentences)
-      return;
-    for (tarpan::Sentence *s : *sentences)
-      if (s && s->getStmt())
-        for (tarpan::Statement *st : *s->getStmt())
-          out.push_back(st);
-  };
-  addSentences(body->getSentenceList());
-  if (body->getParagraphList())
-    for (tarpan::Paragraph *para : *body->getParagraphList())
-      if (para->getSentSize() > 0)
-        for (auto it = para->getSentBegin(); it != para->getSentEnd(); ++it)
-          if ((*it)->getStmt())
-            for (tarpan::Statement *st : *(*it)->getStmt())
-              out.push_back(st);
-  return out;
+  return qmtest::statements(p);
 }
 
 // The report descriptions of the first program.

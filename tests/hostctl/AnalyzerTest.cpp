@@ -6,7 +6,7 @@
 #include "ParseTree.h"
 #include "SizeCalculator.h"
 #include "StructureMaker.h"
-#include "TarpanFactory.h"
+#include "ParseSource.h"
 #include "VariableResolver.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +35,10 @@ std::string fixture(const std::string &name) {
 // Parses the text from memory as the host entry does and runs the three
 // passes; null when any step fails.
 Program *parseAndAnalyse(std::string text) {
-  auto *factory = new TarpanFactory(); // the tree outlives the factory
-  testing::internal::CaptureStderr();
-  int rc = factory->createParseTreeWithBuffer(text);
-  std::string err = testing::internal::GetCapturedStderr();
-  Program *p = factory->getProgram();
-  EXPECT_EQ(rc, 0) << err;
+  const qmtest::Parse &parse = qmtest::keep(qmtest::parseSourceText(text));
+  Program *p = parse.Tree;
+  int rc = parse.Result;
+  EXPECT_EQ(rc, 0) << parse.Err;
   if (rc != 0 || !p)
     return nullptr;
   StructureMaker maker(false);

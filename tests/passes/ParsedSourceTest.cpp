@@ -2,8 +2,8 @@
 // the nucleus programs of the CCVS-85 suite through the three passes of the
 // compile chain. A fixture whose divisions the parser does not build yet is
 // skipped.
+#include "ParseSource.h"
 #include "PassRun.h"
-#include "TarpanFactory.h"
 #include "TreeBuilder.h"
 
 #include <dirent.h>
@@ -20,12 +20,10 @@ namespace {
 
 // Parses a source; null when it does not parse.
 Program *parse(const std::string &path, bool idms = false) {
-  auto *factory = new tarpan::TarpanFactory(); // the tree outlives the test
-  factory->setIDMS(idms);
-  testing::internal::CaptureStderr();
-  int rc = factory->createParseTree(path);
-  testing::internal::GetCapturedStderr();
-  return rc == 0 ? factory->getProgram() : nullptr;
+  qmtest::Dialect d;
+  d.Idms = idms;
+  const qmtest::Parse &p = qmtest::keep(qmtest::parseSourceFile(path, d));
+  return p.Result == 0 ? p.Tree : nullptr;
 }
 
 SourceUnit *firstUnit(Program *p) {
@@ -179,9 +177,8 @@ TEST(NistNucleus, ProgramsGoThroughThePassesWithoutError) {
   }
   closedir(dir);
   std::sort(programs.begin(), programs.end());
-  char tmpl[] = "/tmp/passes-nist-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  std::string work = tmpl;
+  const std::string &work = qmtest::tempDir();
+  ASSERT_FALSE(work.empty());
   int structured = 0;
   std::vector<std::string> notParsed;
   auto runPasses = [&](const std::string &name, const std::string &prepared) {
@@ -217,7 +214,6 @@ TEST(NistNucleus, ProgramsGoThroughThePassesWithoutError) {
     runPasses(std::string(name) + " (switch variant)", prepared);
   }
   EXPECT_TRUE(notParsed.empty()) << notParsed.front();
-  rmdir(work.c_str());
   if (structured == 0)
     GTEST_SKIP() << "the parser does not build data divisions yet";
 }

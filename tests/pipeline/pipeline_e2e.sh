@@ -9,6 +9,8 @@ trap 'rm -rf "$W"' EXIT
 export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
 export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 fail=0
+# The module checks use FileCheck (filecheck, LLVM_BIN).
+. "$(dirname "$0")/../common/filecheck.sh"
 
 # expect NAME STATUS STDERR-TEXT COMMAND...: the status, and a text stderr holds.
 expect() {
@@ -52,22 +54,15 @@ done
 
 # A module without -x: the program and its CANCEL function, no main.
 expect module 0 "" "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/mod.bc"
-/usr/lib/llvm-14/bin/llvm-dis "$W/mod.bc" -o "$W/mod.ll"
+"$LLVM_BIN/llvm-dis" "$W/mod.bc" -o "$W/mod.ll"
 # The file is goback.cbl: the program is also callable as "goback", so its code
 # is in the inner function and both names forward to it.
-for sym in "define i64 @GOBACK1()" "define void @CANCEL_GOBACK1()" \
-  "define i64 @GOBACK1_qmcob_inner(i32 %qmcob_entryno, ...)" \
-  "call i64 (i32, ...) @GOBACK1_qmcob_inner(i32 1)" "define i64 @goback()" \
-  "@qmcob_exit_jmpbuf = common global" "@qmcob_initialize" "@qmcob_finalize"; do
-  grep -qF "$sym" "$W/mod.ll" || { echo "FAIL module: lacks $sym"; fail=1; }
-done
-grep -q "define i64 @main" "$W/mod.ll" && { echo "FAIL module: has main"; fail=1; }
+filecheck "$F/goback.module.check" "$W/mod.ll" || { echo "FAIL module"; fail=1; }
 
 # With -x the program is "main" itself, with no CANCEL function.
 expect main 0 "" "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/main.bc" -x
-/usr/lib/llvm-14/bin/llvm-dis "$W/main.bc" -o "$W/main.ll"
-grep -qF "define i64 @main()" "$W/main.ll" || { echo "FAIL main: lacks main"; fail=1; }
-grep -qE "@CANCEL_|_qmcob_inner" "$W/main.ll" && { echo "FAIL main: has CANCEL or inner"; fail=1; }
+"$LLVM_BIN/llvm-dis" "$W/main.bc" -o "$W/main.ll"
+filecheck "$F/goback.main.check" "$W/main.ll" || { echo "FAIL main"; fail=1; }
 
 # A program with ENTRY statements cannot be an executable's main program.
 expect entry-main 255 "qmcbc - internal: Procecure that has ENTRY statement must not be excutable" \
