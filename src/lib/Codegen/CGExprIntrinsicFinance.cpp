@@ -71,8 +71,8 @@ Value *CGExpr::evaluateExprIntrinsicInteger(FunctionIdentifierExpression *expr) 
       QmcobIntrinsicIntegerBignum().callFunc(args, "");
     return dec->loadValue();
   }
-  // The digit count of the i32 result, so that it can be shown and moved.
-  setIntrinsicResult(DC_NUMERIC, EVS_INT32, 9, 0);
+  // The digit count of the i64 result, so that it can be shown and moved.
+  setIntrinsicResult(DC_NUMERIC, EVS_INT64, 18, 0);
   if (part)
     return QmcobIntrinsicIntegerPart().callFunc({op->getValue()}, "");
   return QmcobIntrinsicInteger().callFunc({op->getValue()}, "");
