@@ -70,8 +70,20 @@ TEST(SourceReader, LogicalLines) {
        "       " + area("    MOVE A TO B.") + "\n"},
       {"CommentLine", line('*', " A COMMENT"),
        "      *" + area(" A COMMENT") + "\n"},
-      {"DebugLineIsSource", line('D', "    DISPLAY X."),
-       "       " + area("    DISPLAY X.") + "\n"},
+      {"DebugLineIsComment", line('D', "    DISPLAY X."),
+       "      *" + area("    DISPLAY X.") + "\n"},
+      // WITH DEBUGGING MODE, in any case and over a line end, makes the
+      // debugging lines after it source.
+      {"DebugLineInDebuggingMode",
+       line(' ', "SOURCE-COMPUTER. X with debugging") + line(' ', "  MODE.") +
+           line('D', "    DISPLAY X."),
+       "       " + area("SOURCE-COMPUTER. X with debugging") + "\n" +
+           "       " + area("  MODE.") + "\n" + "       " +
+           area("    DISPLAY X.") + "\n"},
+      {"DebuggingWithoutModeKeepsComments",
+       line(' ', "    USE FOR DEBUGGING ON P.") + line('D', "    DISPLAY X."),
+       "       " + area("    USE FOR DEBUGGING ON P.") + "\n" + "      *" +
+           area("    DISPLAY X.") + "\n"},
       {"EjectIsComment", line(' ', "EJECT"), "       " + area("EJECT") + "\n"},
       {"ContinuedWord",
        line(' ', "    MOVE A") + line('-', "    BC TO D."),

@@ -46,8 +46,17 @@ TEST_F(Replace, Substitutions) {
     Pairs Replacing; // COPY REPLACING pairs
     std::string Input, Expected;
   } Cases[] = {
-      {"PseudoWordEnds", {{"==A==", "==B=="}}, {}, " A. AB A, XA (A) A=",
-       " B. AB A, XB (A) B="},
+      // A match is a whole word: it ends at a blank, a period, a
+      // parenthesis, `=` or a separator comma or semicolon, and never
+      // begins inside a longer word.
+      {"PseudoWordEnds", {{"==A==", "==B=="}}, {}, " A. AB A, A; XA (A) A=",
+       " B. AB B, B; XA (B) B="},
+      {"NotInsideAWord", {}, {{"==1==", "==5=="}}, " MOVE 1 TO WRK-001 X-1 T(1) ",
+       " MOVE 5 TO WRK-001 X-1 T(5) "},
+      // Separator commas and semicolons match blanks of the target, and
+      // the other way round.
+      {"SeparatorsAreBlanks", {{"==MOVE;  \"F\"  , TO==", "==MOVE \"P\" TO=="}},
+       {}, " MOVE , \"F\";  TO X ", " MOVE \"P\" TO X "},
       {"WordTarget", {}, {{"A", "C"}}, " MOVE A TO A-B ", " MOVE C TO A-B "},
       {"NotInsideLiteral", {{"==A==", "==B=="}}, {}, " 'A' \"A\" A ",
        " 'A' \"A\" B "},
@@ -145,14 +154,21 @@ TEST_F(Replace, TargetsOverSeveralLines) {
        "000100     MOVE A\n000200         OF B.\n",
        "           MOVE C." + std::string(52, ' ') + "\n\n"},
       // A pseudo-text target written over two lines matches three lines of
-      // text, a debugging line among them; the line ends of the replaced
-      // span follow the logical line.
+      // text; the line ends of the replaced span follow the logical line.
       {"PseudoTextOverThreeLines",
        {{"==FAIL. THIS IS GARBAGE. SUBTRACT 1 FROM\n       ERROR-COUNTER. ==",
          "==PASS. =="}},
-       "000100     PERFORM FAIL.\n000200D    THIS IS GARBAGE.\n"
+       "000100     PERFORM FAIL.\n000200     THIS IS GARBAGE.\n"
        "000300     SUBTRACT 1 FROM ERROR-COUNTER.\n000400     EXIT.\n",
        "           PERFORM PASS." + std::string(31, ' ') + "\n\n\n" +
+           area("    EXIT.") + "\n"},
+      // Comment lines, debugging lines outside debugging mode among them,
+      // inside a match become empty lines of the logical line.
+      {"PseudoTextOverCommentLines",
+       {{"==FAIL. SUBTRACT 1 FROM ERROR-COUNTER. ==", "==PASS. =="}},
+       "000100     PERFORM FAIL.\n000200*    A NOTE\n000300D    DISPLAY X.\n"
+       "000400     SUBTRACT 1 FROM ERROR-COUNTER.\n000500     EXIT.\n",
+       "           PERFORM PASS." + std::string(31, ' ') + "\n\n\n\n" +
            area("    EXIT.") + "\n"},
       // A one-line target whose words the text spreads over three lines.
       {"OneLineTargetOverThreeLines",

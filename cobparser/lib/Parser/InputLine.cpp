@@ -74,7 +74,7 @@ int InputLine::getLine(std::istream *in) {
   while (I < Last && Work[I] != ' ')
     ++I;
   std::string First(Work + Start, I - Start);
-  IsContinuation = IsComment = IsDirective = false;
+  IsContinuation = IsComment = IsDirective = IsDebugging = false;
   if (First == "EJECT" || First == "SKIP1" || First == "SKIP2" ||
       First == "SKIP3") {
     IsDirective = true;
@@ -95,8 +95,10 @@ int InputLine::getLine(std::istream *in) {
       IsContinuation = true;
     else if (Col_7 == '*' || Col_7 == '/')
       IsComment = true;
-    else if (Col_7 == 'D')
+    else if (Col_7 == 'D') {
       Col_7 = ' ';
+      IsDebugging = true;
+    }
   }
   ReadLine = Size;
   extractLineComment();

@@ -23,6 +23,13 @@ public:
   bool getIsContinuation() const { return IsContinuation; }
   bool getIsComment() const { return IsComment; }
   bool getIsDirective() const { return IsDirective; }
+  // A debugging line (`D` in the indicator area), read as source.
+  bool getIsDebugging() const { return IsDebugging; }
+  // Makes a debugging line a comment line.
+  void makeComment() {
+    IsComment = true;
+    Col_7 = '*';
+  }
   char *getSource() { return &Source[0]; }
   const char *getSource() const { return Source.data(); }
   const char *getLineComment() const { return LineComment.data(); }
@@ -38,6 +45,7 @@ private:
   bool IsContinuation = false;
   bool IsComment = false;
   bool IsDirective = false;
+  bool IsDebugging = false;
   int ReadLine = 0;
   std::string Source;
   std::string LineComment;

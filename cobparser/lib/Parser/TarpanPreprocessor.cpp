@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 #include <iostream>
 
 #include "QmAssert.h"
@@ -44,6 +45,8 @@ void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
   Pending.clear();
   PendingPos = 0;
   ReadFailed = false;
+  DebuggingMode = false;
+  DebuggingWordEnded = false;
 }
 
 void TarpanPreprocessor::resetParseState() {
@@ -104,12 +107,64 @@ int TarpanPreprocessor::readLine(InputLine *&line) {
   delete line;
   line = new InputLine(VariableFormat);
   int R = line->getLine(Scanner->getInputStream());
+  if (R > 0 && !DebuggingMode) {
+    if (line->getIsDebugging())
+      line->makeComment();
+    else if (!line->getIsComment())
+      noteDebuggingMode(*line);
+  }
   if (R >= 0)
     return R;
   ReadFailed = true;
   if (Factory)
     Factory->setFatalStatus(1);
   return R;
+}
+
+namespace {
+// Whether the word (upper case) is written at text[i, n), in any case,
+// and ends there.
+bool wordAt(const char *text, int i, int n, const char *word) {
+  int L = static_cast<int>(std::strlen(word));
+  if (i + L > n || strncasecmp(text + i, word, L) != 0)
+    return false;
+  return i + L == n || text[i + L] == ' ' || text[i + L] == '.';
+}
+} // namespace
+
+// Looks for WITH DEBUGGING MODE of SOURCE-COMPUTER, where debugging lines
+// become source; the words are compared in place.
+void TarpanPreprocessor::noteDebuggingMode(const InputLine &line) {
+  const char *S = line.getSource();
+  int N = line.getSourceSize();
+  int I = 0;
+  auto SkipBlanks = [&] {
+    while (I < N && S[I] == ' ')
+      ++I;
+  };
+  SkipBlanks();
+  if (DebuggingWordEnded && I < N) {
+    DebuggingWordEnded = false;
+    if (wordAt(S, I, N, "MODE")) {
+      DebuggingMode = true;
+      return;
+    }
+  }
+  for (; I < N; ++I) {
+    if ((S[I] != 'D' && S[I] != 'd') || (I > 0 && S[I - 1] != ' ') ||
+        !wordAt(S, I, N, "DEBUGGING"))
+      continue;
+    I += 9;
+    SkipBlanks();
+    if (I == N) {
+      DebuggingWordEnded = true;
+      return;
+    }
+    if (wordAt(S, I, N, "MODE")) {
+      DebuggingMode = true;
+      return;
+    }
+  }
 }
 
 InputLine *TarpanPreprocessor::copyOf(const InputLine *line) const {
@@ -288,8 +343,17 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
              candiReplace(C, N, ReplaceList) ||
              candiReplace(C, N, CopyJoiningList) || continuesPseudoText(out);
     };
-    while (PreLine->getReadLine() != 0 && !PreLine->getIsComment() &&
-           HoldsCandidate()) {
+    while (PreLine->getReadLine() != 0 && HoldsCandidate()) {
+      if (PreLine->getIsComment()) {
+        // A pseudo-text match goes on past comment lines, each of which
+        // stays in the logical line as an empty line.
+        if (!continuesPseudoText(out))
+          break;
+        out += '\n';
+        if (readLine(PreLine) < 0)
+          return -1;
+        continue;
+      }
       out += '\n';
       out.append(7, ' ');
       out.append(PreLine->getSource(), SourceSize);

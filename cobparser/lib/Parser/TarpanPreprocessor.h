@@ -152,6 +152,7 @@ private:
   explicit TarpanPreprocessor(TarpanScanner *scanner);
 
   int readLine(InputLine *&line);
+  void noteDebuggingMode(const InputLine &line);
   InputLine *copyOf(const InputLine *line) const;
   int assembleLogicalLine(std::string &out);
   int mergeContLine(std::string &dest, char *src, int &newLineCnt);
@@ -193,6 +194,10 @@ private:
   std::string Pending;
   size_t PendingPos = 0;
   bool ReadFailed = false;
+  // WITH DEBUGGING MODE was read: debugging lines are source, not comments.
+  bool DebuggingMode = false;
+  // The last line ended in DEBUGGING; MODE may begin the next one.
+  bool DebuggingWordEnded = false;
 };
 
 } // namespace tarpan

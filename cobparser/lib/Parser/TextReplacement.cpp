@@ -1,4 +1,5 @@
 // REPLACE, COPY REPLACING, JOINING and DISJOINING substitution.
+#include <cctype>
 #include <iostream>
 
 #include "TarpanPreprocessor.h"
@@ -29,8 +30,27 @@ std::string normaliseSubstitute(const std::string &s) {
   return trimBlanks(s.substr(2, s.size() - 4));
 }
 
-// Runs of blanks and line ends outside literals become one blank: a target
-// written over several lines matches its words however the text is broken.
+// A comma or semicolon followed by a blank or a line end separates words
+// the way a blank does.
+bool isSeparatorPunct(const std::string &s, size_t i) {
+  if (s[i] != ',' && s[i] != ';')
+    return false;
+  return i + 1 >= s.size() || s[i + 1] == ' ' || s[i + 1] == '\n';
+}
+
+bool isSeparatorAt(const std::string &s, size_t i) {
+  return s[i] == ' ' || s[i] == '\n' || isSeparatorPunct(s, i);
+}
+
+// A character that can continue a COBOL word: a match never starts after
+// one of these, so a target is not found inside a longer word.
+bool isWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+}
+
+// Runs of blanks, line ends and separator commas and semicolons outside
+// literals become one blank: a target written over several lines matches
+// its words however the text is broken.
 std::string normaliseTarget(const std::string &s) {
   std::string Out;
   char Open = 0;
@@ -49,7 +69,7 @@ std::string normaliseTarget(const std::string &s) {
     }
     if (isQuote(C))
       Open = C;
-    if (C == '\n')
+    if (C == '\n' || isSeparatorPunct(s, I))
       C = ' ';
     if (C == ' ' && !Out.empty() && Out.back() == ' ')
       continue;
@@ -94,19 +114,22 @@ Match matchAt(const std::string &buf, size_t i, const std::string &t,
   for (size_t J = 0; J < t.size(); ++J) {
     if (p >= buf.size())
       return Match::Cut;
-    if (buf[p] != t[J])
-      return Match::Fail;
     char C = t[J];
+    bool Separator = !TOpen && C == ' ' && isSeparatorAt(buf, p);
+    if (buf[p] != C && !Separator)
+      return Match::Fail;
     ++p;
+    if (Separator) {
+      while (p < buf.size() && isSeparatorAt(buf, p))
+        ++p;
+      continue;
+    }
     if (!punct && isQuote(C)) {
       if (!TOpen)
         TOpen = C;
       else if (C == TOpen && !(J + 1 < t.size() && t[J + 1] == C))
         TOpen = 0;
     }
-    if (!TOpen && (C == ' ' || C == '\n'))
-      while (p < buf.size() && (buf[p] == ' ' || buf[p] == '\n'))
-        ++p;
   }
   return Match::Full;
 }
@@ -117,14 +140,17 @@ bool acceptMatch(const std::string &buf, size_t i, size_t p,
   char After = Inside ? buf[p] : '\0';
   switch (type) {
   case PP_JOIN_NONE:
+    if (i > 0 && isWordChar(t.front()) && isWordChar(buf[i - 1]))
+      return false;
     if (punct)
       return true;
     if (t.size() >= 2 && t.front() == ':' && t.back() == ':')
       return true;
     if (t.front() == '(' && t.back() == ')')
       return true;
-    return Inside &&
-           (After == ' ' || After == '(' || After == '=' || After == '.');
+    return Inside && (After == ' ' || After == '\n' || After == '(' ||
+                      After == ')' || After == '=' || After == '.' ||
+                      isSeparatorPunct(buf, p));
   case PP_DISJOIN_PREFIX:
     return Inside && After == '-' && (i == 0 || buf[i - 1] == ' ');
   case PP_DISJOIN_SUFFIX:

@@ -103,6 +103,13 @@ public:
   void setTargetDigitNum(unsigned n) { TargetDigitNum = n; }
   unsigned getTargetScale() const { return TargetScale; }
   void setTargetScale(unsigned s) { TargetScale = s; }
+  // The record of an operand inside further arithmetic: a quotient there
+  // keeps places beyond the receiver's.
+  bool isNestedOperand() const { return NestedOperand; }
+  void setNestedOperand(bool b) { NestedOperand = b; }
+  // Every receiver is floating point: quotients are computed in double.
+  bool isFloatTarget() const { return FloatTarget; }
+  void setFloatTarget(bool b) { FloatTarget = b; }
   void setTargetStrlen(unsigned n) { TargetStrlen = n; }
   void setTargetStrlenValue(llvm::Value *v) { TargetStrlenValue = v; }
   unsigned getDualTy() const { return DualTy; }
@@ -394,6 +401,8 @@ private:
   bool EvalToString = false;
   unsigned TargetDigitNum = 0;
   unsigned TargetScale = 0;
+  bool NestedOperand = false;
+  bool FloatTarget = false;
   unsigned TargetStrlen = 0;
   llvm::Value *TargetStrlenValue = nullptr;
   unsigned DualTy = 0;

@@ -61,6 +61,10 @@ Value *CGExpr::evaluateExprArith(ArithmeticExpression *expr) {
   bool inDouble = expr->isDoubleReturn();
   CGExpr first(*this);
   CGExpr second(*this);
+  if (op != AET_UNARY_PLUS && op != AET_UNARY_MINUS) {
+    first.setNestedOperand(true);
+    second.setNestedOperand(true);
+  }
   Value *v1 = evaluateOperand(first, expr->getOperand1());
   if (!v1)
     return nullptr;
@@ -111,7 +115,8 @@ Value *CGExpr::evaluateExprArith(ArithmeticExprType op, CGExpr &left,
                                  Value *rightValue, bool inDouble) {
   if (!leftValue || !rightValue)
     return nullptr;
-  if (inDouble || isFloatStorage(left) || isFloatStorage(right))
+  if (inDouble || isFloatStorage(left) || isFloatStorage(right) ||
+      (FloatTarget && op == AET_DIV))
     return evaluateExprArithFloat(op, left, leftValue, right, rightValue);
   if (left.getStorageType() == EVS_BIGNUM ||
       right.getStorageType() == EVS_BIGNUM)
@@ -261,8 +266,10 @@ Value *CGExpr::makeLazyArithExprForGCS(ArithmeticExprType, CGExpr &left,
 // --- Decimal numbers and division ------------------------------------------
 
 // Scale and digit count of a quotient, by the receiver's target scale.
-static void quotientShape(CGExpr &result, const CGExpr &left,
-                          const CGExpr &right) {
+static const int MaxNestedQuotientDigits = 36;
+
+static void quotientShape(CGExpr &result, ArithmeticExprType op,
+                          const CGExpr &left, const CGExpr &right) {
   int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
   int rd = static_cast<int>(right.getDigitNum()), rs = right.getScale();
   int target = static_cast<int>(result.getTargetScale());
@@ -273,8 +280,16 @@ static void quotientShape(CGExpr &result, const CGExpr &left,
     scale = target;
   else
     scale = ls;
+  int whole = std::max(ld - ls, rd - rs);
+  // A quotient that further arithmetic uses keeps 9 places more than the
+  // larger of the receiver's and the operands' scales, within 36 digits.
+  if (op == AET_DIV && result.isNestedOperand()) {
+    int wide = std::min(std::max({target, ls, rs}) + 9,
+                        MaxNestedQuotientDigits - whole);
+    scale = std::max(scale, wide);
+  }
   result.setScale(scale);
-  result.setDigitNum(static_cast<unsigned>(scale + std::max(ld - ls, rd - rs)));
+  result.setDigitNum(static_cast<unsigned>(scale + whole));
 }
 
 // A binary operand brought to a decimal number.
@@ -341,7 +356,7 @@ Value *CGExpr::evaluateExprArithDecNumberDiv(ArithmeticExprType op,
   Category = DC_NUMERIC;
   Storage = EVS_BIGNUM;
   EvaluateType = EVT_COMPUTED;
-  quotientShape(*this, left, right);
+  quotientShape(*this, op, left, right);
   return emitDecNumberDiv(op, left, leftValue, right, rightValue);
 }
 
@@ -409,7 +424,7 @@ Value *CGExpr::evaluateExprArithBinaryDiv(ArithmeticExprType op, CGExpr &left,
   int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
   int rs = right.getScale();
   CGExpr shape(*this);
-  quotientShape(shape, left, right);
+  quotientShape(shape, op, left, right);
   int s = shape.getScale();
   // The power of ten that aligns the dividend, and whether it divides.
   int k = ls > rs ? s - (ls - rs) : rs - ls + s;

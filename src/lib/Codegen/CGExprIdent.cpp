@@ -125,15 +125,32 @@ Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
       return nullptr;
     rec = num;
   }
+  // A value with decimal places counts by its integer part.
+  if (rec.getStorageType() == EVS_BIGNUM && rec.getScale() != 0) {
+    CGExpr fp(rec);
+    value = fp.conversionExprToFP(value, rec);
+    if (!value)
+      return nullptr;
+    rec = fp;
+  }
   if (rec.getStorageType() == EVS_BIGNUM) {
     CGExpr bin(rec);
     return bin.conversionExprDecNumberToBinary(value, rec, 32);
   }
+  if (value->getType()->isFloatingPointTy())
+    return emitCast(Instruction::FPToSI, value, Type::getInt32Ty(getCtx()));
   if (!value->getType()->isIntegerTy()) {
     codegenInternalError("a count or position that is not an integer");
     return nullptr;
   }
-  return emitIntResize(value, 32, !bySignFlag || rec.isSigned());
+  bool bySign = !bySignFlag || rec.isSigned();
+  int scale = rec.getScale();
+  if (scale > 0 && scale <= 18) {
+    value = emitIntResize(value, 64, bySign);
+    value = emitBinOp(bySign ? Instruction::SDiv : Instruction::UDiv, value,
+                      constI64(exp10LL[scale]));
+  }
+  return emitIntResize(value, 32, bySign);
 }
 
 Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,

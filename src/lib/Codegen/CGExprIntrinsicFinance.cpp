@@ -71,8 +71,8 @@ Value *CGExpr::evaluateExprIntrinsicInteger(FunctionIdentifierExpression *expr) 
       QmcobIntrinsicIntegerBignum().callFunc(args, "");
     return dec->loadValue();
   }
-  // The digit count of the i32 result, so that it can be shown and moved.
-  setIntrinsicResult(DC_NUMERIC, EVS_INT32, 9, 0);
+  // The digit count of the i64 result, so that it can be shown and moved.
+  setIntrinsicResult(DC_NUMERIC, EVS_INT64, 18, 0);
   if (part)
     return QmcobIntrinsicIntegerPart().callFunc({op->getValue()}, "");
   return QmcobIntrinsicInteger().callFunc({op->getValue()}, "");
@@ -110,6 +110,22 @@ Value *CGExpr::evaluateExprIntrinsicRemMod(FunctionIdentifierExpression *expr) {
   }
   Value *result = rem ? QmcobIntrinsicRem().callFunc(args, "")
                       : QmcobIntrinsicMod().callFunc(args, "");
+  // A zero divisor is a size error, as in a division: the decimal form
+  // returns non-zero for it, the other forms test the argument.
+  Value *isZero = nullptr;
+  if (decimal)
+    isZero = rem ? static_cast<Value *>(new FCmpInst(
+                       *currentBlock(), CmpInst::FCMP_UNE, result,
+                       ConstantFP::get(result->getType(), 0.0)))
+                 : emitICmp(CmpInst::ICMP_NE, result,
+                            ConstantInt::get(result->getType(), 0));
+  else if (v2->getType()->isIntegerTy())
+    isZero = emitICmp(CmpInst::ICMP_EQ, v2, ConstantInt::get(v2->getType(), 0));
+  else if (v2->getType()->isFloatingPointTy())
+    isZero = new FCmpInst(*currentBlock(), CmpInst::FCMP_OEQ, v2,
+                          ConstantFP::get(v2->getType(), 0.0));
+  if (isZero)
+    emitDivideZeroCheck(isZero);
   return decimal ? dec->loadValue() : result;
 }
 

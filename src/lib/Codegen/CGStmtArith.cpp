@@ -107,9 +107,11 @@ void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
   e.setTargetScale(expr->getSrcScale());
   e.setTargetDigitNum(expr->getSrcDigitNum());
   bool anyRounded = false;
+  bool allFloat = stmt->getOperandListBegin() != stmt->getOperandListEnd();
   for (auto it = stmt->getOperandListBegin(); it != stmt->getOperandListEnd();
        ++it) {
     Expression *r = (*it)->first;
+    allFloat &= r->getDataCategory() == DC_INTERNAL_FLOATING_POINT;
     if (r->getExprType() != ET_DATA_IDENTIFIER &&
         r->getExprType() != ET_SPECIAL_REGISTER) {
       codegenInternalError("COMPUTE receiver is not supported");
@@ -126,6 +128,7 @@ void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
     e.setTargetScale(e.getTargetScale() + 1);
     e.setTargetDigitNum(e.getTargetDigitNum() + 1);
   }
+  e.setFloatTarget(allFloat);
   Value *v = evalLoaded(e, expr);
   if (!v)
     return;

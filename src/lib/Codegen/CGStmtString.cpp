@@ -17,11 +17,17 @@ namespace qmcob {
 void CGStmtString::emitStmtString(StringStatement *stmt) {
   QM_ASSERT(stmt, "NULL Reference");
   QM_ASSERT(stmt->getIntoIdentifier(), "into expression cannot be null!!");
+  // An item without a DELIMITED phrase is sent whole, as DELIMITED BY SIZE.
+  auto typeOf = [](StringItem *item) {
+    return item->getType() == SDT_DELIMITER && !item->getDelimitedName()
+               ? SDT_NONE
+               : item->getType();
+  };
   int values = 0;
   for (StrItemListIt it = stmt->getItemListBegin(), e = stmt->getItemListEnd();
        it != e; ++it)
     values += static_cast<int>((*it)->getStringNameListSize()) *
-              ((*it)->getType() == SDT_DELIMITER ? 3 : 2);
+              (typeOf(*it) == SDT_DELIMITER ? 3 : 2);
 
   StringArgList args(values + 3);
   QmcobOperand *into = args.addOperand(stmt->getIntoIdentifier());
@@ -36,13 +42,10 @@ void CGStmtString::emitStmtString(StringStatement *stmt) {
     for (ExprListIt s = item->getStringNameListBegin(),
                     se = item->getStringNameListEnd();
          s != se; ++s) {
-      args.addInt(item->getType());
+      args.addInt(typeOf(item));
       args.addOperand(*s);
-      if (item->getType() == SDT_DELIMITER) {
-        QM_ASSERT(item->getDelimitedName(),
-                  "delimiter expression must be exist!!");
+      if (typeOf(item) == SDT_DELIMITER)
         args.addOperand(item->getDelimitedName());
-      }
     }
   }
   if (hasCodegenError())

@@ -307,9 +307,10 @@ static void true_value(decNumber *v, qmcob_operand *op, decContext *ctx) {
 
 /* op1 - op2 * f(op1 / op2), f the integer part (REM) or floor (MOD), on
  * the operands' true values. MOD writes an integer; REM writes its value
- * times 10^29, the scale at which the generated code reads it. */
-static void decimal_remainder(decNumber *dec, qmcob_operand *op1,
-                              qmcob_operand *op2, int floor) {
+ * times 10^29, the scale at which the generated code reads it. Returns 1
+ * when op2 is zero (dec is then op1), else 0. */
+static int decimal_remainder(decNumber *dec, qmcob_operand *op1,
+                             qmcob_operand *op2, int floor) {
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumber a, b, q, i, one;
@@ -334,14 +335,13 @@ static void decimal_remainder(decNumber *dec, qmcob_operand *op1,
   }
   _qmcob_dec_from_uint64(&one, 1);
   decNumberDivideInteger(dec, dec, &one, &ctx);
+  return decNumberIsZero(&b) ? 1 : 0;
 }
 
 QMCOB_EXPORT double qmcob_intrinsic_rem(decNumber *dec, qmcob_operand *op1,
                                         qmcob_operand *op2) {
-  if (dec) {
-    decimal_remainder(dec, op1, op2, 0);
-    return 0.0;
-  }
+  if (dec)
+    return decimal_remainder(dec, op1, op2, 0) ? 1.0 : 0.0;
   double a = operand_get_double(op1), b = operand_get_double(op2);
   if (b == 0.0)
     return a;
@@ -352,10 +352,8 @@ QMCOB_EXPORT double qmcob_intrinsic_rem(decNumber *dec, qmcob_operand *op1,
 /* MOD in 64 bits, so that arguments past 2^31 keep their value. */
 QMCOB_EXPORT int64_t qmcob_intrinsic_mod(decNumber *dec, qmcob_operand *op1,
                                          qmcob_operand *op2) {
-  if (dec) {
-    decimal_remainder(dec, op1, op2, 1);
-    return 0;
-  }
+  if (dec)
+    return decimal_remainder(dec, op1, op2, 1);
   int64_t a = _qmcob_operand_get_int64(op1), b = _qmcob_operand_get_int64(op2);
   if (b == 0)
     return a;
