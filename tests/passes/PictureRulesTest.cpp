@@ -46,6 +46,11 @@ const PictureRuleCase Cases[] = {
     {"X(3", false, Invalid, Invalid},
     {"X(99999999999)", false, Invalid, Invalid},
     {"B", false, {true, 0, 1, 0, 0, false}, {true, 0, 1, 0, 0, false}},
+    // 1 is the bit symbol for the passes and a currency symbol for the AST;
+    // the pound sign is a currency symbol for both.
+    {"91", false, {true, 3, 2, 1, 0, false}, Invalid},
+    {"1(3)", false, {true, 0, 3, 0, 0, false}, {true, 5, 3, 3, 0, false}},
+    {"\xA3" "99", false, {true, 5, 3, 3, 0, false}, {true, 5, 3, 3, 0, false}},
 };
 
 Decoded decodeByPasses(const PictureRuleCase &c) {
@@ -94,6 +99,44 @@ TEST(PictureRules, PassesAndASTDecodeEachAfterTheirOwnRules) {
     SCOPED_TRACE(std::string(c.Picture) + (c.DecimalComma ? " comma" : ""));
     EXPECT_EQ(text(decodeByPasses(c)), text(c.Passes));
     EXPECT_EQ(text(decodeByAST(c)), text(c.AST));
+  }
+}
+
+// Symbol orders that both decoders accept or refuse alike, the period being
+// the decimal point.
+struct OrderCase {
+  const char *Picture;
+  bool Accepted;
+};
+
+const OrderCase Orders[] = {
+    // Accepted.
+    {"XB", true}, {"BX", true}, {"X0", true}, {"0X", true}, {"A9X", true},
+    {"Z9", true}, {"*9", true}, {"$Z", true}, {"ZZ.Z", true}, {"9V9", true},
+    {"9.9", true}, {"9,9", true}, {",9", true}, {"P9", true}, {"9P", true},
+    {"SP9", true}, {"S9", true}, {"+9", true}, {"9+", true}, {"$9", true},
+    {"L9", true}, {"9CR", true}, {"9DB", true}, {"E9", true}, {"NB", true},
+    {"BG", true},
+    // S only first, and once.
+    {"AS", false}, {"9S", false}, {"+S", false}, {"SS9", false},
+    // A run refused after a symbol met earlier.
+    {"SA", false}, {",A", false}, {"ZX", false}, {"9Z", false}, {"9*", false},
+    {"Z$", false}, {"9$", false}, {"9L", false}, {"GX", false}, {"XG", false},
+    {"0G", false}, {"N9", false}, {"9N", false}, {"S+9", false},
+    {"+CR", false}, {"BE9", false}, {"XP", false}, {"9VP", false},
+    {"P.9", false}, {"V.", false}, {".V", false}, {"9.9.", false},
+    // E, V and the period stand alone.
+    {"9EE9", false}, {"9VV9", false}, {"9..9", false},
+    // CR and DB end the string.
+    {"9CR9", false}, {"9DBX", false},
+};
+
+TEST(PictureRules, SymbolOrdersAcceptedAndRefusedAlike) {
+  for (const OrderCase &o : Orders) {
+    SCOPED_TRACE(o.Picture);
+    PictureRuleCase c{o.Picture, false, Invalid, Invalid};
+    EXPECT_EQ(decodeByPasses(c).Valid, o.Accepted);
+    EXPECT_EQ(decodeByAST(c).Valid, o.Accepted);
   }
 }
 

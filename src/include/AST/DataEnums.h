@@ -82,6 +82,30 @@ enum StorageType : std::uint32_t {
   STORAGE_REPORT = 5
 };
 
+// Usage and category tests shared by the checker and the code generator.
+inline bool isPackedUsage(UsageType u) {
+  return u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL;
+}
+
+// BINARY, COMP, COMP-4 and COMP-5.
+inline bool isBinaryUsage(UsageType u) {
+  return u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4 ||
+         u == USAGE_COMP5;
+}
+
+// The usages held as characters: DISPLAY, DISPLAY-1 and NATIONAL.
+inline bool isDisplayUsage(UsageType u) {
+  return u == USAGE_DISPLAY || u == USAGE_DISPLAY1 || u == USAGE_NATIONAL;
+}
+
+inline bool isNumericOrEdited(DataCategory c) {
+  return c == DC_NUMERIC || c == DC_NUMERIC_EDITED;
+}
+
+inline bool isAlnumOrNational(DataCategory c) {
+  return c == DC_ALPHANUMERIC || c == DC_NATIONAL;
+}
+
 } // namespace qmcob
 
 #endif

@@ -481,6 +481,17 @@ private:
   bool HaveExceptInitData = false;
 };
 
+// The entry has no name or is named FILLER, in any case.
+inline bool isFiller(const DataDescription &item) {
+  if (!item.getDataName())
+    return true;
+  std::string name = item.getDataName()->getWordData();
+  for (char &c : name)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  return name == "FILLER";
+}
+
 } // namespace qmcob
 
 #endif

@@ -49,6 +49,14 @@ enum EvalStorageType : unsigned {
   EVS_POINTER = 10
 };
 
+inline bool isIntStorage(EvalStorageType t) {
+  return t >= EVS_INT8 && t <= EVS_INT64;
+}
+
+inline bool isFloatStorage(EvalStorageType t) {
+  return t == EVS_FLOAT || t == EVS_DOUBLE;
+}
+
 // State of an evaluated value.
 enum EvalType : unsigned {
   EVT_COMPUTED = 0, // a constant, arithmetic or conversion result

@@ -34,11 +34,6 @@ DataCategory DataDescription::getDataCategory() const {
   return DC_ALPHANUMERIC;
 }
 
-static bool isBinaryUsage(UsageType u) {
-  return u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4 ||
-         u == USAGE_COMP5;
-}
-
 size_t DataDescription::getAlignBytes() const {
   if (isGroupItem())
     return 1;

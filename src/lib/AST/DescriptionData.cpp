@@ -111,11 +111,5 @@ bool DataDescription::checkHaveExceptInitData() const {
   DataCategory cat = getDataCategory();
   if (cat == DC_INDEX || cat == DC_POINTER)
     return true;
-  if (!DataName)
-    return true;
-  std::string name = DataName->getWordData();
-  for (char &c : name)
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  return name == "FILLER";
+  return isFiller(*this);
 }

@@ -12,28 +12,15 @@ using namespace qmcob;
 PictureElem::PictureElem(char symbol, int length, char next)
     : Length(length) {
   switch (symbol) {
-  case 'A': Type = PICTURE_A; break;
-  case 'B': Type = PICTURE_B; break;
-  case 'E': Type = PICTURE_E; break;
-  case 'G': Type = PICTURE_G; break;
-  case 'N': Type = PICTURE_N; break;
-  case 'P': Type = PICTURE_P; break;
-  case 'S': Type = PICTURE_S; break;
-  case 'V': Type = PICTURE_V; break;
-  case 'X': Type = PICTURE_X; break;
-  case 'Z': Type = PICTURE_Z; break;
-  case '9': Type = PICTURE_9; break;
-  case '0': Type = PICTURE_0; break;
-  case '/': Type = PICTURE_SLASH; break;
-  case ',': Type = PICTURE_COMMA; break;
-  case '.': Type = PICTURE_DOT; break;
-  case '+': Type = PICTURE_PLUS; break;
-  case '-': Type = PICTURE_MINUS; break;
-  case '$': Type = PICTURE_CS; break;
-  case '*': Type = PICTURE_ASTER; break;
+#define PICTURE_SYMBOL(Char, Kind)                                             \
+  case Char:                                                                   \
+    Type = PICTURE_##Kind;                                                     \
+    break;
+#include "PictureRules.def"
   case 'C': Type = next == 'R' ? PICTURE_CR : PICTURE_CS_OTHER; break;
   case 'D': Type = next == 'B' ? PICTURE_DB : PICTURE_CS_OTHER; break;
   default:
+    // Every other character, 1 included, is a currency symbol.
     Type = static_cast<unsigned char>(symbol) == 0xA3 ? PICTURE_CS_POUND
                                                       : PICTURE_CS_OTHER;
     break;
@@ -158,10 +145,12 @@ void ClausePicture::extendPictureToStr(const std::string &text) {
 }
 
 namespace {
-// One mark per symbol kind met while decoding.
+// One mark per symbol kind met while decoding; CR and DB share one, and so
+// do the currency symbols.
 enum Mark {
-  M_A, M_B, M_E, M_G, M_N, M_P, M_S, M_V, M_X, M_Z, M_9, M_0, M_SLASH,
-  M_COMMA, M_DOT, M_PLUS, M_MINUS, M_CRDB, M_CURRENCY, M_ASTER, M_COUNT
+#define PICTURE_MARK(Name) M_##Name,
+#include "PictureRules.def"
+  M_COUNT
 };
 
 constexpr unsigned bit(Mark m) { return 1u << m; }
@@ -173,80 +162,21 @@ struct RunRule {
 };
 } // namespace
 
-static const unsigned MarkAll = (1u << M_COUNT) - 1;
-
+// The decimal-point mark of a period run is added by the caller.
 static RunRule ruleOf(PictureType t) {
+#define PICTURE_MARKED(Name) bit(M_##Name)
   switch (t) {
-  case PICTURE_A:
-    return {bit(M_S) | bit(M_V) | bit(M_P) | bit(M_N) | bit(M_COMMA) |
-                bit(M_DOT) | bit(M_PLUS) | bit(M_MINUS) | bit(M_CRDB) |
-                bit(M_E) | bit(M_Z) | bit(M_ASTER),
-            false};
-  case PICTURE_B:
-    return {bit(M_CRDB) | bit(M_E) | bit(M_S), false};
-  case PICTURE_E:
-    return {bit(M_A) | bit(M_B) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_P) |
-                bit(M_S) | bit(M_X) | bit(M_Z) | bit(M_0) | bit(M_SLASH) |
-                bit(M_CRDB) | bit(M_CURRENCY) | bit(M_ASTER),
-            true};
-  case PICTURE_G:
-    return {MarkAll & ~(bit(M_B) | bit(M_G)), false};
-  case PICTURE_N:
-    // N after N is allowed (NNBNN is national-edited).
-    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_P) | bit(M_S) | bit(M_V) |
-                bit(M_X) | bit(M_Z) | bit(M_9) | bit(M_COMMA) | bit(M_DOT) |
-                bit(M_PLUS) | bit(M_MINUS) | bit(M_CRDB) | bit(M_CURRENCY) |
-                bit(M_ASTER),
-            false};
-  case PICTURE_P:
-    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_V) | bit(M_X) |
-                bit(M_DOT) | bit(M_CRDB),
-            false};
-  case PICTURE_S:
-    return {0, true};
-  case PICTURE_V:
-    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_V) | bit(M_X) |
-                bit(M_DOT) | bit(M_CRDB),
-            true};
-  case PICTURE_X:
-    return {bit(M_E) | bit(M_G) | bit(M_N) | bit(M_P) | bit(M_S) | bit(M_V) |
-                bit(M_Z) | bit(M_COMMA) | bit(M_DOT) | bit(M_PLUS) |
-                bit(M_MINUS) | bit(M_CRDB) | bit(M_CURRENCY) | bit(M_ASTER),
-            false};
-  case PICTURE_Z:
-  case PICTURE_ASTER:
-    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_S) | bit(M_X) |
-                bit(M_9) | bit(M_CRDB),
-            false};
-  case PICTURE_9:
-    return {bit(M_G) | bit(M_N) | bit(M_CRDB), false};
-  case PICTURE_0:
-  case PICTURE_SLASH:
-    return {bit(M_E) | bit(M_G) | bit(M_S), false};
-  case PICTURE_COMMA:
-    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_S) | bit(M_X),
-            false};
-  case PICTURE_DOT:
-    // The decimal-point mark is added by the caller.
-    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_P) | bit(M_S) |
-                bit(M_V) | bit(M_X),
-            true};
-  case PICTURE_PLUS:
-  case PICTURE_MINUS:
-    return {bit(M_A) | bit(M_G) | bit(M_N) | bit(M_S) | bit(M_X) | bit(M_CRDB),
-            false};
-  case PICTURE_CR:
-  case PICTURE_DB:
-    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_S) | bit(M_X) |
-                bit(M_PLUS) | bit(M_MINUS) | bit(M_CRDB),
-            false};
-  case PICTURE_CS:
-  case PICTURE_CS_OTHER:
-  case PICTURE_CS_POUND:
-    return {bit(M_A) | bit(M_E) | bit(M_G) | bit(M_N) | bit(M_P) | bit(M_S) |
-                bit(M_X) | bit(M_Z) | bit(M_9) | bit(M_CRDB) | bit(M_ASTER),
-            false};
+#define PICTURE_RULE(Kind, LengthOne, RefusedAfter)                            \
+  case PICTURE_##Kind:                                                         \
+    return {RefusedAfter, LengthOne};
+#define PICTURE_CURRENCY_RULE(LengthOne, RefusedAfter)                         \
+  case PICTURE_CS:                                                             \
+  case PICTURE_CS_OTHER:                                                       \
+  case PICTURE_CS_POUND:                                                       \
+    return {RefusedAfter, LengthOne};
+#include "PictureRules.def"
   }
+#undef PICTURE_MARKED
   QM_UNREACHABLE("invalid PICTURE symbol");
 }
 
@@ -254,7 +184,7 @@ static Mark markOf(PictureType t) {
   static const Mark Marks[] = {
       M_A, M_B, M_E, M_G, M_N, M_P, M_S, M_V, M_X, M_Z, M_9, M_0,
       M_SLASH, M_COMMA, M_DOT, M_PLUS, M_MINUS, M_CRDB, M_CRDB,
-      M_CURRENCY, M_ASTER, M_CURRENCY, M_CURRENCY};
+      M_CS, M_ASTER, M_CS, M_CS};
   return Marks[t];
 }
 
@@ -358,7 +288,7 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
   auto has = [marks](unsigned m) { return (marks & m) != 0; };
   const unsigned insertion = bit(M_B) | bit(M_0) | bit(M_SLASH);
   const unsigned floating = bit(M_Z) | bit(M_ASTER) | bit(M_PLUS) |
-                            bit(M_MINUS) | bit(M_CURRENCY);
+                            bit(M_MINUS) | bit(M_CS);
   if (runCount == 1) {
     switch (PictureElems.front()->getPictureType()) {
     case PICTURE_A: Category = DC_ALPHABETIC; break;

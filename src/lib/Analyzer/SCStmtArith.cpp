@@ -30,20 +30,10 @@ bool isArithNumeric(const Expression *e) {
   }
 }
 
-bool isNumericOrEdited(const Expression *e) {
-  DataCategory c = categoryOf(e);
-  return c == DC_NUMERIC || c == DC_NUMERIC_EDITED;
-}
-
 // A receiver must be a data identifier or a special register.
 bool isReceivingKind(const Expression *e) {
   return isa<DataIdentifierExpression>(e) ||
          isa<SpecialRegisterIdentifierExpression>(e);
-}
-
-bool isAlnumOrNational(const Expression *e) {
-  DataCategory c = categoryOf(e);
-  return c == DC_ALPHANUMERIC || c == DC_NATIONAL;
 }
 
 // The receivers of a ROUNDED list, without their ROUNDED words.
@@ -82,7 +72,8 @@ bool SemanticChecker::semanticCheck(AddStatement &stmt) {
     if (!semanticCheck(*src, false, false) || !semanticCheck(*dst, false, false))
       return false;
     if (!isGroupOperand(src) || !isGroupOperand(dst) ||
-        (!isAlnumOrNational(src) && !isAlnumOrNational(dst))) {
+        (!isAlnumOrNational(categoryOf(src)) &&
+         !isAlnumOrNational(categoryOf(dst)))) {
       errorHandler.PushError(ERR_3414, &stmt);
       return false;
     }
@@ -247,7 +238,8 @@ bool SemanticChecker::semanticCheck(SubtractStatement &stmt) {
       errorHandler.PushError(ERR_3423, &stmt);
       ok = false;
     }
-    if (!isAlnumOrNational(src) || !isAlnumOrNational(dst)) {
+    if (!isAlnumOrNational(categoryOf(src)) ||
+        !isAlnumOrNational(categoryOf(dst))) {
       errorHandler.PushError(ERR_3423, &stmt);
       ok = false;
     }
@@ -388,7 +380,7 @@ bool SemanticChecker::semanticCheck(DivideStatement &stmt) {
         errorHandler.PushError(ERR_3413, &stmt);
         ok = false;
       }
-      if (isResolved(r) && !isNumericOrEdited(r)) {
+      if (isResolved(r) && !isNumericOrEdited(categoryOf(r))) {
         errorHandler.PushError(ERR_3417, &stmt);
         ok = false;
       }
@@ -401,7 +393,7 @@ bool SemanticChecker::semanticCheck(DivideStatement &stmt) {
     if (rem) {
       if (!semanticCheck(*rem))
         ok = false;
-      if (isResolved(rem) && !isNumericOrEdited(rem)) {
+      if (isResolved(rem) && !isNumericOrEdited(categoryOf(rem))) {
         errorHandler.PushError(ERR_3418, &stmt);
         ok = false;
       }

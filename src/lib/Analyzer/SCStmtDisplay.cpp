@@ -26,10 +26,6 @@ std::string upperCase(std::string s) {
   return s;
 }
 
-bool isDisplayUsage(UsageType u) {
-  return u == USAGE_DISPLAY || u == USAGE_DISPLAY1 || u == USAGE_NATIONAL;
-}
-
 enum class DeviceResult { Passed, Refused, Undefined };
 
 // Resolves a mnemonic-name to its SPECIAL-NAMES environment name: stores

@@ -39,11 +39,6 @@ DataDescription *recordOfFd(FileDescription *fd, DataDescription *item) {
   return nullptr;
 }
 
-bool isAlnumOrNational(const Expression *e) {
-  DataCategory c = categoryOf(e);
-  return c == DC_ALPHANUMERIC || c == DC_NATIONAL;
-}
-
 } // namespace
 
 // Checks the exception phrases of a file statement and sets its
@@ -136,7 +131,7 @@ bool SemanticChecker::checkFromItem(IdentifierExpression *from,
   stop = false;
   bool ok = semanticCheck(*from);
   if (isa<FunctionIdentifierExpression>(from)) {
-    if (!isAlnumOrNational(from)) {
+    if (!isAlnumOrNational(categoryOf(from))) {
       errorHandler.PushError(ERR_3560, from);
       ok = false;
     }

@@ -15,10 +15,6 @@ using stmtcheck::dataItem;
 
 namespace {
 
-bool isDisplayUsage(UsageType u) {
-  return u == USAGE_DISPLAY || u == USAGE_DISPLAY1 || u == USAGE_NATIONAL;
-}
-
 // The size in bytes of a nonnumeric literal's value.
 long literalSize(const NonNumericLiteralExpression *lit) {
   long n = lit->getLength();

@@ -14,7 +14,6 @@ using namespace qmcob;
 using llvm::dyn_cast;
 using llvm::isa;
 using stmtcheck::dataItem;
-using stmtcheck::isPackedUsage;
 
 static_assert(SR_CURRENT_DATE == 35 && SR_TIME_OF_DAY == 36,
               "the OS/VS date registers have fixed kinds");

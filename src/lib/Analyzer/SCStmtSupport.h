@@ -33,10 +33,6 @@ inline DataDescription *dataItem(const Expression *e) {
   return id ? id->getDataDescription() : nullptr;
 }
 
-inline bool isPackedUsage(UsageType u) {
-  return u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL;
-}
-
 // The entries of a list member as a vector; `begin` is not used when the
 // list is empty (an absent list has size 0).
 template <typename It>

@@ -18,11 +18,6 @@ inline UsageType usageOf(const DataDescription &item) {
   return u == USAGE_NONE ? USAGE_DISPLAY : u;
 }
 
-inline bool isBinaryUsage(UsageType u) {
-  return u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4 ||
-         u == USAGE_COMP5;
-}
-
 inline int digitsOf(const DataDescription &item) {
   return item.getPicture() ? item.getPicture()->getDigitNum() : 0;
 }

@@ -22,15 +22,6 @@ using namespace llvm;
 
 namespace qmcob {
 
-static bool isFloatStorage(const CGExpr &e) {
-  return e.getStorageType() == EVS_FLOAT || e.getStorageType() == EVS_DOUBLE;
-}
-
-static bool isIntStorage(const CGExpr &e) {
-  EvalStorageType t = e.getStorageType();
-  return t >= EVS_INT8 && t <= EVS_INT64;
-}
-
 static CompileOption *options() {
   return CompileOption::getCompileOptionInstance();
 }
@@ -69,7 +60,7 @@ Value *CGExpr::evaluateExprArith(ArithmeticExpression *expr) {
   if (!v1)
     return nullptr;
   if (op == AET_UNARY_PLUS || op == AET_UNARY_MINUS) {
-    if (inDouble && !isFloatStorage(first)) {
+    if (inDouble && !isFloatStorage(first.getStorageType())) {
       CGExpr fp(first);
       v1 = fp.conversionExprToFP(v1, first);
       if (!v1)
@@ -77,7 +68,7 @@ Value *CGExpr::evaluateExprArith(ArithmeticExpression *expr) {
       first = fp;
     }
     if (op == AET_UNARY_MINUS) {
-      if (isFloatStorage(first)) {
+      if (isFloatStorage(first.getStorageType())) {
         v1 = emitBinOp(Instruction::FMul, v1,
                        ConstantFP::get(v1->getType(), -1.0));
       } else if (first.getStorageType() == EVS_BIGNUM) {
@@ -115,7 +106,8 @@ Value *CGExpr::evaluateExprArith(ArithmeticExprType op, CGExpr &left,
                                  Value *rightValue, bool inDouble) {
   if (!leftValue || !rightValue)
     return nullptr;
-  if (inDouble || isFloatStorage(left) || isFloatStorage(right) ||
+  if (inDouble || isFloatStorage(left.getStorageType()) ||
+      isFloatStorage(right.getStorageType()) ||
       (FloatTarget && op == AET_DIV))
     return evaluateExprArithFloat(op, left, leftValue, right, rightValue);
   if (left.getStorageType() == EVS_BIGNUM ||
@@ -151,7 +143,8 @@ static Value *widenToI64(CGExpr &rec, Value *v) {
 Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
                                        Value *leftValue, CGExpr &right,
                                        Value *rightValue) {
-  if (!isIntStorage(left) || !isIntStorage(right)) {
+  if (!isIntStorage(left.getStorageType()) ||
+      !isIntStorage(right.getStorageType())) {
     codegenInternalError("binary arithmetic on an operand that is not an "
                          "integer");
     return nullptr;

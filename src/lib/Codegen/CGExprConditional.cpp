@@ -126,15 +126,6 @@ Value *emitFloatCompare(RelationalConditionType op, Value *l, Value *r) {
   return new FCmpInst(*currentBlock(), p->Float, l, r, p->FloatName);
 }
 
-bool isIntStorage(EvalStorageType t) { return t >= EVS_INT8 && t <= EVS_INT64; }
-bool isFloatStorage(EvalStorageType t) {
-  return t == EVS_FLOAT || t == EVS_DOUBLE;
-}
-
-bool isPackedUsage(UsageType u) {
-  return u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL;
-}
-
 // The packed or zoned data item of a data identifier, or null.
 DataDescription *packedOrZonedItem(Expression *e) {
   DataDescription *d = itemOf(e);

@@ -30,11 +30,6 @@ ClausePicture *pictureOf(Expression *e) {
   return d ? d->getPicture() : nullptr;
 }
 
-bool isNumericOrEdited(Expression *e) {
-  DataCategory c = e->getDataCategory();
-  return c == DC_NUMERIC || c == DC_NUMERIC_EDITED;
-}
-
 // Evaluates `e` into `rec`, loading an address.
 Value *evalLoaded(CGExpr &rec, Expression *e) {
   Value *v = rec.evaluateExpr(e);
@@ -97,7 +92,7 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
 
 // ROUNDED written for the receiver and the receiver numeric or edited.
 static bool roundsNumeric(RoundExpr *r) {
-  return r->second && isNumericOrEdited(r->first);
+  return r->second && isNumericOrEdited(r->first->getDataCategory());
 }
 
 void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
@@ -135,7 +130,7 @@ void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
   for (auto it = stmt->getOperandListBegin(); it != stmt->getOperandListEnd();
        ++it) {
     Expression *r = (*it)->first;
-    bool round = isNumericOrEdited(r) &&
+    bool round = isNumericOrEdited(r->getDataCategory()) &&
                  ((*it)->second ||
                   e.getDataCategory() == DC_INTERNAL_FLOATING_POINT);
     storeResult(*this, se, e, v, r, round);
@@ -244,7 +239,7 @@ static void emitCorresponding(CGStmtArith &gen, Statement *stmt,
     CGExpr d;
     Value *res = op == AET_ADD ? d.evaluateExprArithWithValue(op, srec, sv, r)
                                : d.evaluateExprArithWithValue(op, r, srec, sv);
-    bool round = receiving->second && isNumericOrEdited(r);
+    bool round = receiving->second && isNumericOrEdited(r->getDataCategory());
     storeResult(gen, se, d, res, r, round);
   }
   gen.emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());

@@ -68,10 +68,6 @@ DataDescription *itemOf(Expression *operand) {
   return ident ? ident->getDataDescription() : nullptr;
 }
 
-bool isPackedUsage(UsageType u) {
-  return u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL;
-}
-
 bool hasDualValue(DataDescription *item) {
   return CompileOption::getCompileOptionInstance()->isOptionDual() &&
          item->getItemDualValue();

@@ -20,9 +20,6 @@
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
 
-#include <algorithm>
-#include <cctype>
-
 using namespace llvm;
 
 namespace qmcob {
@@ -103,16 +100,6 @@ void keepBytes(DataDescription *p, SubscriptModifier *sub, GlobalVariable *image
 
 bool isExcluded(DataDescription *d) {
   return !d->isGroupItem() && d->checkHaveExceptInitData();
-}
-
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-
-bool isFiller(DataDescription *d) {
-  return !d->getDataName() || upper(d->getDataName()->getWordData()) == "FILLER";
 }
 
 // The number of ancestors of `d` that have OCCURS.
@@ -376,7 +363,7 @@ void CGStmtInitialize::replacingLeaf(DataDescription *item,
                                      InitializeStatement *stmt,
                                      SubscriptModifier *subs,
                                      SubscriptModifier *loop) {
-  if (isFiller(item))
+  if (isFiller(*item))
     return;
   DataCategory cat = item->getDataCategory();
   for (InitReplListIt r = stmt->getReplacingListBegin(),

@@ -14,8 +14,6 @@
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Module.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <vector>
 
@@ -40,13 +38,6 @@ std::map<std::pair<DataDescription *, bool>, BuiltImage> &builtImages() {
 std::vector<DataDescription *> *&currentMarks() {
   static std::vector<DataDescription *> *Marks = nullptr;
   return Marks;
-}
-
-bool isFiller(const DataDescription &item) {
-  std::string n = dataNameOf(item);
-  std::transform(n.begin(), n.end(), n.begin(),
-                 [](unsigned char c) { return std::toupper(c); });
-  return n == "FILLER";
 }
 
 bool hasMember(const DataDescription *child) {

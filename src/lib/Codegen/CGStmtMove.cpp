@@ -122,15 +122,6 @@ bool isJustifiedRight(DataDescription *item) {
   return j && j->getIsRight();
 }
 
-bool isPackedUsage(UsageType u) {
-  return u == USAGE_COMP3 || u == USAGE_PACKED_DECIMAL;
-}
-
-bool isBinaryUsage(UsageType u) {
-  return u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4 ||
-         u == USAGE_COMP5;
-}
-
 bool hasDualValue(DataDescription *item) {
   return options()->isOptionDual() && item->getItemDualValue();
 }

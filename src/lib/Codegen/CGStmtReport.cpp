@@ -41,11 +41,6 @@ QmcobOperand *operandTemp(const char *what) {
   return op;
 }
 
-bool isNumericOrEdited(const DataDescription *item) {
-  DataCategory c = item->getDataCategory();
-  return c == DC_NUMERIC || c == DC_NUMERIC_EDITED;
-}
-
 // A descriptor of an operand: by its address when it is an item of the
 // report section (`byAddress`) or reached through the declaratives
 // (`access` non-zero), else by its value.
@@ -87,7 +82,7 @@ Value *describeStorage(DataDescription *item, bool asText) {
     return op->getValue();
   rec.evaluateExprWithDataDescription(addr, item);
   op->setOperand(rec, addr, true);
-  if (isNumericOrEdited(item))
+  if (isNumericOrEdited(item->getDataCategory()))
     op->setStrlen(static_cast<int>(item->getAllocSize()));
   return op->getValue();
 }

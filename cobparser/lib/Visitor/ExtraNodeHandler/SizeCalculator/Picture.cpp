@@ -6,7 +6,6 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
-#include <sstream>
 
 namespace tarpan {
 
@@ -16,27 +15,13 @@ static const char *const IncompletePicture =
 PictureElem::PictureElem(char picChar, int size, char secondChar)
     : Length(size) {
   switch (picChar) {
-  case 'A': Type = PICTURE_A; break;
-  case 'B': Type = PICTURE_B; break;
-  case 'E': Type = PICTURE_E; break;
-  case 'G': Type = PICTURE_G; break;
-  case 'N': Type = PICTURE_N; break;
-  case 'P': Type = PICTURE_P; break;
-  case 'S': Type = PICTURE_S; break;
-  case 'V': Type = PICTURE_V; break;
-  case 'X': Type = PICTURE_X; break;
-  case 'Z': Type = PICTURE_Z; break;
-  case '9': Type = PICTURE_9; break;
-  case '0': Type = PICTURE_0; break;
-  case '/': Type = PICTURE_SLASH; break;
-  case ',': Type = PICTURE_COMMA; break;
-  case '.': Type = PICTURE_DOT; break;
-  case '+': Type = PICTURE_PLUS; break;
-  case '-': Type = PICTURE_MINUS; break;
+#define PICTURE_SYMBOL(Char, Kind)                                             \
+  case Char:                                                                   \
+    Type = PICTURE_##Kind;                                                     \
+    break;
+#include "PictureRules.def"
   case 'C': Type = secondChar == 'R' ? PICTURE_CR : PICTURE_INVALID; break;
   case 'D': Type = secondChar == 'B' ? PICTURE_DB : PICTURE_INVALID; break;
-  case '$': Type = PICTURE_CS; break;
-  case '*': Type = PICTURE_ASTER; break;
   case '1': Type = PICTURE_BIT; break;
   default: Type = PICTURE_CS_DIFF; break;
   }
@@ -45,12 +30,19 @@ PictureElem::PictureElem(char picChar, int size, char secondChar)
 namespace {
 
 // One presence mark per symbol; CR and DB share one, and so do the currency
-// symbols.
+// symbols. The bit symbol 1 has a mark of its own that no rule refuses.
 enum Mark {
-  M_A, M_B, M_E, M_G, M_N, M_P, M_S, M_V, M_X, M_Z, M_9, M_0, M_SLASH,
-  M_COMMA, M_DOT, M_PLUS, M_MINUS, M_CRDB, M_CS, M_ASTER, M_BIT, M_COUNT
+#define PICTURE_MARK(Name) M_##Name,
+#include "PictureRules.def"
+  M_BIT,
+  M_COUNT
 };
 typedef uint32_t MarkSet;
+
+// The kinds A to MINUS have the numbers of their marks.
+static_assert(M_A == static_cast<int>(PICTURE_A) &&
+                  M_MINUS == static_cast<int>(PICTURE_MINUS),
+              "PICTURE marks out of step with the symbol kinds");
 
 Mark markOf(PictureType t) {
   switch (t) {
@@ -64,70 +56,31 @@ Mark markOf(PictureType t) {
   }
 }
 
-// Reads a blank-separated list of symbols ("CR" and "CS" name the shared
-// marks) into a set of marks.
-MarkSet marks(const char *symbols) {
-  static const struct { const char *Name; Mark M; } Names[] = {
-      {"A", M_A}, {"B", M_B}, {"E", M_E}, {"G", M_G}, {"N", M_N},
-      {"P", M_P}, {"S", M_S}, {"V", M_V}, {"X", M_X}, {"Z", M_Z},
-      {"9", M_9}, {"0", M_0}, {"/", M_SLASH}, {",", M_COMMA},
-      {".", M_DOT}, {"+", M_PLUS}, {"-", M_MINUS}, {"CR", M_CRDB},
-      {"CS", M_CS}, {"*", M_ASTER}, {"1", M_BIT}};
-  MarkSet set = 0;
-  std::istringstream in(symbols);
-  std::string tok;
-  while (in >> tok) {
-    bool known = false;
-    for (const auto &n : Names)
-      if (tok == n.Name) {
-        set |= 1u << n.M;
-        known = true;
-      }
-    QM_ASSERT(known, "Unknown PICTURE symbol in rule table");
-  }
-  return set;
-}
-
-// The symbols that may not have appeared before a run of each kind.
+// Per run kind: the marks after which it is refused and its own length rule.
 struct RunRule {
-  PictureType Type;
-  const char *Forbidden;
-};
-const RunRule RunRules[] = {
-    {PICTURE_A, "S V P N , . + - CR E Z *"},
-    {PICTURE_BIT, "S V P N , . + - CR E Z *"},
-    {PICTURE_B, "CR E S"},
-    {PICTURE_E, "CR B 0 / CS E Z * A X S P G N"},
-    {PICTURE_G, "0 / CR , . + - CS E Z * 9 A X S V P N"},
-    {PICTURE_N, "CR , . + - CS E Z * 9 A X S V P G"},
-    {PICTURE_P, ". CR E A X V G N"},
-    {PICTURE_S, ""},
-    {PICTURE_V, ". CR E A X V G N"},
-    {PICTURE_X, ", . + - CR CS E Z * S V P G N"},
-    {PICTURE_Z, "CR E 9 A X S G N"},
-    {PICTURE_ASTER, "CR E 9 A X S G N"},
-    {PICTURE_9, "CR G N"},
-    {PICTURE_0, "E S G"},
-    {PICTURE_SLASH, "E S G"},
-    {PICTURE_COMMA, "E S A X G N"},
-    {PICTURE_DOT, ". E A X S V P G N"},
-    {PICTURE_PLUS, "CR A X S G N"},
-    {PICTURE_MINUS, "CR A X S G N"},
-    {PICTURE_CR, "+ - CR E A X S G N"},
-    {PICTURE_DB, "+ - CR E A X S G N"},
-    {PICTURE_CS, "CR E Z * 9 A X S P G N"},
-    {PICTURE_CS_DIFF, "CR E Z * 9 A X S P G N"},
+  MarkSet RefusedAfter;
+  bool LengthOne;
 };
 
-MarkSet forbiddenBefore(PictureType t) {
-  static MarkSet Table[PICTURE_INVALID + 1];
-  static bool Built = false;
-  if (!Built) {
-    for (const RunRule &r : RunRules)
-      Table[r.Type] = marks(r.Forbidden);
-    Built = true;
+RunRule ruleOf(PictureType t) {
+#define PICTURE_MARKED(Name) (1u << M_##Name)
+  switch (t) {
+#define PICTURE_RULE(Kind, LengthOne, RefusedAfter)                            \
+  case PICTURE_##Kind:                                                         \
+    return {RefusedAfter, LengthOne};
+#define PICTURE_BIT_RULE(LengthOne, RefusedAfter)                              \
+  case PICTURE_BIT:                                                            \
+    return {RefusedAfter, LengthOne};
+#define PICTURE_CURRENCY_RULE(LengthOne, RefusedAfter)                         \
+  case PICTURE_CS:                                                             \
+  case PICTURE_CS_DIFF:                                                        \
+    return {RefusedAfter, LengthOne};
+#include "PictureRules.def"
+  case PICTURE_INVALID:
+    break;
   }
-  return Table[t];
+#undef PICTURE_MARKED
+  return {0, false};
 }
 
 bool has(MarkSet set, Mark m) { return set & (1u << m); }
@@ -314,7 +267,13 @@ bool SizeCalculator::decodePictureElem(size_t size, PictureElemListIt it,
   for (; it != end; ++it, ++pos) {
     PictureType t = (*it)->getPictureType();
     int64_t n = (*it)->getPictureLength();
-    if (t == PICTURE_INVALID || (seen & forbiddenBefore(t))) {
+    RunRule rule = ruleOf(t);
+    // The period is the decimal point here: a decimal-comma string has been
+    // swapped before decoding.
+    if (t == PICTURE_DOT)
+      rule.RefusedAfter |= 1u << M_DOT;
+    if (t == PICTURE_INVALID || (seen & rule.RefusedAfter) ||
+        (rule.LengthOne && n != 1)) {
       item->setDataCategory(DC_NONE);
       return false;
     }
@@ -322,20 +281,14 @@ bool SizeCalculator::decodePictureElem(size_t size, PictureElemListIt it,
     bool ok = true;
     switch (t) {
     case PICTURE_E:
-      ok = n == 1;
       break;
     case PICTURE_S:
-      ok = pos == 0 && n == 1;
+      ok = pos == 0;
       if (ok) {
         leadingS = true;
         item->setPictureSign(true);
         length += n;
       }
-      break;
-    case PICTURE_V:
-    case PICTURE_DOT:
-      ok = n == 1;
-      length += n;
       break;
     case PICTURE_P: {
       bool leading = pos == 0 || (pos == 1 && leadingS);

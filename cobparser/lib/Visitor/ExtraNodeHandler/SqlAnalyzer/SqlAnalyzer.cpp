@@ -107,7 +107,8 @@ static bool literalBegins(NonNumericLiteralExpression *lit,
   return text.size() > prefix.size() && text.compare(1, prefix.size(), prefix) == 0;
 }
 
-static bool isBinaryUsage(DataDescription *target) {
+// The item's USAGE is written BINARY, COMP or COMP-4 (COMP-5 is not taken).
+static bool isBinaryUsageWithoutComp5(DataDescription *target) {
   if (!target || !target->getUsage() || !target->getUsage()->getUsageDescWord())
     return false;
   std::string word = toUpperText(target->getUsage()->getUsageDescWord()->getWordData());
@@ -133,7 +134,7 @@ void SqlAnalyzer::visit(CallStatement *n) {
     if (!arg || arg->getExprType() != EXPR_IDENT_DATA)
       continue;
     auto *ref = static_cast<DataIdentifierExpression *>(arg);
-    if (!isBinaryUsage(ref->getTarget()))
+    if (!isBinaryUsageWithoutComp5(ref->getTarget()))
       continue;
     addUsing(new Using(n, USING_REFERENCE,
                        new UsingItemList{new UsingItem(n, ref, nullptr)},
