@@ -269,12 +269,13 @@ void CGStmtFileIO::exitProgramAccordingToStatus(QmcobFcd *fcd,
   setCurrent(els);
 }
 
-void CGStmtFileIO::updateFileStatus(FileDescription *file) {
+void CGStmtFileIO::updateFileStatus(FileDescription *file, bool stopOnError) {
   QmcobFcd *fcd = file->getQmcobFcd();
   ParaFileControl *fc = controlOf(file);
   ClauseStatus *status = fc ? fc->getStatus() : nullptr;
   if (!status || !status->getStatus_1()) {
-    exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData());
+    if (stopOnError)
+      exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData());
     return;
   }
   // The two status characters move as an alphanumeric value of length 2.
@@ -291,7 +292,8 @@ void CGStmtFileIO::updateFileStatus(FileDescription *file) {
 }
 
 void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
-                               unsigned char code, Value *runtimeCode) {
+                               unsigned char code, Value *runtimeCode,
+                               bool stopOnError) {
   const unsigned char op[3] = {QMCOB_OP_PREFIX, code, 0};
   Value *block = emitFcdValue(fcd);
   Value *opcode = emitOpcodeValue(op);
@@ -303,7 +305,7 @@ void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
         MaybeAlign(1));
   }
   callVEXTFH(block, opcode);
-  updateFileStatus(file);
+  updateFileStatus(file, stopOnError);
 }
 
 // ---- OPEN and CLOSE --------------------------------------------------------
@@ -316,11 +318,11 @@ void CGStmtFileIO::emitStmtOpen(OpenStatement *stmt) {
                         fe = (*it)->getFileListEnd();
          f != fe; ++f)
       handlingOpenStmt((*f)->getFileDescription(), (*it)->getType(),
-                       (*f)->getOption());
+                       (*f)->getOption(), stmt->getIsDeclaratives());
 }
 
 void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
-                                    OpenFileOption option) {
+                                    OpenFileOption option, bool declaratives) {
   QmcobFcd *fcd = fcdOf(file);
   if (!fcd)
     return;
@@ -369,18 +371,22 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
   Value *block = emitFcdValue(fcd);
   callVEXTFH(block, emitOpcodeValue(op));
   emitFcdHandler(fcd, true, static_cast<int>(mode));
-  updateFileStatus(file);
+  updateFileStatus(file, !declaratives);
+  if (declaratives)
+    dispatch(true, 0, fcd, ExcpListIt(), 0, EXT_NONE, nullptr, file,
+             static_cast<int>(mode));
 }
 
 void CGStmtFileIO::emitStmtClose(CloseStatement *stmt) {
   for (CloseFileListIt it = stmt->getCloseFileListBegin(),
                        end = stmt->getCloseFileListEnd();
        it != end; ++it)
-    handlingCloseStmt((*it)->getFileDescription(), (*it)->getOption());
+    handlingCloseStmt((*it)->getFileDescription(), (*it)->getOption(),
+                      stmt->getIsDeclaratives());
 }
 
 void CGStmtFileIO::handlingCloseStmt(FileDescription *file,
-                                     CloseOption option) {
+                                     CloseOption option, bool declaratives) {
   QmcobFcd *fcd = fcdOf(file);
   if (!fcd)
     return;
@@ -399,7 +405,9 @@ void CGStmtFileIO::handlingCloseStmt(FileDescription *file,
   Value *block = emitFcdValue(fcd);
   callVEXTFH(block, emitOpcodeValue(op));
   emitFcdHandler(fcd, false, 0);
-  updateFileStatus(file);
+  updateFileStatus(file, !declaratives);
+  if (declaratives)
+    dispatch(true, 0, fcd, ExcpListIt(), 0, EXT_NONE, nullptr, file);
 }
 
 // ---- fields moved between the program and the control block ----------------
@@ -535,15 +543,57 @@ void CGStmtFileIO::emitAtEndOfPageException(CFGBlock *block, QmcobFcd *,
     b.CreateBr(onFalse);
 }
 
+// The conditions a statement's own phrases take: 1 for INVALID KEY, 2 for
+// AT END. Its NOT phrases and END-OF-PAGE take no failing status.
+static int phrasesTaken(ExcpListIt begin, size_t count) {
+  int taken = 0;
+  for (size_t i = 0; i < count; ++i, ++begin) {
+    ExceptionHandler *h = *begin;
+    if (!h || h->isNotOn())
+      continue;
+    if (h->getType() == EXT_INVALID_KEY)
+      taken |= 1;
+    else if (h->getType() == EXT_AT_END)
+      taken |= 2;
+  }
+  return taken;
+}
+
+static bool hasStatusItem(FileDescription *file) {
+  ParaFileControl *fc = controlOf(file);
+  ClauseStatus *status = fc ? fc->getStatus() : nullptr;
+  return status && status->getStatus_1();
+}
+
 bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
                             ExcpListIt begin, size_t count,
-                            ExceptionType fallback, Value *flag) {
+                            ExceptionType fallback, Value *flag,
+                            FileDescription *file, int openMode) {
   CFGBlock *block = getTop()->getCurrentCFGBlock();
   if (declaratives) {
+    (void)kind;
     // The end of a page is no error of the WRITE: a USE declarative is not
     // entered for it (a successful WRITE past the footing would run it).
-    emitDeclException(block, fcd, kind, nullptr);
-    return true;
+    // A failing status that a phrase of the statement takes goes to the
+    // phrase; any other enters the USE procedure, which returns to the end
+    // of the statement.
+    CFGBlock *back = count ? block->getEndBlock() : nullptr;
+    BasicBlock *none = blockAfter("qmdummy_no_declarative");
+    BasicBlock *after = emitDeclException(
+        block, fcd, phrasesTaken(begin, count), nullptr,
+        back ? back->getLLVMBlock() : nullptr, none, openMode);
+    if (!after)
+      return false;
+    setCurrent(none);
+    // Without FILE STATUS, a failure that no USE procedure took ends the
+    // run.
+    if (file && !hasStatusItem(file))
+      exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData());
+    if (!count) {
+      builder().CreateBr(after);
+      setCurrent(after);
+      return true;
+    }
   }
   if (!count)
     return true;
@@ -559,55 +609,59 @@ bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
   return true;
 }
 
-// Whether a USE declarative applies: the at-end or invalid-key class of the
-// statement's kind, or an error status (class 3, 4 or 9), which a USE AFTER
-// ERROR procedure exists to handle.
+// Whether a USE declarative applies: a failing status (any class but 0)
+// that the statement's own phrases do not take (`kind`, as phrasesTaken
+// gives it).
 Value *CGStmtFileIO::emitDeclCheckException(QmcobFcd *fcd, int kind,
                                             Value *flag) {
-  if (kind < 1 || kind > 4)
-    return nullptr;
+  (void)flag;
   Value *s1 = fcd->getStatus1();
   IRBuilder<> b = builder();
-  Value *atEnd = b.CreateICmpEQ(s1, b.getInt8('1'));
-  Value *invalid = b.CreateICmpEQ(s1, b.getInt8('2'));
-  Value *cond = kind == 2 ? atEnd : invalid;
-  if (kind == 3)
-    cond = b.CreateOr(invalid, atEnd);
-  if (kind == 4 && flag)
-    cond = b.CreateOr(invalid, flag);
-  IRBuilder<> c = builder();
-  Value *error = c.CreateOr(c.CreateOr(c.CreateICmpEQ(s1, c.getInt8('3')),
-                                       c.CreateICmpEQ(s1, c.getInt8('4'))),
-                            c.CreateICmpEQ(s1, c.getInt8('9')));
-  return c.CreateOr(cond, error);
+  Value *cond = b.CreateICmpNE(s1, b.getInt8('0'));
+  if (kind & 1)
+    cond = b.CreateAnd(cond, b.CreateICmpNE(s1, b.getInt8('2')));
+  if (kind & 2)
+    cond = b.CreateAnd(cond, b.CreateICmpNE(s1, b.getInt8('1')));
+  return cond;
 }
 
-void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
-                                     Value *flag) {
+// Enters the USE declarative of the file when one applies; it returns to
+// `back` (by default the statement's after block). Without a declarative,
+// control goes on in `otherwise` (by default the after block). With
+// `openMode`, the declarative is looked up for the file and the mode its
+// OPEN asked for. Gives the block the declarative returns to; null after an
+// internal error.
+BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
+                                            int kind, Value *flag,
+                                            BasicBlock *back,
+                                            BasicBlock *otherwise,
+                                            int openMode) {
   CFGBlock *afterCfg = block ? block->getAfterBlock() : nullptr;
   if (!afterCfg)
     afterCfg = block ? block->getSuccessorBlock() : nullptr;
   SourceUnit *unit = getTop()->getCurrentSourceUnit();
   ProcedureDivision *proc = unit ? unit->getProcDivision() : nullptr;
-  if (!afterCfg || !proc || !proc->getDeclSize()) {
+  if ((!afterCfg && !back) || !proc || !proc->getDeclSize()) {
     codegenInternalError("a statement marked for USE declaratives has no "
                          "declaratives or after block");
-    return;
+    return nullptr;
   }
-  BasicBlock *after = afterCfg->getLLVMBlock();
+  BasicBlock *after = back ? back : afterCfg->getLLVMBlock();
+  if (!otherwise)
+    otherwise = after;
   Function *fn = currentBlock()->getParent();
   std::vector<Section *> sections;
   for (DclrListIt it = proc->getDeclBegin(), end = proc->getDeclEnd();
        it != end; ++it)
     if ((*it)->getSection())
       sections.push_back((*it)->getSection());
-  if (sections.empty())
-    return;
+  if (sections.empty()) {
+    builder().CreateBr(otherwise);
+    setCurrent(otherwise);
+    return after;
+  }
 
   // The runtime's search for the declarative of the file and its open mode.
-  IRBuilder<> b0 = builder();
-  Value *block0 = b0.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
-                                       {b0.getInt32(0), b0.getInt32(0)}, "fcd.ptr");
   std::string file = fcd->getName();
   // The file name: the control block's name without its suffix, and
   // without the number that tells apart files of one name.
@@ -616,9 +670,19 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   auto *found = cast<Int32Var>(
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
   found->initialize();
-  Value *target = QmcobFindDeclAddr().callFunc(
-      {emitBitCast(block0, i8PtrTy()), nameLiteral(programName()),
-       nameLiteral(file), found->getValue()});
+  Value *target;
+  if (openMode > 0) {
+    target = QmcobFindOpenDeclAddr().callFunc(
+        {nameLiteral(file), constI32(openMode), found->getValue()});
+  } else {
+    IRBuilder<> b0 = builder();
+    Value *block0 =
+        b0.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
+                             {b0.getInt32(0), b0.getInt32(0)}, "fcd.ptr");
+    target = QmcobFindDeclAddr().callFunc(
+        {emitBitCast(block0, i8PtrTy()), nameLiteral(programName()),
+         nameLiteral(file), found->getValue()});
+  }
   Value *foundFlag = found->loadValue();
   IRBuilder<> b = builder();
   Value *go = b.CreateAnd(emitDeclCheckException(fcd, kind, flag),
@@ -626,7 +690,7 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   BasicBlock *start = blockAfter("qmdummy_start_exp");
   BasicBlock *then = blockAfter("qmdummy_declarative_then", start);
   BasicBlock *endBB = blockAfter("qmdummy_declarative_end", then);
-  builder().CreateCondBr(go, start, after);
+  builder().CreateCondBr(go, start, otherwise);
 
   // Inside a declarative entered this way, keep the return address it has.
   Constant *null = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
@@ -645,11 +709,12 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   t.CreateBr(endBB);
 
   setCurrent(endBB);
-  Value *back = BlockAddress::get(fn, after);
+  Value *backAddr = BlockAddress::get(fn, after);
   for (Section *sec : sections)
-    builder().CreateAlignedStore(back, CGStmtPerform::getReturnVariable(sec),
+    builder().CreateAlignedStore(backAddr,
+                                 CGStmtPerform::getReturnVariable(sec),
                                  MaybeAlign(8));
-  builder().CreateAlignedStore(back, entered, MaybeAlign(8));
+  builder().CreateAlignedStore(backAddr, entered, MaybeAlign(8));
   IndirectBrInst *jump = IndirectBrInst::Create(target, 4, currentBlock());
   for (BasicBlock &bb : *fn)
     for (Section *sec : sections)
@@ -677,7 +742,8 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   }
   h.CreateAlignedStore(null, backup, MaybeAlign(8));
   h.CreateAlignedStore(null, entered, MaybeAlign(8));
-  setCurrent(after);
+  setCurrent(otherwise);
+  return after;
 }
 
 // ---- READ, WRITE, REWRITE, DELETE, START -----------------------------------
@@ -712,7 +778,7 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   }
   if (hasCodegenError())
     return;
-  callHandler(file, fcd, code);
+  callHandler(file, fcd, code, nullptr, !stmt->getIsDeclaratives());
   recordLengthOut(file, fcd);
   if (org == FOT_RELATIVE && sequential && controlOf(file)->getRelativeKey())
     relativeKeyOut(file, fcd);
@@ -728,7 +794,8 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   }
   size_t n = stmt->getErrorListSize();
   dispatch(stmt->getIsDeclaratives(), 3, fcd,
-           n ? stmt->getErrorListBegin() : ExcpListIt(), n, EXT_AT_END);
+           n ? stmt->getErrorListBegin() : ExcpListIt(), n, EXT_AT_END,
+           nullptr, file);
 }
 
 
@@ -793,7 +860,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
     resetLinageTopMargin(file);
     emitLinageTopMargin(file);
   }
-  callHandler(file, fcd, code, runtimeCode);
+  callHandler(file, fcd, code, runtimeCode, !stmt->getIsDeclaratives());
   if (org == FOT_RELATIVE && accessOf(file) == FAM_SEQUENTIAL) {
     if (controlOf(file)->getRelativeKey())
       relativeKeyOut(file, fcd);
@@ -820,7 +887,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   size_t n = stmt->getExceptionHandlerListSize();
   dispatch(stmt->getIsDeclaratives(), 4, fcd,
            n ? stmt->getExceptionHandlerListBegin() : ExcpListIt(), n,
-           EXT_END_OF_PAGE, flag);
+           EXT_END_OF_PAGE, flag, file);
 }
 
 void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {
@@ -837,11 +904,12 @@ void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {
   recordLengthIn(file, fcd, descOf(stmt->getRecordName()));
   if (hasCodegenError())
     return;
-  callHandler(file, fcd, QMCOB_OP_REWRITE);
+  callHandler(file, fcd, QMCOB_OP_REWRITE, nullptr,
+              !stmt->getIsDeclaratives());
   size_t n = stmt->getInvalidKeyHandlerSize();
   dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
-           EXT_INVALID_KEY);
+           EXT_INVALID_KEY, nullptr, file);
 }
 
 void CGStmtFileIO::emitStmtDelete(DeleteStatement *stmt) {
@@ -853,11 +921,12 @@ void CGStmtFileIO::emitStmtDelete(DeleteStatement *stmt) {
     relativeKeyIn(file, fcd);
   if (hasCodegenError())
     return;
-  callHandler(file, fcd, QMCOB_OP_DELETE);
+  callHandler(file, fcd, QMCOB_OP_DELETE, nullptr,
+              !stmt->getIsDeclaratives());
   size_t n = stmt->getInvalidKeyHandlerSize();
   dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
-           EXT_INVALID_KEY);
+           EXT_INVALID_KEY, nullptr, file);
 }
 
 void CGStmtFileIO::emitStmtStart(StartStatement *stmt) {
@@ -909,11 +978,11 @@ void CGStmtFileIO::emitStmtStart(StartStatement *stmt) {
   }
   if (hasCodegenError())
     return;
-  callHandler(file, fcd, code);
+  callHandler(file, fcd, code, nullptr, !stmt->getIsDeclaratives());
   size_t n = stmt->getInvalidKeyHandlerSize();
   dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
-           EXT_INVALID_KEY);
+           EXT_INVALID_KEY, nullptr, file);
 }
 
 
