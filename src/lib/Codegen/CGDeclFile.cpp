@@ -100,6 +100,13 @@ void CGDecl::emitFileDeclVar(FileDescription &file) {
   }
   for (FileDescription *other : group)
     area = std::max(area, recordAreaSize(*other));
+  // The record area of an EXTERNAL file is shared like its control block:
+  // one object for every program that describes the file.
+  DataDescription *first =
+      file.getRecordDescSize() ? *file.getDataRecordDescBegin() : nullptr;
+  if (file.getExternal() && first && !first->getExternal() &&
+      first->getAllocSize() >= area)
+    first->setExternal(new ClauseExternal(new Node()));
   Value *record = nullptr;
   for (DataDescListIt it = file.getDataRecordDescBegin(),
                       end = file.getDataRecordDescEnd();
