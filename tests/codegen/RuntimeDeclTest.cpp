@@ -122,6 +122,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_inspect_stmt", "void (%struct.cob_operand*, i32, ...)"},
     {"qmcob_register_exception_handle", "i32 (i8*, i32, i8*, i32, i8*)"},
     {"qmcob_find_decl_addr", "i8* (i8*, i8*, i8*, i32*)"},
+    {"qmcob_find_open_decl_addr", "i8* (i8*, i32, i32*)"},
     {"qmcob_fcd_handler", "void (i32, i8*, i32, i8*)"},
     {"VEXTFH", "void (i8*, i8*)"},
     {"VEXTSM", "void (i8*, i8*)"},
@@ -238,7 +239,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 172u);
+  EXPECT_EQ(rows.size(), 173u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -223,7 +223,9 @@ TEST(RuntimeAccept, StandardInputAndClock) {
   EXPECT_EQ(stop.out, "BYE 0");
 }
 
-TEST(RuntimeDeclaratives, NewestApplyingRegistrationWins) {
+// A declarative naming the file wins over a newer one for its open mode; a
+// failing OPEN is served by the one for the mode it asked for.
+TEST(RuntimeDeclaratives, NamingRegistrationWinsOverOpenMode) {
   qmcob_fcd inA{}, inAB{}, never{};
   qmcob_fcd_handler(1, &inA, 1, "PROG");
   qmcob_fcd_handler(1, &inAB, 1, "PROG");
@@ -235,11 +237,17 @@ TEST(RuntimeDeclaratives, NewestApplyingRegistrationWins) {
   EXPECT_EQ(check, 1);
   qmcob_register_exception_handle("E2", USE_PROC_INPUT, &inputBlock, 0,
                                   nullptr);
-  EXPECT_EQ(qmcob_find_decl_addr(&inA, "", "IN-A", &check), &inputBlock);
+  EXPECT_EQ(qmcob_find_decl_addr(&inA, "", "IN-A", &check), &fileBlock);
+  EXPECT_EQ(check, 0);
+  EXPECT_EQ(qmcob_find_decl_addr(&inAB, "", "IN-AB", &check), &inputBlock);
   EXPECT_EQ(check, 0);
   // A file that is not open has no open mode: the INPUT declarative does
   // not apply to it, one naming the file does.
   EXPECT_EQ(qmcob_find_decl_addr(&never, "", "NEVER", &check), nullptr);
+  EXPECT_EQ(check, 1);
+  EXPECT_EQ(qmcob_find_open_decl_addr("NEVER", 1, &check), &inputBlock);
+  EXPECT_EQ(check, 0);
+  EXPECT_EQ(qmcob_find_open_decl_addr("NEVER", 2, &check), nullptr);
   EXPECT_EQ(check, 1);
   int neverBlock;
   qmcob_register_exception_handle("E3", USE_PROC_FILE, &neverBlock, 0, "NEVER");

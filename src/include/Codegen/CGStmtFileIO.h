@@ -9,6 +9,7 @@
 #include "AST/StatementIO.h"
 
 namespace llvm {
+class BasicBlock;
 class Value;
 } // namespace llvm
 
@@ -35,9 +36,12 @@ public:
   void emitStmtRelease(ReleaseStatement *stmt);
   void emitStmtReturn(ReturnStatement *stmt);
 
+  // With `declaratives`, a failing OPEN or CLOSE enters the USE procedure
+  // of the file.
   void handlingOpenStmt(FileDescription *file, OpenItemType mode,
-                        OpenFileOption option);
-  void handlingCloseStmt(FileDescription *file, CloseOption option);
+                        OpenFileOption option, bool declaratives = false);
+  void handlingCloseStmt(FileDescription *file, CloseOption option,
+                         bool declaratives = false);
 
   // The handler call and what follows it.
   llvm::Value *emitFcdValue(QmcobFcd *fcd);
@@ -45,7 +49,9 @@ public:
   void callVEXTFH(llvm::Value *fcd, llvm::Value *opcode);
   void emitFcdHandler(QmcobFcd *fcd, bool open, int mode);
   void callFcdHandler(QmcobFcd *fcd, bool open, int mode);
-  void updateFileStatus(FileDescription *file);
+  // Without a FILE STATUS item, a failure ends the run unless
+  // `stopOnError` is false (a USE procedure may take it).
+  void updateFileStatus(FileDescription *file, bool stopOnError = true);
   llvm::Value *checkStatusError(QmcobFcd *fcd);
   void exitProgramAccordingToStatus(QmcobFcd *fcd, const std::string &file);
 
@@ -56,11 +62,15 @@ public:
                                 llvm::Value *flag);
 
   // USE declaratives: the condition under which one applies after a
-  // statement of condition kind 1 to 4, and the dispatch into it.
+  // statement whose phrases take the conditions `kind` (1 INVALID KEY,
+  // 2 AT END), and the dispatch into it.
   llvm::Value *emitDeclCheckException(QmcobFcd *fcd, int kind,
                                       llvm::Value *flag);
-  void emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
-                         llvm::Value *flag);
+  llvm::BasicBlock *emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
+                                      llvm::Value *flag,
+                                      llvm::BasicBlock *back = nullptr,
+                                      llvm::BasicBlock *otherwise = nullptr,
+                                      int openMode = 0);
 
   // Key numbers of a KEY IS item.
   llvm::Value *getKeyId(FileDescription *file, IdentifierExpression *key);
@@ -96,7 +106,7 @@ private:
   // The record-file statement's call: block address, code, handler, status.
   // With `runtimeCode`, that byte value is the code byte at run time.
   void callHandler(FileDescription *file, QmcobFcd *fcd, unsigned char code,
-                   llvm::Value *runtimeCode = nullptr);
+                   llvm::Value *runtimeCode = nullptr, bool stopOnError = true);
   // WRITE AFTER POSITIONING: the line count and the run-time code byte.
   bool positioningValues(Expression *line, llvm::Value *&lines,
                          llvm::Value *&code);
@@ -105,12 +115,16 @@ private:
   void recordLengthIn(FileDescription *file, QmcobFcd *fcd,
                       DataDescription *record);
   void recordLengthOut(FileDescription *file, QmcobFcd *fcd);
-  // The exception branching of a statement: AT END or INVALID KEY by the
+  // The exception branching of a statement: the USE procedure for a
+  // failure its phrases do not take, then AT END or INVALID KEY by the
   // first phrase; false after an internal error.
-  // `flag` is the end-of-page flag of a WRITE on a LINAGE file.
+  // `flag` is the end-of-page flag of a WRITE on a LINAGE file; `file`, when
+  // given, ends the run on a failure no USE procedure took if it has no
+  // FILE STATUS; `openMode` is the mode a failing OPEN asked for.
   bool dispatch(bool declaratives, int kind, QmcobFcd *fcd, ExcpListIt begin,
                 size_t count, ExceptionType fallback,
-                llvm::Value *flag = nullptr);
+                llvm::Value *flag = nullptr, FileDescription *file = nullptr,
+                int openMode = 0);
 };
 
 } // namespace qmcob

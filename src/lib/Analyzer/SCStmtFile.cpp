@@ -42,21 +42,29 @@ DataDescription *recordOfFd(FileDescription *fd, DataDescription *item) {
 } // namespace
 
 // Checks the exception phrases of a file statement and sets its
-// declaratives flag when it has none.
+// declaratives flag: a USE procedure may follow a statement without
+// phrases, and one with phrases for a condition its phrases do not take.
+// A statement with phrases inside a declarative section enters none, so
+// that a failing statement there does not enter its own section again.
+// RETURN, of a sort file, keeps its AT END phrase to itself.
 template <typename Stmt>
 static bool finishFileStatement(SemanticChecker &sc, Stmt &stmt,
-                                const std::vector<ExceptionHandler *> &phrases) {
+                                const std::vector<ExceptionHandler *> &phrases,
+                                bool phrased = true) {
   bool ok = true;
   for (ExceptionHandler *h : phrases)
     if (h)
       ok &= sc.semanticCheck(*h);
-  if (phrases.empty() && sc.getIsDeclaratives())
+  if (sc.getIsDeclaratives() &&
+      (phrases.empty() || (phrased && !sc.getInDeclaratives())))
     stmt.setIsDeclaratives(true);
   return ok;
 }
 
+// OPEN and CLOSE enter a USE procedure when they fail, except inside a
+// declarative section: there a failing OPEN or CLOSE would enter it again.
 bool SemanticChecker::semanticCheck(OpenStatement &stmt) {
-  if (isDeclaratives)
+  if (isDeclaratives && !inDeclaratives)
     stmt.setIsDeclaratives(true);
   bool ok = true;
   if (stmt.getItemListSize() == 0)
@@ -106,7 +114,7 @@ bool SemanticChecker::semanticCheck(OpenStatement &stmt) {
 }
 
 bool SemanticChecker::semanticCheck(CloseStatement &stmt) {
-  if (isDeclaratives)
+  if (isDeclaratives && !inDeclaratives)
     stmt.setIsDeclaratives(true);
   if (stmt.getCloseFileListSize() == 0)
     return false;
@@ -374,6 +382,7 @@ bool SemanticChecker::semanticCheck(ReturnStatement &stmt) {
       ok = false;
     }
   }
-  return finishFileStatement(*this, stmt, QMCOB_LIST_OF(stmt, EndHandler)) &&
+  return finishFileStatement(*this, stmt, QMCOB_LIST_OF(stmt, EndHandler),
+                             false) &&
          ok;
 }

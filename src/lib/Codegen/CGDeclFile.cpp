@@ -15,6 +15,9 @@
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Module.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -28,14 +31,83 @@ GlobalVariable *counter(unsigned bits, const std::string &name) {
                       ConstantInt::get(ty, 0), name, 4);
 }
 
+// The bytes the record area of a file needs: its largest record or the
+// RECORD clause's size, whichever is larger (the control block and the fill
+// at OPEN use the latter).
+size_t recordAreaSize(FileDescription &file) {
+  size_t area = static_cast<size_t>(std::max(file.getMaxRecordSize(), 0));
+  for (DataDescListIt it = file.getDataRecordDescBegin(),
+                      end = file.getDataRecordDescEnd();
+       it != end; ++it)
+    area = std::max(area, (*it)->getAllocSize());
+  return area;
+}
+
+// The files that share one record area with `file` through a SAME RECORD
+// AREA clause of its program, `file` among them; empty when none does.
+std::vector<FileDescription *> sameRecordArea(FileDescription &file) {
+  SourceUnit *unit = getTop()->getCurrentSourceUnit();
+  EnvironmentDivision *env = unit ? unit->getEnvironmentDivision() : nullptr;
+  InputOutputSection *io = env ? env->getInputOutputSection() : nullptr;
+  if (!io || !io->getIOControlListSize())
+    return {};
+  for (ParaIOControlListIt it = io->getIOControlListBegin(),
+                           end = io->getIOControlListEnd();
+       it != end; ++it) {
+    ClauseSame *same = *it ? (*it)->getSame() : nullptr;
+    if (!same || !same->getFileNameListSize())
+      continue;
+    std::vector<FileDescription *> files;
+    bool named = false;
+    for (IdentListIt f = same->getFileNameListBegin(),
+                     fe = same->getFileNameListEnd();
+         f != fe; ++f) {
+      auto *id = dyn_cast_or_null<FileIdentifierExpression>(*f);
+      FileDescription *fd = id ? id->getFileDescription() : nullptr;
+      if (!fd)
+        continue;
+      files.push_back(fd);
+      named |= fd == &file;
+    }
+    if (named)
+      return files;
+  }
+  return {};
+}
+
 } // namespace
 
 void CGDecl::emitFileDeclVar(FileDescription &file) {
-  // The record area holds the largest record and the RECORD clause's size,
-  // whichever is larger: the control block and the fill at OPEN use the
-  // latter.
+  // Files named in one SAME RECORD AREA clause share the area of the first
+  // of them that is declared, sized for the largest.
+  std::vector<FileDescription *> group = sameRecordArea(file);
+  size_t area = recordAreaSize(file);
+  for (FileDescription *other : group) {
+    if (other == &file || !other->getRecordValue())
+      continue;
+    DataDescription *first = file.getRecordDescSize()
+                                 ? *file.getDataRecordDescBegin()
+                                 : nullptr;
+    Type *ty = first ? getType(*first) : nullptr;
+    auto *shared = dyn_cast<Constant>(other->getRecordValue());
+    if (ty && shared) {
+      Value *v = ConstantExpr::getBitCast(shared, ty->getPointerTo());
+      first->setItemValue(v);
+      emitFcdWithKeyInfo(&file, v);
+      emitFileDescription(&file);
+      return;
+    }
+  }
+  for (FileDescription *other : group)
+    area = std::max(area, recordAreaSize(*other));
+  // The record area of an EXTERNAL file is shared like its control block:
+  // one object for every program that describes the file.
+  DataDescription *first =
+      file.getRecordDescSize() ? *file.getDataRecordDescBegin() : nullptr;
+  if (file.getExternal() && first && !first->getExternal() &&
+      first->getAllocSize() >= area)
+    first->setExternal(new ClauseExternal(new Node()));
   Value *record = nullptr;
-  size_t area = static_cast<size_t>(file.getMaxRecordSize());
   for (DataDescListIt it = file.getDataRecordDescBegin(),
                       end = file.getDataRecordDescEnd();
        it != end; ++it) {

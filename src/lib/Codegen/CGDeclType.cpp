@@ -18,6 +18,10 @@
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/Module.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -168,6 +172,18 @@ Value *CGDecl::emitDeclVar(DataDescription &item) {
   return emitLocalDeclVar(item);
 }
 
+// The EXTERNAL items of a module that have storage under one name.
+static std::vector<DataDescription *> &externalDescriptions(Module *m,
+                                                            const std::string &name) {
+  static Module *module = nullptr;
+  static std::map<std::string, std::vector<DataDescription *>> items;
+  if (module != m) {
+    module = m;
+    items.clear();
+  }
+  return items[name];
+}
+
 Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
   if (Value *v = item.getItemValue())
     return v;
@@ -187,9 +203,39 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
     g = m->getGlobalVariable(name, true);
     if (g && g->getValueType() == ty && !g->hasLocalLinkage()) {
       item.setItemValue(g);
+      externalDescriptions(m, name).push_back(&item);
+      return g;
+    }
+    if (g && !g->hasLocalLinkage()) {
+      // Another program described it otherwise: the storage serves both,
+      // sized for the larger description, which takes it over.
+      const DataLayout *dl = getTop()->getDataLayout();
+      if (dl->getTypeAllocSize(ty) <= dl->getTypeAllocSize(g->getValueType())) {
+        Constant *v = ConstantExpr::getBitCast(g, ty->getPointerTo());
+        item.setItemValue(v);
+        externalDescriptions(m, name).push_back(&item);
+        return v;
+      }
+      GlobalVariable *old = g;
+      old->setName(name + ".described");
+      g = createGlobal(ty, GlobalValue::WeakAnyLinkage, init, name, 0);
+      g->setAlignment(Align(std::max<uint64_t>(
+          storageAlign(item, ty), old->getAlign() ? old->getAlign()->value() : 1)));
+      // The descriptions made so far, and the code using them, move over;
+      // the old object stays, unused.
+      for (DataDescription *d : externalDescriptions(m, name))
+        if (Value *v = d->getItemValue())
+          d->setItemValue(ConstantExpr::getBitCast(g, v->getType()));
+      old->replaceAllUsesWith(ConstantExpr::getBitCast(g, old->getType()));
+      old->setLinkage(GlobalValue::PrivateLinkage);
+      item.setItemValue(g);
+      externalDescriptions(m, name).push_back(&item);
+      emitGlobalVarDual(item);
+      createDebugVariable(&item, g);
       return g;
     }
     g = createGlobal(ty, GlobalValue::WeakAnyLinkage, init, name, 0);
+    externalDescriptions(m, name).push_back(&item);
   } else {
     GlobalValue::LinkageTypes linkage = item.getGlobal()
                                             ? GlobalValue::PrivateLinkage

@@ -1,7 +1,8 @@
-// Record-file and sort statements: the stores into the file control block,
-// the handler call with its operation code, the FILE STATUS update and the
-// branches of the exception phrases.
+// Record-file statements: the stores into the file control block, the
+// handler call with its operation code, the FILE STATUS update, the
+// branches of the exception phrases and the entry into USE declaratives.
 #include "Codegen/CGStmtFileIO.h"
+
 
 #include "AST/AST.h"
 #include "Analyzer/CFG/CFG.h"
@@ -12,11 +13,13 @@
 #include "Codegen/CGStmtMove.h"
 #include "Codegen/CGStmtPerform.h"
 #include "Codegen/CGStmtSet.h"
+#include "CGStmtFileIOUtil.h"
 #include "Codegen/CGStmtStop.h"
 #include "Codegen/FileVariables.h"
 #include "Codegen/LiteralPool.h"
 #include "Codegen/PredefVarPool.h"
 #include "QmAssert.h"
+#include "qmcob_fcd.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
@@ -26,17 +29,18 @@
 
 #include <vector>
 
+
 using namespace llvm;
 
 namespace qmcob {
 
-namespace {
+namespace fileio {
 
 // A builder appending to the current block.
 IRBuilder<> builder() { return IRBuilder<>(currentBlock()); }
 
 // A new block placed right after the current one (after `after` if given).
-BasicBlock *blockAfter(const char *name, BasicBlock *after = nullptr) {
+BasicBlock *blockAfter(const char *name, BasicBlock *after) {
   BasicBlock *cur = after ? after : currentBlock();
   return BasicBlock::Create(getCtx(), name, cur->getParent(),
                             cur->getNextNode());
@@ -135,69 +139,6 @@ std::string programName() {
   return f ? f->getName() : std::string();
 }
 
-// Stores `v` (of `width` bytes) big-endian at a byte offset of `base`.
-void storeBigEndian(Value *base, int offset, int width, Value *v,
-                    const std::string &name) {
-  IRBuilder<> b = builder();
-  Value *p = b.CreateInBoundsGEP(pointeeOf(base), base,
-                                 {b.getInt32(0), b.getInt32(offset)},
-                                 name + ".ptr");
-  Type *ty = b.getIntNTy(8 * width);
-  if (v->getType() != ty)
-    v = b.CreateSExtOrTrunc(v, ty);
-  if (width == 2)
-    v = llvmBswapi16().callFunc({v});
-  else if (width == 4)
-    v = llvmBswapi32().callFunc({v});
-  else if (width == 8)
-    v = llvmBswapi64().callFunc({v});
-  IRBuilder<> s = builder();
-  s.CreateAlignedStore(v, s.CreateBitCast(p, PointerType::getUnqual(ty)),
-                       MaybeAlign(1));
-}
-
-void storeBigEndian(Value *base, int offset, int width, long v,
-                    const std::string &name) {
-  storeBigEndian(base, offset, width,
-                 ConstantInt::get(IntegerType::get(getCtx(), 8 * width), v),
-                 name);
-}
-
-// The component type of a sort key item. Beside the types of file keys, a
-// zoned item with a trailing separate sign (4) and internal floating-point
-// items (5 for COMP-1, 6 for COMP-2) have types of their own, so that the
-// sort handler orders them by value rather than by their bytes.
-int sortComponentType(DataDescription *d) {
-  UsageType usage = d->getUsageType();
-  if (usage == USAGE_COMP1)
-    return 5;
-  if (usage == USAGE_COMP2)
-    return 6;
-  if (d->getDataCategory() != DC_NUMERIC)
-    return 1;
-  bool isSigned = d->getPicture() && d->getPicture()->isSigned();
-  if (usage == USAGE_DISPLAY || usage == USAGE_NONE) {
-    ClauseSign *sign = d->getSign();
-    if (sign && sign->isLeading())
-      return sign->isSeperate() ? 3 : 2;
-    if (sign && sign->isSeperate())
-      return 4;
-    return 128 + (isSigned ? 64 : 0);
-  }
-  int type = 128 + 32 + (isSigned ? 64 : 0);
-  switch (usage) {
-  case USAGE_COMP3:
-  case USAGE_PACKED_DECIMAL:
-    return type + 1;
-  case USAGE_COMP:
-    return type + 2;
-  case USAGE_COMP5:
-    return type + 3;
-  default:
-    return type;
-  }
-}
-
 // The INTO move of READ and RETURN, made only when a record was read (the
 // first status character is 0): at the end of the file or after an error the
 // INTO item keeps its contents.
@@ -223,46 +164,12 @@ Value *const16(int v) {
   return ConstantInt::get(Type::getInt16Ty(getCtx()), v);
 }
 
-// One of the six LINAGE counters of a file (made with the file's storage).
-Value *linageVar(FileDescription *file, const char *prefix) {
-  Value *v = getTop()->lookupSymbol(prefix + fileStorageName(file), true,
-                                    nullptr);
-  QM_ASSERT(v, "a LINAGE counter without its global");
-  return v;
-}
+} // namespace fileio
 
-Value *loadLinage(FileDescription *file, const char *prefix) {
-  return builder().CreateAlignedLoad(Type::getInt16Ty(getCtx()),
-                                     linageVar(file, prefix), MaybeAlign(2),
-                                     prefix);
-}
+using namespace fileio;
 
-void storeLinage(FileDescription *file, const char *prefix, Value *v) {
-  builder().CreateAlignedStore(to16(v), linageVar(file, prefix), MaybeAlign(2));
-}
+namespace {
 
-// The file's LINAGE-COUNTER item receives a 16-bit counter value.
-void moveToLinageCounter(FileDescription *file, Value *v) {
-  DataDescription *item = file->getLineageCounter();
-  if (!item)
-    return;
-  CGExpr rec = binaryRecord(18, EVS_INT16);
-  CGStmtMove().assignElem(v, rec, item->createExpression(nullptr), MR_NONE);
-}
-
-// Stores the current value of one part of the LINAGE clause in its counter.
-void resetLinagePart(FileDescription *file, Expression *part,
-                     const char *prefix) {
-  if (!part)
-    return;
-  CGExpr e;
-  if (Value *v = integerOf(e, valueOf(e, part), 16))
-    storeLinage(file, prefix, v);
-}
-
-// The second FILE STATUS item, a 6-byte group, is the feedback area of the
-// mainframe convention: a 2-byte binary return code (0 success, 8 a logical
-// failure, 12 a permanent or implementor-defined error), then the function
 // code and the feedback code, 0 here since the handler reports nothing finer.
 void storeStatusFeedback(QmcobFcd *fcd, IdentifierExpression *item) {
   Value *addr = CGExpr().getAddressOfExpr(item);
@@ -284,6 +191,7 @@ void storeStatusFeedback(QmcobFcd *fcd, IdentifierExpression *item) {
       rc, st.CreateBitCast(area, PointerType::getUnqual(st.getInt16Ty())),
       MaybeAlign(1));
 }
+
 
 } // namespace
 
@@ -361,12 +269,13 @@ void CGStmtFileIO::exitProgramAccordingToStatus(QmcobFcd *fcd,
   setCurrent(els);
 }
 
-void CGStmtFileIO::updateFileStatus(FileDescription *file) {
+void CGStmtFileIO::updateFileStatus(FileDescription *file, bool stopOnError) {
   QmcobFcd *fcd = file->getQmcobFcd();
   ParaFileControl *fc = controlOf(file);
   ClauseStatus *status = fc ? fc->getStatus() : nullptr;
   if (!status || !status->getStatus_1()) {
-    exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData());
+    if (stopOnError)
+      exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData());
     return;
   }
   // The two status characters move as an alphanumeric value of length 2.
@@ -383,8 +292,9 @@ void CGStmtFileIO::updateFileStatus(FileDescription *file) {
 }
 
 void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
-                               unsigned char code, Value *runtimeCode) {
-  const unsigned char op[3] = {0xFA, code, 0};
+                               unsigned char code, Value *runtimeCode,
+                               bool stopOnError) {
+  const unsigned char op[3] = {QMCOB_OP_PREFIX, code, 0};
   Value *block = emitFcdValue(fcd);
   Value *opcode = emitOpcodeValue(op);
   if (runtimeCode) {
@@ -395,7 +305,7 @@ void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
         MaybeAlign(1));
   }
   callVEXTFH(block, opcode);
-  updateFileStatus(file);
+  updateFileStatus(file, stopOnError);
 }
 
 // ---- OPEN and CLOSE --------------------------------------------------------
@@ -408,11 +318,11 @@ void CGStmtFileIO::emitStmtOpen(OpenStatement *stmt) {
                         fe = (*it)->getFileListEnd();
          f != fe; ++f)
       handlingOpenStmt((*f)->getFileDescription(), (*it)->getType(),
-                       (*f)->getOption());
+                       (*f)->getOption(), stmt->getIsDeclaratives());
 }
 
 void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
-                                    OpenFileOption option) {
+                                    OpenFileOption option, bool declaratives) {
   QmcobFcd *fcd = fcdOf(file);
   if (!fcd)
     return;
@@ -420,16 +330,20 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
   int code = -1;
   switch (mode) {
   case OIT_INPUT:
-    code = plain ? 0x00 : option == OFO_REVERSED ? 0x08 : 0x04;
+    code = plain                   ? QMCOB_OP_OPEN_INPUT
+           : option == OFO_REVERSED ? QMCOB_OP_OPEN_INPUT_REVERSED
+                                    : QMCOB_OP_OPEN_INPUT_NOREWIND;
     break;
   case OIT_OUTPUT:
-    code = plain ? 0x01 : option == OFO_NO_REWIND ? 0x05 : -1;
+    code = plain                    ? QMCOB_OP_OPEN_OUTPUT
+           : option == OFO_NO_REWIND ? QMCOB_OP_OPEN_OUTPUT_NOREWIND
+                                     : -1;
     break;
   case OIT_I_O:
-    code = plain ? 0x02 : -1;
+    code = plain ? QMCOB_OP_OPEN_IO : -1;
     break;
   case OIT_EXTEND:
-    code = plain ? 0x03 : -1;
+    code = plain ? QMCOB_OP_OPEN_EXTEND : -1;
     break;
   default:
     break;
@@ -452,36 +366,48 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
     if (linage->getWithFootingAt())
       resetLinageFootingLine(file);
   }
-  const unsigned char op[3] = {0xFA, static_cast<unsigned char>(code), 0};
+  const unsigned char op[3] = {QMCOB_OP_PREFIX,
+                               static_cast<unsigned char>(code), 0};
   Value *block = emitFcdValue(fcd);
   callVEXTFH(block, emitOpcodeValue(op));
   emitFcdHandler(fcd, true, static_cast<int>(mode));
-  updateFileStatus(file);
+  updateFileStatus(file, !declaratives);
+  if (declaratives)
+    dispatch(true, 0, fcd, ExcpListIt(), 0, EXT_NONE, nullptr, file,
+             static_cast<int>(mode));
 }
 
 void CGStmtFileIO::emitStmtClose(CloseStatement *stmt) {
   for (CloseFileListIt it = stmt->getCloseFileListBegin(),
                        end = stmt->getCloseFileListEnd();
        it != end; ++it)
-    handlingCloseStmt((*it)->getFileDescription(), (*it)->getOption());
+    handlingCloseStmt((*it)->getFileDescription(), (*it)->getOption(),
+                      stmt->getIsDeclaratives());
 }
 
 void CGStmtFileIO::handlingCloseStmt(FileDescription *file,
-                                     CloseOption option) {
+                                     CloseOption option, bool declaratives) {
   QmcobFcd *fcd = fcdOf(file);
   if (!fcd)
     return;
-  static const int Codes[] = {0x80, 0x80, 0x84, 0x86, 0x85, 0x82, 0x81};
+  // By CloseOption: none, plain, REEL, REEL NO REWIND, REMOVAL, NO REWIND,
+  // LOCK.
+  static const int Codes[] = {QMCOB_OP_CLOSE,          QMCOB_OP_CLOSE,
+                              QMCOB_OP_CLOSE_REEL,     QMCOB_OP_CLOSE_REEL_NOREWIND,
+                              QMCOB_OP_CLOSE_REMOVAL,  QMCOB_OP_CLOSE_NOREWIND,
+                              QMCOB_OP_CLOSE_LOCK};
   if (option > CLO_LOCK) {
     codegenInternalError("this CLOSE phrase is not supported");
     return;
   }
-  const unsigned char op[3] = {0xFA, static_cast<unsigned char>(Codes[option]),
-                               0};
+  const unsigned char op[3] = {
+      QMCOB_OP_PREFIX, static_cast<unsigned char>(Codes[option]), 0};
   Value *block = emitFcdValue(fcd);
   callVEXTFH(block, emitOpcodeValue(op));
   emitFcdHandler(fcd, false, 0);
-  updateFileStatus(file);
+  updateFileStatus(file, !declaratives);
+  if (declaratives)
+    dispatch(true, 0, fcd, ExcpListIt(), 0, EXT_NONE, nullptr, file);
 }
 
 // ---- fields moved between the program and the control block ----------------
@@ -617,15 +543,57 @@ void CGStmtFileIO::emitAtEndOfPageException(CFGBlock *block, QmcobFcd *,
     b.CreateBr(onFalse);
 }
 
+// The conditions a statement's own phrases take: 1 for INVALID KEY, 2 for
+// AT END. Its NOT phrases and END-OF-PAGE take no failing status.
+static int phrasesTaken(ExcpListIt begin, size_t count) {
+  int taken = 0;
+  for (size_t i = 0; i < count; ++i, ++begin) {
+    ExceptionHandler *h = *begin;
+    if (!h || h->isNotOn())
+      continue;
+    if (h->getType() == EXT_INVALID_KEY)
+      taken |= 1;
+    else if (h->getType() == EXT_AT_END)
+      taken |= 2;
+  }
+  return taken;
+}
+
+static bool hasStatusItem(FileDescription *file) {
+  ParaFileControl *fc = controlOf(file);
+  ClauseStatus *status = fc ? fc->getStatus() : nullptr;
+  return status && status->getStatus_1();
+}
+
 bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
                             ExcpListIt begin, size_t count,
-                            ExceptionType fallback, Value *flag) {
+                            ExceptionType fallback, Value *flag,
+                            FileDescription *file, int openMode) {
   CFGBlock *block = getTop()->getCurrentCFGBlock();
   if (declaratives) {
+    (void)kind;
     // The end of a page is no error of the WRITE: a USE declarative is not
     // entered for it (a successful WRITE past the footing would run it).
-    emitDeclException(block, fcd, kind, nullptr);
-    return true;
+    // A failing status that a phrase of the statement takes goes to the
+    // phrase; any other enters the USE procedure, which returns to the end
+    // of the statement.
+    CFGBlock *back = count ? block->getEndBlock() : nullptr;
+    BasicBlock *none = blockAfter("qmdummy_no_declarative");
+    BasicBlock *after = emitDeclException(
+        block, fcd, phrasesTaken(begin, count), nullptr,
+        back ? back->getLLVMBlock() : nullptr, none, openMode);
+    if (!after)
+      return false;
+    setCurrent(none);
+    // Without FILE STATUS, a failure that no USE procedure took ends the
+    // run.
+    if (file && !hasStatusItem(file))
+      exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData());
+    if (!count) {
+      builder().CreateBr(after);
+      setCurrent(after);
+      return true;
+    }
   }
   if (!count)
     return true;
@@ -641,55 +609,59 @@ bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
   return true;
 }
 
-// Whether a USE declarative applies: the at-end or invalid-key class of the
-// statement's kind, or an error status (class 3, 4 or 9), which a USE AFTER
-// ERROR procedure exists to handle.
+// Whether a USE declarative applies: a failing status (any class but 0)
+// that the statement's own phrases do not take (`kind`, as phrasesTaken
+// gives it).
 Value *CGStmtFileIO::emitDeclCheckException(QmcobFcd *fcd, int kind,
                                             Value *flag) {
-  if (kind < 1 || kind > 4)
-    return nullptr;
+  (void)flag;
   Value *s1 = fcd->getStatus1();
   IRBuilder<> b = builder();
-  Value *atEnd = b.CreateICmpEQ(s1, b.getInt8('1'));
-  Value *invalid = b.CreateICmpEQ(s1, b.getInt8('2'));
-  Value *cond = kind == 2 ? atEnd : invalid;
-  if (kind == 3)
-    cond = b.CreateOr(invalid, atEnd);
-  if (kind == 4 && flag)
-    cond = b.CreateOr(invalid, flag);
-  IRBuilder<> c = builder();
-  Value *error = c.CreateOr(c.CreateOr(c.CreateICmpEQ(s1, c.getInt8('3')),
-                                       c.CreateICmpEQ(s1, c.getInt8('4'))),
-                            c.CreateICmpEQ(s1, c.getInt8('9')));
-  return c.CreateOr(cond, error);
+  Value *cond = b.CreateICmpNE(s1, b.getInt8('0'));
+  if (kind & 1)
+    cond = b.CreateAnd(cond, b.CreateICmpNE(s1, b.getInt8('2')));
+  if (kind & 2)
+    cond = b.CreateAnd(cond, b.CreateICmpNE(s1, b.getInt8('1')));
+  return cond;
 }
 
-void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
-                                     Value *flag) {
+// Enters the USE declarative of the file when one applies; it returns to
+// `back` (by default the statement's after block). Without a declarative,
+// control goes on in `otherwise` (by default the after block). With
+// `openMode`, the declarative is looked up for the file and the mode its
+// OPEN asked for. Gives the block the declarative returns to; null after an
+// internal error.
+BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
+                                            int kind, Value *flag,
+                                            BasicBlock *back,
+                                            BasicBlock *otherwise,
+                                            int openMode) {
   CFGBlock *afterCfg = block ? block->getAfterBlock() : nullptr;
   if (!afterCfg)
     afterCfg = block ? block->getSuccessorBlock() : nullptr;
   SourceUnit *unit = getTop()->getCurrentSourceUnit();
   ProcedureDivision *proc = unit ? unit->getProcDivision() : nullptr;
-  if (!afterCfg || !proc || !proc->getDeclSize()) {
+  if ((!afterCfg && !back) || !proc || !proc->getDeclSize()) {
     codegenInternalError("a statement marked for USE declaratives has no "
                          "declaratives or after block");
-    return;
+    return nullptr;
   }
-  BasicBlock *after = afterCfg->getLLVMBlock();
+  BasicBlock *after = back ? back : afterCfg->getLLVMBlock();
+  if (!otherwise)
+    otherwise = after;
   Function *fn = currentBlock()->getParent();
   std::vector<Section *> sections;
   for (DclrListIt it = proc->getDeclBegin(), end = proc->getDeclEnd();
        it != end; ++it)
     if ((*it)->getSection())
       sections.push_back((*it)->getSection());
-  if (sections.empty())
-    return;
+  if (sections.empty()) {
+    builder().CreateBr(otherwise);
+    setCurrent(otherwise);
+    return after;
+  }
 
   // The runtime's search for the declarative of the file and its open mode.
-  IRBuilder<> b0 = builder();
-  Value *block0 = b0.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
-                                       {b0.getInt32(0), b0.getInt32(0)}, "fcd.ptr");
   std::string file = fcd->getName();
   // The file name: the control block's name without its suffix, and
   // without the number that tells apart files of one name.
@@ -698,9 +670,19 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   auto *found = cast<Int32Var>(
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
   found->initialize();
-  Value *target = QmcobFindDeclAddr().callFunc(
-      {emitBitCast(block0, i8PtrTy()), nameLiteral(programName()),
-       nameLiteral(file), found->getValue()});
+  Value *target;
+  if (openMode > 0) {
+    target = QmcobFindOpenDeclAddr().callFunc(
+        {nameLiteral(file), constI32(openMode), found->getValue()});
+  } else {
+    IRBuilder<> b0 = builder();
+    Value *block0 =
+        b0.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
+                             {b0.getInt32(0), b0.getInt32(0)}, "fcd.ptr");
+    target = QmcobFindDeclAddr().callFunc(
+        {emitBitCast(block0, i8PtrTy()), nameLiteral(programName()),
+         nameLiteral(file), found->getValue()});
+  }
   Value *foundFlag = found->loadValue();
   IRBuilder<> b = builder();
   Value *go = b.CreateAnd(emitDeclCheckException(fcd, kind, flag),
@@ -708,7 +690,7 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   BasicBlock *start = blockAfter("qmdummy_start_exp");
   BasicBlock *then = blockAfter("qmdummy_declarative_then", start);
   BasicBlock *endBB = blockAfter("qmdummy_declarative_end", then);
-  builder().CreateCondBr(go, start, after);
+  builder().CreateCondBr(go, start, otherwise);
 
   // Inside a declarative entered this way, keep the return address it has.
   Constant *null = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
@@ -727,11 +709,12 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   t.CreateBr(endBB);
 
   setCurrent(endBB);
-  Value *back = BlockAddress::get(fn, after);
+  Value *backAddr = BlockAddress::get(fn, after);
   for (Section *sec : sections)
-    builder().CreateAlignedStore(back, CGStmtPerform::getReturnVariable(sec),
+    builder().CreateAlignedStore(backAddr,
+                                 CGStmtPerform::getReturnVariable(sec),
                                  MaybeAlign(8));
-  builder().CreateAlignedStore(back, entered, MaybeAlign(8));
+  builder().CreateAlignedStore(backAddr, entered, MaybeAlign(8));
   IndirectBrInst *jump = IndirectBrInst::Create(target, 4, currentBlock());
   for (BasicBlock &bb : *fn)
     for (Section *sec : sections)
@@ -759,7 +742,8 @@ void CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd, int kind,
   }
   h.CreateAlignedStore(null, backup, MaybeAlign(8));
   h.CreateAlignedStore(null, entered, MaybeAlign(8));
-  setCurrent(after);
+  setCurrent(otherwise);
+  return after;
 }
 
 // ---- READ, WRITE, REWRITE, DELETE, START -----------------------------------
@@ -773,7 +757,7 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   bool next = stmt->isNextRecord();
   bool sequential =
       access == FAM_SEQUENTIAL || (access == FAM_DYNAMIC && next);
-  unsigned char code = sequential ? 0xF5 : 0xF6;
+  unsigned char code = sequential ? QMCOB_OP_READ_NEXT : QMCOB_OP_READ_RANDOM;
   FileOrganizationType org = organizationOf(file);
   // A variable-length record area is cleared before the read, except for a
   // keyed read of an indexed file: there it holds the key to look for.
@@ -794,7 +778,7 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   }
   if (hasCodegenError())
     return;
-  callHandler(file, fcd, code);
+  callHandler(file, fcd, code, nullptr, !stmt->getIsDeclaratives());
   recordLengthOut(file, fcd);
   if (org == FOT_RELATIVE && sequential && controlOf(file)->getRelativeKey())
     relativeKeyOut(file, fcd);
@@ -810,150 +794,10 @@ void CGStmtFileIO::emitStmtRead(ReadStatement *stmt) {
   }
   size_t n = stmt->getErrorListSize();
   dispatch(stmt->getIsDeclaratives(), 3, fcd,
-           n ? stmt->getErrorListBegin() : ExcpListIt(), n, EXT_AT_END);
+           n ? stmt->getErrorListBegin() : ExcpListIt(), n, EXT_AT_END,
+           nullptr, file);
 }
 
-Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
-  Type *i16 = Type::getInt16Ty(getCtx());
-  if (!adv)
-    return ConstantInt::get(i16, 0);
-  if (code == 0xE1 || code == 0xE2) {
-    if (!adv->getValue())
-      return ConstantInt::get(i16, 1);
-    CGExpr e;
-    return integerOf(e, valueOf(e, adv->getValue()), 16);
-  }
-  if (code == 0xEC || code == 0xED) {
-    SourceUnit *unit = getTop()->getCurrentSourceUnit();
-    EnvironmentDivision *env = unit ? unit->getEnvironmentDivision() : nullptr;
-    ConfigurationSection *config =
-        env ? env->getConfigurationSection() : nullptr;
-    ParaSpecialNames *special = config ? config->getSpecialNames() : nullptr;
-    ClauseEnvName *entry =
-        special ? special->findClauseEnvNameByWord(adv->getMnemonicName())
-                : nullptr;
-    int lines = 0;
-    if (entry && entry->getEnvironmentName()) {
-      std::string name = entry->getEnvironmentName()->getWordData();
-      if (name.size() == 3 && name[0] == 'C' && isdigit(name[1]) &&
-          isdigit(name[2])) {
-        int channel = (name[1] - '0') * 10 + (name[2] - '0');
-        lines = channel >= 1 && channel <= 12 ? channel : 0;
-      } else if (name == "CSP") {
-        lines = 28;
-      } else if (name == "AFP-5A") {
-        lines = 31;
-      }
-    }
-    return ConstantInt::get(i16, lines);
-  }
-  return ConstantInt::get(i16, 0);
-}
-
-// ---- LINAGE -----------------------------------------------------------------
-
-void CGStmtFileIO::resetLinageCounter(FileDescription *file) {
-  storeLinage(file, "_linage_count_", const16(1));
-  moveToLinageCounter(file, const16(1));
-}
-
-void CGStmtFileIO::resetLinagePageBody(FileDescription *file) {
-  resetLinagePart(file, file->getLinage()->getNumOfLines(),
-                  "_linage_page_body_");
-}
-
-void CGStmtFileIO::resetLinageTopMargin(FileDescription *file) {
-  resetLinagePart(file, file->getLinage()->getLineAtTop(),
-                  "_linage_top_margin_");
-}
-
-void CGStmtFileIO::resetLinageBottomMargin(FileDescription *file) {
-  resetLinagePart(file, file->getLinage()->getLineAtBottom(),
-                  "_linage_bottom_margin_");
-}
-
-void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
-  resetLinagePart(file, file->getLinage()->getWithFootingAt(),
-                  "_linage_footing_line_");
-}
-
-// The first WRITE of a new page also moves past the old page's bottom
-// margin: counter 1 with the end-page mark set.
-void CGStmtFileIO::emitLinageBottomMargin(FileDescription *file) {
-  QmcobFcd *fcd = file->getQmcobFcd();
-  Value *bottom = loadLinage(file, "_linage_bottom_margin_");
-  Value *count = loadLinage(file, "_linage_count_");
-  Value *mark = loadLinage(file, "_linage_check_end_page_");
-  Value *lc = to16(fcd->getLineCount());
-  IRBuilder<> b = builder();
-  Value *newPage = b.CreateAnd(b.CreateICmpEQ(count, const16(1)),
-                               b.CreateICmpEQ(mark, const16(1)));
-  fcd->setLineCounter(b.CreateSelect(newPage, b.CreateAdd(lc, bottom), lc));
-}
-
-// The first WRITE of a page moves past the top margin.
-void CGStmtFileIO::emitLinageTopMargin(FileDescription *file) {
-  QmcobFcd *fcd = file->getQmcobFcd();
-  Value *top = loadLinage(file, "_linage_top_margin_");
-  Value *count = loadLinage(file, "_linage_count_");
-  Value *lc = to16(fcd->getLineCount());
-  IRBuilder<> b = builder();
-  fcd->setLineCounter(b.CreateSelect(b.CreateICmpEQ(count, const16(1)),
-                                     b.CreateAdd(lc, top), lc));
-}
-
-Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
-                                             bool byLineCount) {
-  QmcobFcd *fcd = file->getQmcobFcd();
-  bool footing = file->getLinage()->getWithFootingAt() != nullptr;
-  Value *count = loadLinage(file, "_linage_count_");
-  Value *body = loadLinage(file, "_linage_page_body_");
-  Value *foot = footing ? loadLinage(file, "_linage_footing_line_") : nullptr;
-  Value *inc = byLineCount ? to16(fcd->getLineCount()) : const16(1);
-  IRBuilder<> b = builder();
-  Value *now = b.CreateAdd(count, inc, "linage.new");
-  Value *over = b.CreateICmpUGT(now, body);
-  storeLinage(file, "_linage_check_end_page_",
-              b.CreateZExt(over, Type::getInt16Ty(getCtx())));
-  Value *next = b.CreateSelect(over, const16(1), now);
-  storeLinage(file, "_linage_count_", next);
-  moveToLinageCounter(file, next);
-  IRBuilder<> f = builder();
-  Value *flag = f.CreateICmpUGE(now, body);
-  if (foot)
-    flag = f.CreateOr(flag, f.CreateICmpUGE(now, foot));
-  return flag;
-}
-
-bool CGStmtFileIO::positioningValues(Expression *line, Value *&lines,
-                                     Value *&code) {
-  CGExpr e;
-  Value *v = valueOf(e, line);
-  if (!v)
-    return false;
-  Value *page;
-  if (e.getDataCategory() == DC_NUMERIC) {
-    v = integerOf(e, v, 16);
-    if (!v)
-      return false;
-    lines = to16(v);
-    page = builder().CreateICmpEQ(lines, const16(0));
-  } else {
-    // A carriage-control character: the runtime gives its line count,
-    // 4 standing for a new page.
-    auto *op = cast<QmcobOperand>(
-        PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
-    op->initialize();
-    op->setOperand(e, v, false);
-    Value *c = QmcobGetOsvsPositioning().callFunc({op->getValue()});
-    IRBuilder<> b = builder();
-    page = b.CreateICmpEQ(c, b.getInt32(4));
-    lines = b.CreateSelect(page, const16(0), to16(c));
-  }
-  IRBuilder<> b = builder();
-  code = b.CreateSelect(page, b.getInt8(0xE6), b.getInt8(0xE2), "opcode.byte");
-  return true;
-}
 
 // ---- WRITE -------------------------------------------------------------------
 
@@ -974,18 +818,19 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
     CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
   else if (LiteralExpression *lit = stmt->getFromLiteral())
     CGStmtSet::emitImpliedMove(lit, stmt->getRecordName());
-  unsigned char code = 0xF3;
+  unsigned char code = QMCOB_OP_WRITE;
   if (adv) {
     bool before = adv->getTiming() == WAT_BEFORE;
     switch (adv->getType()) {
     case WAT_PAGE:
-      code = before ? 0xE5 : 0xE6;
+      code = before ? QMCOB_OP_WRITE_BEFORE_PAGE : QMCOB_OP_WRITE_AFTER_PAGE;
       break;
     case WAT_MNEMONIC:
-      code = before ? 0xEC : 0xED;
+      code = before ? QMCOB_OP_WRITE_BEFORE_MNEMONIC
+                    : QMCOB_OP_WRITE_AFTER_MNEMONIC;
       break;
     case WAT_LINES:
-      code = before ? 0xE1 : 0xE2;
+      code = before ? QMCOB_OP_WRITE_BEFORE : QMCOB_OP_WRITE_AFTER;
       break;
     default:
       codegenInternalError("this ADVANCING phrase is not supported");
@@ -1000,7 +845,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   if (positioning) {
     if (!positioningValues(positioning->getLineExpr(), lines, runtimeCode))
       return;
-    code = 0xE2;
+    code = QMCOB_OP_WRITE_AFTER;
   } else {
     lines = getAdvancingVal(code, adv);
   }
@@ -1015,7 +860,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
     resetLinageTopMargin(file);
     emitLinageTopMargin(file);
   }
-  callHandler(file, fcd, code, runtimeCode);
+  callHandler(file, fcd, code, runtimeCode, !stmt->getIsDeclaratives());
   if (org == FOT_RELATIVE && accessOf(file) == FAM_SEQUENTIAL) {
     if (controlOf(file)->getRelativeKey())
       relativeKeyOut(file, fcd);
@@ -1023,7 +868,8 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
     IRBuilder<> b = builder();
     fcd->setRelativeKey(b.CreateAdd(rk, ConstantInt::get(rk->getType(), 1)));
   }
-  bool countLines = code == 0xE1 || code == 0xE2;
+  bool countLines =
+      code == QMCOB_OP_WRITE_BEFORE || code == QMCOB_OP_WRITE_AFTER;
   fcd->setLineCounter(countLines ? lines
                                  : ConstantInt::get(lines->getType(), 0));
   Value *flag = nullptr;
@@ -1041,7 +887,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   size_t n = stmt->getExceptionHandlerListSize();
   dispatch(stmt->getIsDeclaratives(), 4, fcd,
            n ? stmt->getExceptionHandlerListBegin() : ExcpListIt(), n,
-           EXT_END_OF_PAGE, flag);
+           EXT_END_OF_PAGE, flag, file);
 }
 
 void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {
@@ -1058,11 +904,12 @@ void CGStmtFileIO::emitStmtRewrite(RewriteStatement *stmt) {
   recordLengthIn(file, fcd, descOf(stmt->getRecordName()));
   if (hasCodegenError())
     return;
-  callHandler(file, fcd, 0xF4);
+  callHandler(file, fcd, QMCOB_OP_REWRITE, nullptr,
+              !stmt->getIsDeclaratives());
   size_t n = stmt->getInvalidKeyHandlerSize();
   dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
-           EXT_INVALID_KEY);
+           EXT_INVALID_KEY, nullptr, file);
 }
 
 void CGStmtFileIO::emitStmtDelete(DeleteStatement *stmt) {
@@ -1074,11 +921,12 @@ void CGStmtFileIO::emitStmtDelete(DeleteStatement *stmt) {
     relativeKeyIn(file, fcd);
   if (hasCodegenError())
     return;
-  callHandler(file, fcd, 0xF7);
+  callHandler(file, fcd, QMCOB_OP_DELETE, nullptr,
+              !stmt->getIsDeclaratives());
   size_t n = stmt->getInvalidKeyHandlerSize();
   dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
-           EXT_INVALID_KEY);
+           EXT_INVALID_KEY, nullptr, file);
 }
 
 void CGStmtFileIO::emitStmtStart(StartStatement *stmt) {
@@ -1090,7 +938,7 @@ void CGStmtFileIO::emitStmtStart(StartStatement *stmt) {
   StartKey *key = stmt->getKey();
   DataIdentifierExpression *keyItem = key ? key->getDataName() : nullptr;
   ParaFileControl *fc = controlOf(file);
-  unsigned char code = 0xE8;
+  unsigned char code = QMCOB_OP_START_EQ_PRIME;
   switch (key ? key->getType() : SKT_NONE) {
   case SKT_NONE:
     break;
@@ -1098,7 +946,7 @@ void CGStmtFileIO::emitStmtStart(StartStatement *stmt) {
     if (org == FOT_INDEXED) {
       bool prime = keyItem && fc->getRecordKey() &&
                    descOf(keyItem) == descOf(fc->getRecordKey()->getDataName());
-      code = prime ? 0xE8 : 0xE9;
+      code = prime ? QMCOB_OP_START_EQ_PRIME : QMCOB_OP_START_EQ_ANY;
     } else if (org != FOT_RELATIVE) {
       codegenInternalError("START KEY EQUAL of a sequential file is not "
                            "supported");
@@ -1106,16 +954,16 @@ void CGStmtFileIO::emitStmtStart(StartStatement *stmt) {
     }
     break;
   case SKT_GREATER:
-    code = 0xEA;
+    code = QMCOB_OP_START_GT;
     break;
   case SKT_GREATER_EQUAL:
-    code = 0xEB;
+    code = QMCOB_OP_START_GE;
     break;
   case SKT_LESS:
-    code = 0xFE;
+    code = QMCOB_OP_START_LT;
     break;
   case SKT_LESS_EQUAL:
-    code = 0xFF;
+    code = QMCOB_OP_START_LE;
     break;
   }
   if (org == FOT_RELATIVE)
@@ -1130,211 +978,12 @@ void CGStmtFileIO::emitStmtStart(StartStatement *stmt) {
   }
   if (hasCodegenError())
     return;
-  callHandler(file, fcd, code);
+  callHandler(file, fcd, code, nullptr, !stmt->getIsDeclaratives());
   size_t n = stmt->getInvalidKeyHandlerSize();
   dispatch(stmt->getIsDeclaratives(), 1, fcd,
            n ? stmt->getInvalidKeyHandlerBegin() : ExcpListIt(), n,
-           EXT_INVALID_KEY);
+           EXT_INVALID_KEY, nullptr, file);
 }
 
-// ---- SORT, MERGE, RELEASE, RETURN ------------------------------------------
-
-void CGStmtFileIO::callVEXTSM(QmcobFcd *fcd, const unsigned char *code) {
-  Value *op = emitOpcodeValue(code);
-  IRBuilder<> b = builder();
-  Value *block = b.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
-                                     {b.getInt32(0), b.getInt32(0)}, "fcd.ptr");
-  QmcobVEXTSM().callFunc({op, emitBitCast(block, i8PtrTy())});
-}
-
-void CGStmtFileIO::setUseGiveFilesInfo(FileDescription *sortFile,
-                                       SortIO *input, SortIO *output) {
-  QmcobFcd *fcd = sortFile->getQmcobFcd();
-  std::vector<FileDescription *> files;
-  auto collect = [&](SortIO *io) {
-    size_t n = 0;
-    if (io && io->getType() == SIO_FILES)
-      for (IdentListIt it = io->getFileNameListBegin(),
-                       end = io->getFileNameListEnd();
-           it != end; ++it, ++n)
-        files.push_back(cast<FileIdentifierExpression>(*it)->getFileDescription());
-    return static_cast<int>(n);
-  };
-  int use = collect(input), give = collect(output);
-  fcd->setUseFiles(use);
-  fcd->setGiveFiles(give);
-  if (files.empty())
-    return;
-  Type *ty = ArrayType::get(i8PtrTy(), files.size());
-  AllocaInst *array = emitEntryAlloca(ty, 8, "tmp_file_def_array");
-  for (size_t k = 0; k < files.size(); ++k) {
-    QmcobFcd *f = fcdOf(files[k]);
-    if (!f)
-      return;
-    Value *p = emitBitCast(f->getValue(), i8PtrTy());
-    IRBuilder<> b = builder();
-    Value *elem = b.CreateInBoundsGEP(
-        ty, array, {b.getInt32(0), b.getInt32(static_cast<unsigned>(k))},
-        "tmp_def_array_elem.ptr");
-    b.CreateAlignedStore(p, elem, MaybeAlign(8));
-  }
-  fcd->setFileDefPointerX(array);
-}
-
-void CGStmtFileIO::setCollatingSequence(FileDescription *sortFile,
-                                        Word *alphabetName) {
-  std::string name =
-      alphabetName ? "special_names_alphabet_" + alphabetName->getWordData()
-                   : getTop()->getCollatingSequenceName();
-  Value *table = getTop()->lookupSymbol(name, true, nullptr);
-  QM_ASSERT(table, "No collating sequence defined.");
-  sortFile->getQmcobFcd()->setCollatingSeqPointerX(table);
-}
-
-void CGStmtFileIO::setKeyDefBlock(FileDescription *sortFile,
-                                  SrtKeyListIt begin, SrtKeyListIt end,
-                                  bool duplicates) {
-  std::vector<std::pair<Expression *, SortKeyType>> items;
-  for (SrtKeyListIt k = begin; k != end; ++k)
-    for (ExprListIt it = (*k)->getKeyNameListBegin(),
-                    last = (*k)->getKeyNameListEnd();
-         it != last; ++it)
-      items.emplace_back(*it, (*k)->getType());
-  int n = static_cast<int>(items.size());
-  int length = 14 + 16 + 10 * n;
-  Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), length);
-  AllocaInst *block = emitEntryAlloca(ty, 1, "temp_key_def_array");
-  llvmMemseti32().callFunc({emitBitCast(block, i8PtrTy()),
-                            ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
-                            constI32(length), constI32(1),
-                            ConstantInt::getFalse(getCtx())});
-  storeBigEndian(block, 0, 2, length, ".key_len");
-  storeBigEndian(block, 6, 2, 1L, ".key_num");
-  storeBigEndian(block, 14, 2, n, ".ent_count");
-  storeBigEndian(block, 16, 2, 30L, ".ent_offset");
-  for (int i = 0; i < n; ++i) {
-    auto *id = dyn_cast<DataIdentifierExpression>(items[i].first);
-    QM_ASSERT(id != nullptr, "idExpr != __null");
-    DataDescription *desc = id->getDataDescription();
-    QM_ASSERT(desc, "NULL Reference");
-    int at = 30 + 10 * i;
-    int flags = (duplicates ? 128 : 0) |
-                (items[i].second == SKY_DESCENDING ? 64 : 0);
-    storeBigEndian(block, at, 1, flags, ".flag1");
-    storeBigEndian(block, at + 1, 1, sortComponentType(desc), ".flag2");
-    Value *offset =
-        CGExpr().getOffsetOfDataDescription(desc, id->getSubscriptMod());
-    if (!offset)
-      return;
-    storeBigEndian(block, at + 2, 4, offset, ".offset");
-    storeBigEndian(block, at + 6, 4, static_cast<long>(desc->getAllocSize()),
-                   ".length");
-  }
-  sortFile->getQmcobFcd()->setKeyDefPointerX(block);
-}
-
-void CGStmtFileIO::emitStmtSort(SortStatement *stmt) {
-  FileDescription *file = stmt->getFileName()->getFileDescription();
-  QmcobFcd *fcd = fcdOf(file);
-  if (!fcd)
-    return;
-  static const unsigned char Start[3] = {0xFA, 0x01, 0}, EndInput[3] = {0xFA, 0x10, 0},
-                             End[3] = {0xFA, 0x88, 0};
-  setUseGiveFilesInfo(file, stmt->getInput(), stmt->getOutput());
-  setCollatingSequence(file, stmt->getSeqAlphaName());
-  if (stmt->getKeyListSize())
-    setKeyDefBlock(file, stmt->getKeyListBegin(), stmt->getKeyListEnd(),
-                   stmt->getIsDuplicates());
-  if (hasCodegenError())
-    return;
-  callVEXTSM(fcd, Start);
-  // A SORT USING ... GIVING does all its work here: its failures must not
-  // pass unseen.
-  updateFileStatus(file);
-  CFGBlock *s = getTop()->getCurrentCFGBlock();
-  CFGBlock *afterInput = s->getElseBlock();
-  QM_ASSERT(afterInput && afterInput->getElseBlock(), "SORT without its blocks");
-  builder().CreateBr(
-      (s->getThenBlock() ? s->getThenBlock() : afterInput)->getLLVMBlock());
-  setCurrent(afterInput->getLLVMBlock());
-  if (stmt->getInput() && stmt->getInput()->getType() == SIO_PROCEDURE) {
-    callVEXTSM(fcd, EndInput);
-    updateFileStatus(file);
-  }
-  builder().CreateBr(afterInput->getThenBlock()->getLLVMBlock());
-  CFGBlock *start = afterInput->getElseBlock();
-  setCurrent(start->getLLVMBlock());
-  if (stmt->getOutput() && stmt->getOutput()->getType() == SIO_PROCEDURE) {
-    callVEXTSM(fcd, End);
-    updateFileStatus(file);
-  }
-  builder().CreateBr(start->getThenBlock()->getLLVMBlock());
-}
-
-void CGStmtFileIO::emitStmtMerge(MergeStatement *stmt) {
-  FileDescription *file = stmt->getFileName()->getFileDescription();
-  QmcobFcd *fcd = fcdOf(file);
-  if (!fcd)
-    return;
-  static const unsigned char Start[3] = {0xFA, 0x40, 0}, EndInput[3] = {0xFA, 0x10, 0},
-                             End[3] = {0xFA, 0x88, 0};
-  setUseGiveFilesInfo(file, stmt->getInput(), stmt->getOutput());
-  setCollatingSequence(file, stmt->getSeqAlphaName());
-  if (stmt->getKeySeqSize())
-    setKeyDefBlock(file, stmt->getKeySeqBegin(), stmt->getKeySeqEnd(), false);
-  if (hasCodegenError())
-    return;
-  callVEXTSM(fcd, Start);
-  updateFileStatus(file);
-  callVEXTSM(fcd, EndInput);
-  updateFileStatus(file);
-  CFGBlock *s = getTop()->getCurrentCFGBlock();
-  CFGBlock *start = s->getElseBlock();
-  QM_ASSERT(s->getThenBlock() && start && start->getThenBlock(),
-            "MERGE without its blocks");
-  builder().CreateBr(s->getThenBlock()->getLLVMBlock());
-  setCurrent(start->getLLVMBlock());
-  callVEXTSM(fcd, End);
-  updateFileStatus(file);
-  builder().CreateBr(start->getThenBlock()->getLLVMBlock());
-}
-
-void CGStmtFileIO::emitStmtRelease(ReleaseStatement *stmt) {
-  FileDescription *file = fileOfRecord(stmt->getRecordName());
-  QmcobFcd *fcd = fcdOf(file);
-  if (!fcd)
-    return;
-  if (IdentifierExpression *from = stmt->getFromIdentifier())
-    CGStmtSet::emitImpliedMove(from, stmt->getRecordName());
-  recordLengthIn(file, fcd, descOf(stmt->getRecordName()));
-  if (hasCodegenError())
-    return;
-  static const unsigned char Release[3] = {0xFA, 0xF3, 0};
-  callVEXTSM(fcd, Release);
-  updateFileStatus(file);
-}
-
-void CGStmtFileIO::emitStmtReturn(ReturnStatement *stmt) {
-  FileDescription *file = stmt->getFileName()->getFileDescription();
-  QmcobFcd *fcd = fcdOf(file);
-  if (!fcd)
-    return;
-  static const unsigned char Return[3] = {0xFA, 0xF5, 0};
-  callVEXTSM(fcd, Return);
-  recordLengthOut(file, fcd);
-  updateFileStatus(file);
-  if (IdentifierExpression *into = stmt->getIntoIdentifier())
-    if (file->getRecordDescSize())
-      moveIntoOnSuccess(
-          fcd, (*file->getDataRecordDescBegin())->createExpression(nullptr),
-          into);
-  size_t n = stmt->getEndHandlerSize();
-  if (stmt->getIsDeclaratives()) {
-    dispatch(true, 2, fcd, ExcpListIt(), 0, EXT_AT_END);
-    return;
-  }
-  if (n)
-    emitAtEndException(getTop()->getCurrentCFGBlock(), fcd);
-}
 
 } // namespace qmcob

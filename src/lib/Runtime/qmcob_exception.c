@@ -63,34 +63,47 @@ static int serves_caller(const qmcob_exception_handle_list_t *node,
 }
 
 /* Finds the caller's declarative for a failing file; *find_check is 0 when
- * one applies and 1 when none does. */
-static void *find_decl(qmcob_fcd *fcd, const char *file_name, int *find_check,
+ * one applies and 1 when none does. A declarative naming the file wins over
+ * one for the open mode `open_type` (0 for none). */
+static void *find_decl(const char *file_name, int open_type, int *find_check,
                        const void *caller) {
-  /* A file that is not open (never opened, closed, or its OPEN failed) has
-   * no open mode: only a declarative naming the file applies to it. */
-  int open_type = find_fcd_open_type(fcd);
   const void *cbase, *cfunc;
   program_of(caller, &cbase, &cfunc);
-  for (qmcob_exception_handle_list_t *n = qmcob_exception_handle_list_header;
-       n; n = n->next) {
-    const qmcob_exception_handle_t *h = &n->handle;
-    int applies = (h->type == USE_PROC_FILE && file_name &&
-                   strncmp(h->file_name, file_name, sizeof h->file_name) == 0) ||
-                  (open_type != 0 && h->type == open_type + 3);
-    if (applies && serves_caller(n, cbase, cfunc)) {
-      *find_check = 0;
-      return h->block_addr;
+  for (int by_mode = 0; by_mode < 2; ++by_mode)
+    for (qmcob_exception_handle_list_t *n = qmcob_exception_handle_list_header;
+         n; n = n->next) {
+      const qmcob_exception_handle_t *h = &n->handle;
+      int applies =
+          by_mode ? open_type != 0 && h->type == open_type + 3
+                  : h->type == USE_PROC_FILE && file_name &&
+                        strncmp(h->file_name, file_name,
+                                sizeof h->file_name) == 0;
+      if (applies && serves_caller(n, cbase, cfunc)) {
+        *find_check = 0;
+        return h->block_addr;
+      }
     }
-  }
   *find_check = 1;
   return NULL;
 }
 
+/* A file that is not open (never opened, closed, or its OPEN failed) has
+ * no open mode: only a declarative naming the file applies to it. */
 QMCOB_EXPORT __attribute__((noinline)) void *
 qmcob_find_decl_addr(qmcob_fcd *fcd, const char *proc_name,
                      const char *file_name, int *find_check) {
   (void)proc_name;
-  return find_decl(fcd, file_name, find_check, __builtin_return_address(0));
+  return find_decl(file_name, find_fcd_open_type(fcd), find_check,
+                   __builtin_return_address(0));
+}
+
+/* For a failing OPEN: the declarative of the file or of the mode the OPEN
+ * asked for (1 INPUT, 2 OUTPUT, 3 I-O, 4 EXTEND). */
+QMCOB_EXPORT __attribute__((noinline)) void *
+qmcob_find_open_decl_addr(const char *file_name, int open_type,
+                          int *find_check) {
+  return find_decl(file_name, open_type, find_check,
+                   __builtin_return_address(0));
 }
 
 QMCOB_EXPORT void qmcob_free_exception_all(void) {

@@ -464,6 +464,8 @@ QMCOB_EXPORT int qmcob_register_exception_handle(const char *proc_name,
 QMCOB_EXPORT void *qmcob_find_decl_addr(qmcob_fcd *fcd, const char *proc_name,
                                         const char *file_name,
                                         int *find_check);
+QMCOB_EXPORT void *qmcob_find_open_decl_addr(const char *file_name,
+                                             int open_type, int *find_check);
 QMCOB_EXPORT void qmcob_free_exception_all(void);
 
 /* SEARCH ALL, OS/VS registers, COMP-X and byte order. */

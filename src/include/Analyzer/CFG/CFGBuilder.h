@@ -85,6 +85,8 @@ public:
   void analysisRewriteStmt(RewriteStatement *stmt);
   void analysisWriteStmt(WriteStatement *stmt);
   void analysisDeleteStmt(DeleteStatement *stmt);
+  void analysisOpenStmt(OpenStatement *stmt);
+  void analysisCloseStmt(CloseStatement *stmt);
 
   void analysisSortStmt(SortStatement *stmt);
   void analysisMergeStmt(MergeStatement *stmt);

@@ -176,8 +176,49 @@ void CFGBuilder::analysisFileStmt(Statement *stmt, size_t phraseCount,
 
   closeBlock();
   std::string stem = std::string("qmdummy_") + word;
+  // With USE procedures, the end block is also where one returns to.
+  std::string end = declaratives
+                        ? std::string("qmdummy_declarative_") + word + "_end"
+                        : stem + "_end";
   analysisForkPhrases(CurBlock, first, last, sorter, stem + "_exception",
-                      stem + "_notexception", stem + "_end");
+                      stem + "_notexception", end);
+}
+
+// OPEN and CLOSE with USE procedures that may run: each file gets a
+// statement of its own followed by its "qmdummy_declarative_after" block,
+// so that a procedure entered for one file returns to the next file.
+void CFGBuilder::analysisOpenStmt(OpenStatement *stmt) {
+  if (!stmt->getIsDeclaratives())
+    return addStmt(stmt);
+  for (OpenItemListIt it = stmt->getItemListBegin(),
+                      ie = stmt->getItemListEnd();
+       it != ie; ++it)
+    for (OpenFileListIt f = (*it)->getFileListBegin(),
+                        fe = (*it)->getFileListEnd();
+         f != fe; ++f) {
+      OpenItem *item = *it;
+      OpenFile *file = *f;
+      auto *one = new OpenStatement(
+          new Node(stmt),
+          new OpenItemList{new OpenItem(new Node(item), item->getType(),
+                                        new OpenFileList{file})});
+      one->setIsDeclaratives(true);
+      analysisFileStmt(one, 0, ExcpListIt(), ExcpListIt(), true, nullptr,
+                       "open");
+    }
+}
+
+void CFGBuilder::analysisCloseStmt(CloseStatement *stmt) {
+  if (!stmt->getIsDeclaratives())
+    return addStmt(stmt);
+  for (CloseFileListIt f = stmt->getCloseFileListBegin(),
+                       fe = stmt->getCloseFileListEnd();
+       f != fe; ++f) {
+    auto *one = new CloseStatement(new Node(stmt), new CloseFileList{*f});
+    one->setIsDeclaratives(true);
+    analysisFileStmt(one, 0, ExcpListIt(), ExcpListIt(), true, nullptr,
+                     "close");
+  }
 }
 
 #define QMCOB_CFG_FILE_STMT(Fn, Class, List, Sorter, Word)                     \

@@ -1,0 +1,217 @@
+// Printer positioning of WRITE: the ADVANCING and POSITIONING line counts
+// and the LINAGE counters of a file, reset at OPEN and kept by WRITE.
+#include "Codegen/CGStmtFileIO.h"
+
+#include "AST/AST.h"
+#include "Analyzer/TopLevel.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
+#include "CGStmtFileIOUtil.h"
+#include "Codegen/CGStmtMove.h"
+#include "Codegen/FileVariables.h"
+#include "Codegen/PredefVarPool.h"
+#include "QmAssert.h"
+#include "qmcob_fcd.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/IRBuilder.h"
+
+#include <cctype>
+
+using namespace llvm;
+
+namespace qmcob {
+
+using namespace fileio;
+
+namespace {
+
+// One of the six LINAGE counters of a file (made with the file's storage).
+Value *linageVar(FileDescription *file, const char *prefix) {
+  Value *v = getTop()->lookupSymbol(prefix + fileStorageName(file), true,
+                                    nullptr);
+  QM_ASSERT(v, "a LINAGE counter without its global");
+  return v;
+}
+
+Value *loadLinage(FileDescription *file, const char *prefix) {
+  return builder().CreateAlignedLoad(Type::getInt16Ty(getCtx()),
+                                     linageVar(file, prefix), MaybeAlign(2),
+                                     prefix);
+}
+
+void storeLinage(FileDescription *file, const char *prefix, Value *v) {
+  builder().CreateAlignedStore(to16(v), linageVar(file, prefix), MaybeAlign(2));
+}
+
+// The file's LINAGE-COUNTER item receives a 16-bit counter value.
+void moveToLinageCounter(FileDescription *file, Value *v) {
+  DataDescription *item = file->getLineageCounter();
+  if (!item)
+    return;
+  CGExpr rec = binaryRecord(18, EVS_INT16);
+  CGStmtMove().assignElem(v, rec, item->createExpression(nullptr), MR_NONE);
+}
+
+// Stores the current value of one part of the LINAGE clause in its counter.
+void resetLinagePart(FileDescription *file, Expression *part,
+                     const char *prefix) {
+  if (!part)
+    return;
+  CGExpr e;
+  if (Value *v = integerOf(e, valueOf(e, part), 16))
+    storeLinage(file, prefix, v);
+}
+
+// The second FILE STATUS item, a 6-byte group, is the feedback area of the
+// mainframe convention: a 2-byte binary return code (0 success, 8 a logical
+
+} // namespace
+
+Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
+  Type *i16 = Type::getInt16Ty(getCtx());
+  if (!adv)
+    return ConstantInt::get(i16, 0);
+  if (code == QMCOB_OP_WRITE_BEFORE || code == QMCOB_OP_WRITE_AFTER) {
+    if (!adv->getValue())
+      return ConstantInt::get(i16, 1);
+    CGExpr e;
+    return integerOf(e, valueOf(e, adv->getValue()), 16);
+  }
+  if (code == QMCOB_OP_WRITE_BEFORE_MNEMONIC ||
+      code == QMCOB_OP_WRITE_AFTER_MNEMONIC) {
+    SourceUnit *unit = getTop()->getCurrentSourceUnit();
+    EnvironmentDivision *env = unit ? unit->getEnvironmentDivision() : nullptr;
+    ConfigurationSection *config =
+        env ? env->getConfigurationSection() : nullptr;
+    ParaSpecialNames *special = config ? config->getSpecialNames() : nullptr;
+    ClauseEnvName *entry =
+        special ? special->findClauseEnvNameByWord(adv->getMnemonicName())
+                : nullptr;
+    int lines = 0;
+    if (entry && entry->getEnvironmentName()) {
+      std::string name = entry->getEnvironmentName()->getWordData();
+      if (name.size() == 3 && name[0] == 'C' && isdigit(name[1]) &&
+          isdigit(name[2])) {
+        int channel = (name[1] - '0') * 10 + (name[2] - '0');
+        lines = channel >= 1 && channel <= 12 ? channel : 0;
+      } else if (name == "CSP") {
+        lines = QMCOB_CHANNEL_CSP;
+      } else if (name == "AFP-5A") {
+        lines = QMCOB_CHANNEL_AFP_5A;
+      }
+    }
+    return ConstantInt::get(i16, lines);
+  }
+  return ConstantInt::get(i16, 0);
+}
+
+// ---- LINAGE -----------------------------------------------------------------
+
+void CGStmtFileIO::resetLinageCounter(FileDescription *file) {
+  storeLinage(file, "_linage_count_", const16(1));
+  moveToLinageCounter(file, const16(1));
+}
+
+void CGStmtFileIO::resetLinagePageBody(FileDescription *file) {
+  resetLinagePart(file, file->getLinage()->getNumOfLines(),
+                  "_linage_page_body_");
+}
+
+void CGStmtFileIO::resetLinageTopMargin(FileDescription *file) {
+  resetLinagePart(file, file->getLinage()->getLineAtTop(),
+                  "_linage_top_margin_");
+}
+
+void CGStmtFileIO::resetLinageBottomMargin(FileDescription *file) {
+  resetLinagePart(file, file->getLinage()->getLineAtBottom(),
+                  "_linage_bottom_margin_");
+}
+
+void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
+  resetLinagePart(file, file->getLinage()->getWithFootingAt(),
+                  "_linage_footing_line_");
+}
+
+// The first WRITE of a new page also moves past the old page's bottom
+// margin: counter 1 with the end-page mark set.
+void CGStmtFileIO::emitLinageBottomMargin(FileDescription *file) {
+  QmcobFcd *fcd = file->getQmcobFcd();
+  Value *bottom = loadLinage(file, "_linage_bottom_margin_");
+  Value *count = loadLinage(file, "_linage_count_");
+  Value *mark = loadLinage(file, "_linage_check_end_page_");
+  Value *lc = to16(fcd->getLineCount());
+  IRBuilder<> b = builder();
+  Value *newPage = b.CreateAnd(b.CreateICmpEQ(count, const16(1)),
+                               b.CreateICmpEQ(mark, const16(1)));
+  fcd->setLineCounter(b.CreateSelect(newPage, b.CreateAdd(lc, bottom), lc));
+}
+
+// The first WRITE of a page moves past the top margin.
+void CGStmtFileIO::emitLinageTopMargin(FileDescription *file) {
+  QmcobFcd *fcd = file->getQmcobFcd();
+  Value *top = loadLinage(file, "_linage_top_margin_");
+  Value *count = loadLinage(file, "_linage_count_");
+  Value *lc = to16(fcd->getLineCount());
+  IRBuilder<> b = builder();
+  fcd->setLineCounter(b.CreateSelect(b.CreateICmpEQ(count, const16(1)),
+                                     b.CreateAdd(lc, top), lc));
+}
+
+Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
+                                             bool byLineCount) {
+  QmcobFcd *fcd = file->getQmcobFcd();
+  bool footing = file->getLinage()->getWithFootingAt() != nullptr;
+  Value *count = loadLinage(file, "_linage_count_");
+  Value *body = loadLinage(file, "_linage_page_body_");
+  Value *foot = footing ? loadLinage(file, "_linage_footing_line_") : nullptr;
+  Value *inc = byLineCount ? to16(fcd->getLineCount()) : const16(1);
+  IRBuilder<> b = builder();
+  Value *now = b.CreateAdd(count, inc, "linage.new");
+  Value *over = b.CreateICmpUGT(now, body);
+  storeLinage(file, "_linage_check_end_page_",
+              b.CreateZExt(over, Type::getInt16Ty(getCtx())));
+  Value *next = b.CreateSelect(over, const16(1), now);
+  storeLinage(file, "_linage_count_", next);
+  moveToLinageCounter(file, next);
+  IRBuilder<> f = builder();
+  Value *flag = f.CreateICmpUGE(now, body);
+  if (foot)
+    flag = f.CreateOr(flag, f.CreateICmpUGE(now, foot));
+  return flag;
+}
+
+bool CGStmtFileIO::positioningValues(Expression *line, Value *&lines,
+                                     Value *&code) {
+  CGExpr e;
+  Value *v = valueOf(e, line);
+  if (!v)
+    return false;
+  Value *page;
+  if (e.getDataCategory() == DC_NUMERIC) {
+    v = integerOf(e, v, 16);
+    if (!v)
+      return false;
+    lines = to16(v);
+    page = builder().CreateICmpEQ(lines, const16(0));
+  } else {
+    // A carriage-control character: the runtime gives its line count,
+    // 4 standing for a new page.
+    auto *op = cast<QmcobOperand>(
+        PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
+    op->initialize();
+    op->setOperand(e, v, false);
+    Value *c = QmcobGetOsvsPositioning().callFunc({op->getValue()});
+    IRBuilder<> b = builder();
+    page = b.CreateICmpEQ(c, b.getInt32(4));
+    lines = b.CreateSelect(page, const16(0), to16(c));
+  }
+  IRBuilder<> b = builder();
+  code = b.CreateSelect(page, b.getInt8(QMCOB_OP_WRITE_AFTER_PAGE),
+                        b.getInt8(QMCOB_OP_WRITE_AFTER), "opcode.byte");
+  return true;
+}
+
+} // namespace qmcob

@@ -1,0 +1,45 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. EXTFILE.
+      * Two separately compiled programs of one source share an
+      * EXTERNAL file: its record area and its open state.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT SHARED-FILE ASSIGN TO "extfile.dat"
+               ORGANIZATION IS SEQUENTIAL.
+       DATA DIVISION.
+       FILE SECTION.
+       FD SHARED-FILE IS EXTERNAL.
+       01 SHARED-REC PIC X(8).
+       PROCEDURE DIVISION.
+           OPEN OUTPUT SHARED-FILE
+           MOVE "FROMMAIN" TO SHARED-REC
+           CALL "EXTFSUB"
+           DISPLAY "MAIN " SHARED-REC
+           WRITE SHARED-REC
+           CLOSE SHARED-FILE
+           OPEN INPUT SHARED-FILE
+           READ SHARED-FILE
+           DISPLAY "READ " SHARED-REC
+           READ SHARED-FILE
+           DISPLAY "READ " SHARED-REC
+           CLOSE SHARED-FILE
+           STOP RUN.
+       END PROGRAM EXTFILE.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. EXTFSUB.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT SHARED-FILE ASSIGN TO "extfile.dat"
+               ORGANIZATION IS SEQUENTIAL.
+       DATA DIVISION.
+       FILE SECTION.
+       FD SHARED-FILE IS EXTERNAL.
+       01 SHARED-REC PIC X(8).
+       PROCEDURE DIVISION.
+           DISPLAY "SUB " SHARED-REC
+           WRITE SHARED-REC
+           MOVE "FROMSUB" TO SHARED-REC
+           EXIT PROGRAM.
+       END PROGRAM EXTFSUB.
