@@ -46,10 +46,6 @@ Value *emitGEP(Type *ty, Value *ptr, ArrayRef<unsigned> idx, bool inBounds,
 }
 
 Value *emitBitCast(Value *v, Type *to, const Twine &name) {
-  if (v->getType() == to)
-    return v;
-  if (auto *c = dyn_cast<Constant>(v))
-    return ConstantExpr::getBitCast(c, to);
   return new BitCastInst(v, to, name, currentBlock());
 }
 

@@ -259,7 +259,11 @@ void QmcobOperand::setf32Data(Value *v) { storeData(v, 4); }
 void QmcobOperand::setf64Data(Value *v) { storeData(v, 8); }
 
 void QmcobOperand::setPtr(Value *v) {
-  if (v->getType() != i8PtrTy())
+  // A constant address is cast as a constant: it then folds into the
+  // descriptor's stores.
+  if (auto *c = dyn_cast<Constant>(v))
+    v = ConstantExpr::getPointerCast(c, i8PtrTy());
+  else if (v->getType() != i8PtrTy())
     v = emitBitCast(v, i8PtrTy());
   storeData(v, 4);
 }
