@@ -22,8 +22,10 @@ using namespace cgtest;
 namespace {
 
 // The constant stored into field `f` of the descriptor slot, or -1 when the
-// function stores nothing there.
+// function stores nothing there. A field is stored on its own or as part of
+// a 64-bit word of the descriptor.
 long long storedField(llvm::Function *fn, llvm::Value *slot, unsigned f) {
+  static const unsigned offset[8] = {0, 4, 8, 12, 16, 20, 24, 32};
   long long last = -1;
   for (llvm::BasicBlock &bb : *fn)
     for (llvm::Instruction &i : bb) {
@@ -33,13 +35,39 @@ long long storedField(llvm::Function *fn, llvm::Value *slot, unsigned f) {
       llvm::Value *p = st->getPointerOperand();
       if (auto *bc = llvm::dyn_cast<llvm::BitCastInst>(p))
         p = bc->getOperand(0);
+      auto *c = llvm::dyn_cast<llvm::ConstantInt>(st->getValueOperand());
+      if (p == slot || (llvm::isa<llvm::GetElementPtrInst>(p) &&
+                        llvm::cast<llvm::GetElementPtrInst>(p)
+                                ->getNumIndices() == 1)) {
+        // A word store: the slot itself or word `w` of it.
+        unsigned w = 0;
+        if (p != slot) {
+          auto *gep = llvm::cast<llvm::GetElementPtrInst>(p);
+          llvm::Value *base = gep->getPointerOperand();
+          if (auto *bc = llvm::dyn_cast<llvm::BitCastInst>(base))
+            base = bc->getOperand(0);
+          auto *idx = llvm::dyn_cast<llvm::ConstantInt>(gep->getOperand(1));
+          if (base != slot || !idx)
+            continue;
+          w = static_cast<unsigned>(idx->getZExtValue());
+        }
+        if (offset[f] / 8 != w || f == QmcobOperand::F_DATA)
+          continue;
+        if (!c) {
+          last = -2;
+          continue;
+        }
+        uint64_t bits = c->getZExtValue() >> (8 * (offset[f] % 8));
+        last = static_cast<int32_t>(static_cast<uint32_t>(bits));
+        continue;
+      }
       auto *gep = llvm::dyn_cast<llvm::GetElementPtrInst>(p);
       if (!gep || gep->getPointerOperand() != slot || gep->getNumIndices() != 2)
         continue;
       auto *idx = llvm::dyn_cast<llvm::ConstantInt>(gep->getOperand(2));
       if (!idx || idx->getZExtValue() != f)
         continue;
-      if (auto *c = llvm::dyn_cast<llvm::ConstantInt>(st->getValueOperand()))
+      if (c)
         last = c->getSExtValue();
       else
         last = -2; // a computed value

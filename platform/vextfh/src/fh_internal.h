@@ -102,6 +102,7 @@ struct fh_file {
   /* Sequential organizations. */
   FILE *fp;
   long long last_pos;  /* offset of the record last read */
+  long long next_pos;  /* offset of the next record, -1 when not known */
   uint32_t last_len;   /* its stored length */
   int print_mode;      /* record sequential file written as print lines */
   int reversed;        /* OPEN REVERSED: records read from last to first */

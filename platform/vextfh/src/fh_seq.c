@@ -56,6 +56,7 @@ const struct fh_ops fh_line_seq_ops = {
 /* OPEN of a record sequential file; REVERSED starts at its end. */
 static int seq_open(struct fh_file *f, int exists) {
   f->text = FH_TEXT_FRESH;
+  f->next_pos = -1;
   int status = fh_stdio_open(f, stdio_mode(f->open_mode, exists));
   if (status != FH_ST_OK || !f->reversed)
     return status;
@@ -134,12 +135,19 @@ static int read_variable(struct fh_file *f) {
   return (len > f->recmax || len < f->recmin) ? FH_ST_BAD_LENGTH : FH_ST_OK;
 }
 
-/* READ of the next record, remembering where it starts. */
+/* READ of the next record, remembering where it starts. The offset is
+ * carried from read to read so that a READ costs no seek of its own; it is
+ * asked of the stream only when something else has moved it. */
 static int seq_read(struct fh_file *f) {
   if (f->reversed)
     return read_reversed(f);
-  f->last_pos = (long long)ftello(f->fp);
-  return f->variable ? read_variable(f) : read_fixed(f);
+  f->last_pos = f->next_pos >= 0 ? f->next_pos : (long long)ftello(f->fp);
+  int status = f->variable ? read_variable(f) : read_fixed(f);
+  if (status == FH_ST_OK || status == FH_ST_BAD_LENGTH)
+    f->next_pos = f->last_pos + (f->variable ? 4 : 0) + f->last_len;
+  else
+    f->next_pos = -1;
+  return status;
 }
 
 /* WRITE: a record, or a print line for a print file. */
@@ -147,6 +155,7 @@ static int seq_write(struct fh_file *f, const struct fh_adv *adv) {
   if (!f->wrote_any && (adv->when != FH_ADV_NONE || adv->lines > 0))
     f->print_mode = 1;
   f->wrote_any = 1;
+  f->next_pos = -1;
   if (f->print_mode)
     return fh_text_write(f, fh_record(f), fh_reclen(f), adv);
   errno = 0;
@@ -168,6 +177,7 @@ static int seq_rewrite(struct fh_file *f) {
   if (len != f->last_len)
     return FH_ST_REC_LENGTH;
   off_t at = (off_t)f->last_pos + (f->variable ? 4 : 0);
+  f->next_pos = -1;
   errno = 0;
   if (fseeko(f->fp, at, SEEK_SET) != 0)
     return FH_ST_IO_ERROR;
@@ -175,6 +185,7 @@ static int seq_rewrite(struct fh_file *f) {
   /* Reposition so that the next READ may follow the write. */
   if (fseeko(f->fp, at + (off_t)len, SEEK_SET) != 0 || put != len)
     return fh_errno_status(errno, 1);
+  f->next_pos = (long long)at + len;
   return FH_ST_OK;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 
 namespace llvm {
+class Constant;
+class StoreInst;
 class StructType;
 class Type;
 class Value;
@@ -243,10 +245,30 @@ public:
   void setOperand(DataDescription *item, llvm::Value *value, bool byRef);
 
 private:
+  // The fields that one setOperand sets, gathered so that right after
+  // initialize() they become a single store of a constant descriptor.
+  struct Gathered {
+    int Fields[8] = {};
+    llvm::Value *Runtime[8] = {};     // fields known only at run time
+    unsigned Set = 0;                 // bit i: field i was set
+    llvm::Value *Data = nullptr;      // the data value as given
+    llvm::Constant *DataConst = nullptr; // its 64-bit image when constant
+    unsigned DataAlign = 0;
+  };
+  void describe(CGExpr &expr, llvm::Value *value, bool byRef);
+  void describe(DataDescription *item, llvm::Value *value, bool byRef);
+  void beginGather(Gathered &g);
+  void endGather();
+
   void storeI32(Field f, llvm::Value *v);
   llvm::Value *loadI32(Field f, const char *name);
   llvm::Value *loadData(llvm::Type *ty, unsigned align, const char *name);
   void storeData(llvm::Value *v, unsigned align);
+  void emitField(Field f, llvm::Value *v);
+  void emitData(llvm::Value *v, unsigned align);
+
+  llvm::StoreInst *Cleared[5] = {}; // the stores of the last initialize()
+  Gathered *Gather = nullptr;
 };
 
 } // namespace qmcob

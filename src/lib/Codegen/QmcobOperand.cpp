@@ -44,8 +44,22 @@ static Value *fieldAddr(Value *slot, int f) {
                  {0u, static_cast<unsigned>(f)}, true);
 }
 
-void QmcobOperand::storeI32(Field f, Value *v) {
+void QmcobOperand::emitField(Field f, Value *v) {
   emitStore(v, fieldAddr(getValue(), f), 4);
+}
+
+void QmcobOperand::storeI32(Field f, Value *v) {
+  if (!Gather)
+    return emitField(f, v);
+  Gather->Set |= 1u << f;
+  auto *c = dyn_cast<ConstantInt>(v);
+  if (c && c->getType() == Type::getInt32Ty(getCtx())) {
+    Gather->Fields[f] = static_cast<int>(c->getSExtValue());
+    Gather->Runtime[f] = nullptr;
+  } else {
+    Gather->Fields[f] = 0;
+    Gather->Runtime[f] = v;
+  }
 }
 
 Value *QmcobOperand::loadI32(Field f, const char *name) {
@@ -59,24 +73,141 @@ Value *QmcobOperand::loadData(Type *ty, unsigned align, const char *name) {
   return emitLoad(ty, p, align, name);
 }
 
-void QmcobOperand::storeData(Value *v, unsigned align) {
+void QmcobOperand::emitData(Value *v, unsigned align) {
   Value *p = emitBitCast(fieldAddr(getValue(), F_DATA),
                          PointerType::getUnqual(v->getType()));
   emitStore(v, p, align);
 }
 
+// The 64-bit image of a constant data value: an address or an integer of
+// at most 64 bits; null for anything else (floating values).
+static Constant *dataImage(Value *v) {
+  auto *c = dyn_cast<Constant>(v);
+  if (!c)
+    return nullptr;
+  Type *i64 = Type::getInt64Ty(getCtx());
+  if (c->getType()->isPointerTy())
+    return ConstantExpr::getPtrToInt(c, i64);
+  if (c->getType()->isIntegerTy() &&
+      c->getType()->getIntegerBitWidth() <= 64)
+    return ConstantExpr::getZExt(c, i64);
+  return nullptr;
+}
+
+void QmcobOperand::storeData(Value *v, unsigned align) {
+  if (!Gather)
+    return emitData(v, align);
+  Gather->Set |= 1u << F_DATA;
+  Gather->Data = v;
+  Gather->DataConst = dataImage(v);
+  Gather->DataAlign = align;
+}
+
+// The five 64-bit words of a descriptor: two i32 fields a word, the data
+// word, and the last field with the padding.
+static void descriptorWords(const int (&fields)[8], Constant *data,
+                            Constant *(&words)[5]) {
+  Type *i64 = Type::getInt64Ty(getCtx());
+  auto pair = [&](int lo, int hi) {
+    uint64_t w = static_cast<uint64_t>(static_cast<uint32_t>(fields[hi]))
+                 << 32;
+    return ConstantInt::get(i64, w | static_cast<uint32_t>(fields[lo]));
+  };
+  words[0] = pair(QmcobOperand::F_DATA_CATEGORY, QmcobOperand::F_STORAGE_TYPE);
+  words[1] = pair(QmcobOperand::F_DIGIT_NUM, QmcobOperand::F_SCALE);
+  words[2] = pair(QmcobOperand::F_IS_SIGNED, QmcobOperand::F_STR_LEN);
+  words[3] = data ? data : ConstantInt::get(i64, 0);
+  words[4] = ConstantInt::get(
+      i64, static_cast<uint32_t>(fields[QmcobOperand::F_IS_COMP5]));
+}
+
 void QmcobOperand::initialize() {
-  Constant *zero = constI32(0);
-  storeI32(F_DATA_CATEGORY, zero);
-  storeI32(F_STORAGE_TYPE, zero);
-  storeI32(F_DIGIT_NUM, zero);
-  storeI32(F_SCALE, zero);
-  storeI32(F_IS_SIGNED, zero);
-  // The string length is cleared too, so that no runtime entry ever reads a
-  // length that an earlier use of the slot left behind.
-  storeI32(F_STR_LEN, zero);
-  storeData(ConstantInt::get(Type::getInt64Ty(getCtx()), 0), 8);
-  storeI32(F_IS_COMP5, zero);
+  // Every field, the string length too, so that no runtime entry ever reads
+  // a value that an earlier use of the slot left behind. Plain word stores
+  // keep llc's work small, where one store of the structure would not.
+  static const int none[8] = {};
+  Constant *words[5];
+  descriptorWords(none, nullptr, words);
+  Type *i64 = Type::getInt64Ty(getCtx());
+  Value *base = emitBitCast(getValue(), PointerType::getUnqual(i64));
+  for (unsigned i = 0; i < 5; ++i) {
+    Value *at = i ? GetElementPtrInst::CreateInBounds(
+                        i64, base, {constI32(i)}, "", currentBlock())
+                  : base;
+    emitStore(words[i], at, 8);
+    Cleared[i] = cast<StoreInst>(&currentBlock()->back());
+  }
+}
+
+// Finds the five word stores of initialize() when they end the current
+// block, that is when nothing was emitted since. The stores are recognised
+// by their form in the block itself; the remembered last store is only
+// compared by address, never followed, for its block may be gone.
+static bool takeClear(Value *slot, const StoreInst *last,
+                      StoreInst *(&st)[5]) {
+  BasicBlock *bb = currentBlock();
+  if (bb->empty() || &bb->back() != last)
+    return false;
+  slot = slot->stripPointerCasts();
+  Instruction *at = &bb->back();
+  for (int i = 4; i >= 0; --i) {
+    auto *s = dyn_cast_or_null<StoreInst>(at);
+    if (!s)
+      return false;
+    auto *c = dyn_cast<ConstantInt>(s->getValueOperand());
+    if (!c || !c->isZero() || !c->getType()->isIntegerTy(64))
+      return false;
+    Value *p = s->getPointerOperand();
+    at = s->getPrevNode();
+    if (i) {
+      auto *g = dyn_cast<GetElementPtrInst>(p);
+      if (!g || g != at)
+        return false;
+      at = g->getPrevNode();
+      p = g->getPointerOperand();
+    }
+    if (p->stripPointerCasts() != slot)
+      return false;
+    st[i] = s;
+  }
+  return true;
+}
+
+void QmcobOperand::beginGather(Gathered &g) {
+  QM_ASSERT(!Gather, "descriptor fields gathered twice");
+  Gather = &g;
+}
+
+// Emits the gathered fields: when nothing came after the clearing store of
+// initialize(), that store is replaced by one of the whole descriptor with
+// its constant fields; otherwise each field set is stored.
+void QmcobOperand::endGather() {
+  Gathered &g = *Gather;
+  Gather = nullptr;
+  StoreInst *clear[5];
+  if (takeClear(getValue(), Cleared[4], clear)) {
+    Constant *words[5];
+    descriptorWords(g.Fields, g.DataConst, words);
+    for (unsigned i = 0; i < 5; ++i)
+      clear[i]->setOperand(0, words[i]);
+    // A later setOperand keeps what this one set: it must not fold again.
+    Cleared[4] = nullptr;
+    for (int i = 0; i < 8; ++i)
+      if (g.Runtime[i])
+        emitField(static_cast<Field>(i), g.Runtime[i]);
+    if (g.Data && !g.DataConst)
+      emitData(g.Data, g.DataAlign);
+    return;
+  }
+  for (int i = 0; i < 8; ++i) {
+    if (!(g.Set & (1u << i)))
+      continue;
+    if (i == F_DATA)
+      emitData(g.Data, g.DataAlign);
+    else
+      emitField(static_cast<Field>(i),
+                g.Runtime[i] ? g.Runtime[i] : constI32(g.Fields[i]));
+  }
 }
 
 Value *QmcobOperand::getDataCategory() { return loadI32(F_DATA_CATEGORY, "dc"); }
@@ -128,11 +259,13 @@ void QmcobOperand::setf32Data(Value *v) { storeData(v, 4); }
 void QmcobOperand::setf64Data(Value *v) { storeData(v, 8); }
 
 void QmcobOperand::setPtr(Value *v) {
-  Value *p = emitBitCast(fieldAddr(getValue(), F_DATA),
-                         PointerType::getUnqual(i8PtrTy()));
-  if (v->getType() != i8PtrTy())
+  // A constant address is cast as a constant: it then folds into the
+  // descriptor's stores.
+  if (auto *c = dyn_cast<Constant>(v))
+    v = ConstantExpr::getPointerCast(c, i8PtrTy());
+  else if (v->getType() != i8PtrTy())
     v = emitBitCast(v, i8PtrTy());
-  emitStore(v, p, 4);
+  storeData(v, 4);
 }
 
 void QmcobOperand::setBigNumData(Value *v) { setPtr(v); }
@@ -163,6 +296,13 @@ static void storeByKind(QmcobOperand &op, unsigned kind, Value *value) {
 }
 
 void QmcobOperand::setOperand(CGExpr &expr, Value *value, bool byRef) {
+  Gathered g;
+  beginGather(g);
+  describe(expr, value, byRef);
+  endGather();
+}
+
+void QmcobOperand::describe(CGExpr &expr, Value *value, bool byRef) {
   setDataCategory(expr.getDataCategory());
   setStorageType(expr.getStorageType());
   setSign(expr.isSigned() ? 1 : 0);
@@ -200,6 +340,13 @@ static EvalStorageType binaryKind(int digits) {
 }
 
 void QmcobOperand::setOperand(DataDescription *item, Value *value, bool byRef) {
+  Gathered g;
+  beginGather(g);
+  describe(item, value, byRef);
+  endGather();
+}
+
+void QmcobOperand::describe(DataDescription *item, Value *value, bool byRef) {
   QM_ASSERT(value, "a data item is described with its value or address");
   if (ClauseRenames *r = item->getRenames()) {
     if (DataDescription *from = r->getFromData()->getDataDescription())

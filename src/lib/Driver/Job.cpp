@@ -3,6 +3,7 @@
 #include "Job.h"
 
 #include "llvm/ADT/StringRef.h"
+#include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Program.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -77,6 +78,12 @@ bool JobCompile::Execute() {
   return false;
 }
 
+// Bitcode from this size up is assembled with "-O0" when no level is asked
+// for: llc's optimising register allocation and machine passes grow much
+// faster than linearly in the size of the one procedure function, while the
+// code of large programs runs only slightly faster for them.
+static const uint64_t LargeBitcode = 64 * 1024;
+
 // llc is given no output name: it names the object file after the bitcode
 // file with ".bc" replaced by ".o", which is the name the action records.
 JobAssemble::JobAssemble(std::string &Input, std::string & /*Output*/,
@@ -86,9 +93,19 @@ JobAssemble::JobAssemble(std::string &Input, std::string & /*Output*/,
   Arguments.splice(Arguments.end(), Options);
 }
 
+bool JobAssemble::isLarge(const std::string &Input) {
+  uint64_t Size = 0;
+  return !llvm::sys::fs::file_size(Input, Size) && Size >= LargeBitcode;
+}
+
 bool JobAssemble::Execute() {
   std::string Path = findProgram("LLVM_HOME", "can't find LLVM_HOME\n");
-  return !Path.empty() && run(Path, Path) == 0;
+  if (Path.empty())
+    return false;
+  // The bitcode exists only now, when the compile job has run.
+  if (Arguments.size() == 3 && isLarge(Arguments.back()))
+    Arguments.push_back("-O0");
+  return run(Path, Path) == 0;
 }
 
 JobLink::JobLink(std::list<std::string> &Inputs, std::string &Output,

@@ -61,6 +61,10 @@ public:
   JobAssemble(std::string &Input, std::string &Output,
               std::list<std::string> Options);
   bool Execute() override;
+
+private:
+  /// True when the bitcode file is large enough to be assembled at -O0.
+  static bool isLarge(const std::string &Input);
 };
 
 class JobLink : public Job {

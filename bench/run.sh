@@ -1,0 +1,84 @@
+#!/bin/bash
+# Times the benchmark programs and the compile series, ours against cobc
+# (when installed) and B01 against its hand-written C version.
+# Figures are CPU seconds (user+sys of the child), the median of paired runs.
+#   bench/run.sh [-b BUILD_DIR] [-n RUNS] [-s "1000 10000 50000"] [-q]
+# -q skips the run benchmarks (compile series only); QMCOB_OPT passes extra
+# options to qmcob (for example -O2).
+set -u
+HERE=$(cd "$(dirname "$0")" && pwd)
+BUILD="$HERE/../build"
+RUNS=5
+SIZES="1000 10000"
+QUICK=0
+while getopts "b:n:s:q" o; do
+  case $o in
+    b) BUILD=$OPTARG ;; n) RUNS=$OPTARG ;; s) SIZES=$OPTARG ;; q) QUICK=1 ;;
+    *) exit 2 ;;
+  esac
+done
+BUILD=$(cd "$BUILD" && pwd) || exit 2
+export QMCOB_HOME="$BUILD" LLVM_HOME=${LLVM_HOME:-/usr/lib/llvm-14}
+export LD_LIBRARY_PATH="$BUILD/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+QMCOB="$BUILD/bin/qmcob"
+NIST=${QMCOB_NIST_DIR:-$HERE/../../../shared/nist}
+[ -d "$NIST" ] || NIST=/work/shared/nist
+HAVE_COBC=0; command -v cobc >/dev/null 2>&1 && HAVE_COBC=1
+W=$(mktemp -d); trap 'rm -rf "$W"' EXIT
+cd "$W" || exit 2
+
+# CPU seconds of one run of the command line (its output discarded).
+cpu() {
+  /usr/bin/time -f "%U %S" -o "$W/t" "$@" >/dev/null 2>"$W/err" </dev/null ||
+    { echo "failed: $*" >&2; cat "$W/err" >&2; echo 999; return; }
+  awk '{ printf "%.3f\n", $1 + $2 }' "$W/t"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Prints one table row: NAME, then the medians of RUNS paired runs of the
+# two command lines A and B (strings, evaluated), and B/A... as ours/peer.
+row() {
+  local name=$1 ours=$2 peer=$3 i
+  : >"$W/a"; : >"$W/b"
+  for ((i = 0; i < RUNS; i++)); do
+    eval "cpu $ours" >>"$W/a"
+    [ -n "$peer" ] && eval "cpu $peer" >>"$W/b"
+  done
+  local a b
+  a=$(median <"$W/a")
+  if [ -n "$peer" ]; then
+    b=$(median <"$W/b")
+    printf "%-28s %9s %9s %7s\n" "$name" "$a" "$b" \
+      "$(awk -v a="$a" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')"
+  else
+    printf "%-28s %9s %9s %7s\n" "$name" "$a" "-" "-"
+  fi
+}
+
+OPT=${QMCOB_OPT:-}
+printf "%-28s %9s %9s %7s\n" "work" "ours" "peer" "ratio"
+COBC=""
+for n in $SIZES; do
+  "$HERE/gen.sh" "$n" >"g$n.cbl"
+  [ $HAVE_COBC = 1 ] && COBC="cobc -x -std=ibm -o g$n.peer g$n.cbl"
+  row "compile ${n}-line program" "$QMCOB -x $OPT -o g$n g$n.cbl" "$COBC"
+done
+if [ -x "$NIST/prep" ] && "$NIST/prep" "$NIST/NC101A.CBL" nc101a.cbl; then
+  [ $HAVE_COBC = 1 ] && COBC="cobc -x -std=ibm -o nc.peer nc101a.cbl"
+  row "compile NC101A" "$QMCOB -x $OPT -o nc nc101a.cbl" "$COBC"
+fi
+[ $QUICK = 1 ] && exit 0
+# Each program runs in a folder of its own: the file benchmark's files of
+# the two compilers would otherwise meet.
+mkdir -p o p
+for b in b01 b02 b03; do
+  "$QMCOB" -x $OPT -o "o/$b" "$HERE/$b.cbl" || { echo "$b: compile failed" >&2; continue; }
+  COBC=""
+  if [ $HAVE_COBC = 1 ]; then
+    cobc -x -std=ibm -o "p/$b" "$HERE/$b.cbl" && COBC="env -C p ./$b"
+  fi
+  row "run ${b^^}" "env -C o ./$b" "$COBC"
+done
+if command -v gcc >/dev/null 2>&1; then
+  gcc -O2 -o p/b01c "$HERE/b01.c" && row "run B01 against C" "env -C o ./b01" "p/b01c"
+fi
