@@ -37,6 +37,19 @@ bool writeOne(FhFile &f, int n) {
   return f.op(QMCOB_OP_WRITE) == "00";
 }
 
+// In a child: a fresh file opened OUTPUT with records 0 to n-1 written; the
+// child ends with a status of its own when an operation fails. The file
+// stays open.
+std::unique_ptr<FhFile> openAndWrite(const std::string &p, int org, int n) {
+  auto f = openFile(p, org);
+  if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
+    _exit(2);
+  for (int i = 0; i < n; ++i)
+    if (!writeOne(*f, i))
+      _exit(3);
+  return f;
+}
+
 // The child: a first batch and CLOSE, then a second batch that is killed.
 [[noreturn]] void child(const std::string &p, int org, int notify) {
   auto f = openFile(p, org);
@@ -118,12 +131,7 @@ TEST_P(VextfhCrash, FilesLeftOpenAreFlushedAtExit) {
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    auto f = openFile(p, org);
-    if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
-      _exit(2);
-    for (int i = 0; i < 50; ++i)
-      if (!writeOne(*f, i))
-        _exit(3);
+    auto f = openAndWrite(p, org, 50);
     exit(0); // no CLOSE
   }
   int wst = 0;
@@ -166,13 +174,8 @@ TEST_P(VextfhCrash, AKillDuringOpenOutputLeavesAFileThatOpens) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      auto f = openFile(p, org);
-      if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
-        _exit(2);
       // Bounded: the child ends by itself if the kill comes late.
-      for (int i = 0; i < 20000; ++i)
-        if (!writeOne(*f, i))
-          _exit(3);
+      auto f = openAndWrite(p, org, 20000);
       _exit(0);
     }
     usleep(delay);
@@ -222,12 +225,7 @@ TEST_P(VextfhCrash, AnIdleWriterHasItsWritesCommittedWithinASecond) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     close(fds[0]);
-    auto f = openFile(p, org);
-    if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
-      _exit(2);
-    for (int i = 0; i < 200; ++i)
-      if (!writeOne(*f, i))
-        _exit(3);
+    auto f = openAndWrite(p, org, 200);
     if (write(fds[1], "x", 1) != 1)
       _exit(4);
     sleep(10); // idle with the file open; killed long before
@@ -243,13 +241,15 @@ TEST_P(VextfhCrash, AnIdleWriterHasItsWritesCommittedWithinASecond) {
   auto f = openFile(p, org);
   std::string st = f->op(QMCOB_OP_OPEN_INPUT);
   int n = st == "00" ? readRun(*f) : -1;
-  if (st == "00")
+  if (st == "00") {
     EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
   // The writer no longer holds the write lock either.
   std::string io = f->op(QMCOB_OP_OPEN_IO);
   bool wrote = io == "00" && writeOne(*f, 90000);
-  if (io == "00")
+  if (io == "00") {
     EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
   double waited = std::chrono::duration<double>(
                       std::chrono::steady_clock::now() - acked)
                       .count();
