@@ -504,7 +504,13 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
  * blocks may be gone by then and are not touched. A forked child leaves
  * its parent's files alone. */
 __attribute__((destructor)) static void fh_close_at_exit(void) {
-  pthread_mutex_lock(&fh_mutex);
+  /* An exit from a signal handler that interrupted an operation finds the
+   * lock held: the files are then left as a crash leaves them. */
+  struct timespec until;
+  clock_gettime(CLOCK_REALTIME, &until);
+  until.tv_sec += 2;
+  if (pthread_mutex_timedlock(&fh_mutex, &until) != 0)
+    return;
   if (fh_timer_running) {
     fh_timer_stop = 1;
     pthread_cond_signal(&fh_timer_cond);
