@@ -2,7 +2,10 @@
 // point survives, and the file opens cleanly afterwards.
 #include "FhTestUtil.h"
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +35,19 @@ void putRecord(FhFile &f, int n) {
 bool writeOne(FhFile &f, int n) {
   putRecord(f, n);
   return f.op(QMCOB_OP_WRITE) == "00";
+}
+
+// In a child: a fresh file opened OUTPUT with records 0 to n-1 written; the
+// child ends with a status of its own when an operation fails. The file
+// stays open.
+std::unique_ptr<FhFile> openAndWrite(const std::string &p, int org, int n) {
+  auto f = openFile(p, org);
+  if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
+    _exit(2);
+  for (int i = 0; i < n; ++i)
+    if (!writeOne(*f, i))
+      _exit(3);
+  return f;
 }
 
 // The child: a first batch and CLOSE, then a second batch that is killed.
@@ -115,12 +131,7 @@ TEST_P(VextfhCrash, FilesLeftOpenAreFlushedAtExit) {
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    auto f = openFile(p, org);
-    if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
-      _exit(2);
-    for (int i = 0; i < 50; ++i)
-      if (!writeOne(*f, i))
-        _exit(3);
+    auto f = openAndWrite(p, org, 50);
     exit(0); // no CLOSE
   }
   int wst = 0;
@@ -133,6 +144,127 @@ TEST_P(VextfhCrash, FilesLeftOpenAreFlushedAtExit) {
     EXPECT_EQ(std::stoi(f->rec(16).substr(1, 5)), n++);
   EXPECT_EQ(n, 50);
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+// Reads the whole file: every record whole, the keys a gap-free run from 0.
+// Returns the number of records, or -1 after a failure.
+int readRun(FhFile &f) {
+  std::string st;
+  int n = 0;
+  while ((st = f.op(QMCOB_OP_READ_NEXT)) == "00") {
+    std::string r = f.rec(16);
+    EXPECT_EQ(r.substr(0, 6), r.substr(6, 6)) << "torn record " << r;
+    EXPECT_EQ(std::stoi(r.substr(1, 5)), n) << "gap before record " << r;
+    ++n;
+  }
+  EXPECT_EQ(st, "10");
+  return n;
+}
+
+TEST_P(VextfhCrash, AKillDuringOpenOutputLeavesAFileThatOpens) {
+  int org = GetParam();
+  std::string p = path("early.dat");
+  std::mt19937 rng(82);
+  std::uniform_int_distribution<int> delayUs(0, 6000);
+  for (int round = 0; round < 30; ++round) {
+    std::filesystem::remove(p);
+    std::filesystem::remove(p + "-wal");
+    std::filesystem::remove(p + "-shm");
+    int delay = delayUs(rng);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // Bounded: the child ends by itself if the kill comes late.
+      auto f = openAndWrite(p, org, 20000);
+      _exit(0);
+    }
+    usleep(delay);
+    kill(pid, SIGKILL);
+    int wst = 0;
+    ASSERT_EQ(waitpid(pid, &wst, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(wst) || WEXITSTATUS(wst) == 0)
+        << "round " << round << ": child ended with " << WEXITSTATUS(wst);
+
+    auto f = openFile(p, org);
+    std::string st = f->op(QMCOB_OP_OPEN_INPUT);
+    if (st == "35")
+      continue; // killed before the file was made
+    ASSERT_EQ(st, "00") << "round " << round << " after " << delay << " us";
+    readRun(*f);
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00") << "round " << round;
+    EXPECT_TRUE(writeOne(*f, 90000));
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+}
+
+TEST_P(VextfhCrash, AFileWithoutStructureIsEmpty) {
+  int org = GetParam();
+  std::string p = path("bare.dat");
+  int fd = open(p.c_str(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  auto f = openFile(p, org);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "10");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_EXTEND), "00");
+  EXPECT_TRUE(writeOne(*f, 0));
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(readRun(*f), 1);
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+TEST_P(VextfhCrash, AnIdleWriterHasItsWritesCommittedWithinASecond) {
+  int org = GetParam();
+  std::string p = path("idle.dat");
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(fds[0]);
+    auto f = openAndWrite(p, org, 200);
+    if (write(fds[1], "x", 1) != 1)
+      _exit(4);
+    sleep(10); // idle with the file open; killed long before
+    _exit(0);
+  }
+  close(fds[1]);
+  char c = 0;
+  ssize_t got = read(fds[0], &c, 1);
+  close(fds[0]);
+  auto acked = std::chrono::steady_clock::now();
+  usleep(1000 * 1000);
+
+  auto f = openFile(p, org);
+  std::string st = f->op(QMCOB_OP_OPEN_INPUT);
+  int n = st == "00" ? readRun(*f) : -1;
+  if (st == "00") {
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+  // The writer no longer holds the write lock either.
+  std::string io = f->op(QMCOB_OP_OPEN_IO);
+  bool wrote = io == "00" && writeOne(*f, 90000);
+  if (io == "00") {
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+  double waited = std::chrono::duration<double>(
+                      std::chrono::steady_clock::now() - acked)
+                      .count();
+
+  int wst = 0;
+  bool running = waitpid(pid, &wst, WNOHANG) == 0;
+  kill(pid, SIGKILL);
+  waitpid(pid, &wst, 0);
+  ASSERT_EQ(got, 1);
+  ASSERT_TRUE(running) << "the writer ended early";
+  ASSERT_EQ(st, "00");
+  EXPECT_EQ(n, 200);
+  EXPECT_EQ(io, "00");
+  EXPECT_TRUE(wrote);
+  EXPECT_LT(waited, 1.5) << "the second program waited for the lock";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhCrash,

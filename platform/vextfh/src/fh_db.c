@@ -109,6 +109,18 @@ static int build_schema(struct fh_file *f, sqlite3 *db,
   return rc;
 }
 
+/* True when the database holds no table at all: a file whose first OPEN
+ * OUTPUT ended before its empty structure was committed. */
+static int lacks_structure(sqlite3 *db) {
+  sqlite3_stmt *st = NULL;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master LIMIT 1", -1, &st,
+                         NULL) != SQLITE_OK)
+    return 0;
+  int rc = sqlite3_step(st);
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE;
+}
+
 /* Compares the stored organization and keys with the block's; loads the
  * duplicate sequence counter. Returns a status. */
 static int check_schema(struct fh_file *f, sqlite3 *db,
@@ -251,7 +263,9 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   else if (f->open_mode != QMCOB_OPEN_INPUT &&
            sqlite3_db_readonly(d->db, "main") == 1)
     status = FH_ST_MODE_DENIED;
-  else if (build)
+  else if (build || (sqlite3_db_readonly(d->db, "main") == 0 &&
+                      lacks_structure(d->db)))
+    /* A file left without its structure by a crash is an empty file. */
     status = fh_db_status(build_schema(f, d->db, schema), 1);
   else
     status = check_schema(f, d->db, schema);
@@ -309,7 +323,22 @@ int fh_db_enter(struct fh_file *f) {
   d->in_txn = 1;
   d->pending = 0;
   d->txn_start_ms = now_ms();
+  fh_timer_wake();
   return FH_ST_OK;
+}
+
+long long fh_db_commit_due(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  if (!d || !d->db || !d->in_txn)
+    return -1;
+  long long left = d->txn_start_ms + FH_COMMIT_MS - now_ms();
+  if (left > 0)
+    return left;
+  int status = commit(f);
+  /* The next operation on the file reports a failed commit. */
+  if (status != FH_ST_OK && d->deferred == FH_ST_OK)
+    d->deferred = status;
+  return -1;
 }
 
 int fh_db_changed(struct fh_file *f) {

@@ -7,8 +7,9 @@
 
 #include <sqlite3.h>
 
-/* The open transaction is committed after this many changes, or when an
- * operation finds it open for FH_COMMIT_MS or longer, and always at CLOSE. */
+/* The open transaction is committed after this many changes, when it has
+ * been open for FH_COMMIT_MS (by the commit timer, or by the next operation
+ * if that comes first), and always at CLOSE. */
 #define FH_COMMIT_RECORDS 10000
 #define FH_COMMIT_MS 500
 
@@ -51,6 +52,11 @@ sqlite3_stmt *fh_db_stmt(struct fh_file *f, unsigned slot);
  * been open for FH_COMMIT_MS, and opens one when none is open (a read
  * snapshot for an input file, the write lock otherwise). Returns a status. */
 int fh_db_enter(struct fh_file *f);
+/* Commits the open transaction of f when it has been open for FH_COMMIT_MS;
+ * returns the milliseconds until it is due, or -1 when f has none open now.
+ * Called by the commit timer with the handler's lock held. */
+long long fh_db_commit_due(struct fh_file *f);
+
 /* Counts one change and commits when FH_COMMIT_RECORDS are reached. */
 int fh_db_changed(struct fh_file *f);
 

@@ -143,6 +143,9 @@ extern const struct fh_ops fh_idx_ops;
 
 /* The open files of the process, newest first (linked by `next`). */
 struct fh_file *fh_open_list(void);
+/* Tells the commit timer that a transaction has begun (starting the timer
+ * on first use). */
+void fh_timer_wake(void);
 
 /* Record area and lengths of the block. */
 unsigned char *fh_record(const struct fh_file *f);

@@ -4,7 +4,12 @@
  * block's two status bytes. */
 #include "fh_internal.h"
 
+#include "fh_db.h"
+
 #include <errno.h>
+#include <pthread.h>
+#include <signal.h>
+#include <time.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -86,6 +91,83 @@ static const qmcob_fcd *fh_locked[FH_MAX_LOCKED];
 static unsigned fh_nlocked;
 
 struct fh_file *fh_open_list(void) { return fh_open_files; }
+
+/* The handler's lock: held by every call of VEXTFH, by the commit timer
+ * and by the flush at exit, so that the timer commits only between
+ * operations. */
+static pthread_mutex_t fh_mutex = PTHREAD_MUTEX_INITIALIZER;
+static pthread_cond_t fh_timer_cond;
+static pthread_t fh_timer_thread;
+static int fh_timer_running; /* started in this process */
+static int fh_timer_stop;
+static pthread_once_t fh_atfork_once = PTHREAD_ONCE_INIT;
+
+/* The timer: commits every transaction that has been open for the commit
+ * period, waking when the next one falls due (or when a transaction
+ * begins). */
+static void *fh_timer_main(void *unused) {
+  (void)unused;
+  pthread_mutex_lock(&fh_mutex);
+  while (!fh_timer_stop) {
+    long long wait_ms = -1;
+    pid_t self = getpid();
+    for (struct fh_file *f = fh_open_files; f; f = f->next) {
+      if (f->pid != self || f->absent)
+        continue;
+      long long left = fh_db_commit_due(f);
+      if (left >= 0 && (wait_ms < 0 || left < wait_ms))
+        wait_ms = left;
+    }
+    if (wait_ms < 0) {
+      pthread_cond_wait(&fh_timer_cond, &fh_mutex);
+      continue;
+    }
+    struct timespec until;
+    clock_gettime(CLOCK_MONOTONIC, &until);
+    long long ns = until.tv_nsec + (wait_ms + 1) * 1000000LL;
+    until.tv_sec += (time_t)(ns / 1000000000LL);
+    until.tv_nsec = (long)(ns % 1000000000LL);
+    pthread_cond_timedwait(&fh_timer_cond, &fh_mutex, &until);
+  }
+  pthread_mutex_unlock(&fh_mutex);
+  return NULL;
+}
+
+/* Around fork: the child gets the lock free and no timer; it starts its
+ * own when it begins a transaction. */
+static void fh_before_fork(void) { pthread_mutex_lock(&fh_mutex); }
+static void fh_after_fork_parent(void) { pthread_mutex_unlock(&fh_mutex); }
+static void fh_after_fork_child(void) {
+  pthread_mutex_init(&fh_mutex, NULL);
+  fh_timer_running = 0;
+  fh_timer_stop = 0;
+}
+static void fh_register_atfork(void) {
+  pthread_atfork(fh_before_fork, fh_after_fork_parent, fh_after_fork_child);
+}
+
+/* Called with the lock held. Without a timer (no thread could be made),
+ * the next operation still commits a transaction that is due. */
+void fh_timer_wake(void) {
+  if (fh_timer_running) {
+    pthread_cond_signal(&fh_timer_cond);
+    return;
+  }
+  pthread_once(&fh_atfork_once, fh_register_atfork);
+  pthread_condattr_t ca;
+  pthread_condattr_init(&ca);
+  pthread_condattr_setclock(&ca, CLOCK_MONOTONIC);
+  pthread_cond_init(&fh_timer_cond, &ca);
+  pthread_condattr_destroy(&ca);
+  /* The program's signals are never delivered to the timer. */
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  fh_timer_stop = 0;
+  fh_timer_running =
+      pthread_create(&fh_timer_thread, NULL, fh_timer_main, NULL) == 0;
+  pthread_sigmask(SIG_SETMASK, &old, NULL);
+}
 
 /* The record area that the block names now. */
 unsigned char *fh_record(const struct fh_file *f) {
@@ -405,6 +487,7 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
   const struct fh_opdef *d =
       opcode[0] == QMCOB_OP_PREFIX ? find_opdef(opcode[1]) : NULL;
   int status;
+  pthread_mutex_lock(&fh_mutex);
   if (!d)
     status = FH_ST_UNSUPPORTED;
   else if (d->kind == K_OPEN)
@@ -414,12 +497,28 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
   else
     status = do_record_op(fcd, d);
   set_status(fcd, status);
+  pthread_mutex_unlock(&fh_mutex);
 }
 
 /* At process exit, files still open are flushed and committed. Their
  * blocks may be gone by then and are not touched. A forked child leaves
  * its parent's files alone. */
 __attribute__((destructor)) static void fh_close_at_exit(void) {
+  /* An exit from a signal handler that interrupted an operation finds the
+   * lock held: the files are then left as a crash leaves them. */
+  struct timespec until;
+  clock_gettime(CLOCK_REALTIME, &until);
+  until.tv_sec += 2;
+  if (pthread_mutex_timedlock(&fh_mutex, &until) != 0)
+    return;
+  if (fh_timer_running) {
+    fh_timer_stop = 1;
+    pthread_cond_signal(&fh_timer_cond);
+    pthread_mutex_unlock(&fh_mutex);
+    pthread_join(fh_timer_thread, NULL);
+    pthread_mutex_lock(&fh_mutex);
+    fh_timer_running = 0;
+  }
   pid_t self = getpid();
   while (fh_open_files) {
     struct fh_file *f = fh_open_files;
@@ -430,4 +529,5 @@ __attribute__((destructor)) static void fh_close_at_exit(void) {
       f->magic = 0;
     }
   }
+  pthread_mutex_unlock(&fh_mutex);
 }

@@ -394,8 +394,15 @@ public:
   // Evaluates `expr` in a fresh record, loads it and brings it to i32.
   llvm::Value *evaluateToInt32(Expression *expr, bool viaNumeric,
                                bool bySignFlag);
+  // The DEPENDING ON value of `table` as an i32, checked against (or kept
+  // within) the OCCURS minimum and maximum.
+  llvm::Value *evaluateOccursCount(DataDescription *table);
+  // The length a reference modification asked for, before it was kept
+  // within the item; null when the record is not reference-modified.
+  llvm::Value *getRequestedStrlen() const { return RequestedStrlen; }
 
 private:
+  llvm::Value *RequestedStrlen = nullptr;
   unsigned DigitNum = 0;
   int Scale = 0;
   llvm::Value *Strlen = nullptr;

@@ -55,8 +55,11 @@ public:
   // Run-time checks of receiving items.
   void assignElemCheckIndex(Expression *source, IdentifierExpression *receiver,
                             MoveRule rule);
+  // `requested` is the reference-modified length asked for, when it was
+  // bounded to the item (null otherwise).
   llvm::Value *assignElemCheckOverflow(IdentifierExpression *receiver,
-                                       llvm::Value *length);
+                                       llvm::Value *length,
+                                       llvm::Value *requested);
   llvm::Value *assignElemCheckOdoSize(IdentifierExpression *receiver,
                                       llvm::Value *length);
   void assignElemCheckReferMod(IdentifierExpression *receiver,

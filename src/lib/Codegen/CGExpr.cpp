@@ -293,7 +293,7 @@ Value *CGExpr::getCurrentSizeGroup(DataDescription *group, bool maxForOwnOdo,
         if (countExpr && maxForOwnOdo &&
             isInside(o->getOdoName()->getDataDescription(), root))
           countExpr = nullptr;
-        Value *count = countExpr ? evaluateToInt32(countExpr, true, false)
+        Value *count = countExpr ? evaluateOccursCount(child)
                                  : constI32(o->getMax());
         if (!count)
           return nullptr;

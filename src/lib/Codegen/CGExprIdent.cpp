@@ -8,15 +8,73 @@
 #include "AST/CompileOption.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGStmtStop.h"
 #include "Codegen/LiteralPool.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/Support/Casting.h"
 
 using namespace llvm;
 
 namespace qmcob {
+
+// --- Run-time range checks --------------------------------------------------
+
+// `v` as a constant when it is one, or arithmetic and casts of constants
+// (the expression generator emits those unfolded); null otherwise.
+static ConstantInt *foldedInt(Value *v, unsigned depth = 0) {
+  if (auto *c = dyn_cast<ConstantInt>(v))
+    return c;
+  if (depth > 16)
+    return nullptr;
+  if (auto *bin = dyn_cast<BinaryOperator>(v)) {
+    ConstantInt *l = foldedInt(bin->getOperand(0), depth + 1);
+    ConstantInt *r = l ? foldedInt(bin->getOperand(1), depth + 1) : nullptr;
+    if (!r || (bin->getOpcode() == Instruction::SDiv && r->isZero()))
+      return nullptr;
+    return dyn_cast<ConstantInt>(ConstantExpr::get(bin->getOpcode(), l, r));
+  }
+  if (auto *cast = dyn_cast<CastInst>(v))
+    if (ConstantInt *c = foldedInt(cast->getOperand(0), depth + 1))
+      return dyn_cast<ConstantInt>(
+          ConstantExpr::getCast(cast->getOpcode(), c, cast->getType()));
+  return nullptr;
+}
+
+Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
+  BasicBlock *here = currentBlock();
+  if (!v || !here || !here->getParent())
+    return v;
+  ConstantInt *cv = foldedInt(v), *clo = foldedInt(lo), *chi = foldedInt(hi);
+  if (cv && clo && chi && cv->getSExtValue() >= clo->getSExtValue() &&
+      cv->getSExtValue() <= chi->getSExtValue())
+    return v; // in range whatever the run
+  IRBuilder<> b(here);
+  if (!CompileOption::getCompileOptionInstance()->isOptionIndex()) {
+    v = b.CreateSelect(b.CreateICmpSGT(v, hi), hi, v, "index.bounded");
+    return b.CreateSelect(b.CreateICmpSLT(v, lo), lo, v, "index.bounded");
+  }
+  Value *bad = b.CreateOr(b.CreateICmpSLT(v, lo), b.CreateICmpSGT(v, hi),
+                          "index.bad");
+  if (auto *c = dyn_cast<ConstantInt>(bad))
+    if (c->isZero())
+      return v;
+  Function *fn = here->getParent();
+  BasicBlock *fail = BasicBlock::Create(getCtx(), "index.fail", fn);
+  BasicBlock *cont = BasicBlock::Create(getCtx(), "index.ok", fn);
+  b.CreateCondBr(bad, fail, cont);
+  getTop()->setCurrentBlock(fail);
+  Word *name = item ? item->getDataName() : nullptr;
+  std::string text = name ? name->getWordData() : std::string();
+  text.push_back('\0');
+  QmcobAssertOverIndex().callFunc(
+      {LiteralPool::getLiteralPool()->lookup(text), v});
+  CGStmtStop().emitStopRun(true);
+  getTop()->setCurrentBlock(cont);
+  return v;
+}
 
 // --- Addresses --------------------------------------------------------------
 
@@ -162,6 +220,20 @@ Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,
   return toInt32(v, rec, viaNumeric, bySignFlag);
 }
 
+Value *CGExpr::evaluateOccursCount(DataDescription *table) {
+  ClauseOccurs *o = table->getOccurs();
+  Value *count = evaluateToInt32(o->getOdoName(), true, false);
+  if (!count)
+    return nullptr;
+  // A value below the minimum is reported under --index-check; otherwise
+  // only a negative one is raised (to 0), as a table may be left empty.
+  long long min = o->isMinExist() ? o->getMin() : 0;
+  if (min < 0 || min > o->getMax() ||
+      !CompileOption::getCompileOptionInstance()->isOptionIndex())
+    min = 0;
+  return emitIndexInRange(count, constI32(min), constI32(o->getMax()), table);
+}
+
 // The OCCURS maximum of a table as an i32 value.
 static Value *occursMaxValue(ClauseOccurs *occurs) {
   if (occurs->getMaxExpr()) {
@@ -173,11 +245,17 @@ static Value *occursMaxValue(ClauseOccurs *occurs) {
   return constI32(occurs->getMax());
 }
 
-// The first subscript of `subscripts` as an i32 value, removed from the list.
-static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts) {
+// The first subscript of `subscripts` as an i32 value, removed from the
+// list; checked against (or kept within) 1 to the OCCURS maximum of `table`.
+static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
+                            DataDescription *table) {
   Expression *first = *subscripts->getSubscriptBegin();
   subscripts->deleteFirstSubscript();
-  return self.evaluateToInt32(first, false, false);
+  Value *v = self.evaluateToInt32(first, false, false);
+  ClauseOccurs *o = table->getOccurs();
+  if (!v || !o || o->getMax() < 1)
+    return v;
+  return emitIndexInRange(v, constI32(1), constI32(o->getMax()), table);
 }
 
 Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
@@ -191,7 +269,7 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     if (!item->getOccurs() || !subscripts ||
         subscripts->getSubscriptSize() == 0)
       return constI32(0);
-    Value *sub = takeSubscript(*this, subscripts);
+    Value *sub = takeSubscript(*this, subscripts, item);
     if (!sub)
       return nullptr;
     Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
@@ -230,9 +308,8 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
         offset = emitBinOp(Instruction::Add, offset, size);
         continue;
       }
-      Value *count = o->getOdoName()
-                         ? evaluateToInt32(o->getOdoName(), true, false)
-                         : occursMaxValue(o);
+      Value *count = o->getOdoName() ? evaluateOccursCount(child)
+                                     : occursMaxValue(o);
       if (!count)
         return nullptr;
       offset = emitBinOp(Instruction::Add, offset,
@@ -246,7 +323,7 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     return offset;
   if (!subscripts || subscripts->getSubscriptSize() == 0)
     return offset;
-  Value *sub = takeSubscript(*this, subscripts);
+  Value *sub = takeSubscript(*this, subscripts, item);
   if (!sub)
     return nullptr;
   if (!elemSize)

@@ -6,10 +6,13 @@
 
 #include "AST/AST.h"
 #include "Analyzer/TopLevel.h"
+#include "AST/CompileOption.h"
 #include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGStmtStop.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/Support/Casting.h"
 
 #include <cstdio>
@@ -369,26 +372,55 @@ Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
                          "storage");
     return nullptr;
   }
+  DataDescription *item = expr->getDataDescription();
   if ((Category == DC_NUMERIC || Category == DC_NUMERIC_EDITED) &&
       isa<DataIdentifierExpression>(expr))
-    Strlen = getCurrentSize(expr->getDataDescription());
+    Strlen = getCurrentSize(item);
+  Value *whole = Strlen ? Strlen : constI32(DigitNum + Scale);
+  bool dbcs = Category == DC_DBCS;
+  Value *unit = constI32(dbcs ? 2 : 1);
+  // With --index-check the positions are checked against the item's
+  // current size; otherwise they are kept within its allocated storage.
+  Value *room = whole;
+  if (!CompileOption::getCompileOptionInstance()->isOptionIndex() && item &&
+      item->getAllocSize() > 0)
+    room = constI32(static_cast<std::int64_t>(item->getAllocSize()));
   Value *start = evaluateToInt32(rm->getFromExpr(), true, true);
   if (!start)
     return nullptr;
+  Value *lastStart = emitBinOp(Instruction::SDiv, room, unit);
+  start = emitIndexInRange(start, constI32(1), lastStart, item);
   Value *offset = emitBinOp(Instruction::Sub, start, constI32(1));
-  bool dbcs = Category == DC_DBCS;
   if (dbcs)
-    offset = emitBinOp(Instruction::Mul, offset, constI32(2));
+    offset = emitBinOp(Instruction::Mul, offset, unit);
+  Value *left = emitBinOp(Instruction::Sub, room, offset);
   Value *length;
   if (rm->getCountExpr()) {
     length = evaluateToInt32(rm->getCountExpr(), true, true);
     if (!length)
       return nullptr;
     if (dbcs)
-      length = emitBinOp(Instruction::Mul, length, constI32(2));
+      length = emitBinOp(Instruction::Mul, length, unit);
+    RequestedStrlen = length;
+    if (CompileOption::getCompileOptionInstance()->isOptionIndex()) {
+      // A length below one is reported as an index; one reaching past the
+      // item by the warning of an over-long reference modification.
+      length = emitIndexInRange(length, unit, constI32(0x7fffffff), item);
+      IRBuilder<> b(currentBlock());
+      Value *past = b.CreateICmpSGT(length, left, "refmod.past");
+      Function *fn = currentBlock()->getParent();
+      BasicBlock *fail = BasicBlock::Create(getCtx(), "refmod.fail", fn);
+      BasicBlock *cont = BasicBlock::Create(getCtx(), "refmod.ok", fn);
+      b.CreateCondBr(past, fail, cont);
+      getTop()->setCurrentBlock(fail);
+      QmcobCheckLengthAssignToAlphaCommon().callFunc({length, left});
+      CGStmtStop().emitStopRun(true);
+      getTop()->setCurrentBlock(cont);
+    } else {
+      length = emitIndexInRange(length, constI32(0), left, item);
+    }
   } else {
-    Value *whole = Strlen ? Strlen : constI32(DigitNum + Scale);
-    length = emitBinOp(Instruction::Sub, whole, offset);
+    length = left;
   }
   Value *p = emitByteOffset(value, offset);
   Storage = EVS_STRING;

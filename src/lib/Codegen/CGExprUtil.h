@@ -65,6 +65,14 @@ inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
       currentBlock());
 }
 
+// A run-time value that places data (a subscript, a DEPENDING ON value, a
+// reference-modification start or length) kept within [lo, hi]. With
+// --index-check a value outside reports it with the index message naming
+// `item` and ends the run; otherwise it is bounded to the range, so that
+// the access stays inside the item's storage.
+llvm::Value *emitIndexInRange(llvm::Value *v, llvm::Value *lo, llvm::Value *hi,
+                              DataDescription *item);
+
 // Temporaries of the statement being generated.
 inline PredefinedVar *takeTemp(PredefinedVar::VariableTypeID kind) {
   return PredefVarPool::getPredefPoolInstance()->getVar(kind);

@@ -2,6 +2,8 @@
 // blocks and the result.
 #include "Codegen/CGStmtCall.h"
 
+#include "CGExprUtil.h"
+
 #include "AST/AST.h"
 #include "AST/CompileOption.h"
 #include "Analyzer/CFG/CFG.h"
@@ -114,8 +116,15 @@ Value *referenceAddress(DataIdentifierExpression *id) {
   IRBuilder<> b = builder();
   start = s.isSigned() ? b.CreateSExtOrTrunc(start, b.getInt32Ty())
                        : b.CreateZExtOrTrunc(start, b.getInt32Ty());
-  Value *offset = b.CreateSub(start, b.getInt32(1));
-  return b.CreateInBoundsGEP(b.getInt8Ty(), addr, offset);
+  // The address passed stays inside the item.
+  DataDescription *item = id->getDataDescription();
+  if (item && item->getAllocSize() > 0)
+    start = emitIndexInRange(
+        start, constI32(1),
+        constI32(static_cast<std::int64_t>(item->getAllocSize())), item);
+  IRBuilder<> at = builder();
+  Value *offset = at.CreateSub(start, at.getInt32(1));
+  return at.CreateInBoundsGEP(at.getInt8Ty(), addr, offset);
 }
 
 // LENGTH OF an expression, as the special register would give it.

@@ -489,8 +489,10 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
 }
 
 Value *CGStmtMove::assignElemCheckOverflow(IdentifierExpression *receiver,
-                                           Value *length) {
-  assignElemCheckReferMod(receiver, length);
+                                           Value *length, Value *requested) {
+  // The warning of an over-long reference modification reports the length
+  // asked for; the move itself stays inside the item.
+  assignElemCheckReferMod(receiver, requested ? requested : length);
   return assignElemCheckOdoSize(receiver, length);
 }
 
@@ -576,7 +578,8 @@ void CGStmtMove::assignElemToAlphaCommon(Value *value, CGExpr &record,
     codegenInternalError("MOVE: the receiver has no length");
     return;
   }
-  length = assignElemCheckOverflow(receiver, length);
+  length = assignElemCheckOverflow(receiver, length,
+                                   target.getRequestedStrlen());
   Value *srcLen = record.getStrlen();
   if (!srcLen) {
     codegenInternalError("MOVE: the sending value has no length");
