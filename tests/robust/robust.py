@@ -54,6 +54,24 @@ def goto_no_target():
             "           GO TO.\n           STOP RUN.\n")
 
 
+def sqrt_arguments():
+    return (HEAD + "       01 X PIC 99V99.\n       PROCEDURE DIVISION.\n"
+            "           COMPUTE X = FUNCTION SQRT(5 4).\n"
+            "           STOP RUN.\n")
+
+
+def relative_no_key():
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. REL.\n"
+            "       ENVIRONMENT DIVISION.\n       INPUT-OUTPUT SECTION.\n"
+            "       FILE-CONTROL.\n"
+            "           SELECT F ASSIGN TO \"rf.dat\" ORGANIZATION RELATIVE\n"
+            "               ACCESS MODE RANDOM.\n"
+            "       DATA DIVISION.\n       FILE SECTION.\n       FD F.\n"
+            "       01 R PIC X(10).\n       PROCEDURE DIVISION.\n"
+            "           OPEN I-O F.\n           READ F.\n"
+            "           CLOSE F.\n           STOP RUN.\n")
+
+
 # case: (source, expected exit status, pattern of an expected stderr line)
 CASES = {
     "if": (lambda: deep("if", 30000), 0, None),
@@ -73,6 +91,12 @@ CASES = {
     "huge-occurs": (huge_occurs, 255,
                     r"^case\.cbl:5:8 - .* error : the item takes \d+ bytes; "
                     r"an item or record holds at most 2147483647 bytes$"),
+    "sqrt-arguments": (sqrt_arguments, 255,
+                       r"^case\.cbl:7:\d+ - 7:\d+ error : FUNCTION SQRT "
+                       r"takes at most 1 argument, not 2$"),
+    "relative-no-key": (relative_no_key, 255,
+                        r"^case\.cbl:6:12 - 7:\d+ error : a relative file "
+                        r"read or written at random needs a RELATIVE KEY$"),
     "goto-no-target": (goto_no_target, 255,
                        r"^case\.cbl:7:12 - \d+:\d+ error : a GO TO without a "
                        r"procedure name must be the paragraph that an ALTER "
