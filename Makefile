@@ -3,17 +3,22 @@
 #                it under ./install, compile and run the example application
 #                in $(BUILD)/demo
 #   make check   install what is missing, build everything, run every test
+#   make fuzz    build the compiler and feed it mutated sources for
+#                FUZZ_SECONDS (default 600) on FUZZ_WORKERS (default 2)
+#                processes; what breaks it is kept in $(BUILD)/fuzz-out
 # NIST=DIR names the CCVS-85 conformance programs (default: ../shared/nist
 # beside the checkout).
 BUILD   ?= build
 PREFIX  ?= $(CURDIR)/install
 JOBS    ?= $(shell nproc)
 NIST    ?=
+FUZZ_SECONDS ?= 600
+FUZZ_WORKERS ?= 2
 
 CMAKE_ARGS = -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
              $(if $(NIST),-DQMCOB_NIST_DIR=$(abspath $(NIST)))
 
-.PHONY: setup demo check clean
+.PHONY: setup demo check fuzz clean
 
 setup:
 	@sh scripts/setup.sh
@@ -28,6 +33,13 @@ check: setup
 	@cmake $(CMAKE_ARGS) -DBUILD_TESTING=ON
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzz:
+	@cmake $(CMAKE_ARGS)
+	@cmake --build $(BUILD) -j $(JOBS) --target qmcbc
+	@python3 fuzz/fuzz_compile.py --qmcbc $(BUILD)/bin/qmcbc \
+	  --seconds $(FUZZ_SECONDS) --workers $(FUZZ_WORKERS) \
+	  --out $(BUILD)/fuzz-out $(if $(NIST),--corpus tests --corpus $(NIST))
 
 clean:
 	rm -rf $(BUILD) $(PREFIX)

@@ -90,7 +90,7 @@ TEST(ConvertArithmetic, FormsAndTheRemainderIdentifier) {
     EXPECT_EQ(out->getType(), c.Form);
     EXPECT_EQ(out->getRemainderExpr() != nullptr, c.HasRemainder);
   }
-  auto *m = new MultiplyStatement(loc(), static_cast<MulStmtType>(7));
+  auto *m = new MultiplyStatement(loc(), static_cast<MulStmtType>(3));
   EXPECT_EQ(only<qmcob::MultiplyStatement>(convertStatements({m}))->getType(),
             qmcob::MUL_NONE);
   auto *s = new SubtractStatement(loc(), SUB_STMT_CORRES);

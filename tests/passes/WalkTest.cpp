@@ -173,7 +173,7 @@ TEST(SharedWalk, ReportsUnsupportedStatementsAndPassesOverOthers) {
       {"USE", STMT_USE, true},
       {"stack address", STMT_STACK_ADDR, true},
       {"no kind", STMT_NONE, true},
-      {"kind outside the table", static_cast<StatementType>(99), true},
+      {"kind outside the table", static_cast<StatementType>(63), true},
       {"report-writer GENERATE", STMT_RW_GENERATE, false},
       {"EXEC CICS", STMT_EXEC_CICS, false},
       {"error recovery", STMT_ERR_RECOV, false},

@@ -60,20 +60,40 @@ Node *spanOf(Condition *first, Condition *last) {
 }
 
 // Groups terms [first, last] by precedence, operators of one level from
-// the left.
+// the left (the loosest operator, the rightmost of its level, is the root),
+// in one pass over the terms.
 Condition *group(const FlatCondition &flat, size_t first, size_t last) {
-  if (first == last)
-    return flat.Terms[first];
-  // The loosest operator, the rightmost of its level, is the root.
-  size_t root = first;
-  for (size_t i = first; i < last; ++i) {
-    if (precedence(flat.Ops[i]) <= precedence(flat.Ops[root]))
-      root = i;
+  struct Operand {
+    Condition *Cond;
+    size_t First, Last;
+  };
+  std::vector<Operand> operands;
+  std::vector<size_t> ops;
+  auto reduce = [&]() {
+    size_t k = ops.back();
+    ops.pop_back();
+    Operand right = operands.back();
+    operands.pop_back();
+    Operand left = operands.back();
+    operands.pop_back();
+    Node *span = spanOf(flat.Terms[left.First], flat.Terms[right.Last]);
+    operands.push_back({new CombinedCondition(span, flat.Ops[k],
+                                              flat.OpWords[k], left.Cond,
+                                              right.Cond),
+                        left.First, right.Last});
+  };
+  for (size_t i = first;; ++i) {
+    operands.push_back({flat.Terms[i], i, i});
+    if (i == last)
+      break;
+    while (!ops.empty() &&
+           precedence(flat.Ops[ops.back()]) >= precedence(flat.Ops[i]))
+      reduce();
+    ops.push_back(i);
   }
-  Condition *left = group(flat, first, root);
-  Condition *right = group(flat, root + 1, last);
-  return new CombinedCondition(spanOf(flat.Terms[first], flat.Terms[last]),
-                               flat.Ops[root], flat.OpWords[root], left, right);
+  while (!ops.empty())
+    reduce();
+  return operands.back().Cond;
 }
 
 Condition *group(const FlatCondition &flat) {
@@ -208,6 +228,20 @@ Condition *resolveAbbrCondition(RelationalCondition *relation, Node *node) {
   Expression *right = relation->getRight();
   if (!right || right->getExprType() != EXPR_ABBR_COMBINED)
     return relation;
+  // A = B AND <a full condition>: the relation is one term in front of a
+  // condition that is grouped already, which takes it without being taken
+  // apart again (as a long chain of relations joined by AND is read).
+  auto *e = static_cast<AbbrRelationCombinedExpression *>(right);
+  Expression *object = e->getLeft();
+  Condition *rest = e->getRight();
+  if (!e->getLeftParan() && rest && rest->getType() != COND_ABBR &&
+      (!object || object->getExprType() != EXPR_ABBR_COMBINED)) {
+    relation->setRight(object);
+    if (object)
+      relation->setNode(makeNode(relation, makeNode(object, object)));
+    return combineConditions(node, combinedOf(e->getType()), e->getOpWord(),
+                             relation, rest);
+  }
   FlatCondition flat;
   AbbrExpander(relation).walk(right, flat);
   return group(flat);
@@ -217,6 +251,40 @@ Condition *combineConditions(Node *node, CombinedOperatorType type,
                              Word *opWord, Condition *left, Condition *right) {
   if (!isBareCombined(left) && !isBareCombined(right))
     return new CombinedCondition(node, type, opWord, left, right);
+  // A chain grouped already takes one more term of the same or a looser
+  // operator as its new root, without being taken apart again: long AND
+  // and OR chains are built in linear time.
+  if (!isBareCombined(right) &&
+      precedence(type) <=
+          precedence(static_cast<CombinedCondition *>(left)->getOpTy()))
+    return new CombinedCondition(spanOf(left, right), type, opWord, left,
+                                 right);
+  // One term in front of a grouped chain: it joins the leftmost operand
+  // that binds no looser than the new operator, and the operators above
+  // that one now begin at the new term.
+  if (!isBareCombined(left)) {
+    std::vector<CombinedCondition *> path;
+    Condition *n = right;
+    while (isBareCombined(n) &&
+           precedence(type) >=
+               precedence(static_cast<CombinedCondition *>(n)->getOpTy())) {
+      path.push_back(static_cast<CombinedCondition *>(n));
+      n = path.back()->getLeft();
+    }
+    if (path.empty())
+      return new CombinedCondition(spanOf(left, right), type, opWord, left,
+                                   right);
+    path.back()->setLeft(
+        new CombinedCondition(spanOf(left, n), type, opWord, left, n));
+    if (left)
+      for (CombinedCondition *c : path) {
+        c->setBeginLineNo(left->getBeginLineNo());
+        c->setBeginCharPos(left->getBeginCharPos());
+        c->setBeginLineNoOrg(left->getBeginLineNoOrg());
+        c->setBeginCharPosOrg(left->getBeginCharPosOrg());
+      }
+    return right;
+  }
   FlatCondition flat;
   flatten(left, flat);
   flat.addOp(type, opWord);

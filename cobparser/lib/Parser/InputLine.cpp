@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <string>
 
 namespace tarpan {
 
@@ -41,22 +42,43 @@ bool literalOpenAt(const char *text, int from, int to) {
   return InSingle || InDouble;
 }
 
+// The number of the line that starts at `at` in `in` (1 for the first).
+static long lineNumberAt(std::istream *in, std::streampos at) {
+  in->clear();
+  in->seekg(0);
+  long Line = 1;
+  char C;
+  for (std::streamoff I = 0; I < std::streamoff(at) && in->get(C); ++I)
+    if (C == '\n')
+      ++Line;
+  return Line;
+}
+
 int InputLine::getLine(std::istream *in) {
   char Work[WorkSize + 1];
   std::memset(Work, ' ', sizeof(Work));
-  in->getline(Work, WorkSize);
-  std::streamsize Got = in->gcount();
-  if (in->eof() && Got == 0) {
+  std::streampos LineStart = in->tellg();
+  std::string Raw;
+  if (!std::getline(*in, Raw)) {
+    if (in->bad()) {
+      std::cerr << "[INPUT]-E- : the source cannot be read : bad bit set"
+                << std::endl;
+      return -1;
+    }
     ReadLine = 0;
     return 0;
   }
-  if (in->bad() || in->fail()) {
-    size_t Len = std::strlen(Work);
-    std::cerr << "[INPUT]-E- : " << std::string(Work, Len)
-              << (in->bad() ? " : bad bit set" : " : fail bit set")
+  // A line is read into a fixed work area; a longer one is refused rather
+  // than cut, as its cut-off text would change the program.
+  if (Raw.size() >= static_cast<size_t>(WorkSize)) {
+    long Line = LineStart == std::streampos(-1) ? 0 : lineNumberAt(in, LineStart);
+    std::cerr << "[INPUT]-E- : line " << Line << " has " << Raw.size()
+              << " characters; a source line holds at most " << WorkSize - 1
               << std::endl;
     return -1;
   }
+  std::memcpy(Work, Raw.data(), Raw.size());
+  Work[Raw.size()] = '\0';
   // getline leaves its terminator in place of the line end; blank-pad.
   size_t Len = std::strlen(Work);
   for (size_t I = Len; I < static_cast<size_t>(WorkSize); ++I)

@@ -91,6 +91,8 @@ private:
   std::string tok_word;
   bool Failed = false;
   int LastToken = 0;
+  // The location of the token being scanned, for the scanner's own errors.
+  const TarpanLocation *Current = nullptr;
 };
 
 } // namespace tarpan

@@ -597,6 +597,7 @@ TarpanPreprocessor *TarpanScanner::reader() {
 int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
   if (Failed)
     return Token::TOK_EOF;
+  Current = location;
   try {
     LastToken = scan(yylval, location);
     return LastToken;
@@ -606,7 +607,16 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
 }
 
 void TarpanScanner::LexerError(const char *msg) {
-  std::cerr << msg << std::endl;
+  // The one buffer cannot grow: a token longer than it (a long literal, a
+  // long parenthesised condition) ends the parse with its line named.
+  if (std::strstr(msg, "input buffer overflow") && Current)
+    std::cerr << "[INPUT]-E- : line " << Current->endOrg.line
+              << ": the text from here holds a word, literal or condition "
+                 "longer than "
+              << YY_BUF_SIZE << " bytes, the limit of the scanner's buffer"
+              << std::endl;
+  else
+    std::cerr << msg << std::endl;
   fail(2);
   throw ScannerFatal();
 }

@@ -51,6 +51,8 @@ public:
   // True once a statement or declaration stopped the compilation.
   bool hasFailed() const { return !ErrorText.empty(); }
   const std::string &getErrorText() const { return ErrorText; }
+  // True when the error is a diagnostic line about the source.
+  bool isSourceError() const { return SourceError; }
 
 private:
   // Records the first internal message; generation stops at the next
@@ -60,6 +62,7 @@ private:
 
   bool CreateMain;
   std::string ErrorText;
+  bool SourceError = false;
 };
 
 } // namespace qmcob

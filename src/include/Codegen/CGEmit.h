@@ -22,6 +22,7 @@ class Value;
 } // namespace llvm
 
 namespace qmcob {
+class Node;
 
 class TopLevel;
 
@@ -59,6 +60,14 @@ llvm::Constant *constI32(std::int64_t v);
 // the first message is kept, the generator returns, and the driver stops the
 // compilation after the statement. `takeCodegenError` clears it.
 void codegenInternalError(const std::string &message);
+// A fault of the source that the checker lets through (an item too large to
+// address): kept like an internal error, as a diagnostic line in the
+// checker's format at `where`. `isCodegenSourceError` tells the two apart.
+void codegenSourceError(const Node *where, const std::string &message);
+// Whether the last error recorded came from codegenSourceError; it stays
+// after takeCodegenError until cleared.
+bool isCodegenSourceError();
+void clearCodegenSourceError();
 bool hasCodegenError();
 std::string takeCodegenError();
 llvm::Type *i8PtrTy();

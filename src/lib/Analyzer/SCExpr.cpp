@@ -463,6 +463,12 @@ bool SemanticChecker::checkSubscriptModifier(DataIdentifierExpression &expr) {
     }
     bool valid;
     if (auto *d = dyn_cast<DataIdentifierExpression>(sub)) {
+      // A subscript is a whole integer item; a part of one is refused.
+      if (d->getReferenceMod()) {
+        errorHandler.PushError(ERR_3316, d);
+        ok = false;
+        continue;
+      }
       DataCategory cat = d->getDataDescription()->getDataCategory();
       valid = cat == DC_INDEX || cat == DC_NUMERIC;
     } else if (isa<FigurativeLiteralExpression>(sub)) {

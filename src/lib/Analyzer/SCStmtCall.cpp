@@ -70,6 +70,21 @@ bool namesProgram(const std::string &literal, const std::string &program) {
   return true;
 }
 
+// True when `id` names an item of a table (the item or one of its groups
+// has OCCURS) with fewer subscripts than the table has dimensions: such an
+// operand names no single storage area that could be passed.
+bool lacksSubscripts(DataIdentifierExpression *id) {
+  DataDescription *item = id->getDataDescription();
+  size_t dims = 0;
+  for (DataDescription *d = item; d; d = d->getParent())
+    if (d->getOccurs())
+      ++dims;
+  if (dims == 0)
+    return false;
+  SubscriptModifier *subs = id->getSubscriptMod();
+  return !subs || subs->getSubscriptSize() < dims;
+}
+
 } // namespace
 
 // The phrase tests of one argument, by its BY phrase.
@@ -82,6 +97,15 @@ static bool checkArgumentPhrase(ErrorHandler &eh, CallStatement &stmt,
     eh.PushError(code, where);
     ok = false;
   };
+  static const ErrorCode TableArgument[] = {ERR_3446, ERR_3446, ERR_3448,
+                                            ERR_3452};
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(e);
+  unsigned type = arg->getType();
+  if (id && type >= ARG_BY_REFERENCE && type <= ARG_BY_VALUE &&
+      id->getDataDescription() && lacksSubscripts(id)) {
+    fail(TableArgument[type], id);
+    return ok;
+  }
   switch (arg->getType()) {
   case ARG_BY_REFERENCE:
     if (sr) {

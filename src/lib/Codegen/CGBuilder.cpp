@@ -60,14 +60,18 @@ Value *functionAddress(Function *fn) { return emitBitCast(fn, i8PtrTy()); }
 } // namespace
 
 void CGBuilder::fail(const std::string &text) {
-  if (ErrorText.empty())
-    ErrorText = "internal: " + text;
+  if (!ErrorText.empty())
+    return;
+  SourceError = isCodegenSourceError();
+  clearCodegenSourceError();
+  ErrorText = SourceError ? text : "internal: " + text;
 }
 
 bool CGBuilder::Codegen(CFGModule &module) {
   TopLevel *top = TopLevel::getTopLevelInstance("");
   QM_ASSERT(top->getModule(), "module && \"llvm::Module is NULL\"");
   takeCodegenError();
+  clearCodegenSourceError();
   RptDeclaratives::reset();
   CGDecl decl;
   decl.emitDataLayout();
@@ -285,7 +289,9 @@ void CGBuilder::CodegenStmt(Statement *stmt) {
     break;
   }
   PredefVarPool::getPredefPoolInstance()->releaseAll();
-  if (hasCodegenError())
+  if (hasCodegenError() && isCodegenSourceError())
+    fail(takeCodegenError());
+  else if (hasCodegenError())
     fail(takeCodegenError() + " (line " + std::to_string(line) + ")");
   if (QmcobDebugInfo *info = top->getDebugInfo())
     info->setLocation(startBlock, mark, static_cast<int>(line));

@@ -164,6 +164,20 @@ static unsigned storageAlign(DataDescription &item, Type *ty) {
   return align ? align : 1;
 }
 
+// Items and records are addressed with 32-bit signed lengths and offsets at
+// run time: a larger one is refused before any image of it is built.
+static constexpr uint64_t MaxItemBytes = 2147483647;
+
+static bool tooLarge(DataDescription &item, Type *ty) {
+  uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+  if (size <= MaxItemBytes)
+    return false;
+  codegenSourceError(&item, "the item takes " + std::to_string(size) +
+                                " bytes; an item or record holds at most " +
+                                std::to_string(MaxItemBytes) + " bytes");
+  return true;
+}
+
 Value *CGDecl::emitDeclVar(DataDescription &item) {
   if (item.getStorageType() == STORAGE_LINKAGE)
     return emitLinkageDeclVar(item, false);
@@ -189,6 +203,8 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
     return v;
   Type *ty = getType(item);
   if (item.isRedefineSubject() || !ty)
+    return nullptr;
+  if (tooLarge(item, ty))
     return nullptr;
   Module *m = getTop()->getModule();
   std::string name = dataNameOf(item);
@@ -276,6 +292,8 @@ Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
     return v;
   Type *ty = getType(item);
   if (item.isRedefineSubject() || !ty)
+    return nullptr;
+  if (tooLarge(item, ty))
     return nullptr;
   unsigned align = storageAlign(item, ty);
   AllocaInst *a = emitEntryAlloca(ty, align, dataNameOf(item));

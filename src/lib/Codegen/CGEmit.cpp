@@ -1,6 +1,7 @@
 // Instruction emitters shared by the code generator.
 #include "Codegen/CGEmit.h"
 
+#include "AST/Node.h"
 #include "Analyzer/TopLevel.h"
 #include "QmAssert.h"
 
@@ -90,6 +91,11 @@ Constant *constI32(std::int64_t v) {
 Type *i8PtrTy() { return Type::getInt8PtrTy(getCtx()); }
 
 namespace {
+bool &codegenErrorFromSource() {
+  static bool fromSource = false;
+  return fromSource;
+}
+
 std::string &codegenErrorText() {
   static std::string text;
   return text;
@@ -97,9 +103,27 @@ std::string &codegenErrorText() {
 } // namespace
 
 void codegenInternalError(const std::string &message) {
-  if (codegenErrorText().empty())
-    codegenErrorText() = message.empty() ? "internal error" : message;
+  if (!codegenErrorText().empty())
+    return;
+  codegenErrorText() = message.empty() ? "internal error" : message;
+  codegenErrorFromSource() = false;
 }
+
+void codegenSourceError(const Node *where, const std::string &message) {
+  if (!codegenErrorText().empty())
+    return;
+  codegenErrorText() = where->getFileName() + ':' +
+                       std::to_string(where->getBeginLineNo()) + ':' +
+                       std::to_string(where->getBeginCharPos()) + " - " +
+                       std::to_string(where->getEndLineNo()) + ':' +
+                       std::to_string(where->getEndCharPos()) + " error : " +
+                       message;
+  codegenErrorFromSource() = true;
+}
+
+bool isCodegenSourceError() { return codegenErrorFromSource(); }
+
+void clearCodegenSourceError() { codegenErrorFromSource() = false; }
 
 bool hasCodegenError() { return !codegenErrorText().empty(); }
 

@@ -35,10 +35,10 @@ bool intrinsicArgumentsBetween(FunctionIdentifierExpression *fn,
     return false;
   if (out.size() <= max)
     return true;
-  codegenInternalError("FUNCTION " + intrinsicName(fn) + " takes at most " +
-                       std::to_string(max) +
-                       (max == 1 ? " argument, not " : " arguments, not ") +
-                       std::to_string(out.size()));
+  codegenSourceError(fn, "FUNCTION " + intrinsicName(fn) + " takes at most " +
+                             std::to_string(max) +
+                             (max == 1 ? " argument, not " : " arguments, not ") +
+                             std::to_string(out.size()));
   return false;
 }
 

@@ -416,8 +416,12 @@ void CGStmtFileIO::relativeKeyIn(FileDescription *file, QmcobFcd *fcd) {
   ParaFileControl *fc = controlOf(file);
   ClauseRelativeKey *key = fc ? fc->getRelativeKey() : nullptr;
   if (!key || !key->getDataName()) {
-    codegenInternalError("a relative file without RELATIVE KEY is not "
-                         "supported in this access mode");
+    std::string message = "a relative file read or written at random needs "
+                          "a RELATIVE KEY";
+    if (fc)
+      codegenSourceError(fc, message);
+    else
+      codegenInternalError(message);
     return;
   }
   CGExpr e;

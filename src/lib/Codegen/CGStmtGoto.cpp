@@ -54,7 +54,10 @@ void CGStmtGoto::emitUnconditionalGoto(GotoStatement *stmt) {
   if (alter.emitAlterableGoto(stmt, dest))
     return;
   if (!dest) {
-    codegenInternalError("Cannot find GOTO Block, Unreachable");
+    // GO TO without a procedure name: only the target an ALTER statement
+    // gives it can be generated.
+    codegenSourceError(stmt, "a GO TO without a procedure name must be the "
+                             "paragraph that an ALTER statement changes");
     return;
   }
   BranchInst::Create(dest, currentBlock());

@@ -13,9 +13,96 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 using namespace llvm;
 
 namespace qmcob {
+
+namespace {
+
+// The blocks of one function that an exit may return to, found once per
+// function instead of once per exit: the return blocks of performed ranges
+// and in-line bodies ("qmdummy_perform_..."), those of in-line bodies by
+// the line of their PERFORM ("qmdummy_perform_<line>_line"), and the
+// declaratives' blocks. Each entry keeps its position in the block list.
+using IndexedBlocks = std::vector<std::pair<size_t, CFGBlock *>>;
+struct ExitTargetIndex {
+  CFGGraph *Graph = nullptr;
+  size_t Count = 0;
+  IndexedBlocks Performs;
+  IndexedBlocks Declaratives;
+  std::map<unsigned, IndexedBlocks> ByLine;
+};
+
+const char PerformMark[] = "qmdummy_perform_";
+
+ExitTargetIndex &indexOf(CFGGraph *graph) {
+  static ExitTargetIndex index;
+  size_t count = graph->getBlockListSize();
+  if (index.Graph == graph && index.Count == count)
+    return index;
+  index = ExitTargetIndex();
+  index.Graph = graph;
+  index.Count = count;
+  size_t pos = 0;
+  for (CFGBlockListIt it = graph->getBlockListBegin(),
+                      e = graph->getBlockListEnd();
+       it != e; ++it, ++pos) {
+    const std::string &name = (*it)->getName();
+    if (name.find("qmdummy_declarative") != std::string::npos)
+      index.Declaratives.push_back({pos, *it});
+    size_t at = name.find(PerformMark);
+    if (at == std::string::npos)
+      continue;
+    index.Performs.push_back({pos, *it});
+    std::set<unsigned> lines;
+    for (; at != std::string::npos; at = name.find(PerformMark, at + 1)) {
+      size_t digits = at + sizeof(PerformMark) - 1, end = digits;
+      while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])))
+        ++end;
+      if (end > digits && end - digits < 10 &&
+          name.compare(end, 5, "_line") == 0)
+        lines.insert(static_cast<unsigned>(
+            std::stoul(name.substr(digits, end - digits))));
+    }
+    for (unsigned line : lines)
+      index.ByLine[line].push_back({pos, *it});
+  }
+  return index;
+}
+
+// The LLVM blocks of `performs` (all return blocks when null) and of the
+// declaratives, in the order of the function's block list.
+std::vector<BasicBlock *> exitTargets(CFGGraph *graph,
+                                      const IndexedBlocks *performs) {
+  ExitTargetIndex &index = indexOf(graph);
+  if (!performs)
+    performs = &index.Performs;
+  IndexedBlocks merged;
+  std::merge(performs->begin(), performs->end(), index.Declaratives.begin(),
+             index.Declaratives.end(), std::back_inserter(merged),
+             [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::vector<BasicBlock *> targets;
+  size_t last = SIZE_MAX;
+  for (const auto &entry : merged) {
+    if (entry.first == last)
+      continue;
+    last = entry.first;
+    if (BasicBlock *b = entry.second->getLLVMBlock())
+      targets.push_back(b);
+  }
+  return targets;
+}
+
+} // namespace
 
 // The longjmp back to the PERFORM whose jump buffer is at `buffer`.
 static void emitLongjmp(Value *buffer) {
@@ -78,22 +165,12 @@ void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
   } else {
     // An in-line body's return block, or a block address the declaratives
     // dispatch stored: every block that may be such a target is listed.
-    std::string pattern = "qmdummy_perform_";
-    if (!proc)
-      pattern += std::to_string(stmt->getStmtPerform()->getBeginLineNo()) +
-                 "_line";
     Value *dest = tmp->loadValue();
     CFGGraph *graph = getTop()->getCurrentCFGFunction()->getBody();
-    std::vector<BasicBlock *> targets;
-    for (CFGBlockListIt it = graph->getBlockListBegin(),
-                        e = graph->getBlockListEnd();
-         it != e; ++it) {
-      const std::string &name = (*it)->getName();
-      if ((name.find(pattern) != std::string::npos ||
-           name.find("qmdummy_declarative") != std::string::npos) &&
-          (*it)->getLLVMBlock())
-        targets.push_back((*it)->getLLVMBlock());
-    }
+    std::vector<BasicBlock *> targets = exitTargets(
+        graph,
+        proc ? nullptr
+             : &indexOf(graph).ByLine[stmt->getStmtPerform()->getBeginLineNo()]);
     IndirectBrInst *br =
         IndirectBrInst::Create(dest, targets.size(), currentBlock());
     for (BasicBlock *t : targets)

@@ -344,9 +344,9 @@ bool CGStmtXml::elementOperand(DataDescription *item, SubscriptModifier *subs,
   auto conv = ConvItems.find(item);
   if (hasNoTextForm(category) ||
       (category == DC_NUMERIC && conv == ConvItems.end())) {
-    codegenInternalError("XML GENERATE: the item " + nameOf(item) +
-                         " has no text form (COMP-1, COMP-2, INDEX and "
-                         "POINTER items cannot be generated)");
+    codegenSourceError(item, "XML GENERATE: the item " + nameOf(item) +
+                                 " has no text form (COMP-1, COMP-2, INDEX "
+                                 "and POINTER items cannot be generated)");
     return false;
   }
   Value *address = CGExpr().getAddressOfDataDescription(

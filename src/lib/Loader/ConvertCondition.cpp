@@ -32,6 +32,9 @@ const qmcob::ClassOperatorType ClassKinds[] = {
 } // namespace
 
 void ConvertAST::visit(Condition *c) {
+  NestingGuard nesting(c);
+  if (!nesting.allowed())
+    return;
   ConvertAST sub;
   switch (c->getType()) {
   case COND_COND_NAME:

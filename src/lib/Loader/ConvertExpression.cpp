@@ -101,6 +101,9 @@ qmcob::IntrinsicType tarpan::mapIntrinsic(const std::string &name) {
 }
 
 void ConvertAST::visit(Expression *e) {
+  NestingGuard nesting(e);
+  if (!nesting.allowed())
+    return;
   ConvertAST sub;
   switch (e->getExprType()) {
   case EXPR_LITRL_NUM:

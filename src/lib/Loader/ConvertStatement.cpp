@@ -62,6 +62,9 @@ using namespace tarpan;
   X(STMT_QMDEBUG, QmdebugStatement)
 
 void ConvertAST::visit(Statement *s) {
+  NestingGuard nesting(s);
+  if (!nesting.allowed())
+    return;
   ConvertAST sub;
   switch (s->getType()) {
 #define DISPATCH(Kind, Class)                                                  \

@@ -16,7 +16,34 @@ const std::list<ConvertDiagnostic> &ConvertUtil::getDiagnostics() {
   return Diagnostics;
 }
 
-void ConvertUtil::clearDiagnostics() { Diagnostics.clear(); }
+void ConvertUtil::clearDiagnostics() {
+  Diagnostics.clear();
+  NestingGuard::Reported = false;
+}
+
+bool ConvertUtil::printDiagnostics(std::FILE *out) {
+  for (const ConvertDiagnostic &d : Diagnostics) {
+    const qmcob::Node *n = d.Location;
+    std::fprintf(out, "%s:%d:%d - %d:%d error : %s\n", n->getFileName().c_str(),
+                 n->getBeginLineNo(), n->getBeginCharPos(), n->getEndLineNo(),
+                 n->getEndCharPos(), d.Message.c_str());
+  }
+  return !Diagnostics.empty();
+}
+
+unsigned NestingGuard::Depth = 0;
+bool NestingGuard::Reported = false;
+
+NestingGuard::NestingGuard(Node *node) {
+  ++Depth;
+  if (Depth <= MaxDepth || Reported)
+    return;
+  Reported = true;
+  ConvertUtil::reportError(ConvertUtil::getNodeFromTarpan(node),
+                           "the statements, conditions or expressions are "
+                           "nested more than " +
+                               std::to_string(MaxDepth) + " levels deep");
+}
 
 qmcob::Node *ConvertUtil::getNodeFromTarpan(Node *node) {
   return new qmcob::Node(node->getFileNameOrg(), node->getBeginLineNoOrg(),

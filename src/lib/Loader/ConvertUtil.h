@@ -5,6 +5,7 @@
 #ifndef TARPAN_LOADER_CONVERTUTIL_H
 #define TARPAN_LOADER_CONVERTUTIL_H
 
+#include <cstdio>
 #include <list>
 #include <string>
 
@@ -68,6 +69,29 @@ public:
   static void reportError(qmcob::Node *loc, std::string message);
   static const std::list<ConvertDiagnostic> &getDiagnostics();
   static void clearDiagnostics();
+  // Prints the diagnostics in the checker's line format on `out`; true when
+  // there was any.
+  static bool printDiagnostics(std::FILE *out);
+};
+
+// Counts the nesting of statements, conditions and expressions while they
+// are converted. Deeper than MaxDepth, the node is refused with one
+// diagnostic naming its line and is converted to nothing, so that no stage
+// recurses without bound.
+class NestingGuard {
+public:
+  static constexpr unsigned MaxDepth = 100000;
+  explicit NestingGuard(Node *node);
+  ~NestingGuard() { --Depth; }
+  NestingGuard(const NestingGuard &) = delete;
+  NestingGuard &operator=(const NestingGuard &) = delete;
+  // False when the node is too deep to be converted.
+  bool allowed() const { return Depth <= MaxDepth; }
+
+private:
+  static unsigned Depth;
+  static bool Reported;
+  friend class ConvertUtil;
 };
 
 } // namespace tarpan

@@ -8,6 +8,7 @@
 #include "Analyzer/TopLevel.h"
 #include "Codegen/CGBuilder.h"
 #include "ConvertAST.h"
+#include "ConvertUtil.h"
 #include "Program.h"
 #include "SizeCalculator.h"
 #include "SourceEmitter.h"
@@ -129,6 +130,10 @@ int compile() {
                          "program\n");
     return -1;
   }
+  // What the conversion refused (nesting too deep, a level hierarchy it
+  // cannot build) leaves parts of the program out: nothing is checked.
+  if (tarpan::ConvertUtil::printDiagnostics(stderr))
+    return -1;
   if (create_pp)
     writeExpandedSource(tree);
   if (create_only_pp || only_ast_parsing)
@@ -160,7 +165,8 @@ int compile() {
   bool generated = generator.Codegen(*graph);
   top->setBuilder(nullptr);
   if (!generated) {
-    std::fprintf(stderr, "qmcbc - %s\n", generator.getErrorText().c_str());
+    std::fprintf(stderr, generator.isSourceError() ? "%s\n" : "qmcbc - %s\n",
+                 generator.getErrorText().c_str());
     return -1;
   }
 

@@ -1,15 +1,55 @@
 // qmcbc: compiles one COBOL source file into one LLVM bitcode file.
 #include "CompileOptions.h"
 
+#include <pthread.h>
+
 #include <cstdio>
+
+namespace {
+
+// The compile walks the program's tree recursively in every stage, about
+// 3 KB of stack per level of nesting; it runs on a thread whose stack holds
+// the deepest nesting the converter accepts.
+constexpr size_t CompileStackBytes = size_t(1) << 30;
+
+struct CompileRun {
+  int Argc;
+  char **Argv;
+  int Result;
+};
+
+void *runCompile(void *arg) {
+  auto *run = static_cast<CompileRun *>(arg);
+  set_config_option();
+  if (qmcbc_parse_args(run->Argc, run->Argv) < 0)
+    run->Result = -1;
+  else
+    run->Result = compile();
+  return nullptr;
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
   if (argc <= 2) {
     std::fprintf(stderr, "Usage : %s [file_name]\n", argv[0]);
     return -1;
   }
-  set_config_option();
-  if (qmcbc_parse_args(argc, argv) < 0)
-    return -1;
-  return compile();
+  CompileRun run{argc, argv, -1};
+  pthread_attr_t attr;
+  pthread_t thread;
+  if (pthread_attr_init(&attr) == 0) {
+    bool started =
+        pthread_attr_setstacksize(&attr, CompileStackBytes) == 0 &&
+        pthread_create(&thread, &attr, runCompile, &run) == 0;
+    pthread_attr_destroy(&attr);
+    if (started) {
+      pthread_join(thread, nullptr);
+      return run.Result;
+    }
+  }
+  // Without a large stack the compile still runs; only very deep nesting
+  // is then out of reach.
+  runCompile(&run);
+  return run.Result;
 }

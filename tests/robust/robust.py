@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""One case of the compiler's robustness: robust.py QMCBC CASE.
+
+The source is generated here (deep ones are never kept in the tree); qmcbc
+runs under a 6 GB address-space limit. A case passes when the exit status
+is the expected one and, for a refused source, its standard error holds the
+expected diagnostic line.
+"""
+import os
+import re
+import resource
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "fuzz"))
+import deep_source  # noqa: E402
+
+HEAD = """       IDENTIFICATION DIVISION.
+       PROGRAM-ID. ROBUST.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+"""
+
+
+def deep(kind, n):
+    return (deep_source.HEAD + "\n".join(deep_source.body(kind, n)) + "\n" +
+            deep_source.TAIL)
+
+
+def long_line():
+    return (HEAD + "       01 X PIC X.\n       PROCEDURE DIVISION.\n" +
+            "           DISPLAY X" + " " * 300 + ".\n           STOP RUN.\n")
+
+
+def long_token():
+    # One condition of about 200 KB in one pair of parentheses.
+    lines = ["           IF (X = \"A\""] + ["           OR X = \"B\""] * 9000
+    return (HEAD + "       01 X PIC X.\n       PROCEDURE DIVISION.\n" +
+            "\n".join(lines) + ")\n           DISPLAY X END-IF.\n" +
+            "           STOP RUN.\n")
+
+
+def huge_occurs():
+    return (HEAD + "       01 G.\n          05 A OCCURS 10.\n"
+            "             10 B OCCURS 10.\n"
+            "                15 C PIC X OCCURS 2147483648 VALUE \"A\".\n"
+            "       PROCEDURE DIVISION.\n           STOP RUN.\n")
+
+
+def goto_no_target():
+    return (HEAD + "       PROCEDURE DIVISION.\n       P1.\n"
+            "           GO TO.\n           STOP RUN.\n")
+
+
+def sqrt_arguments():
+    return (HEAD + "       01 X PIC 99V99.\n       PROCEDURE DIVISION.\n"
+            "           COMPUTE X = FUNCTION SQRT(5 4).\n"
+            "           STOP RUN.\n")
+
+
+def relative_no_key():
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. REL.\n"
+            "       ENVIRONMENT DIVISION.\n       INPUT-OUTPUT SECTION.\n"
+            "       FILE-CONTROL.\n"
+            "           SELECT F ASSIGN TO \"rf.dat\" ORGANIZATION RELATIVE\n"
+            "               ACCESS MODE RANDOM.\n"
+            "       DATA DIVISION.\n       FILE SECTION.\n       FD F.\n"
+            "       01 R PIC X(10).\n       PROCEDURE DIVISION.\n"
+            "           OPEN I-O F.\n           READ F.\n"
+            "           CLOSE F.\n           STOP RUN.\n")
+
+
+# case: (source, expected exit status, pattern of an expected stderr line)
+CASES = {
+    "if": (lambda: deep("if", 30000), 0, None),
+    "evaluate": (lambda: deep("evaluate", 30000), 0, None),
+    "perform": (lambda: deep("perform", 30000), 0, None),
+    "and": (lambda: deep("and", 30000), 0, None),
+    "plus": (lambda: deep("plus", 30000), 0, None),
+    "paren": (lambda: deep("paren", 30000), 0, None),
+    "nesting-limit": (lambda: deep("if", 100001), 255,
+                      r"^case\.cbl:\d+:\d+ - \d+:\d+ error : .*nested more "
+                      r"than 100000 levels deep$"),
+    "long-line": (long_line, 255,
+                  r"^\[INPUT\]-E- : line 7 has 321 characters; a source line "
+                  r"holds at most 299$"),
+    "long-token": (long_token, 255,
+                   r"^\[INPUT\]-E- : line \d+: .*longer than 131072 bytes"),
+    "huge-occurs": (huge_occurs, 255,
+                    r"^case\.cbl:5:8 - .* error : the item takes \d+ bytes; "
+                    r"an item or record holds at most 2147483647 bytes$"),
+    "sqrt-arguments": (sqrt_arguments, 255,
+                       r"^case\.cbl:7:\d+ - 7:\d+ error : FUNCTION SQRT "
+                       r"takes at most 1 argument, not 2$"),
+    "relative-no-key": (relative_no_key, 255,
+                        r"^case\.cbl:6:12 - 7:\d+ error : a relative file "
+                        r"read or written at random needs a RELATIVE KEY$"),
+    "goto-no-target": (goto_no_target, 255,
+                       r"^case\.cbl:7:12 - \d+:\d+ error : a GO TO without a "
+                       r"procedure name must be the paragraph that an ALTER "
+                       r"statement changes$"),
+}
+
+
+def limit():
+    cap = 6 << 30
+    resource.setrlimit(resource.RLIMIT_AS, (cap, cap))
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def main():
+    qmcbc, case = sys.argv[1], sys.argv[2]
+    make, want_rc, want_line = CASES[case]
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(work, "case.cbl"), "w") as f:
+            f.write(make())
+        proc = subprocess.run([qmcbc, "-i", "case.cbl", "-o", "case.bc"],
+                              cwd=work, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, preexec_fn=limit,
+                              timeout=800)
+    err = proc.stderr.decode("latin-1")
+    if proc.returncode != want_rc:
+        print("exit status %d, expected %d\n%s" %
+              (proc.returncode, want_rc, err[-2000:]))
+        return 1
+    if want_line and not any(re.search(want_line, line)
+                             for line in err.splitlines()):
+        print("no line matches %r in:\n%s" % (want_line, err[-2000:]))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
