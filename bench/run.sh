@@ -21,8 +21,7 @@ BUILD=$(cd "$BUILD" && pwd) || exit 2
 export QMCOB_HOME="$BUILD" LLVM_HOME=${LLVM_HOME:-/usr/lib/llvm-14}
 export LD_LIBRARY_PATH="$BUILD/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 QMCOB="$BUILD/bin/qmcob"
-NIST=${QMCOB_NIST_DIR:-$HERE/../../../shared/nist}
-[ -d "$NIST" ] || NIST=/work/shared/nist
+NIST=${QMCOB_NIST_DIR:-$HERE/../../shared/nist}
 HAVE_COBC=0; command -v cobc >/dev/null 2>&1 && HAVE_COBC=1
 W=$(mktemp -d); trap 'rm -rf "$W"' EXIT
 cd "$W" || exit 2

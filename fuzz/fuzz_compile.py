@@ -216,8 +216,7 @@ def main():
     a = ap.parse_args()
     folders = a.corpus or [os.path.join(ROOT, "tests"),
                            os.path.join(os.path.dirname(ROOT), "shared",
-                                        "nist"),
-                           "/work/shared/nist"]
+                                        "nist")]
     seeds = load_corpus([f for f in folders if os.path.isdir(f)])
     if not seeds:
         sys.exit("fuzz_compile: no seed sources found")
