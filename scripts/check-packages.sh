@@ -63,6 +63,7 @@ package_of() {
     "package GTest") echo libgtest-dev ;;
     "package Python3") echo python3 ;;
     "package Git") echo git ;;
+    "package Threads") echo g++ ;;
     "package SQLite3") echo libsqlite3-dev ;;
     "module jsoncpp") echo libjsoncpp-dev ;;
     "module tinyxml2") echo libtinyxml2-dev ;;

@@ -138,13 +138,21 @@ TEST(SourceReader, LongLogicalLineComesInBoundedPieces) {
 }
 
 TEST(SourceReader, OverlongLineFailsTheRead) {
-  std::string Src = line(' ', "    MOVE A TO B.") + std::string(300, 'X') + "\n";
-  testing::internal::CaptureStderr();
-  ReadResult R = readAll(Src, 8192);
-  std::string Err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(R.Last, -1);
-  EXPECT_NE(Err.find("[INPUT]-E- : "), std::string::npos);
-  EXPECT_NE(Err.find(" : fail bit set"), std::string::npos);
+  // Lines of 300 and of 1,000 characters: refused with the line and the
+  // limit named, never a stream failure.
+  for (size_t Len : {300u, 1000u}) {
+    std::string Src =
+        line(' ', "    MOVE A TO B.") + std::string(Len, 'X') + "\n";
+    testing::internal::CaptureStderr();
+    ReadResult R = readAll(Src, 8192);
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(R.Last, -1) << Len;
+    EXPECT_NE(Err.find("[INPUT]-E- : line 2 has " + std::to_string(Len) +
+                       " characters; a source line holds at most 299"),
+              std::string::npos)
+        << Err;
+    EXPECT_EQ(Err.find("fail bit set"), std::string::npos) << Err;
+  }
 
   // Through the parser entry the parse fails with status 1.
   TarpanFactory F;
@@ -152,9 +160,9 @@ TEST(SourceReader, OverlongLineFailsTheRead) {
                      "\n";
   testing::internal::CaptureStderr();
   int Res = F.createParseTreeWithBuffer(Text);
-  Err = testing::internal::GetCapturedStderr();
+  std::string Err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(Res, 1);
-  EXPECT_NE(Err.find(" : fail bit set"), std::string::npos);
+  EXPECT_NE(Err.find("a source line holds at most 299"), std::string::npos);
 }
 
 TEST(SourceReader, VariableFormatWidth) {

@@ -70,7 +70,12 @@ TEST(Factory, FatalScannerErrorIsTheResult) {
   int R = F.createParseTreeWithBuffer(Text);
   std::string Err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(R, 2);
-  EXPECT_NE(Err.find("input buffer overflow"), std::string::npos);
+  // The message names the line where the overlong token starts and the
+  // buffer's limit.
+  EXPECT_NE(Err.find("[INPUT]-E- : line "), std::string::npos) << Err;
+  EXPECT_NE(Err.find("bytes, the limit of the scanner's buffer"),
+            std::string::npos)
+      << Err;
 }
 
 TEST(Factory, EachParseLoadsOnlyItsDialects) {
