@@ -165,10 +165,12 @@ TEST(ValueTextTest, CharacterItems) {
       {"X(4)", USAGE_NONE, 0, "SPACE", "    "},
       {"X(3)", USAGE_NONE, 0, "HIGH", "\xFF\xFF\xFF"},
       {"X(3)", USAGE_NONE, 0, "QUOTE", "\"\"\""},
-      {"XXBXX", USAGE_NONE, 0, "'ABCD'", "AB CD"},
-      {"XX/XX/XX", USAGE_NONE, 0, "'123456'", "12/34/56"},
-      {"X0X", USAGE_NONE, 0, "'AB'", "A0B"},
-      {"XX/XX", USAGE_NONE, 0, "ZERO", "00/00"},
+      // An alphanumeric-edited VALUE is stored as written, not edited.
+      {"XXBXX", USAGE_NONE, 0, "'AB CD'", "AB CD"},
+      {"XXBXX", USAGE_NONE, 0, "'ABCD'", "ABCD "},
+      {"XX/XX/XX", USAGE_NONE, 0, "'123456'", "123456  "},
+      {"X0X", USAGE_NONE, 0, "'AB'", "AB "},
+      {"XX/XX", USAGE_NONE, 0, "ZERO", "00000"},
       {"G(2)", USAGE_DISPLAY1, 0, "G'\x81\x41'", "\x81\x41\x81\x40"},
       {"G(2)", USAGE_DISPLAY1, 0, "SPACE", std::string(4, '\0')},
   };

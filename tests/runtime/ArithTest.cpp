@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-enum { A_MINUS = 2, A_PLUS = 3, A_SUB = 4, A_MUL = 5, A_DIV = 6, A_EXP = 8 };
+enum { A_MINUS = 2, A_PLUS = 3, A_SUB = 4, A_MUL = 5, A_DIV = 6, A_REM = 7,
+       A_EXP = 8 };
 
 TEST(RuntimeArith, OperationsTable) {
   struct {
@@ -24,6 +25,11 @@ TEST(RuntimeArith, OperationsTable) {
       {A_DIV, "100", 2, "3", 1, 1, "33", 0},
       {A_DIV, "7", 0, "0", 0, 2, "0", 1},
       {A_MINUS, "42", 0, "0", 0, 0, "-42", 0},
+      // The remainder takes the larger scale and the dividend's sign.
+      {A_REM, "1250", 2, "75", 1, 0, "500", 0},
+      {A_REM, "-325", 2, "2", 0, 0, "-125", 0},
+      {A_REM, "11", 0, "-4", 0, 0, "3", 0},
+      {A_REM, "7", 0, "0", 0, 0, "0", 1},
       {A_EXP, "11", 1, "2", 0, 0, "121000000000000000000000000000", 0},
       {A_EXP, "0", 1, "5", 0, 0, "0", 0},
       {A_EXP, "2", 0, "-1", 0, 0, "50000000000000000000000000000", 0},

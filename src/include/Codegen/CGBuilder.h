@@ -59,8 +59,10 @@ private:
   // statement or program boundary.
   void fail(const std::string &text);
   void emitCancelFunction(CFGFunc &func);
+  void restoreInitialState(CFGFunc &func);
 
   bool CreateMain;
+  CFGModule *Module = nullptr;
   std::string ErrorText;
   bool SourceError = false;
 };

@@ -83,6 +83,12 @@ extern const std::int64_t exp10LL[19];
 // 3 leading separate. A null item counts as one without SIGN clause.
 int zonedSignLayout(const DataDescription *item);
 
+// Makes `expr` stand at `address` wherever its address is taken, until it is
+// pinned again or cleared with null: a statement that reads one sender for
+// several receivers locates it once.
+void pinIdentifierAddress(DataIdentifierExpression *expr,
+                          llvm::Value *address);
+
 class CGExpr {
 public:
   CGExpr() = default;

@@ -26,6 +26,7 @@
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/Module.h"
 
@@ -73,6 +74,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   takeCodegenError();
   clearCodegenSourceError();
   RptDeclaratives::reset();
+  Module = &module;
   CGDecl decl;
   decl.emitDataLayout();
   decl.emitTraceFlag();
@@ -143,15 +145,39 @@ bool CGBuilder::Codegen(CFGModule &module) {
 // The CANCEL function of a program: copies the first-call images back over
 // its WORKING-STORAGE records.
 void CGBuilder::emitCancelFunction(CFGFunc &func) {
-  Module *m = getTop()->getModule();
-  if (m->getFunction("CANCEL_" + func.getName()))
+  llvm::Module *m = getTop()->getModule();
+  Function *existing = m->getFunction("CANCEL_" + func.getName());
+  if (existing && !existing->isDeclaration())
     return;
   CGStmtCancel().codegenCancelFunction(&func);
   // A program without DATA DIVISION restores nothing; its CANCEL function
   // still exists so that CANCEL of it resolves.
-  if (!m->getFunction("CANCEL_" + func.getName())) {
-    Function *cancel = CGDecl().emitFuncProtoTyCancel(func);
+  Function *cancel = CGDecl().emitFuncProtoTyCancel(func);
+  if (cancel->isDeclaration())
     ReturnInst::Create(getCtx(), BasicBlock::Create(getCtx(), "entry", cancel));
+}
+
+// A program with IS INITIAL, and every program it contains, starts each
+// CALL from its initial state: its entry runs their CANCEL functions. A
+// contained program not yet entered has no image, and its storage is still
+// the initial one.
+void CGBuilder::restoreInitialState(CFGFunc &func) {
+  SourceUnit *unit = func.getSourceUnit();
+  IdentificationDivision *id = unit ? unit->getIDDivision() : nullptr;
+  ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
+  if (!para || para->getType() != PT_INITIAL || !Module)
+    return;
+  IRBuilder<> b(getTop()->getCurrentBlock());
+  for (CFGFuncListIt it = Module->getFuncListBegin(),
+                     end = Module->getFuncListEnd();
+       it != end; ++it) {
+    for (SourceUnit *u = (*it)->getSourceUnit(); u; u = u->getParent()) {
+      if (u != unit)
+        continue;
+      Function *cancel = CGDecl().emitFuncProtoTyCancel(**it);
+      b.CreateCall(cancel->getFunctionType(), cancel, {});
+      break;
+    }
   }
 }
 
@@ -186,8 +212,10 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
       CGDivEnv().emitEnvNameUPSI();
       CGDecl decl;
       decl.emitBigValue();
-      if (!top->getIsMain())
+      if (!top->getIsMain()) {
         CGStmtCancel().codegenMallocCancel();
+        restoreInitialState(*top->getCurrentCFGFunction());
+      }
       if (CompileOption::getCompileOptionInstance()->isOptionCpm())
         CGDivEnv().setCpmName();
       if (top->getCurrentCFGFunction()->getEntryListSize())

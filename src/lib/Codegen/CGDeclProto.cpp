@@ -258,7 +258,11 @@ void CGDecl::addOutputNameEntry(CFGFunc &func) {
   addNamedEntry(func, baseNameOf(out));
 }
 
+// The CANCEL function of a program, declared on first use.
 Function *CGDecl::emitFuncProtoTyCancel(CFGFunc &func) {
+  if (Function *f = getTop()->getModule()->getFunction("CANCEL_" +
+                                                       func.getName()))
+    return f;
   return Function::Create(FunctionType::get(Type::getVoidTy(getCtx()), false),
                           GlobalValue::ExternalLinkage,
                           "CANCEL_" + func.getName(), getTop()->getModule());

@@ -134,36 +134,21 @@ std::string CGDecl::getStringForDisplayNonNumeric(DataDescription &item) {
   return fitRight(literalBytes(nn), len, ' ');
 }
 
+// The VALUE of an alphanumeric-edited item is its content as written: the
+// literal already holds the insertion characters; only a MOVE edits.
 std::string CGDecl::getStringForDisplayAlphaNumericEdited(DataDescription &item) {
-  ClausePicture *pic = item.getPicture();
-  size_t len = static_cast<size_t>(pic->getSize());
+  size_t len = static_cast<size_t>(item.getPicture()->getSize());
   LiteralExpression *lit = firstValueLiteral(item);
-  std::string src;
   if (auto *fig = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(lit)) {
     if (fig->getFigurativeType() == FT_ZERO)
-      src.assign(len, '0');
-    else if (fig->getFigurativeType() == FT_SPACE)
-      src.assign(len, ' ');
-    else
-      return getStringRedefineObjectNotValue(item);
-  } else if (auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit)) {
-    src = fitRight(literalBytes(nn), len, ' ');
-  } else {
+      return std::string(len, '0');
+    if (fig->getFigurativeType() == FT_SPACE)
+      return std::string(len, ' ');
     return getStringRedefineObjectNotValue(item);
   }
-  std::string out;
-  size_t j = 0;
-  for (char c : pic->getExtendedPicture()) {
-    if (out.size() == len)
-      break;
-    if (c == 'B')
-      out += ' ';
-    else if (c == '/' || c == '0')
-      out += c;
-    else
-      out += j < src.size() ? src[j++] : ' ';
-  }
-  return fitRight(out, len, ' ');
+  if (auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit))
+    return fitRight(literalBytes(nn), len, ' ');
+  return getStringRedefineObjectNotValue(item);
 }
 
 std::string CGDecl::getStringForDisplayNumericEdited(DataDescription &item) {

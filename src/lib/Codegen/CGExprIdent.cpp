@@ -99,7 +99,17 @@ Value *CGExpr::getAddressOfIdentifierExpr(IdentifierExpression *expr) {
   return nullptr;
 }
 
+static DataIdentifierExpression *PinnedExpr = nullptr;
+static Value *PinnedAddress = nullptr;
+
+void pinIdentifierAddress(DataIdentifierExpression *expr, Value *address) {
+  PinnedExpr = address ? expr : nullptr;
+  PinnedAddress = address;
+}
+
 Value *CGExpr::getAddressOfDataIdentifierExpr(DataIdentifierExpression *expr) {
+  if (expr == PinnedExpr)
+    return PinnedAddress;
   DataDescription *item = expr->getDataDescription();
   if (!item) {
     codegenInternalError("a data identifier without its data item");

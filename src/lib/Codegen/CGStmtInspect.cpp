@@ -4,10 +4,12 @@
 // to its counter.
 #include "Codegen/CGStmtInspect.h"
 
+#include "AST/DescriptionData.h"
 #include "AST/StatementIO.h"
 #include "CGControlFlow.h"
 #include "CGStringArgs.h"
 #include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGExpr.h"
 #include "Codegen/PredefinedVariables.h"
 
 using namespace llvm;
@@ -46,6 +48,20 @@ void addRegions(StringArgList &args, std::size_t size, InspctRgnListIt begin,
              (OBJ)->get##LIST##Size() ? (OBJ)->get##LIST##End()                \
                                       : InspctRgnListIt())
 
+// A signed zoned subject is inspected over its own bytes with its sign
+// layout in the descriptor's sign field (layout + 1), so that the runtime
+// leaves a separate sign out and sees the digit under an embedded one.
+void markSignedSubject(QmcobOperand *op, IdentifierExpression *subject) {
+  DataDescription *item = subject->getDataDescription();
+  if (!op || !item || subject->getReferenceMod() || item->getChildrenSize() ||
+      item->getDataCategory() != DC_NUMERIC ||
+      item->getUsageType() != USAGE_DISPLAY || !item->getPicture() ||
+      !item->getPicture()->isSigned())
+    return;
+  op->setStrlen(static_cast<int>(item->getAllocSize()));
+  op->setSign(zonedSignLayout(item) + 1);
+}
+
 } // namespace
 
 void CGStmtInspect::emitStmtInspect(InspectStatement *stmt) {
@@ -77,7 +93,8 @@ void CGStmtInspect::emitStmtInspect(InspectStatement *stmt) {
     values += 5;
 
   StringArgList args(values + 2);
-  args.addOperand(stmt->getIdentifier());
+  QmcobOperand *subject = args.addOperand(stmt->getIdentifier());
+  markSignedSubject(subject, stmt->getIdentifier());
   args.addInt(values);
   // Each group's counter descriptor and the counter it belongs to.
   std::vector<std::pair<QmcobOperand *, IdentifierExpression *>> counters;

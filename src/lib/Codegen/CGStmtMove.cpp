@@ -260,14 +260,25 @@ void CGStmtMove::emitStmtMove(MoveStatement *stmt) {
   QM_ASSERT(stmt, "NULL Reference");
   if (stmt->isCorresponding())
     return moveByCorresponding(stmt);
+  // A subscripted sender is located once, before any receiver can change
+  // one of its subscripts.
+  auto *sender = dyn_cast<DataIdentifierExpression>(stmt->getSource());
+  if (sender && stmt->getTargetListSize() > 1 && sender->getSubscriptMod() &&
+      sender->getSubscriptMod()->getSubscriptSize() > 0) {
+    Value *address = CGExpr().getAddressOfExpr(sender);
+    if (!address)
+      return;
+    pinIdentifierAddress(sender, address);
+  }
   MoveRuleListIt rule = stmt->getMoveRuleListBegin();
   for (IdentListIt it = stmt->getTargetListBegin(),
                    end = stmt->getTargetListEnd();
        it != end; ++it, ++rule) {
     emitElemMove(stmt->getSource(), *it, *rule);
     if (hasCodegenError())
-      return;
+      break;
   }
+  pinIdentifierAddress(nullptr, nullptr);
 }
 
 void CGStmtMove::moveByCorresponding(MoveStatement *stmt) {

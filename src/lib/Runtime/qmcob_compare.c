@@ -139,11 +139,11 @@ QMCOB_EXPORT BOOL qmcob_compare_string(qmcob_operand *op1, qmcob_operand *op2,
     n = longer = a.len;
   }
   int outcome = 0;
-  if (op == CMP_EQ || op == CMP_NE) {
-    for (int i = 0; i < n && outcome == 0; ++i)
-      outcome = (int)area_byte(&a, i) - (int)area_byte(&b, i);
-  } else if (alphabet && alphabet->type == ALPHA_EBCDIC && cpm_name &&
-             vsys_qmcobol_cpm_convert) {
+  /* Equality goes through the collating weights too: characters an
+   * alphabet names together with ALSO share a weight and compare equal. */
+  if (op != CMP_EQ && op != CMP_NE && alphabet &&
+      alphabet->type == ALPHA_EBCDIC && cpm_name &&
+      vsys_qmcobol_cpm_convert) {
     outcome = compare_converted(&a, &b, n);
   } else {
     const int32_t *w = collation_of(alphabet);

@@ -84,8 +84,8 @@ static void exponentiate(qmcob_operand *op1, qmcob_operand *op2,
     shift_decimal(a, EXPONENT_SCALE - scale, ctx);
 }
 
-/* One arithmetic operation on op1's decimal number; 1 for a division by
- * zero. */
+/* One arithmetic operation on op1's decimal number; 1 for a division or a
+ * remainder by zero. */
 QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
                                              qmcob_operand *op2,
                                              int result_scale) {
@@ -99,11 +99,20 @@ QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
     return 0;
   case ARITH_PLUS:
   case ARITH_MINUS:
+  case ARITH_REMAINDER:
     if (op1->scale > op2->scale)
       shift_decimal(b, op1->scale - op2->scale, &ctx);
     else if (op1->scale < op2->scale)
       shift_decimal(a, op2->scale - op1->scale, &ctx);
-    if (op_type == ARITH_PLUS)
+    if (op_type == ARITH_REMAINDER) {
+      /* Truncating remainder: the dividend's sign; a zero divisor leaves
+       * zero and is reported as for a division. */
+      if (decNumberIsZero(b)) {
+        decNumberZero(a);
+        return 1;
+      }
+      decNumberRemainder(a, a, b, &ctx);
+    } else if (op_type == ARITH_PLUS)
       decNumberAdd(a, a, b, &ctx);
     else
       decNumberSubtract(a, a, b, &ctx);

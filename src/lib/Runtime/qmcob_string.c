@@ -425,10 +425,39 @@ static void inspect_replacing(const char *subject, char *work, int len,
   }
 }
 
+/* A signed zoned subject carries its sign layout + 1 in is_signed: a
+ * separate sign byte is left out of the characters inspected, and the
+ * digit under an embedded (overpunched) sign is inspected as the digit, its
+ * sign put back afterwards. Returns the position of the taken-off sign, or
+ * -1. */
+static int unsign_subject(const qmcob_operand *src, char **subject,
+                          int *len) {
+  if (src->data_category != DC_NUMERIC || src->is_signed <= 0 || *len <= 0)
+    return -1;
+  switch (src->is_signed - 1) {
+  case SIGN_SEPERATE_LEADING:
+    ++*subject;
+    --*len;
+    return -1;
+  case SIGN_SEPERATE_TRAILING:
+    --*len;
+    return -1;
+  default: {
+    int at = src->is_signed - 1 == SIGN_INCLUDE_LEADING ? 0 : *len - 1;
+    unsigned char c = (unsigned char)(*subject)[at];
+    if (c < 0x70 || c > 0x79)
+      return -1;
+    (*subject)[at] = (char)(c - 0x40);
+    return at;
+  }
+  }
+}
+
 /* INSPECT: all TALLYING phrases, then REPLACING and CONVERTING. */
 QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
   int len = op_len(src);
   char *subject = (char *)src->data.ptr;
+  int sign_at = unsign_subject(src, &subject, &len);
   /* Regions and matches are judged on the subject as it was at the start. */
   char *original = malloc((size_t)len + 1);
   QM_ASSERT(original != NULL, "Out of memory");
@@ -498,6 +527,8 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
   va_end(ap);
   inspect_tallying(original, len, head);
   inspect_replacing(original, subject, len, head);
+  if (sign_at >= 0 && subject[sign_at] >= '0' && subject[sign_at] <= '9')
+    subject[sign_at] = (char)(subject[sign_at] + 0x40);
   while (head) {
     inspect_node *next = head->next;
     if (head->kind == INSPECT_TALLYING)
