@@ -6,6 +6,10 @@
 #include "AST/DescriptionFile.h"
 #include "AST/DescriptionReport.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace qmcob {
 
 // The full list family of one data division list member.
@@ -35,7 +39,22 @@ public:
   // LINKAGE, FILE, REPORT; a new list, or null when there is none.
   DataDescList *findItemByName(const std::string &name);
 
+  // Lets findItemByName answer from an index of the names, built on the
+  // first look-up and built again when an entry is added to a section, a
+  // file or a report. Called once the entries' hierarchy is complete.
+  void enableNameIndex() { NameIndexOn = true; }
+
 private:
+  // The counts and lists the index was built from: a change means entries
+  // were added since.
+  std::vector<size_t> nameIndexStamp() const;
+  void buildNameIndex();
+  void walkItems(DataDescription *d, std::vector<const std::string *> &above);
+
+  bool NameIndexOn = false;
+  std::unordered_map<std::string, DataDescList> NameIndex;
+  std::vector<size_t> NameIndexStamp;
+
   FileDescList *FileSection = nullptr;
   DataDescList *WorkSection = nullptr;
   DataDescList *LocalSection = nullptr;

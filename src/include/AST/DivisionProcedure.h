@@ -5,6 +5,11 @@
 
 #include "AST/StatementControl.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace qmcob {
 
 typedef std::list<unsigned> PerformLineList;
@@ -212,7 +217,17 @@ public:
   QMCOB_LIST_RANGE(RenameSectionList, RenameSections, SctnListIt,
                    "NULL reference")
 
+  // A paragraph and the section that holds it (null outside sections).
+  typedef std::vector<std::pair<Paragraph *, Section *>> NamedParagraphs;
+  // The paragraphs named `name`: first those outside sections, then those
+  // of each section, each in source order. Declaratives are not included.
+  // The index behind it is built again when a paragraph or section list
+  // changes.
+  const NamedParagraphs &paragraphsNamed(const std::string &name);
+
 private:
+  std::unordered_map<std::string, NamedParagraphs> ParagraphIndex;
+  std::vector<const void *> ParagraphIndexStamp;
   ParamList *Parameters;
   Returning *Return;
   DclrList *Decls;

@@ -1,9 +1,77 @@
 // The look-up of data items by name across a data division.
 #include "AST/DivisionData.h"
 
+#include <algorithm>
+
 using namespace qmcob;
 
+std::vector<size_t> DataDivision::nameIndexStamp() const {
+  std::vector<size_t> stamp;
+  for (DataDescList *section : {WorkSection, LocalSection, LinkSection}) {
+    stamp.push_back(reinterpret_cast<size_t>(section));
+    stamp.push_back(section ? section->size() : 0);
+  }
+  stamp.push_back(reinterpret_cast<size_t>(FileSection));
+  if (FileSection)
+    for (FileDescription *f : *FileSection)
+      stamp.push_back(f->getRecordDescSize());
+  stamp.push_back(reinterpret_cast<size_t>(ReportSection));
+  if (ReportSection)
+    for (ReportDescription *r : *ReportSection)
+      stamp.push_back(r->getRecordListSize());
+  return stamp;
+}
+
+// Files every entry under its name in the order of the walk in
+// DataDescription::findItemByName: an entry under an entry of the same name
+// is not found by that name.
+void DataDivision::walkItems(DataDescription *d,
+                             std::vector<const std::string *> &above) {
+  const std::string *name =
+      d->getDataName() ? &d->getDataName()->getWordData() : nullptr;
+  if (name && std::none_of(above.begin(), above.end(),
+                           [&](const std::string *a) { return a && *a == *name; }))
+    NameIndex[*name].push_back(d);
+  above.push_back(name);
+  if (d->getChildrenSize() > 0)
+    for (DataDescription *child : *d->getChildrenList())
+      walkItems(child, above);
+  if (d->getCondNameChildrenSize() > 0)
+    for (auto it = d->getCondNameChildrenBegin(),
+              end = d->getCondNameChildrenEnd();
+         it != end; ++it)
+      walkItems(*it, above);
+  above.pop_back();
+}
+
+void DataDivision::buildNameIndex() {
+  NameIndex.clear();
+  std::vector<const std::string *> above;
+  for (DataDescList *section : {WorkSection, LocalSection, LinkSection})
+    if (section)
+      for (DataDescription *d : *section)
+        walkItems(d, above);
+  if (FileSection)
+    for (FileDescription *f : *FileSection)
+      for (DataDescription *d : *f->getRecordDesc())
+        walkItems(d, above);
+  if (ReportSection)
+    for (ReportDescription *r : *ReportSection)
+      if (r->getRecordList())
+        for (ReportDataDescription *d : *r->getRecordList())
+          walkItems(d, above);
+  NameIndexStamp = nameIndexStamp();
+}
+
 DataDescList *DataDivision::findItemByName(const std::string &name) {
+  if (NameIndexOn) {
+    if (nameIndexStamp() != NameIndexStamp)
+      buildNameIndex();
+    auto found = NameIndex.find(name);
+    if (found == NameIndex.end())
+      return nullptr;
+    return new DataDescList(found->second);
+  }
   auto *result = new DataDescList();
   for (DataDescList *section : {WorkSection, LocalSection, LinkSection})
     if (section)

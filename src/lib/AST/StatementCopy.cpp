@@ -128,3 +128,30 @@ void ProcedureDivision::removeSection(Section *s) {
       kept->push_back(sect);
   Sections = kept;
 }
+
+const ProcedureDivision::NamedParagraphs &
+ProcedureDivision::paragraphsNamed(const std::string &name) {
+  static const NamedParagraphs None;
+  std::vector<const void *> stamp = {
+      Paragraphs, reinterpret_cast<const void *>(getParaSize()), Sections,
+      reinterpret_cast<const void *>(getSectSize())};
+  if (stamp != ParagraphIndexStamp) {
+    ParagraphIndex.clear();
+    auto file = [&](Paragraph *p, Section *s) {
+      if (p && p->getParagraphName())
+        ParagraphIndex[p->getParagraphName()->getWordData()].emplace_back(p, s);
+    };
+    if (Paragraphs)
+      for (Paragraph *p : *Paragraphs)
+        file(p, nullptr);
+    if (Sections)
+      for (Section *s : *Sections)
+        if (s && s->getParaSize() > 0)
+          for (auto it = s->getParaBegin(), end = s->getParaEnd(); it != end;
+               ++it)
+            file(*it, s);
+    ParagraphIndexStamp = stamp;
+  }
+  auto found = ParagraphIndex.find(name);
+  return found == ParagraphIndex.end() ? None : found->second;
+}

@@ -133,19 +133,19 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
   const std::string p = w[0]->getWordData();
   UniqueMatch<Paragraph> m;
 
+  const ProcedureDivision::NamedParagraphs &all = proc->paragraphsNamed(p);
   if (words == 2) {
-    if (proc->getSectSize() == 0)
-      return missing();
-    for (auto it = proc->getSectBegin(), end = proc->getSectEnd(); it != end;
-         ++it)
-      if (named(*it, w[1]->getWordData())) {
-        searchParagraphs(m, *it, p);
+    for (const auto &e : all)
+      if (e.second && named(e.second, w[1]->getWordData())) {
+        m.offer(e.first);
         if (m.Ambiguous)
           return ambiguous();
       }
     return m.Result ? m.Result : missing();
   }
 
+  // The section the reference is written in first, then the paragraphs
+  // outside sections, then the other sections.
   Section *searched = nullptr;
   if (stmt && outerSection) {
     searched = outerSection;
@@ -155,22 +155,17 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
     if (m.Result)
       return m.Result;
   }
-  if (proc->getParaSize() > 0)
-    for (auto it = proc->getParaBegin(), end = proc->getParaEnd(); it != end;
-         ++it)
-      if (named(*it, p)) {
-        m.offer(*it);
-        if (m.Ambiguous)
-          return ambiguous();
-      }
+  for (const auto &e : all)
+    if (!e.second) {
+      m.offer(e.first);
+      if (m.Ambiguous)
+        return ambiguous();
+    }
   if (m.Result && !outerSection)
     return m.Result;
-  if (proc->getSectSize() > 0)
-    for (auto it = proc->getSectBegin(), end = proc->getSectEnd(); it != end;
-         ++it) {
-      if (*it == searched)
-        continue;
-      searchParagraphs(m, *it, p);
+  for (const auto &e : all)
+    if (e.second && e.second != searched) {
+      m.offer(e.first);
       if (m.Ambiguous)
         return ambiguous();
     }

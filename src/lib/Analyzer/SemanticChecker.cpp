@@ -235,6 +235,8 @@ bool SemanticChecker::semanticCheck(SourceUnit &unit) {
     division->setWorkSection(work);
     unit.setDataDivision(division);
   }
+  if (DataDivision *data = unit.getDataDivision())
+    data->enableNameIndex();
 
   if (ProcedureDivision *proc = unit.getProcDivision())
     ok &= semanticCheck(*proc);

@@ -101,6 +101,47 @@ static void analyze_picture(const char *pic, int comma, int ideal,
   info->all_star = has_star && !has_nine;
 }
 
+/* The analyses of the last pictures edited through, found again by the
+ * picture's address and text: a program edits through a few constant
+ * pictures over and over. */
+#define PIC_CACHE 8
+#define PIC_CACHE_TEXT 64
+
+typedef struct {
+  const char *pic;
+  int comma, ideal;
+  char text[PIC_CACHE_TEXT];
+  picture_info info;
+} pic_cache_entry;
+
+static pic_cache_entry pic_cache[PIC_CACHE];
+static int pic_cache_used, pic_cache_next;
+
+static const picture_info *picture_of(const char *pic, int comma, int ideal,
+                                      picture_info *scratch) {
+  size_t len = strnlen(pic, PIC_CACHE_TEXT);
+  if (len >= PIC_CACHE_TEXT) {
+    analyze_picture(pic, comma, ideal, scratch);
+    return scratch;
+  }
+  for (int i = 0; i < pic_cache_used; ++i) {
+    pic_cache_entry *e = &pic_cache[i];
+    if (e->pic == pic && e->comma == comma && e->ideal == ideal &&
+        memcmp(e->text, pic, len + 1) == 0)
+      return &e->info;
+  }
+  pic_cache_entry *e = &pic_cache[pic_cache_next];
+  pic_cache_next = (pic_cache_next + 1) % PIC_CACHE;
+  if (pic_cache_used < PIC_CACHE)
+    ++pic_cache_used;
+  e->pic = pic;
+  e->comma = comma;
+  e->ideal = ideal;
+  memcpy(e->text, pic, len + 1);
+  analyze_picture(pic, comma, ideal, &e->info);
+  return &e->info;
+}
+
 /* True when a digit string has a non-zero digit among its first `count`. */
 static int has_nonzero(const char *digits, int count) {
   for (int i = 0; i < count; ++i)
@@ -238,17 +279,17 @@ static void edit_second_pass(const picture_info *info, char *out, int n,
 int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,
                      char *out) {
-  picture_info info;
-  analyze_picture(pic, comma, ideal, &info);
-  if (zero && info.all_suppression)
-    return -1 - info.blank_length;
+  picture_info scratch;
+  const picture_info *pi = picture_of(pic, comma, ideal, &scratch);
+  if (zero && pi->all_suppression)
+    return -1 - pi->blank_length;
 
   /* Align the digits at the picture's decimal point. */
   char aligned[EDIT_BUF];
-  int np = info.digit_positions;
+  int np = pi->digit_positions;
   if (np > EDIT_BUF - 1)
     np = EDIT_BUF - 1;
-  int used = len - (src_scale - info.fraction_positions); /* digits + zeros */
+  int used = len - (src_scale - pi->fraction_positions); /* digits + zeros */
   memset(aligned, '0', (size_t)np);
   for (int i = 0; i < np; ++i) {
     int from = used - np + i; /* index into digits (beyond len: zero) */
@@ -257,16 +298,16 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
   }
   aligned[np] = '\0';
 
-  int n = edit_first_pass(&info, aligned, comma, ideal, out);
-  edit_second_pass(&info, out, n, negative && !zero, comma, ideal);
-  if (info.credit) {
-    const char *tail = negative && !zero ? info.credit : "  ";
+  int n = edit_first_pass(pi, aligned, comma, ideal, out);
+  edit_second_pass(pi, out, n, negative && !zero, comma, ideal);
+  if (pi->credit) {
+    const char *tail = negative && !zero ? pi->credit : "  ";
     out[n++] = tail[0];
     out[n++] = tail[1];
   }
   /* A zero value in an all-asterisk picture: asterisks everywhere but at
    * the decimal point. */
-  if (zero && info.all_star) {
+  if (zero && pi->all_star) {
     char dp = comma ? ',' : '.';
     for (int i = 0; i < n; ++i)
       if (out[i] != dp)
@@ -334,10 +375,18 @@ static int edit_int64(int negative, uint64_t mag, int src_scale,
                       int check_size, int comma) {
   if (bwz && mag == 0)
     return field_blank(target, blank_size(target));
+  /* The digits written from the right, after an optional '-'. */
   char text[32];
-  snprintf(text, sizeof text, "%s%llu", negative ? "-" : "",
-           (unsigned long long)mag);
-  return qmcob_assign_string_to_numeric_edited(text, src_scale, target, pic,
+  char *end = text + sizeof text - 1;
+  char *p = end;
+  *p = '\0';
+  do {
+    *--p = (char)('0' + mag % 10);
+    mag /= 10;
+  } while (mag);
+  if (negative)
+    *--p = '-';
+  return qmcob_assign_string_to_numeric_edited(p, src_scale, target, pic,
                                                bwz, check_size, comma);
 }
 

@@ -15,10 +15,14 @@ QMCOB_EXPORT char *qmcob_strstr(const char *haystack, int haystack_len,
                                 const char *needle, int needle_len) {
   if (needle_len <= 0 || needle_len > haystack_len)
     return NULL;
-  for (int i = 0; i + needle_len <= haystack_len; ++i)
-    if (haystack[i] == needle[0] &&
-        memcmp(haystack + i, needle, (size_t)needle_len) == 0)
-      return (char *)haystack + i;
+  const char *last = haystack + (haystack_len - needle_len);
+  for (const char *p = haystack; p <= last; ++p) {
+    p = memchr(p, needle[0], (size_t)(last - p) + 1);
+    if (!p)
+      return NULL;
+    if (memcmp(p + 1, needle + 1, (size_t)needle_len - 1) == 0)
+      return (char *)p;
+  }
   return NULL;
 }
 
@@ -123,6 +127,8 @@ typedef struct delimiter_node {
 typedef struct target_node {
   qmcob_operand *target, *delimiter, *count;
 } target_node;
+
+#define UNSTRING_LOCAL 16
 
 static int op_len(const qmcob_operand *op) {
   return op->str_len < 0 ? 0 : op->str_len;
@@ -251,8 +257,13 @@ QMCOB_EXPORT BOOL qmcob_unstring_stmt(qmcob_operand *src,
   int ndelims = va_arg(ap, int);
   if (ndelims < 0)
     ndelims = 0;
-  delimiter_node *delims = calloc((size_t)ndelims + 1, sizeof *delims);
-  QM_ASSERT(delims != NULL, "Out of memory");
+  /* Statements name few delimiters and receivers: those fit on the stack. */
+  delimiter_node local_delims[UNSTRING_LOCAL];
+  delimiter_node *delims = local_delims;
+  if (ndelims > UNSTRING_LOCAL) {
+    delims = calloc((size_t)ndelims, sizeof *delims);
+    QM_ASSERT(delims != NULL, "Out of memory");
+  }
   for (int d = 0; d < ndelims; ++d) {
     delims[d].all = va_arg(ap, int) == 1;
     qmcob_operand *op = va_arg(ap, qmcob_operand *);
@@ -270,8 +281,12 @@ QMCOB_EXPORT BOOL qmcob_unstring_stmt(qmcob_operand *src,
   int ntargets = va_arg(ap, int);
   if (ntargets < 0)
     ntargets = 0;
-  target_node *targets = calloc((size_t)ntargets + 1, sizeof *targets);
-  QM_ASSERT(targets != NULL, "Out of memory");
+  target_node local_targets[UNSTRING_LOCAL];
+  target_node *targets = local_targets;
+  if (ntargets > UNSTRING_LOCAL) {
+    targets = calloc((size_t)ntargets, sizeof *targets);
+    QM_ASSERT(targets != NULL, "Out of memory");
+  }
   for (int i = 0; i < ntargets; ++i) {
     targets[i].target = va_arg(ap, qmcob_operand *);
     targets[i].delimiter = va_arg(ap, qmcob_operand *);
@@ -280,8 +295,10 @@ QMCOB_EXPORT BOOL qmcob_unstring_stmt(qmcob_operand *src,
   va_end(ap);
   int overflow = unstring_process(src, pointer, tallying, delims, ndelims,
                                   targets, ntargets);
-  free(delims);
-  free(targets);
+  if (delims != local_delims)
+    free(delims);
+  if (targets != local_targets)
+    free(targets);
   return overflow;
 }
 
@@ -299,6 +316,9 @@ typedef struct region_node {
   int start, end; /* start > end: no region at all */
 } region_node;
 
+#define INSPECT_TO_LOCAL 16
+#define INSPECT_LOCAL_NODES 32
+
 typedef struct inspect_node {
   struct inspect_node *next;
   int kind; /* INSPECT_TALLYING or INSPECT_REPLACING */
@@ -307,11 +327,19 @@ typedef struct inspect_node {
   int count;
   const char *needle; /* string to count or replace */
   int needle_len;
-  char *to; /* fitted replacement */
+  char *to; /* fitted replacement: to_local, or the heap past its size */
   int to_len;
   region_node region;
   int is_leading, is_first;
+  int on_heap;
+  char to_local[INSPECT_TO_LOCAL];
 } inspect_node;
+
+/* The nodes of one statement: a few on the stack, the rest on the heap. */
+typedef struct inspect_pool {
+  inspect_node local[INSPECT_LOCAL_NODES];
+  int used;
+} inspect_pool;
 
 static void store_region(const qmcob_operand *before,
                          const qmcob_operand *after, const char *subject,
@@ -338,35 +366,98 @@ static int is_in_region(const region_node *r, int p) {
   return r->start <= p && p < r->end;
 }
 
-static inspect_node *new_node(inspect_node ***tail) {
-  inspect_node *n = calloc(1, sizeof *n);
-  QM_ASSERT(n != NULL, "Out of memory");
+static inspect_node *new_node(inspect_pool *pool, inspect_node ***tail) {
+  inspect_node *n;
+  if (pool->used < INSPECT_LOCAL_NODES) {
+    n = &pool->local[pool->used++];
+    memset(n, 0, sizeof *n);
+  } else {
+    n = calloc(1, sizeof *n);
+    QM_ASSERT(n != NULL, "Out of memory");
+    n->on_heap = 1;
+  }
   n->is_leading = 1;
   n->is_first = 1;
+  n->to = n->to_local;
   **tail = n;
   *tail = &n->next;
   return n;
 }
 
-/* The BY text fitted to the FROM length: cut, or repeated from the left. */
+/* The BY text fitted to the FROM length: cut, or repeated from the left.
+ * It is copied: the BY item may lie in the subject being replaced. */
 static void fit_replacement(inspect_node *n, const qmcob_operand *by,
                             int len) {
   int by_len = op_len(by);
-  n->to = calloc((size_t)(len > 0 ? len : 1), 1);
-  QM_ASSERT(n->to != NULL, "Out of memory");
+  if (len > INSPECT_TO_LOCAL) {
+    n->to = calloc((size_t)len, 1);
+    QM_ASSERT(n->to != NULL, "Out of memory");
+  }
   const char *b = (const char *)by->data.ptr;
-  for (int i = 0; i < len && by_len > 0; ++i)
-    n->to[i] = b[i % by_len];
+  if (by_len >= len)
+    memcpy(n->to, b, (size_t)(len > 0 ? len : 0));
+  else
+    for (int i = 0; i < len && by_len > 0; ++i)
+      n->to[i] = b[i % by_len];
   n->to_len = len;
 }
 
 static int matches_at(const char *text, int len, int p, const inspect_node *n) {
   return n->needle_len > 0 && p + n->needle_len <= len &&
-         memcmp(text + p, n->needle, (size_t)n->needle_len) == 0;
+         text[p] == n->needle[0] &&
+         memcmp(text + p + 1, n->needle + 1, (size_t)n->needle_len - 1) == 0;
+}
+
+/* The first bytes that can begin a match of any phrase of `kind`, when
+ * every such phrase is an ALL phrase: positions that start with no such
+ * byte are passed over in one scan. 0 when some phrase looks at every
+ * position (CHARACTERS, LEADING, FIRST). */
+static int first_bytes(const inspect_node *head, int kind,
+                       unsigned char set[256], int *distinct,
+                       unsigned char *only) {
+  memset(set, 0, 256);
+  *distinct = 0;
+  for (const inspect_node *n = head; n; n = n->next) {
+    if (n->kind != kind)
+      continue;
+    int all = kind == INSPECT_TALLYING ? n->type == TALLYING_ITEM_FOR_ALL
+                                       : n->type == REPLACING_ITEM_ALL;
+    if (!all)
+      return 0;
+    if (n->needle_len <= 0)
+      continue;
+    unsigned char c = (unsigned char)n->needle[0];
+    if (!set[c]) {
+      set[c] = 1;
+      *only = c;
+      ++*distinct;
+    }
+  }
+  return 1;
+}
+
+/* The next position from p that can begin a match, or len. */
+static int next_candidate(const char *text, int len, int p,
+                          const unsigned char set[256], int distinct,
+                          unsigned char only) {
+  if (distinct == 0)
+    return len;
+  if (distinct == 1) {
+    const char *hit = memchr(text + p, only, (size_t)(len - p));
+    return hit ? (int)(hit - text) : len;
+  }
+  while (p < len && !set[(unsigned char)text[p]])
+    ++p;
+  return p;
 }
 
 static void inspect_tallying(const char *subject, int len, inspect_node *head) {
+  unsigned char set[256], only = 0;
+  int distinct = 0;
+  int scan = first_bytes(head, INSPECT_TALLYING, set, &distinct, &only);
   for (int p = 0; p < len;) {
+    if (scan && (p = next_candidate(subject, len, p, set, distinct, only)) >= len)
+      break;
     int applied = 0;
     for (inspect_node *n = head; n && !applied; n = n->next) {
       if (n->kind != INSPECT_TALLYING || !is_in_region(&n->region, p))
@@ -391,9 +482,17 @@ static void inspect_tallying(const char *subject, int len, inspect_node *head) {
   }
 }
 
-static void inspect_replacing(const char *subject, char *work, int len,
-                              inspect_node *head) {
+/* Replaces in place: a match is judged at p and written over [p, p + its
+ * length), and the scan never looks back, so every judgement is made on the
+ * subject as it was at the start. */
+static void inspect_replacing(char *subject, int len, inspect_node *head) {
+  unsigned char set[256], only = 0;
+  int distinct = 0;
+  int scan = first_bytes(head, INSPECT_REPLACING, set, &distinct, &only);
+  char *work = subject;
   for (int p = 0; p < len;) {
+    if (scan && (p = next_candidate(subject, len, p, set, distinct, only)) >= len)
+      break;
     int applied = 0;
     for (inspect_node *n = head; n && !applied; n = n->next) {
       if (n->kind != INSPECT_REPLACING || !is_in_region(&n->region, p))
@@ -458,10 +557,9 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
   int len = op_len(src);
   char *subject = (char *)src->data.ptr;
   int sign_at = unsign_subject(src, &subject, &len);
-  /* Regions and matches are judged on the subject as it was at the start. */
-  char *original = malloc((size_t)len + 1);
-  QM_ASSERT(original != NULL, "Out of memory");
-  memcpy(original, subject, (size_t)len);
+  inspect_pool pool;
+  pool.used = 0;
+  int tallies = 0, replaces = 0;
   inspect_node *head = NULL, **tail = &head;
   va_list ap;
   va_start(ap, cnt);
@@ -469,8 +567,9 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
     int kind = va_arg(ap, int);
     ++used;
     if (kind == INSPECT_TALLYING) {
-      inspect_node *n = new_node(&tail);
+      inspect_node *n = new_node(&pool, &tail);
       n->kind = INSPECT_TALLYING;
+      tallies = 1;
       n->tallying = va_arg(ap, qmcob_operand *);
       n->type = va_arg(ap, int);
       used += 2;
@@ -483,10 +582,11 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
       qmcob_operand *before = va_arg(ap, qmcob_operand *);
       qmcob_operand *after = va_arg(ap, qmcob_operand *);
       used += 2;
-      store_region(before, after, original, len, &n->region);
+      store_region(before, after, subject, len, &n->region);
     } else if (kind == INSPECT_REPLACING) {
-      inspect_node *n = new_node(&tail);
+      inspect_node *n = new_node(&pool, &tail);
       n->kind = INSPECT_REPLACING;
+      replaces = 1;
       n->type = va_arg(ap, int);
       ++used;
       if (n->type != REPLACING_ITEM_CHAR) {
@@ -502,7 +602,7 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
       qmcob_operand *before = va_arg(ap, qmcob_operand *);
       qmcob_operand *after = va_arg(ap, qmcob_operand *);
       used += 2;
-      store_region(before, after, original, len, &n->region);
+      store_region(before, after, subject, len, &n->region);
     } else {
       qmcob_operand *from = va_arg(ap, qmcob_operand *);
       qmcob_operand *to = va_arg(ap, qmcob_operand *);
@@ -511,31 +611,33 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
       used += 4;
       int n = op_len(from) < op_len(to) ? op_len(from) : op_len(to);
       for (int j = 0; j < n; ++j) {
-        inspect_node *node = new_node(&tail);
+        inspect_node *node = new_node(&pool, &tail);
         node->kind = INSPECT_REPLACING;
         node->type = REPLACING_ITEM_ALL;
         node->needle = (const char *)from->data.ptr + j;
         node->needle_len = 1;
-        node->to = malloc(1);
-        QM_ASSERT(node->to != NULL, "Out of memory");
+        replaces = 1;
         node->to[0] = ((const char *)to->data.ptr)[j];
         node->to_len = 1;
-        store_region(before, after, original, len, &node->region);
+        store_region(before, after, subject, len, &node->region);
       }
     }
   }
   va_end(ap);
-  inspect_tallying(original, len, head);
-  inspect_replacing(original, subject, len, head);
+  if (tallies)
+    inspect_tallying(subject, len, head);
+  if (replaces)
+    inspect_replacing(subject, len, head);
   if (sign_at >= 0 && subject[sign_at] >= '0' && subject[sign_at] <= '9')
     subject[sign_at] = (char)(subject[sign_at] + 0x40);
   while (head) {
     inspect_node *next = head->next;
     if (head->kind == INSPECT_TALLYING)
       head->tallying->digit_num = head->count;
-    free(head->to);
-    free(head);
+    if (head->to != head->to_local)
+      free(head->to);
+    if (head->on_heap)
+      free(head);
     head = next;
   }
-  free(original);
 }
