@@ -2,9 +2,9 @@
 """One case of the compiler's robustness: robust.py QMCBC CASE.
 
 The source is generated here (deep ones are never kept in the tree); qmcbc
-runs under a 6 GB address-space limit. A case passes when the exit status
-is the expected one and, for a refused source, its standard error holds the
-expected diagnostic line.
+runs under an address-space limit (6 GB unless the case gives its own). A
+case passes when the exit status is the expected one and, for a refused
+source, its standard error holds the expected diagnostic line.
 """
 import os
 import re
@@ -49,6 +49,11 @@ def huge_occurs():
             "       PROCEDURE DIVISION.\n           STOP RUN.\n")
 
 
+def huge_value(entry):
+    return (HEAD + entry + "       PROCEDURE DIVISION.\n"
+            "           STOP RUN.\n")
+
+
 def goto_no_target():
     return (HEAD + "       PROCEDURE DIVISION.\n       P1.\n"
             "           GO TO.\n           STOP RUN.\n")
@@ -72,7 +77,8 @@ def relative_no_key():
             "           CLOSE F.\n           STOP RUN.\n")
 
 
-# case: (source, expected exit status, pattern of an expected stderr line)
+# case: (source, expected exit status, pattern of an expected stderr line
+#        [, address-space limit in GB, default 6])
 CASES = {
     "if": (lambda: deep("if", 30000), 0, None),
     "evaluate": (lambda: deep("evaluate", 30000), 0, None),
@@ -91,6 +97,17 @@ CASES = {
     "huge-occurs": (huge_occurs, 255,
                     r"^case\.cbl:5:8 - .* error : the item takes \d+ bytes; "
                     r"an item or record holds at most 2147483647 bytes$"),
+    # The VALUE of an item too large for one constant costs no more than
+    # the item's PICTURE.
+    "huge-picture-value": (
+        lambda: huge_value("       01 BIG PIC X(999999999) VALUE \"A\".\n"),
+        0, None, 3),
+    "huge-group-value": (
+        lambda: huge_value("       01 BIG VALUE ALL \"AB\".\n"
+                           "          05 X PIC X(999999999).\n"), 0, None, 3),
+    "huge-table-value": (
+        lambda: huge_value("       01 T PIC X OCCURS 2000000000 VALUE \"A\".\n"),
+        0, None, 1),
     "sqrt-arguments": (sqrt_arguments, 255,
                        r"^case\.cbl:7:\d+ - 7:\d+ error : FUNCTION SQRT "
                        r"takes at most 1 argument, not 2$"),
@@ -104,21 +121,23 @@ CASES = {
 }
 
 
-def limit():
-    cap = 6 << 30
+def limit(gigabytes):
+    cap = gigabytes << 30
     resource.setrlimit(resource.RLIMIT_AS, (cap, cap))
     resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
 
 def main():
     qmcbc, case = sys.argv[1], sys.argv[2]
-    make, want_rc, want_line = CASES[case]
+    make, want_rc, want_line = CASES[case][:3]
+    gigabytes = CASES[case][3] if len(CASES[case]) > 3 else 6
     with tempfile.TemporaryDirectory() as work:
         with open(os.path.join(work, "case.cbl"), "w") as f:
             f.write(make())
         proc = subprocess.run([qmcbc, "-i", "case.cbl", "-o", "case.bc"],
                               cwd=work, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE, preexec_fn=limit,
+                              stderr=subprocess.PIPE,
+                              preexec_fn=lambda: limit(gigabytes),
                               timeout=800)
     err = proc.stderr.decode("latin-1")
     if proc.returncode != want_rc:

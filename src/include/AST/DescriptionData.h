@@ -237,7 +237,7 @@ public:
   ClausePicture(Node *node, Word *characterString);
 
   Word *getCharStringWord() const { return CharStringWord; }
-  std::string getExtendedPicture() const { return ExtendedPicture; }
+  const std::string &getExtendedPicture() const { return ExtendedPicture; }
   void setExtendedPicture(std::string s) { ExtendedPicture = std::move(s); }
 
   // Builds the symbol runs; an invalid string leaves none.

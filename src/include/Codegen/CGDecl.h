@@ -133,6 +133,9 @@ private:
   llvm::Constant *byteArray(const std::string &bytes);
   llvm::Constant *fitted(llvm::Type *ty, std::string bytes);
   std::string padToLargest(DataDescription &item, std::string image);
+  // True when the item's VALUE of N bytes is stored at the program's first
+  // entry (emitBigValue) instead of by a constant; records it then.
+  bool storedAtStart(DataDescription &item, size_t n);
   llvm::Constant *groupStruct(DataDescription &group, DataDescription *valued);
   llvm::Constant *cutFromGroup(DataDescription &item, DataDescription &group);
   std::string groupValueImage(DataDescription &group, size_t n);

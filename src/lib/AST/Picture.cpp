@@ -141,7 +141,7 @@ void ClausePicture::extendPictureToStr(const std::string &text) {
       out.append(static_cast<size_t>(n - 1), repeated);
     i = close;
   }
-  ExtendedPicture = out;
+  ExtendedPicture = std::move(out);
 }
 
 namespace {

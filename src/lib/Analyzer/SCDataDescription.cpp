@@ -242,7 +242,7 @@ bool SemanticChecker::checkClauseBlank(DataDescription &desc) {
     ok = false;
   }
   if (ClausePicture *pic = desc.getPicture()) {
-    std::string ext = pic->getExtendedPicture();
+    const std::string &ext = pic->getExtendedPicture();
     if (ext.find_first_of("S*") != std::string::npos) {
       errorHandler.PushError(ERR_3210, &desc);
       ok = false;

@@ -25,7 +25,7 @@ bool hasConversionItem(XMLGenerateStatement &stmt, const std::string &name) {
 std::string SemanticChecker::conversionPictureStr(DataDescription *item) {
   ClausePicture *pic = item->getPicture();
   QM_ASSERT(pic, "a conversion picture needs a PICTURE");
-  const std::string ext = pic->getExtendedPicture();
+  const std::string &ext = pic->getExtendedPicture();
   const int integerDigits = pic->getDigitNum() - pic->getScale();
   int sign = 0;
   std::string out;

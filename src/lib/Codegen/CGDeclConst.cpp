@@ -130,6 +130,22 @@ std::int64_t CGDecl::getInt64ForBinary(DataDescription &item) {
 
 // ---- helpers ----------------------------------------------------------
 
+bool CGDecl::storedAtStart(DataDescription &item, size_t n) {
+  // Too large for a constant: the value is stored when the program that
+  // declares the item starts. An item inside a table keeps its constant, as
+  // every occurrence of the table holds it.
+  if (n <= 100000)
+    return false;
+  for (DataDescription *p = item.getParent(); p; p = p->getParent())
+    if (p->getOccurs())
+      return false;
+  DataDivision *dd = owningDataDivision(item);
+  if (!dd)
+    return false;
+  dd->addBigValueData(&item);
+  return true;
+}
+
 Constant *CGDecl::byteArray(const std::string &bytes) {
   return ConstantDataArray::getString(getCtx(), bytes, false);
 }
@@ -242,6 +258,17 @@ Constant *CGDecl::getllvmConstantVarElem(DataDescription &item) {
   }
   if (!hasValue)
     return getllvmConstantVarNotValue(item);
+  LiteralExpression *lit = firstValueLiteral(item);
+  bool text = isa<FigurativeLiteralExpression>(lit) ||
+              (isa<NonNumericLiteralExpression>(lit) &&
+               cast<NonNumericLiteralExpression>(lit)->getLiteralType() !=
+                   NNLT_NULL_TERMINATED);
+  DataCategory cat = item.getDataCategory();
+  if (text && usageOf(item) == USAGE_DISPLAY &&
+      (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC) &&
+      (!item.getOccurs() || item.getAllocSize() <= 65536) &&
+      storedAtStart(item, item.getAllocSize() * occursMax(item)))
+    return Constant::getNullValue(ty);
   Constant *one = getllvmConstantVarElemEach(item);
   if (!item.getOccurs())
     return one;
@@ -350,13 +377,12 @@ Constant *CGDecl::getllvmConstantVarGroup(DataDescription &group) {
   Type *ty = getType(group);
   bool hasValue = firstValueLiteral(group) != nullptr;
   size_t n = group.getAllocSize() * occursMax(group);
-  if (hasValue && n > 100000) {
-    // Too large for a constant: the value is stored when the program that
-    // declares the group starts.
-    if (DataDivision *dd = owningDataDivision(group))
-      dd->addBigValueData(&group);
-    hasValue = false;
-  }
+  if (hasValue && storedAtStart(group, n))
+    return group.isRedefineObject()
+               ? Constant::getNullValue(
+                     ArrayType::get(Type::getInt8Ty(getCtx()),
+                                    largestSize(group)))
+               : Constant::getNullValue(ty);
   if (!hasValue) {
     if (group.isRedefineObject())
       return byteArray(padToLargest(group, getStringRedefineObject(group)));

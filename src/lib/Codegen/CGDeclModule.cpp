@@ -21,6 +21,7 @@
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Module.h"
 
 using namespace llvm;
@@ -163,24 +164,106 @@ void CGDecl::emitDBCSSpace() {
   top->setDBCSSpace(g);
 }
 
+namespace {
+
+// Fills N bytes at ADDR with HEAD followed by UNIT repeated, when LIVE (an
+// i1) is true; with LIVE false every copy has length zero. The unit is
+// written once and then doubled with copies of what is already filled, so
+// the module holds only the head and one unit whatever N is.
+void fillImage(Value *addr, const std::string &head, const std::string &unit,
+               size_t n, Value *live) {
+  IRBuilder<> b(getTop()->getCurrentBlock());
+  Value *none = ConstantInt::get(b.getInt32Ty(), 0);
+  auto length = [&](size_t k) {
+    return b.CreateSelect(live, ConstantInt::get(b.getInt32Ty(), k), none);
+  };
+  Value *falseBit = ConstantInt::getFalse(getCtx());
+  Value *one = ConstantInt::get(b.getInt32Ty(), 1);
+  auto copy = [&](Value *to, Value *from, size_t k) {
+    llvmMemcpyi32().callFunc({to, from, length(k), one, falseBit});
+  };
+  size_t done = std::min(head.size(), n);
+  if (done)
+    copy(addr, LiteralPool::getLiteralPool()->lookup(head), done);
+  if (done == n || unit.empty())
+    return;
+  Value *rest = b.CreateConstInBoundsGEP1_64(b.getInt8Ty(), addr, done);
+  size_t left = n - done;
+  if (unit.size() == 1) {
+    llvmMemseti32().callFunc({rest, b.getInt8(static_cast<uint8_t>(unit[0])),
+                              length(left), one, falseBit});
+    return;
+  }
+  size_t filled = std::min(unit.size(), left);
+  copy(rest, LiteralPool::getLiteralPool()->lookup(unit), filled);
+  while (filled < left) {
+    size_t k = std::min(filled, left - filled);
+    copy(b.CreateConstInBoundsGEP1_64(b.getInt8Ty(), rest, filled), rest, k);
+    filled += k;
+  }
+}
+
+// The length of the literal an ALL constant repeats, 1 for the others.
+size_t repeatedLength(FigurativeLiteralExpression *fig) {
+  if (fig->getFigurativeType() != FT_ALL)
+    return 1;
+  LiteralExpression *rep = fig->getLiteral();
+  if (auto *f = dyn_cast_or_null<FigurativeLiteralExpression>(rep))
+    return repeatedLength(f);
+  auto *nn = dyn_cast_or_null<NonNumericLiteralExpression>(rep);
+  size_t k = nn ? literalBytes(nn).size() : 0;
+  return k ? k : 1;
+}
+
+} // namespace
+
 void CGDecl::emitBigValue() {
   CFGFunc *func = getTop()->getCurrentCFGFunction();
   SourceUnit *unit = func ? func->getSourceUnit() : nullptr;
   DataDivision *data = unit ? unit->getDataDivision() : nullptr;
   if (!data || data->getBigValueDataSize() == 0)
     return;
+  // WORKING-STORAGE values are stored at the first entry only: a later CALL
+  // finds the storage as the previous one left it.
+  auto *done = new GlobalVariable(
+      *getTop()->getModule(), Type::getInt1Ty(getCtx()), false,
+      GlobalValue::PrivateLinkage, ConstantInt::getFalse(getCtx()),
+      "bigvalue.done");
+  IRBuilder<> b(getTop()->getCurrentBlock());
+  Value *first = b.CreateNot(b.CreateLoad(b.getInt1Ty(), done));
+  b.CreateStore(ConstantInt::getTrue(getCtx()), done);
   for (DataDescListIt it = data->getBigValueDataBegin(),
                       end = data->getBigValueDataEnd();
        it != end; ++it) {
     DataDescription &item = **it;
     size_t n = item.getAllocSize() * occursMax(item);
     LiteralExpression *lit = firstValueLiteral(item);
-    std::string image;
-    if (auto *str = dyn_cast_or_null<NonNumericLiteralExpression>(lit)) {
-      image = literalBytes(str);
-      image.resize(n, '\0');
-    } else if (auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(lit)) {
-      image = getStringForDisplayFiguLiteral(fig, n);
+    Value *live = item.getStorageType() == STORAGE_WORKING
+                      ? first
+                      : ConstantInt::getTrue(getCtx());
+    std::string head, repeated, last;
+    if (!lit) {
+      repeated = " ";
+    } else if (!item.isGroupItem() && item.getOccurs()) {
+      // A table: every occurrence starts with the value.
+      repeated = getStringForDisplay(item);
+    } else if (auto *str = dyn_cast<NonNumericLiteralExpression>(lit)) {
+      // The literal, padded with spaces.
+      head = literalBytes(str);
+      repeated = " ";
+    } else if (auto *fig = dyn_cast<FigurativeLiteralExpression>(lit)) {
+      // The image repeats every P = 2 * U bytes (U the length of an ALL
+      // literal), except that its last byte may differ (a national constant
+      // of an odd length ends in a blank): the last byte is the last one of
+      // an image of the same length modulo P.
+      size_t p = 2 * repeatedLength(fig);
+      if (n <= 2 * p) {
+        head = getStringForDisplayFiguLiteral(fig, n);
+      } else {
+        repeated = getStringForDisplayFiguLiteral(fig, 32 * p);
+        size_t m = p + n % p;
+        last = getStringForDisplayFiguLiteral(fig, m).substr(m - 1);
+      }
     } else {
       codegenInternalError("0 && \"Not Impliment\": a large VALUE that is "
                            "not a nonnumeric literal or figurative constant");
@@ -191,10 +274,11 @@ void CGDecl::emitBigValue() {
     if (!addr || hasCodegenError())
       return;
     addr = emitBitCast(addr, i8PtrTy());
-    Value *text = LiteralPool::getLiteralPool()->lookup(image);
-    llvmMemcpyi32().callFunc(
-        {addr, text, constI32(static_cast<int>(n)), constI32(1),
-         ConstantInt::getFalse(getCtx())});
+    fillImage(addr, head, repeated, n, live);
+    if (!last.empty())
+      fillImage(IRBuilder<>(getTop()->getCurrentBlock())
+                    .CreateConstInBoundsGEP1_64(b.getInt8Ty(), addr, n - 1),
+                last, "", 1, live);
   }
 }
 

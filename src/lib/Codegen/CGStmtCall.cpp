@@ -73,16 +73,25 @@ struct ArgValue {
   bool Signed = true;
 };
 
-// A private copy of `ptr`'s pointee, filled now: what BY CONTENT passes.
-void copyForContent(Value *ptr, ArgValue &a) {
-  Type *ty = pointeeOf(ptr);
+// A private copy of the `len` bytes at `src`, in `cap` bytes filled now:
+// what BY CONTENT passes. A run-time length above `cap` copies `cap` bytes.
+void copyForContent(Value *src, Value *len, uint64_t cap, ArgValue &a) {
+  Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), cap ? cap : 1);
   AllocaInst *copy = emitEntryAlloca(ty, 1, "dupVar");
-  uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
-  llvmMemcpyi32().callFunc({emitBitCast(copy, i8PtrTy()), asBytePointer(ptr),
-                            constI32(static_cast<int64_t>(size)), constI32(1),
-                            ConstantInt::getFalse(getCtx())});
+  Value *max = constI32(static_cast<int64_t>(cap));
+  if (!isa<Constant>(len)) {
+    IRBuilder<> b = builder();
+    len = b.CreateSelect(b.CreateICmpULT(len, max), len, max);
+  }
+  llvmMemcpyi32().callFunc({emitBitCast(copy, i8PtrTy()), asBytePointer(src),
+                            len, constI32(1), ConstantInt::getFalse(getCtx())});
   a.V = emitBitCast(copy, i8PtrTy());
-  a.L = constI32(static_cast<int64_t>(size));
+  a.L = len;
+}
+
+void copyForContent(Value *ptr, ArgValue &a) {
+  uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(pointeeOf(ptr));
+  copyForContent(ptr, constI32(static_cast<int64_t>(size)), size, a);
 }
 
 // The address of a data item, moved to the start of its reference
@@ -175,10 +184,12 @@ bool argumentValue(CallStatement *stmt, Argument *arg, ArgValue &a) {
       return a.V != nullptr;
     }
     if (mode == ARG_BY_CONTENT) {
-      Value *addr = CGExpr().getAddressOfExpr(id);
-      if (!addr)
+      // The item as the argument names it: subscripted, reference-modified.
+      DataDescription *d = id->getDataDescription();
+      Value *addr = referenceAddress(id);
+      if (!addr || !d)
         return false;
-      copyForContent(addr, a);
+      copyForContent(addr, lengthOf(stmt, x), d->getAllocSize(), a);
       return true;
     }
     Value *v = valueOf(e, x);
