@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <string>
 
 namespace tarpan {
@@ -57,28 +58,34 @@ static long lineNumberAt(std::istream *in, std::streampos at) {
 int InputLine::getLine(std::istream *in) {
   char Work[WorkSize + 1];
   std::memset(Work, ' ', sizeof(Work));
-  std::streampos LineStart = in->tellg();
-  std::string Raw;
-  if (!std::getline(*in, Raw)) {
-    if (in->bad()) {
-      std::cerr << "[INPUT]-E- : the source cannot be read : bad bit set"
-                << std::endl;
-      return -1;
-    }
+  in->getline(Work, WorkSize);
+  std::streamsize Got = in->gcount();
+  if (in->eof() && Got == 0) {
     ReadLine = 0;
     return 0;
   }
+  if (in->bad()) {
+    std::cerr << "[INPUT]-E- : the source cannot be read : bad bit set"
+              << std::endl;
+    return -1;
+  }
   // A line is read into a fixed work area; a longer one is refused rather
-  // than cut, as its cut-off text would change the program.
-  if (Raw.size() >= static_cast<size_t>(WorkSize)) {
-    long Line = LineStart == std::streampos(-1) ? 0 : lineNumberAt(in, LineStart);
-    std::cerr << "[INPUT]-E- : line " << Line << " has " << Raw.size()
+  // than cut, as its cut-off text would change the program. Its length and
+  // line number are worked out only then, off the per-line path.
+  if (in->fail()) {
+    in->clear();
+    in->ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    bool Terminated = !in->eof();
+    std::streamoff Len = Got + in->gcount() - (Terminated ? 1 : 0);
+    in->clear();
+    std::streamoff End = in->tellg();
+    long Line =
+        End < 0 ? 0 : lineNumberAt(in, End - Len - (Terminated ? 1 : 0));
+    std::cerr << "[INPUT]-E- : line " << Line << " has " << Len
               << " characters; a source line holds at most " << WorkSize - 1
               << std::endl;
     return -1;
   }
-  std::memcpy(Work, Raw.data(), Raw.size());
-  Work[Raw.size()] = '\0';
   // getline leaves its terminator in place of the line end; blank-pad.
   size_t Len = std::strlen(Work);
   for (size_t I = Len; I < static_cast<size_t>(WorkSize); ++I)
