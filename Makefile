@@ -3,6 +3,10 @@
 #                it under ./install, compile and run the example application
 #                in $(BUILD)/demo
 #   make check   install what is missing, build everything, run every test
+#   make check-sanitize
+#                the same under AddressSanitizer and UndefinedBehaviorSanitizer,
+#                in $(SANITIZE_BUILD) (default build-sanitize); the first
+#                finding stops the program that has it
 #   make fuzz    build the compiler and feed it mutated sources for
 #                FUZZ_SECONDS (default 600) on FUZZ_WORKERS (default 2)
 #                processes; what breaks it is kept in $(BUILD)/fuzz-out
@@ -14,11 +18,12 @@ JOBS    ?= $(shell nproc)
 NIST    ?=
 FUZZ_SECONDS ?= 600
 FUZZ_WORKERS ?= 2
+SANITIZE_BUILD ?= build-sanitize
 
-CMAKE_ARGS = -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
-             $(if $(NIST),-DQMCOB_NIST_DIR=$(abspath $(NIST)))
+NIST_ARG = $(if $(NIST),-DQMCOB_NIST_DIR=$(abspath $(NIST)))
+CMAKE_ARGS = -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(NIST_ARG)
 
-.PHONY: setup demo check fuzz clean
+.PHONY: setup demo check check-sanitize fuzz clean
 
 setup:
 	@sh scripts/setup.sh
@@ -33,6 +38,16 @@ check: setup
 	@cmake $(CMAKE_ARGS) -DBUILD_TESTING=ON
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Leaks are not findings (the compiler and the runtime leave what they free
+# at exit to the system); every other report aborts the program.
+check-sanitize: setup
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBUILD_TESTING=ON -DQMCOB_SANITIZE=ON $(NIST_ARG)
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 fuzz:
 	@cmake $(CMAKE_ARGS)

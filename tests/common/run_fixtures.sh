@@ -11,7 +11,8 @@
 # (paths in FIXTURE-DIR) that are compiled without -x into shared objects of
 # a folder "so", which the program finds through QMCOB_SO_PATH. NAME.preload
 # names shared objects lib*.so (paths in the build tree) that the program is
-# linked with and runs with in LD_PRELOAD, ahead of the runtime's entries.
+# linked with and runs with in LD_PRELOAD, ahead of the runtime's entries
+# (behind the sanitizer runtime of a sanitized program).
 # NAME.env holds VAR=value lines exported for the run. Each file of the
 # folder NAME.files/ is a file the program must leave in its working folder,
 # equal byte for byte.
@@ -39,6 +40,12 @@ for name in "$@"; do
   fi
   if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$src" $link -o "$W/$name") >"$W/cerr" 2>&1; then
     echo "FAIL $name: does not compile"; cat "$W/cerr"; fail=1; continue
+  fi
+  # A sanitized program needs its sanitizer runtime loaded before any other
+  # library, so the one it was linked with goes ahead of the preloaded ones.
+  if [ -n "$preload" ]; then
+    asan=$(ldd "$W/$name" 2>/dev/null | awk '$1 ~ /^libasan\.so/ { print $3; exit }')
+    [ -n "$asan" ] && preload="$asan $preload"
   fi
   sodir=
   if [ -f "$F/$name.so" ]; then

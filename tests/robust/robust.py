@@ -2,7 +2,8 @@
 """One case of the compiler's robustness: robust.py QMCBC CASE.
 
 The source is generated here (deep ones are never kept in the tree); qmcbc
-runs under an address-space limit (6 GB unless the case gives its own). A
+runs under an address-space limit (6 GB unless the case gives its own), or
+a sanitized qmcbc under the same limit on its memory. A
 case passes when the exit status is the expected one and, for a refused
 source, its standard error holds the expected diagnostic line.
 """
@@ -121,10 +122,28 @@ CASES = {
 }
 
 
+# A compiler built with AddressSanitizer reserves terabytes of address space
+# for its shadow memory and cannot start under an address-space limit: it is
+# bounded by the sanitizer's own limits on resident memory and on the size
+# of one allocation instead.
+SANITIZED = os.environ.get("QMCOB_SANITIZED") == "1"
+
+
 def limit(gigabytes):
-    cap = gigabytes << 30
-    resource.setrlimit(resource.RLIMIT_AS, (cap, cap))
+    if not SANITIZED:
+        cap = gigabytes << 30
+        resource.setrlimit(resource.RLIMIT_AS, (cap, cap))
     resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def environment(gigabytes):
+    env = dict(os.environ)
+    if SANITIZED:
+        bounds = "hard_rss_limit_mb=%d:max_allocation_size_mb=%d" % (
+            gigabytes << 10, gigabytes << 10)
+        old = env.get("ASAN_OPTIONS")
+        env["ASAN_OPTIONS"] = old + ":" + bounds if old else bounds
+    return env
 
 
 def main():
@@ -138,6 +157,7 @@ def main():
                               cwd=work, stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE,
                               preexec_fn=lambda: limit(gigabytes),
+                              env=environment(gigabytes),
                               timeout=800)
     err = proc.stderr.decode("latin-1")
     if proc.returncode != want_rc:

@@ -126,6 +126,9 @@ JobLink::JobLink(std::list<std::string> &Inputs, std::string &Output,
                     "-Wl,--push-state,--no-as-needed", "-lvextfh", "-lvextsm",
                     "-lvextcon", "-lqmcomcallparm", "-lqmcobcpm",
                     "-Wl,--pop-state", "-rdynamic"});
+#ifdef QMCOB_SANITIZE_LINK
+  Arguments.push_back("-fsanitize=address,undefined");
+#endif
   Arguments.splice(Arguments.end(), Link);
 }
 
