@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks that scripts/setup.sh installs a Debian package for everything the
 # build looks for: each find_package, pkg_check_modules module, find_program
-# and absolute /usr path of the CMake files, and the tools the Makefile and
+# find_library and absolute /usr path of the CMake files, and the tools the Makefile and
 # the build itself run (cmake, ninja, make, the compilers). Fails naming each
 # package that setup.sh does not list, and each thing it cannot place.
 # Usage: check-packages.sh [SOURCE_ROOT]
@@ -34,6 +34,7 @@ wanted() {
   { cat $files | tr '\n' ' ' | sed 's/)/)\n/g' | sed -n \
       -e 's/.*find_package( *\([A-Za-z0-9_]*\).*/package \1/p' \
       -e 's/.*find_program( *[A-Za-z0-9_]* *\([A-Za-z0-9_.+-]*\).*/program \1/p' \
+      -e 's/.*find_library( *[A-Za-z0-9_]* *\([A-Za-z0-9_.+-]*\).*/library \1/p' \
       -e 's/.*pkg_check_modules( *[A-Za-z0-9_]* *\([^)]*\)).*/modules \1/p'
     grep -oh '/usr/[A-Za-z0-9_./+-]*' $files | sed 's/^/path /'
   } | while read -r kind rest; do
@@ -70,6 +71,7 @@ package_of() {
     "module sqlite3") echo libsqlite3-dev ;;
     "program sqlite3") echo sqlite3 ;;
     "program python3") echo python3 ;;
+    "library tinfo") echo libncurses-dev ;;
     path\ /usr/lib/llvm-14*) echo llvm-14-dev ;;
     path\ /usr/include/decnumber*|path\ /usr/lib/*/libdecnumber*) echo libdfp-dev ;;
     path\ /usr/bin/gcc) echo gcc ;;
@@ -77,10 +79,13 @@ package_of() {
 }
 
 # The file on this machine that shows which package serves a need: a path
-# itself, the .pc file of a pkg-config module; empty for the rest.
+# itself, the .pc file of a pkg-config module, the shared library the linker
+# finds for a library; empty for the rest.
 file_of() {
   case $1 in
     path) echo "$2" ;;
+    library) f=$(gcc -print-file-name="lib$2.so" 2>/dev/null) &&
+               [ "$f" != "lib$2.so" ] && echo "$(readlink -m "${f%/*}")/lib$2.so" ;;
     module) d=$(pkg-config --variable=pcfiledir "$2" 2>/dev/null) &&
               echo "$d/$2.pc" ;;
   esac

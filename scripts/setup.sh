@@ -10,7 +10,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ gcc make pkg-config git python3 bison flex \
 libfl-dev llvm-14-dev libjsoncpp-dev libtinyxml2-dev libdfp-dev libgtest-dev \
-libsqlite3-dev sqlite3 libxml2-utils llvm-14-tools"
+libsqlite3-dev sqlite3 libxml2-utils llvm-14-tools libncurses-dev"
 
 if [ "$1" = "--list" ]; then
   for p in $PACKAGES; do echo "$p"; done

@@ -10,6 +10,7 @@
 
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/IntrinsicInst.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,29 @@ using namespace cgtest;
 namespace {
 
 // The constant stored into field `f` of the descriptor slot, or -1 when the
-// function stores nothing there. A field is stored on its own or as part of
-// a 64-bit word of the descriptor.
+// function stores nothing there. A field is stored on its own, as part of a
+// 64-bit word of the descriptor, or copied with the whole descriptor from a
+// module constant of its five words.
 long long storedField(llvm::Function *fn, llvm::Value *slot, unsigned f) {
   static const unsigned offset[8] = {0, 4, 8, 12, 16, 20, 24, 32};
   long long last = -1;
   for (llvm::BasicBlock &bb : *fn)
     for (llvm::Instruction &i : bb) {
+      if (auto *copy = llvm::dyn_cast<llvm::MemCpyInst>(&i)) {
+        if (copy->getRawDest()->stripPointerCasts() != slot)
+          continue;
+        auto *image = llvm::cast<llvm::GlobalVariable>(
+            copy->getRawSource()->stripPointerCasts());
+        EXPECT_TRUE(image->isConstant());
+        auto *len = llvm::cast<llvm::ConstantInt>(copy->getLength());
+        EXPECT_EQ(len->getZExtValue(), 40u);
+        auto *w = llvm::dyn_cast<llvm::ConstantInt>(
+            image->getInitializer()->getAggregateElement(offset[f] / 8));
+        last = w ? static_cast<int32_t>(static_cast<uint32_t>(
+                       w->getZExtValue() >> (8 * (offset[f] % 8))))
+                 : -2;
+        continue;
+      }
       auto *st = llvm::dyn_cast<llvm::StoreInst>(&i);
       if (!st)
         continue;
@@ -186,6 +203,59 @@ TEST(OperandTest, ExpressionsAreDescribedByStorageKind) {
   op.setOperand(d, llvm::ConstantFP::get(llvm::Type::getDoubleTy(fx.ctx()), 2),
                 false);
   EXPECT_EQ(storedField(fn, op.getValue(), QmcobOperand::F_DIGIT_NUM), 3);
+  fx.finishFunction();
+  fx.expectVerified();
+}
+
+// The source of each descriptor copy in the function, in order.
+std::vector<llvm::GlobalVariable *> copySources(llvm::Function *fn) {
+  std::vector<llvm::GlobalVariable *> out;
+  for (llvm::BasicBlock &bb : *fn)
+    for (llvm::Instruction &i : bb)
+      if (auto *copy = llvm::dyn_cast<llvm::MemCpyInst>(&i))
+        out.push_back(llvm::cast<llvm::GlobalVariable>(
+            copy->getRawSource()->stripPointerCasts()));
+  return out;
+}
+
+TEST(OperandTest, EqualDescriptorsShareOneImageAndRuntimeFieldsAreStored) {
+  CodegenFixture fx;
+  llvm::Function *fn = fx.startFunction("IMAGES");
+  QmcobOperand op;
+  DataDescription *a = item(1, "A", "S9(7)V99", USAGE_COMP3);
+  DataDescription *b = item(1, "B", "X(10)", USAGE_NONE);
+  for (DataDescription *d : {a, b, a}) {
+    op.initialize();
+    op.setOperand(d, fx.nullI8(), false);
+  }
+  std::vector<llvm::GlobalVariable *> src = copySources(fn);
+  ASSERT_EQ(src.size(), 3u);
+  EXPECT_EQ(src[0], src[2]);
+  EXPECT_NE(src[0], src[1]);
+  EXPECT_TRUE(src[0]->hasPrivateLinkage());
+  // Nothing but the copies fills the slot: no field store is left.
+  for (llvm::BasicBlock &bb : *fn)
+    for (llvm::Instruction &i : bb)
+      EXPECT_FALSE(llvm::isa<llvm::StoreInst>(&i)) << CodegenFixture::print(&i);
+  // A length known only at run time: the copy holds 0 there, and the one
+  // store after it sets the field.
+  llvm::GlobalVariable *len = createGlobal(
+      llvm::Type::getInt32Ty(fx.ctx()), llvm::GlobalValue::InternalLinkage,
+      fx.i32(5), "LEN", 4);
+  CGExpr e;
+  e.setStorageType(EVS_STRING);
+  e.setDataCategory(DC_ALPHANUMERIC);
+  e.setStrlen(emitLoad(llvm::Type::getInt32Ty(fx.ctx()), len, 4));
+  op.initialize();
+  op.setOperand(e, fx.nullI8(), false);
+  src = copySources(fn);
+  ASSERT_EQ(src.size(), 4u);
+  auto *w = llvm::cast<llvm::ConstantInt>(
+      src[3]->getInitializer()->getAggregateElement(2u));
+  EXPECT_EQ(w->getZExtValue() >> 32, 0u); // the length half of word 2
+  EXPECT_EQ(storedField(fn, op.getValue(), QmcobOperand::F_STR_LEN), -2);
+  EXPECT_EQ(storedField(fn, op.getValue(), QmcobOperand::F_DATA_CATEGORY),
+            DC_ALPHANUMERIC);
   fx.finishFunction();
   fx.expectVerified();
 }

@@ -13,7 +13,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET
   jsoncpp)
 CM
-echo 'find_package(ZLIB REQUIRED)' > "$w/lib/CMakeLists.txt"
+printf 'find_package(ZLIB REQUIRED)\nfind_library(Q_LIB qmnone)\n' \
+  > "$w/lib/CMakeLists.txt"
 out=$(sh "$check" "$w")
 rc=$?
 fail=0
@@ -22,6 +23,7 @@ for want in \
   "FAIL package PkgConfig: package pkg-config is not in scripts/setup.sh" \
   "FAIL module jsoncpp: package libjsoncpp-dev is not in scripts/setup.sh" \
   "FAIL package ZLIB: no Debian package known for it" \
+  "FAIL library qmnone: no Debian package known for it" \
   "ok   tool ninja: ninja-build"; do
   echo "$out" | grep -Fq -- "$want" || { echo "FAIL: no line \"$want\""; fail=1; }
 done

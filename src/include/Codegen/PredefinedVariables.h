@@ -243,10 +243,12 @@ public:
   void setOperand(CGExpr &expr, llvm::Value *value, bool byRef);
   // Describes a data item from its address or loaded value.
   void setOperand(DataDescription *item, llvm::Value *value, bool byRef);
+  // Forgets the descriptor images of the module generated before.
+  static void resetImages();
 
 private:
   // The fields that one setOperand sets, gathered so that right after
-  // initialize() they become a single store of a constant descriptor.
+  // initialize() they become a single copy of a constant descriptor.
   struct Gathered {
     int Fields[8] = {};
     llvm::Value *Runtime[8] = {};     // fields known only at run time
@@ -267,7 +269,10 @@ private:
   void emitField(Field f, llvm::Value *v);
   void emitData(llvm::Value *v, unsigned align);
 
+  void emitCopy(llvm::Constant *(&words)[5]);
+
   llvm::StoreInst *Cleared[5] = {}; // the stores of the last initialize()
+  llvm::Value *Bytes = nullptr;     // the slot as i8*, made once
   Gathered *Gather = nullptr;
 };
 

@@ -74,6 +74,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   takeCodegenError();
   clearCodegenSourceError();
   RptDeclaratives::reset();
+  QmcobOperand::resetImages();
   Module = &module;
   CGDecl decl;
   decl.emitDataLayout();

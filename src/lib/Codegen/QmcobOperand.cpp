@@ -6,9 +6,13 @@
 #include "Codegen/PredefinedVariables.h"
 #include "QmAssert.h"
 
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/IR/ValueHandle.h"
 
 using namespace llvm;
 
@@ -178,20 +182,73 @@ void QmcobOperand::beginGather(Gathered &g) {
   Gather = &g;
 }
 
-// Emits the gathered fields: when nothing came after the clearing store of
-// initialize(), that store is replaced by one of the whole descriptor with
-// its constant fields; otherwise each field set is stored.
+// The private constants that descriptors are copied from, one per distinct
+// descriptor image of the module being generated. A handle goes null when
+// its module is deleted, and a constant of another module is not used.
+static DenseMap<Constant *, WeakVH> &descriptorImages() {
+  static DenseMap<Constant *, WeakVH> images;
+  return images;
+}
+
+void QmcobOperand::resetImages() { descriptorImages().clear(); }
+
+// The module constant holding the five words of a descriptor.
+static GlobalVariable *descriptorImage(Constant *(&words)[5]) {
+  Type *i64 = Type::getInt64Ty(getCtx());
+  Constant *init = ConstantArray::get(ArrayType::get(i64, 5), words);
+  Module *m = currentBlock()->getModule();
+  WeakVH &slot = descriptorImages()[init];
+  auto *g = cast_or_null<GlobalVariable>(slot);
+  if (g && g->getParent() == m)
+    return g;
+  g = createGlobal(init->getType(), GlobalValue::PrivateLinkage, init,
+                   "qmcob_operand_image", 8, true);
+  g->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
+  slot = g;
+  return g;
+}
+
+// Sets the descriptor to `words`, copied from a module constant through the
+// slot's byte address, which is made once beside the slot.
+void QmcobOperand::emitCopy(Constant *(&words)[5]) {
+  if (!Bytes)
+    Bytes = new BitCastInst(getValue(), i8PtrTy(), "",
+                            cast<Instruction>(getValue())->getNextNode());
+  IRBuilder<> b(currentBlock());
+  b.CreateMemCpy(Bytes, MaybeAlign(8), descriptorImage(words), MaybeAlign(8),
+                 40);
+}
+
+// Removes the clearing stores that takeClear found, with their addresses.
+static void eraseClear(StoreInst *(&st)[5]) {
+  Value *base = st[0]->getPointerOperand();
+  for (int i = 4; i >= 0; --i) {
+    Value *at = st[i]->getPointerOperand();
+    st[i]->eraseFromParent();
+    if (i)
+      cast<Instruction>(at)->eraseFromParent();
+  }
+  auto *cast = dyn_cast<Instruction>(base);
+  if (cast && cast->use_empty())
+    cast->eraseFromParent();
+}
+
+// Emits the gathered fields: when nothing came after the clearing stores of
+// initialize(), those stores are replaced by one copy of the whole
+// descriptor with its constant fields from a module constant, and only the
+// fields known at run time are stored after it; otherwise each field set is
+// stored.
 void QmcobOperand::endGather() {
   Gathered &g = *Gather;
   Gather = nullptr;
   StoreInst *clear[5];
   if (takeClear(getValue(), Cleared[4], clear)) {
+    eraseClear(clear);
+    for (StoreInst *&s : Cleared)
+      s = nullptr;
     Constant *words[5];
     descriptorWords(g.Fields, g.DataConst, words);
-    for (unsigned i = 0; i < 5; ++i)
-      clear[i]->setOperand(0, words[i]);
-    // A later setOperand keeps what this one set: it must not fold again.
-    Cleared[4] = nullptr;
+    emitCopy(words);
     for (int i = 0; i < 8; ++i)
       if (g.Runtime[i])
         emitField(static_cast<Field>(i), g.Runtime[i]);
