@@ -10,6 +10,7 @@
 #include "AST/DescriptionData.h"
 #include "AST/Expression.h"
 #include "Analyzer/TopLevel.h"
+#include "CGDeclUtil.h"
 #include "CGExprUtil.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
@@ -427,31 +428,42 @@ bool hasDual(DataDescription *item) {
          item->getItemDualValue();
 }
 
+// The item whose usage and PICTURE stand for a numeric item: the first item
+// a RENAMES clause names, else the item itself; null for a RENAMES without
+// its item.
+DataDescription *picturedItem(DataDescription *item) {
+  ClauseRenames *r = item->getRenames();
+  if (!r)
+    return item;
+  return r->getFromData() ? r->getFromData()->getDataDescription() : nullptr;
+}
+
+// The PICTURE of a numeric item of 1 to 18 digits and a scale of 0 or more
+// (no P before the point), read through its stand-in; else null.
+ClausePicture *shortDecimalPicture(DataDescription *item, UsageType &usage) {
+  if (!item || item->getDataCategory() != DC_NUMERIC || hasDual(item))
+    return nullptr;
+  DataDescription *pictured = picturedItem(item);
+  ClausePicture *pic = pictured ? pictured->getPicture() : nullptr;
+  if (!pic || pic->getDigitNum() < 1 || pic->getDigitNum() > 18 ||
+      pic->getScale() < 0)
+    return nullptr;
+  usage = usageOf(*pictured);
+  return pic;
+}
+
 } // namespace
 
 bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
-  if (!item || item->getDataCategory() != DC_NUMERIC || hasDual(item))
-    return false;
-  DataDescription *pictured = item;
-  if (ClauseRenames *r = item->getRenames()) {
-    if (!r->getFromData() || !r->getFromData()->getDataDescription())
-      return false;
-    pictured = r->getFromData()->getDataDescription();
-  }
-  ClausePicture *pic = pictured->getPicture();
-  if (!pic || pic->getDigitNum() < 1 || pic->getDigitNum() > 18 ||
-      pic->getScale() < 0)
-    return false;
-  UsageType u = USAGE_DISPLAY;
-  if (pictured->getUsage() && pictured->getUsage()->getType() != USAGE_NONE)
-    u = pictured->getUsage()->getType();
-  if (u != USAGE_DISPLAY && u != USAGE_COMP3 && u != USAGE_PACKED_DECIMAL)
+  UsageType u;
+  ClausePicture *pic = shortDecimalPicture(item, u);
+  if (!pic || (u != USAGE_DISPLAY && !isPackedUsage(u)))
     return false;
   out.Packed = u != USAGE_DISPLAY;
   out.Digits = static_cast<unsigned>(pic->getDigitNum());
   out.Scale = pic->getScale();
   out.Signed = pic->isSigned();
-  out.SignLayout = out.Packed ? 0 : zonedSignLayout(pictured);
+  out.SignLayout = out.Packed ? 0 : zonedSignLayout(picturedItem(item));
   return true;
 }
 
@@ -532,23 +544,11 @@ bool int128Shape(Expression *e, int &digits, int &scale) {
     return true;
   }
   if (auto *id = dyn_cast<DataIdentifierExpression>(e)) {
-    DataDescription *item = id->getDataDescription();
-    if (!item || item->getDataCategory() != DC_NUMERIC || hasDual(item) ||
-        id->getReferenceMod())
-      return false;
-    DataDescription *pictured = item;
-    if (ClauseRenames *r = item->getRenames())
-      if (r->getFromData() && r->getFromData()->getDataDescription())
-        pictured = r->getFromData()->getDataDescription();
-    ClausePicture *pic = pictured->getPicture();
-    UsageType u = USAGE_DISPLAY;
-    if (pictured->getUsage() && pictured->getUsage()->getType() != USAGE_NONE)
-      u = pictured->getUsage()->getType();
-    bool known = u == USAGE_DISPLAY || u == USAGE_COMP3 ||
-                 u == USAGE_PACKED_DECIMAL || u == USAGE_BINARY ||
-                 u == USAGE_COMP || u == USAGE_COMP4 || u == USAGE_COMP5;
-    if (!known || !pic || pic->getDigitNum() < 1 || pic->getDigitNum() > 18 ||
-        pic->getScale() < 0)
+    UsageType u;
+    ClausePicture *pic =
+        id->getReferenceMod() ? nullptr
+                              : shortDecimalPicture(id->getDataDescription(), u);
+    if (!pic || !(u == USAGE_DISPLAY || isPackedUsage(u) || isBinaryUsage(u)))
       return false;
     digits = pic->getDigitNum();
     scale = pic->getScale();
