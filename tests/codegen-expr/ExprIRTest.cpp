@@ -141,23 +141,33 @@ TEST(ExprIRTest, BinaryItemsLoadByWidthAndByteOrder) {
   }
 }
 
-TEST(ExprIRTest, PackedAndZonedItemsLoadThroughTheRuntime) {
+// Items of up to 18 digits are read by one internal function per layout,
+// which hands data that is not plain digits to the runtime routine; wider
+// items are read by the runtime.
+TEST(ExprIRTest, PackedAndZonedItemsLoadThroughLayoutFunctions) {
   struct Case {
     const char *Picture;
     UsageType Usage;
     int Sign;
-    const char *Call;
+    const char *Call;     // called by the loading code
+    const char *Runtime;  // called by the layout function, or null
     EvalStorageType Storage;
     int Layout; // the sign layout argument of the zoned routines, or -1
   } cases[] = {
-      {"S9(7)", USAGE_COMP3, 0, "qmcob_get_int_from_packed", EVS_INT64, -1},
+      {"S9(7)", USAGE_COMP3, 0, "qmcob.dec.get.p7s",
+       "qmcob_get_int_from_packed", EVS_INT64, -1},
+      {"9(18)", USAGE_COMP3, 0, "qmcob.dec.get.p18u",
+       "qmcob_get_int_from_packed", EVS_INT64, -1},
       {"S9(31)", USAGE_PACKED_DECIMAL, 0, "qmcob_get_decnumber_from_packed",
-       EVS_BIGNUM, -1},
-      {"S9(5)", USAGE_DISPLAY, 3, "qmcob_get_int_from_zoned", EVS_INT64, 3},
-      {"S9(5)", USAGE_NONE, 0, "qmcob_get_int_from_zoned", EVS_INT64, 0},
-      {"S9(5)", USAGE_NONE, 1, "qmcob_get_int_from_zoned", EVS_INT64, 1},
-      {"9(20)", USAGE_NONE, 0, "qmcob_get_decnumber_from_zoned", EVS_BIGNUM,
-       0},
+       nullptr, EVS_BIGNUM, -1},
+      {"S9(5)", USAGE_DISPLAY, 3, "qmcob.dec.get.z5s3",
+       "qmcob_get_int_from_zoned", EVS_INT64, 3},
+      {"S9(5)", USAGE_NONE, 0, "qmcob.dec.get.z5s0",
+       "qmcob_get_int_from_zoned", EVS_INT64, 0},
+      {"S9(5)", USAGE_NONE, 1, "qmcob.dec.get.z5s1",
+       "qmcob_get_int_from_zoned", EVS_INT64, 1},
+      {"9(20)", USAGE_NONE, 0, "qmcob_get_decnumber_from_zoned", nullptr,
+       EVS_BIGNUM, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Picture + std::string(" ") + c.Call);
@@ -171,15 +181,24 @@ TEST(ExprIRTest, PackedAndZonedItemsLoadThroughTheRuntime) {
     EXPECT_EQ(rec.getStorageType(), c.Storage);
     EXPECT_EQ(rec.getDataCategory(), DC_NUMERIC);
     ASSERT_EQ(fx.countCalls(c.Call), 1u) << fx.functionText();
-    if (c.Layout < 0)
+    llvm::Function *reader = fx.module()->getFunction(c.Call);
+    ASSERT_TRUE(reader);
+    if (!c.Runtime) {
+      EXPECT_TRUE(reader->isDeclaration());
       continue;
-    for (llvm::BasicBlock &bb : *fx.Fn)
+    }
+    EXPECT_TRUE(reader->hasInternalLinkage());
+    unsigned runtimeCalls = 0;
+    for (llvm::BasicBlock &bb : *reader)
       for (llvm::Instruction &i : bb)
         if (auto *call = llvm::dyn_cast<llvm::CallInst>(&i))
-          if (call->getCalledFunction()->getName() == c.Call) {
-            EXPECT_EQ(evalConst(call->getArgOperand(call->arg_size() - 1)),
-                      c.Layout);
+          if (call->getCalledFunction()->getName() == c.Runtime) {
+            ++runtimeCalls;
+            if (c.Layout >= 0)
+              EXPECT_EQ(evalConst(call->getArgOperand(call->arg_size() - 1)),
+                        c.Layout);
           }
+    EXPECT_EQ(runtimeCalls, 1u);
   }
 }
 

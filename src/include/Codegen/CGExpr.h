@@ -124,6 +124,10 @@ public:
   // Every receiver is floating point: quotients are computed in double.
   bool isFloatTarget() const { return FloatTarget; }
   void setFloatTarget(bool b) { FloatTarget = b; }
+  // Sums and products past 18 digits are kept in 128-bit integers (the
+  // statement has checked that none passes 38 digits).
+  bool isInt128Arithmetic() const { return Int128Arithmetic; }
+  void setInt128Arithmetic(bool b) { Int128Arithmetic = b; }
   void setTargetStrlen(unsigned n) { TargetStrlen = n; }
   void setTargetStrlenValue(llvm::Value *v) { TargetStrlenValue = v; }
   unsigned getDualTy() const { return DualTy; }
@@ -209,6 +213,10 @@ public:
   llvm::Value *evaluateExprArithWithValue(ArithmeticExprType op,
                                           Expression *leftExpr, CGExpr &right,
                                           llvm::Value *rightValue);
+  llvm::Value *evaluateExprArithInt128(ArithmeticExprType op, CGExpr &left,
+                                       llvm::Value *leftValue, CGExpr &right,
+                                       llvm::Value *rightValue, int digits,
+                                       int scale);
   llvm::Value *evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
                                        llvm::Value *leftValue, CGExpr &right,
                                        llvm::Value *rightValue);
@@ -424,6 +432,7 @@ private:
   unsigned TargetScale = 0;
   bool NestedOperand = false;
   bool FloatTarget = false;
+  bool Int128Arithmetic = false;
   unsigned TargetStrlen = 0;
   llvm::Value *TargetStrlenValue = nullptr;
   unsigned DualTy = 0;

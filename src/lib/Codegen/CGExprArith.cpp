@@ -1,6 +1,7 @@
 // Arithmetic expressions: the walk over the operators, the choice between
 // inline 64-bit integers, decimal numbers computed by the runtime and
 // doubles, and the divisions with their zero-divisor handling.
+#include "CGDecimalInline.h"
 #include "CGExprUtil.h"
 
 #include "AST/AST.h"
@@ -143,8 +144,10 @@ static Value *widenToI64(CGExpr &rec, Value *v) {
 Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
                                        Value *leftValue, CGExpr &right,
                                        Value *rightValue) {
-  if (!isIntStorage(left.getStorageType()) ||
-      !isIntStorage(right.getStorageType())) {
+  auto intOrWide = [this](EvalStorageType t) {
+    return isIntStorage(t) || (Int128Arithmetic && t == EVS_INT128);
+  };
+  if (!intOrWide(left.getStorageType()) || !intOrWide(right.getStorageType())) {
     codegenInternalError("binary arithmetic on an operand that is not an "
                          "integer");
     return nullptr;
@@ -180,6 +183,11 @@ Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
     codegenInternalError("binary arithmetic operator " + std::to_string(op));
     return nullptr;
   }
+  bool wide = left.getStorageType() == EVS_INT128 ||
+              right.getStorageType() == EVS_INT128;
+  if ((digits >= 19 || wide) && Int128Arithmetic && digits <= 38)
+    return evaluateExprArithInt128(op, left, leftValue, right, rightValue,
+                                   digits, scale);
   if (digits >= 19)
     return evaluateExprArithDecNumber(op, left, leftValue, right, rightValue);
   leftValue = widenToI64(left, leftValue);
@@ -204,6 +212,34 @@ Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
   if (options()->isOptionDual())
     result = makeLazyArithExprForGCS(op, left, right, result);
   return result;
+}
+
+// A sum, difference or product of `digits` digits at `scale` on 128-bit
+// integers, the operands widened by their sign and brought to one scale.
+Value *CGExpr::evaluateExprArithInt128(ArithmeticExprType op, CGExpr &left,
+                                       Value *leftValue, CGExpr &right,
+                                       Value *rightValue, int digits,
+                                       int scale) {
+  leftValue = emitIntResize(leftValue, 128, left.isSigned());
+  rightValue = emitIntResize(rightValue, 128, right.isSigned());
+  if (op != AET_MUL) {
+    int ls = left.getScale(), rs = right.getScale();
+    if (ls < scale)
+      leftValue = emitBinOp(Instruction::Mul, leftValue,
+                            decimalPower(128, static_cast<unsigned>(scale - ls)));
+    if (rs < scale)
+      rightValue = emitBinOp(Instruction::Mul, rightValue,
+                             decimalPower(128, static_cast<unsigned>(scale - rs)));
+  }
+  Category = DC_NUMERIC;
+  Storage = EVS_INT128;
+  DigitNum = static_cast<unsigned>(digits);
+  Scale = scale;
+  EvaluateType = EVT_COMPUTED;
+  Instruction::BinaryOps inst = op == AET_ADD   ? Instruction::Add
+                                : op == AET_SUB ? Instruction::Sub
+                                                : Instruction::Mul;
+  return emitBinOp(inst, leftValue, rightValue);
 }
 
 // A double operand: a float extended, anything else converted.

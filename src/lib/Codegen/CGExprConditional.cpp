@@ -8,8 +8,10 @@
 #include "AST/DivisionEnvironment.h"
 #include "Analyzer/TopLevel.h"
 #include "CGControlFlow.h"
+#include "CGDecimalInline.h"
 #include "CGExprUtil.h"
 #include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 
@@ -468,8 +470,9 @@ QmcobOperand *packedZonedOperand(Expression *e, int &usage, bool &failed) {
   return operandOf(rec, v);
 }
 
-Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
-                              Expression *right, RelationalConditionType op) {
+Value *runtimePackedZonedCompare(BuiltinFunc &fn, Expression *left,
+                                 Expression *right,
+                                 RelationalConditionType op) {
   int usage1 = 0, usage2 = 0;
   bool failed = false;
   QmcobOperand *a = packedZonedOperand(left, usage1, failed);
@@ -480,6 +483,68 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
   return fn.callFunc({a->getValue(), b->getValue(), constI32(usage1),
                       constI32(usage2), constI32(op),
                       constI32(zonedSignLayout(signed_))});
+}
+
+// A fixed numeric literal of up to 18 digits, or null.
+NumericLiteralExpression *integerLiteral(Expression *e) {
+  auto *lit = dyn_cast<NumericLiteralExpression>(e);
+  if (!lit || lit->getDigitsNum() > 18 || lit->getScale() < 0 ||
+      lit->getScale() > 18 ||
+      (lit->getLiteralType() != NLT_INTEGER &&
+       lit->getLiteralType() != NLT_FIXED))
+    return nullptr;
+  return lit;
+}
+
+// A packed or zoned item of up to 18 digits compared with a numeric literal
+// compares their values as integers; the runtime's digit comparison is kept
+// for data that is not plain digits.
+Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
+                              Expression *right, RelationalConditionType op) {
+  bool itemLeft = integerLiteral(right) != nullptr;
+  Expression *itemExpr = itemLeft ? left : right;
+  NumericLiteralExpression *lit = integerLiteral(itemLeft ? right : left);
+  auto *id = dyn_cast<DataIdentifierExpression>(itemExpr);
+  DecimalLayout layout;
+  if (!lit || !id || id->getReferenceMod() ||
+      !inlineDecimalLayout(id->getDataDescription(), layout) ||
+      CompileOption::getCompileOptionInstance()->isOptionEnableDebug())
+    return runtimePackedZonedCompare(fn, left, right, op);
+  CGExpr rec;
+  Value *address = rec.getAddressOfExpr(id);
+  if (!address)
+    return refuse("comparison operand without address");
+  Value *plain = nullptr;
+  Value *v = emitDecimalTryLoad(layout, address, plain);
+  BasicBlock *fast = createBlockAfter("qmdummy_deccmp_plain", currentBlock());
+  BasicBlock *slow = createBlockAfter("qmdummy_deccmp_other", fast);
+  BasicBlock *end = createBlockAfter("qmdummy_deccmp_end", slow);
+  emitCondBr(plain, fast, slow);
+
+  setCurrent(fast);
+  // Both values at the larger scale, in 128 bits, where 36 digits fit.
+  Value *item = emitIntResize(v, 128, true);
+  Value *value = constInt(128, CGDecl::getInt64FromNumericLiteral(lit));
+  int ls = layout.Scale, rs = lit->getScale();
+  if (ls < rs)
+    item = emitBinOp(Instruction::Mul, item, constInt(128, exp10LL[rs - ls]));
+  else if (rs < ls)
+    value = emitBinOp(Instruction::Mul, value, constInt(128, exp10LL[ls - rs]));
+  Value *fastResult = itemLeft ? emitIntCompare(op, item, value)
+                               : emitIntCompare(op, value, item);
+  BasicBlock *fastEnd = currentBlock();
+  emitBr(end);
+
+  setCurrent(slow);
+  Value *slowResult = runtimePackedZonedCompare(fn, left, right, op);
+  BasicBlock *slowEnd = currentBlock();
+  emitBr(end);
+
+  setCurrent(end);
+  PHINode *phi = PHINode::Create(i1Ty(), 2, "", end);
+  phi->addIncoming(fastResult, fastEnd);
+  phi->addIncoming(slowResult, slowEnd);
+  return phi;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // object, its offset with subscripts and OCCURS DEPENDING ON values), and
 // the evaluation and loading of the item by category and usage.
 #include "CGDeclUtil.h"
+#include "CGDecimalInline.h"
 #include "CGExprUtil.h"
 
 #include "AST/AST.h"
@@ -617,6 +618,10 @@ Value *CGExpr::loadExprPacked(Value *address, DataDescription *item) {
   if (CompileOption::getCompileOptionInstance()->isOptionEnableDebug())
     QmcobSetStmtLine().callFunc(
         {constI32(getTop()->getCurrentStmtLine()), itemNameText(pictured)});
+  Storage = EVS_INT64;
+  DecimalLayout layout;
+  if (inlineDecimalLayout(item, layout))
+    return emitDecimalLoad(layout, address);
   QmcobOperand *op = operandOf(item, address);
   if (DigitNum > 18) {
     BigNumVar *dec = takeBigNum();
@@ -642,6 +647,13 @@ Value *CGExpr::loadExprZoned(Value *address, DataDescription *item) {
   takePicture(*this, pictured);
   Category = DC_NUMERIC;
   EvaluateType = EVT_LOADED;
+  // The runtime also reports in the descriptor's length whether the data
+  // was plain digits, which a caller wanting text reads.
+  DecimalLayout plain;
+  if (!EvalToString && inlineDecimalLayout(item, plain)) {
+    Storage = EVS_INT64;
+    return emitDecimalLoad(plain, address);
+  }
   QmcobOperand *op = operandOf(item, address);
   Value *layout = constI32(zonedSignLayout(pictured));
   Value *result;

@@ -4,9 +4,11 @@
 // block with one branch on it.
 #include "Codegen/CGStmtArith.h"
 
+#include "AST/CompileOption.h"
 #include "AST/DescriptionData.h"
 #include "Analyzer/TopLevel.h"
 #include "CGControlFlow.h"
+#include "CGDecimalInline.h"
 #include "CGExprUtil.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
@@ -83,6 +85,16 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
   }
   if (round)
     value = gen.getRoundedValue(rec, value, receiver);
+  if (rec.getStorageType() == EVS_INT128) {
+    if (!canStoreDecimalInline(rec, id)) {
+      codegenInternalError("a 128-bit result for a receiver that cannot take it");
+      return;
+    }
+    Value *sizeError = emitDecimalStore(value, rec, id, se.hasPhrases());
+    if (se.hasPhrases())
+      gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
+    return;
+  }
   CGStmtMove move;
   move.setCheckSize(se.hasPhrases());
   Value *sizeError = move.assignElem(value, rec, id, MR_NONE);
@@ -93,6 +105,32 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
 // ROUNDED written for the receiver and the receiver numeric or edited.
 static bool roundsNumeric(RoundExpr *r) {
   return r->second && isNumericOrEdited(r->first->getDataCategory());
+}
+
+// Whether a COMPUTE keeps sums and products past 18 digits in 128-bit
+// integers: the expression qualifies and every receiver is a packed or zoned
+// item that the integer store takes the result into, ROUNDED dropping at
+// most 18 digits.
+static bool takesInt128(ComputeStatement *stmt, Expression *expr) {
+  if (CompileOption::getCompileOptionInstance()->isOptionDual())
+    return false;
+  int digits = 0, scale = 0;
+  if (!fitsInt128Arithmetic(expr, digits, scale) || digits < 19)
+    return false;
+  CGExpr shape;
+  shape.setStorageType(EVS_INT128);
+  shape.setDigitNum(static_cast<unsigned>(digits));
+  shape.setScale(scale);
+  for (auto it = stmt->getOperandListBegin(); it != stmt->getOperandListEnd();
+       ++it) {
+    auto *id = dyn_cast<IdentifierExpression>((*it)->first);
+    ClausePicture *pic = pictureOf((*it)->first);
+    if (!id || !pic || !canStoreDecimalInline(shape, id))
+      return false;
+    if ((*it)->second && scale - pic->getScale() - 1 > 18)
+      return false;
+  }
+  return true;
 }
 
 void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
@@ -124,6 +162,7 @@ void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
     e.setTargetDigitNum(e.getTargetDigitNum() + 1);
   }
   e.setFloatTarget(allFloat);
+  e.setInt128Arithmetic(takesInt128(stmt, expr));
   Value *v = evalLoaded(e, expr);
   if (!v)
     return;

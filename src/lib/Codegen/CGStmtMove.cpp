@@ -12,6 +12,7 @@
 #include "Analyzer/SemanticChecker.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
+#include "CGDecimalInline.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
@@ -857,6 +858,8 @@ Value *CGStmtMove::assignElemToBinary128(Value *value, CGExpr &record,
 
 Value *CGStmtMove::assignElemToPacked(Value *value, CGExpr &record,
                                       IdentifierExpression *receiver) {
+  if (canStoreDecimalInline(record, receiver))
+    return emitDecimalStore(value, record, receiver, CheckSize);
   RuntimeMove m;
   if (!prepareRuntimeMove(value, record, receiver, false, false, true, m))
     return nullptr;
@@ -866,6 +869,8 @@ Value *CGStmtMove::assignElemToPacked(Value *value, CGExpr &record,
 
 Value *CGStmtMove::assignElemToZoned(Value *value, CGExpr &record,
                                      IdentifierExpression *receiver) {
+  if (canStoreDecimalInline(record, receiver))
+    return emitDecimalStore(value, record, receiver, CheckSize);
   RuntimeMove m;
   if (!prepareRuntimeMove(value, record, receiver, false, false, true, m))
     return nullptr;

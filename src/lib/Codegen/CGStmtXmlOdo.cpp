@@ -111,9 +111,10 @@ void CGStmtXml::emitOdoLoop(
   if (!i)
     return;
   Value *max = ConstantInt::get(Type::getInt64Ty(getCtx()), occurs->getMax());
-  Value *over = new ICmpInst(*cond, ICmpInst::ICMP_SGT, n, max);
-  Value *bound = SelectInst::Create(over, max, n, "", cond);
-  emitCondBr(new ICmpInst(*cond, ICmpInst::ICMP_SLE, i, bound,
+  // The loads may have ended in a later block than `cond`.
+  Value *over = new ICmpInst(*currentBlock(), ICmpInst::ICMP_SGT, n, max);
+  Value *bound = SelectInst::Create(over, max, n, "", currentBlock());
+  emitCondBr(new ICmpInst(*currentBlock(), ICmpInst::ICMP_SLE, i, bound,
                           "compare.xml_odo_subs"),
              then, end);
 

@@ -48,8 +48,10 @@ void StringArgList::addInt(int v) {
 void storeCount(Value *count, IdentifierExpression *receiver, bool add) {
   if (!count || !receiver)
     return;
+  // A count of 32 bits holds at most 10 digits; so described, its sum with
+  // a counter of up to 8 digits stays on 64-bit integers.
   CGExpr rec;
-  rec.setDigitNum(18);
+  rec.setDigitNum(10);
   rec.setScale(0);
   rec.setDataCategory(DC_NUMERIC);
   rec.setIsSigned(true);

@@ -1,0 +1,595 @@
+// Packed and zoned items of up to 18 digits on integers. Each distinct
+// layout gets one small internal function (a reader, a checked reader, a
+// writer per value shape) that a statement calls with the item's address, so
+// the code of a statement stays one call however many digits it handles.
+// The functions follow the runtime's steps exactly and hand data that is not
+// plain digits with a valid sign to the runtime routine.
+#include "CGDecimalInline.h"
+
+#include "AST/CompileOption.h"
+#include "AST/DescriptionData.h"
+#include "AST/Expression.h"
+#include "Analyzer/TopLevel.h"
+#include "CGDeclUtil.h"
+#include "CGExprUtil.h"
+#include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGEmit.h"
+#include "Codegen/CGExpr.h"
+#include "Codegen/PredefinedVariables.h"
+
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Module.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace llvm;
+
+namespace qmcob {
+
+int zonedSignLayout(const DataDescription *item);
+
+Constant *decimalPower(unsigned bits, unsigned k) {
+  APInt v(bits, 1);
+  for (unsigned i = 0; i < k; ++i)
+    v *= 10;
+  return ConstantInt::get(getCtx(), v);
+}
+
+namespace {
+
+// Runtime codes of the descriptor fields the fallback descriptors carry.
+enum : int { NumericCategory = 3, Int64Storage = 4, StringStorage = 9 };
+
+Module &module() { return *getTop()->getModule(); }
+
+ConstantInt *power10(unsigned bits, unsigned k) {
+  return cast<ConstantInt>(decimalPower(bits, k));
+}
+
+// A private constant byte table of the module, made once by name.
+Constant *byteTable(const char *name, const std::string &bytes) {
+  Module &m = module();
+  if (GlobalVariable *g = m.getGlobalVariable(name, true))
+    return g;
+  Constant *init = ConstantDataArray::getRaw(
+      bytes, bytes.size(), Type::getInt8Ty(getCtx()));
+  auto *g = new GlobalVariable(m, init->getType(), true,
+                               GlobalValue::PrivateLinkage, init, name);
+  g->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
+  return g;
+}
+
+// Byte -> the two digits it packs (0..99), 255 for a half-byte above 9.
+Constant *packedPairTable() {
+  std::string t(256, '\xff');
+  for (int b = 0; b < 256; ++b)
+    if ((b >> 4) <= 9 && (b & 15) <= 9)
+      t[b] = static_cast<char>((b >> 4) * 10 + (b & 15));
+  return byteTable("qmcob.dec.unpack", t);
+}
+
+// 0..99 -> the byte packing its two digits.
+Constant *packTable() {
+  std::string t(100, '\0');
+  for (int v = 0; v < 100; ++v)
+    t[v] = static_cast<char>(((v / 10) << 4) | (v % 10));
+  return byteTable("qmcob.dec.pack", t);
+}
+
+// 0..99 -> its two digit characters, at 2v and 2v+1.
+Constant *digitPairTable() {
+  std::string t(200, '0');
+  for (int v = 0; v < 100; ++v) {
+    t[2 * v] = static_cast<char>('0' + v / 10);
+    t[2 * v + 1] = static_cast<char>('0' + v % 10);
+  }
+  return byteTable("qmcob.dec.text", t);
+}
+
+using IRB = IRBuilder<>;
+
+Value *tableEntry(IRB &b, Constant *table, Value *index) {
+  Type *arr = cast<GlobalVariable>(table)->getValueType();
+  Value *at = b.CreateInBoundsGEP(
+      arr, table, {b.getInt64(0), b.CreateZExt(index, b.getInt64Ty())});
+  return at;
+}
+
+Value *byteAt(IRB &b, Value *p, unsigned i) {
+  return b.CreateConstInBoundsGEP1_64(b.getInt8Ty(), p, i);
+}
+
+// The shape text of a layout, part of the function names.
+std::string shapeName(const DecimalLayout &l) {
+  std::string s = l.Packed ? "p" : "z";
+  s += std::to_string(l.Digits);
+  s += l.Signed ? "s" : "u";
+  if (!l.Packed)
+    s += std::to_string(l.SignLayout);
+  return s;
+}
+
+// The internal function `name` of the module, its body built by `fill` the
+// first time it is asked for.
+template <typename Fill>
+Function *leafFunction(const std::string &name, FunctionType *ty, Fill fill) {
+  Module &m = module();
+  if (Function *f = m.getFunction(name))
+    return f;
+  Function *f = Function::Create(ty, GlobalValue::InternalLinkage, name, m);
+  f->addFnAttr(Attribute::NoUnwind);
+  f->addFnAttr(Attribute::InlineHint);
+  fill(f);
+  return f;
+}
+
+// A descriptor of the runtime in the function's frame, filled word by word:
+// fields 0-5 in pairs, the data word and the COMP-5 flag.
+Value *frameDescriptor(IRB &b, const int (&fields)[6], Value *data,
+                       int comp5) {
+  StructType *ty = QmcobOperand::getLLVMType();
+  IRB entry(&b.GetInsertBlock()->getParent()->getEntryBlock(),
+            b.GetInsertBlock()->getParent()->getEntryBlock().begin());
+  AllocaInst *slot = entry.CreateAlloca(ty);
+  slot->setAlignment(Align(8));
+  Value *words = b.CreateBitCast(slot, b.getInt64Ty()->getPointerTo());
+  auto pair = [&](int lo, int hi) {
+    return b.getInt64((static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32) |
+                      static_cast<uint32_t>(lo));
+  };
+  Value *w[5] = {pair(fields[0], fields[1]), pair(fields[2], fields[3]),
+                 pair(fields[4], fields[5]), data, b.getInt64(comp5)};
+  for (unsigned i = 0; i < 5; ++i)
+    b.CreateAlignedStore(w[i], b.CreateConstInBoundsGEP1_64(b.getInt64Ty(), words, i),
+                         Align(8));
+  return slot;
+}
+
+// The descriptor the runtime is given for the item at `p`.
+Value *itemDescriptor(IRB &b, const DecimalLayout &l, Value *p) {
+  int size = static_cast<int>(l.Packed ? l.Digits
+                                       : l.Digits + (l.SignLayout >= 2));
+  int fields[6] = {NumericCategory, StringStorage, static_cast<int>(l.Digits),
+                   l.Scale, l.Signed ? 1 : 0, size};
+  return frameDescriptor(b, fields, b.CreatePtrToInt(p, b.getInt64Ty()), 0);
+}
+
+// The value of the plain digits at `p`: the i64 and whether every byte was
+// a digit (and the sign valid).
+std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
+                                         Value *p) {
+  Type *i64 = b.getInt64Ty();
+  Value *v = b.getInt64(0);
+  Value *bad = b.getFalse();
+  Value *neg = b.getFalse();
+  if (l.Packed) {
+    Constant *table = packedPairTable();
+    unsigned len = l.Digits / 2 + 1;
+    for (unsigned i = 0; i + 1 < len; ++i) {
+      Value *byte = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, i));
+      Value *pair = b.CreateLoad(b.getInt8Ty(), tableEntry(b, table, byte));
+      bad = b.CreateOr(bad, b.CreateICmpUGT(pair, b.getInt8(99)));
+      v = b.CreateAdd(b.CreateMul(v, b.getInt64(100)), b.CreateZExt(pair, i64));
+    }
+    Value *last = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, len - 1));
+    Value *units = b.CreateLShr(last, 4);
+    bad = b.CreateOr(bad, b.CreateICmpUGT(units, b.getInt8(9)));
+    v = b.CreateAdd(b.CreateMul(v, b.getInt64(10)), b.CreateZExt(units, i64));
+    if (l.Signed) {
+      Value *sign = b.CreateAnd(last, 15);
+      neg = b.CreateOr(b.CreateICmpEQ(sign, b.getInt8(0xD)),
+                       b.CreateICmpEQ(sign, b.getInt8(0xB)));
+    }
+  } else {
+    unsigned base = l.SignLayout == 3 ? 1 : 0;
+    int punched = l.SignLayout == 0   ? static_cast<int>(l.Digits) - 1
+                  : l.SignLayout == 1 ? 0
+                                      : -1;
+    for (unsigned i = 0; i < l.Digits; ++i) {
+      Value *c = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, base + i));
+      Value *d;
+      if (static_cast<int>(i) == punched) {
+        // 0x30-0x39 positive, 0x70-0x79 negative.
+        Value *zone = b.CreateAnd(c, 0xF0);
+        d = b.CreateAnd(c, 0x0F);
+        Value *minus = b.CreateICmpEQ(zone, b.getInt8(0x70));
+        Value *plain = b.CreateOr(b.CreateICmpEQ(zone, b.getInt8(0x30)), minus);
+        bad = b.CreateOr(bad, b.CreateOr(b.CreateNot(plain),
+                                         b.CreateICmpUGT(d, b.getInt8(9))));
+        if (l.Signed)
+          neg = minus;
+      } else {
+        d = b.CreateSub(c, b.getInt8('0'));
+        bad = b.CreateOr(bad, b.CreateICmpUGT(d, b.getInt8(9)));
+      }
+      v = b.CreateAdd(b.CreateMul(v, b.getInt64(10)), b.CreateZExt(d, i64));
+    }
+    if (l.SignLayout >= 2) {
+      Value *s = b.CreateLoad(b.getInt8Ty(),
+                              byteAt(b, p, l.SignLayout == 2 ? l.Digits : 0));
+      Value *minus = b.CreateICmpEQ(s, b.getInt8('-'));
+      bad = b.CreateOr(
+          bad, b.CreateNot(b.CreateOr(minus, b.CreateICmpEQ(s, b.getInt8('+')))));
+      if (l.Signed)
+        neg = minus;
+    }
+  }
+  v = b.CreateSelect(neg, b.CreateNeg(v), v);
+  return {v, b.CreateNot(bad)};
+}
+
+// Writes `count` digit characters ending at index first+count-1 from the
+// low digits of q; returns q without them.
+Value *writeDigitRun(IRB &b, Value *out, unsigned first, unsigned count,
+                     Value *q) {
+  Constant *table = digitPairTable();
+  unsigned pos = first + count;
+  while (count >= 2) {
+    Value *pair = b.CreateURem(q, b.getInt64(100));
+    q = b.CreateUDiv(q, b.getInt64(100));
+    Value *src = tableEntry(b, table, b.CreateShl(pair, 1));
+    Type *i16p = b.getInt16Ty()->getPointerTo();
+    Value *two = b.CreateAlignedLoad(b.getInt16Ty(), b.CreateBitCast(src, i16p),
+                                     Align(1));
+    b.CreateAlignedStore(two, b.CreateBitCast(byteAt(b, out, pos - 2), i16p),
+                         Align(1));
+    pos -= 2;
+    count -= 2;
+  }
+  if (count == 1) {
+    Value *d = b.CreateTrunc(b.CreateURem(q, b.getInt64(10)), b.getInt8Ty());
+    b.CreateStore(b.CreateAdd(d, b.getInt8('0')), byteAt(b, out, pos - 1));
+    q = b.CreateUDiv(q, b.getInt64(10));
+  }
+  return q;
+}
+
+// Writes the magnitude m (below 10^digits) and its sign into the item at
+// `out`, as the runtime writes it: a zero is never negative, an unsigned
+// item never, and a packed one takes F unsigned, else C or D.
+void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
+                  Value *neg) {
+  Value *minus = l.Signed ? b.CreateAnd(neg, b.CreateICmpNE(m, b.getInt64(0)))
+                          : b.getFalse();
+  if (l.Packed) {
+    unsigned len = l.Digits / 2 + 1;
+    Value *sign = l.Signed ? b.CreateSelect(minus, b.getInt8(0xD), b.getInt8(0xC))
+                           : b.getInt8(0xF);
+    Value *units = b.CreateTrunc(b.CreateURem(m, b.getInt64(10)), b.getInt8Ty());
+    b.CreateStore(b.CreateOr(b.CreateShl(units, 4), sign),
+                  byteAt(b, out, len - 1));
+    Value *q = b.CreateUDiv(m, b.getInt64(10));
+    Constant *table = packTable();
+    for (unsigned i = len - 1; i-- > 0;) {
+      Value *pair = b.CreateURem(q, b.getInt64(100));
+      q = b.CreateUDiv(q, b.getInt64(100));
+      b.CreateStore(b.CreateLoad(b.getInt8Ty(), tableEntry(b, table, pair)),
+                    byteAt(b, out, i));
+    }
+    return;
+  }
+  unsigned n = l.Digits;
+  switch (l.SignLayout) {
+  case 0: {
+    Value *d = b.CreateTrunc(b.CreateURem(m, b.getInt64(10)), b.getInt8Ty());
+    Value *c = b.CreateAdd(d, b.CreateSelect(minus, b.getInt8('0' + 0x40),
+                                             b.getInt8('0')));
+    b.CreateStore(c, byteAt(b, out, n - 1));
+    writeDigitRun(b, out, 0, n - 1, b.CreateUDiv(m, b.getInt64(10)));
+    return;
+  }
+  case 1: {
+    Value *q = writeDigitRun(b, out, 1, n - 1, m);
+    Value *d = b.CreateTrunc(b.CreateURem(q, b.getInt64(10)), b.getInt8Ty());
+    Value *c = b.CreateAdd(d, b.CreateSelect(minus, b.getInt8('0' + 0x40),
+                                             b.getInt8('0')));
+    b.CreateStore(c, byteAt(b, out, 0));
+    return;
+  }
+  default: {
+    unsigned base = l.SignLayout == 3 ? 1 : 0;
+    writeDigitRun(b, out, base, n, m);
+    b.CreateStore(b.CreateSelect(minus, b.getInt8('-'), b.getInt8('+')),
+                  byteAt(b, out, l.SignLayout == 3 ? 0 : n));
+    return;
+  }
+  }
+}
+
+// The reader: i64 (i8*), the runtime routine for data that is not plain.
+Function *readerFunction(const DecimalLayout &l) {
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  auto *ty = FunctionType::get(Type::getInt64Ty(getCtx()), {i8p}, false);
+  return leafFunction("qmcob.dec.get." + shapeName(l), ty, [&](Function *f) {
+    BasicBlock *entry = BasicBlock::Create(getCtx(), "entry", f);
+    BasicBlock *plain = BasicBlock::Create(getCtx(), "plain", f);
+    BasicBlock *other = BasicBlock::Create(getCtx(), "other", f);
+    IRB b(entry);
+    Value *p = f->getArg(0);
+    auto [v, ok] = decodeDigits(b, l, p);
+    b.CreateCondBr(ok, plain, other);
+    b.SetInsertPoint(plain);
+    b.CreateRet(v);
+    b.SetInsertPoint(other);
+    Value *desc = itemDescriptor(b, l, p);
+    Value *r;
+    if (l.Packed)
+      r = b.CreateCall(QmcobGetIntFromPacked().getFunc(), {desc});
+    else
+      r = b.CreateCall(QmcobGetIntFromZoned().getFunc(),
+                       {desc, b.getInt32(l.SignLayout)});
+    b.CreateRet(r);
+  });
+}
+
+// The checked reader: {i64, i1} (i8*), the flag false for data that is not
+// plain digits with a valid sign.
+Function *checkedReaderFunction(const DecimalLayout &l) {
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  StructType *pair =
+      StructType::get(getCtx(), {Type::getInt64Ty(getCtx()), Type::getInt1Ty(getCtx())});
+  auto *ty = FunctionType::get(pair, {i8p}, false);
+  return leafFunction("qmcob.dec.try." + shapeName(l), ty, [&](Function *f) {
+    IRB b(BasicBlock::Create(getCtx(), "entry", f));
+    auto [v, ok] = decodeDigits(b, l, f->getArg(0));
+    Value *r = b.CreateInsertValue(UndefValue::get(pair), v, 0);
+    b.CreateRet(b.CreateInsertValue(r, ok, 1));
+  });
+}
+
+// How a stored value is given to the writer.
+struct SourceShape {
+  unsigned Bits = 64;   // 64 or 128
+  bool SignedValue = true; // read as two's complement (else unsigned)
+  int Scale = 0;
+  unsigned Digits = 0;  // for the runtime's descriptor
+  bool Signed = true;   // the descriptor's sign flag
+  bool Comp5 = false;   // the descriptor's COMP-5 flag
+};
+
+// The writer: i32 (i8*, iN value), the size-error flag as its result.
+Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
+                         bool checkSize) {
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  Type *vt = Type::getIntNTy(getCtx(), s.Bits);
+  auto *ty = FunctionType::get(Type::getInt32Ty(getCtx()), {i8p, vt}, false);
+  std::string name = "qmcob.dec.put." + shapeName(l) + "." +
+                     std::to_string(l.Scale) + ".i" + std::to_string(s.Bits) +
+                     (s.SignedValue ? "s" : "u") + std::to_string(s.Scale) +
+                     "." + std::to_string(s.Digits) + (s.Signed ? "s" : "u") +
+                     (s.Comp5 ? "c" : "") + (checkSize ? ".chk" : "");
+  return leafFunction(name, ty, [&](Function *f) {
+    LLVMContext &ctx = getCtx();
+    BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
+    IRB b(entry);
+    Value *p = f->getArg(0), *v = f->getArg(1);
+    unsigned bits = s.Bits;
+    Value *neg = s.SignedValue ? b.CreateICmpSLT(v, ConstantInt::get(vt, 0))
+                               : b.getFalse();
+    Value *mag = b.CreateSelect(neg, b.CreateNeg(v), v);
+    int diff = l.Scale - s.Scale;
+    unsigned maxPower = bits == 64 ? 18 : 38;
+    if (diff > 0) {
+      if (bits == 64) {
+        // A value that would pass 64 bits goes the runtime's decimal way.
+        BasicBlock *scaled = BasicBlock::Create(ctx, "scaled", f);
+        BasicBlock *wide = BasicBlock::Create(ctx, "wide", f);
+        uint64_t limit = UINT64_MAX /
+                         static_cast<uint64_t>(exp10LL[std::min(diff, 18)]);
+        b.CreateCondBr(b.CreateICmpUGT(mag, b.getInt64(limit)), wide, scaled);
+        b.SetInsertPoint(wide);
+        int src[6] = {NumericCategory, Int64Storage, static_cast<int>(s.Digits),
+                      s.Scale, s.Signed ? 1 : 0, 0};
+        Value *from = frameDescriptor(b, src, v, s.Comp5 ? 1 : 0);
+        Value *to = itemDescriptor(b, l, p);
+        Value *rc =
+            l.Packed
+                ? b.CreateCall(QmcobAssignToPacked().getFunc(),
+                               {from, to, b.getInt32(checkSize)})
+                : b.CreateCall(QmcobAssignToZoned().getFunc(),
+                               {from, to, b.getInt32(l.SignLayout),
+                                b.getInt32(0), b.getInt32(checkSize)});
+        b.CreateRet(rc);
+        b.SetInsertPoint(scaled);
+      }
+      mag = b.CreateMul(mag, power10(bits, static_cast<unsigned>(diff)));
+    } else if (diff < 0) {
+      mag = static_cast<unsigned>(-diff) > maxPower
+                ? static_cast<Value *>(ConstantInt::get(vt, 0))
+                : b.CreateUDiv(mag, power10(bits, static_cast<unsigned>(-diff)));
+    }
+    Constant *limit = power10(bits, l.Digits);
+    if (checkSize) {
+      BasicBlock *fits = BasicBlock::Create(ctx, "fits", f);
+      BasicBlock *over = BasicBlock::Create(ctx, "over", f);
+      b.CreateCondBr(b.CreateICmpUGE(mag, limit), over, fits);
+      b.SetInsertPoint(over);
+      b.CreateRet(b.getInt32(1));
+      b.SetInsertPoint(fits);
+    }
+    Value *m = b.CreateURem(mag, limit);
+    if (bits != 64)
+      m = b.CreateTrunc(m, b.getInt64Ty());
+    // The decimal store signs a packed item by the value's record; a value
+    // described as unsigned is stored positive.
+    if (bits == 128 && l.Packed && !s.Signed)
+      neg = b.getFalse();
+    encodeDigits(b, l, p, m, neg);
+    b.CreateRet(b.getInt32(0));
+  });
+}
+
+bool hasDual(DataDescription *item) {
+  return CompileOption::getCompileOptionInstance()->isOptionDual() &&
+         item->getItemDualValue();
+}
+
+// The item whose usage and PICTURE stand for a numeric item: the first item
+// a RENAMES clause names, else the item itself; null for a RENAMES without
+// its item.
+DataDescription *picturedItem(DataDescription *item) {
+  ClauseRenames *r = item->getRenames();
+  if (!r)
+    return item;
+  return r->getFromData() ? r->getFromData()->getDataDescription() : nullptr;
+}
+
+// The PICTURE of a numeric item of 1 to 18 digits and a scale of 0 or more
+// (no P before the point), read through its stand-in; else null.
+ClausePicture *shortDecimalPicture(DataDescription *item, UsageType &usage) {
+  if (!item || item->getDataCategory() != DC_NUMERIC || hasDual(item))
+    return nullptr;
+  DataDescription *pictured = picturedItem(item);
+  ClausePicture *pic = pictured ? pictured->getPicture() : nullptr;
+  if (!pic || pic->getDigitNum() < 1 || pic->getDigitNum() > 18 ||
+      pic->getScale() < 0)
+    return nullptr;
+  usage = usageOf(*pictured);
+  return pic;
+}
+
+} // namespace
+
+bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
+  UsageType u;
+  ClausePicture *pic = shortDecimalPicture(item, u);
+  if (!pic || (u != USAGE_DISPLAY && !isPackedUsage(u)))
+    return false;
+  out.Packed = u != USAGE_DISPLAY;
+  out.Digits = static_cast<unsigned>(pic->getDigitNum());
+  out.Scale = pic->getScale();
+  out.Signed = pic->isSigned();
+  out.SignLayout = out.Packed ? 0 : zonedSignLayout(picturedItem(item));
+  return true;
+}
+
+Value *emitDecimalLoad(const DecimalLayout &layout, Value *address) {
+  Function *f = readerFunction(layout);
+  return CallInst::Create(f->getFunctionType(), f, {emitToI8Ptr(address)}, "",
+                          currentBlock());
+}
+
+Value *emitDecimalTryLoad(const DecimalLayout &layout, Value *address,
+                          Value *&plain) {
+  Function *f = checkedReaderFunction(layout);
+  Value *r = CallInst::Create(f->getFunctionType(), f, {emitToI8Ptr(address)},
+                              "", currentBlock());
+  plain = ExtractValueInst::Create(r, {1}, "", currentBlock());
+  return ExtractValueInst::Create(r, {0}, "", currentBlock());
+}
+
+bool canStoreDecimalInline(const CGExpr &record,
+                           IdentifierExpression *receiver) {
+  DataDescription *item = receiver ? receiver->getDataDescription() : nullptr;
+  DecimalLayout l;
+  if (!item || item->getRenames() || item->getBlankZero() ||
+      !inlineDecimalLayout(item, l))
+    return false;
+  EvalStorageType k = record.getStorageType();
+  int diff = std::max(0, l.Scale - record.getScale());
+  if (k == EVS_INT128)
+    return static_cast<int>(record.getDigitNum()) + diff <= 38 &&
+           record.getScale() - l.Scale <= 38;
+  return isIntStorage(k) && static_cast<int>(record.getDigitNum()) +
+                                    (l.Scale - record.getScale()) < 19;
+}
+
+Value *emitDecimalStore(Value *value, const CGExpr &record,
+                        IdentifierExpression *receiver, bool checkSize) {
+  DataDescription *item = receiver->getDataDescription();
+  DecimalLayout l;
+  inlineDecimalLayout(item, l);
+  CGExpr at;
+  Value *address = at.getAddressOfExpr(receiver);
+  if (hasCodegenError() || !address)
+    return nullptr;
+  SourceShape s;
+  s.Scale = record.getScale();
+  s.Digits = record.getDigitNum();
+  s.Signed = record.isSigned();
+  s.Comp5 = record.isComp5();
+  unsigned have = value->getType()->getIntegerBitWidth();
+  if (record.getStorageType() == EVS_INT128) {
+    s.Bits = 128;
+    s.SignedValue = true;
+    value = emitIntResize(value, 128, true);
+  } else {
+    // The runtime reads an unsigned value of 64 bits as two's complement
+    // unless it is COMP-5.
+    s.SignedValue = record.isSigned() || (have == 64 && !record.isComp5());
+    value = emitIntResize(value, 64, record.isSigned());
+  }
+  Function *f = writerFunction(l, s, checkSize);
+  return CallInst::Create(f->getFunctionType(), f,
+                          {emitToI8Ptr(address), value}, "", currentBlock());
+}
+
+namespace {
+
+// The digits and scale of an operand of the integer arithmetic, as the
+// expression generator gives them; false when it is not one.
+bool int128Shape(Expression *e, int &digits, int &scale) {
+  if (auto *lit = dyn_cast<NumericLiteralExpression>(e)) {
+    if ((lit->getLiteralType() != NLT_INTEGER &&
+         lit->getLiteralType() != NLT_FIXED) ||
+        lit->getDigitsNum() > 18 ||
+        lit->getScale() < 0)
+      return false;
+    digits = lit->getDigitsNum();
+    scale = lit->getScale();
+    return true;
+  }
+  if (auto *id = dyn_cast<DataIdentifierExpression>(e)) {
+    UsageType u;
+    ClausePicture *pic =
+        id->getReferenceMod() ? nullptr
+                              : shortDecimalPicture(id->getDataDescription(), u);
+    if (!pic || !(u == USAGE_DISPLAY || isPackedUsage(u) || isBinaryUsage(u)))
+      return false;
+    digits = pic->getDigitNum();
+    scale = pic->getScale();
+    return true;
+  }
+  auto *a = dyn_cast<ArithmeticExpression>(e);
+  if (!a || a->isDoubleReturn())
+    return false;
+  int ld, ls;
+  if (!int128Shape(a->getOperand1(), ld, ls))
+    return false;
+  switch (a->getArithmeticExprType()) {
+  case AET_UNARY_PLUS:
+  case AET_UNARY_MINUS:
+    digits = ld;
+    scale = ls;
+    return true;
+  case AET_ADD:
+  case AET_SUB:
+  case AET_MUL:
+    break;
+  default:
+    return false;
+  }
+  int rd, rs;
+  if (!a->getOperand2() || !int128Shape(a->getOperand2(), rd, rs))
+    return false;
+  if (a->getArithmeticExprType() == AET_MUL) {
+    digits = ld + 1 + rd;
+    scale = ls + rs;
+  } else {
+    scale = std::max(ls, rs);
+    digits = std::max(ld - ls, rd - rs) + scale + 1;
+  }
+  return digits <= 38;
+}
+
+} // namespace
+
+bool fitsInt128Arithmetic(Expression *expr, int &digits, int &scale) {
+  return int128Shape(expr, digits, scale);
+}
+
+} // namespace qmcob

@@ -1,0 +1,67 @@
+// Packed and zoned items of up to 18 digits read, stored and compared on
+// 64-bit (and 128-bit) integers through small internal functions, one per
+// layout, that call the runtime only for data that is not plain digits.
+#ifndef QMCOB_CODEGEN_CGDECIMALINLINE_H
+#define QMCOB_CODEGEN_CGDECIMALINLINE_H
+
+namespace llvm {
+class Constant;
+class Value;
+} // namespace llvm
+
+namespace qmcob {
+
+class CGExpr;
+class DataDescription;
+class Expression;
+class IdentifierExpression;
+
+// The stored form of a packed or zoned item of 1 to 18 digits.
+struct DecimalLayout {
+  bool Packed = false;
+  unsigned Digits = 0;
+  int Scale = 0;
+  bool Signed = false;
+  // Zoned sign layout: 0 trailing, 1 leading (both overpunched),
+  // 2 trailing separate, 3 leading separate.
+  int SignLayout = 0;
+};
+
+// The layout of a packed or zoned numeric item that the integer code reads;
+// false for other items, items over 18 digits and items read through a dual
+// value.
+bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out);
+
+// The item's value at `address` as an i64, the runtime reading it when it
+// is not plain digits with a valid sign.
+llvm::Value *emitDecimalLoad(const DecimalLayout &layout, llvm::Value *address);
+
+// The item's value at `address` as an i64 when it is plain digits, and an
+// i1 telling whether it was.
+llvm::Value *emitDecimalTryLoad(const DecimalLayout &layout,
+                                llvm::Value *address, llvm::Value *&plain);
+
+// Whether a value described by `record` can be stored into the receiver by
+// the integer code: an integer (or 128-bit) value of a scale the receiver
+// reaches without passing 18 (38) digits, and a packed or zoned receiver
+// that has no BLANK WHEN ZERO, RENAMES or dual value.
+bool canStoreDecimalInline(const CGExpr &record, IdentifierExpression *receiver);
+
+// Stores the value into the receiver with the runtime's steps: scaling,
+// the size check when `checkSize`, truncation to the PICTURE and the sign.
+// Returns the i32 size-error flag (1 when the value did not fit).
+llvm::Value *emitDecimalStore(llvm::Value *value, const CGExpr &record,
+                              IdentifierExpression *receiver, bool checkSize);
+
+// 10^k as a constant integer of `bits` bits (64 or 128; k at most 38).
+llvm::Constant *decimalPower(unsigned bits, unsigned k);
+
+// Whether the expression is +, -, * and signs over numeric items and fixed
+// literals of up to 18 digits whose intermediate values all fit 38 digits;
+// `digits` and `scale` then describe its value as the expression generator
+// describes it.
+bool fitsInt128Arithmetic(Expression *expr, int &digits, int &scale);
+
+} // namespace qmcob
+
+#endif
