@@ -4,6 +4,8 @@
 // for character and numeric receivers.
 #include "Codegen/CGStmtMove.h"
 
+#include "CGDeclUtil.h"
+
 #include "AST/CompileOption.h"
 #include "AST/DescriptionData.h"
 #include "AST/Expression.h"
@@ -709,6 +711,17 @@ Value *CGStmtMove::assignElemNumericRule(Value *value, CGExpr &record,
   }
 }
 
+bool CGStmtMove::refusesNumericValue(Expression *receiver) {
+  auto *ident = dyn_cast_or_null<IdentifierExpression>(receiver);
+  DataDescription *item = ident ? ident->getDataDescription() : nullptr;
+  if (!item || item->getDataCategory() != DC_NUMERIC ||
+      usageOf(*storeItemOf(item)) != USAGE_NATIONAL)
+    return false;
+  codegenSourceError(receiver, "a numeric item of USAGE NATIONAL cannot "
+                               "receive a numeric value");
+  return true;
+}
+
 Value *CGStmtMove::assignElemToNumeric(Value *value, CGExpr &record,
                                        IdentifierExpression *receiver) {
   DataDescription *item = storeItemOf(receiver);
@@ -721,6 +734,8 @@ Value *CGStmtMove::assignElemToNumeric(Value *value, CGExpr &record,
     return assignElemToBinary(value, record, receiver);
   if (usage == USAGE_DISPLAY)
     return assignElemToZoned(value, record, receiver);
+  if (refusesNumericValue(receiver))
+    return nullptr;
   codegenInternalError("unsupported move: a numeric receiver of this usage");
   return nullptr;
 }
