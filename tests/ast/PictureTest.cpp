@@ -108,6 +108,15 @@ TEST(ASTPicture, RunsExpansionAndCurrency) {
   EXPECT_TRUE(pic("SPP99")->isPFront());
   EXPECT_FALSE(pic("999PPP")->isPFront());
   EXPECT_FALSE(ClausePicture(loc(), nullptr).isPFront());
+  EXPECT_EQ(pic("SPP99")->getScalingPositions(), 2);
+  EXPECT_EQ(pic("99P(3)")->getScalingPositions(), 3);
+
+  // A billion digits are decoded from one run.
+  ClausePicture *huge = pic("9(999999999)");
+  EXPECT_EQ(huge->getDigitNum(), 999999999);
+  EXPECT_EQ(huge->getDataCategory(), DC_NUMERIC);
+  EXPECT_TRUE(pic("S9(4)")->hasSymbol(PICTURE_S));
+  EXPECT_FALSE(pic("9(4)")->hasSymbol(PICTURE_S));
 
   ClausePicture *other = pic("L99");
   EXPECT_TRUE(other->isDiffCurrencySymbol());

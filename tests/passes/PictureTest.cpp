@@ -115,6 +115,21 @@ TEST(SizeCalculatorPicture, ExpandsRepetitionsAndSwapsPointAndComma) {
                                                    {PICTURE_COMMA, 1},
                                                    {PICTURE_Z, 2},
                                                    {PICTURE_9, 1}}));
+  // The runs are read from the string as written, repetitions applied but
+  // never expanded; CR after a repetition still ends the string.
+  auto runsOf = [&](const std::string &text) {
+    std::vector<std::pair<int, int>> out;
+    for (PictureElem *e : *sizes.makePictureElemList(text))
+      out.push_back({e->getPictureType(), e->getPictureLength()});
+    return out;
+  };
+  EXPECT_EQ(runsOf("X(999999999)"),
+            (std::vector<std::pair<int, int>>{{PICTURE_X, 999999999}}));
+  EXPECT_EQ(runsOf("S9(3)99V9(2)"),
+            runsOf(sizes.extendPictureToStr("S9(3)99V9(2)")));
+  EXPECT_EQ(runsOf("Z(2)9(3)CR"),
+            (std::vector<std::pair<int, int>>{
+                {PICTURE_Z, 2}, {PICTURE_9, 3}, {PICTURE_CR, 2}}));
 }
 
 TEST(SizeCalculatorPicture, DecimalCommaHoldsForNestedProgramsOnly) {

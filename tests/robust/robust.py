@@ -128,6 +128,50 @@ CASES = {
 # of one allocation instead.
 SANITIZED = os.environ.get("QMCOB_SANITIZED") == "1"
 
+def procedure(entries, statement):
+    return (HEAD + entries + "       PROCEDURE DIVISION.\n"
+            "           " + statement + ".\n           STOP RUN.\n")
+
+
+NATIONAL = ("       01 N PIC 99 USAGE NATIONAL.\n"
+            "       01 M PIC 99 VALUE 12.\n")
+TEXT = "       01 T PIC X(10).\n"
+
+# Diagnostics of the code generator: the line and position of the operand.
+GENERATOR_CASES = {
+    "dateval-omitted": (
+        lambda: procedure(TEXT, 'MOVE FUNCTION DATEVAL(, "YYYY") TO T'),
+        255, r"^case\.cbl:7:17 - 7:\d+ error 3317 : Function Argument is "
+        r"required\.$"),
+    "ideal-edit-omitted": (
+        lambda: procedure(TEXT, "MOVE FUNCTION IDEAL-EDIT(1234, ) TO T"),
+        255, r"^case\.cbl:7:17 - 7:\d+ error 3317 : Function Argument is "
+        r"required\.$"),
+    "literal-argument": (
+        lambda: procedure(TEXT + "       01 S PIC 9 VALUE 1.\n",
+                          'MOVE FUNCTION IDEAL-TRIM(T, " ", S) TO T'),
+        255, r"^case\.cbl:8:17 - 8:\d+ error : FUNCTION IDEAL-TRIM: "
+        r"argument 3 must be a numeric literal$"),
+    "national-numeric-move": (
+        lambda: procedure(NATIONAL, "MOVE M TO N"), 255,
+        r"^case\.cbl:8:22 - 8:23 error : a numeric item of USAGE NATIONAL "
+        r"cannot receive a numeric value$"),
+    "national-numeric-add": (
+        lambda: procedure(NATIONAL, "ADD 1 TO M N"), 255,
+        r"^case\.cbl:8:23 - 8:24 error : a numeric item of USAGE NATIONAL "
+        r"cannot receive a numeric value$"),
+    "national-numeric-read": (
+        lambda: procedure(NATIONAL, "COMPUTE M = N + 1"), 255,
+        r"^case\.cbl:8:24 - 8:25 error : a numeric item of USAGE NATIONAL "
+        r"cannot give a numeric value$"),
+    # A PICTURE of a billion digits is refused from its runs, never
+    # expanded (the time limit is the test's).
+    "huge-numeric-value": (
+        lambda: huge_value("       01 X PIC 9(999999999) VALUE 1234.\n"),
+        255, r"^case\.cbl:5:8 - 5:\d+ error 3244 : ", 1),
+}
+CASES.update(GENERATOR_CASES)
+
 
 def limit(gigabytes):
     if not SANITIZED:

@@ -237,8 +237,14 @@ public:
   ClausePicture(Node *node, Word *characterString);
 
   Word *getCharStringWord() const { return CharStringWord; }
-  const std::string &getExtendedPicture() const { return ExtendedPicture; }
-  void setExtendedPicture(std::string s) { ExtendedPicture = std::move(s); }
+  // The string with its repetition factors expanded, built on the first
+  // call: a PICTURE such as X(999999999) is read from its runs and expanded
+  // only for a caller that needs the text.
+  const std::string &getExtendedPicture() const;
+  void setExtendedPicture(std::string s) {
+    ExtendedPicture = std::move(s);
+    Expanded = true;
+  }
 
   // Builds the symbol runs; an invalid string leaves none.
   void extendPicture(const std::string &text);
@@ -253,6 +259,10 @@ public:
   int getDigitNum() const { return DigitNum; }
   int getScale() const { return Scale; }
   int getPSize() const { return PSize; }
+  // The number of scaling positions P.
+  int getScalingPositions() const { return ScalingPositions; }
+  // Whether a run of `type` is in the string.
+  bool hasSymbol(PictureType type) const;
   bool isSigned() const { return Signed; }
   void setSign() { Signed = true; }
   // P stands at the front of the string (after S when signed).
@@ -270,10 +280,12 @@ public:
 
 private:
   Word *CharStringWord;
-  std::string ExtendedPicture;
+  mutable std::string ExtendedPicture;
+  mutable bool Expanded = false;
   int Scale = 0;
   int Size = 0;
   int PSize = 0;
+  int ScalingPositions = 0;
   int DigitNum = 0;
   bool Signed = false;
   DataCategory Category = DC_NONE;

@@ -129,6 +129,16 @@ public:
   // HIGH-VALUE (true) or LOW-VALUE (false) of the program being generated.
   unsigned char findHighLowValue(bool high);
 
+  // Fills N bytes at ADDR (an i8*) with HEAD followed by UNIT repeated, when
+  // LIVE (an i1) is true. The module holds only the head and one unit
+  // whatever N is.
+  static void fillImage(llvm::Value *addr, const std::string &head,
+                        const std::string &unit, size_t n, llvm::Value *live);
+  // Fills N bytes at ADDR with the figurative constant, as a text of N
+  // bytes of it would, when LIVE is true.
+  void fillFigurative(llvm::Value *addr, FigurativeLiteralExpression *fig,
+                      size_t n, llvm::Value *live);
+
 private:
   llvm::Constant *byteArray(const std::string &bytes);
   llvm::Constant *fitted(llvm::Type *ty, std::string bytes);

@@ -23,6 +23,7 @@ class Value;
 
 namespace qmcob {
 class Node;
+enum ErrorCode : int;
 
 class TopLevel;
 
@@ -64,6 +65,9 @@ void codegenInternalError(const std::string &message);
 // address): kept like an internal error, as a diagnostic line in the
 // checker's format at `where`. `isCodegenSourceError` tells the two apart.
 void codegenSourceError(const Node *where, const std::string &message);
+// The same with a row of the checker's message table (a text without
+// placeholders), printed with its number.
+void codegenSourceError(const Node *where, ErrorCode code);
 // Whether the last error recorded came from codegenSourceError; it stays
 // after takeCodegenError until cleared.
 bool isCodegenSourceError();

@@ -377,8 +377,8 @@ public:
   // The compile-time length of an argument, for sizing a result buffer.
   int evaluateExprLength(Expression *arg);
 
-  // The arguments of a function in source order into `out`; false, with an
-  // internal error, when there are fewer than `least`.
+  // The arguments of a function in source order into `out`; false, with
+  // diagnostic 3317 at the function, when there are fewer than `least`.
   static bool intrinsicArguments(FunctionIdentifierExpression *expr,
                                  std::vector<Expression *> &out,
                                  size_t least);

@@ -39,6 +39,10 @@ public:
                                    DataDescription *receiving,
                                    CorrespondingList &out);
 
+  // True, with a diagnostic at `receiver`, for a numeric item of USAGE
+  // NATIONAL, which has no stored form of a numeric value.
+  static bool refusesNumericValue(Expression *receiver);
+
   // One elementary move; the sending operand is evaluated here.
   void emitElemMove(Expression *source, IdentifierExpression *receiver,
                     MoveRule rule);

@@ -106,10 +106,22 @@ ClausePicture::ClausePicture(Node *node, Word *characterString)
     : Node(node), CharStringWord(characterString) {
   if (!CharStringWord || CharStringWord->getWordData().empty())
     return;
-  const std::string &text = CharStringWord->getWordData();
-  extendPicture(text);
-  extendPictureToStr(text);
+  extendPicture(CharStringWord->getWordData());
   decodePicture(false);
+}
+
+const std::string &ClausePicture::getExtendedPicture() const {
+  if (!Expanded && CharStringWord)
+    const_cast<ClausePicture *>(this)->extendPictureToStr(
+        CharStringWord->getWordData());
+  return ExtendedPicture;
+}
+
+bool ClausePicture::hasSymbol(PictureType type) const {
+  for (PictureElem *elem : PictureElems)
+    if (elem->getPictureType() == type)
+      return true;
+  return false;
 }
 
 void ClausePicture::extendPicture(const std::string &text) {
@@ -124,6 +136,7 @@ void ClausePicture::extendPicture(const std::string &text) {
 void ClausePicture::extendPictureToStr(const std::string &text) {
   std::string s = upperText(text);
   std::vector<Run> runs;
+  Expanded = true;
   if (s.find('(') == std::string::npos || !buildRuns(s, runs)) {
     ExtendedPicture = s;
     return;
@@ -191,6 +204,7 @@ static Mark markOf(PictureType t) {
 bool ClausePicture::decodePicture(bool decimalPointIsComma) {
   Signed = false;
   PSize = 0;
+  ScalingPositions = 0;
   if (PictureElems.empty())
     return false;
   const unsigned pointMark = bit(decimalPointIsComma ? M_COMMA : M_DOT);
@@ -323,10 +337,13 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
   // Scaling positions take no character position of an edited item.
   Size = Category == DC_NUMERIC_EDITED ? size - scalingLen : size;
   DigitNum = digits;
+  ScalingPositions = scalingLen;
   return true;
 }
 
 bool ClausePicture::isPFront() const {
-  size_t at = Signed ? 1 : 0;
-  return at < ExtendedPicture.size() && ExtendedPicture[at] == 'P';
+  auto it = PictureElems.begin();
+  if (it != PictureElems.end() && (*it)->getPictureType() == PICTURE_S)
+    ++it;
+  return it != PictureElems.end() && (*it)->getPictureType() == PICTURE_P;
 }

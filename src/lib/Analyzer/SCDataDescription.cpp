@@ -242,8 +242,7 @@ bool SemanticChecker::checkClauseBlank(DataDescription &desc) {
     ok = false;
   }
   if (ClausePicture *pic = desc.getPicture()) {
-    const std::string &ext = pic->getExtendedPicture();
-    if (ext.find_first_of("S*") != std::string::npos) {
+    if (pic->hasSymbol(PICTURE_S) || pic->hasSymbol(PICTURE_ASTER)) {
       errorHandler.PushError(ERR_3210, &desc);
       ok = false;
     }

@@ -123,11 +123,9 @@ bool SemanticChecker::checkClausePicture(DataDescription &desc) {
     fail(ERR_3245, &desc);
   // The scaling positions P are digit positions of the item too: an item
   // of more than 31 of them cannot be held in any of the numeric forms.
-  const std::string &shape = pic->getExtendedPicture();
-  int scaling = static_cast<int>(std::count(shape.begin(), shape.end(), 'P') +
-                                 std::count(shape.begin(), shape.end(), 'p'));
   if ((cat == DC_NUMERIC || cat == DC_NUMERIC_EDITED) &&
-      pic->getDigitNum() + scaling > 31)
+      static_cast<long long>(pic->getDigitNum()) + pic->getScalingPositions() >
+          31)
     fail(ERR_3244, &desc);
   if (cat == DC_EXTERNAL_FLOATING_POINT) {
     if (desc.getBlankZero() || desc.getJustified() || desc.getValue())

@@ -21,7 +21,7 @@ InputOutputSection *currentIOSection() {
 }
 
 bool hasP(const ClausePicture *pic) {
-  return pic && pic->getExtendedPicture().find('P') != std::string::npos;
+  return pic && pic->hasSymbol(PICTURE_P);
 }
 
 bool isPasswordCategory(DataCategory c) {

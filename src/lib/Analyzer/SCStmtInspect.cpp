@@ -179,7 +179,7 @@ bool SemanticChecker::semanticCheck(InspectStatement &stmt) {
           ok = false;
         }
         const ClausePicture *pic = item->getPicture();
-        if (!pic || pic->getExtendedPicture().find('P') != std::string::npos ||
+        if (!pic || pic->hasSymbol(PICTURE_P) ||
             pic->getScale() > 0) {
           errorHandler.PushError(ERR_3529_TALLYING_ID, counter);
           ok = false;

@@ -15,8 +15,7 @@ namespace {
 // Whether a numeric item's PICTURE has a P position.
 bool hasScalingP(const DataDescription *item) {
   return item && item->getPicture() &&
-         item->getPicture()->getExtendedPicture().find('P') !=
-             std::string::npos;
+         item->getPicture()->hasSymbol(PICTURE_P);
 }
 
 bool isEditedOrExternalFloat(DataCategory c) {

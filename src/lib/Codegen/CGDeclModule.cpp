@@ -164,14 +164,10 @@ void CGDecl::emitDBCSSpace() {
   top->setDBCSSpace(g);
 }
 
-namespace {
-
-// Fills N bytes at ADDR with HEAD followed by UNIT repeated, when LIVE (an
-// i1) is true; with LIVE false every copy has length zero. The unit is
-// written once and then doubled with copies of what is already filled, so
-// the module holds only the head and one unit whatever N is.
-void fillImage(Value *addr, const std::string &head, const std::string &unit,
-               size_t n, Value *live) {
+// With LIVE false every copy has length zero. The unit is written once and
+// then doubled with copies of what is already filled.
+void CGDecl::fillImage(Value *addr, const std::string &head,
+                       const std::string &unit, size_t n, Value *live) {
   IRBuilder<> b(getTop()->getCurrentBlock());
   Value *none = ConstantInt::get(b.getInt32Ty(), 0);
   auto length = [&](size_t k) {
@@ -203,6 +199,8 @@ void fillImage(Value *addr, const std::string &head, const std::string &unit,
   }
 }
 
+namespace {
+
 // The length of the literal an ALL constant repeats, 1 for the others.
 size_t repeatedLength(FigurativeLiteralExpression *fig) {
   if (fig->getFigurativeType() != FT_ALL)
@@ -216,6 +214,24 @@ size_t repeatedLength(FigurativeLiteralExpression *fig) {
 }
 
 } // namespace
+
+void CGDecl::fillFigurative(Value *addr, FigurativeLiteralExpression *fig,
+                            size_t n, Value *live) {
+  // The image repeats every P = 2 * U bytes (U the length of an ALL
+  // literal), except that its last byte may differ (a national constant of
+  // an odd length ends in a blank): the last byte is the last one of an
+  // image of the same length modulo P.
+  size_t p = 2 * repeatedLength(fig);
+  if (n <= 2 * p) {
+    fillImage(addr, getStringForDisplayFiguLiteral(fig, n), "", n, live);
+    return;
+  }
+  fillImage(addr, "", getStringForDisplayFiguLiteral(fig, 32 * p), n, live);
+  size_t m = p + n % p;
+  IRBuilder<> b(getTop()->getCurrentBlock());
+  fillImage(b.CreateConstInBoundsGEP1_64(b.getInt8Ty(), addr, n - 1),
+            getStringForDisplayFiguLiteral(fig, m).substr(m - 1), "", 1, live);
+}
 
 void CGDecl::emitBigValue() {
   CFGFunc *func = getTop()->getCurrentCFGFunction();
@@ -241,7 +257,8 @@ void CGDecl::emitBigValue() {
     Value *live = item.getStorageType() == STORAGE_WORKING
                       ? first
                       : ConstantInt::getTrue(getCtx());
-    std::string head, repeated, last;
+    std::string head, repeated;
+    auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(lit);
     if (!lit) {
       repeated = " ";
     } else if (!item.isGroupItem() && item.getOccurs()) {
@@ -251,20 +268,7 @@ void CGDecl::emitBigValue() {
       // The literal, padded with spaces.
       head = literalBytes(str);
       repeated = " ";
-    } else if (auto *fig = dyn_cast<FigurativeLiteralExpression>(lit)) {
-      // The image repeats every P = 2 * U bytes (U the length of an ALL
-      // literal), except that its last byte may differ (a national constant
-      // of an odd length ends in a blank): the last byte is the last one of
-      // an image of the same length modulo P.
-      size_t p = 2 * repeatedLength(fig);
-      if (n <= 2 * p) {
-        head = getStringForDisplayFiguLiteral(fig, n);
-      } else {
-        repeated = getStringForDisplayFiguLiteral(fig, 32 * p);
-        size_t m = p + n % p;
-        last = getStringForDisplayFiguLiteral(fig, m).substr(m - 1);
-      }
-    } else {
+    } else if (!fig) {
       codegenInternalError("0 && \"Not Impliment\": a large VALUE that is "
                            "not a nonnumeric literal or figurative constant");
       return;
@@ -274,11 +278,10 @@ void CGDecl::emitBigValue() {
     if (!addr || hasCodegenError())
       return;
     addr = emitBitCast(addr, i8PtrTy());
-    fillImage(addr, head, repeated, n, live);
-    if (!last.empty())
-      fillImage(IRBuilder<>(getTop()->getCurrentBlock())
-                    .CreateConstInBoundsGEP1_64(b.getInt8Ty(), addr, n - 1),
-                last, "", 1, live);
+    if (fig && repeated.empty())
+      fillFigurative(addr, fig, n, live);
+    else
+      fillImage(addr, head, repeated, n, live);
   }
 }
 

@@ -297,7 +297,28 @@ Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
     return nullptr;
   unsigned align = storageAlign(item, ty);
   AllocaInst *a = emitEntryAlloca(ty, align, dataNameOf(item));
-  emitStore(getllvmConstantVar(item), a, align);
+  Constant *init = getllvmConstantVar(item);
+  uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+  if (size <= 4096) {
+    emitStore(init, a, align);
+  } else {
+    // A large item is cleared, or copied from a private constant of its
+    // value: one store of the whole aggregate would be split into a store
+    // per member by the back end.
+    Value *to = emitBitCast(a, i8PtrTy());
+    Value *length = constI32(static_cast<int64_t>(size));
+    Value *falseBit = ConstantInt::getFalse(getCtx());
+    if (init->isNullValue()) {
+      llvmMemseti32().callFunc({to, ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
+                                length, constI32(1), falseBit});
+    } else {
+      GlobalVariable *g = createGlobal(ty, GlobalValue::PrivateLinkage, init,
+                                       dataNameOf(item) + ".init", align, true);
+      g->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
+      llvmMemcpyi32().callFunc(
+          {to, emitBitCast(g, i8PtrTy()), length, constI32(1), falseBit});
+    }
+  }
   item.setItemValue(a);
   createDebugLocalVariable(&item, a);
   return a;

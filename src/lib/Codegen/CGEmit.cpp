@@ -2,6 +2,7 @@
 #include "Codegen/CGEmit.h"
 
 #include "AST/Node.h"
+#include "Analyzer/QmcobErrorHandler.h"
 #include "Analyzer/TopLevel.h"
 #include "QmAssert.h"
 
@@ -109,16 +110,27 @@ void codegenInternalError(const std::string &message) {
   codegenErrorFromSource() = false;
 }
 
-void codegenSourceError(const Node *where, const std::string &message) {
+// `label` is "error" or "error NNNN", as the checker prints it.
+static void recordSourceError(const Node *where, const std::string &label,
+                              const std::string &message) {
   if (!codegenErrorText().empty())
     return;
   codegenErrorText() = where->getFileName() + ':' +
                        std::to_string(where->getBeginLineNo()) + ':' +
                        std::to_string(where->getBeginCharPos()) + " - " +
                        std::to_string(where->getEndLineNo()) + ':' +
-                       std::to_string(where->getEndCharPos()) + " error : " +
-                       message;
+                       std::to_string(where->getEndCharPos()) + ' ' + label +
+                       " : " + message;
   codegenErrorFromSource() = true;
+}
+
+void codegenSourceError(const Node *where, const std::string &message) {
+  recordSourceError(where, "error", message);
+}
+
+void codegenSourceError(const Node *where, ErrorCode code) {
+  const ErrorInfo &row = ErrorInfoStruct[code];
+  recordSourceError(where, "error " + std::to_string(row.Number), row.Text);
 }
 
 bool isCodegenSourceError() { return codegenErrorFromSource(); }

@@ -346,16 +346,6 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
 
 // --- Evaluation -------------------------------------------------------------
 
-Value *CGExpr::evaluateExprDataIdentifier(DataIdentifierExpression *expr) {
-  DataDescription *item = expr->getDataDescription();
-  Value *addr = getAddressOfExpr(expr);
-  if (!addr)
-    return nullptr;
-  if (expr->getTreatGroup())
-    return evaluateExprAlphaCommon(addr, item);
-  return evaluateExprWithDataDescription(addr, item);
-}
-
 // The item whose usage and PICTURE stand for a numeric item: the first item
 // that a RENAMES clause names, else the item itself.
 static DataDescription *numericStandIn(DataDescription *item) {
@@ -363,6 +353,31 @@ static DataDescription *numericStandIn(DataDescription *item) {
     if (r->getFromData() && r->getFromData()->getDataDescription())
       return r->getFromData()->getDataDescription();
   return item;
+}
+
+// True, with a diagnostic at `expr`, for a numeric item of USAGE NATIONAL:
+// no stored form of its digits is defined, so it gives no value.
+static bool refusesNumericRead(DataIdentifierExpression *expr) {
+  DataDescription *item = expr->getDataDescription();
+  if (expr->getTreatGroup() || !item ||
+      item->getDataCategory() != DC_NUMERIC ||
+      usageOf(*numericStandIn(item)) != USAGE_NATIONAL)
+    return false;
+  codegenSourceError(expr, "a numeric item of USAGE NATIONAL cannot give a "
+                           "numeric value");
+  return true;
+}
+
+Value *CGExpr::evaluateExprDataIdentifier(DataIdentifierExpression *expr) {
+  DataDescription *item = expr->getDataDescription();
+  if (refusesNumericRead(expr))
+    return nullptr;
+  Value *addr = getAddressOfExpr(expr);
+  if (!addr)
+    return nullptr;
+  if (expr->getTreatGroup())
+    return evaluateExprAlphaCommon(addr, item);
+  return evaluateExprWithDataDescription(addr, item);
 }
 
 Value *CGExpr::evaluateExprWithDataDescription(Value *address,
@@ -517,6 +532,8 @@ Value *CGExpr::loadExpr(Value *value, Expression *expr) {
 
 Value *CGExpr::loadExprDataIdentifier(Value *value,
                                       DataIdentifierExpression *expr) {
+  if (refusesNumericRead(expr))
+    return nullptr;
   return loadExprWithDataDescription(value, expr->getDataDescription());
 }
 

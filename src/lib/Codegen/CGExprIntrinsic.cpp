@@ -3,6 +3,7 @@
 #include "CGExprUtil.h"
 
 #include "AST/AST.h"
+#include "Analyzer/QmcobErrorHandler.h"
 #include "QmAssert.h"
 
 #include "llvm/Support/Casting.h"
@@ -175,9 +176,9 @@ bool CGExpr::intrinsicArguments(FunctionIdentifierExpression *expr,
     out.assign(expr->getFunctionArgListBegin(), expr->getFunctionArgListEnd());
   if (out.size() >= least)
     return true;
-  codegenInternalError("intrinsic function " +
-                       std::to_string(expr->getIntrinsicType()) + " with " +
-                       std::to_string(out.size()) + " arguments");
+  // The comma between arguments is a separator only, so an omitted
+  // argument makes the list short.
+  codegenSourceError(expr, ERR_3317);
   return false;
 }
 

@@ -59,15 +59,15 @@ Value *CGExpr::evaluateExprIntrinsicDateval(FunctionIdentifierExpression *expr) 
     return nullptr;
   auto *patternLit = dyn_cast<NonNumericLiteralExpression>(args[1]);
   if (!patternLit) {
-    codegenInternalError("FUNCTION DATEVAL: argument 2 must be a nonnumeric "
-                         "literal");
+    codegenSourceError(expr, "FUNCTION DATEVAL: argument 2 must be a "
+                             "nonnumeric literal");
     return nullptr;
   }
   const std::string pattern = patternLit->getData();
   int code = datePatternCode(pattern);
   if (code == 0) {
-    codegenInternalError("FUNCTION DATEVAL: \"" + pattern +
-                         "\" is not a date pattern");
+    codegenSourceError(expr, "FUNCTION DATEVAL: \"" + pattern +
+                                 "\" is not a date pattern");
     return nullptr;
   }
   int window = yearWindow();

@@ -64,10 +64,11 @@ bool dateParts(CGExpr &rec, FunctionIdentifierExpression *fn,
                bool oneAsDatePart, std::vector<Value *> &call, int index) {
   size_t count = form == FORM_YMD ? 3 : 1;
   if (args.size() != first + count) {
-    codegenInternalError("FUNCTION " + intrinsicName(fn) + " of form " +
-                         std::to_string(form) + " takes " +
-                         std::to_string(first + count) + " arguments, not " +
-                         std::to_string(args.size()));
+    codegenSourceError(fn, "FUNCTION " + intrinsicName(fn) + " of form " +
+                               std::to_string(form) + " takes " +
+                               std::to_string(first + count) +
+                               " arguments, not " +
+                               std::to_string(args.size()));
     return false;
   }
   if (form == FORM_YMD) {

@@ -2,6 +2,7 @@
 // NATIONAL-OF. LENGTH is computed in the generated code; the others call the
 // runtime, which writes the converted text into a text buffer.
 #include "CGExprUtil.h"
+#include "CGIntrinsicForms.h"
 
 #include "AST/AST.h"
 #include "Codegen/BuiltinFunc.h"
@@ -136,13 +137,8 @@ Value *CGExpr::evaluateExprIntrinsicString(FunctionIdentifierExpression *expr) {
 static Value *convertNational(CGExpr &self, FunctionIdentifierExpression *expr,
                               bool toNational) {
   std::vector<Expression *> in;
-  if (!CGExpr::intrinsicArguments(expr, in, 1))
+  if (!intrinsicArgumentsBetween(expr, in, 1, 2))
     return nullptr;
-  if (in.size() > 2) {
-    codegenInternalError(std::string(toNational ? "NATIONAL-OF" : "DISPLAY-OF") +
-                         " with more than two arguments");
-    return nullptr;
-  }
   CGExpr rec;
   Value *v = rec.evaluateExpr(in[0]);
   if (!v)

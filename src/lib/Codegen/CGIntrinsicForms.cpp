@@ -54,9 +54,9 @@ Value *literalIntegerArg(FunctionIdentifierExpression *fn, Expression *arg,
   int v = literalIntegerValue(arg, ok);
   if (ok)
     return constI32(v);
-  codegenInternalError("FUNCTION " + intrinsicName(fn) + ": argument " +
-                       std::to_string(position) +
-                       " must be a numeric literal");
+  codegenSourceError(fn, "FUNCTION " + intrinsicName(fn) + ": argument " +
+                             std::to_string(position) +
+                             " must be a numeric literal");
   return nullptr;
 }
 
@@ -64,9 +64,9 @@ Value *literalTextArg(FunctionIdentifierExpression *fn, Expression *arg,
                       int position) {
   auto *lit = dyn_cast_or_null<NonNumericLiteralExpression>(arg);
   if (!lit) {
-    codegenInternalError("FUNCTION " + intrinsicName(fn) + ": argument " +
-                         std::to_string(position) +
-                         " must be a nonnumeric literal");
+    codegenSourceError(fn, "FUNCTION " + intrinsicName(fn) + ": argument " +
+                               std::to_string(position) +
+                               " must be a nonnumeric literal");
     return nullptr;
   }
   std::string text = lit->getData();

@@ -20,15 +20,17 @@ class BuiltinFunc;
 // The source name of a function, such as "IDEAL-TRIM".
 std::string intrinsicName(const FunctionIdentifierExpression *fn);
 
-// The arguments of a function in source order into `out`; false, with an
-// internal error, when there are fewer than `min` or more than `max`.
+// The arguments of a function in source order into `out`; false, with a
+// diagnostic at the function, when there are fewer than `min` or more than
+// `max`.
 bool intrinsicArgumentsBetween(FunctionIdentifierExpression *fn,
                                std::vector<Expression *> &out, size_t min,
                                size_t max);
 
 // A numeric literal's text read as an integer (atoi): stops at a decimal
 // point, 0 for a text that does not begin with digits. Another expression is
-// an internal error and gives null; `position` (1-based) names it.
+// a diagnostic at the function and gives null; `position` (1-based) names
+// it.
 llvm::Value *literalIntegerArg(FunctionIdentifierExpression *fn,
                                Expression *arg, int position);
 // The compile-time value behind literalIntegerArg; `ok` tells whether `arg`
@@ -36,7 +38,7 @@ llvm::Value *literalIntegerArg(FunctionIdentifierExpression *fn,
 int literalIntegerValue(Expression *arg, bool &ok);
 
 // A non-numeric literal's text with a NUL byte, as an i8* into the literal
-// pool. Another expression is an internal error and gives null.
+// pool. Another expression is a diagnostic at the function and gives null.
 llvm::Value *literalTextArg(FunctionIdentifierExpression *fn, Expression *arg,
                             int position);
 

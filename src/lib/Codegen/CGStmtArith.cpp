@@ -202,6 +202,8 @@ static void emitAddSubElem(CGStmtArith &gen, const SizeErrorScope &se,
     return;
   for (It it = first; it != last; ++it) {
     Expression *r = (*it)->first;
+    if (CGStmtMove::refusesNumericValue(r))
+      return;
     if (givingExpr) {
       storeResult(gen, se, e, v, r, roundsNumeric(*it));
       continue;
@@ -271,6 +273,8 @@ static void emitCorresponding(CGStmtArith &gen, Statement *stmt,
     auto *r = new DataIdentifierExpression(new Node(stmt), nullptr,
                                            to->getSubscriptMod(), nullptr);
     r->setDataDescription(p->second);
+    if (CGStmtMove::refusesNumericValue(r))
+      return;
     CGExpr srec;
     Value *sv = evalLoaded(srec, s);
     if (!sv)
@@ -313,6 +317,8 @@ void CGStmtArith::emitStmtMultiply(MultiplyStatement *stmt) {
       return;
     for (auto it = stmt->getByListBegin(); it != stmt->getByListEnd(); ++it) {
       Expression *r = (*it)->first;
+      if (CGStmtMove::refusesNumericValue(r))
+        return;
       CGExpr copy = e;
       CGExpr d;
       Value *res = d.evaluateExprArithWithValue(AET_MUL, copy, v, r);
@@ -334,6 +340,8 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
       return;
     for (auto it = stmt->getToListBegin(); it != stmt->getToListEnd(); ++it) {
       Expression *r = (*it)->first;
+      if (CGStmtMove::refusesNumericValue(r))
+        return;
       CGExpr d;
       if (ClausePicture *pic = pictureOf(r)) {
         int extra = (*it)->second ? 1 : 0;

@@ -1,6 +1,7 @@
 // INITIALIZE: without REPLACING, one block copy of the receiver's image
 // over its storage, after the bytes to keep (index, pointer and FILLER
-// items, the tail of a longer redefinition) were copied into the image; with
+// items, the tail of a longer redefinition) were copied into the image, or
+// a fill with spaces of a large receiver whose image is spaces only; with
 // REPLACING, a MOVE of the replacing value into every elementary item of a
 // named category, looping over the OCCURS levels the statement leaves open.
 #include "Codegen/CGStmtInitialize.h"
@@ -10,6 +11,7 @@
 #include "AST/Program.h"
 #include "AST/StatementData.h"
 #include "CGControlFlow.h"
+#include "CGDeclUtil.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGExpr.h"
@@ -139,6 +141,28 @@ DataDescription *makeCounter(DataDescription *table, const char *suffix) {
   return item;
 }
 
+// Whether the INITIALIZE image of `d` is spaces only: alphanumeric and
+// alphabetic items, none kept, none redefined by a longer item.
+bool imageIsSpaces(DataDescription *d) {
+  if (d->isRedefineObject())
+    return false;
+  if (!d->isGroupItem()) {
+    DataCategory cat = d->getDataCategory();
+    return usageOf(*d) == USAGE_DISPLAY && !d->checkHaveExceptInitData() &&
+           (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC);
+  }
+  for (DataDescListIt c = d->getChildrenBegin(), ce = d->getChildrenEnd();
+       c != ce; ++c) {
+    DataDescription *child = *c;
+    if (child->isRedefineSubject() || child->getLevelNum() == 88 ||
+        child->getLevelNum() == 66)
+      continue;
+    if (!imageIsSpaces(child))
+      return false;
+  }
+  return true;
+}
+
 } // namespace
 
 void CGStmtInitialize::emitStmtInitialize(InitializeStatement *stmt) {
@@ -174,6 +198,17 @@ void CGStmtInitialize::emitSimple(InitializeStatement *stmt) {
       codegenInternalError("internal: INITIALIZE of an operand that is not a "
                            "data item");
       return;
+    }
+    if (item->getAllocSize() > 100000 && imageIsSpaces(item)) {
+      // A large item of spaces is filled in place, with no image constant.
+      Value *target = CGExpr().getAddressOfExpr(*it);
+      Value *length = CGExpr().getCurrentSize(item, false);
+      if (target && length)
+        llvmMemseti32().callFunc(
+            {bytePtr(target), ConstantInt::get(Type::getInt8Ty(getCtx()), ' '),
+             length, constI32(1),
+             ConstantInt::get(Type::getInt1Ty(getCtx()), 0)});
+      continue;
     }
     stmt->resetPointerDescList();
     GlobalVariable *image = getGlobalInitVar(*item, copySubs(subs));

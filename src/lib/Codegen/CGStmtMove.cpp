@@ -4,6 +4,8 @@
 // for character and numeric receivers.
 #include "Codegen/CGStmtMove.h"
 
+#include "CGDeclUtil.h"
+
 #include "AST/CompileOption.h"
 #include "AST/DescriptionData.h"
 #include "AST/Expression.h"
@@ -344,6 +346,38 @@ void CGStmtMove::getCorrespondingList(DataDescription *sending,
 // Elementary moves
 // ---------------------------------------------------------------------------
 
+// A figurative constant moved to a whole alphanumeric receiver of more than
+// 64 KiB is filled in place: a text of the receiver's length is never built.
+static bool fillFigurativeInPlace(Expression *source,
+                                  IdentifierExpression *receiver) {
+  auto *fig = dyn_cast<FigurativeLiteralExpression>(source);
+  DataDescription *item = receiver->getDataDescription();
+  if (!fig || !item || receiver->getReferenceMod() || fig->getIsNational() ||
+      item->getAllocSize() <= 65536 || item->checkContainsOdo())
+    return false;
+  FigurativeType code = fig->getFigurativeType();
+  if (code == FT_NONE || code > FT_ALL)
+    return false;
+  if (code == FT_ALL) {
+    auto *lit = dyn_cast_or_null<NonNumericLiteralExpression>(fig->getLiteral());
+    if (!lit || lit->getLiteralType() == NNLT_NATIONAL ||
+        lit->getLiteralType() == NNLT_NATIONAL_HEX)
+      return false;
+  }
+  DataCategory cat = item->getDataCategory();
+  bool text = usageOf(*item) == USAGE_DISPLAY &&
+              (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC);
+  if (!item->getChildrenSize() && !text)
+    return false;
+  Value *addr = CGExpr().getAddressOfExpr(receiver);
+  if (!addr || hasCodegenError())
+    return true;
+  CGDecl().fillFigurative(emitBitCast(addr, i8PtrTy()), fig,
+                          item->getAllocSize(),
+                          ConstantInt::getTrue(getCtx()));
+  return true;
+}
+
 void CGStmtMove::emitElemMove(Expression *source,
                               IdentifierExpression *receiver, MoveRule rule) {
   QM_ASSERT(source && receiver, "NULL Reference");
@@ -351,6 +385,8 @@ void CGStmtMove::emitElemMove(Expression *source,
   if (dataRecv && dataRecv->getSubscriptMod() &&
       dataRecv->getSubscriptMod()->getSubscriptSize() > 0)
     assignElemCheckIndex(source, receiver, rule);
+  if (fillFigurativeInPlace(source, receiver))
+    return;
 
   CGExpr record;
   DataDescription *recvItem = receiver->getDataDescription();
@@ -710,6 +746,17 @@ Value *CGStmtMove::assignElemNumericRule(Value *value, CGExpr &record,
   }
 }
 
+bool CGStmtMove::refusesNumericValue(Expression *receiver) {
+  auto *ident = dyn_cast_or_null<IdentifierExpression>(receiver);
+  DataDescription *item = ident ? ident->getDataDescription() : nullptr;
+  if (!item || item->getDataCategory() != DC_NUMERIC ||
+      usageOf(*storeItemOf(item)) != USAGE_NATIONAL)
+    return false;
+  codegenSourceError(receiver, "a numeric item of USAGE NATIONAL cannot "
+                               "receive a numeric value");
+  return true;
+}
+
 Value *CGStmtMove::assignElemToNumeric(Value *value, CGExpr &record,
                                        IdentifierExpression *receiver) {
   DataDescription *item = storeItemOf(receiver);
@@ -722,6 +769,8 @@ Value *CGStmtMove::assignElemToNumeric(Value *value, CGExpr &record,
     return assignElemToBinary(value, record, receiver);
   if (usage == USAGE_DISPLAY)
     return assignElemToZoned(value, record, receiver);
+  if (refusesNumericValue(receiver))
+    return nullptr;
   codegenInternalError("unsupported move: a numeric receiver of this usage");
   return nullptr;
 }

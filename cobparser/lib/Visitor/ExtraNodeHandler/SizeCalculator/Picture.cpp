@@ -6,6 +6,8 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace tarpan {
 
@@ -137,10 +139,12 @@ void SizeCalculator::decodePicture(ExDataDescription *item) {
   }
   CurrentPictureItem = item;
   PictureRefused = false;
-  std::string extended = extendPictureToStr(picStr);
-  if (PictureRefused)
+  // The runs are read from the string as written, so that a repetition
+  // such as X(999999999) is never expanded.
+  std::string upper = toUpperText(picStr);
+  if (!measurePicture(upper))
     return;
-  PictureElemList *elems = makePictureElemList(extended);
+  PictureElemList *elems = makePictureElemList(upper);
   if (!PictureRefused && !elems->empty() &&
       !decodePictureElem(elems->size(), elems->begin(), elems->end(), item))
     reportPicture(item, IncompletePicture);
@@ -193,11 +197,8 @@ static bool forEachRepetition(const std::string &upper, TextFn text,
   return true;
 }
 
-std::string SizeCalculator::extendPictureToStr(const std::string &str) {
-  std::string upper = toUpperText(str);
+bool SizeCalculator::measurePicture(const std::string &upper) {
   std::string error;
-  // Measure first, so that a string too long for the size type is refused
-  // before it is built.
   unsigned long long total = 0;
   bool ok = forEachRepetition(
       upper, [&](size_t, size_t n) { total += n; },
@@ -206,12 +207,19 @@ std::string SizeCalculator::extendPictureToStr(const std::string &str) {
     error = "PICTURE repetition count too large.";
     ok = false;
   }
-  if (!ok) {
+  if (!ok)
     reportPicture(CurrentPictureItem, error);
+  return ok;
+}
+
+std::string SizeCalculator::extendPictureToStr(const std::string &str) {
+  std::string upper = toUpperText(str);
+  std::string error;
+  // Measure first, so that a string too long for the size type is refused
+  // before it is built.
+  if (!measurePicture(upper))
     return "";
-  }
   std::string result;
-  result.reserve(static_cast<size_t>(total));
   forEachRepetition(
       upper, [&](size_t from, size_t n) { result.append(upper, from, n); },
       [&](char c, size_t n) { result.append(n, c); }, error);
@@ -220,38 +228,46 @@ std::string SizeCalculator::extendPictureToStr(const std::string &str) {
 
 PictureElemList *SizeCalculator::makePictureElemList(const std::string &str) {
   PictureElemList *list = new PictureElemList();
-  if (str.empty())
-    return list;
-  auto append = [&](char c, int n, char second) {
-    PictureElem *e = new PictureElem(c, n, second);
+  // Runs of one symbol, repetition factors applied without expanding them.
+  std::vector<std::pair<char, size_t>> runs;
+  size_t total = 0;
+  auto add = [&](char c, size_t n) {
+    if (n == 0)
+      return;
+    total += n;
+    if (!runs.empty() && runs.back().first == c)
+      runs.back().second += n;
+    else
+      runs.push_back({c, n});
+  };
+  std::string error;
+  forEachRepetition(
+      str,
+      [&](size_t from, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+          add(str[from + i], 1);
+      },
+      add, error);
+  auto append = [&](char c, size_t n, char second) {
+    PictureElem *e = new PictureElem(c, static_cast<int>(n), second);
     list->push_back(e);
     if (e->getPictureType() == PICTURE_INVALID && !PictureRefused)
       reportPicture(CurrentPictureItem, IncompletePicture);
   };
-  size_t index = 0;
-  int charCount = 0;
-  char preChar = str[0], curChar = str[0];
-  while (index < str.size()) {
-    if (curChar != preChar && (curChar == 'C' || curChar == 'D')) {
-      append(preChar, charCount, '\0');
-      char second = index + 1 < str.size() ? str[index + 1] : '\0';
-      append(curChar, 2, second);
-      if (index + 2 != str.size() && !PictureRefused)
+  for (size_t k = 0; k < runs.size(); ++k) {
+    char c = runs[k].first;
+    size_t n = runs[k].second;
+    // CR or DB after another symbol takes two positions and ends the string.
+    if (k > 0 && (c == 'C' || c == 'D')) {
+      char second = n > 1 ? c : k + 1 < runs.size() ? runs[k + 1].first : '\0';
+      append(c, 2, second);
+      if (total != 2 && !PictureRefused)
         reportPicture(CurrentPictureItem, "invalid PICTURE clause.");
       return list;
     }
-    if (curChar != preChar) {
-      append(preChar, charCount, '\0');
-      charCount = 1;
-    } else {
-      ++charCount;
-    }
-    ++index;
-    preChar = curChar;
-    if (index < str.size())
-      curChar = str[index];
+    append(c, n, '\0');
+    total -= n;
   }
-  append(preChar, charCount, '\0');
   return list;
 }
 

@@ -80,7 +80,11 @@ public:
   void handlePicture(size_t size, DataDescListIt it, DataDescListIt end);
   void decodePicture(ExDataDescription *item);
   void convertPictureString(std::string &str);
+  // Reports a string whose repetitions cannot be expanded or whose
+  // expansion is longer than an int; true when it can.
+  bool measurePicture(const std::string &upper);
   std::string extendPictureToStr(const std::string &str);
+  // The runs of an upper-cased string, expanded or not.
   PictureElemList *makePictureElemList(const std::string &str);
   bool decodePictureElem(size_t size, PictureElemListIt it,
                          PictureElemListIt end, ExDataDescription *item);

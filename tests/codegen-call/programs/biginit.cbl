@@ -1,0 +1,61 @@
+      * Large items filled at run time: INITIALIZE of items of spaces,
+      * figurative constants moved to large receivers, and LOCAL-STORAGE
+      * values set again at each CALL.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. BIGINIT.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 BIGA PIC X(150000).
+       01 G.
+          05 G1 PIC X(100001).
+          05 G2 PIC A(3).
+       01 M.
+          05 M1 PIC X(100001).
+          05 M2 PIC 9(3).
+       01 T.
+          05 TE PIC X(70000) OCCURS 2.
+       PROCEDURE DIVISION.
+           MOVE ALL "AB" TO BIGA.
+           DISPLAY "[" BIGA(1:3) "|" BIGA(149999:2) "]".
+           INITIALIZE BIGA.
+           DISPLAY "[" BIGA(1:3) "|" BIGA(149999:2) "]".
+           MOVE ALL "C" TO G.
+           INITIALIZE G.
+           DISPLAY "[" G1(1:2) "|" G1(100000:2) "|" G2 "]".
+           MOVE ALL "D" TO M.
+           INITIALIZE M.
+           DISPLAY "[" M1(1:2) "|" M1(100000:2) "|" M2 "]".
+           MOVE ZEROS TO BIGA.
+           DISPLAY "[" BIGA(1:3) "|" BIGA(149999:2) "]".
+           MOVE ALL "XYZ" TO G.
+           DISPLAY "[" G1(1:4) "|" G1(99999:3) "|" G2 "]".
+           MOVE HIGH-VALUES TO M.
+           IF M1(1:1) = HIGH-VALUE AND M2 = HIGH-VALUES
+              DISPLAY "HIGH"
+           END-IF.
+           MOVE QUOTES TO TE(2).
+           MOVE SPACES TO TE(1).
+           DISPLAY "[" TE(1)(1:2) "|" TE(2)(1:2) "|" TE(2)(69999:2) "]".
+           MOVE ALL "Q" TO T.
+           INITIALIZE TE(2).
+           DISPLAY "[" TE(1)(70000:1) "|" TE(2)(1:2) "]".
+           CALL "BIGLOCAL".
+           CALL "BIGLOCAL".
+           STOP RUN.
+       END PROGRAM BIGINIT.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. BIGLOCAL.
+       DATA DIVISION.
+       LOCAL-STORAGE SECTION.
+       01 L1 PIC X(5000) VALUE "LOCAL".
+       01 L2.
+          05 L21 PIC X(4000).
+          05 L22 PIC 9(4) VALUE 12.
+       01 L3 PIC X(8000).
+       01 L4 PIC X(150000) VALUE "BIG".
+       PROCEDURE DIVISION.
+           DISPLAY "[" L1(1:6) "|" L22 "|" L4(1:4) "]".
+           MOVE ALL "Z" TO L1 L4.
+           MOVE 99 TO L22.
+           EXIT PROGRAM.
+       END PROGRAM BIGLOCAL.
