@@ -24,6 +24,14 @@ TEST(ASTPicture, DecodingTable) {
       {"999PPP", false, true, DC_NUMERIC, 6, 3, -3, false},
       {"SPP99", false, true, DC_NUMERIC, 5, 2, 4, true},
       {"9P9", false, false, DC_NONE, 0, 0, 0, false},
+      // Leading scaling positions may follow the sign and the assumed
+      // decimal point; scaling positions alone make a numeric item.
+      {"VPP99", false, true, DC_NUMERIC, 4, 2, 4, false},
+      {"SVPP9", false, true, DC_NUMERIC, 4, 1, 3, true},
+      {"P", false, true, DC_NUMERIC, 1, 0, 1, false},
+      {"SP", false, true, DC_NUMERIC, 2, 0, 1, true},
+      {"9VPP9", false, false, DC_NONE, 0, 0, 0, false},
+      {"V99PP", false, false, DC_NONE, 0, 0, 0, false},
       {"X(3)BX", false, true, DC_ALPHANUMERIC_EDITED, 5, 0, 0, false},
       {"A(5)", false, true, DC_ALPHABETIC, 5, 0, 0, false},
       {"N(4)", false, true, DC_NATIONAL, 4, 0, 0, false},
@@ -106,6 +114,8 @@ TEST(ASTPicture, RunsExpansionAndCurrency) {
   EXPECT_TRUE(front->isPFront());
   EXPECT_EQ(front->getPSize(), 1);
   EXPECT_TRUE(pic("SPP99")->isPFront());
+  EXPECT_TRUE(pic("VPP99")->isPFront());
+  EXPECT_TRUE(pic("SVPP9")->isPFront());
   EXPECT_FALSE(pic("999PPP")->isPFront());
   EXPECT_FALSE(ClausePicture(loc(), nullptr).isPFront());
   EXPECT_EQ(pic("SPP99")->getScalingPositions(), 2);

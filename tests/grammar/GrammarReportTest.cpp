@@ -114,7 +114,7 @@ TEST(GrammarReport, OnlyOperatorRulesReduceOnConflict) {
   const std::vector<std::string> pmtde = {"PLUS", "MINUS", "'*'", "'/'",
                                           "EXPONENT"};
   const Row table[] = {
-      {{2648, 2649}, pm},
+      {{2648, 2649}, pmtde},
       {{2650, 2651, 667, 668, 669, 670, 671, 672}, pm},
       {{2652, 2653, 673, 674, 675, 676, 677, 678}, pmtd},
       {{2654, 2655, 679, 680, 681, 682, 683, 684}, pmtde},

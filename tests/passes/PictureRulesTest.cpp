@@ -33,6 +33,9 @@ const PictureRuleCase Cases[] = {
     {"999PPP", false, {true, 3, 6, 3, -3, false}, {true, 3, 6, 3, -3, false}},
     {"SPP99", false, {true, 3, 5, 2, 4, true}, {true, 3, 5, 2, 4, true}},
     {"9P9", false, Invalid, Invalid},
+    {"VPP99", false, {true, 3, 5, 2, 4, false}, {true, 3, 4, 2, 4, false}},
+    {"SVPP9", false, {true, 3, 5, 1, 3, true}, {true, 3, 4, 1, 3, true}},
+    {"P", false, {true, 3, 1, 0, 1, false}, {true, 3, 1, 0, 1, false}},
     {"A(5)", false, {true, 1, 5, 0, 0, false}, {true, 1, 5, 0, 0, false}},
     {"N(4)", false, {true, 8, 4, 0, 0, false}, {true, 6, 4, 0, 0, false}},
     {"NNBNN", false, {true, 7, 5, 0, 0, false}, {true, 7, 5, 0, 0, false}},
@@ -114,7 +117,7 @@ const OrderCase Orders[] = {
     {"XB", true}, {"BX", true}, {"X0", true}, {"0X", true}, {"A9X", true},
     {"Z9", true}, {"*9", true}, {"$Z", true}, {"ZZ.Z", true}, {"9V9", true},
     {"9.9", true}, {"9,9", true}, {",9", true}, {"P9", true}, {"9P", true},
-    {"SP9", true}, {"S9", true}, {"+9", true}, {"9+", true}, {"$9", true},
+    {"SP9", true}, {"VP9", true}, {"SVP9", true}, {"S9", true}, {"+9", true}, {"9+", true}, {"$9", true},
     {"L9", true}, {"9CR", true}, {"9DB", true}, {"E9", true}, {"NB", true},
     {"BG", true},
     // S only first, and once.
@@ -124,6 +127,7 @@ const OrderCase Orders[] = {
     {"Z$", false}, {"9$", false}, {"9L", false}, {"GX", false}, {"XG", false},
     {"0G", false}, {"N9", false}, {"9N", false}, {"S+9", false},
     {"+CR", false}, {"BE9", false}, {"XP", false}, {"9VP", false},
+    {"9VP9", false},
     {"P.9", false}, {"V.", false}, {".V", false}, {"9.9.", false},
     // E, V and the period stand alone.
     {"9EE9", false}, {"9VV9", false}, {"9..9", false},

@@ -212,7 +212,6 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
   int size = 0, digits = 0, scale = 0, scalingLen = 0;
   const size_t runCount = PictureElems.size();
   size_t index = 0;
-  bool firstWasS = false;
   for (PictureElem *elem : PictureElems) {
     PictureType type = elem->getPictureType();
     int len = elem->getPictureLength();
@@ -220,8 +219,12 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
     RunRule rule = ruleOf(type);
     if (type == PICTURE_DOT)
       rule.RefusedAfter |= pointMark;
+    // Leading scaling positions may follow the sign and the assumed
+    // decimal point (SVPP9), and nothing else.
+    bool leadingP = (marks & ~(bit(M_S) | bit(M_V))) == 0;
+    if (type == PICTURE_P && leadingP)
+      rule.RefusedAfter &= ~bit(M_V);
     bool refused = (marks & rule.RefusedAfter) || (rule.LengthOne && len != 1);
-    bool leadingP = index == 0 || (index == 1 && firstWasS);
     if (type == PICTURE_S && index != 0)
       refused = true;
     if (type == PICTURE_P && !leadingP && !last)
@@ -244,7 +247,6 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
     case PICTURE_S:
       size += len;
       Signed = true;
-      firstWasS = true;
       break;
     case PICTURE_Z:
     case PICTURE_ASTER:
@@ -303,7 +305,11 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
   const unsigned insertion = bit(M_B) | bit(M_0) | bit(M_SLASH);
   const unsigned floating = bit(M_Z) | bit(M_ASTER) | bit(M_PLUS) |
                             bit(M_MINUS) | bit(M_CS);
-  if (runCount == 1) {
+  const unsigned scalingOnly = bit(M_S) | bit(M_V) | bit(M_P);
+  if (has(bit(M_P)) && (marks & ~scalingOnly) == 0) {
+    // Only scaling positions: a numeric item whose value is always zero.
+    Category = DC_NUMERIC;
+  } else if (runCount == 1) {
     switch (PictureElems.front()->getPictureType()) {
     case PICTURE_A: Category = DC_ALPHABETIC; break;
     case PICTURE_N: Category = DC_NATIONAL; break;
@@ -341,9 +347,13 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
   return true;
 }
 
+// Whether the scaling positions lead: the first run after the sign and the
+// assumed decimal point is P.
 bool ClausePicture::isPFront() const {
-  auto it = PictureElems.begin();
-  if (it != PictureElems.end() && (*it)->getPictureType() == PICTURE_S)
-    ++it;
-  return it != PictureElems.end() && (*it)->getPictureType() == PICTURE_P;
+  for (PictureElem *elem : PictureElems) {
+    PictureType type = elem->getPictureType();
+    if (type != PICTURE_S && type != PICTURE_V)
+      return type == PICTURE_P;
+  }
+  return false;
 }

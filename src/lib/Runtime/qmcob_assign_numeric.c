@@ -544,9 +544,10 @@ QMCOB_EXPORT void qmcob_assign_zoned_to_zoned(qmcob_operand *src,
   const char *s = (const char *)src->data.ptr;
   char *t = (char *)target->data.ptr;
   int sn = src->digit_num, tn = target->digit_num;
-  if (sn <= 0 || tn <= 0)
+  if (tn <= 0)
     return;
-  unsigned zone = (unsigned char)s[sn - 1] & 0xF0;
+  /* A source without digit positions (PICTURE P) holds zero. */
+  unsigned zone = sn > 0 ? (unsigned char)s[sn - 1] & 0xF0 : 0x30;
   if (!src->is_signed || zone != 0x70)
     zone = 0x30;
   if (sn == tn && src->scale == target->scale) {

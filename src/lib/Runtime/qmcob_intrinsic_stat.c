@@ -201,23 +201,22 @@ QMCOB_EXPORT double qmcob_intrinsic_median(decNumber *result, int bignum,
   return r;
 }
 
-/* Position (from 1) of the first greatest (sign 1) or least (-1) value. */
+/* Position (from 1) of the first greatest (sign 1) or least (-1) value.
+ * Binary and decimal arguments are compared exactly with their decimal
+ * points lined up, whatever their scales and sizes. */
 static int32_t ord_num(int func_type, int sign, qmcob_operand **ops,
                        int total) {
   int best = 0;
   for (int i = 1; i < total; ++i) {
     int c;
-    if (func_type == FUNC_INT) {
-      int32_t a = operand_get_int(ops[i]), b = operand_get_int(ops[best]);
-      c = a > b ? 1 : a < b ? -1 : 0;
-    } else if (func_type == FUNC_DOUBLE) {
+    if (func_type == FUNC_DOUBLE) {
       double a = operand_get_double(ops[i]), b = operand_get_double(ops[best]);
       c = a > b ? 1 : a < b ? -1 : 0;
     } else {
-      decNumber a, b;
-      _qmcob_decimal_of(&a, ops[i]);
-      _qmcob_decimal_of(&b, ops[best]);
-      c = compare_two_decnumber(&a, &b);
+      scaled a, b;
+      scaled_of(&a, ops[i]);
+      scaled_of(&b, ops[best]);
+      c = compare_aligned(&a, &b);
     }
     if (c == sign)
       best = i;

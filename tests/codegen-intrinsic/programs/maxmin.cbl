@@ -9,6 +9,9 @@
        01 B        PIC 9(4) COMP VALUE 9.
        01 C        PIC 9(4) COMP VALUE 4.
        01 W        PIC S9(18) COMP VALUE -5.
+       01 D1       PIC S9(3)V99 VALUE -12.5.
+       01 D2       PIC 99V9 VALUE 3.7.
+       01 D3       PIC 999 VALUE 7.
        01 F1       COMP-2 VALUE 2.5.
        01 F2       COMP-2 VALUE 7.25.
        01 X1       PIC X(3) VALUE "ABC".
@@ -35,6 +38,12 @@
            DISPLAY "ORD-MIN FIRST OF EQUALS " P
            COMPUTE P = FUNCTION ORD-MAX(A W 12345678901234567890)
            DISPLAY "ORD-MAX DECIMAL " P
+           COMPUTE P = FUNCTION ORD-MAX(D1 D2 D3)
+           DISPLAY "ORD-MAX SCALES " P
+           COMPUTE P = FUNCTION ORD-MIN(D3 D2)
+           DISPLAY "ORD-MIN SCALES " P
+           COMPUTE P = FUNCTION ORD-MAX(D2 D3 B)
+           DISPLAY "ORD-MAX SCALES AND COMP " P
            COMPUTE P = FUNCTION ORD-MAX(F1 F2)
            DISPLAY "ORD-MAX DOUBLE " P
            COMPUTE P = FUNCTION ORD-MAX(6)

@@ -279,7 +279,6 @@ bool SizeCalculator::decodePictureElem(size_t size, PictureElemListIt it,
   uint64_t length = 0, digit = 0;
   int64_t scale = 0;
   size_t pos = 0;
-  bool leadingS = false;
   for (; it != end; ++it, ++pos) {
     PictureType t = (*it)->getPictureType();
     int64_t n = (*it)->getPictureLength();
@@ -288,6 +287,11 @@ bool SizeCalculator::decodePictureElem(size_t size, PictureElemListIt it,
     // swapped before decoding.
     if (t == PICTURE_DOT)
       rule.RefusedAfter |= 1u << M_DOT;
+    // Leading scaling positions may follow the sign and the assumed
+    // decimal point (SVPP9), and nothing else.
+    bool leadingP = (seen & ~((1u << M_S) | (1u << M_V))) == 0;
+    if (t == PICTURE_P && leadingP)
+      rule.RefusedAfter &= ~(1u << M_V);
     if (t == PICTURE_INVALID || (seen & rule.RefusedAfter) ||
         (rule.LengthOne && n != 1)) {
       item->setDataCategory(DC_NONE);
@@ -301,14 +305,12 @@ bool SizeCalculator::decodePictureElem(size_t size, PictureElemListIt it,
     case PICTURE_S:
       ok = pos == 0;
       if (ok) {
-        leadingS = true;
         item->setPictureSign(true);
         length += n;
       }
       break;
     case PICTURE_P: {
-      bool leading = pos == 0 || (pos == 1 && leadingS);
-      if (leading)
+      if (leadingP)
         scale += n;
       else if (std::next(it) == end)
         scale -= n;
@@ -360,7 +362,11 @@ bool SizeCalculator::decodePictureElem(size_t size, PictureElemListIt it,
     return false;
   };
   bool edited = any({M_B, M_0, M_SLASH});
-  if (size == 1) {
+  const MarkSet scalingOnly = (1u << M_S) | (1u << M_V) | (1u << M_P);
+  if (has(seen, M_P) && (seen & ~scalingOnly) == 0) {
+    // Only scaling positions: a numeric item whose value is always zero.
+    item->setDataCategory(DC_NUMERIC);
+  } else if (size == 1) {
     if (has(seen, M_A))
       item->setDataCategory(DC_ALPHABETIC);
     else if (has(seen, M_N))
