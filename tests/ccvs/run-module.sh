@@ -1,59 +1,31 @@
 #!/bin/bash
 # Compiles and runs the CCVS-85 programs of one module with the suite in a
 # build tree, through the suite's shared runner, and prints each program's
-# result and the module's tally beside the reference tally of another
-# compiler with the same preparation.
+# result and the module's tally beside those of the reference compiler
+# built and run the same way (<MODULE>.reference, written by reference.sh).
 # It fails on a compile failure, a crash (signal) or a hang of a
 # program that <MODULE>.known beside this script does not name, and on any
 # program doing worse than <MODULE>.record says (see below); a known
 # program that now compiles and runs cleanly is reported, not failed; a
 # subprogram (see below) is not judged by how it ends when run alone.
 # usage: run-module.sh BUILD_DIR NIST_DIR MODULE
-build=$1 nist=$2 module=$3
+[ $# -eq 3 ] || { echo "usage: run-module.sh BUILD_DIR NIST_DIR MODULE"; exit 2; }
+module=$3
 here=$(cd "$(dirname "$0")" && pwd)
-[ -x "$nist/run" ] || { echo "no CCVS-85 programs at $nist"; exit 77; }
-nist=$(cd "$nist" && pwd)
+[ -x "$2/run" ] || { echo "no CCVS-85 programs at $2"; exit 77; }
+# The programs are compiled in folders of their own: both folders are made
+# absolute first, so a relative build folder works.
+build=$(cd "$1" && pwd) || exit 2
+nist=$(cd "$2" && pwd)
 work=$(mktemp -d /tmp/ccvs-$module-XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT
 
-# <MODULE>.subprograms, when present, names on each line a calling program
-# and the programs it calls, directly or not: those are prepared and
-# compiled without -x into shared objects in the caller's folder, where the
-# caller finds them through QMCOB_SO_PATH.
+# compile.sh builds each program, its subprograms (<MODULE>.subprograms) and
+# the programs before it in its chain (<MODULE>.chains), as reference.sh
+# does with the reference compiler.
 subs="$here/$module.subprograms"
-# <MODULE>.chains, when present, names on each line a program and the
-# programs before it in its chain, in order: they are compiled and run first
-# in its folder (those that compile), so that it finds the files they leave;
-# a file XXXXPnnn one
-# of them writes is found under XXXXDnnn as well, and XXXXDnnn as XXXXPnnn.
-chains="$here/$module.chains"
-# <MODULE>.opts, when present, holds compile options for every program.
-opts=
-[ -f "$here/$module.opts" ] && opts=$(cat "$here/$module.opts")
-
-# The compile command the runner calls as: CMD SOURCE EXECUTABLE.
-cat > "$work/compile" <<SH
-#!/bin/sh
-export QMCOB_HOME="$build" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$build/lib\${LD_LIBRARY_PATH:+:\$LD_LIBRARY_PATH}"
-# The rest of the line that names this program in a hook file.
-listed() { [ -f "\$1" ] && awk -v p="\$(basename "\$2" .CBL)" '\$1 == p { \$1 = ""; print }' "\$1"; }
-for sub in \$(listed "$subs" "\$1"); do
-  "$nist/prep" "$nist/\$sub.CBL" "\$sub.CBL" &&
-    "$build/bin/qmcob" $opts "\$sub.CBL" -o "\$sub.so" || exit 1
-done
-for pre in \$(listed "$chains" "\$1"); do
-  "$nist/prep" "$nist/\$pre.CBL" "\$pre.CBL" &&
-    "$build/bin/qmcob" -x $opts "\$pre.CBL" -o "\$pre.before" >/dev/null 2>&1 || continue
-  timeout 20 "./\$pre.before" </dev/null >/dev/null 2>&1
-  for f in XXXX[DP][0-9][0-9][0-9]; do
-    [ -f "\$f" ] || continue
-    case "\$f" in XXXXP*) g=XXXXD\${f#XXXXP} ;; *) g=XXXXP\${f#XXXXD} ;; esac
-    [ -e "\$g" ] || cp "\$f" "\$g"
-  done
-done
-exec "$build/bin/qmcob" -x $opts "\$1" -o "\$2"
-SH
+export CCVS_COMPILER=qmcob CCVS_BUILD="$build" CCVS_NIST="$nist" CCVS_HOOKS="$here/$module"
+printf '#!/bin/bash\nexec %q "$@"\n' "$here/compile.sh" > "$work/compile"
 chmod +x "$work/compile"
 export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 [ -f "$subs" ] && export QMCOB_SO_PATH=.
@@ -62,8 +34,16 @@ export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 # ends is stopped (SIGXFSZ) instead of filling the disk until its timeout.
 ulimit -f 524288
 "$nist/run" "$work/compile" "$nist" "$work/out" "$module" > "$work/result" 2>/dev/null
-cat "$work/result"
-[ -f "$here/$module.reference" ] && echo "reference: $(cat "$here/$module.reference")"
+
+# Each program's result beside the reference compiler's (<MODULE>.reference,
+# written by reference.sh), then the two tallies.
+ref="$here/$module.reference"
+awk -v refs="$ref" '
+  BEGIN { while ((getline l < refs) > 0) if (l !~ /^#/) { split(l, f, " "); r[f[1]] = substr(l, length(f[1]) + 2) } }
+  { n = $1; ours = substr($0, length(n) + 2)
+    if (n == "SUMMARY") { sum = ours; next }
+    printf "%-8s %-34s cobc: %s\n", n, ours, (n in r) ? r[n] : "-" }
+  END { print "SUMMARY " sum; if ("SUMMARY" in r) print "cobc    " r["SUMMARY"] }' "$work/result"
 
 known="$here/$module.known"
 bad=0

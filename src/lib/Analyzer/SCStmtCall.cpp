@@ -415,23 +415,11 @@ bool SemanticChecker::semanticCheck(CallStatement &stmt) {
     if (DataIdentifierExpression *item = ret->getReturnItem())
       ok &= semanticCheck(*item, false, false);
 
-  bool positiveSeen = false;
-  for (ExceptionHandler *h : QMCOB_LIST_OF(stmt, ExceptHandler)) {
-    if (!h)
-      continue;
-    if (!semanticCheck(*h)) {
+  // Every phrase is kept: a NOT ON EXCEPTION without ON EXCEPTION still runs
+  // its statements after the called program returns.
+  for (ExceptionHandler *h : QMCOB_LIST_OF(stmt, ExceptHandler))
+    if (h && !semanticCheck(*h))
       ok = false;
-      continue;
-    }
-    if (h->getType() != EXT_ON_EXCEPTION)
-      continue;
-    if (h->isNotOn() && !positiveSeen) {
-      stmt.setExceptHandler(nullptr);
-      break;
-    }
-    if (!h->isNotOn())
-      positiveSeen = true;
-  }
 
   if (isa_and_nonnull<NonNumericLiteralExpression>(stmt.getProcedureName()))
     ok &= checkProtoTypeCallStmt(stmt);

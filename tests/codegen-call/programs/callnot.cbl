@@ -1,0 +1,25 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CALLNOT.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  PROG-NAME      PIC X(8) VALUE "NOSUCH".
+       01  HITS           PIC 9 VALUE 0.
+       PROCEDURE DIVISION.
+           CALL "CALLED"
+               NOT ON EXCEPTION
+                   ADD 1 TO HITS
+                   DISPLAY "AFTER CALLED " HITS
+           END-CALL
+           MOVE "CALLED" TO PROG-NAME
+           CALL PROG-NAME
+               NOT ON EXCEPTION DISPLAY "AFTER CALLED BY NAME"
+           END-CALL
+           DISPLAY "DONE " HITS
+           STOP RUN.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CALLED.
+       PROCEDURE DIVISION.
+           DISPLAY "IN CALLED"
+           GOBACK.
+       END PROGRAM CALLED.
+       END PROGRAM CALLNOT.
