@@ -257,6 +257,46 @@ TEST(RuntimeDeclaratives, NamingRegistrationWinsOverOpenMode) {
   qmcob_fcd_close_all();
 }
 
+// A GLOBAL declarative with a request slot is found only through that slot,
+// for the programs its owner contains, and never handed to a program's own
+// dispatch; one registration of a block is kept however often its program
+// registers it.
+TEST(RuntimeDeclaratives, GlobalRegistrationIsReachedThroughItsSlot) {
+  qmcob_fcd in{};
+  qmcob_fcd_handler(1, &in, 1, "PROG");
+  int globalBlock, ownBlock, check = -1;
+  void *slot = nullptr, *otherSlot = nullptr;
+  for (int i = 0; i < 2; ++i) {
+    qmcob_register_exception_handle("OUTER", USE_PROC_INPUT, &globalBlock, 1,
+                                    nullptr);
+    qmcob_register_global_use(&globalBlock, &slot);
+  }
+  EXPECT_EQ(qmcob_find_decl_addr(&in, "", "IN-G", &check), nullptr);
+  EXPECT_EQ(check, 1);
+  EXPECT_EQ(qmcob_find_open_decl_addr("IN-G", 1, &check), nullptr);
+  EXPECT_EQ(check, 1);
+  EXPECT_EQ(qmcob_find_global_decl_addr(&in, "IN-G", 0, &slot, &check),
+            &globalBlock);
+  EXPECT_EQ(check, 0);
+  // A failing OPEN asks with the mode it asked for.
+  EXPECT_EQ(qmcob_find_global_decl_addr(&in, "IN-G", 2, &slot, &check),
+            nullptr);
+  EXPECT_EQ(check, 1);
+  EXPECT_EQ(qmcob_find_global_decl_addr(&in, "IN-G", 0, &otherSlot, &check),
+            nullptr);
+  EXPECT_EQ(check, 1);
+  EXPECT_EQ(qmcob_find_global_decl_addr(&in, "IN-G", 0, nullptr, &check),
+            nullptr);
+  EXPECT_EQ(check, 1);
+  // The program's own declarative for the file is its own to jump to.
+  qmcob_register_exception_handle("INNER", USE_PROC_FILE, &ownBlock, 0,
+                                  "IN-G");
+  EXPECT_EQ(qmcob_find_decl_addr(&in, "", "IN-G", &check), &ownBlock);
+  EXPECT_EQ(check, 0);
+  qmcob_free_exception_all();
+  qmcob_fcd_close_all();
+}
+
 TEST(RuntimeCall, SearchPathOrderAndNotFound) {
   auto r = runInChild([] {
     setenv("STEPLIB", "", 1);

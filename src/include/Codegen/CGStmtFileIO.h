@@ -8,8 +8,12 @@
 
 #include "AST/StatementIO.h"
 
+#include <string>
+#include <vector>
+
 namespace llvm {
 class BasicBlock;
+class Function;
 class Value;
 } // namespace llvm
 
@@ -71,6 +75,11 @@ public:
                                       llvm::BasicBlock *back = nullptr,
                                       llvm::BasicBlock *otherwise = nullptr,
                                       int openMode = 0);
+  llvm::BasicBlock *emitGlobalDecl(const std::vector<llvm::Function *> &owners,
+                                   QmcobFcd *fcd, const std::string &file,
+                                   int kind, llvm::Value *flag, int openMode,
+                                   llvm::BasicBlock *after,
+                                   llvm::BasicBlock *otherwise);
 
   // Key numbers of a KEY IS item.
   llvm::Value *getKeyId(FileDescription *file, IdentifierExpression *key);

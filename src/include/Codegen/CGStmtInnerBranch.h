@@ -1,4 +1,5 @@
-// The never-taken branch that keeps the declarative sections reachable.
+// The never-taken branch that keeps the declarative sections reachable, and
+// the run of a GLOBAL declarative that a contained program asks for.
 #ifndef QMCOB_CODEGEN_CGSTMTINNERBRANCH_H
 #define QMCOB_CODEGEN_CGSTMTINNERBRANCH_H
 
@@ -9,6 +10,9 @@ class InnerBranchStatement;
 class CGStmtInnerBranch {
 public:
   void emitStmtInnerBranch(InnerBranchStatement *stmt);
+
+private:
+  void emitUseRequest(InnerBranchStatement *stmt);
 };
 
 } // namespace qmcob

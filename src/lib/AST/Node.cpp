@@ -1,6 +1,8 @@
 // Locations, words and program units of the AST.
 #include "AST/Node.h"
 #include "AST/DivisionIdentification.h"
+#include "AST/DivisionProcedure.h"
+#include "AST/GlobalUse.h"
 #include "AST/Program.h"
 
 using namespace qmcob;
@@ -51,4 +53,24 @@ void SourceUnit::addNestedList(SourceUnit *unit) {
 
 std::string SourceUnit::getSourceUnitName() const {
   return IDDivision->getProgramIDPara()->getProgramName()->getWordData();
+}
+
+bool qmcob::hasGlobalErrorUse(const SourceUnit &unit) {
+  ProcedureDivision *proc = unit.getProcDivision();
+  if (!proc || !proc->getBaseDeclSize())
+    return false;
+  for (auto it = proc->getBaseDeclBegin(), e = proc->getBaseDeclEnd(); it != e;
+       ++it) {
+    UseStatement *use = *it ? (*it)->getUseStmt() : nullptr;
+    if (use && use->isGlobal() && use->getTimingType() == UTT_ERROR)
+      return true;
+  }
+  return false;
+}
+
+bool qmcob::underGlobalErrorUse(const SourceUnit &unit) {
+  for (const SourceUnit *u = unit.getParent(); u; u = u->getParent())
+    if (hasGlobalErrorUse(*u))
+      return true;
+  return false;
 }

@@ -3,6 +3,7 @@
 #include "Analyzer/SemanticChecker.h"
 
 #include "AST/CompileOption.h"
+#include "AST/GlobalUse.h"
 #include "Analyzer/TopLevel.h"
 
 using namespace qmcob;
@@ -253,7 +254,9 @@ bool SemanticChecker::semanticCheck(SourceUnit &unit) {
     return ok;
   for (auto it = unit.getNestedListBegin(), end = unit.getNestedListEnd();
        it != end; ++it) {
-    isDeclaratives = false;
+    // A GLOBAL USE procedure of a containing program serves the file
+    // statements of a contained one as its own would.
+    isDeclaratives = underGlobalErrorUse(**it);
     top->setCurrentSourceUnit(*it);
     ok &= semanticCheck(**it);
   }

@@ -7,12 +7,14 @@
 
 #include "AST/AST.h"
 #include "AST/CompileOption.h"
+#include "AST/GlobalUse.h"
 #include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGDivEnv.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGStmtInnerRegisterException.h"
 #include "Codegen/CGStmtGoback.h"
 #include "Codegen/CGStmtTrace.h"
 #include "Codegen/PredefVarPool.h"
@@ -169,6 +171,20 @@ void CGBuilder::restoreInitialState(CFGFunc &func) {
   if (!para || para->getType() != PT_INITIAL || !Module)
     return;
   IRBuilder<> b(getTop()->getCurrentBlock());
+  // An entry that runs a GLOBAL declarative for a contained program (see
+  // CGStmtInnerBranch) is no CALL: the state stays as it is.
+  BasicBlock *kept = nullptr;
+  if (hasGlobalErrorUse(*unit)) {
+    Function *fn = b.GetInsertBlock()->getParent();
+    BasicBlock *restore =
+        BasicBlock::Create(getCtx(), "qmdummy_initial_restore", fn);
+    kept = BasicBlock::Create(getCtx(), "qmdummy_initial_kept", fn);
+    Value *request = b.CreateAlignedLoad(
+        i8PtrTy(), CGStmtInnerRegisterException::useRequestSlot(fn),
+        MaybeAlign(8), "use_request");
+    b.CreateCondBr(b.CreateIsNull(request), restore, kept);
+    b.SetInsertPoint(restore);
+  }
   for (CFGFuncListIt it = Module->getFuncListBegin(),
                      end = Module->getFuncListEnd();
        it != end; ++it) {
@@ -179,6 +195,10 @@ void CGBuilder::restoreInitialState(CFGFunc &func) {
       b.CreateCall(cancel->getFunctionType(), cancel, {});
       break;
     }
+  }
+  if (kept) {
+    b.CreateBr(kept);
+    getTop()->setCurrentBlock(kept);
   }
 }
 

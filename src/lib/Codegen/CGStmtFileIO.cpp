@@ -5,11 +5,13 @@
 
 
 #include "AST/AST.h"
+#include "AST/GlobalUse.h"
 #include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtInnerRegisterException.h"
 #include "Codegen/CGStmtMove.h"
 #include "Codegen/CGStmtPerform.h"
 #include "Codegen/CGStmtSet.h"
@@ -629,12 +631,80 @@ Value *CGStmtFileIO::emitDeclCheckException(QmcobFcd *fcd, int kind,
   return cond;
 }
 
+// The programs containing the current one that have GLOBAL USE AFTER ERROR
+// declaratives, the nearest first, as LLVM functions.
+static std::vector<Function *> globalUseOwners(SourceUnit *unit) {
+  std::vector<Function *> owners;
+  CFGFunc *cur = getTop()->getCurrentCFGFunction();
+  CFGModule *module = cur ? cur->getModule() : nullptr;
+  if (!unit || !module)
+    return owners;
+  for (SourceUnit *u = unit->getParent(); u; u = u->getParent()) {
+    if (!hasGlobalErrorUse(*u))
+      continue;
+    for (auto it = module->getFuncListBegin(), e = module->getFuncListEnd();
+         it != e; ++it)
+      if ((*it)->getSourceUnit() == u && (*it)->getLLVMFunction())
+        owners.push_back((*it)->getLLVMFunction());
+  }
+  return owners;
+}
+
+// Asks each program of `owners` in turn for a GLOBAL declarative that
+// applies; the first that has one runs it (see CGStmtInnerBranch) and
+// control goes on in `after`. Without one, control goes on in
+// `otherwise`. Gives the block where the asking starts.
+BasicBlock *CGStmtFileIO::emitGlobalDecl(const std::vector<Function *> &owners,
+                                         QmcobFcd *fcd, const std::string &file,
+                                         int kind, Value *flag, int openMode,
+                                         BasicBlock *after,
+                                         BasicBlock *otherwise) {
+  BasicBlock *head = blockAfter("qmdummy_global_declarative");
+  BasicBlock *saved = currentBlock();
+  setCurrent(head);
+  for (Function *owner : owners) {
+    auto *found = cast<Int32Var>(PredefVarPool::getPredefPoolInstance()->getVar(
+        PredefinedVar::VT_INT32));
+    found->initialize();
+    GlobalVariable *slot = CGStmtInnerRegisterException::useRequestSlot(owner);
+    IRBuilder<> b = builder();
+    Value *block0 =
+        b.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
+                            {b.getInt32(0), b.getInt32(0)}, "fcd.ptr");
+    Value *target = CGStmtInnerRegisterException::callFindGlobalDecl(
+        emitBitCast(block0, i8PtrTy()), nameLiteral(file),
+        constI32(openMode > 0 ? openMode : 0), emitBitCast(slot, i8PtrTy()),
+        found->getValue());
+    Value *foundFlag = found->loadValue();
+    IRBuilder<> c = builder();
+    Value *go = c.CreateAnd(
+        emitDeclCheckException(fcd, kind, flag),
+        c.CreateICmpEQ(foundFlag, ConstantInt::get(foundFlag->getType(), 0)));
+    BasicBlock *run = blockAfter("qmdummy_global_declarative_run");
+    BasicBlock *next = blockAfter("qmdummy_global_declarative_next", run);
+    builder().CreateCondBr(go, run, next);
+    setCurrent(run);
+    IRBuilder<> r = builder();
+    r.CreateAlignedStore(target, slot, MaybeAlign(8));
+    std::vector<Value *> args;
+    for (Type *t : owner->getFunctionType()->params())
+      args.push_back(Constant::getNullValue(t));
+    r.CreateCall(owner->getFunctionType(), owner, args);
+    r.CreateBr(after);
+    setCurrent(next);
+  }
+  builder().CreateBr(otherwise);
+  setCurrent(saved);
+  return head;
+}
+
 // Enters the USE declarative of the file when one applies; it returns to
-// `back` (by default the statement's after block). Without a declarative,
-// control goes on in `otherwise` (by default the after block). With
-// `openMode`, the declarative is looked up for the file and the mode its
-// OPEN asked for. Gives the block the declarative returns to; null after an
-// internal error.
+// `back` (by default the statement's after block). Without a declarative of
+// the program's own, a GLOBAL one of a program containing it is asked for;
+// without either, control goes on in `otherwise` (by default the after
+// block). With `openMode`, the declarative is looked up for the file and the
+// mode its OPEN asked for. Gives the block the declarative returns to; null
+// after an internal error.
 BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
                                             int kind, Value *flag,
                                             BasicBlock *back,
@@ -645,7 +715,9 @@ BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
     afterCfg = block ? block->getSuccessorBlock() : nullptr;
   SourceUnit *unit = getTop()->getCurrentSourceUnit();
   ProcedureDivision *proc = unit ? unit->getProcDivision() : nullptr;
-  if ((!afterCfg && !back) || !proc || !proc->getDeclSize()) {
+  std::vector<Function *> owners = globalUseOwners(unit);
+  if ((!afterCfg && !back) || !proc ||
+      (!proc->getDeclSize() && owners.empty())) {
     codegenInternalError("a statement marked for USE declaratives has no "
                          "declaratives or after block");
     return nullptr;
@@ -655,10 +727,20 @@ BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
     otherwise = after;
   Function *fn = currentBlock()->getParent();
   std::vector<Section *> sections;
-  for (DclrListIt it = proc->getDeclBegin(), end = proc->getDeclEnd();
-       it != end; ++it)
-    if ((*it)->getSection())
-      sections.push_back((*it)->getSection());
+  if (proc->getDeclSize())
+    for (DclrListIt it = proc->getDeclBegin(), end = proc->getDeclEnd();
+         it != end; ++it)
+      if ((*it)->getSection())
+        sections.push_back((*it)->getSection());
+
+  // The file name: the control block's name without its suffix, and
+  // without the number that tells apart files of one name.
+  std::string file = fcd->getName();
+  file = file.substr(0, file.find(".qmcob_fcd"));
+  file = file.substr(0, file.find('#'));
+  if (!owners.empty())
+    otherwise = emitGlobalDecl(owners, fcd, file, kind, flag, openMode, after,
+                               otherwise);
   if (sections.empty()) {
     builder().CreateBr(otherwise);
     setCurrent(otherwise);
@@ -666,11 +748,6 @@ BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
   }
 
   // The runtime's search for the declarative of the file and its open mode.
-  std::string file = fcd->getName();
-  // The file name: the control block's name without its suffix, and
-  // without the number that tells apart files of one name.
-  file = file.substr(0, file.find(".qmcob_fcd"));
-  file = file.substr(0, file.find('#'));
   auto *found = cast<Int32Var>(
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_INT32));
   found->initialize();

@@ -1,6 +1,7 @@
 // The registration of one USE declarative: the program, the procedure type,
 // the address of the declarative section's block, the GLOBAL flag and, per
-// file named, the file's name.
+// file named, the file's name; a GLOBAL one also names the program's request
+// slot, through which the programs it contains have it run.
 #include "Codegen/CGStmtInnerRegisterException.h"
 
 #include "AST/DivisionProcedure.h"
@@ -10,6 +11,8 @@
 #include "Codegen/LiteralPool.h"
 
 #include "llvm/IR/Constants.h"
+#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Module.h"
 
 using namespace llvm;
 
@@ -38,10 +41,9 @@ void CGStmtInnerRegisterException::emitStmtInnerRegisterException(
     QmcobRegisterExceptionHandle().callFunc(
         {program, type, address, global,
          ConstantPointerNull::get(cast<PointerType>(i8PtrTy()))});
-    return;
-  }
-  for (IdentListIt it = use->getFileListBegin(), e = use->getFileListEnd();
-       it != e; ++it) {
+  } else for (IdentListIt it = use->getFileListBegin(),
+                             e = use->getFileListEnd();
+              it != e; ++it) {
     auto *file = dyn_cast<FileIdentifierExpression>(*it);
     if (!file || !file->getFileName()) {
       codegenInternalError("internal: USE names an operand that is not a file");
@@ -52,6 +54,38 @@ void CGStmtInnerRegisterException::emitStmtInnerRegisterException(
     QmcobRegisterExceptionHandle().callFunc(
         {program, type, address, global, name});
   }
+  if (use->isGlobal()) {
+    Module *m = fn->getParent();
+    FunctionCallee reg = m->getOrInsertFunction(
+        "qmcob_register_global_use", Type::getVoidTy(getCtx()), i8PtrTy(),
+        i8PtrTy());
+    IRBuilder<> b(currentBlock());
+    b.CreateCall(reg, {address, emitBitCast(useRequestSlot(fn), i8PtrTy())});
+  }
+}
+
+Value *CGStmtInnerRegisterException::callFindGlobalDecl(Value *fcd,
+                                                        Value *file,
+                                                        Value *openMode,
+                                                        Value *slot,
+                                                        Value *found) {
+  Module *m = getTop()->getModule();
+  FunctionCallee find = m->getOrInsertFunction(
+      "qmcob_find_global_decl_addr", i8PtrTy(), i8PtrTy(), i8PtrTy(),
+      Type::getInt32Ty(getCtx()), i8PtrTy(),
+      PointerType::getUnqual(Type::getInt32Ty(getCtx())));
+  IRBuilder<> b(currentBlock());
+  return b.CreateCall(find, {fcd, file, openMode, slot, found});
+}
+
+GlobalVariable *CGStmtInnerRegisterException::useRequestSlot(Function *owner) {
+  Module *m = owner->getParent();
+  std::string name = owner->getName().str() + ".qmcob_use_request";
+  if (GlobalVariable *g = m->getGlobalVariable(name, true))
+    return g;
+  auto *ty = cast<PointerType>(i8PtrTy());
+  return new GlobalVariable(*m, ty, false, GlobalValue::InternalLinkage,
+                            ConstantPointerNull::get(ty), name);
 }
 
 } // namespace qmcob

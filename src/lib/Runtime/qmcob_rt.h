@@ -466,6 +466,11 @@ QMCOB_EXPORT void *qmcob_find_decl_addr(qmcob_fcd *fcd, const char *proc_name,
                                         int *find_check);
 QMCOB_EXPORT void *qmcob_find_open_decl_addr(const char *file_name,
                                              int open_type, int *find_check);
+QMCOB_EXPORT void qmcob_register_global_use(void *blk_addr, void **request);
+QMCOB_EXPORT void *qmcob_find_global_decl_addr(qmcob_fcd *fcd,
+                                               const char *file_name,
+                                               int open_type, void **request,
+                                               int *find_check);
 QMCOB_EXPORT void qmcob_free_exception_all(void);
 
 /* SEARCH ALL, OS/VS registers, COMP-X and byte order. */
