@@ -44,6 +44,77 @@ TEST(ASTStatement, KindsAndTypeTests) {
   EXPECT_EQ(llvm::dyn_cast<OnStatement>(cases[1].S), nullptr);
 }
 
+// Every AST statement kind keeps its number (kinds 12, 15, 16, 41 and 59 have
+// no enumerator); the kinds are generated from a table.
+TEST(ASTStatement, KindNumbers) {
+  const struct {
+    unsigned Value, Expected;
+  } cases[] = {
+      {ST_NONE, 0},
+      {ST_ACCEPT, 1},
+      {ST_ADD, 2},
+      {ST_ALTER, 3},
+      {ST_CALL, 4},
+      {ST_CANCEL, 5},
+      {ST_CLOSE, 6},
+      {ST_COMPUTE, 7},
+      {ST_CONTINUE, 8},
+      {ST_DELETE, 9},
+      {ST_DISPLAY, 10},
+      {ST_DIVIDE, 11},
+      {ST_ENTRY, 13},
+      {ST_EVALUATE, 14},
+      {ST_EXIT, 17},
+      {ST_EXIT_PROGRAM, 18},
+      {ST_GOTO, 19},
+      {ST_GOBACK, 20},
+      {ST_IF, 21},
+      {ST_INITIALIZE, 22},
+      {ST_INSPECT, 23},
+      {ST_MERGE, 24},
+      {ST_MOVE, 25},
+      {ST_MULTIPLY, 26},
+      {ST_OPEN, 27},
+      {ST_PERFORM, 28},
+      {ST_READ, 29},
+      {ST_RELEASE, 30},
+      {ST_RETURN, 31},
+      {ST_REWRITE, 32},
+      {ST_SEARCH, 33},
+      {ST_SET, 34},
+      {ST_SORT, 35},
+      {ST_START, 36},
+      {ST_STOP, 37},
+      {ST_STRING, 38},
+      {ST_SUBTRACT, 39},
+      {ST_UNSTRING, 40},
+      {ST_WRITE, 42},
+      {ST_XML_GENERATE, 43},
+      {ST_XML_PARSE, 44},
+      {ST_NEXT_SENTENCE, 45},
+      {ST_READY_TRACE, 46},
+      {ST_RESET_TRACE, 47},
+      {ST_INNER_BRANCH, 48},
+      {ST_INNER_EXIT, 49},
+      {ST_INNER_REGISTER_EXCEPTION, 50},
+      {ST_INNER_WHEN, 51},
+      {ST_INNER_SEARCH_WHEN, 52},
+      {ST_STACK_ADDR, 53},
+      {ST_QMDEBUG, 54},
+      {ST_RW_GENERATE, 55},
+      {ST_RW_INITIATE, 56},
+      {ST_RW_TERMINATE, 57},
+      {ST_RW_SUPPRESS, 58},
+      {ST_EXIT_PERFORM, 60},
+      {ST_ON, 61},
+      {ST_TRANSFORM, 62},
+      {ST_EXAMINE, 63},
+      {ST_EXHIBIT, 64},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(c.Value, c.Expected);
+}
+
 TEST(ASTStatement, ProcedureRanges) {
   auto *p1 = new Paragraph(loc(), word("P1"), nullptr);
   auto *p2 = new Paragraph(loc(), word("P2"), nullptr);

@@ -19,6 +19,9 @@
 //   list NAME ELEM         a list type (std::list<ELEM*>) and NAMEIt
 //   extlist NAME ELEM      a list type declared by a hand-written header
 //   enum NAME A B=3 C ...  an enumeration, numbered from 0 unless given
+//   xenum NAME FILE MACRO  an enumeration of the rows MACRO(KIND, NUMBER, ...)
+//                          of the table FILE, expanded where it is included
+//                          (FILE defines and undefines its row macros)
 //   code ... end           verbatim text in the current header
 //   ## TEXT                a comment line in the current header
 // Class directives:
@@ -84,6 +87,7 @@ struct Header {
 struct Enum {
   std::string Name;
   std::vector<std::pair<std::string, std::string>> Values;
+  std::string File, Macro; // set for an enumeration read from a table file
 };
 
 struct ListType {
@@ -350,6 +354,19 @@ void readTable(const std::string &path) {
       Enums.push_back(e);
       continue;
     }
+    if (d == "xenum") {
+      if (w.size() != 4) {
+        fail(path, lineNo, "xenum NAME FILE MACRO");
+        continue;
+      }
+      Enum e;
+      e.Name = w[1];
+      e.File = w[2];
+      e.Macro = w[3];
+      EnumNames.insert(e.Name);
+      Enums.push_back(e);
+      continue;
+    }
     if (!hdr) {
       fail(path, lineNo, "directive before any header");
       continue;
@@ -572,6 +589,9 @@ void emitTypes(const std::string &outDir) {
   o << "class Word;\nclass Node;\nclass DataDescription;\n\n";
   for (const Enum &e : Enums) {
     o << "enum " << e.Name << " {\n";
+    if (!e.File.empty())
+      o << "#define " << e.Macro << "(Kind, Number, ...) Kind = Number,\n"
+        << "#include \"" << e.File << "\"\n";
     for (size_t i = 0; i < e.Values.size(); ++i)
       o << "  " << e.Values[i].first
         << (e.Values[i].second.empty() ? "" : " = " + e.Values[i].second)

@@ -68,6 +68,18 @@ class Value;
   QMCOB_GETTER(Type, Name, Field)                                              \
   QMCOB_SETTER(Type, Name, Field)
 
+// Getter and setter of a list member's pointer with its size, begin and end
+// (an absent list is a fatal assertion with `Msg`).
+#define QMCOB_LIST_ACCESS(Stem, Field, ListT, Msg)                             \
+  QMCOB_LIST_GETSET(Stem, Field, ListT)                                        \
+  QMCOB_LIST_RANGE(Stem, Field, ListT##It, Msg)
+
+// The whole family of a list member: its access as above (the assertion a
+// bare 0) and `add<Add>`.
+#define QMCOB_LIST_FIELD(Stem, Add, Field, ListT)                              \
+  QMCOB_LIST_ACCESS(Stem, Field, ListT, "")                                    \
+  QMCOB_LIST_ADD(Add, Field, ListT)
+
 namespace qmcob {
 
 // Objects of later stages that AST nodes hold without using them.

@@ -84,23 +84,12 @@ enum RptOverflowOption : std::uint32_t {
   ROV_STOP = 4
 };
 
-// Getter and setter of a plain member of the report classes.
-#define QMCOB_RPT_FIELD(Type, Name, Field)                                     \
-  Type get##Name() const { return Field; }                                     \
-  void set##Name(Type v) { Field = v; }
-
-// The full list family of the report classes (their assertion is a bare 0).
-#define QMCOB_RPT_LIST(Stem, Add, Field, ListT)                                \
-  QMCOB_LIST_GETSET(Stem, Field, ListT)                                        \
-  QMCOB_LIST_RANGE(Stem, Field, ListT##It, "")                                 \
-  QMCOB_LIST_ADD(Add, Field, ListT)
-
 class VaryingPhrase : public Node {
 public:
   explicit VaryingPhrase(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(Word *, DataName, DataName)
-  QMCOB_RPT_FIELD(Expression *, FromExpr, FromExpr)
-  QMCOB_RPT_FIELD(Expression *, ByExpr, ByExpr)
+  QMCOB_GETSET(Word *, DataName, DataName)
+  QMCOB_GETSET(Expression *, FromExpr, FromExpr)
+  QMCOB_GETSET(Expression *, ByExpr, ByExpr)
 
 private:
   Word *DataName = nullptr;
@@ -111,11 +100,11 @@ private:
 class ClauseType : public Node {
 public:
   explicit ClauseType(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(RptTypeOption, TypeOption, TypeOption)
-  QMCOB_RPT_FIELD(bool, ControlHeadingPage, ControlHeadingPage)
-  QMCOB_RPT_FIELD(bool, ControlFootingAll, ControlFootingAll)
-  QMCOB_RPT_LIST(ControlIdList, ControlId, ControlIdList, IdentList)
-  QMCOB_RPT_FIELD(bool, ReportFinal, ReportFinal)
+  QMCOB_GETSET(RptTypeOption, TypeOption, TypeOption)
+  QMCOB_GETSET(bool, ControlHeadingPage, ControlHeadingPage)
+  QMCOB_GETSET(bool, ControlFootingAll, ControlFootingAll)
+  QMCOB_LIST_FIELD(ControlIdList, ControlId, ControlIdList, IdentList)
+  QMCOB_GETSET(bool, ReportFinal, ReportFinal)
 
 private:
   RptTypeOption TypeOption = RTO_NONE;
@@ -128,9 +117,9 @@ private:
 class ClauseNextGroup : public Node {
 public:
   explicit ClauseNextGroup(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(RptNextGroupOption, NextGroupOption, Option)
-  QMCOB_RPT_FIELD(bool, NextPage, NextPage)
-  QMCOB_RPT_FIELD(Expression *, IntegerExpr, IntegerExpr)
+  QMCOB_GETSET(RptNextGroupOption, NextGroupOption, Option)
+  QMCOB_GETSET(bool, NextPage, NextPage)
+  QMCOB_GETSET(Expression *, IntegerExpr, IntegerExpr)
 
 private:
   RptNextGroupOption Option = RNG_NONE;
@@ -141,7 +130,7 @@ private:
 class ClauseGroupLimit : public Node {
 public:
   explicit ClauseGroupLimit(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(NumericLiteralExpression *, LimitExpr, LimitExpr)
+  QMCOB_GETSET(NumericLiteralExpression *, LimitExpr, LimitExpr)
 
 private:
   NumericLiteralExpression *LimitExpr = nullptr;
@@ -150,8 +139,8 @@ private:
 class ClauseRepeated : public Node {
 public:
   explicit ClauseRepeated(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(NumericLiteralExpression *, TimesExpr, TimesExpr)
-  QMCOB_RPT_FIELD(NumericLiteralExpression *, ColsExpr, ColsExpr)
+  QMCOB_GETSET(NumericLiteralExpression *, TimesExpr, TimesExpr)
+  QMCOB_GETSET(NumericLiteralExpression *, ColsExpr, ColsExpr)
 
 private:
   NumericLiteralExpression *TimesExpr = nullptr;
@@ -161,9 +150,9 @@ private:
 class ClauseLine : public Node {
 public:
   explicit ClauseLine(Node *node) : Node(node) {}
-  QMCOB_RPT_LIST(NumbersList, Numbers, NumbersList, ExprList)
-  QMCOB_RPT_FIELD(bool, NextPage, NextPage)
-  QMCOB_RPT_LIST(VaryingList, Varying, VaryingList, VaryingPhraseList)
+  QMCOB_LIST_FIELD(NumbersList, Numbers, NumbersList, ExprList)
+  QMCOB_GETSET(bool, NextPage, NextPage)
+  QMCOB_LIST_FIELD(VaryingList, Varying, VaryingList, VaryingPhraseList)
 
 private:
   ExprList *NumbersList = nullptr;
@@ -174,8 +163,8 @@ private:
 class ClauseColumn : public Node {
 public:
   explicit ClauseColumn(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(RptColumnOption, ColumnOption, Option)
-  QMCOB_RPT_LIST(NumbersList, Numbers, NumbersList, ExprList)
+  QMCOB_GETSET(RptColumnOption, ColumnOption, Option)
+  QMCOB_LIST_FIELD(NumbersList, Numbers, NumbersList, ExprList)
 
 private:
   RptColumnOption Option = RCO_NONE;
@@ -185,8 +174,8 @@ private:
 class SumClauseExpr : public Node {
 public:
   explicit SumClauseExpr(Node *node) : Node(node) {}
-  QMCOB_RPT_LIST(NameList, Name, NameList, ExprList)
-  QMCOB_RPT_LIST(UponList, Upon, UponList, ExprList)
+  QMCOB_LIST_FIELD(NameList, Name, NameList, ExprList)
+  QMCOB_LIST_FIELD(UponList, Upon, UponList, ExprList)
 
 private:
   ExprList *NameList = nullptr;
@@ -196,10 +185,10 @@ private:
 class ClauseSum : public Node {
 public:
   explicit ClauseSum(Node *node) : Node(node) {}
-  QMCOB_RPT_LIST(SumExprList, SumExpr, SumExprList, SumClauseExprList)
-  QMCOB_RPT_FIELD(Expression *, ControlId, ControlId)
-  QMCOB_RPT_FIELD(bool, Rounded, Rounded)
-  QMCOB_RPT_FIELD(DataDescription *, SumDesc, SumDesc)
+  QMCOB_LIST_FIELD(SumExprList, SumExpr, SumExprList, SumClauseExprList)
+  QMCOB_GETSET(Expression *, ControlId, ControlId)
+  QMCOB_GETSET(bool, Rounded, Rounded)
+  QMCOB_GETSET(DataDescription *, SumDesc, SumDesc)
 
 private:
   SumClauseExprList *SumExprList = nullptr;
@@ -211,7 +200,7 @@ private:
 class CountClauseExpr : public Node {
 public:
   explicit CountClauseExpr(Node *node) : Node(node) {}
-  QMCOB_RPT_LIST(NameList, Name, NameList, ExprList)
+  QMCOB_LIST_FIELD(NameList, Name, NameList, ExprList)
 
 private:
   ExprList *NameList = nullptr;
@@ -220,9 +209,9 @@ private:
 class ClauseCount : public Node {
 public:
   explicit ClauseCount(Node *node) : Node(node) {}
-  QMCOB_RPT_LIST(CountExprList, CountExpr, CountExprList, CountClauseExprList)
-  QMCOB_RPT_FIELD(Expression *, ControlId, ControlId)
-  QMCOB_RPT_FIELD(bool, Rounded, Rounded)
+  QMCOB_LIST_FIELD(CountExprList, CountExpr, CountExprList, CountClauseExprList)
+  QMCOB_GETSET(Expression *, ControlId, ControlId)
+  QMCOB_GETSET(bool, Rounded, Rounded)
   QMCOB_LIST_RANGE(CountDataList, CountDataList, ExprListIt, "")
   QMCOB_LIST_ADD(CountData, CountDataList, ExprList)
 
@@ -236,7 +225,7 @@ private:
 class ClauseFunction : public Node {
 public:
   explicit ClauseFunction(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(FunctionIdentifierExpression *, FuncIdent, FuncIdent)
+  QMCOB_GETSET(FunctionIdentifierExpression *, FuncIdent, FuncIdent)
 
 private:
   FunctionIdentifierExpression *FuncIdent = nullptr;
@@ -248,7 +237,7 @@ public:
   // Shares the value list of the clause.
   explicit ClauseReportValue(ClauseValue *clause)
       : ClauseValue(clause, clause->getValList()) {}
-  QMCOB_RPT_FIELD(bool, Rounded, Rounded)
+  QMCOB_GETSET(bool, Rounded, Rounded)
 
 private:
   bool Rounded = false;
@@ -259,11 +248,11 @@ class SourceArithExpr;
 class SourceClauseExpr : public Node {
 public:
   explicit SourceClauseExpr(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(RptSourceExprType, SourceExprType, Type)
-  QMCOB_RPT_FIELD(Expression *, Expr, Expr)
-  QMCOB_RPT_FIELD(SumClauseExpr *, SumExpr, SumExpr)
-  QMCOB_RPT_FIELD(CountClauseExpr *, CountExpr, CountExpr)
-  QMCOB_RPT_FIELD(SourceArithExpr *, ArithExpr, ArithExpr)
+  QMCOB_GETSET(RptSourceExprType, SourceExprType, Type)
+  QMCOB_GETSET(Expression *, Expr, Expr)
+  QMCOB_GETSET(SumClauseExpr *, SumExpr, SumExpr)
+  QMCOB_GETSET(CountClauseExpr *, CountExpr, CountExpr)
+  QMCOB_GETSET(SourceArithExpr *, ArithExpr, ArithExpr)
 
 private:
   RptSourceExprType Type = RSE_NONE;
@@ -276,9 +265,9 @@ private:
 class SourceArithExpr : public Node {
 public:
   explicit SourceArithExpr(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(ArithmeticExprType, ArithType, ArithType)
-  QMCOB_RPT_FIELD(SourceClauseExpr *, Lhs, Lhs)
-  QMCOB_RPT_FIELD(SourceClauseExpr *, Rhs, Rhs)
+  QMCOB_GETSET(ArithmeticExprType, ArithType, ArithType)
+  QMCOB_GETSET(SourceClauseExpr *, Lhs, Lhs)
+  QMCOB_GETSET(SourceClauseExpr *, Rhs, Rhs)
 
 private:
   ArithmeticExprType ArithType = AET_NONE;
@@ -289,9 +278,9 @@ private:
 class ClauseSource : public Node {
 public:
   explicit ClauseSource(Node *node) : Node(node) {}
-  QMCOB_RPT_LIST(SourceExprList, SourceExpr, SourceExprList,
-                 SourceClauseExprList)
-  QMCOB_RPT_FIELD(bool, Rounded, Rounded)
+  QMCOB_LIST_FIELD(SourceExprList, SourceExpr, SourceExprList,
+                   SourceClauseExprList)
+  QMCOB_GETSET(bool, Rounded, Rounded)
 
 private:
   SourceClauseExprList *SourceExprList = nullptr;
@@ -301,12 +290,12 @@ private:
 class ClausePresentAfter : public Node {
 public:
   explicit ClausePresentAfter(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(RptPresentAfterType, AfterType, AfterType)
-  QMCOB_RPT_FIELD(Expression *, ControlId, ControlId)
-  QMCOB_RPT_FIELD(bool, Page, Page)
-  QMCOB_RPT_FIELD(ClauseReportValue *, Value, Value)
-  QMCOB_RPT_FIELD(ClauseSource *, Source, Source)
-  QMCOB_RPT_FIELD(ClauseFunction *, Function, Function)
+  QMCOB_GETSET(RptPresentAfterType, AfterType, AfterType)
+  QMCOB_GETSET(Expression *, ControlId, ControlId)
+  QMCOB_GETSET(bool, Page, Page)
+  QMCOB_GETSET(ClauseReportValue *, Value, Value)
+  QMCOB_GETSET(ClauseSource *, Source, Source)
+  QMCOB_GETSET(ClauseFunction *, Function, Function)
 
 private:
   RptPresentAfterType AfterType = RPA_NONE;
@@ -320,12 +309,12 @@ private:
 class ClausePresentWhen : public Node {
 public:
   explicit ClausePresentWhen(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(RptPresentWhenType, WhenType, WhenType)
-  QMCOB_RPT_FIELD(Condition *, PresentCond, PresentCond)
-  QMCOB_RPT_FIELD(Expression *, ControlId, ControlId)
-  QMCOB_RPT_FIELD(ClauseReportValue *, Value, Value)
-  QMCOB_RPT_FIELD(ClauseSource *, Source, Source)
-  QMCOB_RPT_FIELD(ClauseFunction *, Function, Function)
+  QMCOB_GETSET(RptPresentWhenType, WhenType, WhenType)
+  QMCOB_GETSET(Condition *, PresentCond, PresentCond)
+  QMCOB_GETSET(Expression *, ControlId, ControlId)
+  QMCOB_GETSET(ClauseReportValue *, Value, Value)
+  QMCOB_GETSET(ClauseSource *, Source, Source)
+  QMCOB_GETSET(ClauseFunction *, Function, Function)
 
 private:
   RptPresentWhenType WhenType = RPW_NONE;
@@ -339,10 +328,10 @@ private:
 class ClauseWrap : public Node {
 public:
   explicit ClauseWrap(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(bool, NoOpt, NoOpt)
-  QMCOB_RPT_FIELD(Expression *, AfterColExpr, AfterColExpr)
-  QMCOB_RPT_FIELD(Expression *, ToColExpr, ToColExpr)
-  QMCOB_RPT_FIELD(Expression *, LinesExpr, LinesExpr)
+  QMCOB_GETSET(bool, NoOpt, NoOpt)
+  QMCOB_GETSET(Expression *, AfterColExpr, AfterColExpr)
+  QMCOB_GETSET(Expression *, ToColExpr, ToColExpr)
+  QMCOB_GETSET(Expression *, LinesExpr, LinesExpr)
 
 private:
   bool NoOpt = false;
@@ -369,9 +358,9 @@ public:
   explicit ClauseReportOccurs(ClauseOccurs *c)
       : ClauseOccurs(c, c->getMinExpr(), c->getMaxExpr(), c->getKeys(),
                      c->getIndexList(), c->getOdoName()) {}
-  QMCOB_RPT_FIELD(RptOccursType, OccursType, OccursType)
-  QMCOB_RPT_FIELD(NumericLiteralExpression *, IntegerExpr, IntegerExpr)
-  QMCOB_RPT_LIST(VaryingList, Varying, VaryingList, VaryingPhraseList)
+  QMCOB_GETSET(RptOccursType, OccursType, OccursType)
+  QMCOB_GETSET(NumericLiteralExpression *, IntegerExpr, IntegerExpr)
+  QMCOB_LIST_FIELD(VaryingList, Varying, VaryingList, VaryingPhraseList)
 
 private:
   RptOccursType OccursType = ROT_NONE;
@@ -384,8 +373,8 @@ public:
   explicit ClauseReportSign(Node *node) : ClauseSign(node, true, false) {}
   explicit ClauseReportSign(ClauseSign *c)
       : ClauseSign(c, c->isLeading(), c->isSeperate()) {}
-  QMCOB_RPT_FIELD(Expression *, LeadingLiteral, LeadingLiteral)
-  QMCOB_RPT_FIELD(Expression *, TrailingLiteral, TrailingLiteral)
+  QMCOB_GETSET(Expression *, LeadingLiteral, LeadingLiteral)
+  QMCOB_GETSET(Expression *, TrailingLiteral, TrailingLiteral)
 
 private:
   Expression *LeadingLiteral = nullptr;
@@ -395,9 +384,9 @@ private:
 class ClauseRddStyle : public Node {
 public:
   explicit ClauseRddStyle(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(bool, Normal, Normal)
-  QMCOB_RPT_LIST(StyleNameList, StyleName, StyleNameList, WordList)
-  QMCOB_RPT_FIELD(Condition *, WhenCondition, WhenCondition)
+  QMCOB_GETSET(bool, Normal, Normal)
+  QMCOB_LIST_FIELD(StyleNameList, StyleName, StyleNameList, WordList)
+  QMCOB_GETSET(Condition *, WhenCondition, WhenCondition)
 
 private:
   bool Normal = false;
@@ -411,30 +400,30 @@ public:
   // A report entry made from a converted data item (clauses shared).
   explicit ReportDataDescription(DataDescription *item);
 
-  QMCOB_RPT_FIELD(ClauseType *, TypeClause, TypeClause)
-  QMCOB_RPT_FIELD(ClauseNextGroup *, NextGroupClause, NextGroupClause)
-  QMCOB_RPT_FIELD(ClauseGroupLimit *, GroupLimitClause, GroupLimitClause)
-  QMCOB_RPT_FIELD(ClauseRepeated *, RepeatedClause, RepeatedClause)
-  QMCOB_RPT_FIELD(ClauseLine *, LineClause, LineClause)
-  QMCOB_RPT_FIELD(ClauseColumn *, ColumnClause, ColumnClause)
-  QMCOB_RPT_FIELD(ClauseSum *, SumClause, SumClause)
-  QMCOB_RPT_FIELD(ClauseCount *, CountClause, CountClause)
-  QMCOB_RPT_FIELD(ClauseFunction *, FunctionClause, FunctionClause)
-  QMCOB_RPT_FIELD(ClauseReportValue *, ReportValueClause, ReportValueClause)
-  QMCOB_RPT_FIELD(ClauseSource *, SourceClause, SourceClause)
-  QMCOB_RPT_FIELD(ClausePresentAfter *, PresentAfterClause, PresentAfterClause)
+  QMCOB_GETSET(ClauseType *, TypeClause, TypeClause)
+  QMCOB_GETSET(ClauseNextGroup *, NextGroupClause, NextGroupClause)
+  QMCOB_GETSET(ClauseGroupLimit *, GroupLimitClause, GroupLimitClause)
+  QMCOB_GETSET(ClauseRepeated *, RepeatedClause, RepeatedClause)
+  QMCOB_GETSET(ClauseLine *, LineClause, LineClause)
+  QMCOB_GETSET(ClauseColumn *, ColumnClause, ColumnClause)
+  QMCOB_GETSET(ClauseSum *, SumClause, SumClause)
+  QMCOB_GETSET(ClauseCount *, CountClause, CountClause)
+  QMCOB_GETSET(ClauseFunction *, FunctionClause, FunctionClause)
+  QMCOB_GETSET(ClauseReportValue *, ReportValueClause, ReportValueClause)
+  QMCOB_GETSET(ClauseSource *, SourceClause, SourceClause)
+  QMCOB_GETSET(ClausePresentAfter *, PresentAfterClause, PresentAfterClause)
   QMCOB_LIST_ADD(ClausePresentAfter, PresentAfterList, ClausePresentAfterList)
   QMCOB_LIST_RANGE(ClausePresentAfterList, PresentAfterList,
                    ClausePresentAfterListIt, "")
-  QMCOB_RPT_FIELD(ClausePresentWhen *, PresentWhenClause, PresentWhenClause)
+  QMCOB_GETSET(ClausePresentWhen *, PresentWhenClause, PresentWhenClause)
   QMCOB_LIST_ADD(ClausePresentWhen, PresentWhenList, ClausePresentWhenList)
   QMCOB_LIST_RANGE(ClausePresentWhenList, PresentWhenList,
                    ClausePresentWhenListIt, "")
-  QMCOB_RPT_FIELD(ClauseWrap *, WrapClause, WrapClause)
-  QMCOB_RPT_FIELD(ClauseMultiple *, MultipleClause, MultipleClause)
-  QMCOB_RPT_FIELD(ClauseReportOccurs *, ReportOccursClause, ReportOccursClause)
-  QMCOB_RPT_FIELD(ClauseReportSign *, ReportSignClause, ReportSignClause)
-  QMCOB_RPT_FIELD(ClauseRddStyle *, StyleClause, StyleClause)
+  QMCOB_GETSET(ClauseWrap *, WrapClause, WrapClause)
+  QMCOB_GETSET(ClauseMultiple *, MultipleClause, MultipleClause)
+  QMCOB_GETSET(ClauseReportOccurs *, ReportOccursClause, ReportOccursClause)
+  QMCOB_GETSET(ClauseReportSign *, ReportSignClause, ReportSignClause)
+  QMCOB_GETSET(ClauseRddStyle *, StyleClause, StyleClause)
 
   // The current heading entry; the entry itself when none is set.
   ReportDataDescription *getCurrHeadDesc() {
@@ -461,9 +450,9 @@ public:
   // Exchanges the line-entry and the present-line-entry lists.
   void swapLineDesc() { std::swap(LineDescList, PresentLineDescList); }
 
-  QMCOB_RPT_FIELD(llvm::Value *, ElemStructAddr, ElemStructAddr)
-  QMCOB_RPT_FIELD(int, DeclIndex, DeclIndex)
-  QMCOB_RPT_FIELD(int, SumIndex, SumIndex)
+  QMCOB_GETSET(llvm::Value *, ElemStructAddr, ElemStructAddr)
+  QMCOB_GETSET(int, DeclIndex, DeclIndex)
+  QMCOB_GETSET(int, SumIndex, SumIndex)
   QMCOB_LIST_ADD(CountExpr, CountExprList, ExprList)
   QMCOB_LIST_RANGE(CountExprList, CountExprList, ExprListIt, "")
 
@@ -513,8 +502,8 @@ private:
 class ClauseCode : public Node {
 public:
   explicit ClauseCode(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(Expression *, CodeExpr, CodeExpr)
-  QMCOB_RPT_FIELD(Word *, MnemonicName, MnemonicName)
+  QMCOB_GETSET(Expression *, CodeExpr, CodeExpr)
+  QMCOB_GETSET(Word *, MnemonicName, MnemonicName)
 
 private:
   Expression *CodeExpr = nullptr;
@@ -524,8 +513,8 @@ private:
 class ClauseControl : public Node {
 public:
   explicit ClauseControl(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(RptControlOption, ControlOption, Option)
-  QMCOB_RPT_LIST(ControlIdList, ControlId, ControlIdList, IdentList)
+  QMCOB_GETSET(RptControlOption, ControlOption, Option)
+  QMCOB_LIST_FIELD(ControlIdList, ControlId, ControlIdList, IdentList)
 
 private:
   RptControlOption Option = RCT_NONE;
@@ -535,7 +524,7 @@ private:
 class ClauseLineLimit : public Node {
 public:
   explicit ClauseLineLimit(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(Expression *, LineLimitExpr, LineLimitExpr)
+  QMCOB_GETSET(Expression *, LineLimitExpr, LineLimitExpr)
 
 private:
   Expression *LineLimitExpr = nullptr;
@@ -544,11 +533,11 @@ private:
 class ClausePageLimit : public Node {
 public:
   explicit ClausePageLimit(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(Expression *, HeadingExpr, HeadingExpr)
-  QMCOB_RPT_FIELD(Expression *, FirstDetailExpr, FirstDetailExpr)
-  QMCOB_RPT_FIELD(Expression *, LastDetailExpr, LastDetailExpr)
-  QMCOB_RPT_FIELD(Expression *, LastFootingExpr, LastFootingExpr)
-  QMCOB_RPT_FIELD(Expression *, PageLimitExpr, PageLimitExpr)
+  QMCOB_GETSET(Expression *, HeadingExpr, HeadingExpr)
+  QMCOB_GETSET(Expression *, FirstDetailExpr, FirstDetailExpr)
+  QMCOB_GETSET(Expression *, LastDetailExpr, LastDetailExpr)
+  QMCOB_GETSET(Expression *, LastFootingExpr, LastFootingExpr)
+  QMCOB_GETSET(Expression *, PageLimitExpr, PageLimitExpr)
 
 private:
   Expression *HeadingExpr = nullptr;
@@ -563,7 +552,7 @@ public:
   explicit ClauseRdStyle(Node *node) : Node(node) {}
   bool isNormalOption() const { return NormalOption; }
   void setNormalOption(bool b) { NormalOption = b; }
-  QMCOB_RPT_LIST(StyleNameList, StyleName, StyleNameList, WordList)
+  QMCOB_LIST_FIELD(StyleNameList, StyleName, StyleNameList, WordList)
 
 private:
   bool NormalOption = false;
@@ -573,9 +562,9 @@ private:
 class ClauseOverflow : public Node {
 public:
   explicit ClauseOverflow(Node *node) : Node(node) {}
-  QMCOB_RPT_FIELD(bool, SumOpt, SumOpt)
-  QMCOB_RPT_FIELD(RptOverflowOption, OverflowOption, Option)
-  QMCOB_RPT_FIELD(LiteralExpression *, ReplStopExpr, ReplStopExpr)
+  QMCOB_GETSET(bool, SumOpt, SumOpt)
+  QMCOB_GETSET(RptOverflowOption, OverflowOption, Option)
+  QMCOB_GETSET(LiteralExpression *, ReplStopExpr, ReplStopExpr)
 
 private:
   bool SumOpt = false;
@@ -593,22 +582,22 @@ class ReportDescription : public Node {
 public:
   explicit ReportDescription(Node *node) : Node(node) {}
 
-  QMCOB_RPT_FIELD(Word *, ReportName, ReportName)
-  QMCOB_RPT_FIELD(bool, Global, Global)
-  QMCOB_RPT_FIELD(ClauseAllow *, AllowClause, AllowClause)
-  QMCOB_RPT_FIELD(ClauseCode *, CodeClause, CodeClause)
-  QMCOB_RPT_FIELD(ClauseControl *, ControlClause, ControlClause)
-  QMCOB_RPT_FIELD(ClauseLineLimit *, LineLimitClause, LineLimitClause)
-  QMCOB_RPT_FIELD(ClausePageLimit *, PageLimitClause, PageLimitClause)
-  QMCOB_RPT_FIELD(ClauseRdStyle *, RdStyleClause, RdStyleClause)
-  QMCOB_RPT_FIELD(ClauseOverflow *, OverflowClause, OverflowClause)
-  QMCOB_RPT_LIST(RecordList, Record, RecordList, ReportDataDescList)
-  QMCOB_RPT_FIELD(llvm::Value *, LineCountValue, LineCountValue)
-  QMCOB_RPT_FIELD(llvm::Value *, PageCountValue, PageCountValue)
-  QMCOB_RPT_FIELD(llvm::Value *, FirstVar, FirstVar)
-  QMCOB_RPT_FIELD(DataDescription *, PageCount, PageCount)
-  QMCOB_RPT_FIELD(DataDescription *, LineCount, LineCount)
-  QMCOB_RPT_FIELD(FileDescription *, ReportFileDesc, ReportFileDesc)
+  QMCOB_GETSET(Word *, ReportName, ReportName)
+  QMCOB_GETSET(bool, Global, Global)
+  QMCOB_GETSET(ClauseAllow *, AllowClause, AllowClause)
+  QMCOB_GETSET(ClauseCode *, CodeClause, CodeClause)
+  QMCOB_GETSET(ClauseControl *, ControlClause, ControlClause)
+  QMCOB_GETSET(ClauseLineLimit *, LineLimitClause, LineLimitClause)
+  QMCOB_GETSET(ClausePageLimit *, PageLimitClause, PageLimitClause)
+  QMCOB_GETSET(ClauseRdStyle *, RdStyleClause, RdStyleClause)
+  QMCOB_GETSET(ClauseOverflow *, OverflowClause, OverflowClause)
+  QMCOB_LIST_FIELD(RecordList, Record, RecordList, ReportDataDescList)
+  QMCOB_GETSET(llvm::Value *, LineCountValue, LineCountValue)
+  QMCOB_GETSET(llvm::Value *, PageCountValue, PageCountValue)
+  QMCOB_GETSET(llvm::Value *, FirstVar, FirstVar)
+  QMCOB_GETSET(DataDescription *, PageCount, PageCount)
+  QMCOB_GETSET(DataDescription *, LineCount, LineCount)
+  QMCOB_GETSET(FileDescription *, ReportFileDesc, ReportFileDesc)
   QMCOB_RPT_TYPE_LIST(RH)
   QMCOB_RPT_TYPE_LIST(PH)
   QMCOB_RPT_TYPE_LIST(CH)
@@ -616,9 +605,9 @@ public:
   QMCOB_RPT_TYPE_LIST(CF)
   QMCOB_RPT_TYPE_LIST(PF)
   QMCOB_RPT_TYPE_LIST(RF)
-  QMCOB_RPT_FIELD(QmcobRcd *, QmcobRcd, Rcd)
-  QMCOB_RPT_FIELD(int, DeclIndexCnt, DeclIndexCnt)
-  QMCOB_RPT_FIELD(int, SumIndexCnt, SumIndexCnt)
+  QMCOB_GETSET(QmcobRcd *, QmcobRcd, Rcd)
+  QMCOB_GETSET(int, DeclIndexCnt, DeclIndexCnt)
+  QMCOB_GETSET(int, SumIndexCnt, SumIndexCnt)
 
   // Appends to `found` the items of the report's entries named `name`.
   bool findRecordByName(DataDescList *found, const std::string &name);

@@ -12,27 +12,23 @@
 
 namespace qmcob {
 
-// The full list family of one data division list member.
-#define QMCOB_DATA_LIST(Stem, Field, ListT)                                    \
-  QMCOB_LIST_GETSET(Stem, Field, ListT)                                        \
-  QMCOB_LIST_RANGE(Stem, Field, ListT##It, "NULL Reference")
-
 class DataDivision : public Node {
 public:
   explicit DataDivision(Node *node) : Node(node) {}
 
-  QMCOB_DATA_LIST(FileSection, FileSection, FileDescList)
-  QMCOB_DATA_LIST(WorkSection, WorkSection, DataDescList)
-  QMCOB_DATA_LIST(LocalSection, LocalSection, DataDescList)
-  QMCOB_DATA_LIST(LinkSection, LinkSection, DataDescList)
+  QMCOB_LIST_ACCESS(FileSection, FileSection, FileDescList, "NULL Reference")
+  QMCOB_LIST_ACCESS(WorkSection, WorkSection, DataDescList, "NULL Reference")
+  QMCOB_LIST_ACCESS(LocalSection, LocalSection, DataDescList, "NULL Reference")
+  QMCOB_LIST_ACCESS(LinkSection, LinkSection, DataDescList, "NULL Reference")
   QMCOB_LIST_ADD(BigValueData, BigValueData, DataDescList)
   QMCOB_LIST_RANGE(BigValueData, BigValueData, DataDescListIt, "NULL Reference")
-  QMCOB_DATA_LIST(WorkFlatList, WorkFlatList, DataDescList)
+  QMCOB_LIST_ACCESS(WorkFlatList, WorkFlatList, DataDescList, "NULL Reference")
   QMCOB_GETSET(DataDescription *, FirstDesc, FirstDesc)
   QMCOB_GETSET(DataDescription *, LastDesc, LastDesc)
   QMCOB_GETSET(DataDescription *, FirstDescWithValue, FirstDescWithValue)
   QMCOB_GETSET(DataDescription *, LastDescWithValue, LastDescWithValue)
-  QMCOB_DATA_LIST(ReportSection, ReportSection, ReportDescList)
+  QMCOB_LIST_ACCESS(ReportSection, ReportSection, ReportDescList,
+                    "NULL Reference")
   QMCOB_LIST_ADD(ReportDesc, ReportSection, ReportDescList)
 
   // Every item named `name`, in the order WORKING-STORAGE, LOCAL-STORAGE,

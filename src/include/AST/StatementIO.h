@@ -15,11 +15,6 @@ inline FileDescription *fileDescriptionOf(FileIdentifierExpression *file) {
   return file->getFileDescription();
 }
 
-// The declaratives flag of the file statements.
-#define QMCOB_DECLARATIVES_FLAG                                                \
-  bool getIsDeclaratives() const { return IsDeclaratives; }                    \
-  void setIsDeclaratives(bool b) { IsDeclaratives = b; }
-
 enum OpenFileOption : std::uint32_t {
   OFO_NONE = 0,
   OFO_PLAIN = 1,
@@ -77,7 +72,7 @@ public:
   OpenStatement(Node *node, OpenItemList *items)
       : Statement(node, ST_OPEN), ItemList(items) {}
   QMCOB_LIST_RANGE(ItemList, ItemList, OpenItemListIt, "NULL Reference")
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_STMT_CLASSOF(ST_OPEN)
 
 private:
@@ -106,7 +101,7 @@ public:
       : Statement(node, ST_CLOSE), CloseFileList_(files) {}
   QMCOB_LIST_RANGE(CloseFileList, CloseFileList_, CloseFileListIt,
                    "NULL Reference")
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_STMT_CLASSOF(ST_CLOSE)
 
 private:
@@ -130,7 +125,7 @@ public:
   QMCOB_GETTER(IdentifierExpression *, IntoIdentifier, IntoIdentifier)
   QMCOB_GETTER(IdentifierExpression *, KeyName, KeyName)
   QMCOB_LIST_RANGE(ErrorList, ErrorList, ExcpListIt, "NULL Reference")
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_STMT_CLASSOF(ST_READ)
 
 private:
@@ -198,7 +193,7 @@ public:
   QMCOB_GETTER(WriteAdvancing *, Advancing, Advancing)
   QMCOB_LIST_RANGE(ExceptionHandlerList, ExceptionHandlerList, ExcpListIt,
                    "NULL Reference")
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_GETTER(WritePositioning *, Positioning, Positioning)
   QMCOB_STMT_CLASSOF(ST_WRITE)
 
@@ -224,7 +219,7 @@ public:
   QMCOB_GETSET(LiteralExpression *, FromLiteral, FromLiteral)
   QMCOB_LIST_RANGE(InvalidKeyHandler, InvalidKeyHandler, ExcpListIt,
                    "NULL Reference")
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_STMT_CLASSOF(ST_REWRITE)
 
 private:
@@ -247,7 +242,7 @@ public:
   }
   QMCOB_LIST_RANGE(InvalidKeyHandler, InvalidKeyHandler, ExcpListIt,
                    "NULL Reference")
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_STMT_CLASSOF(ST_DELETE)
 
 private:
@@ -287,7 +282,7 @@ public:
   QMCOB_GETTER(StartKey *, Key, Key)
   QMCOB_LIST_RANGE(InvalidKeyHandler, InvalidKeyHandler, ExcpListIt,
                    "NULL Reference")
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_STMT_CLASSOF(ST_START)
 
 private:
@@ -304,7 +299,7 @@ public:
       : Statement(node, ST_RELEASE), RecordName(record), FromIdentifier(from) {}
   QMCOB_GETTER(IdentifierExpression *, RecordName, RecordName)
   QMCOB_GETTER(IdentifierExpression *, FromIdentifier, FromIdentifier)
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_STMT_CLASSOF(ST_RELEASE)
 
 private:
@@ -322,7 +317,7 @@ public:
   QMCOB_GETTER(FileIdentifierExpression *, FileName, FileName)
   QMCOB_GETTER(IdentifierExpression *, IntoIdentifier, IntoIdentifier)
   QMCOB_LIST_RANGE(EndHandler, EndHandler, ExcpListIt, "NULL Reference")
-  QMCOB_DECLARATIVES_FLAG
+  QMCOB_GETSET(bool, IsDeclaratives, IsDeclaratives)
   QMCOB_STMT_CLASSOF(ST_RETURN)
 
 private:

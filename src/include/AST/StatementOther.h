@@ -7,18 +7,12 @@
 
 namespace qmcob {
 
-// The full list family of the OS/VS statements (their assertion is a bare 0).
-#define QMCOB_OSVS_LIST(Stem, Add, Field, ListT)                               \
-  QMCOB_LIST_GETSET(Stem, Field, ListT)                                        \
-  QMCOB_LIST_RANGE(Stem, Field, ListT##It, "")                                 \
-  QMCOB_LIST_ADD(Add, Field, ListT)
-
 class OnStatement : public Statement {
 public:
   explicit OnStatement(Node *node) : Statement(node, ST_ON) {}
   QMCOB_GETSET(Expression *, OnExpr, OnExpr)
-  QMCOB_OSVS_LIST(UntilStmtList, UntilStmt, UntilStmts, StmtList)
-  QMCOB_OSVS_LIST(ElseStmtList, ElseStmt, ElseStmts, StmtList)
+  QMCOB_LIST_FIELD(UntilStmtList, UntilStmt, UntilStmts, StmtList)
+  QMCOB_LIST_FIELD(ElseStmtList, ElseStmt, ElseStmts, StmtList)
   QMCOB_GETSET(Expression *, EveryExpr, EveryExpr)
   QMCOB_GETSET(Expression *, UntilExpr, UntilExpr)
   QMCOB_GETSET(Condition *, Condition, Cond)
@@ -98,7 +92,7 @@ class ExhibitStatement : public Statement {
 public:
   explicit ExhibitStatement(Node *node) : Statement(node, ST_EXHIBIT) {}
   QMCOB_GETSET(ExhibitType, ExhibitType, Type)
-  QMCOB_OSVS_LIST(ExhibitExprList, ExhibitExpr, ExhibitExprs, ExprList)
+  QMCOB_LIST_FIELD(ExhibitExprList, ExhibitExpr, ExhibitExprs, ExprList)
   void setConvertStmtList(StmtList *l) { ConvertStmts = l; }
   QMCOB_LIST_RANGE(ConvertStmtList, ConvertStmts, StmtListIt, "")
   QMCOB_LIST_ADD(ConvertStmt, ConvertStmts, StmtList)

@@ -45,8 +45,15 @@ public:
   bool semanticCheck(Statement &stmt);
   bool semanticCheck(ExceptionHandler &handler);
   bool semanticCheck(ExitStatement &stmt);
-#define QMCOB_CHECKED_STMT(Kind, Class) bool semanticCheck(Class &stmt);
-#include "Analyzer/CheckedStatements.def"
+#define QM_CHECK_DECL_CHECK(Class) bool semanticCheck(Class &stmt);
+#define QM_CHECK_DECL_CHECK_PASS(Class)
+#define QM_CHECK_DECL_CHECK_REFUSE(Class)
+#define QM_BACK_STATEMENT(Kind, N, Class, Check, ...)                          \
+  QM_CHECK_DECL_##Check(Class)
+#include "StatementTable.def"
+#undef QM_CHECK_DECL_CHECK
+#undef QM_CHECK_DECL_CHECK_PASS
+#undef QM_CHECK_DECL_CHECK_REFUSE
 
   // Expressions and names.
   bool semanticCheck(Expression &expr);

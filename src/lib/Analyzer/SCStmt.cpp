@@ -18,19 +18,19 @@ template <typename T> T &asClass(Statement &stmt) {
 
 bool SemanticChecker::semanticCheck(Statement &stmt) {
   switch (stmt.getType()) {
-#define QMCOB_CHECKED_STMT(Kind, Class)                                        \
+#define QM_CHECK_KIND_CHECK(Kind, Class)                                       \
   case Kind:                                                                   \
     return semanticCheck(asClass<Class>(stmt));
-#include "Analyzer/CheckedStatements.def"
-  case ST_EXIT:
-  case ST_EXIT_PROGRAM:
-  case ST_NEXT_SENTENCE:
-  case ST_READY_TRACE:
-  case ST_RESET_TRACE:
-  case ST_STACK_ADDR:
-  case ST_QMDEBUG:
-  case ST_EXIT_PERFORM:
+#define QM_CHECK_KIND_CHECK_PASS(Kind, Class)                                  \
+  case Kind:                                                                   \
     return true;
+#define QM_CHECK_KIND_CHECK_REFUSE(Kind, Class)
+#define QM_BACK_STATEMENT(Kind, N, Class, Check, ...)                          \
+  QM_CHECK_KIND_##Check(Kind, Class)
+#include "StatementTable.def"
+#undef QM_CHECK_KIND_CHECK
+#undef QM_CHECK_KIND_CHECK_PASS
+#undef QM_CHECK_KIND_CHECK_REFUSE
   default:
     errorHandler.PushError(ERR_3409, &stmt);
     return false;

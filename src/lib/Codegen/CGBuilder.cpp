@@ -20,8 +20,40 @@
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/QmcobDebugInfo.h"
 #include "Codegen/RptDeclaratives.h"
-#include "Codegen/StmtGenerators.h"
 #include "QmAssert.h"
+
+// The statement generators of the dispatch (StatementTable.def, GEN_EMIT).
+#include "Codegen/CGStmtAccept.h"
+#include "Codegen/CGStmtAlter.h"
+#include "Codegen/CGStmtArith.h"
+#include "Codegen/CGStmtCall.h"
+#include "Codegen/CGStmtDisplay.h"
+#include "Codegen/CGStmtEvaluate.h"
+#include "Codegen/CGStmtExitPerform.h"
+#include "Codegen/CGStmtExitProgram.h"
+#include "Codegen/CGStmtFileIO.h"
+#include "Codegen/CGStmtGoto.h"
+#include "Codegen/CGStmtIf.h"
+#include "Codegen/CGStmtInitialize.h"
+#include "Codegen/CGStmtInnerBranch.h"
+#include "Codegen/CGStmtInnerExit.h"
+#include "Codegen/CGStmtInnerRegisterException.h"
+#include "Codegen/CGStmtInnerSearchWhen.h"
+#include "Codegen/CGStmtInnerWhen.h"
+#include "Codegen/CGStmtInspect.h"
+#include "Codegen/CGStmtMove.h"
+#include "Codegen/CGStmtNextSentence.h"
+#include "Codegen/CGStmtOsvs.h"
+#include "Codegen/CGStmtPerform.h"
+#include "Codegen/CGStmtQmdebug.h"
+#include "Codegen/CGStmtReport.h"
+#include "Codegen/CGStmtSearch.h"
+#include "Codegen/CGStmtSet.h"
+#include "Codegen/CGStmtStackAddr.h"
+#include "Codegen/CGStmtStop.h"
+#include "Codegen/CGStmtString.h"
+#include "Codegen/CGStmtUnstring.h"
+#include "Codegen/CGStmtXml.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DebugInfoMetadata.h"
@@ -320,17 +352,23 @@ void CGBuilder::CodegenStmt(Statement *stmt) {
     top->setCurrentStmtLine(line);
 
   switch (kind) {
-#define QMCOB_DISPATCH(KIND, StatementClass, GeneratorClass, emitMethod)       \
-  case KIND: {                                                                 \
-    GeneratorClass gen;                                                        \
-    gen.emitMethod(static_cast<StatementClass *>(stmt));                       \
+#define QM_GEN_KIND_GEN_EMIT(Kind, Class, GenClass, Handler)                   \
+  case Kind: {                                                                 \
+    GenClass gen;                                                              \
+    gen.emitStmt##Handler(static_cast<Class *>(stmt));                         \
     break;                                                                     \
   }
-    QMCOB_STMT_GENERATORS(QMCOB_DISPATCH)
-#undef QMCOB_DISPATCH
-  case ST_CONTINUE:
-  case ST_EXIT:
+#define QM_GEN_KIND_GEN_SKIP(Kind, Class, GenClass, Handler)                   \
+  case Kind:                                                                   \
     break;
+#define QM_GEN_KIND_GEN_NONE(Kind, Class, GenClass, Handler)
+#define QM_BACK_STATEMENT(Kind, N, Class, Check, Cfg, Gen, GenClass, Handler,  \
+                          Word)                                                \
+  QM_GEN_KIND_##Gen(Kind, Class, GenClass, Handler)
+#include "StatementTable.def"
+#undef QM_GEN_KIND_GEN_EMIT
+#undef QM_GEN_KIND_GEN_SKIP
+#undef QM_GEN_KIND_GEN_NONE
   default:
     fail("no code generator for statement kind " +
          std::to_string(static_cast<unsigned>(kind)) + " (line " +

@@ -36,6 +36,14 @@ public:
 
 #define CONVERT_VISIT(C) void visit(C *) override;
 #include "ConvertVisits.def"
+#define QM_CONVERT_VISIT_CONVERT(C) CONVERT_VISIT(C)
+#define QM_CONVERT_VISIT_CONVERT_PLAIN(C) CONVERT_VISIT(C)
+#define QM_CONVERT_VISIT_NO_CONVERT(C)
+#define QM_FRONT_STATEMENT(K, N, C, Walk, Load) QM_CONVERT_VISIT_##Load(C)
+#include "StatementTable.def"
+#undef QM_CONVERT_VISIT_CONVERT
+#undef QM_CONVERT_VISIT_CONVERT_PLAIN
+#undef QM_CONVERT_VISIT_NO_CONVERT
 #undef CONVERT_VISIT
   using Visitor::visit;
 

@@ -5,74 +5,27 @@
 
 using namespace tarpan;
 
-// The front-end statement kinds that have a conversion, with their
-// parse-tree classes. Every other kind (ENTER, EXAMINE, USE, IDMS, the EXEC
-// statements, ...) and the families converted elsewhere give null.
-#define CONVERTED_STATEMENTS(X)                                                \
-  X(STMT_ACCEPT, AcceptStatement)                                              \
-  X(STMT_ADD, AddStatement)                                                    \
-  X(STMT_ALTER, AlterStatement)                                                \
-  X(STMT_CALL, CallStatement)                                                  \
-  X(STMT_CANCEL, CancelStatement)                                              \
-  X(STMT_CLOSE, CloseStatement)                                                \
-  X(STMT_DELETE, DeleteStatement)                                              \
-  X(STMT_OPEN, OpenStatement)                                                  \
-  X(STMT_READ, ReadStatement)                                                  \
-  X(STMT_RELEASE, ReleaseStatement)                                            \
-  X(STMT_RETURN, ReturnStatement)                                              \
-  X(STMT_REWRITE, RewriteStatement)                                            \
-  X(STMT_START, StartStatement)                                                \
-  X(STMT_WRITE, WriteStatement)                                                \
-  X(STMT_SORT, SortStatement)                                                  \
-  X(STMT_MERGE, MergeStatement)                                                \
-  X(STMT_XML_GEN, XMLGenerateStatement)                                        \
-  X(STMT_XML_PARSE, XMLParseStatement)                                         \
-  X(STMT_CLASSIC, ClassicStatement)                                            \
-  X(STMT_RW_GENERATE, RwGenerateStatement)                                     \
-  X(STMT_RW_INITIATE, RwInitiateStatement)                                     \
-  X(STMT_RW_TERMINATE, RwTerminateStatement)                                   \
-  X(STMT_RW_SUPPRESS, RwSuppressStatement)                                     \
-  X(STMT_COMPUTE, ComputeStatement)                                            \
-  X(STMT_CONTINUE, ContinueStatement)                                          \
-  X(STMT_DISPLAY, DisplayStatement)                                            \
-  X(STMT_DIVIDE, DivideStatement)                                              \
-  X(STMT_ENTRY, EntryStatement)                                                \
-  X(STMT_EVALUATE, EvaluateStatement)                                          \
-  X(STMT_EXIT, ExitStatement)                                                  \
-  X(STMT_EXIT_PROGRAM, ExitProgramStatement)                                   \
-  X(STMT_GOTO, GotoStatement)                                                  \
-  X(STMT_GOBACK, GobackStatement)                                              \
-  X(STMT_IF, IfStatement)                                                      \
-  X(STMT_INITIALIZE, InitializeStatement)                                      \
-  X(STMT_INSPECT, InspectStatement)                                            \
-  X(STMT_MOVE, MoveStatement)                                                  \
-  X(STMT_MULTIPLY, MultiplyStatement)                                          \
-  X(STMT_PERFORM, PerformStatement)                                            \
-  X(STMT_SEARCH, SearchStatement)                                              \
-  X(STMT_SET, SetStatement)                                                    \
-  X(STMT_STOP, StopStatement)                                                  \
-  X(STMT_STRING, StringStatement)                                              \
-  X(STMT_SUBTRACT, SubtractStatement)                                          \
-  X(STMT_UNSTRING, UnstringStatement)                                          \
-  X(STMT_NEXT_SENTENCE, NextSentenceStatement)                                 \
-  X(STMT_READY_TRACE, ReadyTraceStatement)                                     \
-  X(STMT_RESET_TRACE, ResetTraceStatement)                                     \
-  X(STMT_STACK_ADDR, StackAddrStatement)                                       \
-  X(STMT_EXIT_PERFORM, ExitPerformStatement)                                   \
-  X(STMT_QMDEBUG, QmdebugStatement)
-
 void ConvertAST::visit(Statement *s) {
   NestingGuard nesting(s);
   if (!nesting.allowed())
     return;
   ConvertAST sub;
+  // The kinds StatementTable.def marks CONVERT or CONVERT_PLAIN; every other
+  // kind (ENTER, EXAMINE, USE, IDMS, the EXEC statements, ...) gives null.
   switch (s->getType()) {
-#define DISPATCH(Kind, Class)                                                  \
+#define QM_CONVERT_KIND_CONVERT(Kind, Class)                                   \
   case Kind:                                                                   \
     static_cast<Class *>(s)->accept(sub);                                      \
     break;
-    CONVERTED_STATEMENTS(DISPATCH)
-#undef DISPATCH
+#define QM_CONVERT_KIND_CONVERT_PLAIN(Kind, Class)                             \
+  QM_CONVERT_KIND_CONVERT(Kind, Class)
+#define QM_CONVERT_KIND_NO_CONVERT(Kind, Class)
+#define QM_FRONT_STATEMENT(Kind, N, Class, Walk, Load)                         \
+  QM_CONVERT_KIND_##Load(Kind, Class)
+#include "StatementTable.def"
+#undef QM_CONVERT_KIND_CONVERT
+#undef QM_CONVERT_KIND_CONVERT_PLAIN
+#undef QM_CONVERT_KIND_NO_CONVERT
   default:
     break;
   }
@@ -89,25 +42,20 @@ void ConvertAST::visit(ExceptionHandler *h) {
       new qmcob::ExceptionHandler(LOC(h), kind, stmts, h->getIsNegate());
 }
 
-// The statements that hold nothing but their location.
-#define PLAIN_STATEMENTS(X)                                                    \
-  X(ContinueStatement)                                                         \
-  X(ExitProgramStatement)                                                      \
-  X(ExitPerformStatement)                                                      \
-  X(GobackStatement)                                                           \
-  X(NextSentenceStatement)                                                     \
-  X(ReadyTraceStatement)                                                       \
-  X(ResetTraceStatement)                                                       \
-  X(StackAddrStatement)                                                        \
-  X(QmdebugStatement)                                                          \
-  X(RwSuppressStatement)
-
-#define PLAIN_VISIT(Class)                                                     \
-  void ConvertAST::visit(Class *s) {                                           \
-    ResultStatement = new qmcob::Class(LOC(s));                                \
+// The statements that hold nothing but their location (CONVERT_PLAIN).
+#define QM_PLAIN_VISIT_CONVERT_PLAIN(PtClass, AstClass)                        \
+  void ConvertAST::visit(PtClass *s) {                                         \
+    ResultStatement = new qmcob::AstClass(LOC(s));                             \
   }
-PLAIN_STATEMENTS(PLAIN_VISIT)
-#undef PLAIN_VISIT
+#define QM_PLAIN_VISIT_CONVERT(PtClass, AstClass)
+#define QM_PLAIN_VISIT_NO_CONVERT(PtClass, AstClass)
+#define QM_STATEMENT(PtKind, PtNumber, PtClass, Walk, Load, AstKind,           \
+                     AstNumber, AstClass, ...)                                 \
+  QM_PLAIN_VISIT_##Load(PtClass, AstClass)
+#include "StatementTable.def"
+#undef QM_PLAIN_VISIT_CONVERT_PLAIN
+#undef QM_PLAIN_VISIT_CONVERT
+#undef QM_PLAIN_VISIT_NO_CONVERT
 
 void ConvertAST::visit(AlterItem *a) {
   ConvertAST sub;

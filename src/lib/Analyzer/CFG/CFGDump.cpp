@@ -13,11 +13,11 @@ namespace {
 // The dump word of each statement kind.
 const char *stmtWord(StatementType t) {
   switch (t) {
-#define QMCOB_CFG_WORD(Kind, Text)                                             \
+#define QM_BACK_STATEMENT(Kind, N, Class, Check, Cfg, Gen, GenClass, Handler,  \
+                          Word)                                                \
   case Kind:                                                                   \
-    return Text;
-#include "CFGDumpWords.def"
-#undef QMCOB_CFG_WORD
+    return Word;
+#include "StatementTable.def"
   default:
     return "STATEMENT";
   }

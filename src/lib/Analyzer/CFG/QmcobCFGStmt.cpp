@@ -19,13 +19,18 @@ void CFGBuilder::analysisStatement(Statement &stmt) {
 void CFGBuilder::dispatchStatement(Statement &stmt) {
   // Switched on as a number: kinds 16 and 41 have no enumerator.
   switch (static_cast<unsigned>(stmt.getType())) {
-#define QMCOB_CFG_DISPATCH(Kind, Class, Fn)                                    \
+#define QM_CFG_KIND_CFG_OWN(Kind, Class, Handler)                              \
   case Kind:                                                                   \
     QM_ASSERT(Class::classof(&stmt), "0 && \"dyn_cast failed\"");              \
-    Fn(static_cast<Class *>(&stmt));                                           \
+    analysis##Handler##Stmt(static_cast<Class *>(&stmt));                      \
     return;
-#include "CFGDispatch.def"
-#undef QMCOB_CFG_DISPATCH
+#define QM_CFG_KIND_CFG_PLAIN(Kind, Class, Handler)
+#define QM_BACK_STATEMENT(Kind, N, Class, Check, Cfg, Gen, GenClass, Handler,  \
+                          Word)                                                \
+  QM_CFG_KIND_##Cfg(Kind, Class, Handler)
+#include "StatementTable.def"
+#undef QM_CFG_KIND_CFG_OWN
+#undef QM_CFG_KIND_CFG_PLAIN
   case 16:
   case 41:
     QM_UNREACHABLE("not implemented");

@@ -17,21 +17,22 @@ namespace tarpan {
 // Sends a statement held through its base to the operation of its kind.
 void PassWalk::visit(Statement *n) {
   switch (n->getType()) {
-#define DISPATCH(K, C)                                                         \
+#define QM_WALK_PT_WALK(K, C)                                                  \
   case K:                                                                      \
     visit(static_cast<C *>(n));                                                \
     return;
-#define UNSUPPORTED(K)                                                         \
+#define QM_WALK_PT_UNSUPPORTED(K, C)                                           \
   case K:                                                                      \
     reportUnsupported(n);                                                      \
     return;
-#define PASS_OVER(K)                                                           \
+#define QM_WALK_PT_PASS_OVER(K, C)                                             \
   case K:                                                                      \
     return;
-#include "StatementKinds.def"
-#undef DISPATCH
-#undef UNSUPPORTED
-#undef PASS_OVER
+#define QM_FRONT_STATEMENT(K, N, C, Walk, Load) QM_WALK_##Walk(K, C)
+#include "StatementTable.def"
+#undef QM_WALK_PT_WALK
+#undef QM_WALK_PT_UNSUPPORTED
+#undef QM_WALK_PT_PASS_OVER
   }
   reportUnsupported(n);
 }
