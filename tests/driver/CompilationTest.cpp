@@ -127,7 +127,11 @@ TEST(DriverCompilation, JobArguments) {
                                "-lqmcomcallparm",
                                "-lqmcobcpm",
                                "-Wl,--pop-state",
-                               "-rdynamic"};
+                               "-rdynamic",
+#ifdef QMCOB_SANITIZE_LINK
+                               "-fsanitize=address,undefined",
+#endif
+  };
   auto link = [&](Strings Head, Strings Tail = {}) {
     Head.insert(Head.begin(), "gcc");
     Head.insert(Head.end(), RuntimeLibs.begin(), RuntimeLibs.end());
