@@ -10,7 +10,7 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
-#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Intrinsics.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/ValueHandle.h"
 
@@ -208,15 +208,35 @@ static GlobalVariable *descriptorImage(Constant *(&words)[5]) {
   return g;
 }
 
+// The memcpy intrinsic of the module, looked up once: its declaration is
+// found by a mangled name that is costly to build at every copy.
+static Function *copyFunction() {
+  static WeakVH declared;
+  Module *m = currentBlock()->getModule();
+  auto *f = cast_or_null<Function>(declared);
+  if (f && f->getParent() == m)
+    return f;
+  f = Intrinsic::getDeclaration(
+      m, Intrinsic::memcpy, {i8PtrTy(), i8PtrTy(), Type::getInt64Ty(getCtx())});
+  declared = f;
+  return f;
+}
+
 // Sets the descriptor to `words`, copied from a module constant through the
 // slot's byte address, which is made once beside the slot.
 void QmcobOperand::emitCopy(Constant *(&words)[5]) {
   if (!Bytes)
     Bytes = new BitCastInst(getValue(), i8PtrTy(), "",
                             cast<Instruction>(getValue())->getNextNode());
-  IRBuilder<> b(currentBlock());
-  b.CreateMemCpy(Bytes, MaybeAlign(8), descriptorImage(words), MaybeAlign(8),
-                 40);
+  LLVMContext &ctx = getCtx();
+  Value *image =
+      ConstantExpr::getBitCast(descriptorImage(words), i8PtrTy());
+  CallInst *copy = CallInst::Create(
+      copyFunction(), {Bytes, image, ConstantInt::get(Type::getInt64Ty(ctx), 40),
+                       ConstantInt::getFalse(ctx)},
+      "", currentBlock());
+  copy->addParamAttr(0, Attribute::getWithAlignment(ctx, Align(8)));
+  copy->addParamAttr(1, Attribute::getWithAlignment(ctx, Align(8)));
 }
 
 // Removes the clearing stores that takeClear found, with their addresses.

@@ -63,6 +63,7 @@ bool CompileUnit::BuildAction(std::string &Output, DriverBinaryType /*Type*/,
 }
 
 bool CompileUnit::BuildJob() {
+  bool Compiled = false;
   for (Action *A : Actions) {
     switch (A->getPhase()) {
     case Phases::Preprocess:
@@ -72,10 +73,11 @@ bool CompileUnit::BuildJob() {
     case Phases::Compile:
       Jobs.push_back(
           new JobCompile(A->getInput(), A->getOutput(), A->getOptions()));
+      Compiled = true;
       break;
     case Phases::Assemble:
-      Jobs.push_back(
-          new JobAssemble(A->getInput(), A->getOutput(), A->getOptions()));
+      Jobs.push_back(new JobAssemble(A->getInput(), A->getOutput(),
+                                     A->getOptions(), Compiled));
       break;
     case Phases::Link:
       // All units are linked together by the link unit.

@@ -86,10 +86,16 @@ static const uint64_t LargeBitcode = 64 * 1024;
 
 // llc is given no output name: it names the object file after the bitcode
 // file with ".bc" replaced by ".o", which is the name the action records.
+// Bitcode that the compile job of this run wrote was verified there, so llc
+// does not verify it again (its two verifier runs are a fifth of its time);
+// bitcode the user gives is verified.
 JobAssemble::JobAssemble(std::string &Input, std::string & /*Output*/,
-                         std::list<std::string> Options)
-    : Job("llc") {
-  Arguments = {"-relocation-model=pic", "-filetype=obj", Input};
+                         std::list<std::string> Options, bool Compiled)
+    : Job("llc"), Input(Input), LevelGiven(!Options.empty()) {
+  Arguments = {"-relocation-model=pic", "-filetype=obj"};
+  if (Compiled)
+    Arguments.push_back("-disable-verify");
+  Arguments.push_back(Input);
   Arguments.splice(Arguments.end(), Options);
 }
 
@@ -103,7 +109,7 @@ bool JobAssemble::Execute() {
   if (Path.empty())
     return false;
   // The bitcode exists only now, when the compile job has run.
-  if (Arguments.size() == 3 && isLarge(Arguments.back()))
+  if (!LevelGiven && isLarge(Input))
     Arguments.push_back("-O0");
   return run(Path, Path) == 0;
 }

@@ -58,13 +58,18 @@ public:
 
 class JobAssemble : public Job {
 public:
+  /// \p Compiled: the bitcode is the output of this run's compile job,
+  /// which has verified the module before writing it.
   JobAssemble(std::string &Input, std::string &Output,
-              std::list<std::string> Options);
+              std::list<std::string> Options, bool Compiled);
   bool Execute() override;
 
 private:
   /// True when the bitcode file is large enough to be assembled at -O0.
   static bool isLarge(const std::string &Input);
+
+  std::string Input;
+  bool LevelGiven;
 };
 
 class JobLink : public Job {
