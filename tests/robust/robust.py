@@ -162,6 +162,39 @@ GENERATOR_CASES = {
     "huge-numeric-value": (
         lambda: huge_value("       01 X PIC 9(999999999) VALUE 1234.\n"),
         255, r"^case\.cbl:5:8 - 5:\d+ error 3244 : ", 1),
+    # Filled at run time, with no text or image of the item's length.
+    "huge-initialize": (
+        lambda: procedure("       01 BIG PIC X(999999999).\n",
+                          "INITIALIZE BIG"), 0, None, 1),
+    "huge-move-space": (
+        lambda: procedure("       01 BIG PIC X(999999999).\n",
+                          "MOVE SPACE TO BIG"), 0, None, 1),
+    "huge-redefines": (
+        lambda: ("       IDENTIFICATION DIVISION.\n"
+                 "       PROGRAM-ID. ROBUST.\n       DATA DIVISION.\n"
+                 "       LINKAGE SECTION.\n       01 A PIC X(10).\n"
+                 "       01 B REDEFINES A.\n"
+                 "          05 C PIC X OCCURS 99999999999999999999.\n"
+                 "       PROCEDURE DIVISION.\n           INITIALIZE A.\n"
+                 "           STOP RUN.\n"), 255,
+        r"^case\.cbl:5:8 - .* error : the item takes \d+ bytes; an item or "
+        r"record holds at most 2147483647 bytes$"),
+    # A contained program shares the XML-TEXT of the outermost one.
+    "xml-parse-document": (
+        lambda: (HEAD + "       01 D1 PIC X(10).\n"
+                 "       PROCEDURE DIVISION.\n"
+                 "           XML PARSE D1 PROCESSING PROCEDURE P1.\n"
+                 "           STOP RUN.\n       P1.\n           CONTINUE.\n"
+                 "       IDENTIFICATION DIVISION.\n"
+                 "       PROGRAM-ID. INNER.\n       DATA DIVISION.\n"
+                 "       WORKING-STORAGE SECTION.\n"
+                 "       01 D2 PIC X(100).\n       PROCEDURE DIVISION.\n"
+                 "           XML PARSE D2 PROCESSING PROCEDURE P2.\n"
+                 "           EXIT PROGRAM.\n       P2.\n"
+                 "           CONTINUE.\n       END PROGRAM INNER.\n"
+                 "       END PROGRAM ROBUST.\n"), 255,
+        r"^case\.cbl:17:22 - 17:24 error : XML PARSE: the document D2 is "
+        r"larger than XML-TEXT of the outermost program$"),
 }
 CASES.update(GENERATOR_CASES)
 
