@@ -132,13 +132,9 @@ std::int64_t CGDecl::getInt64ForBinary(DataDescription &item) {
 
 bool CGDecl::storedAtStart(DataDescription &item, size_t n) {
   // Too large for a constant: the value is stored when the program that
-  // declares the item starts. An item inside a table keeps its constant, as
-  // every occurrence of the table holds it.
+  // declares the item starts, in every occurrence of the tables around it.
   if (n <= 100000)
     return false;
-  for (DataDescription *p = item.getParent(); p; p = p->getParent())
-    if (p->getOccurs())
-      return false;
   DataDivision *dd = owningDataDivision(item);
   if (!dd)
     return false;
