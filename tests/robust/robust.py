@@ -195,6 +195,20 @@ GENERATOR_CASES = {
                  "       END PROGRAM ROBUST.\n"), 255,
         r"^case\.cbl:17:22 - 17:24 error : XML PARSE: the document D2 is "
         r"larger than XML-TEXT of the outermost program$"),
+    # Found by fuzzing: a refused picture in an XML GENERATE group is not
+    # expanded, and a table of a billion occurrences without VALUE is one
+    # zero constant.
+    "xml-generate-huge-numeric": (
+        lambda: procedure("       01 DOC PIC X(50).\n       01 G.\n"
+                          "          02 A PIC 9(999999999) VALUE 42.\n",
+                          "XML GENERATE DOC FROM G"), 255,
+        r"^case\.cbl:7:11 - 7:\d+ error 3244 : ", 1),
+    "huge-table-search": (
+        lambda: procedure("       01 TBL.\n"
+                          "          05 T OCCURS 999999999 INDEXED BY I.\n"
+                          "             10 K PIC 9.\n",
+                          "SEARCH T WHEN K(I) = 4 CONTINUE END-SEARCH"),
+        0, None, 1),
 }
 CASES.update(GENERATOR_CASES)
 

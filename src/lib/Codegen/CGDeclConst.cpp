@@ -382,9 +382,13 @@ Constant *CGDecl::getllvmConstantVarGroup(DataDescription &group) {
   if (!hasValue) {
     if (group.isRedefineObject())
       return byteArray(padToLargest(group, getStringRedefineObject(group)));
+    Constant *one = groupStruct(group, nullptr);
     if (!group.getOccurs())
-      return groupStruct(group, nullptr);
-    std::vector<Constant *> elems(occursMax(group), groupStruct(group, nullptr));
+      return one;
+    // A table of zero bytes is one zero constant, however many occurrences.
+    if (one->isNullValue())
+      return Constant::getNullValue(ty);
+    std::vector<Constant *> elems(occursMax(group), one);
     return ConstantArray::get(cast<ArrayType>(ty), elems);
   }
   std::string image = groupValueImage(group, n);
