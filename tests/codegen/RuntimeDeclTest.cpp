@@ -129,7 +129,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_vextrh", "void (i32, i8*, i8*)"},
     {"qmcob_report_set_decl_func", "void (i8*)"},
     {"qmcob_debug2", "void (i8*)"},
-    {"qmcob_get_fig_constant", "i32 (i32, i32, i8*, i8*)"},
+    {"qmcob_get_fig_constant", "i32 (i32, i32, i8*, i8*, i32)"},
     {"qmcob_intrinsic_sin", "double (%struct.cob_operand*)"},
     {"qmcob_intrinsic_cos", "double (%struct.cob_operand*)"},
     {"qmcob_intrinsic_tan", "double (%struct.cob_operand*)"},

@@ -169,6 +169,53 @@ GENERATOR_CASES = {
     "huge-numeric-value": (
         lambda: huge_value("       01 X PIC 9(999999999) VALUE 1234.\n"),
         255, r"^case\.cbl:5:8 - 5:\d+ error 3244 : ", 1),
+    # Filled at run time, with no text or image of the item's length.
+    "huge-initialize": (
+        lambda: procedure("       01 BIG PIC X(999999999).\n",
+                          "INITIALIZE BIG"), 0, None, 1),
+    "huge-move-space": (
+        lambda: procedure("       01 BIG PIC X(999999999).\n",
+                          "MOVE SPACE TO BIG"), 0, None, 1),
+    "huge-redefines": (
+        lambda: ("       IDENTIFICATION DIVISION.\n"
+                 "       PROGRAM-ID. ROBUST.\n       DATA DIVISION.\n"
+                 "       LINKAGE SECTION.\n       01 A PIC X(10).\n"
+                 "       01 B REDEFINES A.\n"
+                 "          05 C PIC X OCCURS 99999999999999999999.\n"
+                 "       PROCEDURE DIVISION.\n           INITIALIZE A.\n"
+                 "           STOP RUN.\n"), 255,
+        r"^case\.cbl:5:8 - .* error : the item takes \d+ bytes; an item or "
+        r"record holds at most 2147483647 bytes$"),
+    # A contained program shares the XML-TEXT of the outermost one.
+    "xml-parse-document": (
+        lambda: (HEAD + "       01 D1 PIC X(10).\n"
+                 "       PROCEDURE DIVISION.\n"
+                 "           XML PARSE D1 PROCESSING PROCEDURE P1.\n"
+                 "           STOP RUN.\n       P1.\n           CONTINUE.\n"
+                 "       IDENTIFICATION DIVISION.\n"
+                 "       PROGRAM-ID. INNER.\n       DATA DIVISION.\n"
+                 "       WORKING-STORAGE SECTION.\n"
+                 "       01 D2 PIC X(100).\n       PROCEDURE DIVISION.\n"
+                 "           XML PARSE D2 PROCESSING PROCEDURE P2.\n"
+                 "           EXIT PROGRAM.\n       P2.\n"
+                 "           CONTINUE.\n       END PROGRAM INNER.\n"
+                 "       END PROGRAM ROBUST.\n"), 255,
+        r"^case\.cbl:17:22 - 17:24 error : XML PARSE: the document D2 is "
+        r"larger than XML-TEXT of the outermost program$"),
+    # Found by fuzzing: a refused picture in an XML GENERATE group is not
+    # expanded, and a table of a billion occurrences without VALUE is one
+    # zero constant.
+    "xml-generate-huge-numeric": (
+        lambda: procedure("       01 DOC PIC X(50).\n       01 G.\n"
+                          "          02 A PIC 9(999999999) VALUE 42.\n",
+                          "XML GENERATE DOC FROM G"), 255,
+        r"^case\.cbl:7:11 - 7:\d+ error 3244 : ", 1),
+    "huge-table-search": (
+        lambda: procedure("       01 TBL.\n"
+                          "          05 T OCCURS 999999999 INDEXED BY I.\n"
+                          "             10 K PIC 9.\n",
+                          "SEARCH T WHEN K(I) = 4 CONTINUE END-SEARCH"),
+        0, None, 1),
 }
 CASES.update(GENERATOR_CASES)
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 static_assert(sizeof(qmcob_operand) == 40, "descriptor is 40 bytes");
@@ -163,12 +164,17 @@ TEST(RuntimeDecode, FigurativeFill) {
                {FIG_CONST_ALL, "AB", "ABABA"}};
   for (auto &c : cases) {
     char buf[6] = {0};
-    qmcob_get_fig_constant(5, c.type, buf, c.value);
+    qmcob_get_fig_constant(5, c.type, buf, c.value,
+                           static_cast<int>(std::strlen(c.value)));
     EXPECT_EQ(std::string(buf, 5), c.expect);
   }
   char nul[3] = {'x', 'x', 'x'};
-  qmcob_get_fig_constant(3, FIG_CONST_NULL, nul, "");
+  qmcob_get_fig_constant(3, FIG_CONST_NULL, nul, "", 0);
   EXPECT_EQ(std::string(nul, 3), std::string(3, '\0'));
+  // An ALL literal holding a NUL byte repeats all of its bytes.
+  char all[5] = {0};
+  qmcob_get_fig_constant(5, FIG_CONST_ALL, all, "A\0B", 3);
+  EXPECT_EQ(std::string(all, 5), std::string("A\0BA\0", 5));
 }
 
 TEST(RuntimeDecodeFatal, InvalidPackedReportsAndStops) {
@@ -206,7 +212,7 @@ TEST(RuntimeDecodeFatal, InvalidPackedReportsAndStops) {
 TEST(RuntimeDecodeFatal, BadCodesStop) {
   auto fig = runInChild([] {
     char buf[4];
-    qmcob_get_fig_constant(4, 9, buf, "");
+    qmcob_get_fig_constant(4, 9, buf, "", 0);
   });
   EXPECT_TRUE(fig.failed());
   EXPECT_NE(fig.err.find("0 && \"Unreachable\""), std::string::npos);

@@ -86,7 +86,12 @@ bool SemanticChecker::checkGenFromDataDesc(XMLGenerateStatement &stmt,
   // A numeric item of USAGE NATIONAL is edited like the others: its
   // conversion item is a DISPLAY item of the same picture rules. An item
   // without PICTURE (a RENAMES of a numeric item) has nothing to edit by.
-  if (item->getDataCategory() == DC_NUMERIC && item->getPicture())
+  // A picture of more than 31 digits was refused with the item (3244) and
+  // is never expanded into a conversion picture.
+  ClausePicture *pic = item->getPicture();
+  if (item->getDataCategory() == DC_NUMERIC && pic &&
+      static_cast<long long>(pic->getDigitNum()) + pic->getScalingPositions() <=
+          31)
     createConversionXmlNumType(stmt, item);
   return true;
 }

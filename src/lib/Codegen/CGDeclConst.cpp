@@ -132,13 +132,9 @@ std::int64_t CGDecl::getInt64ForBinary(DataDescription &item) {
 
 bool CGDecl::storedAtStart(DataDescription &item, size_t n) {
   // Too large for a constant: the value is stored when the program that
-  // declares the item starts. An item inside a table keeps its constant, as
-  // every occurrence of the table holds it.
+  // declares the item starts, in every occurrence of the tables around it.
   if (n <= 100000)
     return false;
-  for (DataDescription *p = item.getParent(); p; p = p->getParent())
-    if (p->getOccurs())
-      return false;
   DataDivision *dd = owningDataDivision(item);
   if (!dd)
     return false;
@@ -386,9 +382,13 @@ Constant *CGDecl::getllvmConstantVarGroup(DataDescription &group) {
   if (!hasValue) {
     if (group.isRedefineObject())
       return byteArray(padToLargest(group, getStringRedefineObject(group)));
+    Constant *one = groupStruct(group, nullptr);
     if (!group.getOccurs())
-      return groupStruct(group, nullptr);
-    std::vector<Constant *> elems(occursMax(group), groupStruct(group, nullptr));
+      return one;
+    // A table of zero bytes is one zero constant, however many occurrences.
+    if (one->isNullValue())
+      return Constant::getNullValue(ty);
+    std::vector<Constant *> elems(occursMax(group), one);
     return ConstantArray::get(cast<ArrayType>(ty), elems);
   }
   std::string image = groupValueImage(group, n);

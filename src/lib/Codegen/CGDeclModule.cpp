@@ -9,6 +9,7 @@
 #include "AST/CompileOption.h"
 #include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
+#include "CGControlFlow.h"
 #include "CGDeclUtil.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
@@ -23,6 +24,9 @@
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Module.h"
+
+#include <functional>
+#include <vector>
 
 using namespace llvm;
 
@@ -233,6 +237,49 @@ void CGDecl::fillFigurative(Value *addr, FigurativeLiteralExpression *fig,
             getStringForDisplayFiguLiteral(fig, m).substr(m - 1), "", 1, live);
 }
 
+// Calls `fill` with the address of `item` (at `first`, its first
+// occurrence) in every occurrence of the OCCURS groups above it: one
+// run-time loop over all of them, taken only when LIVE.
+static void forEachOccurrence(DataDescription &item, Value *first, Value *live,
+                              const std::function<void(Value *)> &fill) {
+  std::vector<std::pair<uint64_t, uint64_t>> levels; // count, stride
+  uint64_t total = 1;
+  for (DataDescription *p = item.getParent(); p; p = p->getParent())
+    if (p->getOccurs()) {
+      levels.push_back({occursMax(*p), p->getAllocSize()});
+      total *= occursMax(*p);
+    }
+  if (levels.empty())
+    return fill(first);
+  Type *i64 = Type::getInt64Ty(getCtx());
+  AllocaInst *counter = emitEntryAlloca(i64, 8, "bigvalue.occurrence");
+  emitStore(ConstantInt::get(i64, 0), counter, 8);
+  BasicBlock *cond = createBlockAfter("bigvalue.cond", currentBlock());
+  BasicBlock *body = createBlockAfter("bigvalue.body", cond);
+  BasicBlock *end = createBlockAfter("bigvalue.end", body);
+  emitCondBr(live, cond, end);
+  setCurrent(cond);
+  IRBuilder<> c(cond);
+  Value *j = c.CreateLoad(i64, counter);
+  emitCondBr(c.CreateICmpULT(j, ConstantInt::get(i64, total)), body, end);
+  setCurrent(body);
+  IRBuilder<> b(body);
+  // The flat counter split into one subscript per level.
+  Value *rest = j, *offset = ConstantInt::get(i64, 0);
+  for (auto &level : levels) {
+    Value *count = ConstantInt::get(i64, level.first);
+    Value *index = b.CreateURem(rest, count);
+    rest = b.CreateUDiv(rest, count);
+    offset = b.CreateAdd(offset,
+                         b.CreateMul(index, ConstantInt::get(i64, level.second)));
+  }
+  fill(b.CreateInBoundsGEP(b.getInt8Ty(), first, offset));
+  IRBuilder<> n(currentBlock());
+  n.CreateStore(n.CreateAdd(j, ConstantInt::get(i64, 1)), counter);
+  emitBr(cond);
+  setCurrent(end);
+}
+
 void CGDecl::emitBigValue() {
   CFGFunc *func = getTop()->getCurrentCFGFunction();
   SourceUnit *unit = func ? func->getSourceUnit() : nullptr;
@@ -278,10 +325,12 @@ void CGDecl::emitBigValue() {
     if (!addr || hasCodegenError())
       return;
     addr = emitBitCast(addr, i8PtrTy());
-    if (fig && repeated.empty())
-      fillFigurative(addr, fig, n, live);
-    else
-      fillImage(addr, head, repeated, n, live);
+    forEachOccurrence(item, addr, live, [&](Value *at) {
+      if (fig && repeated.empty())
+        fillFigurative(at, fig, n, live);
+      else
+        fillImage(at, head, repeated, n, live);
+    });
   }
 }
 

@@ -327,7 +327,11 @@ Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
 Value *CGDecl::emitLinkageDeclVar(DataDescription &item, bool fromEntry) {
   if (Value *v = item.getItemValue())
     return v;
-  getType(item);
+  // A linkage item has no storage here, but its size is used as the other
+  // items' is.
+  Type *ty = getType(item);
+  if (ty && tooLarge(item, ty))
+    return nullptr;
   if (item.isReturning())
     return emitGlobalDeclVar(item);
   if (item.isRedefineSubject())

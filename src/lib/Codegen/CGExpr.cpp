@@ -181,13 +181,18 @@ Value *CGExpr::evaluateExprFigurative(FigurativeLiteralExpression *fig) {
         takeTemp(n < 32768 ? PredefinedVar::VT_STR32767
                            : PredefinedVar::VT_STR4194304);
     Value *literal = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+    size_t literalLength = 0;
     LiteralPool *pool = LiteralPool::getLiteralPool();
     if (code == FT_HIGH_VALUE || code == FT_LOW_VALUE) {
       std::string one(1, static_cast<char>(
                              CGDecl().findHighLowValue(code == FT_HIGH_VALUE)));
       literal = pool->lookup(one + std::string(1, '\0'));
+      literalLength = 1;
     } else if (code == FT_ALL && allLit) {
-      literal = pool->lookup(literalBytes(allLit) + std::string(1, '\0'));
+      // The length goes with the text, which may hold NUL bytes.
+      std::string text = literalBytes(allLit);
+      literalLength = text.size();
+      literal = pool->lookup(text + std::string(1, '\0'));
       National = nationalAll;
     }
     // The fill stays inside the temporary whatever the run-time length; a
@@ -200,7 +205,8 @@ Value *CGExpr::evaluateExprFigurative(FigurativeLiteralExpression *fig) {
     len = b.CreateSelect(b.CreateICmpSGT(len, limit), limit, len, "fill.len");
     len = b.CreateSelect(b.CreateICmpSLT(len, none), none, len, "fill.len");
     QmcobGetFigConstant().callFunc(
-        {len, constI32(code), buf->loadValue(), literal});
+        {len, constI32(code), buf->loadValue(), literal,
+         constI32(static_cast<std::int64_t>(literalLength))});
     Strlen = len;
     Category = DC_ALPHANUMERIC;
     Storage = EVS_STRING;

@@ -92,9 +92,10 @@ void CGStmtXml::emitStmtXmlParse(XMLParseStatement *stmt) {
   // A contained program shares the XML-TEXT of its outermost program, which
   // is sized by that program's documents only.
   if (textSize < docItem->getAllocSize() + 1) {
-    codegenInternalError("XML PARSE: the document " +
-                         docItem->getDataName()->getWordDataOrg() +
-                         " is larger than XML-TEXT of the outermost program");
+    codegenSourceError(doc, "XML PARSE: the document " +
+                                docItem->getDataName()->getWordDataOrg() +
+                                " is larger than XML-TEXT of the outermost "
+                                "program");
     return;
   }
   emitClear(event, eventSize);

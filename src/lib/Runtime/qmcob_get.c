@@ -299,9 +299,10 @@ QMCOB_EXPORT int qmcob_get_decnumber_from_binary128(qmcob_operand *op1,
   return 0;
 }
 
-/* Fills length bytes of buf with a figurative constant. */
+/* Fills length bytes of buf with a figurative constant; ALL repeats the
+   value_length bytes of value, which may hold NUL bytes. */
 QMCOB_EXPORT int qmcob_get_fig_constant(int length, int type, char *buf,
-                                        const char *value) {
+                                        const char *value, int value_length) {
   if (length < 0)
     length = 0;
   switch (type) {
@@ -319,7 +320,7 @@ QMCOB_EXPORT int qmcob_get_fig_constant(int length, int type, char *buf,
     memset(buf, '"', (size_t)length);
     break;
   case FIG_CONST_ALL: {
-    size_t n = strlen(value);
+    size_t n = value_length > 0 ? (size_t)value_length : 0;
     if (n == 0) {
       memset(buf, ' ', (size_t)length);
       break;

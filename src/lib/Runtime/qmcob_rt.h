@@ -222,7 +222,7 @@ QMCOB_EXPORT int qmcob_get_decnumber_from_binary128(qmcob_operand *op1,
                                                     decNumber *decnum,
                                                     int is_comp5);
 QMCOB_EXPORT int qmcob_get_fig_constant(int length, int type, char *buf,
-                                        const char *value);
+                                        const char *value, int value_length);
 
 /* Conversions between value forms. */
 QMCOB_EXPORT int qmcob_conv_to_string(qmcob_operand *op1, char *buf);

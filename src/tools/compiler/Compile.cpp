@@ -162,7 +162,11 @@ int compile() {
   }
   qmcob::CGBuilder generator(create_main);
   top->setBuilder(&generator);
+  // The generator finds the program that declares an item among the
+  // program's source units, whichever unit it is generating.
+  top->setCurrentProgram(program);
   bool generated = generator.Codegen(*graph);
+  top->setCurrentProgram(nullptr);
   top->setBuilder(nullptr);
   if (!generated) {
     std::fprintf(stderr, generator.isSourceError() ? "%s\n" : "qmcbc - %s\n",
