@@ -123,6 +123,8 @@ const ExpectedDecl Expected[] = {
     {"qmcob_register_exception_handle", "i32 (i8*, i32, i8*, i32, i8*)"},
     {"qmcob_find_decl_addr", "i8* (i8*, i8*, i8*, i32*)"},
     {"qmcob_find_open_decl_addr", "i8* (i8*, i32, i32*)"},
+    {"qmcob_find_global_decl_addr", "i8* (i8*, i8*, i32, i8*, i32*)"},
+    {"qmcob_register_global_use", "void (i8*, i8*)"},
     {"qmcob_fcd_handler", "void (i32, i8*, i32, i8*)"},
     {"VEXTFH", "void (i8*, i8*)"},
     {"VEXTSM", "void (i8*, i8*)"},
@@ -239,7 +241,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 173u);
+  EXPECT_EQ(rows.size(), 175u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -671,10 +671,10 @@ BasicBlock *CGStmtFileIO::emitGlobalDecl(const std::vector<Function *> &owners,
     Value *block0 =
         b.CreateInBoundsGEP(pointeeOf(fcd->getValue()), fcd->getValue(),
                             {b.getInt32(0), b.getInt32(0)}, "fcd.ptr");
-    Value *target = CGStmtInnerRegisterException::callFindGlobalDecl(
-        emitBitCast(block0, i8PtrTy()), nameLiteral(file),
-        constI32(openMode > 0 ? openMode : 0), emitBitCast(slot, i8PtrTy()),
-        found->getValue());
+    Value *target = QmcobFindGlobalDeclAddr().callFunc(
+        {emitBitCast(block0, i8PtrTy()), nameLiteral(file),
+         constI32(openMode > 0 ? openMode : 0), emitBitCast(slot, i8PtrTy()),
+         found->getValue()});
     Value *foundFlag = found->loadValue();
     IRBuilder<> c = builder();
     Value *go = c.CreateAnd(

@@ -54,28 +54,9 @@ void CGStmtInnerRegisterException::emitStmtInnerRegisterException(
     QmcobRegisterExceptionHandle().callFunc(
         {program, type, address, global, name});
   }
-  if (use->isGlobal()) {
-    Module *m = fn->getParent();
-    FunctionCallee reg = m->getOrInsertFunction(
-        "qmcob_register_global_use", Type::getVoidTy(getCtx()), i8PtrTy(),
-        i8PtrTy());
-    IRBuilder<> b(currentBlock());
-    b.CreateCall(reg, {address, emitBitCast(useRequestSlot(fn), i8PtrTy())});
-  }
-}
-
-Value *CGStmtInnerRegisterException::callFindGlobalDecl(Value *fcd,
-                                                        Value *file,
-                                                        Value *openMode,
-                                                        Value *slot,
-                                                        Value *found) {
-  Module *m = getTop()->getModule();
-  FunctionCallee find = m->getOrInsertFunction(
-      "qmcob_find_global_decl_addr", i8PtrTy(), i8PtrTy(), i8PtrTy(),
-      Type::getInt32Ty(getCtx()), i8PtrTy(),
-      PointerType::getUnqual(Type::getInt32Ty(getCtx())));
-  IRBuilder<> b(currentBlock());
-  return b.CreateCall(find, {fcd, file, openMode, slot, found});
+  if (use->isGlobal())
+    QmcobRegisterGlobalUse().callFunc(
+        {address, emitBitCast(useRequestSlot(fn), i8PtrTy())});
 }
 
 GlobalVariable *CGStmtInnerRegisterException::useRequestSlot(Function *owner) {
