@@ -71,6 +71,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_finalize", "void (i8*)"},
     {"qmcob_abnormal_end", "void (i8*, i8*, i8*)"},
     {"qmcob_conv_to_string", "i32 (%struct.cob_operand*, i8*)"},
+    {"qmcob_conv_to_value_text", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_conv_numeric_to_display_string", "i32 (%struct.cob_operand*, i8*, i32, i32, i32)"},
     {"qmcob_conv_binary_to_decnumber", "i32 (i8*, %struct.cob_operand*)"},
     {"qmcob_conv_string_to_decnumber", "i32 (i8*, %struct.cob_operand*)"},
@@ -241,7 +242,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 175u);
+  EXPECT_EQ(rows.size(), 176u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

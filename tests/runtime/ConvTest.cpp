@@ -76,6 +76,59 @@ TEST(RuntimeConv, FloatExponentForm) {
   EXPECT_EQ(std::string(buf, n), "-.125000000000000000E 00");
 }
 
+// The plain signed text of a function's number: minus sign, integer digits
+// without leading zeros, the fraction without trailing zeros.
+TEST(RuntimeConv, ValueText) {
+  struct {
+    int storage;
+    int64_t value;
+    int scale;
+    const char *text;
+  } binaries[] = {{INT64, -125, 1, "-12.5"}, {INT64, 1250, 2, "12.5"},
+                  {INT32, 5, 3, "0.005"},    {INT16, -7, 0, "-7"},
+                  {INT64, 12, -2, "1200"},   {INT64, 0, 4, "0"},
+                  {INT64, -300, 2, "-3"}};
+  char buf[128];
+  for (auto &c : binaries) {
+    qmcob_operand op = binaryOp(c.storage, c.value, 18, 1, c.scale);
+    int n = qmcob_conv_to_value_text(&op, buf);
+    EXPECT_EQ(std::string(buf, n), c.text) << c.text;
+  }
+  struct {
+    const char *number;
+    int scale;
+    const char *text;
+  } decimals[] = {
+      // MAX-like results hold 29 decimals.
+      {"-1250000000000000000000000000000", 29, "-12.5"},
+      {"50000000000000000000000000000", 29, "0.5"},
+      {"0", 29, "0"},
+      {"-0", 0, "0"},
+      // A coefficient with its own exponent.
+      {"12.50", 0, "12.5"},
+      {"-1.5E+3", 1, "-150"},
+      {"120", 0, "120"}};
+  for (auto &c : decimals) {
+    decNumber dn;
+    decSet(&dn, c.number);
+    qmcob_operand op = decOp(&dn, 59, c.scale);
+    int n = qmcob_conv_to_value_text(&op, buf);
+    EXPECT_EQ(std::string(buf, n), c.text) << c.number;
+  }
+  struct {
+    double value;
+    const char *text;
+  } doubles[] = {{0.1 + 0.2, "0.3"},     {-2.5, "-2.5"},
+                 {1e20, "100000000000000000000"}, {1.5e-7, "0.00000015"},
+                 {0.0, "0"}};
+  for (auto &c : doubles) {
+    qmcob_operand op = binaryOp(DOUBLE, 0, 0, 1);
+    op.data.d = c.value;
+    int n = qmcob_conv_to_value_text(&op, buf);
+    EXPECT_EQ(std::string(buf, n), c.text) << c.text;
+  }
+}
+
 TEST(RuntimeConv, DecimalRoundTrips) {
   const char *texts[] = {
       "1234567890123456789012345678901",

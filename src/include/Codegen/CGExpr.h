@@ -379,6 +379,9 @@ public:
 
   // The arguments of a function in source order into `out`; false, with
   // diagnostic 3317 at the function, when there are fewer than `least`.
+  // The generator of a function's kind (evaluateExprIntrinsicFunction
+  // without the text form of a computed number).
+  llvm::Value *evaluateExprIntrinsicKind(FunctionIdentifierExpression *expr);
   static bool intrinsicArguments(FunctionIdentifierExpression *expr,
                                  std::vector<Expression *> &out,
                                  size_t least);

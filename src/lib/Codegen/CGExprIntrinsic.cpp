@@ -3,6 +3,7 @@
 #include "CGExprUtil.h"
 
 #include "AST/AST.h"
+#include "Codegen/BuiltinFunc.h"
 #include "Analyzer/QmcobErrorHandler.h"
 #include "QmAssert.h"
 
@@ -14,9 +15,79 @@ using namespace llvm;
 
 namespace qmcob {
 
+// Whether a function computes a number whose sign and decimal point its
+// text must show. The integer functions of a set width (ordinal positions,
+// lengths, dates and days) keep their zero-padded digits.
+static bool computesSignedNumber(IntrinsicType kind) {
+  switch (kind) {
+  case FN_IDEAL_ROUND:
+  case FN_IDEAL_CALC:
+  case FN_IDEAL_ABS:
+  case FN_ANNUITY:
+  case FN_FACTORIAL:
+  case FN_INTEGER:
+  case FN_INTEGER_PART:
+  case FN_MAX:
+  case FN_MIN:
+  case FN_MEAN:
+  case FN_MEDIAN:
+  case FN_MIDRANGE:
+  case FN_RANGE:
+  case FN_MOD:
+  case FN_REM:
+  case FN_NUMVAL:
+  case FN_NUMVAL_C:
+  case FN_PRESENT_VALUE:
+  case FN_SQRT:
+  case FN_STANDARD_DEVIATION:
+  case FN_VARIANCE:
+  case FN_SUM:
+  case FN_RANDOM:
+  case FN_ACOS:
+  case FN_ASIN:
+  case FN_ATAN:
+  case FN_COS:
+  case FN_SIN:
+  case FN_TAN:
+  case FN_LOG:
+  case FN_LOG10:
+    return true;
+  default:
+    return false;
+  }
+}
+
 // Hands a function identifier to the generator of its kind; a kind without
-// a generator (0, or one this compiler does not know) emits nothing.
+// a generator (0, or one this compiler does not know) emits nothing. A
+// number the function computed, asked for as text (DISPLAY, STRING, a move
+// to an alphanumeric item), becomes its plain signed text with its decimal
+// point, whatever its computing form: the digit string of a decimal number
+// would drop both and show every position of its 29 or 30 decimals, and a
+// double would take the exponent form of a COMP-2 item.
 Value *CGExpr::evaluateExprIntrinsicFunction(FunctionIdentifierExpression *expr) {
+  Value *v = evaluateExprIntrinsicKind(expr);
+  if (!v || !EvalToString ||
+      (Category != DC_NUMERIC && Category != DC_INTERNAL_FLOATING_POINT) ||
+      !computesSignedNumber(expr->getIntrinsicType()))
+    return v;
+  switch (Storage) {
+  case EVS_INT8:
+  case EVS_INT16:
+  case EVS_INT32:
+  case EVS_INT64:
+  case EVS_BIGNUM:
+  case EVS_FLOAT:
+  case EVS_DOUBLE: {
+    CGExpr number = *this;
+    return textFromRuntime(QmcobConvToValueText(), v, number, DC_ALPHANUMERIC,
+                           false);
+  }
+  default:
+    return v;
+  }
+}
+
+Value *CGExpr::evaluateExprIntrinsicKind(FunctionIdentifierExpression *expr) {
   switch (expr->getIntrinsicType()) {
   case FN_IDEAL_ROUND:
     return evaluateExprIntrinsicIdealRound(expr);

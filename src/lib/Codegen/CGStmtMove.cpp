@@ -442,7 +442,9 @@ void CGStmtMove::emitElemMove(Expression *source,
     record.setStrlen(record.getCurrentSize(srcItem, false));
   } else {
     DataCategory cat = source->getDataCategory();
-    if (cat == DC_NUMERIC_EDITED && (rule == MR_GROUP || rule == MR_STRING))
+    // An edited item and a function's number move as their texts.
+    if ((cat == DC_NUMERIC_EDITED || isa<FunctionIdentifierExpression>(source)) &&
+        (rule == MR_GROUP || rule == MR_STRING))
       record.setIsEvalToString(true);
     value = evaluateAndLoad(record, source);
   }

@@ -2,7 +2,9 @@
  * numbers, doubles, machine integers, packed text and national text. */
 #include "qmcob_rt.h"
 
+#include <float.h>
 #include <inttypes.h>
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -97,6 +99,96 @@ QMCOB_EXPORT int qmcob_conv_to_string(qmcob_operand *op1, char *buf) {
   default:
     QM_UNREACHABLE("Unreachable");
   }
+}
+
+/* Text of a number whose magnitude has the `n` digits `digits`, `places` of
+ * them after the decimal point (a negative count stands for zeros after
+ * them): "-" for a negative value, the integer digits without leading zeros
+ * ("0" when there are none) and, when the fraction is not zero, "." and the
+ * fraction without trailing zeros. At most `cap` bytes are written. */
+static int plain_number_text(int negative, const char *digits, int n,
+                             int places, char *buf, int cap) {
+  int out = 0;
+#define PUT(c)                                                                 \
+  do {                                                                         \
+    if (out < cap)                                                             \
+      buf[out++] = (c);                                                        \
+  } while (0)
+  int first = 0;
+  int int_len = n - places; /* digits before the point, zeros included */
+  while (first < n && first < int_len && digits[first] == '0')
+    ++first;
+  int last = n; /* one past the last fraction digit that is not zero */
+  while (last > first && last > int_len && digits[last - 1] == '0')
+    --last;
+  if (first == last && (places >= 0 || first == n)) {
+    PUT('0');
+    return out;
+  }
+  if (negative)
+    PUT('-');
+  if (first >= int_len) {
+    PUT('0');
+  } else {
+    for (int i = first; i < n && i < int_len; ++i)
+      PUT(digits[i]);
+    for (int z = n; z < int_len; ++z)
+      PUT('0');
+  }
+  if (last > int_len) {
+    PUT('.');
+    for (int z = int_len; z < 0; ++z)
+      PUT('0');
+    for (int i = int_len < 0 ? 0 : int_len; i < last; ++i)
+      PUT(digits[i]);
+  }
+#undef PUT
+  return out;
+}
+
+/* The value of a binary, decimal or floating-point operand as plain signed
+ * decimal text (plain_number_text); other storage types take their
+ * digit-string form. */
+QMCOB_EXPORT int qmcob_conv_to_value_text(qmcob_operand *op1, char *buf) {
+  char digits[DECNUMDIGITS + 64];
+  int n, negative, places = op1->scale;
+  if (op1->storage_type >= INT8 && op1->storage_type <= INT64) {
+    uint64_t mag = _qmcob_binary_magnitude(op1, &negative);
+    n = snprintf(digits, sizeof digits, "%" PRIu64, mag);
+  } else if (op1->storage_type == BIGNUM) {
+    const decNumber *dn = (const decNumber *)op1->data.ptr;
+    if (dn->bits & DECSPECIAL) {
+      buf[0] = '0';
+      return 1;
+    }
+    uint8_t bcd[DECNUMDIGITS + 8];
+    QM_ASSERT(dn->digits <= DECNUMDIGITS, "Unreachable");
+    decNumberGetBCD(dn, bcd);
+    n = dn->digits;
+    for (int i = 0; i < n; ++i)
+      digits[i] = (char)('0' + bcd[i]);
+    negative = decNumberIsNegative(dn);
+    places -= dn->exponent;
+  } else if ((op1->storage_type == FLOAT || op1->storage_type == DOUBLE)) {
+    /* The significant digits a float or double holds (FLT_DIG, DBL_DIG),
+     * so that 0.1 + 0.2 reads 0.3. */
+    double v = op1->storage_type == FLOAT ? (double)op1->data.f : op1->data.d;
+    int precision = op1->storage_type == FLOAT ? FLT_DIG : DBL_DIG;
+    if (isnan(v) || isinf(v))
+      return qmcob_conv_to_string(op1, buf);
+    char text[64];
+    snprintf(text, sizeof text, "%.*e", precision - 1, v);
+    negative = text[0] == '-';
+    n = 0;
+    const char *c = text + negative;
+    for (; *c && *c != 'e'; ++c)
+      if (*c >= '0' && *c <= '9')
+        digits[n++] = *c;
+    places = precision - 1 - (*c == 'e' ? atoi(c + 1) : 0);
+  } else {
+    return qmcob_conv_to_string(op1, buf);
+  }
+  return plain_number_text(negative, digits, n, places, buf, 32767);
 }
 
 /* Width of a binary storage type when its picture does not truncate. */

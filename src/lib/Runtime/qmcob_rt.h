@@ -227,6 +227,7 @@ QMCOB_EXPORT int qmcob_get_fig_constant(int length, int type, char *buf,
 /* Conversions between value forms. */
 QMCOB_EXPORT int qmcob_conv_to_string(qmcob_operand *op1, char *buf);
 QMCOB_EXPORT int _conv_decnumber_to_string(qmcob_operand *op1, char *buf);
+QMCOB_EXPORT int qmcob_conv_to_value_text(qmcob_operand *op1, char *buf);
 QMCOB_EXPORT int conv_decnumber_to_string(decNumber *decnum, int digit_num,
                                           char *buf);
 QMCOB_EXPORT int qmcob_conv_numeric_to_display_string(qmcob_operand *op1,
