@@ -327,6 +327,7 @@ public:
   IntrinsicType getIntrinsicType() const { return Intrinsic; }
   QMCOB_LIST_RANGE(FunctionArgList, FunctionArgList, ExprListIt,
                    "function argument not exist")
+  QMCOB_LIST_GETSET(FunctionArgList, FunctionArgList, ExprList)
   ReferenceModifier *getReferenceMod() const override { return RefMod; }
   DataDescription *getDataDescription() const override { return nullptr; }
   DataCategory getDataCategory() const { return Category; }

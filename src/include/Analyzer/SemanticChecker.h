@@ -69,6 +69,11 @@ public:
   bool checkSubscriptModifier(DataIdentifierExpression &expr);
   bool checkReferenceModifier(Expression &expr);
   bool semanticCheck(FunctionIdentifierExpression &expr);
+  // Reads a parenthesised expression after an item that is no table, in a
+  // function's argument list, as the next argument instead of a subscript:
+  // FUNCTION MAX (A * B (C + 1) / 2) has the arguments A * B and (C + 1) / 2
+  // when B is not a table.
+  void splitNonTableSubscripts(FunctionIdentifierExpression &fn);
   bool checkAllowArgument(FunctionIdentifierExpression &expr);
   bool checkFunctionNumval(FunctionIdentifierExpression &expr);
   bool semanticCheck(SpecialRegisterIdentifierExpression &expr);

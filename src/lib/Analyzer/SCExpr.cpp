@@ -109,7 +109,163 @@ std::vector<DataDescription *> findCandidates(SourceUnit *unit,
   return out;
 }
 
+// Whether `item` is a table or lies in one.
+bool isInTable(const DataDescription *item) {
+  if (item->getOccurs())
+    return true;
+  for (DataDescription *anc = walkStart(item); anc; anc = anc->getParent())
+    if (anc->getOccurs())
+      return true;
+  return false;
+}
+
+// --- Function arguments read again around a subscript that is none --------
+
+// Binding strength of a binary arithmetic operator; all group to the left.
+int binaryLevel(ArithmeticExprType op) {
+  switch (op) {
+  case AET_ADD:
+  case AET_SUB:
+    return 1;
+  case AET_MUL:
+  case AET_DIV:
+  case AET_REM:
+    return 2;
+  case AET_POW:
+    return 3;
+  default:
+    return 0;
+  }
+}
+
+// Binding strength of the operator of `e`: a sign (4) binds tighter than
+// every binary operator; 0 for an expression that is no arithmetic.
+int operatorLevel(const Expression *e) {
+  auto *a = dyn_cast<ArithmeticExpression>(e);
+  if (!a)
+    return 0;
+  return a->getOperand2() ? binaryLevel(a->getArithmeticExprType()) : 4;
+}
+
+// One element of an argument written out in source order: an operand (a
+// parenthesised part counts as one), a binary operator or a sign.
+struct ArgToken {
+  Expression *Operand = nullptr;
+  ArithmeticExprType Op = AET_NONE;
+  bool Sign = false;
+};
+
+// Writes `e` out as the tokens it was written with, down to the parts the
+// operator levels show were parenthesised.
+void writeOut(Expression *e, std::vector<ArgToken> &out) {
+  int level = operatorLevel(e);
+  if (level == 0) {
+    out.push_back({e, AET_NONE, false});
+    return;
+  }
+  auto *a = llvm::cast<ArithmeticExpression>(e);
+  if (level == 4) {
+    out.push_back({nullptr, a->getArithmeticExprType(), true});
+    Expression *operand = a->getOperand1();
+    int inner = operatorLevel(operand);
+    if (inner != 0 && inner != 4)
+      out.push_back({operand, AET_NONE, false});
+    else
+      writeOut(operand, out);
+    return;
+  }
+  Expression *lhs = a->getOperand1();
+  Expression *rhs = a->getOperand2();
+  int l = operatorLevel(lhs), r = operatorLevel(rhs);
+  if (l != 0 && l < level)
+    out.push_back({lhs, AET_NONE, false});
+  else
+    writeOut(lhs, out);
+  out.push_back({nullptr, a->getArithmeticExprType(), false});
+  if (r != 0 && r != 4 && r <= level)
+    out.push_back({rhs, AET_NONE, false});
+  else
+    writeOut(rhs, out);
+}
+
+// Builds the expression of tokens [pos, end) by the operator levels.
+Expression *readBack(const std::vector<ArgToken> &t, size_t &pos,
+                     int minLevel);
+
+Expression *readOperand(const std::vector<ArgToken> &t, size_t &pos) {
+  const ArgToken &tok = t[pos++];
+  if (!tok.Sign)
+    return tok.Operand;
+  Expression *operand = readOperand(t, pos);
+  return new ArithmeticExpression(operand, tok.Op, operand, nullptr, false);
+}
+
+Expression *readBack(const std::vector<ArgToken> &t, size_t &pos,
+                     int minLevel) {
+  Expression *lhs = readOperand(t, pos);
+  while (pos < t.size()) {
+    int level = binaryLevel(t[pos].Op);
+    if (level < minLevel)
+      break;
+    ArithmeticExprType op = t[pos++].Op;
+    Expression *rhs = readBack(t, pos, level + 1);
+    lhs = new ArithmeticExpression(lhs, op, lhs, rhs, false);
+  }
+  return lhs;
+}
+
+Expression *readBack(const std::vector<ArgToken> &t) {
+  size_t pos = 0;
+  return readBack(t, pos, 1);
+}
+
+// Whether `e` is an item with one subscript that names no table in the
+// program, so that its parentheses start the next argument.
+bool subscriptIsNone(const ArgToken &tok) {
+  auto *d = llvm::dyn_cast_or_null<DataIdentifierExpression>(tok.Operand);
+  if (!d || d->getReferenceMod() || !d->getSubscriptMod() ||
+      d->getSubscriptMod()->getSubscriptSize() != 1)
+    return false;
+  QualifiedWord *qual = d->getQualifiedWord();
+  if (!qual || qual->getNamesSize() == 0)
+    return false;
+  std::vector<DataDescription *> candidates =
+      findCandidates(currentUnit(), (*qual->getNamesBegin())->getWordData());
+  if (candidates.empty())
+    return false;
+  for (DataDescription *c : candidates)
+    if (isInTable(c))
+      return false;
+  return true;
+}
+
 } // namespace
+
+void SemanticChecker::splitNonTableSubscripts(FunctionIdentifierExpression &fn) {
+  if (fn.getFunctionArgListSize() == 0)
+    return;
+  for (auto it = fn.getFunctionArgListBegin(); it != fn.getFunctionArgListEnd();
+       ++it) {
+    std::vector<ArgToken> tokens;
+    writeOut(*it, tokens);
+    size_t k = 0;
+    while (k < tokens.size() && !subscriptIsNone(tokens[k]))
+      ++k;
+    if (k == tokens.size())
+      continue;
+    auto *item = llvm::cast<DataIdentifierExpression>(tokens[k].Operand);
+    Expression *next = *item->getSubscriptMod()->getSubscriptBegin();
+    item->setSubscriptMod(nullptr);
+    std::vector<ArgToken> tail{{next, AET_NONE, false}};
+    tail.insert(tail.end(), tokens.begin() + static_cast<long>(k) + 1,
+                tokens.end());
+    tokens.resize(k + 1);
+    *it = readBack(tokens);
+    // The new argument is read in its turn: it may hold another such item.
+    it = fn.getFunctionArgList()->insert(std::next(it), readBack(tail));
+    --it;
+  }
+}
 
 bool SemanticChecker::semanticCheck(Expression &expr) {
   switch (expr.getExprType()) {
@@ -434,14 +590,9 @@ bool SemanticChecker::checkSubscriptModifier(DataIdentifierExpression &expr) {
   DataDescription *item = expr.getDataDescription();
   if (!item)
     return false;
-  if (!item->getOccurs()) {
-    DataDescription *anc = walkStart(item);
-    while (anc && !anc->getOccurs())
-      anc = anc->getParent();
-    if (!anc) {
-      errorHandler.PushError(ERR_3316, &expr);
-      return false;
-    }
+  if (!isInTable(item)) {
+    errorHandler.PushError(ERR_3316, &expr);
+    return false;
   }
   SubscriptModifier *subs = expr.getSubscriptMod();
   if (subs->getSubscriptSize() == 0)

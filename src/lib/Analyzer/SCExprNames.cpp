@@ -94,6 +94,7 @@ const std::string &wordText(const Word *w) {
 
 bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   bool ok = true;
+  splitNonTableSubscripts(fn);
   std::vector<Expression *> args;
   if (fn.getFunctionArgListSize() > 0)
     args.assign(fn.getFunctionArgListBegin(), fn.getFunctionArgListEnd());
