@@ -109,6 +109,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   clearCodegenSourceError();
   RptDeclaratives::reset();
   QmcobOperand::resetImages();
+  CGStmtPerform::resetRangeExits();
   Module = &module;
   CGDecl decl;
   decl.emitDataLayout();
