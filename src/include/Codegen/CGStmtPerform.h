@@ -52,6 +52,10 @@ public:
   static void addRangeExit(llvm::Value *slot, llvm::IndirectBrInst *exit);
   // Forgets the recorded exits and return blocks (a new module).
   static void resetRangeExits();
+  // After the module's functions are generated: values that a return block
+  // uses but that the range end's branch leaves undominated are kept in
+  // stack slots (the jump buffer's return point used to hide that edge).
+  static void mendRangeReturns();
 
 private:
   void emitBody(llvm::BasicBlock *loopBack);

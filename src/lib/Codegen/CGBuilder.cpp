@@ -174,6 +174,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
     ErrorText = declError;
     return false;
   }
+  CGStmtPerform::mendRangeReturns();
   decl.finiDebugInfo();
   return !hasFailed();
 }

@@ -16,10 +16,13 @@
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Dominators.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Transforms/Utils/Local.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 using namespace llvm;
@@ -47,6 +50,12 @@ struct RangeReturns {
 std::map<Value *, RangeReturns> &rangeReturns() {
   static auto *Map = new std::map<Value *, RangeReturns>();
   return *Map;
+}
+
+// The functions whose range ends return by an indirect branch.
+std::set<Function *> &returningFunctions() {
+  static auto *Set = new std::set<Function *>();
+  return *Set;
 }
 
 // Records that a PERFORM recording into `slot` returns to `back`.
@@ -104,9 +113,46 @@ void CGStmtPerform::addRangeExit(Value *slot, IndirectBrInst *exit) {
   r.Exits.push_back(exit);
   for (BasicBlock *back : r.Returns)
     exit->addDestination(back);
+  returningFunctions().insert(exit->getFunction());
 }
 
-void CGStmtPerform::resetRangeExits() { rangeReturns().clear(); }
+void CGStmtPerform::resetRangeExits() {
+  rangeReturns().clear();
+  returningFunctions().clear();
+}
+
+// A value computed before a PERFORM and used after it is reached at run time
+// only after its definition ran, but the range end's branch to the return
+// block is an edge from wherever the range was entered: such values go
+// through a stack slot, as they would across a returning call.
+void CGStmtPerform::mendRangeReturns() {
+  for (Function *fn : returningFunctions()) {
+    DominatorTree tree(*fn);
+    std::vector<Instruction *> crossing;
+    for (BasicBlock &bb : *fn) {
+      if (!tree.isReachableFromEntry(&bb))
+        continue;
+      for (Instruction &i : bb) {
+        if (isa<AllocaInst>(i) || i.getType()->isVoidTy())
+          continue;
+        for (Use &u : i.uses())
+          if (!tree.dominates(&i, u)) {
+            crossing.push_back(&i);
+            break;
+          }
+      }
+    }
+    for (Instruction *i : crossing) {
+      std::string name = i->getName().str();
+      AllocaInst *slot = DemoteRegToStack(*i);
+      // The reloads take the value's own name (none for an unnamed value).
+      for (User *u : slot->users())
+        if (auto *load = dyn_cast<LoadInst>(u))
+          load->setName(name);
+    }
+  }
+  returningFunctions().clear();
+}
 
 BasicBlock *CGStmtPerform::afterBlock() const {
   return llvmBlockOf(currentCFGBlock()->getAfterBlock());
