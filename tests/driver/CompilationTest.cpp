@@ -138,9 +138,9 @@ TEST(DriverCompilation, JobArguments) {
     Head.insert(Head.end(), Tail.begin(), Tail.end());
     return Head;
   };
+  // A source's compile job writes its object itself; llc runs only for
+  // bitcode the user gives.
   const char *Pic = "-relocation-model=pic", *Obj = "-filetype=obj";
-  // Bitcode the run compiled was verified by qmcbc; the user's is not.
-  const char *Verified = "-disable-verify";
 
   struct {
     const char *What;
@@ -149,55 +149,48 @@ TEST(DriverCompilation, JobArguments) {
   } Cases[] = {
       {"a shared object named after the source",
        {"prog.cbl"},
-       {{"qmcbc", "-i", "prog.cbl", "-o", "prog.bc"},
-        {"llc", Pic, Obj, Verified, "prog.bc"},
+       {{"qmcbc", "-i", "prog.cbl", "-o", "prog.bc", "--object", "prog.o"},
         link({"prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
       {"an executable in the current directory",
        {"-x", "dir/prog.cbl", "-O2", "-lm"},
-       {{"qmcbc", "-i", "dir/prog.cbl", "-o", "dir/prog.bc", "-x"},
-        {"llc", Pic, Obj, Verified, "dir/prog.bc", "-O2"},
+       {{"qmcbc", "-i", "dir/prog.cbl", "-o", "dir/prog.bc", "-x", "--object",
+         "dir/prog.o", "-O2"},
         link({"dir/prog.o", "-o", "prog"}, {"-lm"})}},
       {"the output name; bitcode and objects given by the user",
        {"-o", "x.so", "a.cbl", "b.bc", "c.o", "libd.so", "--trace"},
        {{"qmcbc", "-i", "a.cbl", "-o", "a.bc", "--ouput-module", "x.so",
-         "--trace"},
-        {"llc", Pic, Obj, Verified, "a.bc"},
+         "--trace", "--object", "a.o"},
         {"llc", Pic, Obj, "b.bc"},
         link({"a.o", "b.o", "c.o", "libd.so", "-o", "x.so", "-fPIC",
               "-shared"})}},
       {"the preprocessor first with -ms",
        {"-ms", "prog.cbl", "-g"},
        {{"qmcbpp", "-ms", "-i", "prog.cbl", "-o", "prog.cobi"},
-        {"qmcbc", "-i", "prog.cobi", "-o", "prog.bc", "-g"},
-        {"llc", Pic, Obj, Verified, "prog.bc", "-O0"},
+        {"qmcbc", "-i", "prog.cobi", "-o", "prog.bc", "-g", "--object",
+         "prog.o", "-O0"},
         link({"prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
       {"with -ms every input starts at the preprocessor",
        {"-ms", "a.txt", "-ms", "b.cbl"},
        {{"qmcbpp", "-ms", "-i", "a.txt", "-o", "a.cobi"},
-        {"qmcbc", "-i", "a.cobi", "-o", "a.bc"},
-        {"llc", Pic, Obj, Verified, "a.bc"},
+        {"qmcbc", "-i", "a.cobi", "-o", "a.bc", "--object", "a.o"},
         {"qmcbpp", "-ms", "-i", "b.cbl", "-o", "b.cobi"},
-        {"qmcbc", "-i", "b.cobi", "-o", "b.bc"},
-        {"llc", Pic, Obj, Verified, "b.bc"},
+        {"qmcbc", "-i", "b.cobi", "-o", "b.bc", "--object", "b.o"},
         link({"a.o", "b.o", "-o", "liba.so", "-fPIC", "-shared"})}},
       {"a shared object with a version, and -ms before it",
        {"libx.so.1", "-ms", "y.so"},
        {{"qmcbpp", "-ms", "-i", "libx.so.1", "-o", "libx.so.cobi"},
-        {"qmcbc", "-i", "libx.so.cobi", "-o", "libx.so.bc"},
-        {"llc", Pic, Obj, Verified, "libx.so.bc"},
+        {"qmcbc", "-i", "libx.so.cobi", "-o", "libx.so.bc", "--object",
+         "libx.so.o"},
         {"qmcbpp", "-ms", "-i", "y.so", "-o", "y.cobi"},
-        {"qmcbc", "-i", "y.cobi", "-o", "y.bc"},
-        {"llc", Pic, Obj, Verified, "y.bc"},
+        {"qmcbc", "-i", "y.cobi", "-o", "y.bc", "--object", "y.o"},
         link({"libx.so.o", "y.o", "-o", "liblibx.so.so", "-fPIC", "-shared"})}},
       {"a shared object with a version",
        {"a.cbl", "libx.so.1"},
-       {{"qmcbc", "-i", "a.cbl", "-o", "a.bc"},
-        {"llc", Pic, Obj, Verified, "a.bc"},
+       {{"qmcbc", "-i", "a.cbl", "-o", "a.bc", "--object", "a.o"},
         link({"a.o", "libx.so.1", "-o", "liba.so", "-fPIC", "-shared"})}},
       {"a name whose only dot is in its directory",
        {"./prog"},
-       {{"qmcbc", "-i", "./prog", "-o", "./prog.bc"},
-        {"llc", Pic, Obj, Verified, "./prog.bc"},
+       {{"qmcbc", "-i", "./prog", "-o", "./prog.bc", "--object", "./prog.o"},
         link({"./prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
   };
   for (const auto &C : Cases) {

@@ -4,7 +4,8 @@
 // QMCOB_TEST_LOG, then does the least its real counterpart does:
 //   with "-ms" (as qmcbpp): copies the "-i" file to the "-o" file;
 //   otherwise (as qmcbc): writes a bitcode module to the "-o" file, with an
-//   empty main function when "-x" is given.
+//   empty main function when "-x" is given, and with "--object" also its
+//   object file, made by the llc of LLVM_HOME.
 // It fails with status 1 when its "-i" file is named by QMCOB_TEST_FAIL.
 //
 //===----------------------------------------------------------------------===//
@@ -14,6 +15,7 @@
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Support/FileSystem.h"
+#include "llvm/Support/Program.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstdlib>
@@ -54,9 +56,20 @@ static bool writeBitcode(const std::string &Input, const std::string &Output,
   return true;
 }
 
+/// Assembles Bitcode into Object with the llc of LLVM_HOME.
+static bool writeObject(const std::string &Bitcode, const std::string &Object) {
+  const char *LLVMHome = std::getenv("LLVM_HOME");
+  if (!LLVMHome)
+    return false;
+  std::string Llc = std::string(LLVMHome) + "/bin/llc";
+  llvm::StringRef Argv[] = {Llc, "-relocation-model=pic", "-filetype=obj",
+                            Bitcode, "-o", Object};
+  return llvm::sys::ExecuteAndWait(Llc, Argv) == 0;
+}
+
 int main(int argc, char **argv) {
   logArguments(argc, argv);
-  std::string Input, Output;
+  std::string Input, Output, Object;
   bool Preprocess = false, WithMain = false;
   for (int I = 1; I < argc; ++I) {
     if (!std::strcmp(argv[I], "-i") && I + 1 < argc)
@@ -67,6 +80,8 @@ int main(int argc, char **argv) {
       Preprocess = true;
     else if (!std::strcmp(argv[I], "-x"))
       WithMain = true;
+    else if (!std::strcmp(argv[I], "--object") && I + 1 < argc)
+      Object = argv[++I];
   }
   const char *Fail = std::getenv("QMCOB_TEST_FAIL");
   if (Fail && Input == Fail) {
@@ -77,5 +92,7 @@ int main(int argc, char **argv) {
     return 1;
   if (Preprocess)
     return llvm::sys::fs::copy_file(Input, Output) ? 1 : 0;
-  return writeBitcode(Input, Output, WithMain) ? 0 : 1;
+  if (!writeBitcode(Input, Output, WithMain))
+    return 1;
+  return Object.empty() || writeObject(Output, Object) ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 //===- DriverRunTest.cpp - qmcob running its child processes -------------===//
 //
 // Runs the qmcob program in a scratch directory against a staged suite home
-// whose qmcbc and qmcbpp log their arguments (CompilerDouble.cpp); llc and
-// gcc are the real ones.
+// whose qmcbc and qmcbpp log their arguments (CompilerDouble.cpp); llc (run
+// by the driver for bitcode inputs, by the stand-in qmcbc for its objects)
+// and gcc are the real ones.
 //
 //===----------------------------------------------------------------------===//
 
@@ -73,7 +74,7 @@ TEST_F(DriverRun, ExecutableFromOneSource) {
   Dir.write("hello.cbl", "       PROGRAM-ID. HELLO.\n");
   RunResult R = run({"-x", "hello.cbl"});
   EXPECT_EQ(R.Status, 0) << R.Err;
-  EXPECT_EQ(log(), Qmcbc + " -i hello.cbl -o hello.bc -x\n");
+  EXPECT_EQ(log(), Qmcbc + " -i hello.cbl -o hello.bc -x --object hello.o\n");
   EXPECT_TRUE(Dir.exists("hello"));
   EXPECT_FALSE(Dir.exists("hello.bc"));
   EXPECT_FALSE(Dir.exists("hello.o"));
@@ -91,7 +92,8 @@ TEST_F(DriverRun, SavedTemporariesAndUserFiles) {
   Dir.write("prog.cbl", "");
   RunResult R = run({"--save-temps", "prog.cbl"});
   EXPECT_EQ(R.Status, 0) << R.Err;
-  EXPECT_EQ(log(), Qmcbc + " -i prog.cbl -o prog.bc --save-temps\n");
+  EXPECT_EQ(log(),
+            Qmcbc + " -i prog.cbl -o prog.bc --save-temps --object prog.o\n");
   EXPECT_TRUE(Dir.exists("libprog.so"));
   EXPECT_TRUE(Dir.exists("prog.bc"));
   EXPECT_TRUE(Dir.exists("prog.o"));
@@ -111,7 +113,7 @@ TEST_F(DriverRun, PreprocessorFirst) {
   RunResult R = run({"-ms", "prog.cbl"});
   EXPECT_EQ(R.Status, 0) << R.Err;
   EXPECT_EQ(log(), "dummy -ms -i prog.cbl -o prog.cobi\n" + Qmcbc +
-                       " -i prog.cobi -o prog.bc\n");
+                       " -i prog.cobi -o prog.bc --object prog.o\n");
   EXPECT_TRUE(Dir.exists("prog.cobi"));
   EXPECT_TRUE(Dir.exists("libprog.so"));
   EXPECT_FALSE(Dir.exists("prog.bc"));
@@ -126,7 +128,8 @@ TEST_F(DriverRun, FirstFailureEndsTheRun) {
   EXPECT_EQ(R.Status, 255);
   EXPECT_EQ(R.Err, "double: failing on b.cbl\ncompile failed \n");
   EXPECT_EQ(log(),
-            Qmcbc + " -i a.cbl -o a.bc\n" + Qmcbc + " -i b.cbl -o b.bc\n");
+            Qmcbc + " -i a.cbl -o a.bc --object a.o\n" + Qmcbc +
+                " -i b.cbl -o b.bc --object b.o\n");
   EXPECT_TRUE(Dir.exists("a.o"));
   EXPECT_FALSE(Dir.exists("a.bc"));
   EXPECT_FALSE(Dir.exists("liba.so"));
@@ -150,7 +153,6 @@ TEST_F(DriverRun, MessagesAndStatuses) {
     const char *Err;
   } Cases[] = {
       {"no home", {"prog.cbl"}, "QMCOB_HOME", "can't find QMCOB_HOME\n"},
-      {"no llc", {"prog.cbl"}, "LLVM_HOME", "can't find LLVM_HOME\n"},
       {"no input",
        {"-g"},
        nullptr,
@@ -194,9 +196,20 @@ TEST_F(DriverRun, MessagesAndStatuses) {
                    "CommitID : [0-9a-f]{7}\n"))
       << Version.Out;
 
+  // llc runs for bitcode that the user gives (a source's compile job
+  // writes the object itself), and needs LLVM_HOME then.
+  Dir.write("user.bc", "");
+  SetUp();
+  unsetenv("LLVM_HOME");
+  RunResult NoHome = run({"user.bc"});
+  EXPECT_EQ(NoHome.Status, 255);
+  EXPECT_EQ(NoHome.Err, "can't find LLVM_HOME\n");
+  EXPECT_TRUE(Dir.exists("user.bc"));
+  EXPECT_FALSE(Dir.exists("user.o"));
+
   // A program that cannot be started is named.
   setenv("LLVM_HOME", Dir.path("nowhere").c_str(), 1);
-  RunResult NoLlc = run({"prog.cbl"});
+  RunResult NoLlc = run({"user.bc"});
   EXPECT_EQ(NoLlc.Status, 255);
   EXPECT_EQ(
       NoLlc.Err.rfind("can't run " + Dir.path("nowhere/bin/llc") + ": ", 0), 0u)

@@ -5,8 +5,7 @@
 
 namespace llvm {
 class BasicBlock;
-class Function;
-class Type;
+class IndirectBrInst;
 class Value;
 } // namespace llvm
 
@@ -39,17 +38,24 @@ public:
   // function start on first use and recorded on its owner.
   static llvm::Value *getReturnVariable(ProcedureMarks *proc);
   static llvm::Value *getInlineReturnVariable(PerformStatement *stmt);
-  // The slot where an out-of-line PERFORM ending at `proc` records its jump
-  // buffer: the return variable, except for a declarative section, whose
-  // return variable takes the block address of the declaratives dispatch,
-  // so its PERFORMs use a slot "performAddr" of their own.
+  // The slot where an out-of-line PERFORM ending at `proc` records the block
+  // address it returns to: the return variable, except for a declarative
+  // section, whose return variable takes the block address of the
+  // declaratives dispatch, so its PERFORMs use a slot "performAddr" of their
+  // own.
   static llvm::Value *getPerformVariable(ProcedureMarks *proc);
   static bool isDeclarativeSection(ProcedureMarks *proc);
-  // The jump-buffer type (an array of one __jmp_buf_tag) and the C library's
-  // _setjmp and longjmp on its element.
-  static llvm::Type *getJmpBufType();
-  static llvm::Function *getSetjmp();
-  static llvm::Function *getLongjmp();
+  // The range end's return through the perform variable `slot`: an indirect
+  // branch whose destinations are the return blocks of every out-of-line
+  // PERFORM of the function that records into `slot`, those generated
+  // before it and those generated after it.
+  static void addRangeExit(llvm::Value *slot, llvm::IndirectBrInst *exit);
+  // Forgets the recorded exits and return blocks (a new module).
+  static void resetRangeExits();
+  // After the module's functions are generated: values that a return block
+  // uses but that the range end's branch leaves undominated are kept in
+  // stack slots (the jump buffer's return point used to hide that edge).
+  static void mendRangeReturns();
 
 private:
   void emitBody(llvm::BasicBlock *loopBack);

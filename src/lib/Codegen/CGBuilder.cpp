@@ -109,6 +109,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   clearCodegenSourceError();
   RptDeclaratives::reset();
   QmcobOperand::resetImages();
+  CGStmtPerform::resetRangeExits();
   Module = &module;
   CGDecl decl;
   decl.emitDataLayout();
@@ -173,6 +174,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
     ErrorText = declError;
     return false;
   }
+  CGStmtPerform::mendRangeReturns();
   decl.finiDebugInfo();
   return !hasFailed();
 }

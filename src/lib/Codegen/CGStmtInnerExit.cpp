@@ -1,7 +1,7 @@
 // The exit at the end of a performed range or an in-line PERFORM body: with
-// an active PERFORM it clears the return variable and goes back (longjmp to
-// the PERFORM's jump buffer, or an indirect branch to a stored block
-// address); without one it continues with the code after the exit.
+// an active PERFORM it clears the return variable and goes back by an
+// indirect branch to the block address the PERFORM stored; without one it
+// continues with the code after the exit.
 #include "Codegen/CGStmtInnerExit.h"
 
 #include "AST/DivisionProcedure.h"
@@ -104,14 +104,11 @@ std::vector<BasicBlock *> exitTargets(CFGGraph *graph,
 
 } // namespace
 
-// The longjmp back to the PERFORM whose jump buffer is at `buffer`.
-static void emitLongjmp(Value *buffer) {
-  Type *bufTy = CGStmtPerform::getJmpBufType();
-  Value *buf = emitBitCast(buffer, PointerType::getUnqual(bufTy));
-  Value *tag = emitGEP(bufTy, buf, {0, 0}, true);
-  Function *longjmp = CGStmtPerform::getLongjmp();
-  CallInst::Create(longjmp->getFunctionType(), longjmp, {tag, constI32(1)}, "",
-                   currentBlock());
+// The return to the out-of-line PERFORM whose return block's address is
+// `addr`, read from the perform variable `slot`.
+static void emitRangeReturn(Value *slot, Value *addr) {
+  CGStmtPerform::addRangeExit(slot,
+                              IndirectBrInst::Create(addr, 4, currentBlock()));
 }
 
 void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
@@ -137,8 +134,7 @@ void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
                dispatchBB);
     setCurrent(jumpBB);
     emitStore(nullPtr, perf, 8);
-    emitLongjmp(buf);
-    emitBr(dispatchBB);
+    emitRangeReturn(perf, buf);
     setCurrent(dispatchBB);
     b = dispatchBB;
     performed = false;
@@ -159,9 +155,8 @@ void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
   emitStore(nullPtr, retVar, 8);
 
   if (performed) {
-    // The PERFORM stored the address of its jump buffer.
-    emitLongjmp(addr);
-    emitBr(endBB);
+    // The PERFORM stored the address of its return block.
+    emitRangeReturn(retVar, addr);
   } else {
     // An in-line body's return block, or a block address the declaratives
     // dispatch stored: every block that may be such a target is listed.

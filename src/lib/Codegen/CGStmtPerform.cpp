@@ -1,6 +1,6 @@
-// PERFORM: out-of-line calls of procedure ranges through a jump buffer per
-// statement, in-line bodies through a stored block address, and the TIMES,
-// UNTIL and VARYING loops built around them.
+// PERFORM: out-of-line calls of procedure ranges and in-line bodies, both
+// returning through a stored block address, and the TIMES, UNTIL and VARYING
+// loops built around them.
 #include "Codegen/CGStmtPerform.h"
 
 #include "AST/DivisionProcedure.h"
@@ -16,9 +16,14 @@
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Dominators.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Transforms/Utils/Local.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
 using namespace llvm;
 
@@ -34,17 +39,33 @@ Value *createNullSlot(const Twine &name) {
   return slot;
 }
 
-// A function of the module by name, declared with `ty` and `attrs` when
-// it is not there yet.
-Function *getOrDeclare(const std::string &name, FunctionType *ty,
-                       std::initializer_list<Attribute::AttrKind> attrs) {
-  if (auto *f = dyn_cast_or_null<Function>(getTop()->lookupSymbol(name, true)))
-    return f;
-  Function *f = Function::Create(ty, GlobalValue::ExternalLinkage, name,
-                                 getTop()->getModule());
-  for (Attribute::AttrKind a : attrs)
-    f->addFnAttr(a);
-  return f;
+// The out-of-line returns of the module: for each perform variable (a slot
+// of one function), the range-end exits that return through it and the
+// blocks its PERFORMs return to. An exit may be generated before or after
+// the PERFORMs that return through it; each side completes the other.
+struct RangeReturns {
+  std::vector<IndirectBrInst *> Exits;
+  std::vector<BasicBlock *> Returns;
+};
+std::map<Value *, RangeReturns> &rangeReturns() {
+  static auto *Map = new std::map<Value *, RangeReturns>();
+  return *Map;
+}
+
+// The functions whose range ends return by an indirect branch.
+std::set<Function *> &returningFunctions() {
+  static auto *Set = new std::set<Function *>();
+  return *Set;
+}
+
+// Records that a PERFORM recording into `slot` returns to `back`.
+void addRangeReturn(Value *slot, BasicBlock *back) {
+  RangeReturns &r = rangeReturns()[slot];
+  if (std::find(r.Returns.begin(), r.Returns.end(), back) != r.Returns.end())
+    return;
+  r.Returns.push_back(back);
+  for (IndirectBrInst *exit : r.Exits)
+    exit->addDestination(back);
 }
 
 } // namespace
@@ -87,34 +108,50 @@ Value *CGStmtPerform::getInlineReturnVariable(PerformStatement *stmt) {
   return stmt->getInlineRetAddr();
 }
 
-Type *CGStmtPerform::getJmpBufType() {
-  TopLevel *top = getTop();
-  if (Type *t = top->getJmpBufType())
-    return t;
-  // The program frame declares the C library's jump buffer for its exit
-  // buffer before any statement is generated.
-  StructType *tag = StructType::getTypeByName(getCtx(), "struct.__jmp_buf_tag");
-  QM_ASSERT(tag, "jump buffer type is not declared");
-  Type *t = ArrayType::get(tag, 1);
-  top->setJmpBufType(t);
-  return t;
+void CGStmtPerform::addRangeExit(Value *slot, IndirectBrInst *exit) {
+  RangeReturns &r = rangeReturns()[slot];
+  r.Exits.push_back(exit);
+  for (BasicBlock *back : r.Returns)
+    exit->addDestination(back);
+  returningFunctions().insert(exit->getFunction());
 }
 
-Function *CGStmtPerform::getSetjmp() {
-  Type *elem = cast<ArrayType>(getJmpBufType())->getElementType();
-  FunctionType *ty = FunctionType::get(Type::getInt32Ty(getCtx()),
-                                       {PointerType::getUnqual(elem)}, false);
-  return getOrDeclare("_setjmp", ty,
-                      {Attribute::NoUnwind, Attribute::ReturnsTwice});
+void CGStmtPerform::resetRangeExits() {
+  rangeReturns().clear();
+  returningFunctions().clear();
 }
 
-Function *CGStmtPerform::getLongjmp() {
-  Type *elem = cast<ArrayType>(getJmpBufType())->getElementType();
-  FunctionType *ty = FunctionType::get(
-      Type::getVoidTy(getCtx()),
-      {PointerType::getUnqual(elem), Type::getInt32Ty(getCtx())}, false);
-  return getOrDeclare("longjmp", ty,
-                      {Attribute::NoUnwind, Attribute::NoReturn});
+// A value computed before a PERFORM and used after it is reached at run time
+// only after its definition ran, but the range end's branch to the return
+// block is an edge from wherever the range was entered: such values go
+// through a stack slot, as they would across a returning call.
+void CGStmtPerform::mendRangeReturns() {
+  for (Function *fn : returningFunctions()) {
+    DominatorTree tree(*fn);
+    std::vector<Instruction *> crossing;
+    for (BasicBlock &bb : *fn) {
+      if (!tree.isReachableFromEntry(&bb))
+        continue;
+      for (Instruction &i : bb) {
+        if (isa<AllocaInst>(i) || i.getType()->isVoidTy())
+          continue;
+        for (Use &u : i.uses())
+          if (!tree.dominates(&i, u)) {
+            crossing.push_back(&i);
+            break;
+          }
+      }
+    }
+    for (Instruction *i : crossing) {
+      std::string name = i->getName().str();
+      AllocaInst *slot = DemoteRegToStack(*i);
+      // The reloads take the value's own name (none for an unnamed value).
+      for (User *u : slot->users())
+        if (auto *load = dyn_cast<LoadInst>(u))
+          load->setName(name);
+    }
+  }
+  returningFunctions().clear();
 }
 
 BasicBlock *CGStmtPerform::afterBlock() const {
@@ -161,9 +198,13 @@ void CGStmtPerform::emitBody(BasicBlock *loopBack) {
   emitPerformOutOfLine(CurrStmt, loopBack);
 }
 
-// Saves the range end's return variable, records this statement's jump
-// buffer there and enters the range; the range end's longjmp comes back to
-// `loopBack` (or the after block), which restores the saved value.
+// Saves the range end's return variable, stores the address of the block
+// where this statement goes on (`loopBack`, or the after block) there and
+// enters the range; the range end's indirect branch comes back to it, and
+// the after block restores the saved value. A block address in one
+// function replaces a jump buffer per statement: no returns-twice call, so
+// the back end keeps values in registers across the PERFORM and the return
+// is one branch.
 void CGStmtPerform::emitPerformOutOfLine(PerformStatement *stmt,
                                          BasicBlock *loopBack) {
   PerformProcedure *range = stmt->getProcedureName();
@@ -194,27 +235,10 @@ void CGStmtPerform::emitPerformOutOfLine(PerformStatement *stmt,
   emitBr(endBB);
 
   setCurrent(endBB);
-  Type *bufTy = getJmpBufType();
-  GlobalVariable *buf =
-      createGlobal(bufTy, GlobalValue::InternalLinkage,
-                   ConstantAggregateZero::get(bufTy), "test_perform_buf", 16);
-  Value *tag = emitGEP(bufTy, buf, {0, 0}, true);
-  Function *setjmp = getSetjmp();
-  Value *r = CallInst::Create(setjmp->getFunctionType(), setjmp, {tag}, "",
-                              currentBlock());
-  BasicBlock *storeBB = createBlockAfter("qmdummy_store_return_addr", endBB);
-  BasicBlock *branchBB = createBlockAfter("qmdummy_branch", storeBB);
-  Value *jumped = new ICmpInst(*currentBlock(), ICmpInst::ICMP_NE, r,
-                               constI32(0));
-  emitCondBr(jumped, branchBB, storeBB);
-
-  setCurrent(storeBB);
-  emitStore(emitBitCast(buf, i8PtrTy()), retVar, 8);
-  emitBr(branchBB);
-
-  setCurrent(branchBB);
-  emitCondBr(jumped, loopBack ? loopBack : after,
-             begin->getStartBlock()->getLLVMBlock());
+  BasicBlock *back = loopBack ? loopBack : after;
+  emitStore(BlockAddress::get(back), retVar, 8);
+  addRangeReturn(retVar, back);
+  emitBr(begin->getStartBlock()->getLLVMBlock());
 
   // The after block gives the range end back to the PERFORM that was
   // active before this one.

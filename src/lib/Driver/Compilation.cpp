@@ -62,8 +62,13 @@ bool CompileUnit::BuildAction(std::string &Output, DriverBinaryType /*Type*/,
   }
 }
 
+// The assemble action that follows a compile action is done by the compile
+// job: qmcbc writes the object file from the module it holds, which spares
+// llc's start-up and the bitcode's write and read (about a quarter of a
+// small program's compile). The bitcode is still written with
+// "--save-temps".
 bool CompileUnit::BuildJob() {
-  bool Compiled = false;
+  JobCompile *Compile = nullptr;
   for (Action *A : Actions) {
     switch (A->getPhase()) {
     case Phases::Preprocess:
@@ -71,13 +76,16 @@ bool CompileUnit::BuildJob() {
           new JobPreprocess(A->getInput(), A->getOutput(), A->getOptions()));
       break;
     case Phases::Compile:
-      Jobs.push_back(
-          new JobCompile(A->getInput(), A->getOutput(), A->getOptions()));
-      Compiled = true;
+      Compile = new JobCompile(A->getInput(), A->getOutput(), A->getOptions());
+      Jobs.push_back(Compile);
       break;
     case Phases::Assemble:
-      Jobs.push_back(new JobAssemble(A->getInput(), A->getOutput(),
-                                     A->getOptions(), Compiled));
+      if (Compile) {
+        Compile->writeObject(A->getOutput(), A->getOptions());
+        break;
+      }
+      Jobs.push_back(
+          new JobAssemble(A->getInput(), A->getOutput(), A->getOptions()));
       break;
     case Phases::Link:
       // All units are linked together by the link unit.
@@ -90,12 +98,18 @@ bool CompileUnit::BuildJob() {
 }
 
 bool CompileUnit::Execute(bool SaveTemporaries) {
-  // Jobs stand in the order of the actions that made them; only the link
-  // action, which is last, has none.
+  // Jobs stand in the order of the actions that made them; the link action,
+  // which is last, has none, and a compile job that writes the object does
+  // the assemble action after its own.
   auto ActionIt = Actions.begin();
   for (Job *J : Jobs) {
     QM_ASSERT(ActionIt != Actions.end(), "job without an action");
     Action *A = *ActionIt++;
+    auto *Compile = dynamic_cast<JobCompile *>(J);
+    if (Compile && Compile->writesObject()) {
+      QM_ASSERT(ActionIt != Actions.end(), "object without its action");
+      A = *ActionIt++;
+    }
     if (!J->Execute()) {
       // A failed unit leaves nothing of its own beside the source: neither
       // what its earlier jobs made nor what the failing one began.

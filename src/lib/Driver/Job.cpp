@@ -2,6 +2,8 @@
 
 #include "Job.h"
 
+#include "QmCodegenLevel.h"
+
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Program.h"
@@ -68,6 +70,13 @@ JobCompile::JobCompile(std::string &Input, std::string &Output,
   Arguments.splice(Arguments.end(), Options);
 }
 
+void JobCompile::writeObject(const std::string &Object,
+                             const std::list<std::string> &Levels) {
+  Arguments.insert(Arguments.end(), {"--object", Object});
+  Arguments.insert(Arguments.end(), Levels.begin(), Levels.end());
+  WritesObject = true;
+}
+
 bool JobCompile::Execute() {
   std::string Path = findProgram("QMCOB_HOME", "can't find QMCOB_HOME\n");
   if (Path.empty())
@@ -78,30 +87,20 @@ bool JobCompile::Execute() {
   return false;
 }
 
-// Bitcode from this size up is assembled with "-O0" when no level is asked
-// for: llc's optimising register allocation and machine passes grow much
-// faster than linearly in the size of the one procedure function, while the
-// code of large programs runs only slightly faster for them.
-static const uint64_t LargeBitcode = 64 * 1024;
-
 // llc is given no output name: it names the object file after the bitcode
 // file with ".bc" replaced by ".o", which is the name the action records.
-// Bitcode that the compile job of this run wrote was verified there, so llc
-// does not verify it again (its two verifier runs are a fifth of its time);
-// bitcode the user gives is verified.
+// It runs only for bitcode that the user gives (a source's compile job
+// writes the object itself), and that bitcode is verified.
 JobAssemble::JobAssemble(std::string &Input, std::string & /*Output*/,
-                         std::list<std::string> Options, bool Compiled)
+                         std::list<std::string> Options)
     : Job("llc"), Input(Input), LevelGiven(!Options.empty()) {
-  Arguments = {"-relocation-model=pic", "-filetype=obj"};
-  if (Compiled)
-    Arguments.push_back("-disable-verify");
-  Arguments.push_back(Input);
+  Arguments = {"-relocation-model=pic", "-filetype=obj", Input};
   Arguments.splice(Arguments.end(), Options);
 }
 
 bool JobAssemble::isLarge(const std::string &Input) {
   uint64_t Size = 0;
-  return !llvm::sys::fs::file_size(Input, Size) && Size >= LargeBitcode;
+  return !llvm::sys::fs::file_size(Input, Size) && Size >= LargeBitcodeBytes;
 }
 
 bool JobAssemble::Execute() {

@@ -2,7 +2,8 @@
 //
 // A job runs one program of the compile chain as a child process and waits
 // for it: the preprocessor qmcbpp, the compiler qmcbc, LLVM's llc, and gcc as
-// the link driver.
+// the link driver. The compile job of a source also writes its object file,
+// so llc runs only for bitcode that the user gives.
 //
 //===----------------------------------------------------------------------===//
 
@@ -54,14 +55,22 @@ public:
   JobCompile(std::string &Input, std::string &Output,
              std::list<std::string> Options);
   bool Execute() override;
+
+  /// Makes qmcbc write the object file \p Object itself ("--object"), with
+  /// the assemble phase's -O options: the unit's assemble action is then
+  /// done by this job, with no llc process and no bitcode round trip.
+  void writeObject(const std::string &Object,
+                   const std::list<std::string> &Levels);
+  bool writesObject() const { return WritesObject; }
+
+private:
+  bool WritesObject = false;
 };
 
 class JobAssemble : public Job {
 public:
-  /// \p Compiled: the bitcode is the output of this run's compile job,
-  /// which has verified the module before writing it.
   JobAssemble(std::string &Input, std::string &Output,
-              std::list<std::string> Options, bool Compiled);
+              std::list<std::string> Options);
   bool Execute() override;
 
 private:

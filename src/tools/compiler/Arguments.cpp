@@ -119,6 +119,17 @@ bool applyArg(int argc, char **argv, int &I) {
   }
   if (matchFlag(TailFlagOptions, Arg))
     return true;
+  if (std::strcmp(Arg, "--object") == 0) {
+    if (object_file_name)
+      return false;
+    object_file_name = takeValue(argc, argv, I, Ok);
+    return Ok;
+  }
+  if (Arg[0] == '-' && Arg[1] == 'O' && Arg[2] >= '0' && Arg[2] <= '3' &&
+      !Arg[3]) {
+    object_level = Arg[2];
+    return true;
+  }
   if (std::strcmp(Arg, "--cpm-name") == 0) {
     char *Name = takeValue(argc, argv, I, Ok);
     if (!Ok)

@@ -1,4 +1,5 @@
-// compile(): one COBOL source file in, one LLVM bitcode file out.
+// compile(): one COBOL source file in, one LLVM bitcode file (or, with
+// "--object", the object file) out.
 #include "CompileOptions.h"
 
 #include "AST/CompileOption.h"
@@ -9,6 +10,7 @@
 #include "Codegen/CGBuilder.h"
 #include "ConvertAST.h"
 #include "ConvertUtil.h"
+#include "EmitObject.h"
 #include "Program.h"
 #include "SizeCalculator.h"
 #include "SourceEmitter.h"
@@ -187,14 +189,30 @@ int compile() {
                          "valid\n%s", broken.c_str());
     return -1;
   }
-  std::error_code ec;
-  llvm::raw_fd_ostream out(output_file_name, ec, llvm::sys::fs::OF_None);
-  if (ec) {
-    std::fprintf(stderr, "qmcbc - cannot write %s: %s\n", output_file_name,
-                 ec.message().c_str());
+  // With an object file to write, the bitcode is kept only when asked for;
+  // its size still chooses the code generation level.
+  uint64_t bitcodeBytes = 0;
+  if (!object_file_name || create_pp) {
+    std::error_code ec;
+    llvm::raw_fd_ostream out(output_file_name, ec, llvm::sys::fs::OF_None);
+    if (ec) {
+      std::fprintf(stderr, "qmcbc - cannot write %s: %s\n", output_file_name,
+                   ec.message().c_str());
+      return -1;
+    }
+    llvm::WriteBitcodeToFile(*module, out);
+    bitcodeBytes = out.tell();
+    out.close();
+  } else if (object_level == ' ') {
+    bitcodeBytes = qmcob::bitcodeSize(*module);
+  }
+  if (!object_file_name)
+    return 0;
+  std::string failure;
+  if (!qmcob::emitObjectFile(*module, object_file_name, object_level,
+                             bitcodeBytes, failure)) {
+    std::fprintf(stderr, "qmcbc - %s\n", failure.c_str());
     return -1;
   }
-  llvm::WriteBitcodeToFile(*module, out);
-  out.close();
   return 0;
 }

@@ -8,6 +8,8 @@ QMCBC_OPTION_FLAGS(QMCBC_DEFINE_FLAG)
 char *input_file_name = nullptr;
 char *output_file_name = nullptr;
 char *output_module_name = nullptr;
+char *object_file_name = nullptr;
+char object_level = ' ';
 int option_yearwindow = 0;
 std::string cpm_name;
 
@@ -18,6 +20,8 @@ void qmcbc_reset_options() {
   input_file_name = nullptr;
   output_file_name = nullptr;
   output_module_name = nullptr;
+  object_file_name = nullptr;
+  object_level = ' ';
   option_yearwindow = 0;
   cpm_name.clear();
 }

@@ -43,10 +43,16 @@ QMCBC_OPTION_FLAGS(QMCBC_DECLARE_FLAG)
 extern char *input_file_name;
 extern char *output_file_name;
 extern char *output_module_name;
+// "--object NAME": the object file that qmcbc writes itself, instead of the
+// bitcode file that llc would turn into it (the bitcode is then written only
+// with "--save-temps"); "-O0".."-O3" its code generation level (the last
+// one given; ' ' for none).
+extern char *object_file_name;
+extern char object_level;
 extern int option_yearwindow;
 extern std::string cpm_name;
 
-// Turns one source file into one bitcode file; 0 on success and on a
+// Turns one source file into one bitcode file (or object file); 0 on success and on a
 // requested early stop, -1 on failure.
 int compile();
 

@@ -1,0 +1,136 @@
+// The object file of a compiled module, made in the compiler's own process
+// the way llc makes it from the module's bitcode ("-relocation-model=pic
+// -filetype=obj", llc's defaults for everything else): the compile is spared
+// llc's start-up and the bitcode's write and read.
+#include "EmitObject.h"
+
+#include "QmCodegenLevel.h"
+
+#include "llvm/ADT/Triple.h"
+#include "llvm/Analysis/TargetLibraryInfo.h"
+#include "llvm/Bitcode/BitcodeWriter.h"
+#include "llvm/CodeGen/CommandFlags.h"
+#include "llvm/CodeGen/MachineModuleInfo.h"
+#include "llvm/IR/DiagnosticInfo.h"
+#include "llvm/IR/DiagnosticPrinter.h"
+#include "llvm/IR/LLVMContext.h"
+#include "llvm/IR/LegacyPassManager.h"
+#include "llvm/IR/Module.h"
+#include "llvm/MC/TargetRegistry.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/TargetSelect.h"
+#include "llvm/Support/ToolOutputFile.h"
+#include "llvm/Support/raw_ostream.h"
+#include "llvm/Target/TargetMachine.h"
+
+using namespace llvm;
+
+namespace {
+
+// Counts what is written to it: the size of the bitcode llc would read.
+class CountingStream : public raw_ostream {
+  uint64_t Count = 0;
+  void write_impl(const char *, size_t Size) override { Count += Size; }
+  uint64_t current_pos() const override { return Count; }
+
+public:
+  CountingStream() { SetUnbuffered(); }
+};
+
+// Prints the code generator's diagnostics as llc does and remembers an
+// error, instead of the context's default of ending the process.
+struct ObjectDiagnostics : DiagnosticHandler {
+  bool HasError = false;
+  bool handleDiagnostics(const DiagnosticInfo &DI) override {
+    if (DI.getSeverity() == DS_Error)
+      HasError = true;
+    if (DI.getSeverity() == DS_Remark || DI.getSeverity() == DS_Note)
+      return true;
+    DiagnosticPrinterRawOStream DP(errs());
+    errs() << LLVMContext::getDiagnosticMessagePrefix(DI.getSeverity()) << ": ";
+    DI.print(DP);
+    errs() << "\n";
+    return true;
+  }
+};
+
+CodeGenOpt::Level levelOf(char Level) {
+  switch (Level) {
+  case '0':
+    return CodeGenOpt::None;
+  case '1':
+    return CodeGenOpt::Less;
+  case '3':
+    return CodeGenOpt::Aggressive;
+  default:
+    return CodeGenOpt::Default;
+  }
+}
+
+} // namespace
+
+uint64_t qmcob::bitcodeSize(Module &M) {
+  CountingStream Count;
+  WriteBitcodeToFile(M, Count);
+  return Count.tell();
+}
+
+bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
+                           uint64_t BitcodeSize, std::string &Error) {
+  // llc's code generation options, all at their defaults.
+  static codegen::RegisterCodeGenFlags CodegenFlags;
+  InitializeNativeTarget();
+  InitializeNativeTargetAsmPrinter();
+
+  if (Level == ' ' && BitcodeSize >= LargeBitcodeBytes)
+    Level = '0';
+  Triple TT(M.getTargetTriple());
+  const Target *T = TargetRegistry::lookupTarget(codegen::getMArch(), TT, Error);
+  if (!T)
+    return false;
+  TargetOptions Options = codegen::InitTargetOptionsFromCodeGenFlags(TT);
+  std::string CPU = codegen::getCPUStr(), Features = codegen::getFeaturesStr();
+  std::unique_ptr<TargetMachine> TM(T->createTargetMachine(
+      TT.getTriple(), CPU, Features, Options, Reloc::PIC_,
+      codegen::getExplicitCodeModel(), levelOf(Level)));
+  if (!TM) {
+    Error = "no target machine for " + TT.getTriple();
+    return false;
+  }
+  // llc gives the module the target's data layout and the function
+  // attributes of its options.
+  M.setDataLayout(TM->createDataLayout());
+  codegen::setFunctionAttributes(CPU, Features, M);
+
+  std::error_code EC;
+  ToolOutputFile Out(Name, EC, sys::fs::OF_None);
+  if (EC) {
+    Error = "cannot write " + Name + ": " + EC.message();
+    return false;
+  }
+  legacy::PassManager PM;
+  TargetLibraryInfoImpl TLII(TT);
+  PM.add(new TargetLibraryInfoWrapperPass(TLII));
+  auto *MMIWP =
+      new MachineModuleInfoWrapperPass(static_cast<LLVMTargetMachine *>(TM.get()));
+  // The module was verified before it came here.
+  if (TM->addPassesToEmitFile(PM, Out.os(), nullptr, CGFT_ObjectFile,
+                              /*DisableVerify=*/true, MMIWP)) {
+    Error = "the target cannot write an object file";
+    return false;
+  }
+  LLVMContext &Ctx = M.getContext();
+  auto Handler = std::make_unique<ObjectDiagnostics>();
+  ObjectDiagnostics *Diagnostics = Handler.get();
+  std::unique_ptr<DiagnosticHandler> Previous = Ctx.getDiagnosticHandler();
+  Ctx.setDiagnosticHandler(std::move(Handler));
+  PM.run(M);
+  bool Failed = Diagnostics->HasError;
+  Ctx.setDiagnosticHandler(std::move(Previous));
+  if (Failed) {
+    Error = "the object file could not be generated";
+    return false;
+  }
+  Out.keep();
+  return true;
+}

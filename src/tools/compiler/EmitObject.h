@@ -1,0 +1,27 @@
+// qmcbc's object output: the work of llc on the module, in qmcbc's process.
+#ifndef QMCOB_TOOLS_COMPILER_EMITOBJECT_H
+#define QMCOB_TOOLS_COMPILER_EMITOBJECT_H
+
+#include <cstdint>
+#include <string>
+
+namespace llvm {
+class Module;
+}
+
+namespace qmcob {
+
+// The size of the module's bitcode, without writing it anywhere.
+uint64_t bitcodeSize(llvm::Module &M);
+
+// Writes the module's object file `Name` as llc would from its bitcode with
+// "-relocation-model=pic -filetype=obj": `Level` is the digit of the last
+// -O option, or ' ' for none, when bitcode of `BitcodeSize` bytes or more
+// (LargeBitcodeBytes) is generated at -O0 as the driver's llc job does.
+// False with `Error` set when the object cannot be written.
+bool emitObjectFile(llvm::Module &M, const std::string &Name, char Level,
+                    uint64_t BitcodeSize, std::string &Error);
+
+} // namespace qmcob
+
+#endif
