@@ -7,6 +7,7 @@
 #include "CGDeclUtil.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
+#include "ImagePlan.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
@@ -287,6 +288,48 @@ std::string CGStmtInitialize::getStringRedefineObjectNotValue(DataDescription &i
   default:
     QM_UNREACHABLE("no image for this usage");
   }
+}
+
+// ---- images as steps --------------------------------------------------
+
+ImagePlan CGStmtInitialize::imagePlan(DataDescription &item, bool inRedefined,
+                                      bool all) {
+  ImagePlan one;
+  UsageType usage = usageOf(item);
+  if (item.isGroupItem()) {
+    for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
+         it != end; ++it) {
+      DataDescription *child = *it;
+      if (!hasMember(child) || child->getLevelNum() == 66)
+        continue;
+      bool redefined = child->isRedefineObject();
+      ImagePlan part = imagePlan(*child, inRedefined || redefined, true);
+      // The bytes of a longer redefinition beyond the item are kept.
+      if (redefined && largestSize(*child) > part.size())
+        part.gap(largestSize(*child) - part.size());
+      one.append(part);
+    }
+  } else if (usage == USAGE_INDEX || usage == USAGE_POINTER ||
+             usage == USAGE_PROC_POINTER || usage == USAGE_FUNC_POINTER ||
+             (!inRedefined && isFiller(item) && usage != USAGE_COMP1 &&
+              usage != USAGE_COMP2)) {
+    one.gap(item.getAllocSize());
+  } else if (usage == USAGE_DISPLAY1 || usage == USAGE_NATIONAL) {
+    one.fill(" ", getStringRedefineObjectNotValue(item).size());
+  } else if (usage == USAGE_DISPLAY && item.getPicture() &&
+             (item.getDataCategory() == DC_ALPHANUMERIC ||
+              item.getDataCategory() == DC_ALPHABETIC)) {
+    one.fill(" ", static_cast<uint64_t>(item.getPicture()->getSize()));
+  } else if (usage == USAGE_DISPLAY && item.getPicture() &&
+             item.getDataCategory() == DC_NATIONAL) {
+    one.fill("\x81\x40",
+             2 * static_cast<uint64_t>(item.getPicture()->getSize()));
+  } else {
+    one.bytes(getStringRedefineObjectElemEach(item));
+  }
+  ImagePlan out;
+  out.repeat(one, all ? occursMax(item) : 1);
+  return out;
 }
 
 // ---- character images -------------------------------------------------
