@@ -64,7 +64,7 @@ void ImagePlan::bytes(const std::string &s) {
       return;
     }
   }
-  if (s.size() > 64 && s.find_first_not_of(s[0]) == std::string::npos)
+  if (s.size() > 256 && s.find_first_not_of(s[0]) == std::string::npos)
     return fill(s.substr(0, 1), s.size());
   Step w;
   w.Offset = Size;

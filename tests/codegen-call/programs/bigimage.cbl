@@ -14,6 +14,8 @@
           05 R5 PIC X(120001) VALUE ALL "XY".
           05 R6 PIC S9(3) COMP-3 VALUE -125.
        01 RX REDEFINES R PIC X(10).
+       01 PA PIC X(3) VALUE "PQR".
+       01 PB REDEFINES PA PIC X(100).
        01 TG.
           05 TGE OCCURS 60000.
              10 TGA PIC X(2) VALUE "GA".
@@ -46,7 +48,7 @@
        PROCEDURE DIVISION.
            DISPLAY "[" R1(1:3) "|" R1(150000:1) "|" R2 "|" R3 "|"
                R4(1) "|" R4(30000) "|" R5(1:3) "|" R5(120000:2) "|"
-               R6 "|" RX(1:2) "]".
+               R6 "|" RX(1:2) "|" PA "]".
            DISPLAY "[" TGA(1) TGN(1) TGC(1) "|" TGA(60000) TGN(60000)
                TGC(60000) "|" TGC(33333) "]".
            DISPLAY "[" TNE(1) TNE(80000) "]".
