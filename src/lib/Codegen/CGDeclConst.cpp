@@ -470,30 +470,25 @@ Constant *CGDecl::getllvmConstantVar(DataDescription &item) {
 // ---- byte images of redefined items -----------------------------------
 
 ImagePlan CGDecl::redefinePlan(DataDescription &item) {
-  ImagePlan one;
-  if (item.isGroupItem()) {
-    for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
-         it != end; ++it) {
-      DataDescription *child = *it;
-      if (!hasMember(child) || child->getLevelNum() == 66)
-        continue;
-      ImagePlan part = redefinePlan(*child);
-      if (child->isRedefineObject())
-        part.resize(largestSize(*child), noValueByte());
-      one.append(part);
-    }
-  } else if (firstValueLiteral(item) && usageOf(item) == USAGE_DISPLAY) {
-    one = displayPlan(item);
-  } else if (firstValueLiteral(item)) {
-    one.bytes(getStringRedefineObjectElemEach(item));
-  } else if (usageOf(item) == USAGE_DISPLAY) {
-    one.fill(std::string(1, noValueByte()), displayBytes(item));
-  } else {
-    one.bytes(getStringRedefineObjectNotValue(item));
-  }
-  ImagePlan out;
-  out.repeat(one, occursMax(item));
-  return out;
+  auto member = [&](DataDescription &child) {
+    ImagePlan part = redefinePlan(child);
+    if (child.isRedefineObject())
+      part.resize(largestSize(child), noValueByte());
+    return part;
+  };
+  auto leaf = [&](DataDescription &elem) {
+    ImagePlan one;
+    if (firstValueLiteral(elem) && usageOf(elem) == USAGE_DISPLAY)
+      return displayPlan(elem);
+    if (firstValueLiteral(elem))
+      one.bytes(getStringRedefineObjectElemEach(elem));
+    else if (usageOf(elem) == USAGE_DISPLAY)
+      one.fill(std::string(1, noValueByte()), displayBytes(elem));
+    else
+      one.bytes(getStringRedefineObjectNotValue(elem));
+    return one;
+  };
+  return ImagePlan::ofItem(item, occursMax(item), member, leaf);
 }
 
 std::string CGDecl::getStringRedefineObjectElemEach(DataDescription &item) {

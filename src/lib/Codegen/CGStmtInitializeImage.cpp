@@ -294,42 +294,38 @@ std::string CGStmtInitialize::getStringRedefineObjectNotValue(DataDescription &i
 
 ImagePlan CGStmtInitialize::imagePlan(DataDescription &item, bool inRedefined,
                                       bool all) {
-  ImagePlan one;
-  UsageType usage = usageOf(item);
-  if (item.isGroupItem()) {
-    for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
-         it != end; ++it) {
-      DataDescription *child = *it;
-      if (!hasMember(child) || child->getLevelNum() == 66)
-        continue;
-      bool redefined = child->isRedefineObject();
-      ImagePlan part = imagePlan(*child, inRedefined || redefined, true);
-      // The bytes of a longer redefinition beyond the item are kept.
-      if (redefined && largestSize(*child) > part.size())
-        part.gap(largestSize(*child) - part.size());
-      one.append(part);
-    }
-  } else if (usage == USAGE_INDEX || usage == USAGE_POINTER ||
-             usage == USAGE_PROC_POINTER || usage == USAGE_FUNC_POINTER ||
-             (!inRedefined && isFiller(item) && usage != USAGE_COMP1 &&
-              usage != USAGE_COMP2)) {
-    one.gap(item.getAllocSize());
-  } else if (usage == USAGE_DISPLAY1 || usage == USAGE_NATIONAL) {
-    one.fill(" ", getStringRedefineObjectNotValue(item).size());
-  } else if (usage == USAGE_DISPLAY && item.getPicture() &&
-             (item.getDataCategory() == DC_ALPHANUMERIC ||
-              item.getDataCategory() == DC_ALPHABETIC)) {
-    one.fill(" ", static_cast<uint64_t>(item.getPicture()->getSize()));
-  } else if (usage == USAGE_DISPLAY && item.getPicture() &&
-             item.getDataCategory() == DC_NATIONAL) {
-    one.fill("\x81\x40",
-             2 * static_cast<uint64_t>(item.getPicture()->getSize()));
-  } else {
-    one.bytes(getStringRedefineObjectElemEach(item));
-  }
-  ImagePlan out;
-  out.repeat(one, all ? occursMax(item) : 1);
-  return out;
+  auto member = [&](DataDescription &child) {
+    bool redefined = child.isRedefineObject();
+    ImagePlan part = imagePlan(child, inRedefined || redefined, true);
+    // The bytes of a longer redefinition beyond the item are kept.
+    if (redefined && largestSize(child) > part.size())
+      part.gap(largestSize(child) - part.size());
+    return part;
+  };
+  auto leaf = [&](DataDescription &elem) {
+    ImagePlan one;
+    UsageType usage = usageOf(elem);
+    DataCategory cat = elem.getDataCategory();
+    uint64_t size =
+        elem.getPicture() ? static_cast<uint64_t>(elem.getPicture()->getSize())
+                          : 0;
+    if (usage == USAGE_INDEX || usage == USAGE_POINTER ||
+        usage == USAGE_PROC_POINTER || usage == USAGE_FUNC_POINTER ||
+        (!inRedefined && isFiller(elem) && usage != USAGE_COMP1 &&
+         usage != USAGE_COMP2))
+      one.gap(elem.getAllocSize());
+    else if (usage == USAGE_DISPLAY1 || usage == USAGE_NATIONAL)
+      one.fill(" ", 2 * size);
+    else if (usage == USAGE_DISPLAY &&
+             (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC))
+      one.fill(" ", size);
+    else if (usage == USAGE_DISPLAY && cat == DC_NATIONAL)
+      one.fill("\x81\x40", 2 * size);
+    else
+      one.bytes(getStringRedefineObjectElemEach(elem));
+    return one;
+  };
+  return ImagePlan::ofItem(item, all ? occursMax(item) : 1, member, leaf);
 }
 
 // ---- character images -------------------------------------------------

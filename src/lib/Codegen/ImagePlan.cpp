@@ -2,6 +2,7 @@
 // time with fills and doubling copies.
 #include "ImagePlan.h"
 
+#include "AST/DescriptionData.h"
 #include "CGControlFlow.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
@@ -180,6 +181,27 @@ void ImagePlan::resize(uint64_t n, char pad) {
   }
   Steps = std::move(kept);
   Size = n;
+}
+
+ImagePlan ImagePlan::ofItem(
+    DataDescription &item, uint64_t times,
+    const std::function<ImagePlan(DataDescription &)> &member,
+    const std::function<ImagePlan(DataDescription &)> &leaf) {
+  ImagePlan one;
+  if (item.isGroupItem()) {
+    for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
+         it != end; ++it) {
+      DataDescription *child = *it;
+      if (!child->isRedefineSubject() && child->getLevelNum() != 88 &&
+          child->getLevelNum() != 66)
+        one.append(member(*child));
+    }
+  } else {
+    one = leaf(item);
+  }
+  ImagePlan out;
+  out.repeat(one, times);
+  return out;
 }
 
 bool ImagePlan::hasCopies() const {

@@ -6,6 +6,7 @@
 #define QMCOB_CODEGEN_IMAGEPLAN_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class Value;
 } // namespace llvm
 
 namespace qmcob {
+
+class DataDescription;
 
 class ImagePlan {
 public:
@@ -41,6 +44,15 @@ public:
   void repeat(const ImagePlan &one, uint64_t times);
   // Pads with `pad` bytes, or cuts, to `n` bytes.
   void resize(uint64_t n, char pad);
+
+  // The image of `item` in storage order, `times` copies of one occurrence:
+  // for a group, `member` of each child that holds storage of its own (not
+  // a redefining item, a RENAMES item or a condition name); for an
+  // elementary item, `leaf` of it.
+  static ImagePlan
+  ofItem(DataDescription &item, uint64_t times,
+         const std::function<ImagePlan(DataDescription &)> &member,
+         const std::function<ImagePlan(DataDescription &)> &leaf);
 
   // The image as bytes, gaps as NUL bytes; for images of at most
   // ConstantLimit bytes made without constants.
