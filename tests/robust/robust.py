@@ -210,6 +210,34 @@ GENERATOR_CASES = {
                           "          02 A PIC 9(999999999) VALUE 42.\n",
                           "XML GENERATE DOC FROM G"), 255,
         r"^case\.cbl:7:11 - 7:\d+ error 3244 : ", 1),
+    # Images written at first entry, with no constant of the item's size:
+    # a redefined group whose items have VALUEs, a table of groups with
+    # VALUEs and a numeric table under two tables; INITIALIZE of a group
+    # mixing text and numbers is written in place.
+    "huge-redefined-group": (
+        lambda: procedure("       01 G.\n"
+                          "          05 A PIC X(999999999) VALUE \"A\".\n"
+                          "          05 B PIC 9 VALUE 1.\n"
+                          "       01 H REDEFINES G PIC X(10).\n",
+                          "DISPLAY H"), 0, None, 1),
+    "huge-table-group-value": (
+        lambda: procedure("       01 T.\n          05 E OCCURS 999999999.\n"
+                          "             10 A PIC X VALUE \"A\".\n"
+                          "             10 B PIC 9 VALUE 1.\n",
+                          "DISPLAY A(5) B(999999999)"), 0, None, 1),
+    "huge-numeric-table-value": (
+        lambda: procedure("       01 G.\n          05 A OCCURS 10.\n"
+                          "             10 B OCCURS 10.\n"
+                          "                15 C PIC 9 OCCURS 20000000 "
+                          "VALUE 1.\n", "DISPLAY C(1, 2, 3)"), 0, None, 1),
+    "huge-initialize-mixed": (
+        lambda: procedure("       01 G.\n          05 A PIC X(999999999).\n"
+                          "          05 B PIC 9(3).\n"
+                          "          05 C PIC S9(4) COMP.\n"
+                          "          05 D OCCURS 1000 INDEXED BY K.\n"
+                          "             10 E PIC X(5).\n"
+                          "             10 FILLER PIC 9.\n",
+                          "INITIALIZE G"), 0, None, 1),
     "huge-table-search": (
         lambda: procedure("       01 TBL.\n"
                           "          05 T OCCURS 999999999 INDEXED BY I.\n"

@@ -27,6 +27,7 @@ class Parameter;
 class ReportDescription;
 class Returning;
 class FigurativeLiteralExpression;
+class ImagePlan;
 class LiteralExpression;
 class NumericLiteralExpression;
 
@@ -111,8 +112,9 @@ public:
   // here, never negative).
   static std::int64_t getInt64FromNumericLiteral(NumericLiteralExpression *lit);
 
-  // Byte images of items that others redefine.
-  std::string getStringRedefineObject(DataDescription &item);
+  // Byte images of items that others redefine, as the steps that write
+  // them (a large one is written at run time).
+  ImagePlan redefinePlan(DataDescription &item);
   std::string getStringRedefineObjectElemEach(DataDescription &item);
   std::string getStringRedefineObjectNotValue(DataDescription &item);
 
@@ -138,19 +140,33 @@ public:
   // bytes of it would, when LIVE is true.
   void fillFigurative(llvm::Value *addr, FigurativeLiteralExpression *fig,
                       size_t n, llvm::Value *live);
+  // The image of N bytes of the figurative constant, as steps.
+  ImagePlan figurativePlan(FigurativeLiteralExpression *fig, size_t n);
+  // The display text of an elementary item's VALUE (or of its no-VALUE
+  // state), as steps: a long alphanumeric text is its literal and a fill.
+  ImagePlan displayPlan(DataDescription &item);
 
 private:
   llvm::Constant *byteArray(const std::string &bytes);
   llvm::Constant *fitted(llvm::Type *ty, std::string bytes);
-  std::string padToLargest(DataDescription &item, std::string image);
   // True when the item's VALUE of N bytes is stored at the program's first
   // entry (emitBigValue) instead of by a constant; records it then.
   bool storedAtStart(DataDescription &item, size_t n);
+  // Records `plan` as the item's image, written at the program's first
+  // entry, when it is too large for a constant; returns whether it is.
+  bool storedAtStart(DataDescription &item, const ImagePlan &plan);
+  // The image recorded by the above for the item in this module, if any.
+  const ImagePlan *startPlan(DataDescription &item);
+  // The constant of an item that others redefine: its image padded to its
+  // largest size, or zero bytes when the image is written at run time.
+  llvm::Constant *redefinedConstant(DataDescription &item);
+  // An array of `n` copies of `one` (the table `item` of type `ty`), or
+  // zero bytes when the copies are written at run time.
+  llvm::Constant *tableOf(DataDescription &item, llvm::Type *ty,
+                          llvm::Constant *one, size_t n);
   llvm::Constant *groupStruct(DataDescription &group, DataDescription *valued);
   llvm::Constant *cutFromGroup(DataDescription &item, DataDescription &group);
   std::string groupValueImage(DataDescription &group, size_t n);
-  std::string getStringRedefineObjectGroup(DataDescription &item);
-  std::string getStringRedefineObjectElem(DataDescription &item);
 };
 
 } // namespace qmcob

@@ -16,6 +16,8 @@ class Value;
 namespace qmcob {
 
 class DataDescription;
+class IdentifierExpression;
+class ImagePlan;
 class InitializeStatement;
 class SourceUnit;
 class SubscriptModifier;
@@ -48,6 +50,12 @@ public:
   std::string getStringRedefineObjectElemEach(DataDescription &item);
   std::string getStringRedefineObjectNotValue(DataDescription &item);
 
+  // The image of `item` as steps, for a receiver too large for an image
+  // constant: the bytes INITIALIZE keeps are gaps, which are left as they
+  // are. `inRedefined`: inside an item that others redefine (FILLER items
+  // are set); `all`: every occurrence of the item's own OCCURS, else one.
+  ImagePlan imagePlan(DataDescription &item, bool inRedefined, bool all);
+
   // Character images of items held as characters or packed decimal.
   std::string getStringForDisplay(DataDescription &item);
   std::string getStringForDisplayNumeric(DataDescription &item);
@@ -59,6 +67,8 @@ public:
 
 private:
   void emitSimple(InitializeStatement *stmt);
+  bool emitLarge(IdentifierExpression *id, DataDescription &item,
+                 SubscriptModifier *subs);
   void emitReplacing(InitializeStatement *stmt);
   void exceptWalk(DataDescription *item, SubscriptModifier *subs,
                   SubscriptModifier *loop, llvm::GlobalVariable *image,

@@ -7,14 +7,17 @@
 #include "CGDeclUtil.h"
 #include "Codegen/CGEmit.h"
 #include "DecimalText.h"
+#include "ImagePlan.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Module.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 using namespace llvm;
 
@@ -96,6 +99,17 @@ DataDivision *owningDataDivision(DataDescription &item) {
   return unit ? unit->getDataDivision() : nullptr;
 }
 
+// The images written at first entry, by item, with the module they were
+// made for (an item of an earlier module is never looked up again).
+std::map<const DataDescription *, std::pair<Module *, ImagePlan>> &
+startPlans() {
+  static auto *Plans =
+      new std::map<const DataDescription *, std::pair<Module *, ImagePlan>>();
+  return *Plans;
+}
+
+char noValueByte() { return initSpace() ? ' ' : '\0'; }
+
 } // namespace
 
 // ---- numeric literals -------------------------------------------------
@@ -138,8 +152,52 @@ bool CGDecl::storedAtStart(DataDescription &item, size_t n) {
   DataDivision *dd = owningDataDivision(item);
   if (!dd)
     return false;
+  startPlans().erase(&item);
   dd->addBigValueData(&item);
   return true;
+}
+
+bool CGDecl::storedAtStart(DataDescription &item, const ImagePlan &plan) {
+  if (plan.size() <= ImagePlan::ConstantLimit)
+    return false;
+  DataDivision *dd = owningDataDivision(item);
+  if (!dd)
+    return false;
+  startPlans()[&item] = {getTop()->getModule(), plan};
+  dd->addBigValueData(&item);
+  return true;
+}
+
+const ImagePlan *CGDecl::startPlan(DataDescription &item) {
+  auto it = startPlans().find(&item);
+  if (it == startPlans().end() || it->second.first != getTop()->getModule())
+    return nullptr;
+  return &it->second.second;
+}
+
+Constant *CGDecl::redefinedConstant(DataDescription &item) {
+  ImagePlan plan = redefinePlan(item);
+  plan.resize(largestSize(item), noValueByte());
+  if (storedAtStart(item, plan))
+    return Constant::getNullValue(
+        ArrayType::get(Type::getInt8Ty(getCtx()), plan.size()));
+  return byteArray(plan.flatten());
+}
+
+Constant *CGDecl::tableOf(DataDescription &item, Type *ty, Constant *one,
+                          size_t n) {
+  if (one->isNullValue())
+    return Constant::getNullValue(ty);
+  // One copy in the module however many occurrences: the table is written
+  // at first entry when it is too large for a constant.
+  uint64_t size =
+      getTop()->getModule()->getDataLayout().getTypeAllocSize(one->getType());
+  ImagePlan plan;
+  plan.constant(one, size, n);
+  if (storedAtStart(item, plan))
+    return Constant::getNullValue(ty);
+  return ConstantArray::get(cast<ArrayType>(ty),
+                            std::vector<Constant *>(n, one));
 }
 
 Constant *CGDecl::byteArray(const std::string &bytes) {
@@ -152,11 +210,6 @@ Constant *CGDecl::fitted(Type *ty, std::string bytes) {
   if (auto *at = dyn_cast<ArrayType>(ty))
     bytes.resize(at->getNumElements(), '\0');
   return byteArray(bytes);
-}
-
-std::string CGDecl::padToLargest(DataDescription &item, std::string image) {
-  image.resize(largestSize(item), initSpace() ? ' ' : '\0');
-  return image;
 }
 
 // ---- no-VALUE constants -----------------------------------------------
@@ -250,10 +303,18 @@ Constant *CGDecl::getllvmConstantVarElem(DataDescription &item) {
   if (item.isRedefineObject()) {
     if (!hasValue && !initSpace())
       return getllvmConstantVarNotValue(item);
-    return byteArray(padToLargest(item, getStringRedefineObject(item)));
+    return redefinedConstant(item);
   }
-  if (!hasValue)
+  if (!hasValue) {
+    if (item.getOccurs() && initSpace() && usageOf(item) == USAGE_DISPLAY) {
+      // A table of spaces too large for a constant is filled at first entry.
+      ImagePlan plan;
+      plan.fill(" ", item.getAllocSize() * occursMax(item));
+      if (storedAtStart(item, plan))
+        return Constant::getNullValue(ty);
+    }
     return getllvmConstantVarNotValue(item);
+  }
   LiteralExpression *lit = firstValueLiteral(item);
   bool text = isa<FigurativeLiteralExpression>(lit) ||
               (isa<NonNumericLiteralExpression>(lit) &&
@@ -268,8 +329,7 @@ Constant *CGDecl::getllvmConstantVarElem(DataDescription &item) {
   Constant *one = getllvmConstantVarElemEach(item);
   if (!item.getOccurs())
     return one;
-  return ConstantArray::get(cast<ArrayType>(ty),
-                            std::vector<Constant *>(occursMax(item), one));
+  return tableOf(item, ty, one, occursMax(item));
 }
 
 // ---- groups -----------------------------------------------------------
@@ -381,15 +441,11 @@ Constant *CGDecl::getllvmConstantVarGroup(DataDescription &group) {
                : Constant::getNullValue(ty);
   if (!hasValue) {
     if (group.isRedefineObject())
-      return byteArray(padToLargest(group, getStringRedefineObject(group)));
+      return redefinedConstant(group);
     Constant *one = groupStruct(group, nullptr);
     if (!group.getOccurs())
       return one;
-    // A table of zero bytes is one zero constant, however many occurrences.
-    if (one->isNullValue())
-      return Constant::getNullValue(ty);
-    std::vector<Constant *> elems(occursMax(group), one);
-    return ConstantArray::get(cast<ArrayType>(ty), elems);
+    return tableOf(group, ty, one, occursMax(group));
   }
   std::string image = groupValueImage(group, n);
   group.setTmpGroupValue(image);
@@ -413,38 +469,26 @@ Constant *CGDecl::getllvmConstantVar(DataDescription &item) {
 
 // ---- byte images of redefined items -----------------------------------
 
-std::string CGDecl::getStringRedefineObject(DataDescription &item) {
-  if (item.isGroupItem())
-    return getStringRedefineObjectGroup(item);
-  return getStringRedefineObjectElem(item);
-}
-
-std::string CGDecl::getStringRedefineObjectGroup(DataDescription &item) {
-  std::string one;
-  for (auto it = item.getChildrenBegin(), end = item.getChildrenEnd();
-       it != end; ++it) {
-    DataDescription *child = *it;
-    if (!hasMember(child) || child->getLevelNum() == 66)
-      continue;
-    std::string part = getStringRedefineObject(*child);
-    if (child->isRedefineObject())
-      part = padToLargest(*child, part);
-    one += part;
-  }
-  std::string out;
-  for (size_t i = 0; i < occursMax(item); ++i)
-    out += one;
-  return out;
-}
-
-std::string CGDecl::getStringRedefineObjectElem(DataDescription &item) {
-  std::string one = firstValueLiteral(item)
-                        ? getStringRedefineObjectElemEach(item)
-                        : getStringRedefineObjectNotValue(item);
-  std::string out;
-  for (size_t i = 0; i < occursMax(item); ++i)
-    out += one;
-  return out;
+ImagePlan CGDecl::redefinePlan(DataDescription &item) {
+  auto member = [&](DataDescription &child) {
+    ImagePlan part = redefinePlan(child);
+    if (child.isRedefineObject())
+      part.resize(largestSize(child), noValueByte());
+    return part;
+  };
+  auto leaf = [&](DataDescription &elem) {
+    ImagePlan one;
+    if (firstValueLiteral(elem) && usageOf(elem) == USAGE_DISPLAY)
+      return displayPlan(elem);
+    if (firstValueLiteral(elem))
+      one.bytes(getStringRedefineObjectElemEach(elem));
+    else if (usageOf(elem) == USAGE_DISPLAY)
+      one.fill(std::string(1, noValueByte()), displayBytes(elem));
+    else
+      one.bytes(getStringRedefineObjectNotValue(elem));
+    return one;
+  };
+  return ImagePlan::ofItem(item, occursMax(item), member, leaf);
 }
 
 std::string CGDecl::getStringRedefineObjectElemEach(DataDescription &item) {

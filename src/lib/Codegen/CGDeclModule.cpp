@@ -16,6 +16,7 @@
 #include "Codegen/CGExpr.h"
 #include "Codegen/LiteralPool.h"
 #include "Codegen/PredefinedVariables.h"
+#include "ImagePlan.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
@@ -25,6 +26,7 @@
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Module.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -168,39 +170,13 @@ void CGDecl::emitDBCSSpace() {
   top->setDBCSSpace(g);
 }
 
-// With LIVE false every copy has length zero. The unit is written once and
-// then doubled with copies of what is already filled.
+// With LIVE false every copy has length zero.
 void CGDecl::fillImage(Value *addr, const std::string &head,
                        const std::string &unit, size_t n, Value *live) {
-  IRBuilder<> b(getTop()->getCurrentBlock());
-  Value *none = ConstantInt::get(b.getInt32Ty(), 0);
-  auto length = [&](size_t k) {
-    return b.CreateSelect(live, ConstantInt::get(b.getInt32Ty(), k), none);
-  };
-  Value *falseBit = ConstantInt::getFalse(getCtx());
-  Value *one = ConstantInt::get(b.getInt32Ty(), 1);
-  auto copy = [&](Value *to, Value *from, size_t k) {
-    llvmMemcpyi32().callFunc({to, from, length(k), one, falseBit});
-  };
-  size_t done = std::min(head.size(), n);
-  if (done)
-    copy(addr, LiteralPool::getLiteralPool()->lookup(head), done);
-  if (done == n || unit.empty())
-    return;
-  Value *rest = b.CreateConstInBoundsGEP1_64(b.getInt8Ty(), addr, done);
-  size_t left = n - done;
-  if (unit.size() == 1) {
-    llvmMemseti32().callFunc({rest, b.getInt8(static_cast<uint8_t>(unit[0])),
-                              length(left), one, falseBit});
-    return;
-  }
-  size_t filled = std::min(unit.size(), left);
-  copy(rest, LiteralPool::getLiteralPool()->lookup(unit), filled);
-  while (filled < left) {
-    size_t k = std::min(filled, left - filled);
-    copy(b.CreateConstInBoundsGEP1_64(b.getInt8Ty(), rest, filled), rest, k);
-    filled += k;
-  }
+  ImagePlan plan;
+  plan.bytes(head.substr(0, std::min(head.size(), n)));
+  plan.fill(unit, n - plan.size());
+  plan.emit(addr, live);
 }
 
 namespace {
@@ -219,22 +195,26 @@ size_t repeatedLength(FigurativeLiteralExpression *fig) {
 
 } // namespace
 
-void CGDecl::fillFigurative(Value *addr, FigurativeLiteralExpression *fig,
-                            size_t n, Value *live) {
+ImagePlan CGDecl::figurativePlan(FigurativeLiteralExpression *fig, size_t n) {
   // The image repeats every P = 2 * U bytes (U the length of an ALL
   // literal), except that its last byte may differ (a national constant of
   // an odd length ends in a blank): the last byte is the last one of an
   // image of the same length modulo P.
+  ImagePlan plan;
   size_t p = 2 * repeatedLength(fig);
   if (n <= 2 * p) {
-    fillImage(addr, getStringForDisplayFiguLiteral(fig, n), "", n, live);
-    return;
+    plan.bytes(getStringForDisplayFiguLiteral(fig, n));
+    return plan;
   }
-  fillImage(addr, "", getStringForDisplayFiguLiteral(fig, 32 * p), n, live);
+  plan.fill(getStringForDisplayFiguLiteral(fig, 32 * p), n - 1);
   size_t m = p + n % p;
-  IRBuilder<> b(getTop()->getCurrentBlock());
-  fillImage(b.CreateConstInBoundsGEP1_64(b.getInt8Ty(), addr, n - 1),
-            getStringForDisplayFiguLiteral(fig, m).substr(m - 1), "", 1, live);
+  plan.bytes(getStringForDisplayFiguLiteral(fig, m).substr(m - 1));
+  return plan;
+}
+
+void CGDecl::fillFigurative(Value *addr, FigurativeLiteralExpression *fig,
+                            size_t n, Value *live) {
+  figurativePlan(fig, n).emit(addr, live);
 }
 
 // Calls `fill` with the address of `item` (at `first`, its first
@@ -295,15 +275,36 @@ void CGDecl::emitBigValue() {
   IRBuilder<> b(getTop()->getCurrentBlock());
   Value *first = b.CreateNot(b.CreateLoad(b.getInt1Ty(), done));
   b.CreateStore(ConstantInt::getTrue(getCtx()), done);
-  for (DataDescListIt it = data->getBigValueDataBegin(),
-                      end = data->getBigValueDataEnd();
-       it != end; ++it) {
-    DataDescription &item = **it;
+  // An item inside a table written here is written after that table, whose
+  // copies hold zero bytes in its place.
+  std::vector<DataDescription *> items(data->getBigValueDataBegin(),
+                                       data->getBigValueDataEnd());
+  auto depth = [](DataDescription *d) {
+    size_t n = 0;
+    for (DataDescription *p = d->getParent(); p; p = p->getParent())
+      ++n;
+    return n;
+  };
+  std::stable_sort(items.begin(), items.end(),
+                   [&](DataDescription *a, DataDescription *b) {
+                     return depth(a) < depth(b);
+                   });
+  for (DataDescription *entry : items) {
+    DataDescription &item = *entry;
     size_t n = item.getAllocSize() * occursMax(item);
     LiteralExpression *lit = firstValueLiteral(item);
     Value *live = item.getStorageType() == STORAGE_WORKING
                       ? first
                       : ConstantInt::getTrue(getCtx());
+    if (const ImagePlan *plan = startPlan(item)) {
+      CGExpr expr;
+      Value *addr = expr.getAddressOfDataDescription(&item, nullptr);
+      if (!addr || hasCodegenError())
+        return;
+      forEachOccurrence(item, emitBitCast(addr, i8PtrTy()), live,
+                        [&](Value *at) { plan->emit(at, live); });
+      continue;
+    }
     std::string head, repeated;
     auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(lit);
     if (!lit) {

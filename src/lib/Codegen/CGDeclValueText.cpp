@@ -8,6 +8,7 @@
 #include "Codegen/CGEmit.h"
 #include "CGDeclUtil.h"
 #include "DecimalText.h"
+#include "ImagePlan.h"
 #include "QmAssert.h"
 
 #if __has_include("Analyzer/CFG/CFG.h")
@@ -75,6 +76,42 @@ std::string CGDecl::getStringForDisplay(DataDescription &item) {
   // Without a text rule the item starts as it would without a VALUE clause.
   return displayTextByCategory(*this, item,
                                getStringRedefineObjectNotValue(item));
+}
+
+ImagePlan CGDecl::displayPlan(DataDescription &item) {
+  ImagePlan plan;
+  DataCategory cat = item.getDataCategory();
+  bool text = cat == DC_ALPHABETIC || cat == DC_ALPHANUMERIC ||
+              cat == DC_NATIONAL || cat == DC_NATIONAL_EDITED;
+  size_t len = text && item.getPicture()
+                   ? static_cast<size_t>(item.getPicture()->getSize())
+                   : 0;
+  if (cat == DC_NATIONAL)
+    len *= 2;
+  // A short text, and every other category, is its bytes; a long text is
+  // what getStringForDisplayNonNumeric makes, without writing it out.
+  if (len <= 65536) {
+    plan.bytes(getStringForDisplay(item));
+    return plan;
+  }
+  LiteralExpression *lit = firstValueLiteral(item);
+  if (auto *fig = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(lit))
+    return figurativePlan(fig, len);
+  auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit);
+  if (!nn) {
+    plan.bytes(getStringRedefineObjectNotValue(item));
+    return plan;
+  }
+  bool terminated = nn->getLiteralType() == NNLT_NULL_TERMINATED;
+  std::string head = terminated ? nn->getData() : literalBytes(nn);
+  size_t room = terminated ? len - 1 : len;
+  if (head.size() > room)
+    head.resize(room);
+  plan.bytes(head);
+  plan.fill(" ", room - head.size());
+  if (terminated)
+    plan.bytes(std::string(1, '\0'));
+  return plan;
 }
 
 std::string CGDecl::getStringForDisplayNumeric(DataDescription &item) {

@@ -17,6 +17,7 @@
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGStmtMove.h"
 #include "Codegen/CGStmtSet.h"
+#include "ImagePlan.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
@@ -210,6 +211,8 @@ void CGStmtInitialize::emitSimple(InitializeStatement *stmt) {
              ConstantInt::get(Type::getInt1Ty(getCtx()), 0)});
       continue;
     }
+    if (emitLarge(*it, *item, subs))
+      continue;
     stmt->resetPointerDescList();
     GlobalVariable *image = getGlobalInitVar(*item, copySubs(subs));
     if (!image || hasCodegenError())
@@ -231,6 +234,26 @@ void CGStmtInitialize::emitSimple(InitializeStatement *stmt) {
     if (target && length)
       emitCopy(target, image, length);
   }
+}
+
+// A receiver too large for an image constant is written in place by the
+// steps of its image, the bytes to keep left as they are. Not for a table
+// of variable length, whose current size is known at run time only, nor
+// for an item whose image does not cover its storage exactly.
+bool CGStmtInitialize::emitLarge(IdentifierExpression *id,
+                                 DataDescription &item,
+                                 SubscriptModifier *subs) {
+  bool all = !(subCount(subs) && item.getOccurs());
+  uint64_t extent = item.getAllocSize() * (all ? occursMax(item) : 1);
+  if (extent <= ImagePlan::ConstantLimit || item.checkContainsOdo())
+    return false;
+  ImagePlan plan = imagePlan(item, item.isRedefineObject(), all);
+  CurrStmt->resetPointerDescList();
+  if (plan.size() != extent)
+    return false;
+  if (Value *target = CGExpr().getAddressOfExpr(id))
+    plan.emit(bytePtr(target), ConstantInt::getTrue(getCtx()));
+  return true;
 }
 
 // Walks `item` for the table path of the simple form: the excluded items of

@@ -7,6 +7,7 @@
 #include "CGDeclUtil.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
+#include "ImagePlan.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
@@ -287,6 +288,44 @@ std::string CGStmtInitialize::getStringRedefineObjectNotValue(DataDescription &i
   default:
     QM_UNREACHABLE("no image for this usage");
   }
+}
+
+// ---- images as steps --------------------------------------------------
+
+ImagePlan CGStmtInitialize::imagePlan(DataDescription &item, bool inRedefined,
+                                      bool all) {
+  auto member = [&](DataDescription &child) {
+    bool redefined = child.isRedefineObject();
+    ImagePlan part = imagePlan(child, inRedefined || redefined, true);
+    // The bytes of a longer redefinition beyond the item are kept.
+    if (redefined && largestSize(child) > part.size())
+      part.gap(largestSize(child) - part.size());
+    return part;
+  };
+  auto leaf = [&](DataDescription &elem) {
+    ImagePlan one;
+    UsageType usage = usageOf(elem);
+    DataCategory cat = elem.getDataCategory();
+    uint64_t size =
+        elem.getPicture() ? static_cast<uint64_t>(elem.getPicture()->getSize())
+                          : 0;
+    if (usage == USAGE_INDEX || usage == USAGE_POINTER ||
+        usage == USAGE_PROC_POINTER || usage == USAGE_FUNC_POINTER ||
+        (!inRedefined && isFiller(elem) && usage != USAGE_COMP1 &&
+         usage != USAGE_COMP2))
+      one.gap(elem.getAllocSize());
+    else if (usage == USAGE_DISPLAY1 || usage == USAGE_NATIONAL)
+      one.fill(" ", 2 * size);
+    else if (usage == USAGE_DISPLAY &&
+             (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC))
+      one.fill(" ", size);
+    else if (usage == USAGE_DISPLAY && cat == DC_NATIONAL)
+      one.fill("\x81\x40", 2 * size);
+    else
+      one.bytes(getStringRedefineObjectElemEach(elem));
+    return one;
+  };
+  return ImagePlan::ofItem(item, all ? occursMax(item) : 1, member, leaf);
 }
 
 // ---- character images -------------------------------------------------
