@@ -530,6 +530,121 @@ Value *emitDecimalStore(Value *value, const CGExpr &record,
 
 namespace {
 
+// The PICTURE of a binary item of up to 18 digits that the 128-bit store
+// writes: a plain data item, no RENAMES or dual value; else null.
+ClausePicture *inlineBinaryPicture(IdentifierExpression *receiver) {
+  if (!isa_and_nonnull<DataIdentifierExpression>(receiver))
+    return nullptr;
+  DataDescription *item = receiver->getDataDescription();
+  UsageType u;
+  ClausePicture *pic =
+      item && !item->getRenames() ? shortDecimalPicture(item, u) : nullptr;
+  return pic && isBinaryUsage(u) ? pic : nullptr;
+}
+
+// The binary writer: i32 (i8*, i128 value at `valueScale`), the steps of the
+// runtime's decimal store into a binary item: scaling (the quotient cut
+// toward zero), the size check, truncation to the PICTURE unless COMP-5 or
+// the truncation option is off, the magnitude for an unsigned item that is
+// not COMP-5, and the conversion to the storage: out of range a 2- or 4-byte
+// item takes 0, an 8-byte one the nearest 64-bit value (COMP-5 the low 64
+// bits).
+Function *binaryWriterFunction(unsigned digits, int scale, bool isSigned,
+                               bool comp5, int valueScale, bool checkSize) {
+  bool trunc = CompileOption::getCompileOptionInstance()->isOptionTrunc() &&
+               !comp5;
+  unsigned width = signedBinarySize[digits];
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  Type *i128 = Type::getInt128Ty(getCtx());
+  auto *ty = FunctionType::get(Type::getInt32Ty(getCtx()), {i8p, i128}, false);
+  std::string name = "qmcob.bin.put." + std::to_string(digits) +
+                     (isSigned ? "s" : "u") + std::to_string(scale) +
+                     (comp5 ? "c" : "") + (trunc ? "t" : "") + ".i128s" +
+                     std::to_string(valueScale) + (checkSize ? ".chk" : "");
+  return leafFunction(name, ty, [&](Function *f) {
+    LLVMContext &ctx = getCtx();
+    IRB b(BasicBlock::Create(ctx, "entry", f));
+    Value *p = f->getArg(0), *v = f->getArg(1);
+    auto c128 = [&](int64_t x) { return ConstantInt::get(i128, x, true); };
+    int diff = scale - valueScale;
+    if (diff > 0)
+      v = b.CreateMul(v, power10(128, static_cast<unsigned>(diff)));
+    else if (diff < 0)
+      v = -diff > 38 ? c128(0)
+                     : b.CreateSDiv(v, power10(128, static_cast<unsigned>(-diff)));
+    Constant *limit = power10(128, digits);
+    if (checkSize) {
+      BasicBlock *fits = BasicBlock::Create(ctx, "fits", f);
+      BasicBlock *over = BasicBlock::Create(ctx, "over", f);
+      Value *big = b.CreateOr(b.CreateICmpSGE(v, limit),
+                              b.CreateICmpSLE(v, b.CreateNeg(limit)));
+      b.CreateCondBr(big, over, fits);
+      b.SetInsertPoint(over);
+      b.CreateRet(b.getInt32(1));
+      b.SetInsertPoint(fits);
+    }
+    if (trunc)
+      v = b.CreateSRem(v, limit);
+    Value *neg = b.CreateICmpSLT(v, c128(0));
+    if (!comp5 && !isSigned) {
+      v = b.CreateSelect(neg, b.CreateNeg(v), v);
+      neg = b.getFalse();
+    }
+    Value *bits;
+    if (width < 8) {
+      // Unsigned and not negative: 0 to 2^32-1; else -2^31 to 2^31-1.
+      Value *inUnsigned = b.CreateICmpULE(v, c128(UINT32_MAX));
+      Value *inSigned = b.CreateAnd(b.CreateICmpSGE(v, c128(INT32_MIN)),
+                                    b.CreateICmpSLE(v, c128(INT32_MAX)));
+      Value *in = isSigned ? inSigned
+                           : b.CreateSelect(neg, inSigned, inUnsigned);
+      bits = b.CreateSelect(in, v, c128(0));
+    } else if (comp5) {
+      bits = v;
+    } else {
+      v = b.CreateSelect(b.CreateICmpSGT(v, c128(INT64_MAX)), c128(INT64_MAX), v);
+      bits = b.CreateSelect(b.CreateICmpSLT(v, c128(INT64_MIN)), c128(INT64_MIN),
+                            v);
+    }
+    Type *storeTy = b.getIntNTy(width * 8);
+    bits = b.CreateTrunc(bits, storeTy);
+    if (!comp5)
+      bits = b.CreateUnaryIntrinsic(Intrinsic::bswap, bits);
+    b.CreateAlignedStore(bits, b.CreateBitCast(p, storeTy->getPointerTo()),
+                         Align(1));
+    b.CreateRet(b.getInt32(0));
+  });
+}
+
+} // namespace
+
+bool canStoreBinaryInline(const CGExpr &record, IdentifierExpression *receiver) {
+  ClausePicture *pic = inlineBinaryPicture(receiver);
+  if (!pic || record.getStorageType() != EVS_INT128)
+    return false;
+  int diff = std::max(0, pic->getScale() - record.getScale());
+  return static_cast<int>(record.getDigitNum()) + diff <= 38;
+}
+
+Value *emitBinaryStore(Value *value, const CGExpr &record,
+                       IdentifierExpression *receiver, bool checkSize) {
+  DataDescription *item = receiver->getDataDescription();
+  ClausePicture *pic = item->getPicture();
+  CGExpr at;
+  Value *address = at.getAddressOfExpr(receiver);
+  if (hasCodegenError() || !address)
+    return nullptr;
+  Function *f = binaryWriterFunction(
+      static_cast<unsigned>(pic->getDigitNum()), pic->getScale(),
+      pic->isSigned(), usageOf(*item) == USAGE_COMP5, record.getScale(),
+      checkSize);
+  return CallInst::Create(f->getFunctionType(), f,
+                          {emitToI8Ptr(address), emitIntResize(value, 128, true)},
+                          "", currentBlock());
+}
+
+namespace {
+
 // The digits and scale of an operand of the integer arithmetic, as the
 // expression generator gives them; false when it is not one.
 bool int128Shape(Expression *e, int &digits, int &scale) {

@@ -53,6 +53,16 @@ bool canStoreDecimalInline(const CGExpr &record, IdentifierExpression *receiver)
 llvm::Value *emitDecimalStore(llvm::Value *value, const CGExpr &record,
                               IdentifierExpression *receiver, bool checkSize);
 
+// Whether a 128-bit value described by `record` can be stored into the
+// receiver by the integer code: a binary data item of up to 18 digits with
+// no RENAMES or dual value, reached without passing 38 digits.
+bool canStoreBinaryInline(const CGExpr &record, IdentifierExpression *receiver);
+
+// Stores the 128-bit value into the binary receiver with the steps of the
+// runtime's decimal store. Returns the i32 size-error flag.
+llvm::Value *emitBinaryStore(llvm::Value *value, const CGExpr &record,
+                             IdentifierExpression *receiver, bool checkSize);
+
 // 10^k as a constant integer of `bits` bits (64 or 128; k at most 38).
 llvm::Constant *decimalPower(unsigned bits, unsigned k);
 
