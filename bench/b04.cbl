@@ -1,30 +1,36 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. B04.
-      * PERFORM-heavy: out-of-line PERFORMs of one paragraph and of a
-      * THRU range, nested in loops, with little work in each.
+      * ADD, SUBTRACT and MULTIPLY past 18 digits of intermediate,
+      * into packed, zoned and binary receivers, and COMPUTE into binary.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
-       01  I          PIC S9(9) COMP-5 VALUE 0.
-       01  J          PIC S9(9) COMP-5 VALUE 0.
-       01  N          PIC S9(9) COMP-5 VALUE 0.
-       01  T          PIC S9(9) COMP-5 VALUE 0.
+       01  I          PIC S9(9)      COMP-5 VALUE 0.
+       01  P-A        PIC S9(18)     COMP-3 VALUE 0.
+       01  P-B        PIC S9(16)V99  COMP-3 VALUE 123456789.25.
+       01  Z-A        PIC S9(15)V999        VALUE 0.
+       01  Z-B        PIC S9(17)V9          VALUE -7.5.
+       01  B-A        PIC S9(18)     COMP   VALUE 0.
+       01  B-B        PIC S9(18)     COMP   VALUE 4711.
+       01  M-A        PIC S9(9)V99   COMP-3 VALUE 12345.67.
+       01  M-B        PIC S9(10)     COMP-3 VALUE 3.
+       01  M-R        PIC S9(15)V99  COMP-3 VALUE 0.
+       01  C-R        PIC S9(17)     COMP-5 VALUE 0.
+       01  C-X        PIC S9(12)     COMP   VALUE 98765.
+       01  C-Y        PIC S9(9)V9    COMP-3 VALUE 2.5.
        PROCEDURE DIVISION.
-       MAIN-LINE.
-           PERFORM STEP-A 3000000 TIMES
-           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 1000
-               PERFORM VARYING J FROM 1 BY 1 UNTIL J > 1000
-                   PERFORM STEP-B THRU STEP-C
-               END-PERFORM
+           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 2000000
+               ADD P-B TO P-A
+               SUBTRACT Z-B FROM Z-A
+               ADD B-B TO B-A ON SIZE ERROR MOVE 0 TO B-A END-ADD
+               MULTIPLY M-A BY M-B GIVING M-R ROUNDED
+               COMPUTE C-R ROUNDED = C-R + C-X * C-Y
+               IF C-R > 99999999999999
+                   MOVE 0 TO C-R
+               END-IF
            END-PERFORM
-           PERFORM OUTER-STEP 1000000 TIMES
-           DISPLAY N " " T
+           DISPLAY P-A
+           DISPLAY Z-A
+           DISPLAY B-A
+           DISPLAY M-R
+           DISPLAY C-R
            STOP RUN.
-       STEP-A.
-           ADD 1 TO N.
-       STEP-B.
-           ADD 1 TO T.
-       STEP-C.
-           SUBTRACT 1 FROM N.
-       OUTER-STEP.
-           PERFORM STEP-A
-           PERFORM STEP-B.

@@ -70,7 +70,7 @@ fi
 # Each program runs in a folder of its own: the file benchmark's files of
 # the two compilers would otherwise meet.
 mkdir -p o p
-for b in b01 b02 b03 b04; do
+for b in b01 b02 b03 b04 b05 b06; do
   "$QMCOB" -x $OPT -o "o/$b" "$HERE/$b.cbl" || { echo "$b: compile failed" >&2; continue; }
   COBC=""
   if [ $HAVE_COBC = 1 ]; then

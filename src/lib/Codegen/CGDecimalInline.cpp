@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace llvm;
 
@@ -526,6 +527,317 @@ Value *emitDecimalStore(Value *value, const CGExpr &record,
   Function *f = writerFunction(l, s, checkSize);
   return CallInst::Create(f->getFunctionType(), f,
                           {emitToI8Ptr(address), value}, "", currentBlock());
+}
+
+namespace {
+
+// The storage-to-storage move of packed digits: i8* -> i8*, the half-bytes
+// lined up at the decimal point, the pad and missing digits 0, the sign
+// half-byte kept from a signed source (F into an unsigned receiver) and C
+// or D from an unsigned one. Every source byte is read before any is
+// written, so overlapping items move as the runtime moves them.
+void fillPackedCopy(IRB &b, const DecimalLayout &from, Value *s,
+                    const DecimalLayout &to, Value *t) {
+  unsigned sn = from.Digits, tn = to.Digits;
+  unsigned slen = sn / 2 + 1, tlen = tn / 2 + 1;
+  std::vector<Value *> src(slen);
+  for (unsigned i = 0; i < slen; ++i)
+    src[i] = b.CreateLoad(b.getInt8Ty(), byteAt(b, s, i));
+  int spad = sn % 2 == 0, tpad = tn % 2 == 0;
+  int shift = (static_cast<int>(sn) - from.Scale) -
+              (static_cast<int>(tn) - to.Scale);
+  // Source digit j as a half-byte in the low bits, 0 outside the digits.
+  auto digit = [&](int j) -> Value * {
+    if (j < 0 || j >= static_cast<int>(sn))
+      return b.getInt8(0);
+    int q = j + spad;
+    Value *byte = src[static_cast<unsigned>(q / 2)];
+    return q % 2 == 0 ? b.CreateLShr(byte, 4) : b.CreateAnd(byte, 15);
+  };
+  Value *ssign = b.CreateAnd(src[slen - 1], 15);
+  Value *sign;
+  if (from.Signed)
+    sign = to.Signed ? ssign : b.getInt8(0xF);
+  else
+    sign = to.Signed ? b.CreateSelect(b.CreateICmpEQ(ssign, b.getInt8(0xD)),
+                                      b.getInt8(0xD), b.getInt8(0xC))
+                     : ssign;
+  // Target half-byte q holds target digit q - tpad.
+  auto half = [&](int q) -> Value * {
+    int i = q - tpad;
+    return i < 0 ? b.getInt8(0) : digit(i + shift);
+  };
+  std::vector<Value *> out(tlen);
+  for (unsigned i = 0; i < tlen; ++i) {
+    Value *hi = half(static_cast<int>(2 * i));
+    Value *lo = i + 1 == tlen ? sign : half(static_cast<int>(2 * i + 1));
+    out[i] = b.CreateOr(b.CreateShl(hi, 4), lo);
+  }
+  for (unsigned i = 0; i < tlen; ++i)
+    b.CreateStore(out[i], byteAt(b, t, i));
+}
+
+// The storage-to-storage move of zoned digits with the sign in the last
+// digit: the bytes lined up at the decimal point and copied as they are,
+// missing digits "0", the source's last digit made plain, and the
+// receiver's last digit given the zone of a negative signed source (0x7)
+// when the receiver is signed, else 0x3.
+void fillZonedCopy(IRB &b, const DecimalLayout &from, Value *s,
+                   const DecimalLayout &to, Value *t) {
+  unsigned sn = from.Digits, tn = to.Digits;
+  std::vector<Value *> src(sn);
+  for (unsigned i = 0; i < sn; ++i)
+    src[i] = b.CreateLoad(b.getInt8Ty(), byteAt(b, s, i));
+  Value *zone = b.getInt8(0x30);
+  if (from.Signed && to.Signed) {
+    Value *z = b.CreateAnd(src[sn - 1], 0xF0);
+    zone = b.CreateSelect(b.CreateICmpEQ(z, b.getInt8(0x70)), z, zone);
+  }
+  bool same = sn == tn && from.Scale == to.Scale;
+  int shift = (static_cast<int>(sn) - from.Scale) -
+              (static_cast<int>(tn) - to.Scale);
+  std::vector<Value *> out(tn);
+  for (unsigned i = 0; i < tn; ++i) {
+    int j = static_cast<int>(i) + shift;
+    if (j < 0 || j >= static_cast<int>(sn)) {
+      out[i] = b.getInt8('0');
+      continue;
+    }
+    Value *c = src[static_cast<unsigned>(j)];
+    if (!same && j == static_cast<int>(sn) - 1)
+      c = b.CreateOr(b.CreateAnd(c, 15), 0x30);
+    out[i] = c;
+  }
+  out[tn - 1] = b.CreateOr(b.CreateAnd(out[tn - 1], 15), zone);
+  for (unsigned i = 0; i < tn; ++i)
+    b.CreateStore(out[i], byteAt(b, t, i));
+}
+
+// Text of `len` bytes into a packed item: the low half-bytes of the bytes
+// as an unsigned integer whose last byte is the units digit, ending at the
+// receiver's decimal point (leading bytes beyond its integer places
+// dropped, decimal places 0), signed C or unsigned F.
+void fillTextToPacked(IRB &b, unsigned len, Value *s, const DecimalLayout &to,
+                      Value *t) {
+  unsigned tn = to.Digits, tlen = tn / 2 + 1;
+  int places = std::max(0, static_cast<int>(tn) - to.Scale);
+  int tpad = tn % 2 == 0;
+  auto half = [&](int q) -> Value * {
+    int i = q - tpad;
+    int j = static_cast<int>(len) - places + i;
+    if (i < 0 || i >= places || j < 0)
+      return b.getInt8(0);
+    return b.CreateAnd(b.CreateLoad(b.getInt8Ty(),
+                                    byteAt(b, s, static_cast<unsigned>(j))),
+                       15);
+  };
+  std::vector<Value *> out(tlen);
+  for (unsigned i = 0; i < tlen; ++i) {
+    Value *hi = half(static_cast<int>(2 * i));
+    Value *lo = i + 1 == tlen ? b.getInt8(to.Signed ? 0xC : 0xF)
+                              : half(static_cast<int>(2 * i + 1));
+    out[i] = b.CreateOr(b.CreateShl(hi, 4), lo);
+  }
+  for (unsigned i = 0; i < tlen; ++i)
+    b.CreateStore(out[i], byteAt(b, t, i));
+}
+
+// The move function of a source and a receiver layout: void (i8*, i8*).
+Function *copyFunction(const DecimalLayout &from, const DecimalLayout &to) {
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  auto *ty = FunctionType::get(Type::getVoidTy(getCtx()), {i8p, i8p}, false);
+  std::string name = "qmcob.dec.mov." + shapeName(from) + "." +
+                     std::to_string(from.Scale) + "." + shapeName(to) + "." +
+                     std::to_string(to.Scale);
+  return leafFunction(name, ty, [&](Function *f) {
+    IRB b(BasicBlock::Create(getCtx(), "entry", f));
+    if (from.Packed)
+      fillPackedCopy(b, from, f->getArg(0), to, f->getArg(1));
+    else
+      fillZonedCopy(b, from, f->getArg(0), to, f->getArg(1));
+    b.CreateRetVoid();
+  });
+}
+
+// The text-to-packed move function of a length and a receiver layout.
+Function *textCopyFunction(unsigned len, const DecimalLayout &to) {
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  auto *ty = FunctionType::get(Type::getVoidTy(getCtx()), {i8p, i8p}, false);
+  std::string name = "qmcob.dec.mov.x" + std::to_string(len) + "." +
+                     shapeName(to) + "." + std::to_string(to.Scale);
+  return leafFunction(name, ty, [&](Function *f) {
+    IRB b(BasicBlock::Create(getCtx(), "entry", f));
+    fillTextToPacked(b, len, f->getArg(0), to, f->getArg(1));
+    b.CreateRetVoid();
+  });
+}
+
+// An inline move into the receiver: the call of the move function that
+// `make` gives for the receiver's layout, with the source's address. False
+// when the receiver is not a packed (`packed`) or zoned item of that layout.
+template <typename Make>
+bool emitCopyInto(IdentifierExpression *receiver, bool packed, Value *source,
+                  Make make) {
+  DataDescription *item = receiver ? receiver->getDataDescription() : nullptr;
+  DecimalLayout to;
+  if (!item || !inlineDecimalLayout(item, to) || to.Packed != packed ||
+      to.SignLayout != 0)
+    return false;
+  CGExpr at;
+  Value *address = at.getAddressOfExpr(receiver);
+  if (hasCodegenError() || !address)
+    return true;
+  Function *f = make(to);
+  CallInst::Create(f->getFunctionType(), f,
+                   {emitToI8Ptr(source), emitToI8Ptr(address)}, "",
+                   currentBlock());
+  return true;
+}
+
+} // namespace
+
+bool emitDecimalCopy(const CGExpr &source, Value *sourceAddress,
+                     IdentifierExpression *receiver, bool packed) {
+  if (source.getDigitNum() < 1 || source.getDigitNum() > 18 ||
+      source.getScale() < 0)
+    return false;
+  DecimalLayout from;
+  from.Packed = packed;
+  from.Digits = source.getDigitNum();
+  from.Scale = source.getScale();
+  from.Signed = source.isSigned();
+  return emitCopyInto(receiver, packed, sourceAddress,
+                      [&](const DecimalLayout &to) {
+                        return copyFunction(from, to);
+                      });
+}
+
+bool emitTextToPacked(const CGExpr &source, Value *text,
+                      IdentifierExpression *receiver) {
+  auto *len = dyn_cast_or_null<ConstantInt>(source.getStrlen());
+  if (source.getStorageType() != EVS_STRING || source.isNational() || !len ||
+      !text->getType()->isPointerTy() || len->getZExtValue() < 1 ||
+      len->getZExtValue() > 64)
+    return false;
+  auto n = static_cast<unsigned>(len->getZExtValue());
+  return emitCopyInto(receiver, true, text, [n](const DecimalLayout &to) {
+    return textCopyFunction(n, to);
+  });
+}
+
+namespace {
+
+// The PICTURE of a binary item of up to 18 digits that the 128-bit store
+// writes: a plain data item, no RENAMES or dual value; else null.
+ClausePicture *inlineBinaryPicture(IdentifierExpression *receiver) {
+  if (!isa_and_nonnull<DataIdentifierExpression>(receiver))
+    return nullptr;
+  DataDescription *item = receiver->getDataDescription();
+  UsageType u;
+  ClausePicture *pic =
+      item && !item->getRenames() ? shortDecimalPicture(item, u) : nullptr;
+  return pic && isBinaryUsage(u) ? pic : nullptr;
+}
+
+// The binary writer: i32 (i8*, i128 value at `valueScale`), the steps of the
+// runtime's decimal store into a binary item: scaling (the quotient cut
+// toward zero), the size check, truncation to the PICTURE unless COMP-5 or
+// the truncation option is off, the magnitude for an unsigned item that is
+// not COMP-5, and the conversion to the storage: out of range a 2- or 4-byte
+// item takes 0, an 8-byte one the nearest 64-bit value (COMP-5 the low 64
+// bits).
+Function *binaryWriterFunction(unsigned digits, int scale, bool isSigned,
+                               bool comp5, int valueScale, bool checkSize) {
+  bool trunc = CompileOption::getCompileOptionInstance()->isOptionTrunc() &&
+               !comp5;
+  unsigned width = signedBinarySize[digits];
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  Type *i128 = Type::getInt128Ty(getCtx());
+  auto *ty = FunctionType::get(Type::getInt32Ty(getCtx()), {i8p, i128}, false);
+  std::string name = "qmcob.bin.put." + std::to_string(digits) +
+                     (isSigned ? "s" : "u") + std::to_string(scale) +
+                     (comp5 ? "c" : "") + (trunc ? "t" : "") + ".i128s" +
+                     std::to_string(valueScale) + (checkSize ? ".chk" : "");
+  return leafFunction(name, ty, [&](Function *f) {
+    LLVMContext &ctx = getCtx();
+    IRB b(BasicBlock::Create(ctx, "entry", f));
+    Value *p = f->getArg(0), *v = f->getArg(1);
+    auto c128 = [&](int64_t x) { return ConstantInt::get(i128, x, true); };
+    int diff = scale - valueScale;
+    if (diff > 0)
+      v = b.CreateMul(v, power10(128, static_cast<unsigned>(diff)));
+    else if (diff < 0)
+      v = -diff > 38 ? c128(0)
+                     : b.CreateSDiv(v, power10(128, static_cast<unsigned>(-diff)));
+    Constant *limit = power10(128, digits);
+    if (checkSize) {
+      BasicBlock *fits = BasicBlock::Create(ctx, "fits", f);
+      BasicBlock *over = BasicBlock::Create(ctx, "over", f);
+      Value *big = b.CreateOr(b.CreateICmpSGE(v, limit),
+                              b.CreateICmpSLE(v, b.CreateNeg(limit)));
+      b.CreateCondBr(big, over, fits);
+      b.SetInsertPoint(over);
+      b.CreateRet(b.getInt32(1));
+      b.SetInsertPoint(fits);
+    }
+    if (trunc)
+      v = b.CreateSRem(v, limit);
+    Value *neg = b.CreateICmpSLT(v, c128(0));
+    if (!comp5 && !isSigned) {
+      v = b.CreateSelect(neg, b.CreateNeg(v), v);
+      neg = b.getFalse();
+    }
+    Value *bits;
+    if (width < 8) {
+      // Unsigned and not negative: 0 to 2^32-1; else -2^31 to 2^31-1.
+      Value *inUnsigned = b.CreateICmpULE(v, c128(UINT32_MAX));
+      Value *inSigned = b.CreateAnd(b.CreateICmpSGE(v, c128(INT32_MIN)),
+                                    b.CreateICmpSLE(v, c128(INT32_MAX)));
+      Value *in = isSigned ? inSigned
+                           : b.CreateSelect(neg, inSigned, inUnsigned);
+      bits = b.CreateSelect(in, v, c128(0));
+    } else if (comp5) {
+      bits = v;
+    } else {
+      v = b.CreateSelect(b.CreateICmpSGT(v, c128(INT64_MAX)), c128(INT64_MAX), v);
+      bits = b.CreateSelect(b.CreateICmpSLT(v, c128(INT64_MIN)), c128(INT64_MIN),
+                            v);
+    }
+    Type *storeTy = b.getIntNTy(width * 8);
+    bits = b.CreateTrunc(bits, storeTy);
+    if (!comp5)
+      bits = b.CreateUnaryIntrinsic(Intrinsic::bswap, bits);
+    b.CreateAlignedStore(bits, b.CreateBitCast(p, storeTy->getPointerTo()),
+                         Align(1));
+    b.CreateRet(b.getInt32(0));
+  });
+}
+
+} // namespace
+
+bool canStoreBinaryInline(const CGExpr &record, IdentifierExpression *receiver) {
+  ClausePicture *pic = inlineBinaryPicture(receiver);
+  if (!pic || record.getStorageType() != EVS_INT128)
+    return false;
+  int diff = std::max(0, pic->getScale() - record.getScale());
+  return static_cast<int>(record.getDigitNum()) + diff <= 38;
+}
+
+Value *emitBinaryStore(Value *value, const CGExpr &record,
+                       IdentifierExpression *receiver, bool checkSize) {
+  DataDescription *item = receiver->getDataDescription();
+  ClausePicture *pic = item->getPicture();
+  CGExpr at;
+  Value *address = at.getAddressOfExpr(receiver);
+  if (hasCodegenError() || !address)
+    return nullptr;
+  Function *f = binaryWriterFunction(
+      static_cast<unsigned>(pic->getDigitNum()), pic->getScale(),
+      pic->isSigned(), usageOf(*item) == USAGE_COMP5, record.getScale(),
+      checkSize);
+  return CallInst::Create(f->getFunctionType(), f,
+                          {emitToI8Ptr(address), emitIntResize(value, 128, true)},
+                          "", currentBlock());
 }
 
 namespace {

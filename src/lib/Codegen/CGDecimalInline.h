@@ -53,6 +53,29 @@ bool canStoreDecimalInline(const CGExpr &record, IdentifierExpression *receiver)
 llvm::Value *emitDecimalStore(llvm::Value *value, const CGExpr &record,
                               IdentifierExpression *receiver, bool checkSize);
 
+// Whether a 128-bit value described by `record` can be stored into the
+// receiver by the integer code: a binary data item of up to 18 digits with
+// no RENAMES or dual value, reached without passing 38 digits.
+bool canStoreBinaryInline(const CGExpr &record, IdentifierExpression *receiver);
+
+// Stores the 128-bit value into the binary receiver with the steps of the
+// runtime's decimal store. Returns the i32 size-error flag.
+llvm::Value *emitBinaryStore(llvm::Value *value, const CGExpr &record,
+                             IdentifierExpression *receiver, bool checkSize);
+
+// The storage-to-storage move of a packed (or zoned, sign in the last
+// digit) item described by `source` at `sourceAddress` into a receiver of
+// the same kind, as the runtime's move does it, through a small internal
+// function. False, with nothing emitted, for items of other shapes.
+bool emitDecimalCopy(const CGExpr &source, llvm::Value *sourceAddress,
+                     IdentifierExpression *receiver, bool packed);
+
+// The move of text of a constant length (`source` a string record) into a
+// packed receiver, as the runtime's text-to-packed move does it; false,
+// with nothing emitted, when the move has another shape.
+bool emitTextToPacked(const CGExpr &source, llvm::Value *text,
+                      IdentifierExpression *receiver);
+
 // 10^k as a constant integer of `bits` bits (64 or 128; k at most 38).
 llvm::Constant *decimalPower(unsigned bits, unsigned k);
 

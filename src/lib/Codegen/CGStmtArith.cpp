@@ -86,11 +86,15 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
   if (round)
     value = gen.getRoundedValue(rec, value, receiver);
   if (rec.getStorageType() == EVS_INT128) {
-    if (!canStoreDecimalInline(rec, id)) {
+    Value *sizeError;
+    if (canStoreDecimalInline(rec, id)) {
+      sizeError = emitDecimalStore(value, rec, id, se.hasPhrases());
+    } else if (canStoreBinaryInline(rec, id)) {
+      sizeError = emitBinaryStore(value, rec, id, se.hasPhrases());
+    } else {
       codegenInternalError("a 128-bit result for a receiver that cannot take it");
       return;
     }
-    Value *sizeError = emitDecimalStore(value, rec, id, se.hasPhrases());
     if (se.hasPhrases())
       gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
     return;
@@ -107,30 +111,47 @@ static bool roundsNumeric(RoundExpr *r) {
   return r->second && isNumericOrEdited(r->first->getDataCategory());
 }
 
-// Whether a COMPUTE keeps sums and products past 18 digits in 128-bit
-// integers: the expression qualifies and every receiver is a packed or zoned
-// item that the integer store takes the result into, ROUNDED dropping at
-// most 18 digits.
-static bool takesInt128(ComputeStatement *stmt, Expression *expr) {
-  if (CompileOption::getCompileOptionInstance()->isOptionDual())
-    return false;
+// Whether the result of `expr` stored into `receiver` can be computed with
+// sums and products past 18 digits in 128-bit integers: the expression is
+// +, -, * over short items and literals within 38 digits, and when it
+// reaches 19 digits (`wide`) the receiver is a packed, zoned or binary item
+// that the integer store takes the result into, ROUNDED dropping at most 18
+// digits.
+static bool receiverTakesInt128(Expression *expr, RoundExpr *receiver,
+                                bool &wide) {
   int digits = 0, scale = 0;
-  if (!fitsInt128Arithmetic(expr, digits, scale) || digits < 19)
+  if (!fitsInt128Arithmetic(expr, digits, scale))
     return false;
+  wide = digits >= 19;
+  if (!wide)
+    return true;
   CGExpr shape;
   shape.setStorageType(EVS_INT128);
   shape.setDigitNum(static_cast<unsigned>(digits));
   shape.setScale(scale);
-  for (auto it = stmt->getOperandListBegin(); it != stmt->getOperandListEnd();
-       ++it) {
-    auto *id = dyn_cast<IdentifierExpression>((*it)->first);
-    ClausePicture *pic = pictureOf((*it)->first);
-    if (!id || !pic || !canStoreDecimalInline(shape, id))
+  auto *id = dyn_cast<IdentifierExpression>(receiver->first);
+  ClausePicture *pic = pictureOf(receiver->first);
+  if (!id || !pic ||
+      !(canStoreDecimalInline(shape, id) || canStoreBinaryInline(shape, id)))
+    return false;
+  return !receiver->second || scale - pic->getScale() - 1 <= 18;
+}
+
+// Whether a statement keeps sums and products past 18 digits in 128-bit
+// integers: every receiver takes the result of its expression (`exprOf`
+// gives it) and one of them reaches 19 digits.
+template <typename It, typename ExprOf>
+static bool takesInt128(It first, It last, ExprOf exprOf) {
+  if (CompileOption::getCompileOptionInstance()->isOptionDual())
+    return false;
+  bool anyWide = false;
+  for (It it = first; it != last; ++it) {
+    bool wide = false;
+    if (!receiverTakesInt128(exprOf(*it), *it, wide))
       return false;
-    if ((*it)->second && scale - pic->getScale() - 1 > 18)
-      return false;
+    anyWide |= wide;
   }
-  return true;
+  return anyWide;
 }
 
 void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
@@ -162,7 +183,9 @@ void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
     e.setTargetDigitNum(e.getTargetDigitNum() + 1);
   }
   e.setFloatTarget(allFloat);
-  e.setInt128Arithmetic(takesInt128(stmt, expr));
+  e.setInt128Arithmetic(takesInt128(stmt->getOperandListBegin(),
+                                    stmt->getOperandListEnd(),
+                                    [expr](RoundExpr *) { return expr; }));
   Value *v = evalLoaded(e, expr);
   if (!v)
     return;
@@ -193,10 +216,18 @@ void CGStmtArith::emitStmtSubtract(SubtractStatement *stmt) {
 // receiver is stored. `givingExpr` is the whole GIVING expression, or null
 // for the TO/FROM form, where `op` combines the sum with each receiver.
 template <typename It>
-static void emitAddSubElem(CGStmtArith &gen, const SizeErrorScope &se,
-                           Expression *sum, Expression *givingExpr,
-                           ArithmeticExprType op, It first, It last) {
+static void emitAddSubElem(CGStmtArith &gen, Statement *stmt,
+                           const SizeErrorScope &se, Expression *sum,
+                           Expression *givingExpr, ArithmeticExprType op,
+                           It first, It last) {
+  bool wide = takesInt128(first, last, [&](RoundExpr *r) -> Expression * {
+    if (givingExpr)
+      return givingExpr;
+    return op == AET_ADD ? arith(stmt, op, sum, r->first)
+                         : arith(stmt, op, r->first, sum);
+  });
   CGExpr e;
+  e.setInt128Arithmetic(wide);
   Value *v = evalLoaded(e, givingExpr ? givingExpr : sum);
   if (!v)
     return;
@@ -210,6 +241,7 @@ static void emitAddSubElem(CGStmtArith &gen, const SizeErrorScope &se,
     }
     CGExpr copy = e;
     CGExpr d;
+    d.setInt128Arithmetic(wide);
     Value *res = op == AET_ADD ? d.evaluateExprArithWithValue(op, copy, v, r)
                                : d.evaluateExprArithWithValue(op, r, copy, v);
     storeResult(gen, se, d, res, r, roundsNumeric(*it));
@@ -221,10 +253,10 @@ void CGStmtArith::emitStmtAddElem(AddStatement *stmt) {
   Expression *sum =
       sumOf(stmt, stmt->getOperandListBegin(), stmt->getOperandListEnd());
   if (stmt->getType() == AST_GIVING)
-    emitAddSubElem(*this, se, sum, arith(stmt, AET_ADD, sum, stmt->getToOperand()),
+    emitAddSubElem(*this, stmt, se, sum, arith(stmt, AET_ADD, sum, stmt->getToOperand()),
                    AET_ADD, stmt->getGivingListBegin(), stmt->getGivingListEnd());
   else
-    emitAddSubElem(*this, se, sum, nullptr, AET_ADD, stmt->getToListBegin(),
+    emitAddSubElem(*this, stmt, se, sum, nullptr, AET_ADD, stmt->getToListBegin(),
                    stmt->getToListEnd());
   emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
@@ -234,10 +266,10 @@ void CGStmtArith::emitStmtSubtractElem(SubtractStatement *stmt) {
   Expression *sum =
       sumOf(stmt, stmt->getOperandListBegin(), stmt->getOperandListEnd());
   if (stmt->getType() == SUB_GIVING)
-    emitAddSubElem(*this, se, sum, arith(stmt, AET_SUB, stmt->getFromExpr(), sum),
+    emitAddSubElem(*this, stmt, se, sum, arith(stmt, AET_SUB, stmt->getFromExpr(), sum),
                    AET_SUB, stmt->getGivingListBegin(), stmt->getGivingListEnd());
   else
-    emitAddSubElem(*this, se, sum, nullptr, AET_SUB, stmt->getFromListBegin(),
+    emitAddSubElem(*this, stmt, se, sum, nullptr, AET_SUB, stmt->getFromListBegin(),
                    stmt->getFromListEnd());
   emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
@@ -303,14 +335,22 @@ void CGStmtArith::emitStmtMultiply(MultiplyStatement *stmt) {
   SizeErrorScope se(stmt->getSizeErrorHandlerSize());
   Expression *p = arith(stmt, AET_UNARY_PLUS, stmt->getOperand(), nullptr);
   if (stmt->getType() == MUL_GIVING) {
+    Expression *product = arith(stmt, AET_MUL, p, stmt->getByOperand());
     CGExpr e;
-    Value *v = evalLoaded(e, arith(stmt, AET_MUL, p, stmt->getByOperand()));
+    e.setInt128Arithmetic(takesInt128(stmt->getGivingListBegin(),
+                                      stmt->getGivingListEnd(),
+                                      [product](RoundExpr *) { return product; }));
+    Value *v = evalLoaded(e, product);
     if (!v)
       return;
     for (auto it = stmt->getGivingListBegin(); it != stmt->getGivingListEnd();
          ++it)
       storeResult(*this, se, e, v, (*it)->first, roundsNumeric(*it));
   } else {
+    bool wide = takesInt128(stmt->getByListBegin(), stmt->getByListEnd(),
+                            [stmt, p](RoundExpr *r) -> Expression * {
+                              return arith(stmt, AET_MUL, p, r->first);
+                            });
     CGExpr e;
     Value *v = evalLoaded(e, p);
     if (!v)
@@ -321,6 +361,7 @@ void CGStmtArith::emitStmtMultiply(MultiplyStatement *stmt) {
         return;
       CGExpr copy = e;
       CGExpr d;
+      d.setInt128Arithmetic(wide);
       Value *res = d.evaluateExprArithWithValue(AET_MUL, copy, v, r);
       storeResult(*this, se, d, res, r, roundsNumeric(*it));
     }

@@ -1006,16 +1006,22 @@ void assignByDescriptors(Value *value, CGExpr &record,
 
 void CGStmtMove::assignPackedToPacked(Value *value, CGExpr &record,
                                       IdentifierExpression *receiver) {
+  if (emitDecimalCopy(record, value, receiver, true))
+    return;
   assignByDescriptors<QmcobAssignPackedToPacked>(value, record, receiver);
 }
 
 void CGStmtMove::assignZonedToZoned(Value *value, CGExpr &record,
                                     IdentifierExpression *receiver) {
+  if (emitDecimalCopy(record, value, receiver, false))
+    return;
   assignByDescriptors<QmcobAssignZonedToZoned>(value, record, receiver);
 }
 
 void CGStmtMove::assignStringToPacked(Value *value, CGExpr &record,
                                       IdentifierExpression *receiver) {
+  if (emitTextToPacked(record, value, receiver))
+    return;
   assignByDescriptors<QmcobAssignStringToPacked>(value, record, receiver);
 }
 
