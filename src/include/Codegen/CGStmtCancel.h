@@ -2,8 +2,16 @@
 // an image of each of its WORKING-STORAGE records as the first entry found
 // them (records need not lie next to each other in memory), its
 // CANCEL_ function copies the images back, and CANCEL calls that function.
+// The exit of an initial program also closes the files that it and the
+// programs it contains left open.
 #ifndef QMCOB_CODEGEN_CGSTMTCANCEL_H
 #define QMCOB_CODEGEN_CGSTMTCANCEL_H
+
+#include <vector>
+
+namespace llvm {
+class Function;
+} // namespace llvm
 
 namespace qmcob {
 
@@ -11,6 +19,7 @@ class CancelStatement;
 class CFGFunc;
 class DataDescription;
 class Expression;
+class SourceUnit;
 
 class CGStmtCancel {
 public:
@@ -27,6 +36,21 @@ public:
   // The image call of record `index` of the group with or without VALUE.
   void callFuncMallocCancel(DataDescription *record, unsigned index,
                             bool withValue);
+
+  // A program with IS INITIAL.
+  static bool isInitialProgram(const SourceUnit *unit);
+  // The function of a program within an initial program that closes its
+  // files still open (not EXTERNAL ones) and calls that of each program in
+  // `contained`; generated after its body. No FILE STATUS item changes and
+  // no declarative runs.
+  void codegenCloseFilesFunction(CFGFunc &func,
+                                 const std::vector<CFGFunc *> &contained);
+  // GOBACK and EXIT PROGRAM of an initial program: the call of that
+  // function.
+  void emitInitialExit();
+
+private:
+  static llvm::Function *closeFilesFunction(CFGFunc &func);
 };
 
 } // namespace qmcob

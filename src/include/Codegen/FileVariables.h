@@ -93,6 +93,8 @@ public:
   llvm::Value *getRelativeKey() { return loadInt(F_RELATIVE_KEY); }
   llvm::Value *getReclenCurrent() { return loadInt(F_RECLEN_CURRENT); }
   llvm::Value *getLineCount() { return loadInt(F_LINE_COUNT); }
+  // QMCOB_OPEN_CLOSED (0x80) while the file is not open.
+  llvm::Value *getOpenMode() { return loadInt(F_OPEN_MODE); }
   void setRecordPointerX(llvm::Value *p) { setPointer(F_RECORD_POINTER, p); }
   void setNamePointerX(llvm::Value *p) { setPointer(F_NAME_POINTER, p); }
   void setKeyDefPointerX(llvm::Value *p) { setPointer(F_KEYDEF_POINTER, p); }

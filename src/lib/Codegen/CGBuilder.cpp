@@ -163,6 +163,14 @@ bool CGBuilder::Codegen(CFGModule &module) {
       emitCancelFunction(*func);
       pool->clear();
     }
+    std::vector<CFGFunc *> contained;
+    for (CFGFuncListIt in = module.getFuncListBegin(),
+                       end = module.getFuncListEnd();
+         in != end; ++in)
+      if ((*in)->getSourceUnit() &&
+          (*in)->getSourceUnit()->getParent() == func->getSourceUnit())
+        contained.push_back(*in);
+    CGStmtCancel().codegenCloseFilesFunction(*func, contained);
     if (QmcobDebugInfo *info = top->getDebugInfo())
       info->locateRest(fn);
     top->setIsMain(false);
@@ -200,9 +208,7 @@ void CGBuilder::emitCancelFunction(CFGFunc &func) {
 // the initial one.
 void CGBuilder::restoreInitialState(CFGFunc &func) {
   SourceUnit *unit = func.getSourceUnit();
-  IdentificationDivision *id = unit ? unit->getIDDivision() : nullptr;
-  ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
-  if (!para || para->getType() != PT_INITIAL || !Module)
+  if (!CGStmtCancel::isInitialProgram(unit) || !Module)
     return;
   IRBuilder<> b(getTop()->getCurrentBlock());
   // An entry that runs a GLOBAL declarative for a contained program (see

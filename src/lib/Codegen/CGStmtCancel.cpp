@@ -1,5 +1,5 @@
 // CANCEL, the CANCEL_ function of a program and the first-call images that
-// it restores.
+// it restores; the closing of the files an initial program left open.
 #include "Codegen/CGStmtCancel.h"
 
 #include "AST/AST.h"
@@ -9,9 +9,12 @@
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtFileIO.h"
+#include "Codegen/FileVariables.h"
 #include "Codegen/LiteralPool.h"
 #include "Codegen/PredefVarPool.h"
 #include "QmAssert.h"
+#include "qmcob_fcd.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
@@ -95,7 +98,100 @@ std::vector<DataDescription *> cancelRecords(DataDivision *dd, bool withValue) {
   return records;
 }
 
+// Generates the body of a void function without arguments from `emit`,
+// which appends to the current block, then returns to the function that
+// was being generated.
+template <typename Emit>
+void generateBody(Function *fn, const char *blockName, Emit emit) {
+  TopLevel *top = getTop();
+  Function *outer = top->getCurrentFunction();
+  BasicBlock *outerBlock = top->getCurrentBlock();
+  llvm::Instruction *outerFirst = top->getFirstInst();
+  top->setCurrentFunction(fn);
+  BasicBlock *body = BasicBlock::Create(getCtx(), blockName, fn);
+  top->setCurrentBlock(body);
+  top->setFirstInst(new AllocaInst(Type::getInt16Ty(getCtx()), 0, nullptr,
+                                   Align(2), "first", body));
+  emit();
+  ReturnInst::Create(getCtx(), currentBlock());
+  top->setCurrentFunction(outer);
+  top->setCurrentBlock(outerBlock);
+  top->setFirstInst(outerFirst);
+}
+
+// Closes a file that is open: the handler's CLOSE and the removal from the
+// runtime's list of open files, without the FILE STATUS update of CLOSE.
+void closeIfOpen(QmcobFcd *fcd) {
+  BasicBlock *cur = currentBlock();
+  Function *fn = cur->getParent();
+  BasicBlock *close = BasicBlock::Create(getCtx(), "qmdummy_exit_close", fn);
+  BasicBlock *done = BasicBlock::Create(getCtx(), "qmdummy_exit_closed", fn);
+  IRBuilder<> b(cur);
+  b.CreateCondBr(b.CreateICmpEQ(fcd->getOpenMode(), b.getInt8(QMCOB_OPEN_CLOSED)),
+                 done, close);
+  getTop()->setCurrentBlock(close);
+  CGStmtFileIO io;
+  const unsigned char op[3] = {QMCOB_OP_PREFIX, QMCOB_OP_CLOSE, 0};
+  io.callVEXTFH(io.emitFcdValue(fcd), io.emitOpcodeValue(op));
+  io.callFcdHandler(fcd, false, 0);
+  BranchInst::Create(done, currentBlock());
+  getTop()->setCurrentBlock(done);
+}
+
+bool withinInitialProgram(const SourceUnit *unit) {
+  for (; unit; unit = unit->getParent())
+    if (CGStmtCancel::isInitialProgram(unit))
+      return true;
+  return false;
+}
+
 } // namespace
+
+bool CGStmtCancel::isInitialProgram(const SourceUnit *unit) {
+  IdentificationDivision *id = unit ? unit->getIDDivision() : nullptr;
+  ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
+  return para && para->getType() == PT_INITIAL;
+}
+
+Function *CGStmtCancel::closeFilesFunction(CFGFunc &func) {
+  std::string name = "qmcob.close_files." + func.getName();
+  llvm::Module *m = getTop()->getModule();
+  if (Function *f = m->getFunction(name))
+    return f;
+  return Function::Create(FunctionType::get(Type::getVoidTy(getCtx()), false),
+                          GlobalValue::ExternalLinkage, name, m);
+}
+
+void CGStmtCancel::codegenCloseFilesFunction(
+    CFGFunc &func, const std::vector<CFGFunc *> &contained) {
+  SourceUnit *unit = func.getSourceUnit();
+  if (!withinInitialProgram(unit))
+    return;
+  Function *fn = closeFilesFunction(func);
+  if (!fn->isDeclaration())
+    return;
+  fn->setLinkage(GlobalValue::InternalLinkage);
+  generateBody(fn, "close_body", [&] {
+    DataDivision *dd = unit->getDataDivision();
+    if (dd && dd->getFileSection())
+      for (FileDescription *file : *dd->getFileSection())
+        if (file->getType() == FDT_FD && !file->getExternal() &&
+            file->getQmcobFcd())
+          closeIfOpen(file->getQmcobFcd());
+    for (CFGFunc *inner : contained) {
+      Function *f = closeFilesFunction(*inner);
+      CallInst::Create(f->getFunctionType(), f, {}, "", currentBlock());
+    }
+  });
+}
+
+void CGStmtCancel::emitInitialExit() {
+  CFGFunc *func = getTop()->getCurrentCFGFunction();
+  if (!func || !isInitialProgram(func->getSourceUnit()))
+    return;
+  Function *f = closeFilesFunction(*func);
+  CallInst::Create(f->getFunctionType(), f, {}, "", currentBlock());
+}
 
 void CGStmtCancel::callFuncMallocCancel(DataDescription *record, unsigned index,
                                         bool withValue) {
@@ -144,26 +240,14 @@ void CGStmtCancel::codegenCancelFunction(CFGFunc *func) {
   DataDivision *dd = dataDivisionOf(func);
   if (!dd)
     return;
-  TopLevel *top = getTop();
-  Function *outer = top->getCurrentFunction();
-  BasicBlock *outerBlock = top->getCurrentBlock();
-  llvm::Instruction *outerFirst = top->getFirstInst();
-  Function *fn = CGDecl().emitFuncProtoTyCancel(*func);
-  top->setCurrentFunction(fn);
-  BasicBlock *body = BasicBlock::Create(getCtx(), "cancel_body", fn);
-  top->setCurrentBlock(body);
-  auto *first = new AllocaInst(Type::getInt16Ty(getCtx()), 0, nullptr,
-                               Align(2), "first", body);
-  top->setFirstInst(first);
-  for (bool withValue : {false, true}) {
-    std::vector<DataDescription *> records = cancelRecords(dd, withValue);
-    for (unsigned i = 0; i < records.size(); ++i)
-      codegenCancelFuncBody(records[i], i, withValue, i + 1 == records.size());
-  }
-  ReturnInst::Create(getCtx(), currentBlock());
-  top->setCurrentFunction(outer);
-  top->setCurrentBlock(outerBlock);
-  top->setFirstInst(outerFirst);
+  generateBody(CGDecl().emitFuncProtoTyCancel(*func), "cancel_body", [&] {
+    for (bool withValue : {false, true}) {
+      std::vector<DataDescription *> records = cancelRecords(dd, withValue);
+      for (unsigned i = 0; i < records.size(); ++i)
+        codegenCancelFuncBody(records[i], i, withValue,
+                              i + 1 == records.size());
+    }
+  });
 }
 
 void CGStmtCancel::emitStmtCancel(CancelStatement *stmt) {

@@ -8,6 +8,7 @@
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGStmtCancel.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
@@ -91,6 +92,8 @@ void CGStmtGoback::emitStmtGoback(GobackStatement *) {
   TopLevel *top = getTop();
   Function *fn = top->getCurrentFunction();
   QM_ASSERT(fn, "llvm::Function is NULL");
+  // The exit of an initial program cancels it: its files are closed.
+  CGStmtCancel().emitInitialExit();
   QmcobFinalize().callFunc({emitBitCast(fn, i8PtrTy())});
   Type *resultTy = fn->getReturnType();
   CFGFunc *func = top->getCurrentCFGFunction();
