@@ -93,7 +93,7 @@ TEST(XmlDivisions, SectionAndParagraphVisitedDirectly) {
 // Kinds without a visit write nothing and leave the slot empty; an OS/VS
 // statement is one empty element.
 TEST(XmlDivisions, StatementDispatchOfKindsWithoutVisit) {
-  for (int kind : {0, 12, 15, 40, 47, 49, 54, 59, 60, 61, 62, 1000}) {
+  for (int kind : {0, 12, 15, 40, 47, 49, 54, 59, 60, 61, 62, 63}) {
     auto *s = new Statement(passtest::loc(), static_cast<StatementType>(kind));
     XMLQmMiner m;
     EXPECT_EQ(xmltest::childVisit(m, s), nullptr) << kind;

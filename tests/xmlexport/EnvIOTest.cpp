@@ -243,7 +243,7 @@ TEST(XmlEnvIO, ReportWriterClauses) {
 TEST(XmlEnvIO, DuplicatedKindWithoutFixedWordGivesEmptyOption) {
   Node *at = passtest::loc(4, 12);
   auto *dup = new ClauseRwDuplicate(at, passtest::num("2"),
-                                    static_cast<ClauseRwDuplicateType>(7),
+                                    static_cast<ClauseRwDuplicateType>(3),
                                     nullptr, nullptr, passtest::word("WITH"),
                                     nullptr, nullptr, nullptr);
   EXPECT_EQ(xmltest::envPrint(dup),

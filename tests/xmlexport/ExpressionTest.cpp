@@ -292,8 +292,8 @@ TEST(XmlExpression, AbbreviatedRelationList) {
 }
 
 TEST(XmlExpression, AbbreviatedRelationListWithoutRelationalWord) {
-  for (RelationalConditionType rel :
-       {REL_OP_NOT_NONE, REL_OP_NONE, static_cast<RelationalConditionType>(8)}) {
+  // Every value the type holds is a kind: none lies beyond them.
+  for (RelationalConditionType rel : {REL_OP_NOT_NONE, REL_OP_NONE}) {
     Abbr a(ABBR_OP_NONE, nullptr, rel);
     a.add(ABBR_OP_NONE, nullptr, "D", 10);
     EXPECT_EQ(a.print(), "<ABBR_RELATION_EXPR>" + LeftA + "<RIGHT_PARENTH>" +
@@ -342,15 +342,14 @@ TEST(XmlExpressionDeathTest, ImpossibleKindsStop) {
   expectStop(
       [&](XMLQmMiner &m) { m.visit(new LiteralExpression(at, EXPR_IDENT_DATA)); },
       "visit\\(tarpan::LiteralExpression\\*\\)" + in + "4");
-  for (int kind : {0, 8})
-    expectStop(
-        [&](XMLQmMiner &m) {
-          m.visit(new ArithmeticExpression(
-              at, static_cast<ArithmeticExprType>(kind), passtest::ref("A"),
-              nullptr, passtest::word("+"), nullptr));
-        },
-        "visit\\(tarpan::ArithmeticExpression\\*\\)" + in +
-            std::to_string(kind));
+  // Every other value the type holds is a kind.
+  expectStop(
+      [&](XMLQmMiner &m) {
+        m.visit(new ArithmeticExpression(at, ARITH_EXPR_NONE,
+                                         passtest::ref("A"), nullptr,
+                                         passtest::word("+"), nullptr));
+      },
+      "visit\\(tarpan::ArithmeticExpression\\*\\)" + in + "0");
   for (int kind : {0, 33, 35})
     expectStop(
         [&](XMLQmMiner &m) {

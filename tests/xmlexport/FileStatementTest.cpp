@@ -118,10 +118,10 @@ TEST(XmlFileStatementsDeathTest, KindsWithoutWordStop) {
   EXPECT_DEATH(xmltest::visitAndPrint(mode),
                "visit\\(tarpan::OpenItem\\*\\)" + in + "0");
   auto *far = new OpenItem(passtest::loc(3, 12),
-                           static_cast<OpenStmtType>(9), nullptr, nullptr,
+                           static_cast<OpenStmtType>(7), nullptr, nullptr,
                            nullptr, nullptr, nullptr);
   EXPECT_DEATH(xmltest::visitAndPrint(far),
-               "visit\\(tarpan::OpenItem\\*\\)" + in + "9");
+               "visit\\(tarpan::OpenItem\\*\\)" + in + "7");
 }
 
 } // namespace

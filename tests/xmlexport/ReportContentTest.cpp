@@ -320,7 +320,7 @@ TEST(XmlReportContentDeathTest, ImpossibleKinds) {
   after->setAfterType(RPT_AFT_NONE);
   after->setAfterWord(passtest::word("AFTER", 3));
   auto *afterOutside = new ClausePresentAfter(passtest::loc(3, 8));
-  afterOutside->setAfterType(static_cast<RptPresentAfterType>(9));
+  afterOutside->setAfterType(static_cast<RptPresentAfterType>(7));
   auto *when = new ClausePresentWhen(passtest::loc(3, 8));
   when->setWhenType(RPT_WHEN_NONE);
   struct {
@@ -332,7 +332,7 @@ TEST(XmlReportContentDeathTest, ImpossibleKinds) {
       {[&] { m.show(after); },
        "ClausePresentAfter\\*\\) in .*: unexpected kind 0"},
       {[&] { m.show(afterOutside); },
-       "ClausePresentAfter\\*\\) in .*: unexpected kind 9"},
+       "ClausePresentAfter\\*\\) in .*: unexpected kind 7"},
       {[&] { m.show(when); },
        "ClausePresentWhen\\*\\) in .*: unexpected kind 0"},
   };

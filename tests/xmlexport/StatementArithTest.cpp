@@ -24,15 +24,12 @@ TEST(XmlArith, EmptyReceivingOperandCountsInSize) {
             "</DIVIDE_STATEMENT>");
 }
 
+// Every other value the type holds is a form.
 TEST(XmlArithDeathTest, SubtractWithoutFormStops) {
-  for (int form : {0, 4}) {
-    auto *s = new SubtractStatement(passtest::loc(),
-                                    static_cast<SubStmtType>(form));
-    EXPECT_DEATH(xmltest::visitAndPrint(static_cast<Statement *>(s)),
-                 "visit\\(tarpan::SubtractStatement\\*\\) in "
-                 "cobparser/lib/Visitor/XMLQmMiner/Statement: unexpected kind " +
-                     std::to_string(form));
-  }
+  auto *s = new SubtractStatement(passtest::loc(), SUB_STMT_NONE);
+  EXPECT_DEATH(xmltest::visitAndPrint(static_cast<Statement *>(s)),
+               "visit\\(tarpan::SubtractStatement\\*\\) in "
+               "cobparser/lib/Visitor/XMLQmMiner/Statement: unexpected kind 0");
 }
 
 } // namespace

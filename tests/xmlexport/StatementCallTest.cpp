@@ -11,13 +11,12 @@ using namespace tarpan;
 namespace {
 
 TEST(XmlCall, ModesWithoutWordGiveEmptyElements) {
-  for (int mode : {0, 4}) {
-    auto *u = new Using(passtest::loc(), static_cast<UsingType>(mode),
-                        new UsingItemList({new UsingItem(
-                            passtest::loc(), passtest::ref("A"), nullptr)}),
-                        nullptr, nullptr);
-    EXPECT_EQ(xmltest::visitAndPrint(u), "<ARG/>") << mode;
-  }
+  // Every other value UsingType holds is a mode.
+  auto *u = new Using(passtest::loc(), USING_NONE,
+                      new UsingItemList({new UsingItem(
+                          passtest::loc(), passtest::ref("A"), nullptr)}),
+                      nullptr, nullptr);
+  EXPECT_EQ(xmltest::visitAndPrint(u), "<ARG/>");
   for (int mode : {0, 3}) {
     auto *p = new Parameter(passtest::loc(),
                             new DataIdentList({passtest::ref("A")}), nullptr,
