@@ -19,7 +19,8 @@
 #include "llvm/MC/TargetRegistry.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/TargetSelect.h"
-#include "llvm/Support/ToolOutputFile.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/raw_ostream.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Target/TargetMachine.h"
 
@@ -102,23 +103,32 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   M.setDataLayout(TM->createDataLayout());
   codegen::setFunctionAttributes(CPU, Features, M);
 
+  // A plain stream, not a ToolOutputFile: that one registers the file for
+  // removal on a signal, which installs LLVM's signal handlers and its own
+  // alternate signal stack on the compile thread. A failed generation
+  // removes the file itself.
   std::error_code EC;
-  ToolOutputFile Out(Name, EC, sys::fs::OF_None);
+  raw_fd_ostream Out(Name, EC, sys::fs::OF_None);
   if (EC) {
     Error = "cannot write " + Name + ": " + EC.message();
     return false;
   }
+  auto Discard = [&](const std::string &Why) {
+    Out.close();
+    Out.clear_error();
+    sys::fs::remove(Name);
+    Error = Why;
+    return false;
+  };
   legacy::PassManager PM;
   TargetLibraryInfoImpl TLII(TT);
   PM.add(new TargetLibraryInfoWrapperPass(TLII));
   auto *MMIWP =
       new MachineModuleInfoWrapperPass(static_cast<LLVMTargetMachine *>(TM.get()));
   // The module was verified before it came here.
-  if (TM->addPassesToEmitFile(PM, Out.os(), nullptr, CGFT_ObjectFile,
-                              /*DisableVerify=*/true, MMIWP)) {
-    Error = "the target cannot write an object file";
-    return false;
-  }
+  if (TM->addPassesToEmitFile(PM, Out, nullptr, CGFT_ObjectFile,
+                              /*DisableVerify=*/true, MMIWP))
+    return Discard("the target cannot write an object file");
   LLVMContext &Ctx = M.getContext();
   auto Handler = std::make_unique<ObjectDiagnostics>();
   ObjectDiagnostics *Diagnostics = Handler.get();
@@ -127,10 +137,10 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   PM.run(M);
   bool Failed = Diagnostics->HasError;
   Ctx.setDiagnosticHandler(std::move(Previous));
-  if (Failed) {
-    Error = "the object file could not be generated";
-    return false;
-  }
-  Out.keep();
+  if (Failed)
+    return Discard("the object file could not be generated");
+  Out.close();
+  if (Out.has_error())
+    return Discard("cannot write " + Name + ": " + Out.error().message());
   return true;
 }
