@@ -128,6 +128,49 @@ Function *leafFunction(const std::string &name, FunctionType *ty, Fill fill) {
   return f;
 }
 
+// i128 (i128 v): v divided by 10^k, or its remainder, signed or unsigned. A
+// value that fits 64 bits takes the 64-bit operation, which the back end makes
+// a multiply, where the 128-bit one is a library call.
+Function *power10Divider(unsigned k, bool isSigned, bool remainder) {
+  Type *i128 = Type::getInt128Ty(getCtx());
+  auto *ty = FunctionType::get(i128, {i128}, false);
+  std::string name = std::string("qmcob.i128.") + (isSigned ? "s" : "u") +
+                     (remainder ? "rem" : "div") + ".p10." + std::to_string(k);
+  return leafFunction(name, ty, [&](Function *f) {
+    LLVMContext &ctx = getCtx();
+    auto op = remainder ? (isSigned ? Instruction::SRem : Instruction::URem)
+                        : (isSigned ? Instruction::SDiv : Instruction::UDiv);
+    BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
+    BasicBlock *narrow = BasicBlock::Create(ctx, "narrow", f);
+    BasicBlock *wide = BasicBlock::Create(ctx, "wide", f);
+    IRB b(entry);
+    Value *v = f->getArg(0);
+    Value *low = b.CreateTrunc(v, b.getInt64Ty());
+    Value *fits =
+        isSigned ? b.CreateICmpEQ(b.CreateSExt(low, i128), v)
+                 : b.CreateICmpEQ(b.CreateLShr(v, 64), ConstantInt::get(i128, 0));
+    b.CreateCondBr(fits, narrow, wide);
+    b.SetInsertPoint(narrow);
+    Value *r = b.CreateBinOp(op, low, power10(64, k));
+    b.CreateRet(isSigned ? b.CreateSExt(r, i128) : b.CreateZExt(r, i128));
+    b.SetInsertPoint(wide);
+    b.CreateRet(b.CreateBinOp(op, v, power10(128, k)));
+  });
+}
+
+// v divided by 10^k (or its remainder) at the builder's place; a 128-bit
+// value goes through the divider above.
+Value *dividePower10(IRB &b, Value *v, unsigned k, bool isSigned,
+                     bool remainder) {
+  unsigned bits = v->getType()->getIntegerBitWidth();
+  if (bits != 128 || k > 18) {
+    auto op = remainder ? (isSigned ? Instruction::SRem : Instruction::URem)
+                        : (isSigned ? Instruction::SDiv : Instruction::UDiv);
+    return b.CreateBinOp(op, v, power10(bits, k));
+  }
+  return b.CreateCall(power10Divider(k, isSigned, remainder), {v});
+}
+
 // A descriptor of the runtime in the function's frame, filled word by word:
 // fields 0-5 in pairs, the data word and the COMP-5 flag.
 Value *frameDescriptor(IRB &b, const int (&fields)[6], Value *data,
@@ -401,7 +444,8 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
     } else if (diff < 0) {
       mag = static_cast<unsigned>(-diff) > maxPower
                 ? static_cast<Value *>(ConstantInt::get(vt, 0))
-                : b.CreateUDiv(mag, power10(bits, static_cast<unsigned>(-diff)));
+                : dividePower10(b, mag, static_cast<unsigned>(-diff), false,
+                                false);
     }
     Constant *limit = power10(bits, l.Digits);
     if (checkSize) {
@@ -412,7 +456,7 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
       b.CreateRet(b.getInt32(1));
       b.SetInsertPoint(fits);
     }
-    Value *m = b.CreateURem(mag, limit);
+    Value *m = dividePower10(b, mag, l.Digits, false, true);
     if (bits != 64)
       m = b.CreateTrunc(m, b.getInt64Ty());
     // The decimal store signs a packed item by the value's record; a value
@@ -454,6 +498,11 @@ ClausePicture *shortDecimalPicture(DataDescription *item, UsageType &usage) {
 }
 
 } // namespace
+
+Value *emitDividePower10(Value *v, unsigned k, bool isSigned, bool remainder) {
+  IRB b(currentBlock());
+  return dividePower10(b, v, k, isSigned, remainder);
+}
 
 bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
   UsageType u;
@@ -768,7 +817,8 @@ Function *binaryWriterFunction(unsigned digits, int scale, bool isSigned,
       v = b.CreateMul(v, power10(128, static_cast<unsigned>(diff)));
     else if (diff < 0)
       v = -diff > 38 ? c128(0)
-                     : b.CreateSDiv(v, power10(128, static_cast<unsigned>(-diff)));
+                     : dividePower10(b, v, static_cast<unsigned>(-diff), true,
+                                     false);
     Constant *limit = power10(128, digits);
     if (checkSize) {
       BasicBlock *fits = BasicBlock::Create(ctx, "fits", f);
@@ -781,7 +831,7 @@ Function *binaryWriterFunction(unsigned digits, int scale, bool isSigned,
       b.SetInsertPoint(fits);
     }
     if (trunc)
-      v = b.CreateSRem(v, limit);
+      v = dividePower10(b, v, digits, true, true);
     Value *neg = b.CreateICmpSLT(v, c128(0));
     if (!comp5 && !isSigned) {
       v = b.CreateSelect(neg, b.CreateNeg(v), v);

@@ -529,11 +529,9 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
     return value;
   }
   if (n != 0)
-    value = emitBinOp(isSigned ? Instruction::SDiv : Instruction::UDiv, value,
-                      constInt(bits, exp10LL[n]));
+    value = emitDividePower10(value, static_cast<unsigned>(n), isSigned, false);
   keepGuardDigit(rec, s);
-  Value *rem = emitBinOp(isSigned ? Instruction::SRem : Instruction::URem,
-                         value, constInt(bits, 10));
+  Value *rem = emitDividePower10(value, 1, isSigned, true);
 
   BasicBlock *start = currentBlock();
   BasicBlock *up = createBlockAfter("qmdummy_round_then", start);
