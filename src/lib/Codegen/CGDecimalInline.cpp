@@ -234,6 +234,33 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
                   : l.SignLayout == 1 ? 0
                                       : -1;
     for (unsigned i = 0; i < l.Digits; ++i) {
+      if (i + 8 <= l.Digits &&
+          !(punched >= static_cast<int>(i) && punched < static_cast<int>(i + 8))) {
+        // Eight plain digit bytes at once: every byte 0x30-0x39 when each
+        // high half is 3 and stays 3 with 6 added; the digits then combine
+        // in pairs, fours and the eight by three multiply-shift steps.
+        Value *x = b.CreateAlignedLoad(
+            i64, b.CreateBitCast(byteAt(b, p, base + i), i64->getPointerTo()),
+            Align(1));
+        Value *zones = b.getInt64(0xF0F0F0F0F0F0F0F0ULL);
+        Value *threes = b.getInt64(0x3030303030303030ULL);
+        Value *low = b.CreateICmpNE(b.CreateAnd(x, zones), threes);
+        Value *high = b.CreateICmpNE(
+            b.CreateAnd(b.CreateAdd(x, b.getInt64(0x0606060606060606ULL)), zones),
+            threes);
+        bad = b.CreateOr(bad, b.CreateOr(low, high));
+        Value *d = b.CreateSub(x, threes);
+        d = b.CreateLShr(b.CreateMul(d, b.getInt64(10 * 256 + 1)), 8);
+        d = b.CreateLShr(b.CreateMul(b.CreateAnd(d, 0x00FF00FF00FF00FFULL),
+                                     b.getInt64(100 * 65536 + 1)),
+                         16);
+        d = b.CreateLShr(b.CreateMul(b.CreateAnd(d, 0x0000FFFF0000FFFFULL),
+                                     b.getInt64(10000ULL * 4294967296ULL + 1)),
+                         32);
+        v = b.CreateAdd(b.CreateMul(v, b.getInt64(100000000)), d);
+        i += 7;
+        continue;
+      }
       Value *c = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, base + i));
       Value *d;
       if (static_cast<int>(i) == punched) {
