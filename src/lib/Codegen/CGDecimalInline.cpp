@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace llvm;
@@ -468,24 +469,57 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
         b.SetInsertPoint(scaled);
       }
       mag = b.CreateMul(mag, power10(bits, static_cast<unsigned>(diff)));
-    } else if (diff < 0) {
-      mag = static_cast<unsigned>(-diff) > maxPower
-                ? static_cast<Value *>(ConstantInt::get(vt, 0))
-                : dividePower10(b, mag, static_cast<unsigned>(-diff), false,
-                                false);
+    } else if (diff < 0 && static_cast<unsigned>(-diff) > maxPower) {
+      mag = ConstantInt::get(vt, 0);
+      diff = 0;
     }
-    Constant *limit = power10(bits, l.Digits);
+    // The magnitude at the item's scale, whether it passes the item's digits,
+    // and its digits there; a 128-bit magnitude that fits 64 bits is worked on
+    // 64 bits.
+    auto scaledDigits = [&](Value *x, unsigned width) {
+      if (diff < 0)
+        x = b.CreateUDiv(x, power10(width, static_cast<unsigned>(-diff)));
+      Constant *limit = power10(width, l.Digits);
+      Value *over = b.CreateICmpUGE(x, limit);
+      Value *digits = b.CreateURem(x, limit);
+      if (width != 64)
+        digits = b.CreateTrunc(digits, b.getInt64Ty());
+      return std::make_pair(over, digits);
+    };
+    Value *over, *m;
+    if (bits == 64 || diff > 0 || -diff > 18) {
+      std::tie(over, m) = scaledDigits(mag, bits);
+    } else {
+      BasicBlock *narrow = BasicBlock::Create(ctx, "narrow", f);
+      BasicBlock *wide = BasicBlock::Create(ctx, "wide", f);
+      BasicBlock *join = BasicBlock::Create(ctx, "scaled", f);
+      b.CreateCondBr(b.CreateICmpEQ(b.CreateLShr(mag, 64),
+                                    ConstantInt::get(vt, 0)),
+                     narrow, wide);
+      b.SetInsertPoint(narrow);
+      auto [over64, m64] = scaledDigits(b.CreateTrunc(mag, b.getInt64Ty()), 64);
+      b.CreateBr(join);
+      b.SetInsertPoint(wide);
+      auto [over128, m128] = scaledDigits(mag, bits);
+      b.CreateBr(join);
+      b.SetInsertPoint(join);
+      PHINode *po = b.CreatePHI(b.getInt1Ty(), 2);
+      po->addIncoming(over64, narrow);
+      po->addIncoming(over128, wide);
+      PHINode *pm = b.CreatePHI(b.getInt64Ty(), 2);
+      pm->addIncoming(m64, narrow);
+      pm->addIncoming(m128, wide);
+      over = po;
+      m = pm;
+    }
     if (checkSize) {
       BasicBlock *fits = BasicBlock::Create(ctx, "fits", f);
-      BasicBlock *over = BasicBlock::Create(ctx, "over", f);
-      b.CreateCondBr(b.CreateICmpUGE(mag, limit), over, fits);
-      b.SetInsertPoint(over);
+      BasicBlock *overBB = BasicBlock::Create(ctx, "over", f);
+      b.CreateCondBr(over, overBB, fits);
+      b.SetInsertPoint(overBB);
       b.CreateRet(b.getInt32(1));
       b.SetInsertPoint(fits);
     }
-    Value *m = dividePower10(b, mag, l.Digits, false, true);
-    if (bits != 64)
-      m = b.CreateTrunc(m, b.getInt64Ty());
     // The decimal store signs a packed item by the value's record; a value
     // described as unsigned is stored positive.
     if (bits == 128 && l.Packed && !s.Signed)
