@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace llvm;
@@ -128,6 +129,49 @@ Function *leafFunction(const std::string &name, FunctionType *ty, Fill fill) {
   return f;
 }
 
+// i128 (i128 v): v divided by 10^k, or its remainder, signed or unsigned. A
+// value that fits 64 bits takes the 64-bit operation, which the back end makes
+// a multiply, where the 128-bit one is a library call.
+Function *power10Divider(unsigned k, bool isSigned, bool remainder) {
+  Type *i128 = Type::getInt128Ty(getCtx());
+  auto *ty = FunctionType::get(i128, {i128}, false);
+  std::string name = std::string("qmcob.i128.") + (isSigned ? "s" : "u") +
+                     (remainder ? "rem" : "div") + ".p10." + std::to_string(k);
+  return leafFunction(name, ty, [&](Function *f) {
+    LLVMContext &ctx = getCtx();
+    auto op = remainder ? (isSigned ? Instruction::SRem : Instruction::URem)
+                        : (isSigned ? Instruction::SDiv : Instruction::UDiv);
+    BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
+    BasicBlock *narrow = BasicBlock::Create(ctx, "narrow", f);
+    BasicBlock *wide = BasicBlock::Create(ctx, "wide", f);
+    IRB b(entry);
+    Value *v = f->getArg(0);
+    Value *low = b.CreateTrunc(v, b.getInt64Ty());
+    Value *fits =
+        isSigned ? b.CreateICmpEQ(b.CreateSExt(low, i128), v)
+                 : b.CreateICmpEQ(b.CreateLShr(v, 64), ConstantInt::get(i128, 0));
+    b.CreateCondBr(fits, narrow, wide);
+    b.SetInsertPoint(narrow);
+    Value *r = b.CreateBinOp(op, low, power10(64, k));
+    b.CreateRet(isSigned ? b.CreateSExt(r, i128) : b.CreateZExt(r, i128));
+    b.SetInsertPoint(wide);
+    b.CreateRet(b.CreateBinOp(op, v, power10(128, k)));
+  });
+}
+
+// v divided by 10^k (or its remainder) at the builder's place; a 128-bit
+// value goes through the divider above.
+Value *dividePower10(IRB &b, Value *v, unsigned k, bool isSigned,
+                     bool remainder) {
+  unsigned bits = v->getType()->getIntegerBitWidth();
+  if (bits != 128 || k > 18) {
+    auto op = remainder ? (isSigned ? Instruction::SRem : Instruction::URem)
+                        : (isSigned ? Instruction::SDiv : Instruction::UDiv);
+    return b.CreateBinOp(op, v, power10(bits, k));
+  }
+  return b.CreateCall(power10Divider(k, isSigned, remainder), {v});
+}
+
 // A descriptor of the runtime in the function's frame, filled word by word:
 // fields 0-5 in pairs, the data word and the COMP-5 flag.
 Value *frameDescriptor(IRB &b, const int (&fields)[6], Value *data,
@@ -191,6 +235,33 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
                   : l.SignLayout == 1 ? 0
                                       : -1;
     for (unsigned i = 0; i < l.Digits; ++i) {
+      if (i + 8 <= l.Digits &&
+          !(punched >= static_cast<int>(i) && punched < static_cast<int>(i + 8))) {
+        // Eight plain digit bytes at once: every byte 0x30-0x39 when each
+        // high half is 3 and stays 3 with 6 added; the digits then combine
+        // in pairs, fours and the eight by three multiply-shift steps.
+        Value *x = b.CreateAlignedLoad(
+            i64, b.CreateBitCast(byteAt(b, p, base + i), i64->getPointerTo()),
+            Align(1));
+        Value *zones = b.getInt64(0xF0F0F0F0F0F0F0F0ULL);
+        Value *threes = b.getInt64(0x3030303030303030ULL);
+        Value *low = b.CreateICmpNE(b.CreateAnd(x, zones), threes);
+        Value *high = b.CreateICmpNE(
+            b.CreateAnd(b.CreateAdd(x, b.getInt64(0x0606060606060606ULL)), zones),
+            threes);
+        bad = b.CreateOr(bad, b.CreateOr(low, high));
+        Value *d = b.CreateSub(x, threes);
+        d = b.CreateLShr(b.CreateMul(d, b.getInt64(10 * 256 + 1)), 8);
+        d = b.CreateLShr(b.CreateMul(b.CreateAnd(d, 0x00FF00FF00FF00FFULL),
+                                     b.getInt64(100 * 65536 + 1)),
+                         16);
+        d = b.CreateLShr(b.CreateMul(b.CreateAnd(d, 0x0000FFFF0000FFFFULL),
+                                     b.getInt64(10000ULL * 4294967296ULL + 1)),
+                         32);
+        v = b.CreateAdd(b.CreateMul(v, b.getInt64(100000000)), d);
+        i += 7;
+        continue;
+      }
       Value *c = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, base + i));
       Value *d;
       if (static_cast<int>(i) == punched) {
@@ -398,23 +469,57 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
         b.SetInsertPoint(scaled);
       }
       mag = b.CreateMul(mag, power10(bits, static_cast<unsigned>(diff)));
-    } else if (diff < 0) {
-      mag = static_cast<unsigned>(-diff) > maxPower
-                ? static_cast<Value *>(ConstantInt::get(vt, 0))
-                : b.CreateUDiv(mag, power10(bits, static_cast<unsigned>(-diff)));
+    } else if (diff < 0 && static_cast<unsigned>(-diff) > maxPower) {
+      mag = ConstantInt::get(vt, 0);
+      diff = 0;
     }
-    Constant *limit = power10(bits, l.Digits);
+    // The magnitude at the item's scale, whether it passes the item's digits,
+    // and its digits there; a 128-bit magnitude that fits 64 bits is worked on
+    // 64 bits.
+    auto scaledDigits = [&](Value *x, unsigned width) {
+      if (diff < 0)
+        x = b.CreateUDiv(x, power10(width, static_cast<unsigned>(-diff)));
+      Constant *limit = power10(width, l.Digits);
+      Value *over = b.CreateICmpUGE(x, limit);
+      Value *digits = b.CreateURem(x, limit);
+      if (width != 64)
+        digits = b.CreateTrunc(digits, b.getInt64Ty());
+      return std::make_pair(over, digits);
+    };
+    Value *over, *m;
+    if (bits == 64 || diff > 0 || -diff > 18) {
+      std::tie(over, m) = scaledDigits(mag, bits);
+    } else {
+      BasicBlock *narrow = BasicBlock::Create(ctx, "narrow", f);
+      BasicBlock *wide = BasicBlock::Create(ctx, "wide", f);
+      BasicBlock *join = BasicBlock::Create(ctx, "scaled", f);
+      b.CreateCondBr(b.CreateICmpEQ(b.CreateLShr(mag, 64),
+                                    ConstantInt::get(vt, 0)),
+                     narrow, wide);
+      b.SetInsertPoint(narrow);
+      auto [over64, m64] = scaledDigits(b.CreateTrunc(mag, b.getInt64Ty()), 64);
+      b.CreateBr(join);
+      b.SetInsertPoint(wide);
+      auto [over128, m128] = scaledDigits(mag, bits);
+      b.CreateBr(join);
+      b.SetInsertPoint(join);
+      PHINode *po = b.CreatePHI(b.getInt1Ty(), 2);
+      po->addIncoming(over64, narrow);
+      po->addIncoming(over128, wide);
+      PHINode *pm = b.CreatePHI(b.getInt64Ty(), 2);
+      pm->addIncoming(m64, narrow);
+      pm->addIncoming(m128, wide);
+      over = po;
+      m = pm;
+    }
     if (checkSize) {
       BasicBlock *fits = BasicBlock::Create(ctx, "fits", f);
-      BasicBlock *over = BasicBlock::Create(ctx, "over", f);
-      b.CreateCondBr(b.CreateICmpUGE(mag, limit), over, fits);
-      b.SetInsertPoint(over);
+      BasicBlock *overBB = BasicBlock::Create(ctx, "over", f);
+      b.CreateCondBr(over, overBB, fits);
+      b.SetInsertPoint(overBB);
       b.CreateRet(b.getInt32(1));
       b.SetInsertPoint(fits);
     }
-    Value *m = b.CreateURem(mag, limit);
-    if (bits != 64)
-      m = b.CreateTrunc(m, b.getInt64Ty());
     // The decimal store signs a packed item by the value's record; a value
     // described as unsigned is stored positive.
     if (bits == 128 && l.Packed && !s.Signed)
@@ -454,6 +559,11 @@ ClausePicture *shortDecimalPicture(DataDescription *item, UsageType &usage) {
 }
 
 } // namespace
+
+Value *emitDividePower10(Value *v, unsigned k, bool isSigned, bool remainder) {
+  IRB b(currentBlock());
+  return dividePower10(b, v, k, isSigned, remainder);
+}
 
 bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
   UsageType u;
@@ -768,7 +878,8 @@ Function *binaryWriterFunction(unsigned digits, int scale, bool isSigned,
       v = b.CreateMul(v, power10(128, static_cast<unsigned>(diff)));
     else if (diff < 0)
       v = -diff > 38 ? c128(0)
-                     : b.CreateSDiv(v, power10(128, static_cast<unsigned>(-diff)));
+                     : dividePower10(b, v, static_cast<unsigned>(-diff), true,
+                                     false);
     Constant *limit = power10(128, digits);
     if (checkSize) {
       BasicBlock *fits = BasicBlock::Create(ctx, "fits", f);
@@ -781,7 +892,7 @@ Function *binaryWriterFunction(unsigned digits, int scale, bool isSigned,
       b.SetInsertPoint(fits);
     }
     if (trunc)
-      v = b.CreateSRem(v, limit);
+      v = dividePower10(b, v, digits, true, true);
     Value *neg = b.CreateICmpSLT(v, c128(0));
     if (!comp5 && !isSigned) {
       v = b.CreateSelect(neg, b.CreateNeg(v), v);

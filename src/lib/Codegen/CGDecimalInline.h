@@ -76,6 +76,11 @@ bool emitDecimalCopy(const CGExpr &source, llvm::Value *sourceAddress,
 bool emitTextToPacked(const CGExpr &source, llvm::Value *text,
                       IdentifierExpression *receiver);
 
+// v divided by 10^k, or its remainder, appended to the current block; a
+// 128-bit value that fits 64 bits is divided on 64 bits.
+llvm::Value *emitDividePower10(llvm::Value *v, unsigned k, bool isSigned,
+                               bool remainder);
+
 // 10^k as a constant integer of `bits` bits (64 or 128; k at most 38).
 llvm::Constant *decimalPower(unsigned bits, unsigned k);
 

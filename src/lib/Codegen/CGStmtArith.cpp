@@ -528,12 +528,53 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
     codegenInternalError("ROUNDED drops more than 18 digits");
     return value;
   }
-  if (n != 0)
-    value = emitBinOp(isSigned ? Instruction::SDiv : Instruction::UDiv, value,
-                      constInt(bits, exp10LL[n]));
-  keepGuardDigit(rec, s);
-  Value *rem = emitBinOp(isSigned ? Instruction::SRem : Instruction::URem,
-                         value, constInt(bits, 10));
+  Value *rem;
+  if (bits == 128) {
+    // The scaled value and its guard digit on 64 bits when the value fits
+    // them, else on 128 bits.
+    Type *i128 = value->getType();
+    Value *low = emitCast(Instruction::Trunc, value, constI64(0)->getType());
+    Value *fits =
+        isSigned ? emitICmp(CmpInst::ICMP_EQ,
+                            emitCast(Instruction::SExt, low, i128), value)
+                 : emitICmp(CmpInst::ICMP_EQ,
+                            emitBinOp(Instruction::LShr, value, constInt(128, 64)),
+                            constInt(128, 0));
+    BasicBlock *at = currentBlock();
+    BasicBlock *narrow = createBlockAfter("qmdummy_round_narrow", at);
+    BasicBlock *wideBB = createBlockAfter("qmdummy_round_wide", narrow);
+    BasicBlock *join = createBlockAfter("qmdummy_round_scaled", wideBB);
+    emitCondBr(fits, narrow, wideBB);
+    auto ext = isSigned ? Instruction::SExt : Instruction::ZExt;
+    setCurrent(narrow);
+    Value *q64 = n != 0 ? emitDividePower10(low, static_cast<unsigned>(n),
+                                            isSigned, false)
+                        : low;
+    Value *r64 = emitCast(ext, emitDividePower10(q64, 1, isSigned, true), i128);
+    q64 = emitCast(ext, q64, i128);
+    emitBr(join);
+    setCurrent(wideBB);
+    Value *q = n != 0 ? emitDividePower10(value, static_cast<unsigned>(n),
+                                          isSigned, false)
+                      : value;
+    Value *r = emitDividePower10(q, 1, isSigned, true);
+    emitBr(join);
+    setCurrent(join);
+    PHINode *qp = PHINode::Create(i128, 2, "", join);
+    qp->addIncoming(q64, narrow);
+    qp->addIncoming(q, wideBB);
+    PHINode *rp = PHINode::Create(i128, 2, "", join);
+    rp->addIncoming(r64, narrow);
+    rp->addIncoming(r, wideBB);
+    value = qp;
+    rem = rp;
+    keepGuardDigit(rec, s);
+  } else {
+    if (n != 0)
+      value = emitDividePower10(value, static_cast<unsigned>(n), isSigned, false);
+    keepGuardDigit(rec, s);
+    rem = emitDividePower10(value, 1, isSigned, true);
+  }
 
   BasicBlock *start = currentBlock();
   BasicBlock *up = createBlockAfter("qmdummy_round_then", start);
