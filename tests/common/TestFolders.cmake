@@ -4,13 +4,12 @@ include_guard(GLOBAL)
 
 # qm_add_program_fixtures(TEST FOLDER [NAME...]): one test that compiles and
 # runs the fixture programs of FOLDER (all of them, or the NAMEs given)
-# through run_fixtures.sh. The compiler writes its intermediate files beside
-# the source, so tests of one folder hold a lock on it and never run at once.
+# through run_fixtures.sh. Each compile keeps its intermediate files in a
+# private folder, so tests of one folder may run at once.
 function(qm_add_program_fixtures test folder)
   add_test(NAME ${test}
     COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_fixtures.sh ${CMAKE_BINARY_DIR}
             ${folder} ${ARGN})
-  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK ${folder})
 endfunction()
 
 # qm_add_ir_checks(TEST FOLDER [NAME...]): one test that checks the IR of

@@ -13,7 +13,8 @@
 # names shared objects lib*.so (paths in the build tree) that the program is
 # linked with and runs with in LD_PRELOAD, ahead of the runtime's entries
 # (behind the sanitizer runtime of a sanitized program).
-# NAME.env holds VAR=value lines exported for the run. Each file of the
+# NAME.env holds VAR=value lines exported for the run; NAME.args the
+# program's command-line arguments (split at blanks). Each file of the
 # folder NAME.files/ is a file the program must leave in its working folder,
 # equal byte for byte.
 B=$1
@@ -59,6 +60,8 @@ for name in "$@"; do
   fi
   input=/dev/null
   [ -f "$F/$name.in" ] && input="$F/$name.in"
+  args=
+  [ -f "$F/$name.args" ] && args=$(cat "$F/$name.args")
   if [ -d "$F/$name.files" ]; then
     for want in "$F/$name.files"/*; do
       rm -f "$W/$(basename "$want")"
@@ -72,7 +75,7 @@ for name in "$@"; do
         esac
       done <"$F/$name.env"
     fi &&
-    QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" "$W/$name" <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
+    QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" "$W/$name" $args <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
   got=$?
   files_ok=1
   if [ -d "$F/$name.files" ]; then

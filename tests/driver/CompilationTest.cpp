@@ -100,6 +100,14 @@ Strings describe(const Job &J) {
   return Line;
 }
 
+/// Name with the driver's private folder shown as "@T".
+std::string shown(const Driver &D, std::string Name) {
+  const std::string &Folder = D.getTemporaryFolder();
+  if (!Folder.empty() && Name.rfind(Folder + "/", 0) == 0)
+    Name = "@T" + Name.substr(Folder.size());
+  return Name;
+}
+
 /// Parses and builds; the jobs of every unit in order, then the link job.
 std::vector<Strings> buildJobs(const Strings &Arguments, std::string &Err) {
   std::string Out;
@@ -112,6 +120,9 @@ std::vector<Strings> buildJobs(const Strings &Arguments, std::string &Err) {
     for (Job *J : Unit->getJobs())
       Jobs.push_back(describe(*J));
   Jobs.push_back(describe(*D.getLinkUnit()->getJob()));
+  for (Strings &J : Jobs)
+    for (std::string &A : J)
+      A = shown(D, A);
   return Jobs;
 }
 
@@ -147,51 +158,70 @@ TEST(DriverCompilation, JobArguments) {
     Strings Arguments;
     std::vector<Strings> Jobs;
   } Cases[] = {
+      // Intermediate files lie in the run's private folder (@T), the output
+      // in the current folder or where -o puts it.
       {"a shared object named after the source",
        {"prog.cbl"},
-       {{"qmcbc", "-i", "prog.cbl", "-o", "prog.bc", "--object", "prog.o"},
-        link({"prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
+       {{"qmcbc", "-i", "prog.cbl", "-o", "@T/prog.bc", "--object",
+         "@T/prog.o"},
+        link({"@T/prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
       {"an executable in the current directory",
        {"-x", "dir/prog.cbl", "-O2", "-lm"},
-       {{"qmcbc", "-i", "dir/prog.cbl", "-o", "dir/prog.bc", "-x", "--object",
-         "dir/prog.o", "-O2"},
-        link({"dir/prog.o", "-o", "prog"}, {"-lm"})}},
+       {{"qmcbc", "-i", "dir/prog.cbl", "-o", "@T/prog.bc", "-x", "--object",
+         "@T/prog.o", "-O2"},
+        link({"@T/prog.o", "-o", "prog"}, {"-lm"})}},
       {"the output name; bitcode and objects given by the user",
        {"-o", "x.so", "a.cbl", "b.bc", "c.o", "libd.so", "--trace"},
-       {{"qmcbc", "-i", "a.cbl", "-o", "a.bc", "--ouput-module", "x.so",
-         "--trace", "--object", "a.o"},
-        {"llc", Pic, Obj, "b.bc"},
-        link({"a.o", "b.o", "c.o", "libd.so", "-o", "x.so", "-fPIC",
+       {{"qmcbc", "-i", "a.cbl", "-o", "@T/a.bc", "--ouput-module", "x.so",
+         "--trace", "--object", "@T/a.o"},
+        {"llc", Pic, Obj, "b.bc", "-o", "@T/b.o"},
+        link({"@T/a.o", "@T/b.o", "c.o", "libd.so", "-o", "x.so", "-fPIC",
               "-shared"})}},
       {"the preprocessor first with -ms",
        {"-ms", "prog.cbl", "-g"},
-       {{"qmcbpp", "-ms", "-i", "prog.cbl", "-o", "prog.cobi"},
-        {"qmcbc", "-i", "prog.cobi", "-o", "prog.bc", "-g", "--object",
-         "prog.o", "-O0"},
-        link({"prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
+       {{"qmcbpp", "-ms", "-i", "prog.cbl", "-o", "@T/prog.cobi"},
+        {"qmcbc", "-i", "@T/prog.cobi", "-o", "@T/prog.bc", "-g", "--object",
+         "@T/prog.o", "-O0"},
+        link({"@T/prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
       {"with -ms every input starts at the preprocessor",
        {"-ms", "a.txt", "-ms", "b.cbl"},
-       {{"qmcbpp", "-ms", "-i", "a.txt", "-o", "a.cobi"},
-        {"qmcbc", "-i", "a.cobi", "-o", "a.bc", "--object", "a.o"},
-        {"qmcbpp", "-ms", "-i", "b.cbl", "-o", "b.cobi"},
-        {"qmcbc", "-i", "b.cobi", "-o", "b.bc", "--object", "b.o"},
-        link({"a.o", "b.o", "-o", "liba.so", "-fPIC", "-shared"})}},
+       {{"qmcbpp", "-ms", "-i", "a.txt", "-o", "@T/a.cobi"},
+        {"qmcbc", "-i", "@T/a.cobi", "-o", "@T/a.bc", "--object", "@T/a.o"},
+        {"qmcbpp", "-ms", "-i", "b.cbl", "-o", "@T/b.cobi"},
+        {"qmcbc", "-i", "@T/b.cobi", "-o", "@T/b.bc", "--object", "@T/b.o"},
+        link({"@T/a.o", "@T/b.o", "-o", "liba.so", "-fPIC", "-shared"})}},
       {"a shared object with a version, and -ms before it",
        {"libx.so.1", "-ms", "y.so"},
-       {{"qmcbpp", "-ms", "-i", "libx.so.1", "-o", "libx.so.cobi"},
-        {"qmcbc", "-i", "libx.so.cobi", "-o", "libx.so.bc", "--object",
-         "libx.so.o"},
-        {"qmcbpp", "-ms", "-i", "y.so", "-o", "y.cobi"},
-        {"qmcbc", "-i", "y.cobi", "-o", "y.bc", "--object", "y.o"},
-        link({"libx.so.o", "y.o", "-o", "liblibx.so.so", "-fPIC", "-shared"})}},
+       {{"qmcbpp", "-ms", "-i", "libx.so.1", "-o", "@T/libx.so.cobi"},
+        {"qmcbc", "-i", "@T/libx.so.cobi", "-o", "@T/libx.so.bc", "--object",
+         "@T/libx.so.o"},
+        {"qmcbpp", "-ms", "-i", "y.so", "-o", "@T/y.cobi"},
+        {"qmcbc", "-i", "@T/y.cobi", "-o", "@T/y.bc", "--object", "@T/y.o"},
+        link({"@T/libx.so.o", "@T/y.o", "-o", "liblibx.so.so", "-fPIC",
+              "-shared"})}},
       {"a shared object with a version",
        {"a.cbl", "libx.so.1"},
-       {{"qmcbc", "-i", "a.cbl", "-o", "a.bc", "--object", "a.o"},
-        link({"a.o", "libx.so.1", "-o", "liba.so", "-fPIC", "-shared"})}},
+       {{"qmcbc", "-i", "a.cbl", "-o", "@T/a.bc", "--object", "@T/a.o"},
+        link({"@T/a.o", "libx.so.1", "-o", "liba.so", "-fPIC", "-shared"})}},
       {"a name whose only dot is in its directory",
        {"./prog"},
-       {{"qmcbc", "-i", "./prog", "-o", "./prog.bc", "--object", "./prog.o"},
-        link({"./prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
+       {{"qmcbc", "-i", "./prog", "-o", "@T/prog.bc", "--object",
+         "@T/prog.o"},
+        link({"@T/prog.o", "-o", "libprog.so", "-fPIC", "-shared"})}},
+      {"sources of one name from two folders",
+       {"a/p.cbl", "b/p.cbl", "p.bc"},
+       {{"qmcbc", "-i", "a/p.cbl", "-o", "@T/p.bc", "--object", "@T/p.o"},
+        {"qmcbc", "-i", "b/p.cbl", "-o", "@T/p-2.bc", "--object",
+         "@T/p-2.o"},
+        {"llc", Pic, Obj, "p.bc", "-o", "@T/p-3.o"},
+        link({"@T/p.o", "@T/p-2.o", "@T/p-3.o", "-o", "libp.so", "-fPIC",
+              "-shared"})}},
+      {"kept temporaries lie beside the source",
+       {"--save-temps", "-x", "/tmp/prog.cbl", "b.bc"},
+       {{"qmcbc", "-i", "/tmp/prog.cbl", "-o", "/tmp/prog.bc", "--save-temps",
+         "-x", "--object", "/tmp/prog.o"},
+        {"llc", Pic, Obj, "b.bc"},
+        link({"/tmp/prog.o", "b.o", "-o", "prog"})}},
   };
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.What);
@@ -208,12 +238,15 @@ TEST(DriverCompilation, ActionChains) {
     std::vector<std::string> Chain; // phase:input>output, every unit
   } Cases[] = {
       {{"dir/prog.cbl"},
-       {"2:dir/prog.cbl>dir/prog.bc", "3:dir/prog.bc>dir/prog.o",
-        "4:dir/prog.o>"}},
+       {"2:dir/prog.cbl>@T/prog.bc", "3:@T/prog.bc>@T/prog.o",
+        "4:@T/prog.o>"}},
       {{"-ms", "prog.cbl", "-o", "out.so"},
-       {"1:prog.cbl>prog.cobi", "2:prog.cobi>prog.bc", "3:prog.bc>prog.o",
-        "4:prog.o>out.so"}},
-      {{"p.bc", "q.o"}, {"3:p.bc>p.o", "4:p.o>", "4:q.o>"}},
+       {"1:prog.cbl>@T/prog.cobi", "2:@T/prog.cobi>@T/prog.bc",
+        "3:@T/prog.bc>@T/prog.o", "4:@T/prog.o>out.so"}},
+      {{"p.bc", "q.o"}, {"3:p.bc>@T/p.o", "4:@T/p.o>", "4:q.o>"}},
+      {{"--save-temps", "/tmp/prog.cbl"},
+       {"2:/tmp/prog.cbl>/tmp/prog.bc", "3:/tmp/prog.bc>/tmp/prog.o",
+        "4:/tmp/prog.o>"}},
   };
   for (const auto &C : Cases) {
     Driver D(C.Arguments, llvm::nulls(), llvm::nulls());
@@ -223,7 +256,8 @@ TEST(DriverCompilation, ActionChains) {
     for (CompileUnit *Unit : D.getCompileUnits())
       for (Action *A : Unit->getActions())
         Chain.push_back(std::to_string(static_cast<int>(A->getPhase())) + ":" +
-                        A->getInput() + ">" + A->getOutput());
+                        shown(D, A->getInput()) + ">" +
+                        shown(D, A->getOutput()));
     EXPECT_EQ(Chain, C.Chain);
   }
 }
@@ -233,6 +267,7 @@ TEST(DriverCompilation, RefusedBuilds) {
     Strings Arguments;
     const char *Home;
     const char *Message;
+    const char *Tmp = nullptr;
   } Cases[] = {
       {{"-x"}, "/opt/qm", "QMCOBOL : Input file must be specified.\n"},
       {{"-lm", "-L/opt/lib", "x.a"},
@@ -241,23 +276,31 @@ TEST(DriverCompilation, RefusedBuilds) {
       {{"prog.cbl", "notes.txt"},
        "/opt/qm",
        "QMCOBOL : Input file type is not recognized (notes.txt)\n"},
-      {{"a.cbl", "a.bc"},
+      // Kept intermediate files lie beside the source, where they may meet
+      // the user's files.
+      {{"--save-temps", "a.cbl", "a.bc"},
        "/opt/qm",
        "QMCOBOL : Input file would be overwritten (a.bc)\n"},
-      {{"a.o", "a.cbl"},
+      {{"--save-temps", "a.o", "a.cbl"},
        "/opt/qm",
        "QMCOBOL : Input file would be overwritten (a.o)\n"},
-      {{"-ms", "p.cobi"},
+      {{"--save-temps", "-ms", "p.cobi"},
        "/opt/qm",
        "QMCOBOL : Input file would be overwritten (p.cobi)\n"},
       {{"-x", "a.cbl", "a"},
        "/opt/qm",
        "QMCOBOL : Input file would be overwritten (a)\n"},
       {{"prog.cbl"}, nullptr, ""}, // "can't find QMCOB_HOME" on the terminal
+      {{"prog.cbl"},
+       "/opt/qm",
+       "QMCOBOL : cannot make a folder for temporary files in "
+       "/nonexistent-qmcob: No such file or directory\n",
+       "/nonexistent-qmcob"},
   };
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.Message);
     ScopedEnvironment Home("QMCOB_HOME", C.Home);
+    ScopedEnvironment Tmp("TMPDIR", C.Tmp);
     std::string Err;
     llvm::raw_string_ostream ErrStream(Err);
     Driver D(C.Arguments, llvm::nulls(), ErrStream);

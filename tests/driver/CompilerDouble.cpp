@@ -6,7 +6,10 @@
 //   otherwise (as qmcbc): writes a bitcode module to the "-o" file, with an
 //   empty main function when "-x" is given, and with "--object" also its
 //   object file, made by the llc of LLVM_HOME.
-// It fails with status 1 when its "-i" file is named by QMCOB_TEST_FAIL.
+// It fails with status 1 when its "-i" file is named by QMCOB_TEST_FAIL,
+// dies of SIGSEGV when it is named by QMCOB_TEST_CRASH, and, when
+// QMCOB_TEST_SLEEP is set, sleeps that many seconds after its files are
+// written (for a driver to be interrupted meanwhile).
 //
 //===----------------------------------------------------------------------===//
 
@@ -18,10 +21,12 @@
 #include "llvm/Support/Program.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 /// Appends the argument vector to the log as one line.
 static void logArguments(int Argc, char **Argv) {
@@ -88,11 +93,20 @@ int main(int argc, char **argv) {
     llvm::errs() << "double: failing on " << Input << "\n";
     return 1;
   }
+  const char *Crash = std::getenv("QMCOB_TEST_CRASH");
+  if (Crash && Input == Crash) {
+    std::signal(SIGSEGV, SIG_DFL);
+    std::raise(SIGSEGV);
+  }
   if (Output.empty())
     return 1;
+  bool Done;
   if (Preprocess)
-    return llvm::sys::fs::copy_file(Input, Output) ? 1 : 0;
-  if (!writeBitcode(Input, Output, WithMain))
-    return 1;
-  return Object.empty() || writeObject(Output, Object) ? 0 : 1;
+    Done = !llvm::sys::fs::copy_file(Input, Output);
+  else
+    Done = writeBitcode(Input, Output, WithMain) &&
+           (Object.empty() || writeObject(Output, Object));
+  if (const char *Sleep = std::getenv("QMCOB_TEST_SLEEP"))
+    sleep(static_cast<unsigned>(std::atoi(Sleep)));
+  return Done ? 0 : 1;
 }

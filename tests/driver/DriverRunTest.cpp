@@ -11,14 +11,22 @@
 
 #include "llvm/ADT/Optional.h"
 #include "llvm/ADT/StringRef.h"
+#include "llvm/Support/Path.h"
 #include "llvm/Support/Program.h"
 
 #include "gtest/gtest.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <regex>
+#include <spawn.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -43,6 +51,11 @@ protected:
     setenv("LLVM_HOME", DRIVER_TEST_LLVM_HOME, 1);
     setenv("QMCOB_TEST_LOG", Dir.path("log").c_str(), 1);
     unsetenv("QMCOB_TEST_FAIL");
+    unsetenv("QMCOB_TEST_CRASH");
+    unsetenv("QMCOB_TEST_SLEEP");
+    // Private folders are made here, so that what is left can be seen.
+    llvm::sys::fs::create_directory(Dir.path("tmp"));
+    setenv("TMPDIR", Dir.path("tmp").c_str(), 1);
   }
   void TearDown() override { (void)chdir(OldDir.c_str()); }
 
@@ -63,8 +76,29 @@ protected:
     return {Status, Dir.read("stdout"), Dir.read("stderr")};
   }
 
-  /// The argument vectors that qmcbc and qmcbpp logged, one a line.
-  std::string log() const { return Dir.read("log"); }
+  /// The argument vectors that qmcbc and qmcbpp logged, one a line, with
+  /// the run's private folder shown as "@T".
+  std::string log() const {
+    return std::regex_replace(Dir.read("log"),
+                              std::regex(Dir.path("tmp") + "/qmcob-[^/ ]+"),
+                              "@T");
+  }
+
+  /// Whatever a run left of its private folder, or of the folder beside
+  /// its output.
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> Left;
+    for (const std::string &Folder : {Dir.path("tmp"), Dir.path()}) {
+      std::error_code EC;
+      for (llvm::sys::fs::directory_iterator It(Folder, EC), End;
+           It != End && !EC; It.increment(EC)) {
+        std::string Name = llvm::sys::path::filename(It->path()).str();
+        if (Name.rfind("qmcob-", 0) == 0 || Name.rfind(".qmcob-", 0) == 0)
+          Left.push_back(It->path());
+      }
+    }
+    return Left;
+  }
 
   ScratchDir Dir;
   std::string OldDir;
@@ -74,10 +108,12 @@ TEST_F(DriverRun, ExecutableFromOneSource) {
   Dir.write("hello.cbl", "       PROGRAM-ID. HELLO.\n");
   RunResult R = run({"-x", "hello.cbl"});
   EXPECT_EQ(R.Status, 0) << R.Err;
-  EXPECT_EQ(log(), Qmcbc + " -i hello.cbl -o hello.bc -x --object hello.o\n");
+  EXPECT_EQ(log(),
+            Qmcbc + " -i hello.cbl -o @T/hello.bc -x --object @T/hello.o\n");
   EXPECT_TRUE(Dir.exists("hello"));
   EXPECT_FALSE(Dir.exists("hello.bc"));
   EXPECT_FALSE(Dir.exists("hello.o"));
+  EXPECT_EQ(leftovers(), std::vector<std::string>());
 
   // The linked program runs (against the staged runtime libraries).
   std::string Library = "LD_LIBRARY_PATH=" + Home + "/lib";
@@ -112,9 +148,11 @@ TEST_F(DriverRun, PreprocessorFirst) {
   Dir.write("prog.cbl", "");
   RunResult R = run({"-ms", "prog.cbl"});
   EXPECT_EQ(R.Status, 0) << R.Err;
-  EXPECT_EQ(log(), "dummy -ms -i prog.cbl -o prog.cobi\n" + Qmcbc +
-                       " -i prog.cobi -o prog.bc --object prog.o\n");
-  EXPECT_TRUE(Dir.exists("prog.cobi"));
+  EXPECT_EQ(log(), "dummy -ms -i prog.cbl -o @T/prog.cobi\n" + Qmcbc +
+                       " -i @T/prog.cobi -o @T/prog.bc --object @T/prog.o\n");
+  // The converted source is an intermediate file like the others.
+  EXPECT_FALSE(Dir.exists("prog.cobi"));
+  EXPECT_EQ(leftovers(), std::vector<std::string>());
   EXPECT_TRUE(Dir.exists("libprog.so"));
   EXPECT_FALSE(Dir.exists("prog.bc"));
   EXPECT_FALSE(Dir.exists("prog.o"));
@@ -128,11 +166,21 @@ TEST_F(DriverRun, FirstFailureEndsTheRun) {
   EXPECT_EQ(R.Status, 255);
   EXPECT_EQ(R.Err, "double: failing on b.cbl\ncompile failed \n");
   EXPECT_EQ(log(),
-            Qmcbc + " -i a.cbl -o a.bc --object a.o\n" + Qmcbc +
-                " -i b.cbl -o b.bc --object b.o\n");
-  EXPECT_TRUE(Dir.exists("a.o"));
-  EXPECT_FALSE(Dir.exists("a.bc"));
+            Qmcbc + " -i a.cbl -o @T/a.bc --object @T/a.o\n" + Qmcbc +
+                " -i b.cbl -o @T/b.bc --object @T/b.o\n");
+  // What the first unit made went with the private folder.
+  EXPECT_EQ(leftovers(), std::vector<std::string>());
   EXPECT_FALSE(Dir.exists("liba.so"));
+
+  // A compiler that dies is named, with its signal and source.
+  unsetenv("QMCOB_TEST_FAIL");
+  setenv("QMCOB_TEST_CRASH", "b.cbl", 1);
+  R = run({"a.cbl", "b.cbl", "c.cbl"});
+  EXPECT_EQ(R.Status, 255);
+  EXPECT_EQ(R.Err, "QMCOBOL : qmcbc was ended by signal 11 (Segmentation "
+                   "fault) while compiling b.cbl\ncompile failed \n");
+  EXPECT_EQ(leftovers(), std::vector<std::string>());
+  unsetenv("QMCOB_TEST_CRASH");
 
   // A failing link still removes the objects the driver made.
   unsetenv("QMCOB_TEST_FAIL");
@@ -142,6 +190,60 @@ TEST_F(DriverRun, FirstFailureEndsTheRun) {
   EXPECT_FALSE(Dir.exists("a.o"));
   EXPECT_TRUE(Dir.exists("bad.o"));
   EXPECT_FALSE(Dir.exists("liba.so"));
+  EXPECT_EQ(leftovers(), std::vector<std::string>());
+
+  // A failing link leaves an output that was there before as it was.
+  Dir.write("libkeep.so", "old\n");
+  R = run({"a.cbl", "bad.o", "-o", "libkeep.so"});
+  EXPECT_EQ(R.Status, 255);
+  EXPECT_EQ(Dir.read("libkeep.so"), "old\n");
+  EXPECT_EQ(leftovers(), std::vector<std::string>());
+}
+
+TEST_F(DriverRun, InterruptedCompileLeavesNothing) {
+  Dir.write("prog.cbl", "");
+  setenv("QMCOB_TEST_SLEEP", "30", 1);
+  std::string Program = QMCOB_PROGRAM;
+  char *Argv[] = {const_cast<char *>(Program.c_str()),
+                  const_cast<char *>("-x"), const_cast<char *>("prog.cbl"),
+                  nullptr};
+  pid_t Pid = 0;
+  ASSERT_EQ(posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv,
+                        environ),
+            0);
+  // Once the stand-in compiler has written its files, the driver is told to
+  // stop.
+  for (int I = 0; I < 3000 && log().find("--object") == std::string::npos;
+       ++I)
+    usleep(10000);
+  usleep(200000);
+  ASSERT_EQ(kill(Pid, SIGTERM), 0);
+  int Status = 0;
+  ASSERT_EQ(waitpid(Pid, &Status, 0), Pid);
+  EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGTERM) << Status;
+  EXPECT_FALSE(Dir.exists("prog"));
+  EXPECT_EQ(leftovers(), std::vector<std::string>());
+}
+
+TEST_F(DriverRun, KeptTemporariesOfAFolderThatCannotBeWritten) {
+  // A source in a folder that cannot be written: the kept files go to the
+  // current folder, after one line that says so.
+  std::string Source = Dir.path("ro");
+  ASSERT_FALSE(llvm::sys::fs::create_directory(Source));
+  Dir.write("ro/prog.cbl", "");
+  ASSERT_EQ(chmod(Source.c_str(), 0555), 0);
+  if (access(Source.c_str(), W_OK) == 0) {
+    chmod(Source.c_str(), 0755);
+    GTEST_SKIP() << "this user may write any folder";
+  }
+  RunResult R = run({"--save-temps", "ro/prog.cbl"});
+  chmod(Source.c_str(), 0755);
+  EXPECT_EQ(R.Status, 0) << R.Err;
+  EXPECT_EQ(R.Err, "QMCOBOL : ro cannot be written: the intermediate files "
+                   "of ro/prog.cbl are kept in the current folder\n");
+  EXPECT_TRUE(Dir.exists("prog.bc"));
+  EXPECT_TRUE(Dir.exists("prog.o"));
+  EXPECT_TRUE(Dir.exists("libprog.so"));
 }
 
 TEST_F(DriverRun, MessagesAndStatuses) {

@@ -165,6 +165,28 @@ TEST(SourceReader, OverlongLineFailsTheRead) {
   EXPECT_NE(Err.find("a source line holds at most 299"), std::string::npos);
 }
 
+TEST(SourceReader, OverlongBlankTailIsDropped) {
+  // Blanks past the work area, with or without a carriage return, are no
+  // text: the line reads as without them, and so does the next one. A
+  // character after such blanks still refuses the line.
+  for (const std::string &Tail :
+       {std::string(400, ' '), std::string(300, ' ') + "\r"}) {
+    std::string Src = line(' ', "    MOVE A TO B." + Tail) +
+                      line(' ', "    MOVE C TO D.");
+    ReadResult R = readAll(Src, 8192);
+    EXPECT_EQ(R.Text, "       " + area("    MOVE A TO B.") + "\n" + "       " +
+                          area("    MOVE C TO D.") + "\n");
+  }
+  std::string Src = line(' ', "    MOVE A TO B." + std::string(400, ' ') + "X");
+  testing::internal::CaptureStderr();
+  ReadResult R = readAll(Src, 8192);
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(R.Last, -1);
+  EXPECT_NE(Err.find("[INPUT]-E- : line 1 has 424 characters"),
+            std::string::npos)
+      << Err;
+}
+
 TEST(SourceReader, VariableFormatWidth) {
   std::string Text = std::string(200, 'A');
   ReadResult R = readAll(line(' ', Text), 8192, true);

@@ -3,7 +3,6 @@
 
 #include <cstring>
 #include <iostream>
-#include <limits>
 #include <string>
 
 namespace tarpan {
@@ -69,22 +68,34 @@ int InputLine::getLine(std::istream *in) {
               << std::endl;
     return -1;
   }
-  // A line is read into a fixed work area; a longer one is refused rather
-  // than cut, as its cut-off text would change the program. Its length and
-  // line number are worked out only then, off the per-line path.
+  // A line is read into a fixed work area. A longer one whose excess is
+  // blanks is taken without them; any other is refused rather than cut, as
+  // its cut-off text would change the program. Its length and line number
+  // are worked out only then, off the per-line path.
   if (in->fail()) {
     in->clear();
-    in->ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    bool Terminated = !in->eof();
-    std::streamoff Len = Got + in->gcount() - (Terminated ? 1 : 0);
+    std::streamoff Rest = 0;
+    bool Terminated = false, OnlyBlanks = true;
+    for (int C; (C = in->get()) != std::char_traits<char>::eof();) {
+      if (C == '\n') {
+        Terminated = true;
+        break;
+      }
+      ++Rest;
+      if (C != ' ' && C != '\r')
+        OnlyBlanks = false;
+    }
     in->clear();
-    std::streamoff End = in->tellg();
-    long Line =
-        End < 0 ? 0 : lineNumberAt(in, End - Len - (Terminated ? 1 : 0));
-    std::cerr << "[INPUT]-E- : line " << Line << " has " << Len
-              << " characters; a source line holds at most " << WorkSize - 1
-              << std::endl;
-    return -1;
+    if (!OnlyBlanks) {
+      std::streamoff Len = Got + Rest;
+      std::streamoff End = in->tellg();
+      long Line =
+          End < 0 ? 0 : lineNumberAt(in, End - Len - (Terminated ? 1 : 0));
+      std::cerr << "[INPUT]-E- : line " << Line << " has " << Len
+                << " characters; a source line holds at most "
+                << WorkSize - 1 << std::endl;
+      return -1;
+    }
   }
   // getline leaves its terminator in place of the line end; blank-pad.
   size_t Len = std::strlen(Work);

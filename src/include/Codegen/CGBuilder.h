@@ -44,6 +44,8 @@ public:
   void makeSetjmpForExit();
   // The entry-point switch of a program with entry points.
   void setParamsWithVaArgs(CFGFunc *func);
+  // The USING items of a main program, which is run from the command line.
+  void bindMainUsing(CFGFunc &func);
   // Reads one USING list from the variable argument list `ap`.
   llvm::Value *setParamsWithVaArgs(llvm::Value *ap,
                                    std::list<Parameter *> *params);

@@ -273,6 +273,8 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
       CGDivEnv().emitEnvNameUPSI();
       CGDecl decl;
       decl.emitBigValue();
+      if (top->getIsMain())
+        bindMainUsing(*top->getCurrentCFGFunction());
       if (!top->getIsMain()) {
         CGStmtCancel().codegenMallocCancel();
         restoreInitialState(*top->getCurrentCFGFunction());
@@ -502,6 +504,42 @@ void CGBuilder::setParamsWithVaArgs(CFGFunc *func) {
 
   top->setCurrentBlock(swEnd);
   llvmVaEnd().callFunc({ap2});
+}
+
+// As on the host, where a main program's first USING item is the PARM of
+// the step: the runtime gives it the command-line arguments as a halfword
+// length and text, and every further item zeroed storage of its size.
+void CGBuilder::bindMainUsing(CFGFunc &func) {
+  Function *fn = getTop()->getCurrentFunction();
+  if (fn->arg_size() != 2)
+    return;
+  int32_t index = 0;
+  for (auto it = func.getParamListBegin(), end = func.getParamListEnd();
+       it != end; ++it, ++index) {
+    DataIdentifierExpression *expr = (*it)->getExpr();
+    DataDescription *item = expr ? expr->getDataDescription() : nullptr;
+    CGDecl decl;
+    Value *holder = item ? decl.emitLinkageDeclVar(*item, true) : nullptr;
+    Type *ty = item ? decl.getType(*item) : nullptr;
+    if (!holder || !ty)
+      continue;
+    uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+    Value *area = QmcobMainUsing().callFunc(
+        {constI32(index), ConstantInt::get(Type::getInt64Ty(getCtx()), size),
+         fn->getArg(0), emitBitCast(fn->getArg(1), i8PtrTy())});
+    BasicBlock *cur = currentBlock();
+    BasicBlock *none = blockAfter("qmdummy_main_using_none", cur);
+    BasicBlock *bound = blockAfter("qmdummy_main_using_bound", none);
+    BranchInst::Create(none, bound,
+                       new ICmpInst(*cur, ICmpInst::ICMP_EQ, area,
+                                    ConstantPointerNull::get(
+                                        cast<PointerType>(i8PtrTy()))),
+                       cur);
+    getTop()->setCurrentBlock(none);
+    CGStmtStop().emitAbnormalEnd("no storage for the USING items");
+    getTop()->setCurrentBlock(bound);
+    emitStore(area, holder, 8);
+  }
 }
 
 Value *CGBuilder::setParamsWithVaArgs(Value *ap,

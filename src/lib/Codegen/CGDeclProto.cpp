@@ -182,9 +182,19 @@ Function *CGDecl::emitFuncProtoTy(CFGFunc &func, bool createMain,
   return fn;
 }
 
-Function *CGDecl::emitFuncProtoTyMain(CFGFunc &) {
-  FunctionType *ty = FunctionType::get(Type::getInt64Ty(getCtx()), false);
-  return createFunction(ty, "main");
+// A main program with USING items takes the command line, from which the
+// runtime makes their storage.
+Function *CGDecl::emitFuncProtoTyMain(CFGFunc &func) {
+  Type *i64 = Type::getInt64Ty(getCtx());
+  if (func.getParamListBegin() == func.getParamListEnd())
+    return createFunction(FunctionType::get(i64, false), "main");
+  Type *argv = PointerType::getUnqual(i8PtrTy());
+  Function *fn = createFunction(
+      FunctionType::get(i64, {Type::getInt32Ty(getCtx()), argv}, false),
+      "main");
+  fn->getArg(0)->setName("argc");
+  fn->getArg(1)->setName("argv");
+  return fn;
 }
 
 Function *CGDecl::emitFuncProtoTyShared(const std::string &name,

@@ -4,14 +4,19 @@
 
 #include "Driver.h"
 #include "Job.h"
+#include "Scratch.h"
 
 #include "QmAssert.h"
 
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <sys/stat.h>
 
 using namespace qmcob;
 
@@ -30,7 +35,8 @@ bool CompileUnit::BuildAction(std::string &Output, DriverBinaryType /*Type*/,
   QM_ASSERT(Phase != Phases::None, "compile unit without a start phase");
   std::string Current = InputName;
   for (;;) {
-    std::string Base = getBaseName(Current);
+    std::string Base =
+        IntermediateBase.empty() ? getBaseName(Current) : IntermediateBase;
     std::string ActionOutput;
     std::list<std::string> Options;
     switch (Phase) {
@@ -70,28 +76,31 @@ bool CompileUnit::BuildAction(std::string &Output, DriverBinaryType /*Type*/,
 bool CompileUnit::BuildJob() {
   JobCompile *Compile = nullptr;
   for (Action *A : Actions) {
+    Job *Made = nullptr;
     switch (A->getPhase()) {
     case Phases::Preprocess:
-      Jobs.push_back(
-          new JobPreprocess(A->getInput(), A->getOutput(), A->getOptions()));
+      Made = new JobPreprocess(A->getInput(), A->getOutput(), A->getOptions());
       break;
     case Phases::Compile:
-      Compile = new JobCompile(A->getInput(), A->getOutput(), A->getOptions());
-      Jobs.push_back(Compile);
+      Made = Compile =
+          new JobCompile(A->getInput(), A->getOutput(), A->getOptions());
       break;
     case Phases::Assemble:
       if (Compile) {
         Compile->writeObject(A->getOutput(), A->getOptions());
         break;
       }
-      Jobs.push_back(
-          new JobAssemble(A->getInput(), A->getOutput(), A->getOptions()));
+      Made = new JobAssemble(A->getInput(), A->getOutput(), A->getOptions());
       break;
     case Phases::Link:
       // All units are linked together by the link unit.
       break;
     case Phases::None:
       QM_UNREACHABLE("action without a phase");
+    }
+    if (Made) {
+      Made->setSource(InputName);
+      Jobs.push_back(Made);
     }
   }
   return true;
@@ -144,10 +153,44 @@ bool LinkUnit::BuildJob(std::string &Output, qmcob::DriverBinaryType Type,
   return true;
 }
 
+// The output is written under its own name in a fresh folder beside it (one
+// file system, so the rename is atomic) and renamed over the output name
+// once complete. An output that exists and is no regular file (a device, a
+// pipe) is written as it stands.
+bool LinkUnit::linkInPlace() {
+  struct stat Existing;
+  if (lstat(LinkOutput.c_str(), &Existing) == 0 &&
+      !S_ISREG(Existing.st_mode) && !S_ISLNK(Existing.st_mode))
+    return Job->Execute();
+  std::string Error;
+  std::string Folder =
+      scratch::makeFolder(scratch::folderOf(LinkOutput), Error);
+  if (Folder.empty()) {
+    llvm::errs() << "QMCOBOL : cannot write " << LinkOutput << " (" << Error
+                 << ")\n";
+    return false;
+  }
+  std::string Written = Folder + "/" + getFilePart(LinkOutput);
+  scratch::track(Folder, true);
+  scratch::track(Written, false);
+  Job->setOutput(Written);
+  bool Linked = Job->Execute();
+  Job->setOutput(LinkOutput);
+  if (Linked && std::rename(Written.c_str(), LinkOutput.c_str()) != 0) {
+    llvm::errs() << "QMCOBOL : cannot write " << LinkOutput << " ("
+                 << std::strerror(errno) << ")\n";
+    Linked = false;
+  }
+  scratch::removeFolder(Folder);
+  scratch::untrack(Written);
+  scratch::untrack(Folder);
+  return Linked;
+}
+
 bool LinkUnit::Execute(bool SaveTemporaries,
                        const std::list<qmcob::CompileUnit *> &Units) {
   QM_ASSERT(Job, "link unit executed before its job was built");
-  bool Linked = Job->Execute();
+  bool Linked = linkInPlace();
   if (SaveTemporaries)
     return Linked;
   // Objects that the user gave are never removed.
@@ -166,16 +209,46 @@ int Driver::BuildCompilation() {
     Err << "QMCOBOL : Input file must be specified.\n";
     return -1;
   }
+  // Intermediate files go to a folder of this run's own, unless they are to
+  // be kept: two compiles of one source never meet, and the source's folder
+  // is only read.
+  if (!SaveTemporaries) {
+    std::string Error;
+    TemporaryFolder = scratch::makeFolder("", Error);
+    if (TemporaryFolder.empty()) {
+      Err << "QMCOBOL : cannot make a folder for temporary files in " << Error
+          << "\n";
+      return -1;
+    }
+  }
+  std::set<std::string> Stems;
   for (const std::string &Input : InputFiles) {
     auto *Unit = new CompileUnit(Input, FinalPhase);
     if (!PreprocessOptions.empty())
       Unit->setStartPhase(Phases::Preprocess);
     // A name that calls for no phase (prog.c, notes.txt) cannot be handled.
-    if (Unit->getStartPhase(Input) == Phases::None) {
+    Phases Start = Unit->getStartPhase(Input);
+    if (Start == Phases::None) {
       Err << "QMCOBOL : Input file type is not recognized (" << Input << ")\n";
       return -1;
     }
-    Unit->BuildAction(OutputName, BinaryType, PreprocessOptions, CompileOptions,
+    std::list<std::string> Compile = CompileOptions;
+    std::string Stem = getFilePart(getBaseName(Input));
+    if (!TemporaryFolder.empty()) {
+      // Sources of one name from two folders get two names here.
+      std::string Unique = Stem;
+      for (int N = 2; !Stems.insert(Unique).second; ++N)
+        Unique = Stem + "-" + std::to_string(N);
+      Unit->setIntermediateBase(TemporaryFolder + "/" + Unique);
+    } else if (Start < Phases::Link &&
+               !scratch::isWritable(scratch::folderOf(Input))) {
+      Err << "QMCOBOL : " << scratch::folderOf(Input)
+          << " cannot be written: the intermediate files of " << Input
+          << " are kept in the current folder\n";
+      Unit->setIntermediateBase(Stem);
+      Compile.insert(Compile.end(), {"--temps-folder", "."});
+    }
+    Unit->BuildAction(OutputName, BinaryType, PreprocessOptions, Compile,
                       OptimisationOptions, LinkOptions);
     Unit->BuildJob();
     CompileUnits.push_back(Unit);
@@ -208,8 +281,35 @@ int Driver::BuildCompilation() {
 
 int Driver::ExecuteCompilation() {
   QM_ASSERT(Link, "compilation executed before it was built");
+  // From here on a fatal signal leaves neither the private folder nor a
+  // partial output behind.
+  scratch::arm();
+  if (!TemporaryFolder.empty()) {
+    scratch::track(TemporaryFolder, true);
+    for (CompileUnit *Unit : CompileUnits)
+      for (Action *A : Unit->getActions())
+        if (A->getPhase() != Phases::Link)
+          scratch::track(A->getOutput(), false);
+  }
+  int Result = 0;
   for (CompileUnit *Unit : CompileUnits)
-    if (!Unit->Execute(SaveTemporaries))
-      return -1;
-  return Link->Execute(SaveTemporaries, CompileUnits) ? 0 : -1;
+    if (!Unit->Execute(SaveTemporaries)) {
+      Result = -1;
+      break;
+    }
+  if (Result == 0 && !Link->Execute(SaveTemporaries, CompileUnits))
+    Result = -1;
+  removeTemporaryFolder();
+  scratch::disarm();
+  return Result;
 }
+
+void Driver::removeTemporaryFolder() {
+  if (TemporaryFolder.empty())
+    return;
+  scratch::removeFolder(TemporaryFolder);
+  scratch::untrackAll();
+  TemporaryFolder.clear();
+}
+
+Driver::~Driver() { removeTemporaryFolder(); }

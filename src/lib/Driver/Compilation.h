@@ -46,6 +46,12 @@ public:
       : FinalPhase(Final), InputName(std::move(Input)) {}
 
   void setStartPhase(Phases Phase) { StartPhase = Phase; }
+  /// Names the unit's intermediate files Base + ".cobi", ".bc" and ".o"
+  /// (a private folder's file, or the current folder's) instead of after
+  /// the input; to be set before BuildAction.
+  void setIntermediateBase(std::string Base) {
+    IntermediateBase = std::move(Base);
+  }
   /// The start phase; when none is set yet, the one that Name calls for
   /// (Phases::None when it calls for none), which is then kept.
   Phases getStartPhase(std::string Name);
@@ -75,6 +81,7 @@ private:
   std::list<Action *> Actions;
   std::list<Job *> Jobs;
   std::string InputName;
+  std::string IntermediateBase;
 };
 
 } // namespace qmcob
@@ -90,8 +97,10 @@ public:
   /// QMCOB_HOME is not set.
   bool BuildJob(std::string &Output, qmcob::DriverBinaryType Type,
                 std::list<std::string> Link);
-  /// Runs the link job; whatever its outcome, the objects that the units
-  /// made themselves are removed unless temporaries are kept.
+  /// Runs the link job into a folder of its own beside the output and
+  /// renames what it wrote into place, so that the output name never holds
+  /// a partial file; whatever the outcome, the objects that the units made
+  /// themselves are removed unless temporaries are kept.
   bool Execute(bool SaveTemporaries,
                const std::list<qmcob::CompileUnit *> &Units);
 
@@ -100,6 +109,8 @@ public:
   qmcob::JobLink *getJob() const { return Job; }
 
 private:
+  bool linkInPlace();
+
   qmcob::JobLink *Job = nullptr;
   std::list<std::string> LinkInputs;
   std::string LinkOutput;

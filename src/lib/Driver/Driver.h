@@ -34,6 +34,11 @@ public:
   Driver(std::list<std::string> Arguments, llvm::raw_ostream &Out,
          llvm::raw_ostream &Err);
 
+  /// Removes the private folder of intermediate files, if any is left.
+  ~Driver();
+  Driver(const Driver &) = delete;
+  Driver &operator=(const Driver &) = delete;
+
   /// Sorts the arguments into the lists below. 0 when every argument was
   /// taken; -1 after a message, or after the help or version text.
   int ParsingArgumentList();
@@ -62,6 +67,9 @@ public:
     return CompileUnits;
   }
   LinkUnit *getLinkUnit() const { return Link; }
+  /// The folder of this run's intermediate files (made by BuildCompilation
+  /// unless temporaries are kept; empty otherwise).
+  const std::string &getTemporaryFolder() const { return TemporaryFolder; }
 
 private:
   /// Appends the lines of a directives file to the arguments. Origin is the
@@ -69,6 +77,7 @@ private:
   /// line); a file that is already being read along that chain is refused.
   int readDirectivesFile(const std::string &Name, int Origin);
   void printHelp();
+  void removeTemporaryFolder();
   void printVersion();
 
   Phases FinalPhase = Phases::Link;
@@ -83,6 +92,7 @@ private:
   std::list<std::string> InputFiles;
   std::list<CompileUnit *> CompileUnits;
   LinkUnit *Link = nullptr;
+  std::string TemporaryFolder;
 
   /// For each argument, the directives file it was read from (-1: the
   /// command line); kept in step with Arguments.

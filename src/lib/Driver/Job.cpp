@@ -3,13 +3,14 @@
 #include "Job.h"
 
 #include "QmCodegenLevel.h"
+#include "Scratch.h"
 
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/FileSystem.h"
-#include "llvm/Support/Program.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace qmcob;
@@ -29,19 +30,25 @@ std::string Job::findProgram(const char *HomeVariable, const char *Missing) {
 }
 
 int Job::run(const std::string &Path, const std::string &Argv0) {
-  std::vector<llvm::StringRef> Argv;
-  Argv.reserve(Arguments.size() + 1);
-  Argv.push_back(Argv0);
+  std::vector<char *> Argv;
+  Argv.reserve(Arguments.size() + 2);
+  Argv.push_back(const_cast<char *>(Argv0.c_str()));
   for (const std::string &Argument : Arguments)
-    Argv.push_back(Argument);
+    Argv.push_back(const_cast<char *>(Argument.c_str()));
+  Argv.push_back(nullptr);
 
   std::string ErrorText;
-  bool ExecutionFailed = false;
-  int Result = llvm::sys::ExecuteAndWait(Path, Argv, llvm::None, {}, 0, 0,
-                                         &ErrorText, &ExecutionFailed);
-  // A program that cannot be started would otherwise fail without a word.
-  if (ExecutionFailed)
+  int Signal = 0;
+  int Result = scratch::runChild(Path.c_str(), Argv.data(), Signal, ErrorText);
+  // A program that cannot be started, or that dies, would otherwise fail
+  // without a word of its own.
+  if (Result == -1)
     llvm::errs() << "can't run " << Path << ": " << ErrorText << "\n";
+  else if (Result == -2)
+    llvm::errs() << "QMCOBOL : " << ProgramName << " was ended by signal "
+                 << Signal << " (" << strsignal(Signal) << ")"
+                 << (Source.empty() ? "" : " while compiling " + Source)
+                 << "\n";
   return Result;
 }
 
@@ -87,14 +94,19 @@ bool JobCompile::Execute() {
   return false;
 }
 
-// llc is given no output name: it names the object file after the bitcode
-// file with ".bc" replaced by ".o", which is the name the action records.
-// It runs only for bitcode that the user gives (a source's compile job
-// writes the object itself), and that bitcode is verified.
-JobAssemble::JobAssemble(std::string &Input, std::string & /*Output*/,
+// llc names the object file after the bitcode file with ".bc" replaced by
+// ".o"; it is told the name only when the action records another one (the
+// object goes to the compile's private folder). It runs only for bitcode
+// that the user gives (a source's compile job writes the object itself),
+// and that bitcode is verified.
+JobAssemble::JobAssemble(std::string &Input, std::string &Output,
                          std::list<std::string> Options)
     : Job("llc"), Input(Input), LevelGiven(!Options.empty()) {
   Arguments = {"-relocation-model=pic", "-filetype=obj", Input};
+  llvm::StringRef In(Input);
+  std::string Named = (In.endswith(".bc") ? In.drop_back(3) : In).str() + ".o";
+  if (Output != Named)
+    Arguments.insert(Arguments.end(), {"-o", Output});
   Arguments.splice(Arguments.end(), Options);
 }
 
@@ -135,6 +147,15 @@ JobLink::JobLink(std::list<std::string> &Inputs, std::string &Output,
   Arguments.push_back("-fsanitize=address,undefined");
 #endif
   Arguments.splice(Arguments.end(), Link);
+}
+
+void JobLink::setOutput(const std::string &Output) {
+  for (auto It = Arguments.begin(); It != Arguments.end(); ++It) {
+    if (*It != "-o" || std::next(It) == Arguments.end())
+      continue;
+    *std::next(It) = Output;
+    return;
+  }
 }
 
 bool JobLink::Execute() {

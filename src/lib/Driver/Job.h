@@ -26,6 +26,9 @@ public:
 
   const std::string &getProgramName() const { return ProgramName; }
   const std::list<std::string> &getArguments() const { return Arguments; }
+  /// The input file of the compile unit the job belongs to, named when the
+  /// job's program dies of a signal.
+  void setSource(const std::string &Name) { Source = Name; }
 
 protected:
   ~Job() = default;
@@ -36,11 +39,13 @@ protected:
 
   /// Runs Path with Argv0 as its first argument, then the job's arguments.
   /// Returns the child's exit status, or a negative value when it could not
-  /// be started (after a message) or crashed.
+  /// be started or died of a signal (after a message naming the program, the
+  /// signal and the source).
   int run(const std::string &Path, const std::string &Argv0);
 
   std::string ProgramName;
   std::list<std::string> Arguments;
+  std::string Source;
 };
 
 class JobPreprocess : public Job {
@@ -87,6 +92,8 @@ public:
   JobLink(std::list<std::string> &Inputs, std::string &Output,
           std::list<std::string> Link, DriverBinaryType Type);
   bool Execute() override;
+  /// Makes the link write Output instead of the name it was built with.
+  void setOutput(const std::string &Output);
 };
 
 } // namespace qmcob

@@ -30,6 +30,33 @@ QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
   qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
 }
 
+/* The storage of USING item `index` (from 0), of `size` bytes, of a main
+ * program run from the command line, kept for the life of the run. The
+ * first item receives the arguments as the host passes the PARM of a step:
+ * a big-endian binary halfword length, then the arguments joined by one
+ * blank, at most 100 bytes of them; the rest of its storage, and every
+ * further item, is zeroed. Null when there is no storage. */
+QMCOB_EXPORT void *qmcob_main_using(int index, long long size, int argc,
+                                    char **argv) {
+  enum { PARM_MAX = 100 };
+  size_t need = size > 0 ? (size_t)size : 1;
+  if (index == 0 && need < 2 + PARM_MAX)
+    need = 2 + PARM_MAX;
+  unsigned char *area = calloc(1, need);
+  if (!area || index != 0)
+    return area;
+  size_t len = 0;
+  for (int i = 1; i < argc && argv[i]; ++i) {
+    if (i > 1 && len < PARM_MAX)
+      area[2 + len++] = ' ';
+    for (const char *p = argv[i]; *p && len < PARM_MAX; ++p)
+      area[2 + len++] = (unsigned char)*p;
+  }
+  area[0] = (unsigned char)(len >> 8);
+  area[1] = (unsigned char)(len & 0xff);
+  return area;
+}
+
 /* Resets the runtime between run units. */
 QMCOB_EXPORT int qmcob_tidy(void) {
   qmcob_main_pgm = NULL;

@@ -396,6 +396,8 @@ QMCOB_EXPORT BOOL qmcob_compare_date(qmcob_operand *op1, qmcob_operand *op2,
 extern QMCOB_EXPORT void *qmcob_main_pgm;
 QMCOB_EXPORT int qmcob_initialize(void *funcaddr);
 QMCOB_EXPORT void qmcob_finalize(void *funcaddr);
+QMCOB_EXPORT void *qmcob_main_using(int index, long long size, int argc,
+                                    char **argv);
 QMCOB_EXPORT int qmcob_tidy(void);
 QMCOB_EXPORT void qmcob_free_malloc_item_all(const char *file_name);
 QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...);

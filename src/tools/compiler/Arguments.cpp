@@ -119,6 +119,10 @@ bool applyArg(int argc, char **argv, int &I) {
   }
   if (matchFlag(TailFlagOptions, Arg))
     return true;
+  if (std::strcmp(Arg, "--temps-folder") == 0) {
+    temps_folder = takeValue(argc, argv, I, Ok);
+    return Ok;
+  }
   if (std::strcmp(Arg, "--object") == 0) {
     if (object_file_name)
       return false;

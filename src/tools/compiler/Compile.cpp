@@ -77,6 +77,11 @@ bool sameFile(const std::string &a, const std::string &b) {
 // the emitter cannot write leaves no file; the compilation goes on.
 void writeExpandedSource(tarpan::Program *tree) {
   std::string Base = tarpan::getSourceBaseName(input_file_name);
+  if (temps_folder) {
+    std::string::size_type Slash = Base.rfind('/');
+    Base = std::string(temps_folder) + "/" +
+           (Slash == std::string::npos ? Base : Base.substr(Slash + 1));
+  }
   std::string Name = Base + ".cobi";
   if (sameFile(Name, input_file_name)) {
     std::fprintf(stderr,

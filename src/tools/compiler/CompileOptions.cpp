@@ -9,6 +9,7 @@ char *input_file_name = nullptr;
 char *output_file_name = nullptr;
 char *output_module_name = nullptr;
 char *object_file_name = nullptr;
+char *temps_folder = nullptr;
 char object_level = ' ';
 int option_yearwindow = 0;
 std::string cpm_name;
@@ -21,6 +22,7 @@ void qmcbc_reset_options() {
   output_file_name = nullptr;
   output_module_name = nullptr;
   object_file_name = nullptr;
+  temps_folder = nullptr;
   object_level = ' ';
   option_yearwindow = 0;
   cpm_name.clear();

@@ -48,6 +48,9 @@ extern char *output_module_name;
 // with "--save-temps"); "-O0".."-O3" its code generation level (the last
 // one given; ' ' for none).
 extern char *object_file_name;
+// The folder of the expanded source that --save-temps keeps (default: the
+// input's), given by the driver when the input's folder cannot be written.
+extern char *temps_folder;
 extern char object_level;
 extern int option_yearwindow;
 extern std::string cpm_name;
