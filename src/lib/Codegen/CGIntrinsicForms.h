@@ -67,6 +67,10 @@ llvm::Value *callIntoStringTemp(CGExpr &rec, BuiltinFunc &&fn,
 llvm::Value *sizedTextBuffer(unsigned size, const char *name,
                              llvm::Value *&buffer);
 
+// The byte bound of the text result of a function after the first 72
+// kinds, from its arguments' lengths; 0 for the others.
+int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn);
+
 } // namespace qmcob
 
 #endif
