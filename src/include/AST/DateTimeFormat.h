@@ -34,8 +34,8 @@ static inline int qmcob_dt_match(const char *f, int n, int at, const char *s) {
    kind, QMCOB_FMT_INVALID when it is none of the forms. */
 static inline int qmcob_parse_dt_format(const char *f, int n,
                                         qmcob_dt_format *out) {
-  static const char *const dates[6] = {"YYYY-MM-DD", "YYYYMMDD", "YYYY-DDD",
-                                       "YYYYDDD", "YYYY-Www-D", "YYYYWwwD"};
+  static const char *const dates[6] = {"YYYY-MM-DD", "YYYYMMDD",   "YYYY-DDD",
+                                       "YYYYDDD",    "YYYY-Www-D", "YYYYWwwD"};
   qmcob_dt_format r;
   int at = 0, i, k;
   memset(&r, 0, sizeof r);

@@ -7,7 +7,7 @@ namespace qmcob {
 
 namespace {
 const IntrinsicRule Rules[] = {
-#define QMCOB_INTRINSIC_RULE(E, Least, Most, Args, Result, Digits, Scale)       \
+#define QMCOB_INTRINSIC_RULE(E, Least, Most, Args, Result, Digits, Scale)      \
   {E, Least, Most, Args, Result, Digits, Scale},
 #include "AST/IntrinsicRules.def"
 };

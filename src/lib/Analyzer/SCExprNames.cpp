@@ -198,15 +198,16 @@ std::string argumentCount(const IntrinsicRule &r) {
 // The functions after the first 72 kinds: their count of arguments, the
 // class of each (the diagnostic at the argument) and what a literal must
 // hold; the result's category.
-bool SemanticChecker::checkExtendedFunction(FunctionIdentifierExpression &fn,
-                                            const std::vector<Expression *> &args) {
+bool SemanticChecker::checkExtendedFunction(
+    FunctionIdentifierExpression &fn, const std::vector<Expression *> &args) {
   const IntrinsicRule *rule = intrinsicRule(fn.getIntrinsicType());
   IntrinsicType kind = fn.getIntrinsicType();
   const char *name = functionName(kind);
   fn.setDataCategory(rule->Result == RK_TEXT ? DC_ALPHANUMERIC : DC_NUMERIC);
   bool ok = true;
   size_t n = args.size();
-  bool pairs = (kind == FN_SUBSTITUTE || kind == FN_SUBSTITUTE_CASE) && n % 2 == 0;
+  bool pairs =
+      (kind == FN_SUBSTITUTE || kind == FN_SUBSTITUTE_CASE) && n % 2 == 0;
   if (n < rule->Least || n > rule->Most || pairs) {
     std::string count = argumentCount(*rule);
     if (pairs)

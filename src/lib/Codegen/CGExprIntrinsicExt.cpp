@@ -114,7 +114,8 @@ int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn) {
   return static_cast<int>(std::min(bound, static_cast<long>(LargeText)));
 }
 
-Value *CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
+Value *
+CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
   IntrinsicType kind = expr->getIntrinsicType();
   const IntrinsicRule *rule = intrinsicRule(kind);
   std::vector<Expression *> in;
@@ -178,7 +179,8 @@ Value *CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr)
     unsigned digits = rule->Digits;
     if (scale < 0) {
       scale = argFloat ? 17 : std::max(argScale, 0);
-      digits = argFloat ? 34 : std::max(argDigits, static_cast<unsigned>(scale) + 1);
+      digits =
+          argFloat ? 34 : std::max(argDigits, static_cast<unsigned>(scale) + 1);
     }
     BigNumVar *result = takeBigNum();
     call[1] = emitToI8Ptr(result->loadValue());

@@ -232,8 +232,7 @@ static int32_t trim(char *out, int32_t limit, qmcob_operand *op, int lead,
   return put_bytes(out, 0, limit, s + b, e - b);
 }
 
-static int32_t concatenate(char *out, int32_t limit, int n,
-                           qmcob_operand **a) {
+static int32_t concatenate(char *out, int32_t limit, int n, qmcob_operand **a) {
   int32_t at = 0;
   for (int i = 0; i < n; ++i)
     at = put_bytes(out, at, limit, tptr(a[i]), tlen(a[i]));
@@ -298,8 +297,8 @@ static int32_t hex_to_char(char *out, int32_t limit, qmcob_operand *op) {
   int n = tlen(op);
   int32_t at = 0;
   for (int i = 0; i < n && at < limit; i += 2)
-    out[at++] = (char)(hex_digit(s[i]) << 4 |
-                       (i + 1 < n ? hex_digit(s[i + 1]) : 0));
+    out[at++] =
+        (char)(hex_digit(s[i]) << 4 | (i + 1 < n ? hex_digit(s[i + 1]) : 0));
   return at;
 }
 

@@ -72,8 +72,7 @@ static void put_num(char *out, int *at, int64_t v, int width) {
   *at += width;
 }
 
-static void put_date(char *out, int *at, const qmcob_dt_format *f,
-                     int32_t n) {
+static void put_date(char *out, int *at, const qmcob_dt_format *f, int32_t n) {
   int y, m, d, w, wd;
   const char *sep = f->extended ? "-" : "";
   switch (f->date_form) {
@@ -392,8 +391,7 @@ int32_t _qmcob_ext_date(int kind, void *result, int32_t limit, int n,
   case QM_FN_FORMATTED_DATE:
     if (format_of(a[0], &f) != QMCOB_FMT_DATE)
       return 0;
-    return format_value(out, limit, &f, (int32_t)_qmcob_ext_int(a[1]), 0, 0,
-                        0);
+    return format_value(out, limit, &f, (int32_t)_qmcob_ext_int(a[1]), 0, 0, 0);
   case QM_FN_FORMATTED_TIME:
   case QM_FN_FORMATTED_DATETIME: {
     int dt = kind == QM_FN_FORMATTED_DATETIME;
@@ -404,7 +402,8 @@ int32_t _qmcob_ext_date(int kind, void *result, int32_t limit, int n,
       date = 0;
     int64_t nanos = nanos_of(a[1 + dt]);
     int given = n > 2 + dt && a[2 + dt];
-    int64_t minutes = given ? _qmcob_ext_int(a[2 + dt]) : local_offset(time(NULL));
+    int64_t minutes =
+        given ? _qmcob_ext_int(a[2 + dt]) : local_offset(time(NULL));
     if (minutes <= -1440 || minutes >= 1440)
       minutes = 1440;
     if (!dt)
