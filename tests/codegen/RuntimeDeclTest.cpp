@@ -182,6 +182,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_intrinsic_upper_case", "void (%struct.cob_operand*, i8*)"},
     {"qmcob_intrinsic_lower_case", "void (%struct.cob_operand*, i8*)"},
     {"qmcob_intrinsic_reverse", "void (%struct.cob_operand*, i8*)"},
+    {"qmcob_intrinsic_ext", "i32 (i32, i8*, i32, i32, ...)"},
     {"qmcob_intrinsic_standard_deviation", "double (i8*, i32, ...)"},
     {"qmcob_intrinsic_variance", "double (i8*, i32, ...)"},
     {"qmcob_intrinsic_display_of", "void (%struct.cob_operand*, %struct.cob_operand*, i8*)"},
@@ -242,7 +243,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 176u);
+  EXPECT_EQ(rows.size(), 177u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -1,6 +1,8 @@
 // The rule table of the intrinsic functions after the first 72 kinds.
 #include "AST/IntrinsicRules.h"
 
+#include "QmAssert.h"
+
 #include <cstring>
 
 namespace qmcob {
@@ -26,6 +28,8 @@ const IntrinsicRule *intrinsicRule(IntrinsicType kind) {
   size_t i = kind - FN_TRIM;
   if (i >= sizeof Rules / sizeof Rules[0])
     return nullptr;
+  QM_ASSERT(Rules[i].Kind == kind,
+            "the intrinsic rule table is out of the order of the kinds");
   return &Rules[i];
 }
 

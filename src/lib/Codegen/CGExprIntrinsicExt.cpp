@@ -31,17 +31,8 @@ static Value *textOperand(CGExpr &self, Expression *arg) {
     return slot[0];
   }
   CGExpr rec;
-  Value *v = CGExpr::evaluateIntrinsicArgument(rec, arg);
-  if (!v)
-    return nullptr;
-  if (rec.getStorageType() != EVS_STRING) {
-    CGExpr text;
-    v = text.conversionExprToString(v, rec);
-    if (!v)
-      return nullptr;
-    rec = text;
-  }
-  return operandOf(rec, v)->getValue();
+  Value *v = evaluateAsText(rec, arg);
+  return v ? operandOf(rec, v)->getValue() : nullptr;
 }
 
 // An argument read as the bytes it holds: a data item as stored (whatever
