@@ -16,6 +16,9 @@
        01 TARGET       PIC X(12).
        01 LEN          PIC 9(4).
        01 HEXT         PIC X(6)  VALUE "4a4B4c".
+      * Not hexadecimal digits (G counts as 0) and an odd count of bits.
+       01 BAD-HEX      PIC X(4)  VALUE "4G41".
+       01 SHORT-BITS   PIC X(7)  VALUE "0100001".
        PROCEDURE DIVISION.
            DISPLAY "TRIM      [" FUNCTION TRIM(PADDED) "]".
            DISPLAY "LEADING   [" FUNCTION TRIM(PADDED LEADING) "]".
@@ -69,10 +72,12 @@
            DISPLAY "HEX>CHAR2 [" FUNCTION HEX-TO-CHAR(HEXT) "]".
            DISPLAY "HEX ROUND [" FUNCTION HEX-TO-CHAR(
                FUNCTION HEX-OF(NO-BLANKS)) "]".
+           DISPLAY "HEX BAD   [" FUNCTION HEX-TO-CHAR(BAD-HEX) "]".
            DISPLAY "BIT OF    [" FUNCTION BIT-OF("AB") "]".
            DISPLAY "BIT BIN   [" FUNCTION BIT-OF(BINARY-ITEM) "]".
            DISPLAY "BIT>CHAR  ["
                FUNCTION BIT-TO-CHAR("0100000101000010") "]".
+           DISPLAY "BIT SHORT [" FUNCTION BIT-TO-CHAR(SHORT-BITS) "]".
            DISPLAY "BIT ROUND [" FUNCTION BIT-TO-CHAR(
                FUNCTION BIT-OF(NO-BLANKS)) "]".
            STOP RUN.
