@@ -20,6 +20,7 @@ typedef struct qmcob_dt_format {
   int date_form; /* QMCOB_DATE_..., 0 without a date */
   int extended;  /* separators (- and :) are written */
   int fraction;  /* decimal places of the seconds, 0 to 9 */
+  char point;    /* the decimal point of the fraction, '.' or ',' */
   int offset;    /* QMCOB_OFFSET_... */
   int date_len;  /* characters of the date part */
   int length;    /* characters of the whole format */
@@ -68,7 +69,7 @@ static inline int qmcob_parse_dt_format(const char *f, int n,
     r.extended = ext;
     at += k;
     if (at < n && (f[at] == '.' || f[at] == ',')) {
-      ++at;
+      r.point = f[at++];
       while (at < n && f[at] == 's' && r.fraction < 9) {
         ++r.fraction;
         ++at;

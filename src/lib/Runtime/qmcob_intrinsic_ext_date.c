@@ -116,7 +116,7 @@ static void put_time(char *out, int *at, const qmcob_dt_format *f,
     int64_t frac = nanos % 1000000000;
     for (int i = f->fraction; i < 9; ++i)
       frac /= 10;
-    out[(*at)++] = '.';
+    out[(*at)++] = f->point;
     put_num(out, at, frac, f->fraction);
   }
   if (f->offset == QMCOB_OFFSET_UTC) {
@@ -297,7 +297,7 @@ static int read_value(const qmcob_dt_format *f, const char *s, int n,
     if (f->fraction) {
       if (at >= n)
         return n + 1;
-      if (s[at] != '.' && s[at] != ',')
+      if (s[at] != f->point)
         return at + 1;
       ++at;
       FIELD(f->fraction, 0, 999999999, frac);

@@ -147,4 +147,7 @@
            MOVE FUNCTION TEST-FORMATTED-DATETIME("hhmmss.sss"
                "120000.5x1") TO N.
            DISPLAY "TFD FRAC    " N.
+           MOVE FUNCTION TEST-FORMATTED-DATETIME("hhmmss,ss"
+               "120000.50") TO N.
+           DISPLAY "TFD POINT   " N.
            STOP RUN.
