@@ -183,6 +183,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_intrinsic_upper_case", "void (%struct.cob_operand*, i8*)"},
     {"qmcob_intrinsic_lower_case", "void (%struct.cob_operand*, i8*)"},
     {"qmcob_intrinsic_reverse", "void (%struct.cob_operand*, i8*)"},
+    {"qmcob_intrinsic_ext", "i32 (i32, i8*, i32, i32, ...)"},
     {"qmcob_intrinsic_standard_deviation", "double (i8*, i32, ...)"},
     {"qmcob_intrinsic_variance", "double (i8*, i32, ...)"},
     {"qmcob_intrinsic_display_of", "void (%struct.cob_operand*, %struct.cob_operand*, i8*)"},

@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 // The generated scanner defines yyFlexLexer itself before including this.
 #ifndef yyFlexLexer
@@ -64,6 +65,7 @@ private:
   int wordRow(void **yylval, TarpanLocation *location);
   int execEnd(void **yylval, TarpanLocation *location);
   bool isInspectCounter() const;
+  int functionContext(int tok, void **yylval);
 
   void reportInvalid(const std::string &text, TarpanLocation *location);
   void countError();
@@ -91,6 +93,13 @@ private:
   std::string tok_word;
   bool Failed = false;
   int LastToken = 0;
+  // FUNCTION IS was the last pair of tokens.
+  bool FunctionIs = false;
+  // FUNCTION TRIM was the last pair; the parenthesis depths at which the
+  // argument lists of the TRIM functions being scanned open.
+  bool TrimPending = false;
+  int ParenDepth = 0;
+  std::vector<int> TrimLevels;
   // The location of the token being scanned, for the scanner's own errors.
   const TarpanLocation *Current = nullptr;
 };

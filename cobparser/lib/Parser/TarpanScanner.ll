@@ -599,7 +599,7 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
     return Token::TOK_EOF;
   Current = location;
   try {
-    LastToken = scan(yylval, location);
+    LastToken = functionContext(scan(yylval, location), yylval);
     return LastToken;
   } catch (const ScannerFatal &) {
     return Token::TOK_EOF;
@@ -635,6 +635,50 @@ int TarpanScanner::LexerInput(char *buf, int max_size) {
     throw ScannerFatal();
   }
   return n;
+}
+
+// Words that a function's context makes ordinary: after FUNCTION [IS] the
+// reserved word SIGN is a function name, and within the argument list of
+// FUNCTION TRIM the words LEADING and TRAILING are its phrase, both handed
+// on as words for the conversion to read.
+int TarpanScanner::functionContext(int tok, void **yylval) {
+  bool afterFunction = LastToken == Token::FUNCTION ||
+                       (LastToken == Token::IS && FunctionIs);
+  FunctionIs = LastToken == Token::FUNCTION && tok == Token::IS;
+  if (afterFunction) {
+    if (tok == Token::SIGN)
+      tok = Token::WORD;
+    if (tok == Token::WORD) {
+      const std::string &text = *static_cast<std::string *>(*yylval);
+      TrimPending = upper(text.data(), static_cast<int>(text.size())) == "TRIM";
+    } else {
+      TrimPending = false;
+    }
+    return tok;
+  }
+  if (TrimPending) {
+    TrimPending = false;
+    if (tok == Token::LEFT_PARAN) {
+      TrimLevels.push_back(++ParenDepth);
+      return tok;
+    }
+  }
+  if (TrimLevels.empty())
+    return tok;
+  if (tok == Token::LEFT_PARAN) {
+    ++ParenDepth;
+  } else if (tok == Token::RIGHT_PARAN) {
+    if (ParenDepth == TrimLevels.back())
+      TrimLevels.pop_back();
+    --ParenDepth;
+  } else if ((tok == Token::LEADING || tok == Token::TRAILING) &&
+             ParenDepth == TrimLevels.back()) {
+    tok = Token::WORD;
+  } else if (tok == Token::DOT || tok == Token::TOK_EOF) {
+    TrimLevels.clear();
+    ParenDepth = 0;
+  }
+  return tok;
 }
 
 // Whether the word before FOR is the counter of an INSPECT statement; a

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace qmcob {
 
@@ -76,6 +77,8 @@ public:
   void splitNonTableSubscripts(FunctionIdentifierExpression &fn);
   bool checkAllowArgument(FunctionIdentifierExpression &expr);
   bool checkFunctionNumval(FunctionIdentifierExpression &expr);
+  bool checkExtendedFunction(FunctionIdentifierExpression &fn,
+                             const std::vector<Expression *> &args);
   bool semanticCheck(SpecialRegisterIdentifierExpression &expr);
   bool semanticCheck(FileIdentifierExpression &expr);
   bool semanticCheck(ReportIdentifierExpression &expr);

@@ -4,9 +4,13 @@
 #include "Analyzer/SemanticChecker.h"
 
 #include "Analyzer/TopLevel.h"
+#include "AST/DateTimeFormat.h"
+#include "AST/IntrinsicRules.h"
 
 #include "llvm/Support/Casting.h"
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 using namespace qmcob;
@@ -90,7 +94,148 @@ const std::string &wordText(const Word *w) {
   return w ? w->getWordData() : None;
 }
 
+// The source name of a function kind, as messages write it.
+const char *functionName(IntrinsicType t) {
+  static const char *const names[] = {
+      "",
+#define QMCOB_INTRINSIC(E, Name) Name,
+#include "AST/Intrinsics.def"
+  };
+  return t < sizeof names / sizeof names[0] ? names[t] : "";
+}
+
+bool isNumberCategory(DataCategory c) {
+  return c == DC_NUMERIC || c == DC_INTERNAL_FLOATING_POINT ||
+         c == DC_EXTERNAL_FLOATING_POINT;
+}
+
+// Whether a checked argument can stand where the rule's letter asks; the
+// text of the message's requirement in `need`.
+bool argumentFits(char letter, const Expression *e, const char *&need) {
+  DataCategory c = argumentCategory(e);
+  switch (letter) {
+  case 'N':
+  case 'I':
+    need = letter == 'N' ? "numeric" : "an integer";
+    if (c == DC_NONE)
+      return e->getExprType() != ET_NONNUMERIC_LITERAL;
+    if (!isNumberCategory(c))
+      return false;
+    if (letter == 'I')
+      if (auto *lit = dyn_cast<NumericLiteralExpression>(e))
+        return lit->getScale() <= 0;
+    return true;
+  case 'B':
+    need = "a data item or a literal";
+    return e->getExprType() != ET_ARITHMETIC;
+  default:
+    need = "alphanumeric, alphabetic or national";
+    return !isNumberCategory(c) && c != DC_POINTER && c != DC_INDEX &&
+           e->getExprType() != ET_ARITHMETIC;
+  }
+}
+
+// What a literal argument must hold to be valid, or null when it may.
+const char *literalFault(char letter, const NonNumericLiteralExpression *lit,
+                         IntrinsicType kind) {
+  if (lit->getLiteralType() != NNLT_PLAIN)
+    return nullptr;
+  const std::string text = lit->getData();
+  if (kind == FN_HEX_TO_CHAR) {
+    if (text.size() % 2)
+      return "hexadecimal digits in pairs";
+    for (char c : text)
+      if (!std::isxdigit(static_cast<unsigned char>(c)))
+        return "hexadecimal digits in pairs";
+    return nullptr;
+  }
+  if (kind == FN_BIT_TO_CHAR) {
+    for (char c : text)
+      if (c != '0' && c != '1')
+        return "the digits 0 and 1";
+    return nullptr;
+  }
+  int form = qmcob_parse_dt_format(text.data(), static_cast<int>(text.size()),
+                                   nullptr);
+  switch (letter) {
+  case 'd':
+    return form == QMCOB_FMT_DATE ? nullptr : "a date format";
+  case 't':
+    return form == QMCOB_FMT_TIME ? nullptr : "a time format";
+  case 'x':
+    return form == QMCOB_FMT_DATETIME ? nullptr : "a date and time format";
+  case 'a':
+    return form == QMCOB_FMT_DATE || form == QMCOB_FMT_DATETIME
+               ? nullptr
+               : "a date or a date and time format";
+  case 'b':
+    return form == QMCOB_FMT_TIME || form == QMCOB_FMT_DATETIME
+               ? nullptr
+               : "a time or a date and time format";
+  case 'z':
+    return form != QMCOB_FMT_INVALID ? nullptr
+                                     : "a date, time or date and time format";
+  default:
+    return nullptr;
+  }
+}
+
+std::string argumentCount(const IntrinsicRule &r) {
+  auto args = [](unsigned n) {
+    return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+  };
+  if (r.Most == 0)
+    return "no arguments";
+  if (r.Least == r.Most)
+    return args(r.Least);
+  if (r.Most >= 255)
+    return "at least " + args(r.Least);
+  return "from " + std::to_string(r.Least) + " to " + args(r.Most);
+}
+
 } // namespace
+
+// The functions after the first 72 kinds: their count of arguments, the
+// class of each (the diagnostic at the argument) and what a literal must
+// hold; the result's category.
+bool SemanticChecker::checkExtendedFunction(
+    FunctionIdentifierExpression &fn, const std::vector<Expression *> &args) {
+  const IntrinsicRule *rule = intrinsicRule(fn.getIntrinsicType());
+  IntrinsicType kind = fn.getIntrinsicType();
+  const char *name = functionName(kind);
+  fn.setDataCategory(rule->Result == RK_TEXT ? DC_ALPHANUMERIC : DC_NUMERIC);
+  bool ok = true;
+  size_t n = args.size();
+  bool pairs =
+      (kind == FN_SUBSTITUTE || kind == FN_SUBSTITUTE_CASE) && n % 2 == 0;
+  if (n < rule->Least || n > rule->Most || pairs) {
+    std::string count = argumentCount(*rule);
+    if (pairs)
+      count += " (a text, then pairs of old and new texts)";
+    Node *at = n > rule->Most ? static_cast<Node *>(args[rule->Most]) : &fn;
+    errorHandler.PushError(ERR_3327, at, name, count.c_str());
+    ok = false;
+  }
+  for (size_t i = 0; i < n && i < rule->Most; ++i) {
+    char letter = rule->argument(i);
+    const char *need = nullptr;
+    if (!argumentFits(letter, args[i], need)) {
+      errorHandler.PushError(ERR_3328, args[i], static_cast<int>(i + 1), name,
+                             need);
+      ok = false;
+      continue;
+    }
+    if (auto *lit = dyn_cast<NonNumericLiteralExpression>(args[i]))
+      if (const char *fault = literalFault(letter, lit, kind)) {
+        errorHandler.PushError(ERR_3329, args[i], static_cast<int>(i + 1), name,
+                               fault);
+        ok = false;
+      }
+  }
+  if (fn.getReferenceMod())
+    checkReferenceModifier(fn);
+  return ok;
+}
 
 bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   bool ok = true;
@@ -101,6 +246,8 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   for (Expression *a : args)
     ok &= semanticCheck(*a);
   ok &= checkAllowArgument(fn);
+  if (intrinsicRule(fn.getIntrinsicType()))
+    return checkExtendedFunction(fn, args) && ok;
 
   switch (resultRule(fn.getIntrinsicType())) {
   case RR_NUMERIC:

@@ -1,6 +1,7 @@
 // STRING and UNSTRING checks: the kinds, categories and usages of the
 // operands against the receiving items, and the overflow phrases.
 #include "Analyzer/SemanticChecker.h"
+#include "AST/IntrinsicRules.h"
 
 #include "SCStmtSupport.h"
 
@@ -59,7 +60,10 @@ bool SemanticChecker::checkStringIdentifier(Expression *operand, bool display,
   case ET_FUNCTION_IDENTIFIER: {
     IntrinsicType t =
         llvm::cast<FunctionIdentifierExpression>(operand)->getIntrinsicType();
-    accepted = t >= FN_IDEAL_ROUND && t <= FN_IDEAL_SUBSTR;
+    const IntrinsicRule *rule = intrinsicRule(t);
+    // The IDEAL functions, and the later functions whose result is text.
+    accepted = (t >= FN_IDEAL_ROUND && t <= FN_IDEAL_SUBSTR) ||
+               (rule && rule->Result == RK_TEXT);
     break;
   }
   case ET_SPECIAL_REGISTER: {

@@ -1,6 +1,7 @@
 // Intrinsic functions: the dispatch by intrinsic kind and the argument
 // forms that every generator shares.
 #include "CGExprUtil.h"
+#include "CGIntrinsicForms.h"
 
 #include "AST/AST.h"
 #include "Codegen/BuiltinFunc.h"
@@ -51,6 +52,16 @@ static bool computesSignedNumber(IntrinsicType kind) {
   case FN_TAN:
   case FN_LOG:
   case FN_LOG10:
+  case FN_ABS:
+  case FN_SIGN:
+  case FN_PI:
+  case FN_E:
+  case FN_EXP:
+  case FN_EXP10:
+  case FN_FRACTION_PART:
+  case FN_NUMVAL_F:
+  case FN_SECONDS_FROM_FORMATTED_TIME:
+  case FN_COMBINED_DATETIME:
     return true;
   default:
     return false;
@@ -234,7 +245,7 @@ Value *CGExpr::evaluateExprIntrinsicKind(FunctionIdentifierExpression *expr) {
   case FN_NATIONAL_OF:
     return evaluateExprIntrinsicNationalOf(expr);
   default:
-    return nullptr;
+    return evaluateExprIntrinsicExtended(expr);
   }
 }
 
@@ -341,7 +352,7 @@ static int functionResultLength(CGExpr &self, FunctionIdentifierExpression *fn) 
   case FN_MIN:
     break;
   default:
-    return 0;
+    return extendedTextBound(self, fn);
   }
   std::vector<Expression *> in;
   CGExpr::intrinsicArguments(fn, in, 0);

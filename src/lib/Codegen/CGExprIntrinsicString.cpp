@@ -99,18 +99,11 @@ Value *CGExpr::evaluateExprIntrinsicString(FunctionIdentifierExpression *expr) {
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
+  // The runtime works on text: a number is converted to its text first.
   CGExpr rec;
-  Value *v = evaluateIntrinsicArgument(rec, in[0]);
+  Value *v = evaluateAsText(rec, in[0]);
   if (!v)
     return nullptr;
-  // The runtime works on text: a number is converted to its text first.
-  if (rec.getStorageType() != EVS_STRING) {
-    CGExpr text;
-    v = text.conversionExprToString(v, rec);
-    if (!v)
-      return nullptr;
-    rec = text;
-  }
   std::vector<Value *> args{operandOf(rec, v)->getValue(), nullptr};
   PredefinedVar *buffer = takeTextBuffer(evaluateExprLength(in[0]));
   args[1] = buffer->loadValue();

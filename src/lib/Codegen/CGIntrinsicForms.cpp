@@ -107,6 +107,17 @@ Value *callIntoStringTemp(CGExpr &rec, BuiltinFunc &&fn,
   return text->getValue();
 }
 
+Value *evaluateAsText(CGExpr &rec, Expression *arg) {
+  Value *v = CGExpr::evaluateIntrinsicArgument(rec, arg);
+  if (!v || rec.getStorageType() == EVS_STRING)
+    return v;
+  CGExpr text;
+  v = text.conversionExprToString(v, rec);
+  if (v)
+    rec = text;
+  return v;
+}
+
 Value *sizedTextBuffer(unsigned size, const char *name, Value *&buffer) {
   Type *arrTy = ArrayType::get(Type::getInt8Ty(getCtx()), size);
   buffer = emitEntryAlloca(arrTy, 4, name);

@@ -67,6 +67,14 @@ llvm::Value *callIntoStringTemp(CGExpr &rec, BuiltinFunc &&fn,
 llvm::Value *sizedTextBuffer(unsigned size, const char *name,
                              llvm::Value *&buffer);
 
+// Evaluates a function argument in `rec` as text: a number becomes its
+// text first. Null when the argument has no value.
+llvm::Value *evaluateAsText(CGExpr &rec, Expression *arg);
+
+// The byte bound of the text result of a function after the first 72
+// kinds, from its arguments' lengths; 0 for the others.
+int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn);
+
 } // namespace qmcob
 
 #endif

@@ -3,6 +3,8 @@
 // registers, arithmetic expressions and abbreviated combined relations.
 #include "ConvertInternal.h"
 
+#include "llvm/Support/Casting.h"
+
 #include <cstring>
 
 using namespace tarpan;
@@ -230,6 +232,26 @@ void ConvertAST::visit(ReferenceModifier *r) {
   ResultReferenceModifier = new qmcob::ReferenceModifier(LOC(r), from, count);
 }
 
+// The kind of a TRIM function: its last argument, when the word LEADING or
+// TRAILING (which the scanner hands on as words, never a data name), is the
+// phrase and leaves the list.
+static qmcob::IntrinsicType trimSide(qmcob::ExprList *args) {
+  if (!args || args->size() < 2)
+    return qmcob::FN_TRIM;
+  auto *id = llvm::dyn_cast<qmcob::DataIdentifierExpression>(args->back());
+  qmcob::QualifiedWord *q = id ? id->getQualifiedWord() : nullptr;
+  if (!q || id->getSubscriptMod() || id->getReferenceMod() ||
+      q->getNamesSize() != 1)
+    return qmcob::FN_TRIM;
+  std::string word = toUpperText((*q->getNamesBegin())->getWordData());
+  qmcob::IntrinsicType kind = word == "LEADING"    ? qmcob::FN_TRIM_LEADING
+                              : word == "TRAILING" ? qmcob::FN_TRIM_TRAILING
+                                                   : qmcob::FN_TRIM;
+  if (kind != qmcob::FN_TRIM)
+    args->pop_back();
+  return kind;
+}
+
 void ConvertAST::visit(FunctionIdentifierExpression *e) {
   qmcob::IntrinsicType kind =
       e->getName() ? mapIntrinsic(e->getName()->getWordData()) : qmcob::FN_NONE;
@@ -239,6 +261,8 @@ void ConvertAST::visit(FunctionIdentifierExpression *e) {
     args = CONVERT_EXPRS(argMod, Subscript);
   qmcob::ReferenceModifier *refMod = sub.convertPhrase(
       e->getReferenceMod(), &ConvertAST::ResultReferenceModifier);
+  if (kind == qmcob::FN_TRIM)
+    kind = trimSide(args);
   ResultExpression =
       new qmcob::FunctionIdentifierExpression(LOC(e), kind, refMod, args);
 }
