@@ -22,6 +22,7 @@ int fh_stdio_open(struct fh_file *f, const char *mode) {
     f->fp = NULL;
     return FH_ST_MODE_DENIED;
   }
+  f->wr_base = (long long)sb.st_size;
   setvbuf(f->fp, NULL, _IOFBF, FH_STDIO_BUFFER);
   return FH_ST_OK;
 }
@@ -50,15 +51,16 @@ static void put_repeated(FILE *fp, int c, unsigned n) {
 static void advance_before_record(struct fh_file *f, const struct fh_adv *adv) {
   FILE *fp = f->fp;
   if (adv->page) {
-    if (f->text != FH_TEXT_FRESH)
+    if (f->text != FH_TEXT_FRESH && f->text != FH_TEXT_TOP)
       putc('\n', fp);
     putc('\f', fp);
     return;
   }
   switch (f->text) {
-  case FH_TEXT_FRESH: /* one line feed is already behind us */
+  case FH_TEXT_TOP: /* the line feed behind us ends the last line */
     put_repeated(fp, '\n', adv->lines ? adv->lines - 1 : 0);
     break;
+  case FH_TEXT_FRESH: /* a BEFORE or plain write has moved the paper */
   case FH_TEXT_CR:
     put_repeated(fp, '\n', adv->lines);
     break;
@@ -93,8 +95,8 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
     /* Blank lines asked for before the record (LINAGE margins): the line
      * still open is ended first. */
     if (adv->lines > 0) {
-      struct fh_adv skip = {FH_ADV_AFTER, 0, adv->lines + 1};
-      advance_before_record(f, &skip);
+      int open_line = f->text == FH_TEXT_CR || f->text == FH_TEXT_MID;
+      put_repeated(f->fp, '\n', adv->lines + (open_line ? 1 : 0));
       f->text = FH_TEXT_FRESH;
     }
     adv = &one_line;
@@ -118,9 +120,9 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
 }
 
 int fh_text_finish(struct fh_file *f) {
-  if (f->fp && f->text != FH_TEXT_FRESH)
+  if (f->fp && f->text != FH_TEXT_FRESH && f->text != FH_TEXT_TOP)
     putc('\n', f->fp);
-  f->text = FH_TEXT_FRESH;
+  f->text = FH_TEXT_TOP;
   return FH_ST_OK;
 }
 
