@@ -306,12 +306,15 @@ static int commit(struct fh_file *f) {
     rc = put_meta(d->db, "seq", d->seq, NULL, 0);
     d->seq_dirty = 0;
   }
+  errno = 0;
   if (rc == SQLITE_OK)
     rc = exec_sql(d->db, "COMMIT");
   int status = FH_ST_OK;
   if (rc != SQLITE_OK) {
     int erc = sqlite3_extended_errcode(d->db);
-    int serr = sqlite3_system_errno(d->db);
+    /* The write that failed is the last system call that did. */
+    int serr = sqlite3_system_errno(d->db) ? sqlite3_system_errno(d->db)
+                                           : errno;
     exec_sql(d->db, "ROLLBACK");
     if (d->pending > 0) {
       complain_rc(f, erc, serr);

@@ -16,7 +16,7 @@
  * QMCOB_FILE_LOCK_WAIT gives other seconds. */
 #define FH_LOCK_WAIT_SECONDS 600
 /* After a commit point, the pause before a writer takes the lock again. */
-#define FH_YIELD_MS 2
+#define FH_YIELD_MS 1
 /* Bytes at the end of each page of a new database for its checksum. */
 #define FH_CHECKSUM_BYTES 8
 

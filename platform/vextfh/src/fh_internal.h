@@ -71,11 +71,12 @@ struct fh_pos {
   unsigned char *key; /* buffer of the largest key length */
 };
 
-/* Where the print position of a text file is: at the start of the file or
- * of what OPEN EXTEND adds (TOP: the line end before it only ends the last
- * line), at the start of a line the paper was moved to by a line feed
- * (FRESH), at the start of a line that is still open (CR: after a carriage
- * return, or nothing printed on it yet), or behind the text of an open line
+/* Where the print position of a text file is: at the start of a line
+ * whose line end before it only ended the last line (TOP: the start of the
+ * file or of what OPEN EXTEND adds, or after a WRITE without ADVANCING), at
+ * the start of a line the paper was moved to by BEFORE ADVANCING (FRESH),
+ * at the start of a line that is still open (CR: after a carriage return,
+ * or nothing printed on it yet), or behind the text of an open line
  * (MID). */
 enum fh_text_state { FH_TEXT_TOP, FH_TEXT_FRESH, FH_TEXT_CR, FH_TEXT_MID };
 

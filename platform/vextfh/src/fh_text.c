@@ -57,7 +57,7 @@ static void advance_before_record(struct fh_file *f, const struct fh_adv *adv) {
     return;
   }
   switch (f->text) {
-  case FH_TEXT_TOP: /* the line feed behind us ends the last line */
+  case FH_TEXT_TOP: /* the line feed behind us only ends the last line */
     put_repeated(fp, '\n', adv->lines ? adv->lines - 1 : 0);
     break;
   case FH_TEXT_FRESH: /* a BEFORE or plain write has moved the paper */
@@ -91,7 +91,8 @@ static void advance_after_record(struct fh_file *f, const struct fh_adv *adv) {
 int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
                   const struct fh_adv *adv) {
   static const struct fh_adv one_line = {FH_ADV_BEFORE, 0, 1};
-  if (adv->when == FH_ADV_NONE) {
+  int plain = adv->when == FH_ADV_NONE;
+  if (plain) {
     /* Blank lines asked for before the record (LINAGE margins): the line
      * still open is ended first. */
     if (adv->lines > 0) {
@@ -113,6 +114,9 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
       putc('\n', f->fp);
     fwrite(rec, 1, len, f->fp);
     advance_after_record(f, adv);
+    /* AFTER n after a plain write goes n lines below its record. */
+    if (plain)
+      f->text = FH_TEXT_TOP;
   }
   if (ferror(f->fp))
     return fh_errno_status(errno, 1);
