@@ -6,10 +6,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace fhtest;
@@ -28,6 +30,14 @@ std::unique_ptr<FhFile> openFile(const std::string &p, int org) {
     keys = {{0, 8, false}, {8, 8, true}};
   int access = (org == IDX || org == REL) ? DYN : QMCOB_ACCESS_SEQUENTIAL;
   return std::make_unique<FhFile>(p, org, access, 32, 32, keys);
+}
+
+// Runs SQL on an open database, expecting it to succeed.
+void exec(sqlite3 *db, const std::string &sql) {
+  char *err = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK)
+      << sql << ": " << (err ? err : "");
+  sqlite3_free(err);
 }
 
 // Record n: its number twice and a filler that depends on it.
@@ -115,18 +125,12 @@ class VextfhFullDisk : public FhTest,
 TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
   int org = GetParam();
   std::string p = path("full.dat");
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t pid = fork();
+  int from = -1;
+  pid_t pid = forkWithPipe(&from, [&](int to) { fullDiskChild(p, org, to); });
   ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
-    fullDiskChild(p, org, fds[1]);
-  }
-  close(fds[1]);
   FullRun r;
-  ssize_t got = read(fds[0], &r, sizeof r);
-  close(fds[0]);
+  ssize_t got = read(from, &r, sizeof r);
+  close(from);
   int wst = 0;
   ASSERT_EQ(waitpid(pid, &wst, 0), pid);
   ASSERT_EQ(got, (ssize_t)sizeof r) << "child ended with " << WEXITSTATUS(wst);
@@ -152,19 +156,7 @@ TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhFullDisk,
-                         ::testing::Values(IDX, REL, SEQ, LS),
-                         [](const ::testing::TestParamInfo<int> &i) {
-                           switch (i.param) {
-                           case IDX:
-                             return std::string("Indexed");
-                           case REL:
-                             return std::string("Relative");
-                           case SEQ:
-                             return std::string("Sequential");
-                           default:
-                             return std::string("LineSequential");
-                           }
-                         });
+                         ::testing::Values(IDX, REL, SEQ, LS), orgName);
 
 // Records each writer writes: few here, to keep the suite fast;
 // platform/vextfh/bench/writers.sh runs the full size (200000).
@@ -218,6 +210,46 @@ TEST_F(VextfhWriters, EightWritersOfOneFileAllSucceed) {
   ASSERT_EQ(seen.size(), (size_t)kWriters * n);
   for (size_t i = 0; i < seen.size(); ++i)
     ASSERT_EQ(seen[i], (int)i);
+}
+
+TEST_F(VextfhWriters, TheLockWaitIsBoundedAndSet) {
+  std::string p = path("locked.dat");
+  auto f = openFile(p, IDX);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+  sqlite3 *other = nullptr;
+  ASSERT_EQ(sqlite3_open(p.c_str(), &other), SQLITE_OK);
+  sqlite3_busy_timeout(other, 5000); // until the handler's commit point
+  setenv("QMCOB_FILE_LOCK_WAIT", "1", 1);
+  struct Case {
+    int holdMs;
+    const char *status;
+  } cases[] = {{300, "00"}, {1600, "30"}};
+  int n = 0;
+  for (const auto &c : cases) {
+    exec(other, "BEGIN IMMEDIATE"); // another program holds the lock
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.holdMs));
+      exec(other, "COMMIT");
+    });
+    auto start = std::chrono::steady_clock::now();
+    std::string st = writeOne(*f, n++);
+    double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+            .count();
+    release.join();
+    EXPECT_EQ(st, c.status) << "held for " << c.holdMs << " ms";
+    if (st == "30") {
+      EXPECT_GE(waited, 0.9);
+      EXPECT_LT(waited, 1.5);
+    }
+  }
+  unsetenv("QMCOB_FILE_LOCK_WAIT");
+  sqlite3_close(other);
+  // Nothing was lost by the wait that failed: the file goes on.
+  EXPECT_EQ(writeOne(*f, n), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
 class VextfhDamage : public FhTest, public ::testing::WithParamInterface<int> {
@@ -295,14 +327,6 @@ TEST_P(VextfhDamage, DamagedPagesAreReportedNeverRead) {
   }
 }
 
-// Runs SQL on an open database, expecting it to succeed.
-void exec(sqlite3 *db, const std::string &sql) {
-  char *err = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK)
-      << sql << ": " << (err ? err : "");
-  sqlite3_free(err);
-}
-
 // Makes the closed file p a database without checksums, as files written
 // before them are: its tables copied into a database made by SQLite alone.
 void dropChecksums(const std::string &p) {
@@ -367,9 +391,6 @@ TEST_P(VextfhDamage, OlderFilesOpenUncheckedOrWithQuickCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhDamage, ::testing::Values(IDX, REL),
-                         [](const ::testing::TestParamInfo<int> &i) {
-                           return std::string(i.param == IDX ? "Indexed"
-                                                             : "Relative");
-                         });
+                         orgName);
 
 } // namespace

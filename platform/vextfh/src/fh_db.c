@@ -69,8 +69,8 @@ static void complain_rc(struct fh_file *f, int rc, int err) {
   case SQLITE_BUSY:
   case SQLITE_LOCKED:
     snprintf(what, sizeof what,
-             "another program held the file locked for longer than %lld "
-             "seconds (QMCOB_FILE_LOCK_WAIT)",
+             "another program held the file locked beyond the lock wait of "
+             "%lld s (QMCOB_FILE_LOCK_WAIT)",
              lock_wait_ms() / 1000);
     break;
   case SQLITE_CORRUPT:
@@ -207,15 +207,11 @@ static int check_schema(struct fh_file *f, sqlite3 *db,
 /* How long a program waits for the write lock that another program holds
  * (QMCOB_FILE_LOCK_WAIT, in seconds) before the operation fails. */
 static long long lock_wait_ms(void) {
-  static long long ms = -1;
-  if (ms < 0) {
-    const char *v = getenv("QMCOB_FILE_LOCK_WAIT");
-    char *end = NULL;
-    long long secs = v && *v ? strtoll(v, &end, 10) : -1;
-    ms = (secs >= 0 && end && *end == '\0') ? secs * 1000
+  const char *v = getenv("QMCOB_FILE_LOCK_WAIT");
+  char *end = NULL;
+  long long secs = v && *v ? strtoll(v, &end, 10) : -1;
+  return (secs >= 0 && end && *end == '\0') ? secs * 1000
                                              : FH_LOCK_WAIT_SECONDS * 1000LL;
-  }
-  return ms;
 }
 
 /* The busy handler: polls for the lock every millisecond, so that a
@@ -224,9 +220,11 @@ static long long lock_wait_ms(void) {
 static int wait_for_lock(void *arg, int count) {
   struct fh_db *d = arg;
   long long now = now_ms();
-  if (count == 0)
+  if (count == 0) {
     d->lock_wait_start = now;
-  if (now - d->lock_wait_start >= lock_wait_ms())
+    d->lock_wait_limit = lock_wait_ms();
+  }
+  if (now - d->lock_wait_start >= d->lock_wait_limit)
     return 0;
   struct timespec ts = {0, 1000000};
   nanosleep(&ts, NULL);

@@ -41,6 +41,7 @@ struct fh_db {
   long long txn_start_ms;
   long long commit_ms;  /* when a commit point last ended a transaction */
   long long lock_wait_start; /* when the present wait for the lock began */
+  long long lock_wait_limit; /* how long it may last */
   int64_t seq;       /* next duplicate sequence number */
   int seq_dirty;
   sqlite3_stmt **stmt;
