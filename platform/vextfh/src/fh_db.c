@@ -405,24 +405,22 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
                                             : fh_db_status(rc, 0);
     if (status == FH_ST_IO_ERROR)
       complain_rc(f, rc, 0);
-  }
-  else if (f->open_mode != QMCOB_OPEN_INPUT &&
+  } else if (f->open_mode != QMCOB_OPEN_INPUT &&
            sqlite3_db_readonly(d->db, "main") == 1)
     status = FH_ST_MODE_DENIED;
   else if (build || (sqlite3_db_readonly(d->db, "main") == 0 &&
                       lacks_structure(d->db)))
     /* A file left without its structure by a crash is an empty file. */
     status = fh_db_status(build_schema(f, d->db, schema), 1);
-  else if ((status = check_schema(f, d->db, schema)) == FH_ST_OK &&
-           quick_check_wanted())
-    status = -quick_check(f, d->db); /* says itself what it found */
+  else
+    status = check_schema(f, d->db, schema);
   if (status == FH_ST_DUP_KEY)
     status = FH_ST_IO_ERROR;
   if (status == FH_ST_IO_ERROR && d->db)
     complain_rc(f, sqlite3_extended_errcode(d->db),
                 sqlite3_system_errno(d->db));
-  if (status < 0)
-    status = -status;
+  else if (status == FH_ST_OK && exists && !build && quick_check_wanted())
+    status = quick_check(f, d->db);
   if (status == FH_ST_OK && stat(f->path, &sb) == 0) {
     f->dev = sb.st_dev;
     f->ino = sb.st_ino;
@@ -464,7 +462,7 @@ int fh_db_enter(struct fh_file *f) {
   /* A writer that has just let the lock go leaves a moment for programs
    * waiting for it before it takes it again. */
   if (f->open_mode != QMCOB_OPEN_INPUT && d->commit_ms &&
-      now_ms() - d->commit_ms < FH_YIELD_MS) {
+      now_ms() - d->commit_ms <= FH_YIELD_MS) {
     struct timespec ts = {0, FH_YIELD_MS * 1000000L};
     nanosleep(&ts, NULL);
   }
