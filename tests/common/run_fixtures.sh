@@ -14,7 +14,10 @@
 # linked with and runs with in LD_PRELOAD, ahead of the runtime's entries
 # (behind the sanitizer runtime of a sanitized program).
 # NAME.env holds VAR=value lines exported for the run; NAME.args the
-# program's command-line arguments (split at blanks). Each file of the
+# program's command-line arguments (split at blanks). NAME.ulimit holds a
+# file size limit (as sh's ulimit -f takes it: blocks of 512 bytes) that
+# the program runs under, with SIGXFSZ ignored so that a write beyond it
+# fails instead of ending the program. Each file of the
 # folder NAME.files/ is a file the program must leave in its working folder,
 # equal byte for byte.
 B=$1
@@ -74,6 +77,9 @@ for name in "$@"; do
           [A-Za-z_]*=*) export "$kv" ;;
         esac
       done <"$F/$name.env"
+    fi &&
+    if [ -f "$F/$name.ulimit" ]; then
+      trap '' XFSZ && ulimit -f "$(cat "$F/$name.ulimit")"
     fi &&
     QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" "$W/$name" $args <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
   got=$?

@@ -81,18 +81,12 @@ class VextfhCrash : public FhTest, public ::testing::WithParamInterface<int> {};
 TEST_P(VextfhCrash, ClosedAndCommittedRecordsSurviveAKill) {
   int org = GetParam();
   std::string p = path("crash.dat");
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t pid = fork();
+  int from = -1;
+  pid_t pid = forkWithPipe(&from, [&](int to) { child(p, org, to); });
   ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
-    child(p, org, fds[1]);
-  }
-  close(fds[1]);
   char c = 0;
-  ssize_t got = read(fds[0], &c, 1);
-  close(fds[0]);
+  ssize_t got = read(from, &c, 1);
+  close(from);
   usleep(20 * 1000); // mid-way through the writes that follow
   kill(pid, SIGKILL);
   int wst = 0;
@@ -219,22 +213,18 @@ TEST_P(VextfhCrash, AFileWithoutStructureIsEmpty) {
 TEST_P(VextfhCrash, AnIdleWriterHasItsWritesCommittedWithinASecond) {
   int org = GetParam();
   std::string p = path("idle.dat");
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
+  int from = -1;
+  pid_t pid = forkWithPipe(&from, [&](int to) {
     auto f = openAndWrite(p, org, 200);
-    if (write(fds[1], "x", 1) != 1)
+    if (write(to, "x", 1) != 1)
       _exit(4);
     sleep(10); // idle with the file open; killed long before
     _exit(0);
-  }
-  close(fds[1]);
+  });
+  ASSERT_GE(pid, 0);
   char c = 0;
-  ssize_t got = read(fds[0], &c, 1);
-  close(fds[0]);
+  ssize_t got = read(from, &c, 1);
+  close(from);
   auto acked = std::chrono::steady_clock::now();
   usleep(1000 * 1000);
 
@@ -270,10 +260,6 @@ TEST_P(VextfhCrash, AnIdleWriterHasItsWritesCommittedWithinASecond) {
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhCrash,
                          ::testing::Values(QMCOB_ORG_INDEXED,
                                            QMCOB_ORG_RELATIVE),
-                         [](const ::testing::TestParamInfo<int> &i) {
-                           return std::string(i.param == QMCOB_ORG_INDEXED
-                                                  ? "Indexed"
-                                                  : "Relative");
-                         });
+                         orgName);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,37 @@ private:
   std::vector<char> record_;
   std::vector<unsigned char> keyblock_;
 };
+
+// Forks a child that runs body(the write end of a pipe) and must end by
+// _exit; returns its pid (-1 on failure), the read end in *from.
+template <class Body> pid_t forkWithPipe(int *from, Body body) {
+  int fds[2];
+  if (pipe(fds) != 0)
+    return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    body(fds[1]);
+    _exit(99);
+  }
+  close(fds[1]);
+  *from = fds[0];
+  return pid;
+}
+
+// The name of a file organization, for the names of parameterized tests.
+inline std::string orgName(const ::testing::TestParamInfo<int> &i) {
+  switch (i.param) {
+  case QMCOB_ORG_INDEXED:
+    return "Indexed";
+  case QMCOB_ORG_RELATIVE:
+    return "Relative";
+  case QMCOB_ORG_SEQUENTIAL:
+    return "Sequential";
+  default:
+    return "LineSequential";
+  }
+}
 
 // A fixture with a fresh directory for the files of one test.
 class FhTest : public ::testing::Test {

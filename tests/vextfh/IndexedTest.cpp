@@ -263,7 +263,13 @@ TEST_F(VextfhIndexed, AttributesAreCheckedOnOpen) {
   } cases[] = {
       {"same keys", kKeys, "00"},
       {"other prime key", {{0, 4, false}, {5, 5, false}, {10, 3, true}}, "39"},
-      {"missing alternate", {{0, 5, false}, {5, 5, false}}, "39"},
+      // A program may declare fewer alternate keys than the file holds.
+      {"fewer alternates", {{0, 5, false}, {10, 3, true}}, "00"},
+      {"prime key only", {{0, 5, false}}, "00"},
+      {"alternate the file lacks", {{0, 5, false}, {6, 4, false}}, "39"},
+      {"more alternates",
+       {{0, 5, false}, {5, 5, false}, {10, 3, true}, {13, 3, false}},
+       "39"},
       {"duplicates flag differs",
        {{0, 5, false}, {5, 5, true}, {10, 3, true}},
        "39"},
@@ -283,6 +289,46 @@ TEST_F(VextfhIndexed, AttributesAreCheckedOnOpen) {
   // OUTPUT replaces it.
   EXPECT_EQ(t.op(QMCOB_OP_OPEN_OUTPUT), "00");
   EXPECT_EQ(t.op(QMCOB_OP_CLOSE), "00");
+}
+
+// A program that declares fewer alternate keys reads by its own key
+// numbers and keeps up every key the file holds.
+TEST_F(VextfhIndexed, FewerDeclaredKeysKeepTheFilesKeys) {
+  sample();
+  auto p = file(DYN, {{0, 5, false}, {10, 3, true}});
+  ASSERT_EQ(p->op(QMCOB_OP_OPEN_IO), "00");
+  p->set("zzzzzzzzzzX02");
+  p->setKey(1); // its second key is the file's third
+  ASSERT_EQ(p->op(QMCOB_OP_READ_RANDOM), "02");
+  EXPECT_EQ(p->rec(5), "AB002");
+  p->set("CA001u0009X03d09");
+  EXPECT_EQ(p->op(QMCOB_OP_WRITE), "00");
+  p->set("CB001u0009X04d10"); // a duplicate of the undeclared unique key
+  EXPECT_EQ(p->op(QMCOB_OP_WRITE), "22");
+  p->set("AB001u0011X03d01");
+  EXPECT_EQ(p->op(QMCOB_OP_REWRITE), "02");
+  p->set("BA001");
+  EXPECT_EQ(p->op(QMCOB_OP_DELETE), "00");
+  EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00");
+
+  auto f = file();
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  struct Want {
+    unsigned key;
+    const char *value, *status, *prime;
+  } wants[] = {{1, "zzzzzu0009", "00", "CA001"},
+               {1, "zzzzzu0011", "00", "AB001"},
+               {1, "zzzzzu0003", "23", ""},
+               {2, "zzzzzzzzzzX03", "02", "CA001"}};
+  for (const auto &w : wants) {
+    f->set(w.value);
+    f->setKey(w.key);
+    EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), w.status) << w.value;
+    if (*w.prime) {
+      EXPECT_EQ(f->rec(5), w.prime) << w.value;
+    }
+  }
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
 TEST_F(VextfhIndexed, VariableLengthRecordsKeepTheirLength) {

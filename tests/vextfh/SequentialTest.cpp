@@ -124,6 +124,19 @@ TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
         {QMCOB_OP_WRITE_AFTER, 1, "c"},
         {QMCOB_OP_WRITE, 1, "d"}},
        "\n\na\nb\nc\n\nd\n"},
+      // BEFORE moves the paper after the record, AFTER before it: each
+      // counts its own lines, where a plain write's line end only ends its
+      // line.
+      {LS,
+       {{QMCOB_OP_WRITE_BEFORE, 1, "a1"},
+        {QMCOB_OP_WRITE_BEFORE, 2, "b1"},
+        {QMCOB_OP_WRITE_AFTER, 1, "a2"},
+        {QMCOB_OP_WRITE_AFTER, 2, "a3"},
+        {QMCOB_OP_WRITE_BEFORE_PAGE, 0, "p"},
+        {QMCOB_OP_WRITE_AFTER, 1, "q"},
+        {QMCOB_OP_WRITE, 0, "r"},
+        {QMCOB_OP_WRITE_AFTER, 2, "s"}},
+       "a1\nb1\n\n\na2\n\na3\np\n\f\nq\nr\n\ns\n"},
   };
   for (const auto &c : cases) {
     FhFile out(path("print.txt"), c.org, SQ, 4, 4);

@@ -26,7 +26,6 @@ int fh_db_status(int rc, int writing) {
     return FH_ST_OK;
   case SQLITE_CONSTRAINT:
     return FH_ST_DUP_KEY;
-  case SQLITE_FULL:
   case SQLITE_TOOBIG:
     return writing ? FH_ST_BOUNDARY : FH_ST_IO_ERROR;
   case SQLITE_NOTADB:
@@ -58,6 +57,46 @@ int fh_db_row(sqlite3_stmt *st, int none) {
 /* Runs constant SQL text. */
 static int exec_sql(sqlite3 *db, const char *sql) {
   return sqlite3_exec(db, sql, NULL, NULL, NULL);
+}
+
+static long long lock_wait_ms(void);
+
+/* Says on standard error what a failed SQLite call met; err is the
+ * system's error number behind it, or 0. */
+static void complain_rc(struct fh_file *f, int rc, int err) {
+  char what[256];
+  switch (rc & 0xFF) {
+  case SQLITE_BUSY:
+  case SQLITE_LOCKED:
+    snprintf(what, sizeof what,
+             "another program held the file locked beyond the lock wait of "
+             "%lld s (QMCOB_FILE_LOCK_WAIT)",
+             lock_wait_ms() / 1000);
+    break;
+  case SQLITE_CORRUPT:
+  case SQLITE_NOTADB:
+    snprintf(what, sizeof what, "the file is damaged");
+    break;
+  case SQLITE_FULL:
+    snprintf(what, sizeof what, "the disk is full");
+    break;
+  case SQLITE_IOERR:
+    if (rc == SQLITE_IOERR_DATA) {
+      snprintf(what, sizeof what,
+               "the file is damaged (a page does not match its checksum)");
+      break;
+    }
+    /* fall through */
+  default: {
+    if (err)
+      snprintf(what, sizeof what, "%s (%s)", sqlite3_errstr(rc),
+               strerror(err));
+    else
+      snprintf(what, sizeof what, "%s", sqlite3_errstr(rc));
+    break;
+  }
+  }
+  fh_complain(f, what);
 }
 
 /* Stores one metadata value (an integer, or a blob when blob is not null). */
@@ -132,7 +171,7 @@ static int check_schema(struct fh_file *f, sqlite3 *db,
   if (rc != SQLITE_OK)
     return (rc & 0xFF) == SQLITE_ERROR ? FH_ST_ATTRIBUTES
                                        : fh_db_status(rc, 0);
-  int seen = 0, status = FH_ST_OK;
+  int seen = 0, status = FH_ST_OK, other_keys = 0;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const char *k = (const char *)sqlite3_column_text(st, 0);
     if (!k)
@@ -145,8 +184,14 @@ static int check_schema(struct fh_file *f, sqlite3 *db,
       seen |= 2;
       const void *b = sqlite3_column_blob(st, 1);
       int n = sqlite3_column_bytes(st, 1);
-      if ((size_t)n != klen || (n && memcmp(b, keys, klen) != 0))
-        status = FH_ST_ATTRIBUTES;
+      if ((size_t)n != klen || (n && memcmp(b, keys, klen) != 0)) {
+        /* A program may declare fewer alternate keys than the file has. */
+        if (schema->org == QMCOB_ORG_INDEXED && !other_keys && n > 0 &&
+            fh_key_adopt(f, b, (size_t)n) == FH_ST_OK)
+          other_keys = 1;
+        else
+          status = FH_ST_ATTRIBUTES;
+      }
     } else if (strcmp(k, "seq") == 0) {
       f->db->seq = sqlite3_column_int64(st, 1);
     }
@@ -159,16 +204,46 @@ static int check_schema(struct fh_file *f, sqlite3 *db,
   return status;
 }
 
-/* Opens the connection with the journal and durability settings. */
+/* How long a program waits for the write lock that another program holds
+ * (QMCOB_FILE_LOCK_WAIT, in seconds) before the operation fails. */
+static long long lock_wait_ms(void) {
+  const char *v = getenv("QMCOB_FILE_LOCK_WAIT");
+  char *end = NULL;
+  long long secs = v && *v ? strtoll(v, &end, 10) : -1;
+  return (secs >= 0 && end && *end == '\0') ? secs * 1000
+                                             : FH_LOCK_WAIT_SECONDS * 1000LL;
+}
+
+/* The busy handler: polls for the lock every millisecond, so that a
+ * writer that lets it go is followed quickly by one that waits, until the
+ * wait has lasted lock_wait_ms(). */
+static int wait_for_lock(void *arg, int count) {
+  struct fh_db *d = arg;
+  long long now = now_ms();
+  if (count == 0) {
+    d->lock_wait_start = now;
+    d->lock_wait_limit = lock_wait_ms();
+  }
+  if (now - d->lock_wait_start >= d->lock_wait_limit)
+    return 0;
+  struct timespec ts = {0, 1000000};
+  nanosleep(&ts, NULL);
+  return 1;
+}
+
+/* Opens the connection with the journal and durability settings. A new
+ * database reserves room for a checksum in every page. */
 static int connect(struct fh_file *f, int flags, sqlite3 **out) {
   char dbpath[FH_PATH_MAX + 3];
   /* "./" keeps names such as ":memory:" or "file:..." ordinary paths. */
   snprintf(dbpath, sizeof dbpath, "%s%s", f->path[0] == '/' ? "" : "./",
            f->path);
   sqlite3 *db = NULL;
-  int rc = sqlite3_open_v2(dbpath, &db, flags, NULL);
+  int rc = sqlite3_open_v2(dbpath, &db, flags, fh_vfs_name());
   if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 2000);
+    int reserve = FH_CHECKSUM_BYTES;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
+    sqlite3_busy_handler(db, wait_for_lock, f->db);
     if (!(flags & SQLITE_OPEN_READONLY))
       rc = exec_sql(db, "PRAGMA journal_mode=WAL");
     else
@@ -179,6 +254,8 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
                       "PRAGMA cache_size=-65536;"
                       "PRAGMA wal_autocheckpoint=10000");
   if (rc != SQLITE_OK) {
+    if (db)
+      rc = sqlite3_extended_errcode(db);
     sqlite3_close_v2(db);
     return rc;
   }
@@ -186,7 +263,38 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
   return SQLITE_OK;
 }
 
-/* Commits the open transaction, storing the sequence counter with it. */
+/* True when the environment asks for PRAGMA quick_check at OPEN. */
+static int quick_check_wanted(void) {
+  const char *v = getenv("QMCOB_FILE_QUICK_CHECK");
+  return v && *v && strcmp(v, "0") != 0;
+}
+
+/* PRAGMA quick_check of an opened database: FH_ST_OK when it finds
+ * nothing wrong. */
+static int quick_check(struct fh_file *f, sqlite3 *db) {
+  sqlite3_stmt *st = NULL;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, NULL);
+  int ok = 0;
+  if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const char *r = (const char *)sqlite3_column_text(st, 0);
+    ok = r && strcmp(r, "ok") == 0;
+    rc = sqlite3_step(st);
+  }
+  int erc = sqlite3_extended_errcode(db), serr = sqlite3_system_errno(db);
+  sqlite3_finalize(st);
+  if (ok && rc == SQLITE_DONE)
+    return FH_ST_OK;
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+    fh_complain(f, "the file is damaged (PRAGMA quick_check found faults)");
+  else
+    complain_rc(f, erc, serr);
+  return FH_ST_IO_ERROR;
+}
+
+/* Commits the open transaction, storing the sequence counter with it. A
+ * commit that fails loses the changes since the last commit point: the
+ * file then fails every later operation, so that no program takes a
+ * later success for those records. */
 static int commit(struct fh_file *f) {
   struct fh_db *d = f->db;
   if (!d->in_txn)
@@ -196,15 +304,34 @@ static int commit(struct fh_file *f) {
     rc = put_meta(d->db, "seq", d->seq, NULL, 0);
     d->seq_dirty = 0;
   }
+  errno = 0;
   if (rc == SQLITE_OK)
     rc = exec_sql(d->db, "COMMIT");
+  int status = FH_ST_OK;
   if (rc != SQLITE_OK) {
+    int erc = sqlite3_extended_errcode(d->db);
+    /* The write that failed is the last system call that did. */
+    int serr = sqlite3_system_errno(d->db) ? sqlite3_system_errno(d->db)
+                                           : errno;
     exec_sql(d->db, "ROLLBACK");
-    rc = SQLITE_IOERR;
+    if (d->pending > 0) {
+      complain_rc(f, erc, serr);
+      fh_complain(f, "the changes since the last commit point are lost; "
+                     "the file takes no further operation until CLOSE");
+      status = FH_ST_IO_ERROR;
+      f->failed = status;
+    }
   }
+  /* The end of a transaction that reached its commit point: the next one
+   * first gives waiting programs a turn at the lock. */
+  long long now = now_ms();
+  d->commit_ms = (d->pending >= FH_COMMIT_RECORDS ||
+                  now - d->txn_start_ms >= FH_COMMIT_MS)
+                     ? now
+                     : 0;
   d->in_txn = 0;
   d->pending = 0;
-  return fh_db_status(rc, 1);
+  return status;
 }
 
 /* Commits the transactions that other open blocks hold on the same
@@ -219,11 +346,27 @@ static int release_others(struct fh_file *f) {
         g->ino != f->ino)
       continue;
     changed |= g->db->pending > 0;
-    int status = commit(g);
-    if (status != FH_ST_OK)
-      g->db->deferred = status;
+    commit(g);
   }
   return changed;
+}
+
+void fh_db_failed_op(struct fh_file *f, int status) {
+  struct fh_db *d = f->db;
+  /* A failed commit has said what it met. */
+  if (!d || !d->db || f->failed)
+    return;
+  complain_rc(f, sqlite3_extended_errcode(d->db), sqlite3_system_errno(d->db));
+  /* SQLite rolls a transaction back by itself after some errors. */
+  if (d->in_txn && sqlite3_get_autocommit(d->db)) {
+    if (d->pending > 0) {
+      fh_complain(f, "the changes since the last commit point are lost; "
+                     "the file takes no further operation until CLOSE");
+      f->failed = status;
+    }
+    d->in_txn = 0;
+    d->pending = 0;
+  }
 }
 
 int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
@@ -257,10 +400,12 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
       rc = connect(f, flags, &d->db);
   }
   int status = FH_ST_OK;
-  if (rc != SQLITE_OK)
+  if (rc != SQLITE_OK) {
     status = (rc & 0xFF) == SQLITE_CANTOPEN ? fh_errno_status(errno, 0)
                                             : fh_db_status(rc, 0);
-  else if (f->open_mode != QMCOB_OPEN_INPUT &&
+    if (status == FH_ST_IO_ERROR)
+      complain_rc(f, rc, 0);
+  } else if (f->open_mode != QMCOB_OPEN_INPUT &&
            sqlite3_db_readonly(d->db, "main") == 1)
     status = FH_ST_MODE_DENIED;
   else if (build || (sqlite3_db_readonly(d->db, "main") == 0 &&
@@ -271,6 +416,11 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
     status = check_schema(f, d->db, schema);
   if (status == FH_ST_DUP_KEY)
     status = FH_ST_IO_ERROR;
+  if (status == FH_ST_IO_ERROR && d->db)
+    complain_rc(f, sqlite3_extended_errcode(d->db),
+                sqlite3_system_errno(d->db));
+  else if (status == FH_ST_OK && exists && !build && quick_check_wanted())
+    status = quick_check(f, d->db);
   if (status == FH_ST_OK && stat(f->path, &sb) == 0) {
     f->dev = sb.st_dev;
     f->ino = sb.st_ino;
@@ -299,11 +449,6 @@ sqlite3_stmt *fh_db_stmt(struct fh_file *f, unsigned slot) {
 
 int fh_db_enter(struct fh_file *f) {
   struct fh_db *d = f->db;
-  if (d->deferred != FH_ST_OK) {
-    int status = d->deferred;
-    d->deferred = FH_ST_OK;
-    return status;
-  }
   /* A snapshot older than another block's changes is renewed. */
   if (release_others(f) && d->in_txn && d->pending == 0)
     commit(f);
@@ -314,6 +459,13 @@ int fh_db_enter(struct fh_file *f) {
   }
   if (d->in_txn)
     return FH_ST_OK;
+  /* A writer that has just let the lock go leaves a moment for programs
+   * waiting for it before it takes it again. */
+  if (f->open_mode != QMCOB_OPEN_INPUT && d->commit_ms &&
+      now_ms() - d->commit_ms <= FH_YIELD_MS) {
+    struct timespec ts = {0, FH_YIELD_MS * 1000000L};
+    nanosleep(&ts, NULL);
+  }
   /* An input file holds a read snapshot; the others the write lock. */
   int rc = exec_sql(d->db, f->open_mode == QMCOB_OPEN_INPUT
                                ? "BEGIN"
@@ -334,10 +486,8 @@ long long fh_db_commit_due(struct fh_file *f) {
   long long left = d->txn_start_ms + FH_COMMIT_MS - now_ms();
   if (left > 0)
     return left;
-  int status = commit(f);
-  /* The next operation on the file reports a failed commit. */
-  if (status != FH_ST_OK && d->deferred == FH_ST_OK)
-    d->deferred = status;
+  /* A failed commit is reported by every later operation on the file. */
+  commit(f);
   return -1;
 }
 

@@ -12,6 +12,13 @@
  * if that comes first), and always at CLOSE. */
 #define FH_COMMIT_RECORDS 10000
 #define FH_COMMIT_MS 500
+/* How long a writer waits for the write lock another program holds, unless
+ * QMCOB_FILE_LOCK_WAIT gives other seconds. */
+#define FH_LOCK_WAIT_SECONDS 600
+/* After a commit point, the pause before a writer takes the lock again. */
+#define FH_YIELD_MS 1
+/* Bytes at the end of each page of a new database for its checksum. */
+#define FH_CHECKSUM_BYTES 8
 
 /* Builds the SQL text of statement slot `slot` into buf (for lazy prepare). */
 typedef void (*fh_sql_fn)(const struct fh_file *f, unsigned slot, char *buf,
@@ -32,7 +39,9 @@ struct fh_db {
   int in_txn;
   unsigned pending;
   long long txn_start_ms;
-  int deferred;      /* status of a commit made for another block */
+  long long commit_ms;  /* when a commit point last ended a transaction */
+  long long lock_wait_start; /* when the present wait for the lock began */
+  long long lock_wait_limit; /* how long it may last */
   int64_t seq;       /* next duplicate sequence number */
   int seq_dirty;
   sqlite3_stmt **stmt;
@@ -62,6 +71,16 @@ int fh_db_changed(struct fh_file *f);
 
 /* A sqlite result code as a file status (`writing` for space errors). */
 int fh_db_status(int rc, int writing);
+
+/* After an operation on f that ended with an I/O error status: says on
+ * standard error what went wrong, and when the error took the open
+ * transaction with it (changes already acknowledged are lost), makes the
+ * file fail every later operation. */
+void fh_db_failed_op(struct fh_file *f, int status);
+
+/* The name of the VFS that checks page checksums, or null when it could
+ * not be registered (fh_vfs.c). */
+const char *fh_vfs_name(void);
 
 /* Runs a prepared statement that returns at most one row: SQLITE_ROW,
  * SQLITE_DONE or an error code. */

@@ -187,15 +187,18 @@ static int idx_open(struct fh_file *f, int exists) {
   int status = fh_key_parse(f);
   if (status != FH_ST_OK)
     return status;
+  /* The keys are those the file holds, which may be more than declared. */
+  status = fh_db_open(f, &idx_schema, exists);
+  if (status != FH_ST_OK)
+    return status;
   uint32_t maxk = fh_key_max_total(f);
   f->kbuf = malloc(kbuf_offset(f, f->nkeys) + maxk);
   f->pos.key = malloc(maxk);
   f->last_key = malloc(f->keys[0].total);
-  if (!f->kbuf || !f->pos.key || !f->last_key)
+  if (!f->kbuf || !f->pos.key || !f->last_key) {
+    fh_db_close(f);
     return FH_ST_IO_ERROR;
-  status = fh_db_open(f, &idx_schema, exists);
-  if (status != FH_ST_OK)
-    return status;
+  }
   f->cur_key = 0;
   f->pos.inclusive = 1;
   f->pos.klen = 0;
@@ -288,9 +291,9 @@ static int enter_with_key(struct fh_file *f, unsigned *k) {
   if (status != FH_ST_OK)
     return status;
   uint64_t id = QMCOB_FCD_GET(f->fcd->key_id);
-  if (id >= f->nkeys)
+  if (id >= f->ndeclared)
     return FH_ST_NOT_FOUND;
-  *k = (unsigned)id;
+  *k = f->keymap[id];
   return FH_ST_OK;
 }
 

@@ -72,10 +72,13 @@ struct fh_pos {
 };
 
 /* Where the print position of a text file is: at the start of a line
- * after a line feed (FRESH), at the start of a line that is still open
- * (CR: after a carriage return, or nothing printed on it yet), or behind
- * the text of an open line (MID). */
-enum fh_text_state { FH_TEXT_FRESH, FH_TEXT_CR, FH_TEXT_MID };
+ * whose line end before it only ended the last line (TOP: the start of the
+ * file or of what OPEN EXTEND adds, or after a WRITE without ADVANCING), at
+ * the start of a line the paper was moved to by BEFORE ADVANCING (FRESH),
+ * at the start of a line that is still open (CR: after a carriage return,
+ * or nothing printed on it yet), or behind the text of an open line
+ * (MID). */
+enum fh_text_state { FH_TEXT_TOP, FH_TEXT_FRESH, FH_TEXT_CR, FH_TEXT_MID };
 
 struct fh_db;
 
@@ -96,6 +99,8 @@ struct fh_file {
   ino_t ino;
 
   pid_t pid;        /* the process that opened the file */
+  int failed;       /* status of a failure that lost acknowledged changes:
+                       every later operation and CLOSE report it */
   int last_read_ok; /* the last operation was a successful READ */
   int pos_invalid;  /* READ NEXT has no next record to go to (46) */
 
@@ -108,12 +113,15 @@ struct fh_file {
   int reversed;        /* OPEN REVERSED: records read from last to first */
   long long rev_pos;   /* offset where the next reversed record ends */
   int wrote_any;
+  long long wr_base;   /* file size at OPEN: where this OPEN's records go */
   enum fh_text_state text;
 
   /* Relative and indexed organizations. */
   struct fh_db *db;
   unsigned nkeys;
-  struct fh_key keys[FH_MAX_KEYS];
+  struct fh_key keys[FH_MAX_KEYS]; /* the keys the file holds */
+  unsigned ndeclared;  /* keys the program declares */
+  unsigned keymap[FH_MAX_KEYS]; /* declared key number -> file's key */
   unsigned cur_key;    /* key of reference */
   struct fh_pos pos;
   int64_t next_rrn;    /* next relative number of a sequential WRITE */
@@ -159,6 +167,9 @@ int fh_map_name(const qmcob_fcd *fcd, char *out, size_t outsz);
  * full disk. */
 int fh_errno_status(int err, int writing);
 
+/* Writes a line naming the file and what went wrong to standard error. */
+void fh_complain(const struct fh_file *f, const char *what);
+
 /* Print lines (fh_text.c). */
 int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
                   const struct fh_adv *adv);
@@ -166,6 +177,10 @@ int fh_text_finish(struct fh_file *f);
 int fh_text_read(struct fh_file *f);
 int fh_stdio_open(struct fh_file *f, const char *mode);
 int fh_stdio_close(struct fh_file *f);
+/* After a failed WRITE of a sequential file: takes a record that reached
+ * the file only in part off its end and drops what its stream still
+ * holds. */
+void fh_seq_trim(struct fh_file *f);
 
 /* Keys (fh_key.c). */
 int fh_key_parse(struct fh_file *f);
@@ -173,5 +188,9 @@ uint32_t fh_key_extract(const struct fh_key *k, const unsigned char *rec,
                         unsigned char *out);
 uint32_t fh_key_max_total(const struct fh_file *f);
 size_t fh_key_encode(const struct fh_file *f, unsigned char *out, size_t cap);
+/* Takes the keys of an existing file (encoded as fh_key_encode does) in
+ * place of the declared ones when the prime keys agree and the file has
+ * every declared alternate key; returns FH_ST_OK or FH_ST_ATTRIBUTES. */
+int fh_key_adopt(struct fh_file *f, const unsigned char *enc, size_t n);
 
 #endif /* VEXTFH_FH_INTERNAL_H */

@@ -50,6 +50,9 @@ int fh_key_parse(struct fh_file *f) {
       return st;
   }
   f->nkeys = n;
+  f->ndeclared = n;
+  for (unsigned i = 0; i < n; ++i)
+    f->keymap[i] = i;
   return FH_ST_OK;
 }
 
@@ -90,4 +93,67 @@ size_t fh_key_encode(const struct fh_file *f, unsigned char *out, size_t cap) {
     }
   }
   return n;
+}
+
+/* Decodes the keys of fh_key_encode's layout; returns their number, or -1
+ * when the layout is damaged or a key does not fit records of `recmax`. */
+static int decode_keys(const unsigned char *enc, size_t n, uint32_t recmax,
+                       struct fh_key *keys) {
+  if (n < 2)
+    return -1;
+  uint32_t nk = (uint32_t)qmcob_be_load(enc, 2);
+  size_t at = 2;
+  if (nk == 0 || nk > FH_MAX_KEYS)
+    return -1;
+  for (uint32_t i = 0; i < nk; ++i) {
+    struct fh_key *k = &keys[i];
+    if (at + 2 > n)
+      return -1;
+    k->ncomp = enc[at];
+    k->dups = enc[at + 1];
+    at += 2;
+    if (k->ncomp == 0 || k->ncomp > FH_MAX_COMPS || at + 8 * k->ncomp > n)
+      return -1;
+    k->total = 0;
+    for (unsigned c = 0; c < k->ncomp; ++c, at += 8) {
+      k->off[c] = (uint32_t)qmcob_be_load(enc + at, 4);
+      k->len[c] = (uint32_t)qmcob_be_load(enc + at + 4, 4);
+      if (k->len[c] == 0 || (uint64_t)k->off[c] + k->len[c] > recmax)
+        return -1;
+      k->total += k->len[c];
+    }
+  }
+  return at == n ? (int)nk : -1;
+}
+
+/* True when two keys have the same components and duplicates rule. */
+static int same_key(const struct fh_key *a, const struct fh_key *b) {
+  if (a->ncomp != b->ncomp || a->dups != b->dups)
+    return 0;
+  for (unsigned c = 0; c < a->ncomp; ++c)
+    if (a->off[c] != b->off[c] || a->len[c] != b->len[c])
+      return 0;
+  return 1;
+}
+
+int fh_key_adopt(struct fh_file *f, const unsigned char *enc, size_t n) {
+  struct fh_key stored[FH_MAX_KEYS];
+  int ns = decode_keys(enc, n, f->recmax, stored);
+  if (ns < 1 || !same_key(&stored[0], &f->keys[0]))
+    return FH_ST_ATTRIBUTES;
+  unsigned map[FH_MAX_KEYS];
+  map[0] = 0;
+  for (unsigned i = 1; i < f->nkeys; ++i) {
+    unsigned j = 1;
+    while (j < (unsigned)ns && !same_key(&stored[j], &f->keys[i]))
+      ++j;
+    if (j == (unsigned)ns)
+      return FH_ST_ATTRIBUTES;
+    map[i] = j;
+  }
+  memcpy(f->keymap, map, sizeof map[0] * f->nkeys);
+  f->ndeclared = f->nkeys;
+  memcpy(f->keys, stored, sizeof stored[0] * (unsigned)ns);
+  f->nkeys = (unsigned)ns;
+  return FH_ST_OK;
 }

@@ -84,3 +84,7 @@ int fh_errno_status(int err, int writing) {
     return FH_ST_IO_ERROR;
   }
 }
+
+void fh_complain(const struct fh_file *f, const char *what) {
+  fprintf(stderr, "VEXTFH: %s: %s\n", f->path, what);
+}

@@ -8,7 +8,10 @@
 #include "fh_internal.h"
 
 #include <errno.h>
+#include <stdio_ext.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 /* fopen mode of an open mode: OUTPUT, EXTEND, I-O of an existing file and
  * I-O of a file created now (OPTIONAL). */
@@ -29,7 +32,7 @@ static const char *stdio_mode(int open_mode, int exists) {
 static int line_open(struct fh_file *f, int exists) {
   if (f->open_mode == QMCOB_OPEN_IO)
     return FH_ST_MODE_DENIED;
-  f->text = FH_TEXT_FRESH;
+  f->text = FH_TEXT_TOP;
   return fh_stdio_open(f, stdio_mode(f->open_mode, exists));
 }
 
@@ -55,7 +58,7 @@ const struct fh_ops fh_line_seq_ops = {
 
 /* OPEN of a record sequential file; REVERSED starts at its end. */
 static int seq_open(struct fh_file *f, int exists) {
-  f->text = FH_TEXT_FRESH;
+  f->text = FH_TEXT_TOP;
   f->next_pos = -1;
   int status = fh_stdio_open(f, stdio_mode(f->open_mode, exists));
   if (status != FH_ST_OK || !f->reversed)
@@ -187,6 +190,57 @@ static int seq_rewrite(struct fh_file *f) {
     return fh_errno_status(errno, 1);
   f->next_pos = (long long)at + len;
   return FH_ST_OK;
+}
+
+/* The end of the last whole line in [base, size): just after its line
+ * feed or form feed, or base. */
+static off_t last_line_end(int fd, off_t base, off_t size) {
+  unsigned char buf[4096];
+  while (size > base) {
+    off_t from = size - (off_t)sizeof buf > base ? size - (off_t)sizeof buf
+                                                 : base;
+    ssize_t got = pread(fd, buf, (size_t)(size - from), from);
+    if (got != size - from)
+      return base;
+    for (ssize_t i = got; i-- > 0;)
+      if (buf[i] == '\n' || buf[i] == '\f')
+        return from + i + 1;
+    size = from;
+  }
+  return base;
+}
+
+/* The end of the last whole variable-length record in [base, size). */
+static off_t last_record_end(int fd, off_t base, off_t size) {
+  off_t at = base;
+  unsigned char h[4];
+  while (at + 4 <= size && pread(fd, h, 4, at) == 4) {
+    off_t next = at + 4 + (off_t)qmcob_be_load(h, 4);
+    if (next > size)
+      break;
+    at = next;
+  }
+  return at;
+}
+
+void fh_seq_trim(struct fh_file *f) {
+  if (!f->fp || f->open_mode == QMCOB_OPEN_IO)
+    return;
+  __fpurge(f->fp);
+  int fd = fileno(f->fp);
+  struct stat sb;
+  off_t base = (off_t)f->wr_base;
+  if (fstat(fd, &sb) != 0 || sb.st_size <= base)
+    return;
+  off_t keep;
+  if (f->print_mode || f->org == QMCOB_ORG_LINE_SEQUENTIAL)
+    keep = last_line_end(fd, base, sb.st_size);
+  else if (f->variable)
+    keep = last_record_end(fd, base, sb.st_size);
+  else
+    keep = base + (sb.st_size - base) / f->recmax * f->recmax;
+  if (keep < sb.st_size && ftruncate(fd, keep) != 0)
+    return;
 }
 
 const struct fh_ops fh_seq_ops = {

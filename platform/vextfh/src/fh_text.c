@@ -22,6 +22,7 @@ int fh_stdio_open(struct fh_file *f, const char *mode) {
     f->fp = NULL;
     return FH_ST_MODE_DENIED;
   }
+  f->wr_base = (long long)sb.st_size;
   setvbuf(f->fp, NULL, _IOFBF, FH_STDIO_BUFFER);
   return FH_ST_OK;
 }
@@ -50,15 +51,16 @@ static void put_repeated(FILE *fp, int c, unsigned n) {
 static void advance_before_record(struct fh_file *f, const struct fh_adv *adv) {
   FILE *fp = f->fp;
   if (adv->page) {
-    if (f->text != FH_TEXT_FRESH)
+    if (f->text != FH_TEXT_FRESH && f->text != FH_TEXT_TOP)
       putc('\n', fp);
     putc('\f', fp);
     return;
   }
   switch (f->text) {
-  case FH_TEXT_FRESH: /* one line feed is already behind us */
+  case FH_TEXT_TOP: /* the line feed behind us only ends the last line */
     put_repeated(fp, '\n', adv->lines ? adv->lines - 1 : 0);
     break;
+  case FH_TEXT_FRESH: /* a BEFORE or plain write has moved the paper */
   case FH_TEXT_CR:
     put_repeated(fp, '\n', adv->lines);
     break;
@@ -89,12 +91,13 @@ static void advance_after_record(struct fh_file *f, const struct fh_adv *adv) {
 int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
                   const struct fh_adv *adv) {
   static const struct fh_adv one_line = {FH_ADV_BEFORE, 0, 1};
-  if (adv->when == FH_ADV_NONE) {
+  int plain = adv->when == FH_ADV_NONE;
+  if (plain) {
     /* Blank lines asked for before the record (LINAGE margins): the line
      * still open is ended first. */
     if (adv->lines > 0) {
-      struct fh_adv skip = {FH_ADV_AFTER, 0, adv->lines + 1};
-      advance_before_record(f, &skip);
+      int open_line = f->text == FH_TEXT_CR || f->text == FH_TEXT_MID;
+      put_repeated(f->fp, '\n', adv->lines + (open_line ? 1 : 0));
       f->text = FH_TEXT_FRESH;
     }
     adv = &one_line;
@@ -111,6 +114,9 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
       putc('\n', f->fp);
     fwrite(rec, 1, len, f->fp);
     advance_after_record(f, adv);
+    /* AFTER n after a plain write goes n lines below its record. */
+    if (plain)
+      f->text = FH_TEXT_TOP;
   }
   if (ferror(f->fp))
     return fh_errno_status(errno, 1);
@@ -118,9 +124,9 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
 }
 
 int fh_text_finish(struct fh_file *f) {
-  if (f->fp && f->text != FH_TEXT_FRESH)
+  if (f->fp && f->text != FH_TEXT_FRESH && f->text != FH_TEXT_TOP)
     putc('\n', f->fp);
-  f->text = FH_TEXT_FRESH;
+  f->text = FH_TEXT_TOP;
   return FH_ST_OK;
 }
 

@@ -326,6 +326,8 @@ static int do_open(qmcob_fcd *fcd, int arg) {
 /* Ends the file's handle: flushes, closes, forgets it. */
 static int close_file(struct fh_file *f) {
   int status = f->absent ? FH_ST_OK : f->ops->close(f);
+  if (f->failed)
+    status = f->failed;
   unlink_file(f);
   free_file(f);
   return status;
@@ -430,6 +432,24 @@ static int precheck(struct fh_file *f, int kind) {
   return FH_ST_OK;
 }
 
+/* After an operation that failed with an I/O error. A sequential file
+ * whose write failed may have lost records still in its buffer, which were
+ * acknowledged: it fails every later operation. */
+static void failed_op(struct fh_file *f, int kind, int status) {
+  if (f->db) {
+    fh_db_failed_op(f, status);
+  } else if (kind == K_WRITE || kind == K_REWRITE) {
+    fh_complain(f, status == FH_ST_SEQ_BOUNDARY
+                       ? "the disk is full or the file reached its size "
+                         "limit; records written before may be lost"
+                       : "a write failed; records written before may be "
+                         "lost");
+    fh_complain(f, "the file takes no further operation until CLOSE");
+    fh_seq_trim(f);
+    f->failed = status;
+  }
+}
+
 /* Runs a record operation on an open file and keeps the position state. */
 static int do_record_op(qmcob_fcd *fcd, const struct fh_opdef *d) {
   struct fh_file *f = find_file(fcd);
@@ -440,6 +460,9 @@ static int do_record_op(qmcob_fcd *fcd, const struct fh_opdef *d) {
         [K_REWRITE] = FH_ST_NOT_IO,      [K_DELETE] = FH_ST_NOT_IO};
     return not_open[d->kind];
   }
+  /* After a failure that lost acknowledged records nothing succeeds. */
+  if (f->failed)
+    return f->failed;
   int status = precheck(f, d->kind);
   if (status == FH_ST_OK) {
     const struct fh_ops *o = f->ops;
@@ -466,6 +489,8 @@ static int do_record_op(qmcob_fcd *fcd, const struct fh_opdef *d) {
       break;
     }
   }
+  if (status == FH_ST_IO_ERROR || status == FH_ST_SEQ_BOUNDARY)
+    failed_op(f, d->kind, status);
   int ok = status < 10;
   int reading = d->kind == K_READ_NEXT || d->kind == K_READ_RANDOM;
   f->last_read_ok = reading && ok;

@@ -1,0 +1,396 @@
+// Faults of the disk and of other programs: a file that cannot grow, pages
+// damaged after they were written, and writers sharing one file. Whatever
+// happens, a record acknowledged with 00 is either in the file afterwards
+// or a failure status was given on the file by CLOSE at the latest.
+#include "FhTestUtil.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace fhtest;
+
+namespace {
+
+constexpr int IDX = QMCOB_ORG_INDEXED;
+constexpr int REL = QMCOB_ORG_RELATIVE;
+constexpr int SEQ = QMCOB_ORG_SEQUENTIAL;
+constexpr int LS = QMCOB_ORG_LINE_SEQUENTIAL;
+constexpr int DYN = QMCOB_ACCESS_DYNAMIC;
+
+std::unique_ptr<FhFile> openFile(const std::string &p, int org) {
+  std::vector<KeySpec> keys;
+  if (org == IDX)
+    keys = {{0, 8, false}, {8, 8, true}};
+  int access = (org == IDX || org == REL) ? DYN : QMCOB_ACCESS_SEQUENTIAL;
+  return std::make_unique<FhFile>(p, org, access, 32, 32, keys);
+}
+
+// Runs SQL on an open database, expecting it to succeed.
+void exec(sqlite3 *db, const std::string &sql) {
+  char *err = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK)
+      << sql << ": " << (err ? err : "");
+  sqlite3_free(err);
+}
+
+// Record n: its number twice and a filler that depends on it.
+std::string record(int n) {
+  char buf[40];
+  snprintf(buf, sizeof buf, "K%07dK%07d%016x", n, n, (unsigned)n * 2654435761u);
+  return std::string(buf, 32);
+}
+
+std::string writeOne(FhFile &f, int n) {
+  f.set(record(n));
+  f.setRel((uint64_t)n + 1);
+  return f.op(QMCOB_OP_WRITE);
+}
+
+// Reads the file from its start: the numbers of the records, each checked
+// whole. *end gets the status that ended the reading.
+std::vector<int> readAll(FhFile &f, std::string *end) {
+  std::vector<int> seen;
+  std::string st;
+  while ((st = f.op(QMCOB_OP_READ_NEXT)) == "00") {
+    std::string r = f.rec(32);
+    int n = std::stoi(r.substr(1, 7));
+    EXPECT_EQ(r, record(n)) << "damaged record read with 00";
+    seen.push_back(n);
+  }
+  *end = st;
+  return seen;
+}
+
+// What the child of a full-disk run reports through its pipe.
+struct FullRun {
+  int acked = 0;       // WRITEs that gave 00 after the first batch
+  int okAfterFail = 0; // operations that gave 00 after a failure
+  char firstFail[3] = {};
+  char close[3] = {};
+};
+
+[[noreturn]] void fullDiskChild(const std::string &p, int org, int out) {
+  FullRun r;
+  auto f = openFile(p, org);
+  // A first batch, closed before the file is limited.
+  if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
+    _exit(2);
+  for (int i = 0; i < 200; ++i)
+    if (writeOne(*f, i) != "00")
+      _exit(3);
+  if (f->op(QMCOB_OP_CLOSE) != "00")
+    _exit(4);
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit lim = {256 * 1024, 256 * 1024};
+  if (setrlimit(RLIMIT_FSIZE, &lim) != 0)
+    _exit(5);
+  if (f->op(org == IDX || org == REL ? QMCOB_OP_OPEN_IO
+                                     : QMCOB_OP_OPEN_EXTEND) != "00")
+    _exit(6);
+  for (int i = 200; i < 40000; ++i) {
+    std::string st = writeOne(*f, i);
+    if (st == "00") {
+      if (r.firstFail[0])
+        ++r.okAfterFail;
+      else
+        ++r.acked;
+    } else if (!r.firstFail[0]) {
+      memcpy(r.firstFail, st.c_str(), 3);
+    }
+  }
+  if (org == IDX || org == REL) {
+    // Reads fail too once the file has failed.
+    f->set(record(5));
+    f->setRel(6);
+    f->setKey(0);
+    if (f->op(QMCOB_OP_READ_RANDOM) == "00" && r.firstFail[0])
+      ++r.okAfterFail;
+  }
+  memcpy(r.close, f->op(QMCOB_OP_CLOSE).c_str(), 3);
+  if (write(out, &r, sizeof r) != (ssize_t)sizeof r)
+    _exit(7);
+  _exit(0);
+}
+
+class VextfhFullDisk : public FhTest,
+                       public ::testing::WithParamInterface<int> {};
+
+TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
+  int org = GetParam();
+  std::string p = path("full.dat");
+  int from = -1;
+  pid_t pid = forkWithPipe(&from, [&](int to) { fullDiskChild(p, org, to); });
+  ASSERT_GE(pid, 0);
+  FullRun r;
+  ssize_t got = read(from, &r, sizeof r);
+  close(from);
+  int wst = 0;
+  ASSERT_EQ(waitpid(pid, &wst, 0), pid);
+  ASSERT_EQ(got, (ssize_t)sizeof r) << "child ended with " << WEXITSTATUS(wst);
+
+  std::string fail = (org == SEQ || org == LS) ? "34" : "30";
+  EXPECT_EQ(std::string(r.firstFail), fail) << "the file never filled up";
+  EXPECT_EQ(r.okAfterFail, 0);
+  EXPECT_EQ(std::string(r.close), fail);
+
+  auto f = openFile(p, org);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  std::string end;
+  std::vector<int> seen = readAll(*f, &end);
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  // The records committed before the failure are all there, in order,
+  // and what follows them is a gap-free run of acknowledged records.
+  ASSERT_GE(seen.size(), 200u);
+  for (size_t i = 0; i < seen.size(); ++i)
+    ASSERT_EQ(seen[i], (int)i);
+  EXPECT_LE(seen.size(), 200u + r.acked);
+  // A record cut by the limit is taken off the end of a sequential file.
+  EXPECT_EQ(end, "10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orgs, VextfhFullDisk,
+                         ::testing::Values(IDX, REL, SEQ, LS), orgName);
+
+// Records each writer writes: few here, to keep the suite fast;
+// platform/vextfh/bench/writers.sh runs the full size (200000).
+int writerRecords() {
+  const char *v = getenv("VEXTFH_WRITER_RECORDS");
+  return v && atoi(v) > 0 ? atoi(v) : 3000;
+}
+
+using VextfhWriters = FhTest;
+
+TEST_F(VextfhWriters, EightWritersOfOneFileAllSucceed) {
+  constexpr int kWriters = 8;
+  const int n = writerRecords();
+  std::string p = path("shared.dat");
+  {
+    auto f = openFile(p, IDX);
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+    ASSERT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+  std::vector<pid_t> pids;
+  for (int w = 0; w < kWriters; ++w) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto f = openFile(p, IDX);
+      if (f->op(QMCOB_OP_OPEN_IO) != "00")
+        _exit(2);
+      for (int i = 0; i < n; ++i) {
+        std::string st = writeOne(*f, w * n + i);
+        if (st != "00") {
+          fprintf(stderr, "writer %d, record %d: %s\n", w, i, st.c_str());
+          _exit(3);
+        }
+      }
+      _exit(f->op(QMCOB_OP_CLOSE) == "00" ? 0 : 4);
+    }
+    pids.push_back(pid);
+  }
+  for (pid_t pid : pids) {
+    int wst = 0;
+    ASSERT_EQ(waitpid(pid, &wst, 0), pid);
+    EXPECT_TRUE(WIFEXITED(wst) && WEXITSTATUS(wst) == 0)
+        << "a writer ended with " << WEXITSTATUS(wst);
+  }
+  auto f = openFile(p, IDX);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  std::string end;
+  std::vector<int> seen = readAll(*f, &end);
+  EXPECT_EQ(end, "10");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(seen.size(), (size_t)kWriters * n);
+  for (size_t i = 0; i < seen.size(); ++i)
+    ASSERT_EQ(seen[i], (int)i);
+}
+
+TEST_F(VextfhWriters, TheLockWaitIsBoundedAndSet) {
+  std::string p = path("locked.dat");
+  auto f = openFile(p, IDX);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+  sqlite3 *other = nullptr;
+  ASSERT_EQ(sqlite3_open(p.c_str(), &other), SQLITE_OK);
+  sqlite3_busy_timeout(other, 5000); // until the handler's commit point
+  setenv("QMCOB_FILE_LOCK_WAIT", "1", 1);
+  struct Case {
+    int holdMs;
+    const char *status;
+  } cases[] = {{300, "00"}, {1600, "30"}};
+  int n = 0;
+  for (const auto &c : cases) {
+    exec(other, "BEGIN IMMEDIATE"); // another program holds the lock
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.holdMs));
+      exec(other, "COMMIT");
+    });
+    auto start = std::chrono::steady_clock::now();
+    std::string st = writeOne(*f, n++);
+    double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+            .count();
+    release.join();
+    EXPECT_EQ(st, c.status) << "held for " << c.holdMs << " ms";
+    if (st == "30") {
+      EXPECT_GE(waited, 0.9);
+      EXPECT_LT(waited, 1.5);
+    }
+  }
+  unsetenv("QMCOB_FILE_LOCK_WAIT");
+  sqlite3_close(other);
+  // Nothing was lost by the wait that failed: the file goes on.
+  EXPECT_EQ(writeOne(*f, n), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+class VextfhDamage : public FhTest, public ::testing::WithParamInterface<int> {
+protected:
+  static constexpr int kRecords = 5000;
+
+  void build(const std::string &p, int org) {
+    auto f = openFile(p, org);
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+    for (int i = 0; i < kRecords; ++i)
+      ASSERT_EQ(writeOne(*f, i), "00");
+    ASSERT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+
+  // Twenty random 16-byte damages past the first page.
+  void damage(const std::string &p, unsigned seed) {
+    std::string img = slurp(p);
+    size_t page = 4096;
+    ASSERT_GT(img.size(), 4 * page);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<size_t> at(page, img.size() - 16);
+    for (int i = 0; i < 20; ++i) {
+      size_t o = at(rng);
+      for (int j = 0; j < 16; ++j)
+        img[o + j] = (char)(rng() & 0xFF);
+    }
+    spit(p, img);
+  }
+
+  // Reads the damaged file in key order and by key: every record given
+  // with 00 is the one written, no end of file comes early, no record is
+  // reported missing, and the damage shows as 30. Returns the 30s.
+  int check(const std::string &p, int org) {
+    auto f = openFile(p, org);
+    std::string st = f->op(QMCOB_OP_OPEN_INPUT);
+    if (st == "30")
+      return 1;
+    EXPECT_EQ(st, "00");
+    std::string end;
+    std::vector<int> seen = readAll(*f, &end);
+    int errors = 0;
+    if (end == "10")
+      EXPECT_EQ(seen.size(), (size_t)kRecords) << "an early end of file";
+    else
+      EXPECT_EQ(end, "30"), ++errors;
+    for (int i = 0; i < kRecords; ++i) {
+      f->set(record(i).substr(0, 8));
+      f->setRel((uint64_t)i + 1);
+      f->setKey(0);
+      st = f->op(QMCOB_OP_READ_RANDOM);
+      if (st == "30") {
+        ++errors;
+        continue;
+      }
+      EXPECT_EQ(st, "00") << "record " << i;
+      EXPECT_EQ(f->rec(32), record(i));
+    }
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    return errors;
+  }
+};
+
+TEST_P(VextfhDamage, DamagedPagesAreReportedNeverRead) {
+  int org = GetParam();
+  std::string p = path("dmg.dat");
+  build(p, org);
+  // A new file reserves 8 bytes of each page for their checksum.
+  EXPECT_EQ(slurp(p)[20], 8);
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    std::string copy = path("copy.dat");
+    std::filesystem::copy_file(
+        p, copy, std::filesystem::copy_options::overwrite_existing);
+    damage(copy, seed);
+    EXPECT_GT(check(copy, org), 0) << "seed " << seed;
+  }
+}
+
+// Makes the closed file p a database without checksums, as files written
+// before them are: its tables copied into a database made by SQLite alone.
+void dropChecksums(const std::string &p) {
+  std::string old = p + ".plain";
+  sqlite3 *db = nullptr;
+  ASSERT_EQ(sqlite3_open(old.c_str(), &db), SQLITE_OK);
+  exec(db, "ATTACH '" + p + "' AS src");
+  std::vector<std::pair<std::string, std::string>> objs; // name, sql
+  sqlite3_stmt *st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db,
+                               "SELECT type, name, sql FROM src.sqlite_master "
+                               "WHERE sql IS NOT NULL ORDER BY type DESC",
+                               -1, &st, nullptr),
+            SQLITE_OK);
+  while (sqlite3_step(st) == SQLITE_ROW)
+    objs.emplace_back(std::string((const char *)sqlite3_column_text(st, 0)) ==
+                              "table"
+                          ? (const char *)sqlite3_column_text(st, 1)
+                          : "",
+                      (const char *)sqlite3_column_text(st, 2));
+  sqlite3_finalize(st);
+  for (const auto &o : objs)
+    exec(db, o.second);
+  for (const auto &o : objs)
+    if (!o.first.empty())
+      exec(db, "INSERT INTO main." + o.first + " SELECT * FROM src." + o.first);
+  exec(db, "DETACH src");
+  sqlite3_close(db);
+  std::filesystem::rename(old, p);
+}
+
+TEST_P(VextfhDamage, OlderFilesOpenUncheckedOrWithQuickCheck) {
+  int org = GetParam();
+  std::string p = path("old.dat");
+  build(p, org);
+  dropChecksums(p);
+  ASSERT_EQ(slurp(p)[20], 0);
+  auto f = openFile(p, org);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+  EXPECT_EQ(writeOne(*f, kRecords), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  std::string end;
+  EXPECT_EQ(readAll(*f, &end).size(), (size_t)kRecords + 1);
+  EXPECT_EQ(end, "10");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  EXPECT_EQ(slurp(p)[20], 0) << "the file keeps its page layout";
+
+  // A page header damaged: OPEN runs PRAGMA quick_check when asked to.
+  std::string img = slurp(p);
+  for (int j = 0; j < 16; ++j)
+    img[2 * 4096 + j] = (char)0xA5;
+  spit(p, img);
+  setenv("QMCOB_FILE_QUICK_CHECK", "1", 1);
+  std::string st = f->op(QMCOB_OP_OPEN_INPUT);
+  unsetenv("QMCOB_FILE_QUICK_CHECK");
+  EXPECT_EQ(st, "30");
+  if (st == "00")
+    f->op(QMCOB_OP_CLOSE);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00") << "unchecked without it";
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orgs, VextfhDamage, ::testing::Values(IDX, REL),
+                         orgName);
+
+} // namespace
