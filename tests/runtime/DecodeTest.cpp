@@ -93,6 +93,15 @@ TEST(RuntimeDecode, ZonedInEachSignLayout) {
       {"+123", 3, 1, SIGN_SEPERATE_LEADING, 123, 0},
       {"12\0", 3, 1, SIGN_INCLUDE_TRAILING, 120, 1},
       {"1A3", 3, 1, SIGN_INCLUDE_TRAILING, 1, 1},
+      // The host's overpunched signs: { A-I positive, } J-R negative.
+      {"12{", 3, 1, SIGN_INCLUDE_TRAILING, 120, 0},
+      {"12C", 3, 1, SIGN_INCLUDE_TRAILING, 123, 0},
+      {"12}", 3, 1, SIGN_INCLUDE_TRAILING, -120, 0},
+      {"12R", 3, 1, SIGN_INCLUDE_TRAILING, -129, 0},
+      {"J23", 3, 1, SIGN_INCLUDE_LEADING, -123, 0},
+      {"I23", 3, 1, SIGN_INCLUDE_LEADING, 923, 0},
+      {"12L", 3, 0, SIGN_INCLUDE_TRAILING, 123, 0},
+      {"12S", 3, 1, SIGN_INCLUDE_TRAILING, 12, 1},
   };
   for (auto &c : cases) {
     char buf[8];

@@ -16,6 +16,7 @@
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/PredefinedVariables.h"
+#include "QmZonedSign.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Function.h"
@@ -72,6 +73,15 @@ Constant *packedPairTable() {
     if ((b >> 4) <= 9 && (b & 15) <= 9)
       t[b] = static_cast<char>((b >> 4) * 10 + (b & 15));
   return byteTable("qmcob.dec.unpack", t);
+}
+
+// Byte in the sign position of a zoned item -> the byte the runtime reads
+// it as (the host's overpunched signs become "0"-"9" and "p"-"y").
+Constant *zonedSignTable() {
+  std::string t(256, '\0');
+  for (int c = 0; c < 256; ++c)
+    t[c] = static_cast<char>(qmcob_zoned_sign_byte(static_cast<unsigned char>(c)));
+  return byteTable("qmcob.dec.sign", t);
 }
 
 // 0..99 -> the byte packing its two digits.
@@ -689,7 +699,8 @@ void fillPackedCopy(IRB &b, const DecimalLayout &from, Value *s,
 
 // The storage-to-storage move of zoned digits with the sign in the last
 // digit: the bytes lined up at the decimal point and copied as they are,
-// missing digits "0", the source's last digit made plain, and the
+// missing digits "0", the source's last digit read as the runtime reads a
+// sign position and made plain, and the
 // receiver's last digit given the zone of a negative signed source (0x7)
 // when the receiver is signed, else 0x3.
 void fillZonedCopy(IRB &b, const DecimalLayout &from, Value *s,
@@ -698,6 +709,8 @@ void fillZonedCopy(IRB &b, const DecimalLayout &from, Value *s,
   std::vector<Value *> src(sn);
   for (unsigned i = 0; i < sn; ++i)
     src[i] = b.CreateLoad(b.getInt8Ty(), byteAt(b, s, i));
+  src[sn - 1] = b.CreateLoad(b.getInt8Ty(),
+                             tableEntry(b, zonedSignTable(), src[sn - 1]));
   Value *zone = b.getInt8(0x30);
   if (from.Signed && to.Signed) {
     Value *z = b.CreateAnd(src[sn - 1], 0xF0);

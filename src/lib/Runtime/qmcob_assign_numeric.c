@@ -547,11 +547,14 @@ QMCOB_EXPORT void qmcob_assign_zoned_to_zoned(qmcob_operand *src,
   if (tn <= 0)
     return;
   /* A source without digit positions (PICTURE P) holds zero. */
-  unsigned zone = sn > 0 ? (unsigned char)s[sn - 1] & 0xF0 : 0x30;
+  unsigned char slast =
+      sn > 0 ? qmcob_zoned_sign_byte((unsigned char)s[sn - 1]) : '0';
+  unsigned zone = slast & 0xF0;
   if (!src->is_signed || zone != 0x70)
     zone = 0x30;
   if (sn == tn && src->scale == target->scale) {
     memmove(t, s, (size_t)tn);
+    t[tn - 1] = (char)slast;
   } else {
     /* Line up the decimal points: target digit i is source digit j. */
     int shift = (sn - src->scale) - (tn - target->scale);
@@ -561,7 +564,7 @@ QMCOB_EXPORT void qmcob_assign_zoned_to_zoned(qmcob_operand *src,
       int j = i + shift;
       char c = j >= 0 && j < sn ? s[j] : '0';
       if (j == sn - 1)
-        c = (char)(0x30 | (c & 0x0F));
+        c = (char)(0x30 | (slast & 0x0F));
       digits[i] = c;
     }
     memcpy(t, digits, (size_t)tn);

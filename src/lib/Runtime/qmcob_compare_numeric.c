@@ -65,6 +65,7 @@ static void run_from_zoned(const qmcob_operand *op, int sign_flag,
       (sign_flag == SIGN_INCLUDE_LEADING || sign_flag == SIGN_INCLUDE_TRAILING)) {
     unsigned char *c =
         sign_flag == SIGN_INCLUDE_LEADING ? &r->digits[0] : &r->digits[n - 1];
+    *c = qmcob_zoned_sign_byte(*c);
     if (*c >= 0x70 && *c <= 0x79) {
       r->negative = 1;
       *c = (unsigned char)(*c - 0x40);

@@ -126,6 +126,7 @@ static int zoned_normalize(const qmcob_operand *op, int sign_flag, char *buf,
   case SIGN_INCLUDE_LEADING:
   case SIGN_INCLUDE_TRAILING: {
     char *c = sign_flag == SIGN_INCLUDE_LEADING ? &buf[0] : &buf[len - 1];
+    *c = (char)qmcob_zoned_sign_byte((unsigned char)*c);
     if (*c >= 0x70 && *c <= 0x79) {
       *negative = 1;
       *c = (char)(*c - 0x40);

@@ -16,6 +16,7 @@
 #include <decNumber.h>
 
 #include "QmAssert.h"
+#include "QmZonedSign.h"
 #include "qmcob_fcd.h"
 
 #ifdef __cplusplus
