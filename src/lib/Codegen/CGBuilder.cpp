@@ -433,6 +433,7 @@ void CGBuilder::makeSetjmpForExit() {
       jumpThen);
 
   top->setCurrentBlock(normal);
+  CGStmtGoback().emitTakeStopCode();
   CGStmtGoback().emitStmtGoback(nullptr);
 
   top->setCurrentBlock(abend);
