@@ -882,13 +882,10 @@ Value *CGExprConditional::evaluateRelCondExprDateFormat(
     Value *v = evalLoaded(rec, e);
     if (!v)
       return refuse("comparison operand without value");
-    if (e->getDataCategory() != DC_NUMERIC) {
-      CGExpr conv;
-      Value *n = conv.conversionExprAlphaNumericToNumeric(v, rec);
-      descs[i] = operandOf(conv, n)->getValue();
-    } else {
-      descs[i] = operandOf(rec, v)->getValue();
-    }
+    QmcobOperand *date = dateOperandOf(rec, v, e);
+    if (!date)
+      return refuse("comparison operand without value");
+    descs[i] = date->getValue();
     DataDescription *item = itemOf(e);
     ClauseDateFormat *df = item ? item->getDateFormat() : nullptr;
     pattens[i] = df ? static_cast<int>(df->getPattenType()) : 0;

@@ -94,6 +94,13 @@ inline QmcobOperand *operandOf(DataDescription *item, llvm::Value *address) {
   return op;
 }
 
+// The operand descriptor of a date (a DATE FORMAT comparison, DATEVAL):
+// a numeric value as it is; an alphanumeric one as the decimal number of
+// its digits with as many digits as it has characters, so that the runtime
+// widens its two-digit year as it widens a numeric date's. Null when the
+// conversion fails.
+QmcobOperand *dateOperandOf(CGExpr &rec, llvm::Value *value, Expression *e);
+
 // A 32-bit temporary holding `v`; its loaded value.
 inline llvm::Value *int32Temp(std::int64_t v) {
   auto *t = static_cast<Int32Var *>(takeTemp(PredefinedVar::VT_INT32));

@@ -1,6 +1,7 @@
 /* Numeric relation conditions on packed, zoned and decimal operands, sign
  * conditions on decimal numbers and DATE FORMAT comparisons. */
 #include "qmcob_rt.h"
+#include "qmcob_intrinsic.h"
 
 #include <string.h>
 
@@ -260,7 +261,8 @@ static int64_t widen_date(int64_t v, int chosen, int own, int yearwindow) {
 QMCOB_EXPORT BOOL qmcob_compare_date(qmcob_operand *op1, qmcob_operand *op2,
                                      int op, int patten1, int patten2,
                                      int yearwindow) {
-  int64_t a = _qmcob_binary_value(op1), b = _qmcob_binary_value(op2);
+  /* An alphanumeric date arrives as the decimal number of its digits. */
+  int64_t a = _qmcob_operand_get_int64(op1), b = _qmcob_operand_get_int64(op2);
   int chosen;
   if (op1->digit_num > op2->digit_num)
     chosen = patten1 != PATTEN_NONE ? patten1 : patten2;
