@@ -383,9 +383,15 @@ void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
 }
 
 // The reader: i64 (i8*), the runtime routine for data that is not plain.
+// A packed reader also takes the statement's line and the item's name
+// (i32, i8*), which it records for the runtime's report of invalid data
+// while the routine runs.
 Function *readerFunction(const DecimalLayout &l) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
-  auto *ty = FunctionType::get(Type::getInt64Ty(getCtx()), {i8p}, false);
+  std::vector<Type *> params{i8p};
+  if (l.Packed)
+    params.insert(params.end(), {Type::getInt32Ty(getCtx()), i8p});
+  auto *ty = FunctionType::get(Type::getInt64Ty(getCtx()), params, false);
   return leafFunction("qmcob.dec.get." + shapeName(l), ty, [&](Function *f) {
     BasicBlock *entry = BasicBlock::Create(getCtx(), "entry", f);
     BasicBlock *plain = BasicBlock::Create(getCtx(), "plain", f);
@@ -399,9 +405,13 @@ Function *readerFunction(const DecimalLayout &l) {
     b.SetInsertPoint(other);
     Value *desc = itemDescriptor(b, l, p);
     Value *r;
-    if (l.Packed)
+    if (l.Packed) {
+      Function *name = QmcobSetStmtLine().getFunc();
+      b.CreateCall(name, {f->getArg(1), f->getArg(2)});
       r = b.CreateCall(QmcobGetIntFromPacked().getFunc(), {desc});
-    else
+      b.CreateCall(name, {b.getInt32(0), ConstantPointerNull::get(
+                                             cast<PointerType>(i8p))});
+    } else
       r = b.CreateCall(QmcobGetIntFromZoned().getFunc(),
                        {desc, b.getInt32(l.SignLayout)});
     b.CreateRet(r);
@@ -588,10 +598,13 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
   return true;
 }
 
-Value *emitDecimalLoad(const DecimalLayout &layout, Value *address) {
+Value *emitDecimalLoad(const DecimalLayout &layout, Value *address,
+                       Value *line, Value *name) {
   Function *f = readerFunction(layout);
-  return CallInst::Create(f->getFunctionType(), f, {emitToI8Ptr(address)}, "",
-                          currentBlock());
+  std::vector<Value *> args{emitToI8Ptr(address)};
+  if (layout.Packed)
+    args.insert(args.end(), {line, name});
+  return CallInst::Create(f->getFunctionType(), f, args, "", currentBlock());
 }
 
 Value *emitDecimalTryLoad(const DecimalLayout &layout, Value *address,

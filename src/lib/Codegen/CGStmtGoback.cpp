@@ -61,8 +61,8 @@ Value *returnCodeValue() {
   return new SExtInst(native, i64, "", currentBlock());
 }
 
-// The run unit's stop code: 0, or 0x10000 with the RETURN-CODE (native
-// order) of the program that ran STOP RUN. One common object of the
+// The run unit's stop code: 0, or 0x10000 with the RETURN-CODE (its two
+// bytes as stored) of the program that ran STOP RUN. One common object of the
 // executable and every module it loads, as the exit jump buffer.
 GlobalVariable *stopCode() {
   Module *m = getTop()->getModule();
@@ -130,9 +130,9 @@ void CGStmtGoback::emitSaveStopCode() {
     return;
   Type *i16 = Type::getInt16Ty(getCtx()), *i32 = Type::getInt32Ty(getCtx());
   Value *ptr = emitBitCast(storage, PointerType::getUnqual(i16));
-  Value *native = llvmBswapi16().callFunc({emitLoad(i16, ptr, 2, "stoprc")});
+  Value *raw = emitLoad(i16, ptr, 2, "stoprc");
   Value *code = BinaryOperator::CreateOr(
-      new ZExtInst(native, i32, "", currentBlock()), ConstantInt::get(i32, 0x10000),
+      new ZExtInst(raw, i32, "", currentBlock()), ConstantInt::get(i32, 0x10000),
       "", currentBlock());
   new StoreInst(code, stopCode(), false, Align(4), currentBlock());
 }
@@ -147,7 +147,7 @@ void CGStmtGoback::emitTakeStopCode() {
   // No stop code: the main program keeps its own RETURN-CODE.
   Value *own = emitLoad(i16, emitBitCast(storage, PointerType::getUnqual(i16)), 2,
                         "ownrc");
-  Value *left = llvmBswapi16().callFunc({new TruncInst(code, i16, "", currentBlock())});
+  Value *left = new TruncInst(code, i16, "", currentBlock());
   Value *has = new ICmpInst(*currentBlock(), ICmpInst::ICMP_NE, code,
                             ConstantInt::get(i32, 0));
   Value *rc = SelectInst::Create(has, left, own, "", currentBlock());

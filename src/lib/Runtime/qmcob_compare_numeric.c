@@ -78,10 +78,32 @@ static void run_from_zoned(const qmcob_operand *op, int sign_flag,
   r->count = n;
 }
 
+/* A decimal number (a literal or value of 19 to 31 digits): its integer
+ * coefficient, the exponent folded into the run's scale. */
+static void run_from_decimal(const qmcob_operand *op, digit_run *r) {
+  const decNumber *dn = (const decNumber *)op->data.ptr;
+  r->count = 0;
+  r->negative = decNumberIsNegative(dn) && !decNumberIsZero(dn);
+  r->scale = op->scale;
+  if (decNumberIsSpecial(dn) || dn->digits >= ZONED_AREA)
+    return;
+  char text[ZONED_AREA];
+  decNumber coefficient;
+  decNumberCopy(&coefficient, dn);
+  coefficient.exponent = 0;
+  coefficient.bits &= (uint8_t)~DECNEG;
+  int n = _qmcob_dec_digits(&coefficient, text, (int)sizeof text);
+  int zeros = dn->exponent > 0 ? dn->exponent : 0;
+  if (n + zeros >= ZONED_AREA)
+    zeros = ZONED_AREA - 1 - n;
+  memcpy(r->digits, text, (size_t)n);
+  memset(r->digits + n, '0', (size_t)zeros);
+  r->count = n + zeros;
+  r->scale = op->scale - (dn->exponent < 0 ? dn->exponent : 0);
+}
+
 static void run_from_binary(const qmcob_operand *op, digit_run *r) {
   int negative;
-  if (op->storage_type < INT8 || op->storage_type > INT64)
-    QM_UNREACHABLE("Unreachable");
   uint64_t mag = _qmcob_binary_magnitude(op, &negative);
   int n = op->digit_num;
   QM_ASSERT(n >= 0 && n < ZONED_AREA, "Unreachable");
@@ -128,6 +150,10 @@ static int compare_runs(digit_run *a, digit_run *b) {
 
 static void run_of(const qmcob_operand *op, int usage, int sign_flag,
                    int packed_context, digit_run *r) {
+  if (op->storage_type == BIGNUM) {
+    run_from_decimal(op, r);
+    return;
+  }
   if (is_packed_usage(usage))
     run_from_packed(op, r);
   else if (usage == USAGE_DISPLAY)
