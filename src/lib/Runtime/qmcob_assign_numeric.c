@@ -334,8 +334,12 @@ QMCOB_EXPORT int qmcob_assign_to_packed(qmcob_operand *src,
   rc = dec_from_source(&dn, src);
   if (rc != 0)
     return rc;
-  if (dn.bits & DECSPECIAL)
-    QM_UNREACHABLE("Invalid packed decimal value");
+  if (dn.bits & DECSPECIAL) {
+    /* The source held bytes that are no digits (a zoned item of more than
+     * 18 digits read as not-a-number): the host's data exception. */
+    _qmcob_run_error("Invalid numeric data moved to a packed decimal item");
+    decNumberZero(&dn);
+  }
   if (dec_prepare(&dn, src->scale, target, check_size, 1, &ctx))
     return 1;
   char digits[WORK_SIZE];

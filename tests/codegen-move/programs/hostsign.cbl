@@ -2,7 +2,8 @@
        PROGRAM-ID. HOSTSIGN.
       * Host overpunched signs read by every path that decodes a zoned
       * item: compares with literals and items, long items, MOVE to
-      * zoned and packed items, arithmetic and the NUMERIC class test.
+      * zoned and packed items, arithmetic, INSPECT (the digit under the
+      * sign, its sign kept) and the NUMERIC class test.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01  T5          PIC X(5).
@@ -17,6 +18,7 @@
        01  U5          PIC 9(3)V99.
        01  E           PIC -(5)9.99.
        01  E20         PIC -(19)9.99.
+       01  CNT         PIC 99.
        PROCEDURE DIVISION.
            MOVE '1234}' TO T5
            IF T5-N = -123.40
@@ -50,6 +52,11 @@
            MOVE W20-N TO E20
            DISPLAY 'LONG ' E20
            IF W20-N = -1.20 DISPLAY 'LONG EQ OK' ELSE DISPLAY 'LONG NG'.
+           MOVE '1234J' TO T5
+           MOVE 0 TO CNT
+           INSPECT T5-N TALLYING CNT FOR ALL '1'
+           INSPECT T5-N REPLACING ALL '1' BY '9'
+           DISPLAY 'INSPECT ' CNT ' ' T5
            MOVE '1234!' TO T5
            IF T5-N NUMERIC DISPLAY 'BAD NUMERIC' ELSE DISPLAY 'BAD NOT'.
            STOP RUN.
