@@ -232,10 +232,14 @@ static int zoned_from_text(qmcob_operand *src, qmcob_operand *target,
       return 0;
     }
   }
+  /* The sign position keeps the digit of the byte, a host overpunch
+   * included; the value is stored positive. */
   if (sign_flag == SIGN_INCLUDE_TRAILING && n > 0)
-    digits[n - 1] = (char)(0x30 | (digits[n - 1] & 0x0F));
+    digits[n - 1] = (char)(0x30 | (qmcob_zoned_sign_byte(
+                                       (unsigned char)digits[n - 1]) & 0x0F));
   if (sign_flag == SIGN_INCLUDE_LEADING && n > 0)
-    digits[0] = (char)(0x30 | (digits[0] & 0x0F));
+    digits[0] = (char)(0x30 | (qmcob_zoned_sign_byte((unsigned char)digits[0]) &
+                               0x0F));
   write_zoned(target, sign_flag, digits, 0);
   return 0;
 }
