@@ -68,8 +68,6 @@ public:
                      bool preferReport);
   bool checkSubscriptModifier(DataIdentifierExpression &expr);
   bool checkReferenceModifier(Expression &expr);
-  bool checkReferenceInItem(DataIdentifierExpression &expr,
-                            ReferenceModifier &ref);
   bool semanticCheck(FunctionIdentifierExpression &expr);
   // Reads a parenthesised expression after an item that is no table, in a
   // function's argument list, as the next argument instead of a subscript:

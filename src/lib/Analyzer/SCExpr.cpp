@@ -677,50 +677,5 @@ bool SemanticChecker::checkReferenceModifier(Expression &expr) {
   if (Expression *len = ref->getCountExpr())
     if (semanticCheck(*len) && !isIntegerOperand(len))
       errorHandler.PushError(ERR_3314, &expr);
-  if (auto *d = dyn_cast<DataIdentifierExpression>(&expr))
-    ok &= checkReferenceInItem(*d, *ref);
   return ok;
-}
-
-namespace {
-// The value of an integer literal written as digits, or -1.
-long long literalPosition(Expression *e) {
-  auto *lit = llvm::dyn_cast_or_null<NumericLiteralExpression>(e);
-  if (!lit || lit->getLiteralType() != NLT_INTEGER || lit->getDigitsNum() > 9)
-    return -1;
-  std::string text = lit->getData();
-  if (text.empty() || text.find_first_not_of("+0123456789") != std::string::npos)
-    return -1;
-  return std::stoll(text);
-}
-} // namespace
-
-// A reference modifier of literal positions must lie inside the item: the
-// leftmost position within its character positions, and the last one too
-// when a length is written.
-bool SemanticChecker::checkReferenceInItem(DataIdentifierExpression &expr,
-                                           ReferenceModifier &ref) {
-  DataDescription *item = expr.getDataDescription();
-  long long from = literalPosition(ref.getFromExpr());
-  if (!item || from < 1 || item->getRenames())
-    return true;
-  long long count = ref.getCountExpr() ? literalPosition(ref.getCountExpr()) : 0;
-  if (ref.getCountExpr() && count < 1)
-    return true;
-  long long size = static_cast<long long>(item->getAllocSize());
-  UsageType u = item->getUsageType();
-  DataCategory c = item->getDataCategory();
-  if (u == USAGE_NATIONAL || u == USAGE_DISPLAY1 || c == DC_NATIONAL ||
-      c == DC_DBCS)
-    size /= 2;
-  if (size < 1 || (from <= size && from + (count ? count : 1) - 1 <= size))
-    return true;
-  std::string where = std::to_string(from) + ":" +
-                      (count ? std::to_string(count) : std::string());
-  Word *name = item->getDataName();
-  std::string text = name ? name->getWordData() : std::string("FILLER");
-  std::string positions = std::to_string(size);
-  errorHandler.PushError(ERR_3327, &expr, where.c_str(), text.c_str(),
-                         positions.c_str());
-  return false;
 }

@@ -38,11 +38,8 @@ static int accept_console(char *buf, int buflen) {
   memset(&rec, 0, sizeof rec);
   rec.ptr = buf;
   cb_set_compx_x4_value(rec.length, (uint32_t)(buflen > 0 ? buflen : 0));
-  if (!VEXTCON) {
-    _qmcob_run_error("ACCEPT FROM CONSOLE: the console handler VEXTCON is "
-                     "not linked");
-    return -1;
-  }
+  if (!VEXTCON)
+    QM_UNREACHABLE("VEXTCON is not linked ");
   return VEXTCON(opcode, &rec);
 }
 
@@ -54,12 +51,8 @@ static void day_clock(struct tm *tmv) {
     return;
   }
   long v = strtol(d, NULL, 10);
-  if (v < 1) {
-    /* The override is no date: the clock's date serves. */
-    _qmcob_run_error("QUILLMARK_DATE \"%s\" is not a date YYYYMMDD", d);
-    local_now(tmv);
-    return;
-  }
+  if (v < 1)
+    QM_UNREACHABLE("quillmark_date invalid");
   memset(tmv, 0, sizeof *tmv);
   tmv->tm_year = (int)(v / 10000) - 1900;
   tmv->tm_mon = (int)(v / 100 % 100) - 1;

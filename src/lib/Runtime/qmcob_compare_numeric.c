@@ -3,6 +3,7 @@
 #include "qmcob_rt.h"
 #include "qmcob_intrinsic.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #define PACKED_AREA 60
@@ -202,12 +203,32 @@ QMCOB_EXPORT BOOL qmcob_compare_zoned(qmcob_operand *op1, qmcob_operand *op2,
   return compare_digits(op1, op2, usage1, usage2, op, sign_flag, 0);
 }
 
-/* Decimal value of an operand of the decimal comparison. */
+/* Decimal value of an operand of the decimal comparison (the unscaled
+ * value for the operand's scale). */
 static void decimal_of(const qmcob_operand *op, decNumber *dn) {
-  if (op->storage_type == BIGNUM)
+  switch (op->storage_type) {
+  case BIGNUM:
     decNumberCopy(dn, (const decNumber *)op->data.ptr);
-  else
+    return;
+  case FLOAT:
+  case DOUBLE: {
+    char text[64];
+    double v = op->storage_type == FLOAT ? (double)op->data.f : op->data.d;
+    snprintf(text, sizeof text, "%.17g", v);
+    decContext ctx;
+    qmcob_dec_context(&ctx);
+    decNumberFromString(dn, text, &ctx);
+    _qmcob_dec_scale_up(dn, op->scale > 0 && op->scale < DECNUMDIGITS
+                                ? op->scale
+                                : 0);
+    return;
+  }
+  case INT128PTR:
+    qmcob_get_decnumber_from_binary128((qmcob_operand *)op, dn, op->is_comp5);
+    return;
+  default:
     qmcob_conv_binary_to_decnumber(dn, (qmcob_operand *)op);
+  }
 }
 
 /* Outcome of a numeric comparison of two decimal numbers; a negative zero

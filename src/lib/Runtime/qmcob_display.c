@@ -166,12 +166,8 @@ QMCOB_EXPORT int qmcob_display_upon_console(qmcob_operand *item,
     rec.ptr = console_buf;
   }
   cb_set_compx_x4_value(rec.length, console_len);
-  if (!VEXTCON) {
-    _qmcob_run_error("DISPLAY UPON CONSOLE: the console handler VEXTCON is "
-                     "not linked");
-    console_len = 0;
-    return 0;
-  }
+  if (!VEXTCON)
+    QM_UNREACHABLE("VEXTCON is not linked ");
   VEXTCON(opcode, &rec);
   console_len = 0;
   return 0;
