@@ -63,13 +63,15 @@ static void run_from_zoned(const qmcob_operand *op, int sign_flag,
   }
   for (int i = 0; i < n; ++i)
     r->digits[i] = p[start + i];
-  if (op->is_signed && n > 0 &&
+  /* The sign position holds its digit whatever the sign, as the decode
+   * reads it; only a signed item is negative. */
+  if (n > 0 &&
       (sign_flag == SIGN_INCLUDE_LEADING || sign_flag == SIGN_INCLUDE_TRAILING)) {
     unsigned char *c =
         sign_flag == SIGN_INCLUDE_LEADING ? &r->digits[0] : &r->digits[n - 1];
     *c = qmcob_zoned_sign_byte(*c);
     if (*c >= 0x70 && *c <= 0x79) {
-      r->negative = 1;
+      r->negative = op->is_signed != 0;
       *c = (unsigned char)(*c - 0x40);
     }
   }

@@ -19,6 +19,9 @@
        01  E           PIC -(5)9.99.
        01  E20         PIC -(19)9.99.
        01  CNT         PIC 99.
+       01  U5X         PIC X(5) VALUE '1234{'.
+       01  U5N         REDEFINES U5X PIC 9(3)V99.
+       01  U5B         PIC 9(3)V99 VALUE 123.40.
        PROCEDURE DIVISION.
            MOVE '1234}' TO T5
            IF T5-N = -123.40
@@ -57,6 +60,12 @@
            INSPECT T5-N TALLYING CNT FOR ALL '1'
            INSPECT T5-N REPLACING ALL '1' BY '9'
            DISPLAY 'INSPECT ' CNT ' ' T5
+           IF U5N = U5B
+              DISPLAY 'UNSIGNED EQ OK'
+           ELSE DISPLAY 'UNSIGNED EQ NG'.
+           IF U5N = 123.40
+              DISPLAY 'UNSIGNED LIT OK'
+           ELSE DISPLAY 'UNSIGNED LIT NG'.
            MOVE '1234!' TO T5
            IF T5-N NUMERIC DISPLAY 'BAD NUMERIC' ELSE DISPLAY 'BAD NOT'.
            STOP RUN.
