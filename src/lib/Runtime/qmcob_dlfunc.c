@@ -66,17 +66,20 @@ static void *module_at(const char *path) {
   return lib;
 }
 
-/* Whether `sym` is defined by the object behind `handle` itself, not by a
- * library it depends on (the C library's functions are never a CALL's
- * target). */
+/* Whether `sym` is a function defined by the object behind `handle`
+ * itself, not by a library it depends on (the C library's functions are
+ * never a CALL's target), nor a data object of it. */
 static int defined_in(void *handle, void *sym) {
   struct link_map *own = NULL, *at = NULL;
+  const ElfW(Sym) *entry = NULL;
   Dl_info info;
   if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || !own)
     return 0;
-  if (!dladdr1(sym, &info, (void **)&at, RTLD_DL_LINKMAP))
+  if (!dladdr1(sym, &info, (void **)&at, RTLD_DL_LINKMAP) || at != own)
     return 0;
-  return at == own;
+  if (!dladdr1(sym, &info, (void **)&entry, RTLD_DL_SYMENT) || !entry)
+    return 0;
+  return ELF64_ST_TYPE(entry->st_info) == STT_FUNC;
 }
 
 /* The program name of an operand: up to its first blank, at most 255
@@ -130,6 +133,9 @@ static int is_program(void *handle, const char *file) {
 static void *symbol_in(void *handle, const char *file, const char *symbol) {
   if (is_program(handle, file))
     return dlsym(handle, symbol);
+  /* The program's own entry and the cancel entries are no routines. */
+  if (strcmp(symbol, "main") == 0 || strncmp(symbol, "CANCEL_", 7) == 0)
+    return NULL;
   void *sym = dlsym(handle, symbol);
   return sym && defined_in(handle, sym) ? sym : NULL;
 }
