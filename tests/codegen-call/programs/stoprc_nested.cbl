@@ -1,8 +1,7 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. NRC.
       * STOP RUN two contained programs deep ends the run with the
-      * RETURN-CODE of the program that runs it; a GOBACK returns the
-      * callee's to the caller.
+      * RETURN-CODE of the program that runs it, not its callers'.
        PROCEDURE DIVISION.
            MOVE 4 TO RETURN-CODE
            CALL 'INNER'
