@@ -627,9 +627,7 @@ static Value *itemNameText(DataDescription *item) {
                                                std::string(1, '\0'));
 }
 
-// Names `item` (with the statement's line) for the runtime's report of
-// invalid packed data, or clears the name (item null).
-static void namePackedItem(DataDescription *item) {
+void namePackedItem(DataDescription *item) {
   if (!item) {
     QmcobSetStmtLine().callFunc(
         {constI32(0), ConstantPointerNull::get(cast<PointerType>(i8PtrTy()))});

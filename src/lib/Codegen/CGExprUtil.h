@@ -94,6 +94,11 @@ inline QmcobOperand *operandOf(DataDescription *item, llvm::Value *address) {
   return op;
 }
 
+// Names `item` (with the statement's line) for the runtime's report of
+// invalid packed data while the next runtime entry runs, or clears the name
+// (item null).
+void namePackedItem(DataDescription *item);
+
 // The operand descriptor of a date (a DATE FORMAT comparison, DATEVAL):
 // a numeric value as it is; an alphanumeric one as the decimal number of
 // its digits with as many digits as it has characters, so that the runtime

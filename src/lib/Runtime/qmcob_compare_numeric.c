@@ -34,6 +34,12 @@ static void run_from_packed(const qmcob_operand *op, digit_run *r) {
   }
   unsigned sign = p[len - 1] & 0x0F;
   r->negative = op->is_signed && (sign == 0xD || sign == 0xB);
+  /* A digit half-byte above 9: the packed data error, as the decode's. */
+  for (int i = 0; i < r->count; ++i)
+    if (r->digits[i] > '9') {
+      _qmcob_packed_data_error(p, len);
+      break;
+    }
 }
 
 /* Zoned digits; low_half keeps only each byte's digit half-byte. */

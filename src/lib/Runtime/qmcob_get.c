@@ -16,7 +16,7 @@ static int packed_sign_negative(unsigned nib) { return nib == 0xD || nib == 0xB;
 /* Reports invalid packed data with its bytes, the time and the recorded
  * statement, then ends the run with a line naming the item (when the
  * program recorded it); the decoders return 0 when the run goes on. */
-static void packed_data_error(const uint8_t *bytes, int len) {
+void _qmcob_packed_data_error(const uint8_t *bytes, int len) {
   char hex[2 * WORK_SIZE + 1];
   for (int i = 0; i < len && i < WORK_SIZE; ++i)
     snprintf(hex + 2 * i, 3, "%02x", bytes[i]);
@@ -56,14 +56,14 @@ QMCOB_EXPORT int64_t qmcob_get_int_from_packed(qmcob_operand *op1) {
   unsigned sign = p[len - 1] & 0x0F;
   unsigned units = p[len - 1] >> 4;
   if (units > 9) {
-    packed_data_error(p, len);
+    _qmcob_packed_data_error(p, len);
     return 0;
   }
   uint64_t value = units, power = 10;
   for (int i = len - 2; i >= 0; --i) {
     unsigned lo = p[i] & 0x0F, hi = p[i] >> 4;
     if (lo > 9 || hi > 9) {
-      packed_data_error(p, len);
+      _qmcob_packed_data_error(p, len);
       return 0;
     }
     value += lo * power;
@@ -86,7 +86,7 @@ QMCOB_EXPORT int qmcob_get_decnumber_from_packed(qmcob_operand *op1,
   for (int i = 0; i < len; ++i) {
     unsigned hi = p[i] >> 4, lo = p[i] & 0x0F;
     if (hi > 9 || (i < len - 1 && lo > 9)) {
-      packed_data_error(p, len);
+      _qmcob_packed_data_error(p, len);
       decNumberZero(decnum);
       return 0;
     }
