@@ -9,7 +9,9 @@
 # least as many lines (a warning expected twice is given twice). Extra
 # compile options may be given in NAME.opts. NAME.so lists further sources
 # (paths in FIXTURE-DIR) that are compiled without -x into shared objects of
-# a folder "so", which the program finds through QMCOB_SO_PATH. NAME.preload
+# a folder "so", which the program finds through QMCOB_SO_PATH (a source
+# NAME.c there becomes so/NAME.so, built by gcc). NAME.c beside the program
+# is a C source compiled and linked into the program. NAME.preload
 # names shared objects lib*.so (paths in the build tree) that the program is
 # linked with and runs with in LD_PRELOAD, ahead of the runtime's entries
 # (behind the sanitizer runtime of a sanitized program).
@@ -42,6 +44,12 @@ for name in "$@"; do
       link="$link -L$(dirname "$B/$lib") -l${base#lib}"
     done
   fi
+  if [ -f "$F/$name.c" ]; then
+    if ! gcc -c -fPIC "$F/$name.c" -o "$W/${name}_c.o" >"$W/cerr" 2>&1; then
+      echo "FAIL $name: $name.c does not compile"; cat "$W/cerr"; fail=1; continue
+    fi
+    link="$link $W/${name}_c.o"
+  fi
   if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$src" $link -o "$W/$name") >"$W/cerr" 2>&1; then
     echo "FAIL $name: does not compile"; cat "$W/cerr"; fail=1; continue
   fi
@@ -56,7 +64,11 @@ for name in "$@"; do
     sodir="$W/so"
     mkdir -p "$sodir"
     for sub in $(cat "$F/$name.so"); do
-      if ! (cd "$sodir" && "$B/bin/qmcob" $opts "$F/$sub") >"$W/cerr" 2>&1; then
+      case "$sub" in
+        *.c) build="gcc -shared -fPIC $F/$sub -o $(basename "$sub" .c).so" ;;
+        *) build="$B/bin/qmcob $opts $F/$sub" ;;
+      esac
+      if ! (cd "$sodir" && $build) >"$W/cerr" 2>&1; then
         echo "FAIL $name: $sub does not compile"; cat "$W/cerr"; fail=1; continue 2
       fi
     done

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -93,6 +94,15 @@ TEST(RuntimeDecode, ZonedInEachSignLayout) {
       {"+123", 3, 1, SIGN_SEPERATE_LEADING, 123, 0},
       {"12\0", 3, 1, SIGN_INCLUDE_TRAILING, 120, 1},
       {"1A3", 3, 1, SIGN_INCLUDE_TRAILING, 1, 1},
+      // The host's overpunched signs: { A-I positive, } J-R negative.
+      {"12{", 3, 1, SIGN_INCLUDE_TRAILING, 120, 0},
+      {"12C", 3, 1, SIGN_INCLUDE_TRAILING, 123, 0},
+      {"12}", 3, 1, SIGN_INCLUDE_TRAILING, -120, 0},
+      {"12R", 3, 1, SIGN_INCLUDE_TRAILING, -129, 0},
+      {"J23", 3, 1, SIGN_INCLUDE_LEADING, -123, 0},
+      {"I23", 3, 1, SIGN_INCLUDE_LEADING, 923, 0},
+      {"12L", 3, 0, SIGN_INCLUDE_TRAILING, 123, 0},
+      {"12S", 3, 1, SIGN_INCLUDE_TRAILING, 12, 1},
   };
   for (auto &c : cases) {
     char buf[8];
@@ -177,14 +187,17 @@ TEST(RuntimeDecode, FigurativeFill) {
   EXPECT_EQ(std::string(all, 5), std::string("A\0BA\0", 5));
 }
 
+// Without a COBOL main program to end (a program called from C), the
+// report is written and the decode returns 0.
 TEST(RuntimeDecodeFatal, InvalidPackedReportsAndStops) {
   auto r = runInChild([] {
     uint8_t bytes[2] = {0x1A, 0x3C};
     qmcob_operand op = stringOp(bytes, 2, 3, 0, 1);
     qmcob_set_stmt_line(120, "WS-AMOUNT");
-    qmcob_get_int_from_packed(&op);
+    if (qmcob_get_int_from_packed(&op) != 0)
+      std::abort();
   });
-  EXPECT_TRUE(r.failed());
+  EXPECT_FALSE(r.failed());
   EXPECT_NE(r.out.find("[QMCOB ERROR :: Packed decimal data's hexa value is "
                        "\"1a3c\"\t]\n[QMCOB ERROR :: TIME :: "),
             std::string::npos)
@@ -194,7 +207,8 @@ TEST(RuntimeDecodeFatal, InvalidPackedReportsAndStops) {
                        "\"120\" lines\t\t]\n"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.err.find("0 && \"Invalid packed decimal value\""),
+  EXPECT_NE(r.err.find("[QMCOB ERROR :: Invalid packed decimal data in "
+                       "WS-AMOUNT: \"1a3c\"\t]\n"),
             std::string::npos)
       << r.err;
 
@@ -203,10 +217,16 @@ TEST(RuntimeDecodeFatal, InvalidPackedReportsAndStops) {
     qmcob_operand op = stringOp(bytes, 2, 3, 0, 1);
     decNumber dn;
     qmcob_get_decnumber_from_packed(&op, &dn);
+    if (!decNumberIsZero(&dn))
+      std::abort();
   });
-  EXPECT_TRUE(d.failed());
+  EXPECT_FALSE(d.failed());
   EXPECT_EQ(d.out.find("name is"), std::string::npos);
   EXPECT_NE(d.out.find("\"1a3c\""), std::string::npos);
+  EXPECT_NE(d.err.find("[QMCOB ERROR :: Invalid packed decimal data: "
+                       "\"1a3c\"\t]\n"),
+            std::string::npos)
+      << d.err;
 }
 
 TEST(RuntimeDecodeFatal, BadCodesStop) {

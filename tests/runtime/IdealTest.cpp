@@ -44,13 +44,19 @@ TEST(RuntimeIdeal, RoundAndEdit) {
   // A decimal-number source edits as zero.
   qmcob_intrinsic_ideal_edit(&d, "ZZ9", out);
   EXPECT_STREQ(out, "  0");
+  // A template that is no edit pattern is reported by name; without a COBOL
+  // main program to end, the call returns.
   auto bad = runInChild([] {
-    char o[8];
+    char o[8] = {0};
     qmcob_operand v = num(1);
     qmcob_intrinsic_ideal_edit(&v, "9Q", o);
   });
-  EXPECT_TRUE(bad.failed());
-  EXPECT_NE(bad.err.find("\"Invalid PIC character\""), std::string::npos);
+  EXPECT_FALSE(bad.failed());
+  EXPECT_NE(bad.err.find("[QMCOB ERROR :: FUNCTION IDEAL-EDIT: the edit "
+                         "pattern \"9Q\" holds \"Q\", which is not an edit "
+                         "symbol\t]\n"),
+            std::string::npos)
+      << bad.err;
 }
 
 TEST(RuntimeIdeal, TextFunctions) {

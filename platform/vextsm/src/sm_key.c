@@ -2,6 +2,8 @@
  * components, and the comparison of two records by them. */
 #include "sm_internal.h"
 
+#include "QmZonedSign.h"
+
 #include <stdlib.h>
 #include <string.h>
 
@@ -113,27 +115,12 @@ static int compare_chars(const int32_t *w, const unsigned char *a,
   return 0;
 }
 
-/* A zoned sign byte: its digit, and whether it carries a minus. Digits with
- * 0x40 added are negative; the mainframe letters are read as well. */
+/* A zoned sign byte: its digit, and whether it carries a minus (read as
+ * the runtime reads a sign position, the host's letters included). */
 static unsigned zoned_sign_digit(unsigned char c, int *negative) {
-  *negative = 0;
-  if (c >= 'p' && c <= 'y') {
-    *negative = 1;
-    return (unsigned)(c - 'p');
-  }
-  if (c == '}') {
-    *negative = 1;
-    return 0;
-  }
-  if (c >= 'J' && c <= 'R') {
-    *negative = 1;
-    return (unsigned)(c - 'J' + 1);
-  }
-  if (c == '{')
-    return 0;
-  if (c >= 'A' && c <= 'I')
-    return (unsigned)(c - 'A' + 1);
-  return c & 0x0F;
+  unsigned char r = qmcob_zoned_sign_byte(c);
+  *negative = r >= 0x70 && r <= 0x79;
+  return r & 0x0F;
 }
 
 /* A decimal field as its sign and digits (at most 64 are compared). */

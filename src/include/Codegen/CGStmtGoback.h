@@ -12,6 +12,12 @@ class CGStmtGoback {
 public:
   // `stmt` may be null; it is not used.
   void emitStmtGoback(GobackStatement *stmt);
+  // STOP RUN: leaves the RETURN-CODE of the program that runs it as the
+  // run unit's stop code.
+  void emitSaveStopCode();
+  // The main program after a STOP RUN: a stop code left by any program of
+  // the run unit becomes its RETURN-CODE, which it then returns.
+  void emitTakeStopCode();
 };
 
 } // namespace qmcob

@@ -121,6 +121,11 @@ bool SemanticChecker::checkClausePicture(DataDescription &desc) {
     fail(row->Mismatch, &desc);
   if (cat == DC_NUMERIC_EDITED && pic->getSize() > 249)
     fail(ERR_3245, &desc);
+  // BLANK WHEN ZERO edits a value: the item must be numeric or
+  // numeric-edited (external floating point is refused below).
+  if (desc.getBlankZero() && cat != DC_NUMERIC && cat != DC_NUMERIC_EDITED &&
+      cat != DC_EXTERNAL_FLOATING_POINT)
+    fail(ERR_3211, desc.getBlankZero());
   // The scaling positions P are digit positions of the item too: an item
   // of more than 31 of them cannot be held in any of the numeric forms.
   if ((cat == DC_NUMERIC || cat == DC_NUMERIC_EDITED) &&

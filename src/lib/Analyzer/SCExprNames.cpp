@@ -29,7 +29,8 @@ enum ResultRule {
   RR_NUMERIC,
   RR_ALPHANUMERIC,
   RR_NATIONAL,
-  RR_ARGS
+  RR_ARGS,      // the category every argument shares
+  RR_FIRST_ARG  // the first argument's (the others are of their own kind)
 };
 
 // clang-format off
@@ -57,10 +58,12 @@ ResultRule resultRule(IntrinsicType t) {
     return RR_ALPHANUMERIC;
   case FN_NATIONAL_OF:
     return RR_NATIONAL;
-  case FN_ORD_MAX: case FN_ORD_MIN: case FN_DATEVAL: case FN_LOWER_CASE:
+  case FN_ORD_MAX: case FN_ORD_MIN: case FN_LOWER_CASE:
   case FN_MAX: case FN_MIN: case FN_REVERSE: case FN_UNDATE:
   case FN_UPPER_CASE:
     return RR_ARGS;
+  case FN_DATEVAL:
+    return RR_FIRST_ARG;
   default:
     return RR_UNKNOWN;
   }
@@ -259,6 +262,12 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   case RR_NATIONAL:
     fn.setDataCategory(DC_NATIONAL);
     break;
+  case RR_FIRST_ARG:
+    if (!args.empty()) {
+      fn.setDataCategory(argumentCategory(args.front()));
+      break;
+    }
+    [[fallthrough]];
   case RR_ARGS: {
     if (args.empty()) {
       errorHandler.PushError(ERR_3317, &fn);

@@ -435,6 +435,7 @@ void CGBuilder::makeSetjmpForExit() {
       jumpThen);
 
   top->setCurrentBlock(normal);
+  CGStmtGoback().emitTakeStopCode();
   CGStmtGoback().emitStmtGoback(nullptr);
 
   top->setCurrentBlock(abend);

@@ -16,6 +16,7 @@
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/PredefinedVariables.h"
+#include "QmZonedSign.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Function.h"
@@ -72,6 +73,15 @@ Constant *packedPairTable() {
     if ((b >> 4) <= 9 && (b & 15) <= 9)
       t[b] = static_cast<char>((b >> 4) * 10 + (b & 15));
   return byteTable("qmcob.dec.unpack", t);
+}
+
+// Byte in the sign position of a zoned item -> the byte the runtime reads
+// it as (the host's overpunched signs become "0"-"9" and "p"-"y").
+Constant *zonedSignTable() {
+  std::string t(256, '\0');
+  for (int c = 0; c < 256; ++c)
+    t[c] = static_cast<char>(qmcob_zoned_sign_byte(static_cast<unsigned char>(c)));
+  return byteTable("qmcob.dec.sign", t);
 }
 
 // 0..99 -> the byte packing its two digits.
@@ -373,9 +383,15 @@ void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
 }
 
 // The reader: i64 (i8*), the runtime routine for data that is not plain.
+// A packed reader also takes the statement's line and the item's name
+// (i32, i8*), which it records for the runtime's report of invalid data
+// while the routine runs.
 Function *readerFunction(const DecimalLayout &l) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
-  auto *ty = FunctionType::get(Type::getInt64Ty(getCtx()), {i8p}, false);
+  std::vector<Type *> params{i8p};
+  if (l.Packed)
+    params.insert(params.end(), {Type::getInt32Ty(getCtx()), i8p});
+  auto *ty = FunctionType::get(Type::getInt64Ty(getCtx()), params, false);
   return leafFunction("qmcob.dec.get." + shapeName(l), ty, [&](Function *f) {
     BasicBlock *entry = BasicBlock::Create(getCtx(), "entry", f);
     BasicBlock *plain = BasicBlock::Create(getCtx(), "plain", f);
@@ -389,9 +405,13 @@ Function *readerFunction(const DecimalLayout &l) {
     b.SetInsertPoint(other);
     Value *desc = itemDescriptor(b, l, p);
     Value *r;
-    if (l.Packed)
+    if (l.Packed) {
+      Function *name = QmcobSetStmtLine().getFunc();
+      b.CreateCall(name, {f->getArg(1), f->getArg(2)});
       r = b.CreateCall(QmcobGetIntFromPacked().getFunc(), {desc});
-    else
+      b.CreateCall(name, {b.getInt32(0), ConstantPointerNull::get(
+                                             cast<PointerType>(i8p))});
+    } else
       r = b.CreateCall(QmcobGetIntFromZoned().getFunc(),
                        {desc, b.getInt32(l.SignLayout)});
     b.CreateRet(r);
@@ -578,10 +598,13 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
   return true;
 }
 
-Value *emitDecimalLoad(const DecimalLayout &layout, Value *address) {
+Value *emitDecimalLoad(const DecimalLayout &layout, Value *address,
+                       Value *line, Value *name) {
   Function *f = readerFunction(layout);
-  return CallInst::Create(f->getFunctionType(), f, {emitToI8Ptr(address)}, "",
-                          currentBlock());
+  std::vector<Value *> args{emitToI8Ptr(address)};
+  if (layout.Packed)
+    args.insert(args.end(), {line, name});
+  return CallInst::Create(f->getFunctionType(), f, args, "", currentBlock());
 }
 
 Value *emitDecimalTryLoad(const DecimalLayout &layout, Value *address,
@@ -689,7 +712,8 @@ void fillPackedCopy(IRB &b, const DecimalLayout &from, Value *s,
 
 // The storage-to-storage move of zoned digits with the sign in the last
 // digit: the bytes lined up at the decimal point and copied as they are,
-// missing digits "0", the source's last digit made plain, and the
+// missing digits "0", the source's last digit read as the runtime reads a
+// sign position and made plain, and the
 // receiver's last digit given the zone of a negative signed source (0x7)
 // when the receiver is signed, else 0x3.
 void fillZonedCopy(IRB &b, const DecimalLayout &from, Value *s,
@@ -698,6 +722,8 @@ void fillZonedCopy(IRB &b, const DecimalLayout &from, Value *s,
   std::vector<Value *> src(sn);
   for (unsigned i = 0; i < sn; ++i)
     src[i] = b.CreateLoad(b.getInt8Ty(), byteAt(b, s, i));
+  src[sn - 1] = b.CreateLoad(b.getInt8Ty(),
+                             tableEntry(b, zonedSignTable(), src[sn - 1]));
   Value *zone = b.getInt8(0x30);
   if (from.Signed && to.Signed) {
     Value *z = b.CreateAnd(src[sn - 1], 0xF0);

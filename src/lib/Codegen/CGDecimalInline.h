@@ -33,8 +33,12 @@ struct DecimalLayout {
 bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out);
 
 // The item's value at `address` as an i64, the runtime reading it when it
-// is not plain digits with a valid sign.
-llvm::Value *emitDecimalLoad(const DecimalLayout &layout, llvm::Value *address);
+// is not plain digits with a valid sign. A packed item's reader records
+// `line` (i32) and `name` (i8*, the item's name) for the runtime's report
+// of invalid data; both are unused for a zoned item.
+llvm::Value *emitDecimalLoad(const DecimalLayout &layout, llvm::Value *address,
+                             llvm::Value *line = nullptr,
+                             llvm::Value *name = nullptr);
 
 // The item's value at `address` as an i64 when it is plain digits, and an
 // i1 telling whether it was.

@@ -480,9 +480,20 @@ Value *runtimePackedZonedCompare(BuiltinFunc &fn, Expression *left,
   if (failed)
     return refuse("Unreachable!");
   DataDescription *signed_ = itemOf(right) ? itemOf(right) : itemOf(left);
-  return fn.callFunc({a->getValue(), b->getValue(), constI32(usage1),
-                      constI32(usage2), constI32(op),
-                      constI32(zonedSignLayout(signed_))});
+  // One packed item among the operands is named for the report of data
+  // that is not packed decimal.
+  DataDescription *l = itemOf(left), *r = itemOf(right);
+  bool lp = l && isPackedUsage(l->getUsageType());
+  bool rp = r && isPackedUsage(r->getUsageType());
+  DataDescription *packed = lp != rp ? (lp ? l : r) : nullptr;
+  if (packed)
+    namePackedItem(packed);
+  Value *result = fn.callFunc({a->getValue(), b->getValue(), constI32(usage1),
+                               constI32(usage2), constI32(op),
+                               constI32(zonedSignLayout(signed_))});
+  if (packed)
+    namePackedItem(nullptr);
+  return result;
 }
 
 // A fixed numeric literal of up to 18 digits, or null.
@@ -882,13 +893,10 @@ Value *CGExprConditional::evaluateRelCondExprDateFormat(
     Value *v = evalLoaded(rec, e);
     if (!v)
       return refuse("comparison operand without value");
-    if (e->getDataCategory() != DC_NUMERIC) {
-      CGExpr conv;
-      Value *n = conv.conversionExprAlphaNumericToNumeric(v, rec);
-      descs[i] = operandOf(conv, n)->getValue();
-    } else {
-      descs[i] = operandOf(rec, v)->getValue();
-    }
+    QmcobOperand *date = dateOperandOf(rec, v, e);
+    if (!date)
+      return refuse("comparison operand without value");
+    descs[i] = date->getValue();
     DataDescription *item = itemOf(e);
     ClauseDateFormat *df = item ? item->getDateFormat() : nullptr;
     pattens[i] = df ? static_cast<int>(df->getPattenType()) : 0;

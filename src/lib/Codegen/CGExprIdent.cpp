@@ -627,27 +627,49 @@ static Value *itemNameText(DataDescription *item) {
                                                std::string(1, '\0'));
 }
 
+void namePackedItem(DataDescription *item) {
+  if (!item) {
+    QmcobSetStmtLine().callFunc(
+        {constI32(0), ConstantPointerNull::get(cast<PointerType>(i8PtrTy()))});
+    return;
+  }
+  QmcobSetStmtLine().callFunc(
+      {constI32(getTop()->getCurrentStmtLine()), itemNameText(item)});
+}
+
 Value *CGExpr::loadExprPacked(Value *address, DataDescription *item) {
   DataDescription *pictured = numericStandIn(item);
   takePicture(*this, pictured);
   Category = DC_NUMERIC;
   EvaluateType = EVT_LOADED;
-  if (CompileOption::getCompileOptionInstance()->isOptionEnableDebug())
-    QmcobSetStmtLine().callFunc(
-        {constI32(getTop()->getCurrentStmtLine()), itemNameText(pictured)});
+  bool debug = CompileOption::getCompileOptionInstance()->isOptionEnableDebug();
+  if (debug)
+    namePackedItem(pictured);
   Storage = EVS_INT64;
   DecimalLayout layout;
-  if (inlineDecimalLayout(item, layout))
-    return emitDecimalLoad(layout, address);
+  if (inlineDecimalLayout(item, layout)) {
+    // Data that is not packed decimal goes to the runtime, which reports
+    // it under the item's name.
+    return emitDecimalLoad(layout, address,
+                           constI32(getTop()->getCurrentStmtLine()),
+                           itemNameText(pictured));
+  }
   QmcobOperand *op = operandOf(item, address);
+  if (!debug)
+    namePackedItem(pictured);
+  Value *result;
   if (DigitNum > 18) {
     BigNumVar *dec = takeBigNum();
     QmcobGetDecNumberFromPacked().callFunc({op->getValue(), dec->loadValue()});
     Storage = EVS_BIGNUM;
-    return dec->loadValue();
+    result = dec->loadValue();
+  } else {
+    Storage = EVS_INT64;
+    result = QmcobGetIntFromPacked().callFunc({op->getValue()});
   }
-  Storage = EVS_INT64;
-  return QmcobGetIntFromPacked().callFunc({op->getValue()});
+  if (!debug)
+    namePackedItem(nullptr);
+  return result;
 }
 
 int zonedSignLayout(const DataDescription *item) {

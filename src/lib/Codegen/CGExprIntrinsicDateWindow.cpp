@@ -79,16 +79,9 @@ Value *CGExpr::evaluateExprIntrinsicDateval(FunctionIdentifierExpression *expr) 
   if (!value)
     return nullptr;
 
-  QmcobOperand *op;
-  if (args[0]->getDataCategory() != DC_NUMERIC) {
-    CGExpr number;
-    Value *converted = number.conversionExprAlphaNumericToNumeric(value, date);
-    if (!converted)
-      return nullptr;
-    op = operandOf(number, converted);
-  } else {
-    op = operandOf(date, value);
-  }
+  QmcobOperand *op = dateOperandOf(date, value, args[0]);
+  if (!op)
+    return nullptr;
   int length = static_cast<int>(pattern.size());
   Value *result = QmcobIntrinsicDateval().callFunc(
       {op->getValue(), constI32(length), constI32(code), constI32(window)});
@@ -105,6 +98,19 @@ Value *CGExpr::evaluateExprIntrinsicDateval(FunctionIdentifierExpression *expr) 
   Value *t = text.conversionExprToString(result, *this);
   *this = text;
   return t;
+}
+
+QmcobOperand *dateOperandOf(CGExpr &rec, Value *value, Expression *e) {
+  if (e->getDataCategory() == DC_NUMERIC)
+    return operandOf(rec, value);
+  CGExpr number;
+  Value *converted = number.conversionExprAlphaNumericToNumeric(value, rec);
+  if (!converted)
+    return nullptr;
+  if (auto *len = dyn_cast_or_null<ConstantInt>(rec.getStrlen()))
+    if (len->getZExtValue() > 0 && len->getZExtValue() <= 31)
+      number.setDigitNum(static_cast<unsigned>(len->getZExtValue()));
+  return operandOf(number, converted);
 }
 
 } // namespace qmcob

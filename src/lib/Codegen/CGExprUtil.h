@@ -94,6 +94,18 @@ inline QmcobOperand *operandOf(DataDescription *item, llvm::Value *address) {
   return op;
 }
 
+// Names `item` (with the statement's line) for the runtime's report of
+// invalid packed data while the next runtime entry runs, or clears the name
+// (item null).
+void namePackedItem(DataDescription *item);
+
+// The operand descriptor of a date (a DATE FORMAT comparison, DATEVAL):
+// a numeric value as it is; an alphanumeric one as the decimal number of
+// its digits with as many digits as it has characters, so that the runtime
+// widens its two-digit year as it widens a numeric date's. Null when the
+// conversion fails.
+QmcobOperand *dateOperandOf(CGExpr &rec, llvm::Value *value, Expression *e);
+
 // A 32-bit temporary holding `v`; its loaded value.
 inline llvm::Value *int32Temp(std::int64_t v) {
   auto *t = static_cast<Int32Var *>(takeTemp(PredefinedVar::VT_INT32));

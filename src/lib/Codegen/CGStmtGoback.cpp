@@ -13,7 +13,9 @@
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/IR/Module.h"
 
 using namespace llvm;
 
@@ -57,6 +59,18 @@ Value *returnCodeValue() {
   Value *raw = emitLoad(i16, ptr, 2, "retval");
   Value *native = llvmBswapi16().callFunc({raw});
   return new SExtInst(native, i64, "", currentBlock());
+}
+
+// The run unit's stop code: 0, or 0x10000 with the RETURN-CODE (its two
+// bytes as stored) of the program that ran STOP RUN. One common object of the
+// executable and every module it loads, as the exit jump buffer.
+GlobalVariable *stopCode() {
+  Module *m = getTop()->getModule();
+  if (GlobalVariable *g = m->getGlobalVariable("qmcob_stop_code", true))
+    return g;
+  Type *i32 = Type::getInt32Ty(getCtx());
+  return createGlobal(i32, GlobalValue::CommonLinkage,
+                      ConstantInt::get(i32, 0), "qmcob_stop_code", 4);
 }
 
 // The result of a program with a RETURNING item: its address for DISPLAY
@@ -108,6 +122,38 @@ void CGStmtGoback::emitStmtGoback(GobackStatement *) {
       rc->getType()->isIntegerTy())
     rc = CastInst::CreateIntegerCast(rc, resultTy, true, "", currentBlock());
   ReturnInst::Create(getCtx(), rc, currentBlock());
+}
+
+void CGStmtGoback::emitSaveStopCode() {
+  Value *storage = returnCodeStorage();
+  if (!storage)
+    return;
+  Type *i16 = Type::getInt16Ty(getCtx()), *i32 = Type::getInt32Ty(getCtx());
+  Value *ptr = emitBitCast(storage, PointerType::getUnqual(i16));
+  Value *raw = emitLoad(i16, ptr, 2, "stoprc");
+  Value *code = BinaryOperator::CreateOr(
+      new ZExtInst(raw, i32, "", currentBlock()), ConstantInt::get(i32, 0x10000),
+      "", currentBlock());
+  new StoreInst(code, stopCode(), false, Align(4), currentBlock());
+}
+
+void CGStmtGoback::emitTakeStopCode() {
+  Value *storage = returnCodeStorage();
+  if (!storage)
+    return;
+  Type *i16 = Type::getInt16Ty(getCtx()), *i32 = Type::getInt32Ty(getCtx());
+  GlobalVariable *g = stopCode();
+  Value *code = new LoadInst(i32, g, "stopcode", false, Align(4), currentBlock());
+  // No stop code: the main program keeps its own RETURN-CODE.
+  Value *own = emitLoad(i16, emitBitCast(storage, PointerType::getUnqual(i16)), 2,
+                        "ownrc");
+  Value *left = new TruncInst(code, i16, "", currentBlock());
+  Value *has = new ICmpInst(*currentBlock(), ICmpInst::ICMP_NE, code,
+                            ConstantInt::get(i32, 0));
+  Value *rc = SelectInst::Create(has, left, own, "", currentBlock());
+  new StoreInst(rc, emitBitCast(storage, PointerType::getUnqual(i16)), false,
+                Align(2), currentBlock());
+  new StoreInst(ConstantInt::get(i32, 0), g, false, Align(4), currentBlock());
 }
 
 } // namespace qmcob

@@ -7,6 +7,7 @@
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGStmtGoback.h"
 #include "Codegen/LiteralPool.h"
 #include "QmAssert.h"
 
@@ -33,6 +34,8 @@ void CGStmtStop::emitStopRun(bool abnormal) {
   TopLevel *top = getTop();
   Function *fn = top->getCurrentFunction();
   QM_ASSERT(fn, "llvm::Function is NULL");
+  if (!abnormal)
+    CGStmtGoback().emitSaveStopCode();
   QmcobFinalize().callFunc({emitBitCast(fn, i8PtrTy())});
   auto *buf = dyn_cast_or_null<GlobalVariable>(
       top->lookupSymbol("qmcob_exit_jmpbuf", true, nullptr));

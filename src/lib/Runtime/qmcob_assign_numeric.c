@@ -232,10 +232,14 @@ static int zoned_from_text(qmcob_operand *src, qmcob_operand *target,
       return 0;
     }
   }
+  /* The sign position keeps the digit of the byte, a host overpunch
+   * included; the value is stored positive. */
   if (sign_flag == SIGN_INCLUDE_TRAILING && n > 0)
-    digits[n - 1] = (char)(0x30 | (digits[n - 1] & 0x0F));
+    digits[n - 1] = (char)(0x30 | (qmcob_zoned_sign_byte(
+                                       (unsigned char)digits[n - 1]) & 0x0F));
   if (sign_flag == SIGN_INCLUDE_LEADING && n > 0)
-    digits[0] = (char)(0x30 | (digits[0] & 0x0F));
+    digits[0] = (char)(0x30 | (qmcob_zoned_sign_byte((unsigned char)digits[0]) &
+                               0x0F));
   write_zoned(target, sign_flag, digits, 0);
   return 0;
 }
@@ -334,8 +338,12 @@ QMCOB_EXPORT int qmcob_assign_to_packed(qmcob_operand *src,
   rc = dec_from_source(&dn, src);
   if (rc != 0)
     return rc;
-  if (dn.bits & DECSPECIAL)
-    QM_UNREACHABLE("Invalid packed decimal value");
+  if (dn.bits & DECSPECIAL) {
+    /* The source held bytes that are no digits (a zoned item of more than
+     * 18 digits read as not-a-number): the host's data exception. */
+    _qmcob_run_error("Invalid numeric data moved to a packed decimal item");
+    decNumberZero(&dn);
+  }
   if (dec_prepare(&dn, src->scale, target, check_size, 1, &ctx))
     return 1;
   char digits[WORK_SIZE];
@@ -547,11 +555,14 @@ QMCOB_EXPORT void qmcob_assign_zoned_to_zoned(qmcob_operand *src,
   if (tn <= 0)
     return;
   /* A source without digit positions (PICTURE P) holds zero. */
-  unsigned zone = sn > 0 ? (unsigned char)s[sn - 1] & 0xF0 : 0x30;
+  unsigned char slast =
+      sn > 0 ? qmcob_zoned_sign_byte((unsigned char)s[sn - 1]) : '0';
+  unsigned zone = slast & 0xF0;
   if (!src->is_signed || zone != 0x70)
     zone = 0x30;
   if (sn == tn && src->scale == target->scale) {
     memmove(t, s, (size_t)tn);
+    t[tn - 1] = (char)slast;
   } else {
     /* Line up the decimal points: target digit i is source digit j. */
     int shift = (sn - src->scale) - (tn - target->scale);
@@ -561,7 +572,7 @@ QMCOB_EXPORT void qmcob_assign_zoned_to_zoned(qmcob_operand *src,
       int j = i + shift;
       char c = j >= 0 && j < sn ? s[j] : '0';
       if (j == sn - 1)
-        c = (char)(0x30 | (c & 0x0F));
+        c = (char)(0x30 | (slast & 0x0F));
       digits[i] = c;
     }
     memcpy(t, digits, (size_t)tn);

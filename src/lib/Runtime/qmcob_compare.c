@@ -275,8 +275,11 @@ static int numeric_class(const qmcob_operand *op, int usage) {
         continue;
       if (is_signed_num && (c == '+' || c == '-'))
         continue;
-      if (is_signed_num && i == n - 1 && c >= 0x70 && c <= 0x79)
-        continue;
+      if (is_signed_num && i == n - 1) {
+        unsigned sb = qmcob_zoned_sign_byte((unsigned char)c);
+        if (is_digit(sb) || (sb >= 0x70 && sb <= 0x79))
+          continue;
+      }
       return 0;
     }
     return 1;

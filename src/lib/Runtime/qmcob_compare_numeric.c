@@ -1,7 +1,9 @@
 /* Numeric relation conditions on packed, zoned and decimal operands, sign
  * conditions on decimal numbers and DATE FORMAT comparisons. */
 #include "qmcob_rt.h"
+#include "qmcob_intrinsic.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #define PACKED_AREA 60
@@ -32,6 +34,12 @@ static void run_from_packed(const qmcob_operand *op, digit_run *r) {
   }
   unsigned sign = p[len - 1] & 0x0F;
   r->negative = op->is_signed && (sign == 0xD || sign == 0xB);
+  /* A digit half-byte above 9: the packed data error, as the decode's. */
+  for (int i = 0; i < r->count; ++i)
+    if (r->digits[i] > '9') {
+      _qmcob_packed_data_error(p, len);
+      break;
+    }
 }
 
 /* Zoned digits; low_half keeps only each byte's digit half-byte. */
@@ -61,12 +69,15 @@ static void run_from_zoned(const qmcob_operand *op, int sign_flag,
   }
   for (int i = 0; i < n; ++i)
     r->digits[i] = p[start + i];
-  if (op->is_signed && n > 0 &&
+  /* The sign position holds its digit whatever the sign, as the decode
+   * reads it; only a signed item is negative. */
+  if (n > 0 &&
       (sign_flag == SIGN_INCLUDE_LEADING || sign_flag == SIGN_INCLUDE_TRAILING)) {
     unsigned char *c =
         sign_flag == SIGN_INCLUDE_LEADING ? &r->digits[0] : &r->digits[n - 1];
+    *c = qmcob_zoned_sign_byte(*c);
     if (*c >= 0x70 && *c <= 0x79) {
-      r->negative = 1;
+      r->negative = op->is_signed != 0;
       *c = (unsigned char)(*c - 0x40);
     }
   }
@@ -76,10 +87,32 @@ static void run_from_zoned(const qmcob_operand *op, int sign_flag,
   r->count = n;
 }
 
+/* A decimal number (a literal or value of 19 to 31 digits): its integer
+ * coefficient, the exponent folded into the run's scale. */
+static void run_from_decimal(const qmcob_operand *op, digit_run *r) {
+  const decNumber *dn = (const decNumber *)op->data.ptr;
+  r->count = 0;
+  r->negative = decNumberIsNegative(dn) && !decNumberIsZero(dn);
+  r->scale = op->scale;
+  if (decNumberIsSpecial(dn) || dn->digits >= ZONED_AREA)
+    return;
+  char text[ZONED_AREA];
+  decNumber coefficient;
+  decNumberCopy(&coefficient, dn);
+  coefficient.exponent = 0;
+  coefficient.bits &= (uint8_t)~DECNEG;
+  int n = _qmcob_dec_digits(&coefficient, text, (int)sizeof text);
+  int zeros = dn->exponent > 0 ? dn->exponent : 0;
+  if (n + zeros >= ZONED_AREA)
+    zeros = ZONED_AREA - 1 - n;
+  memcpy(r->digits, text, (size_t)n);
+  memset(r->digits + n, '0', (size_t)zeros);
+  r->count = n + zeros;
+  r->scale = op->scale - (dn->exponent < 0 ? dn->exponent : 0);
+}
+
 static void run_from_binary(const qmcob_operand *op, digit_run *r) {
   int negative;
-  if (op->storage_type < INT8 || op->storage_type > INT64)
-    QM_UNREACHABLE("Unreachable");
   uint64_t mag = _qmcob_binary_magnitude(op, &negative);
   int n = op->digit_num;
   QM_ASSERT(n >= 0 && n < ZONED_AREA, "Unreachable");
@@ -126,6 +159,10 @@ static int compare_runs(digit_run *a, digit_run *b) {
 
 static void run_of(const qmcob_operand *op, int usage, int sign_flag,
                    int packed_context, digit_run *r) {
+  if (op->storage_type == BIGNUM) {
+    run_from_decimal(op, r);
+    return;
+  }
   if (is_packed_usage(usage))
     run_from_packed(op, r);
   else if (usage == USAGE_DISPLAY)
@@ -174,12 +211,32 @@ QMCOB_EXPORT BOOL qmcob_compare_zoned(qmcob_operand *op1, qmcob_operand *op2,
   return compare_digits(op1, op2, usage1, usage2, op, sign_flag, 0);
 }
 
-/* Decimal value of an operand of the decimal comparison. */
+/* Decimal value of an operand of the decimal comparison (the unscaled
+ * value for the operand's scale). */
 static void decimal_of(const qmcob_operand *op, decNumber *dn) {
-  if (op->storage_type == BIGNUM)
+  switch (op->storage_type) {
+  case BIGNUM:
     decNumberCopy(dn, (const decNumber *)op->data.ptr);
-  else
+    return;
+  case FLOAT:
+  case DOUBLE: {
+    char text[64];
+    double v = op->storage_type == FLOAT ? (double)op->data.f : op->data.d;
+    snprintf(text, sizeof text, "%.17g", v);
+    decContext ctx;
+    qmcob_dec_context(&ctx);
+    decNumberFromString(dn, text, &ctx);
+    _qmcob_dec_scale_up(dn, op->scale > 0 && op->scale < DECNUMDIGITS
+                                ? op->scale
+                                : 0);
+    return;
+  }
+  case INT128PTR:
+    qmcob_get_decnumber_from_binary128((qmcob_operand *)op, dn, op->is_comp5);
+    return;
+  default:
     qmcob_conv_binary_to_decnumber(dn, (qmcob_operand *)op);
+  }
 }
 
 /* Outcome of a numeric comparison of two decimal numbers; a negative zero
@@ -259,7 +316,8 @@ static int64_t widen_date(int64_t v, int chosen, int own, int yearwindow) {
 QMCOB_EXPORT BOOL qmcob_compare_date(qmcob_operand *op1, qmcob_operand *op2,
                                      int op, int patten1, int patten2,
                                      int yearwindow) {
-  int64_t a = _qmcob_binary_value(op1), b = _qmcob_binary_value(op2);
+  /* An alphanumeric date arrives as the decimal number of its digits. */
+  int64_t a = _qmcob_operand_get_int64(op1), b = _qmcob_operand_get_int64(op2);
   int chosen;
   if (op1->digit_num > op2->digit_num)
     chosen = patten1 != PATTEN_NONE ? patten1 : patten2;

@@ -153,14 +153,18 @@ QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
 QMCOB_EXPORT int qmcob_display_upon_console(qmcob_operand *item,
                                             int with_no_advancing) {
   unsigned len = item->str_len > 0 ? (unsigned)item->str_len : 0;
-  if (len > LINE_SIZE - 1)
-    QM_UNREACHABLE("Unreachable");
-  memcpy(console_buf, item->data.ptr, len);
-  console_len = len;
   unsigned char opcode[2] = {1, (unsigned char)(with_no_advancing ? 2 : 1)};
   cb_stdio_buf rec;
   memset(&rec, 0, sizeof rec);
-  rec.ptr = console_buf;
+  if (len > LINE_SIZE - 1) {
+    /* Longer than the console buffer: the handler reads the item itself. */
+    rec.ptr = item->data.ptr;
+    console_len = len;
+  } else {
+    memcpy(console_buf, item->data.ptr, len);
+    console_len = len;
+    rec.ptr = console_buf;
+  }
   cb_set_compx_x4_value(rec.length, console_len);
   if (!VEXTCON)
     QM_UNREACHABLE("VEXTCON is not linked ");

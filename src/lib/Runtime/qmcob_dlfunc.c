@@ -3,6 +3,7 @@
 #include "qmcob_rt.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -11,28 +12,74 @@
 #define NAME_SIZE 256
 #define PATH_SIZE 4096
 
-/* Handles of the libraries dynamic CALL opened, oldest first. */
+/* Handles of the modules dynamic CALL opened, oldest first, each opened
+ * once and kept until the run unit ends, so that a module's constructors
+ * run once however many CALLs and CANCELs find it; module_path holds the
+ * path each was opened by (NULL for a handle added from outside). */
 QMCOB_EXPORT void **qmcobDlhandle = NULL;
+static char **module_path = NULL;
 static size_t dlhandle_count = 0, dlhandle_cap = 0;
 
-QMCOB_EXPORT void add_dlhandle(void *handle) {
+static void record_module(void *handle, char *path) {
   if (dlhandle_count == dlhandle_cap) {
     size_t cap = dlhandle_cap ? dlhandle_cap * 2 : 16;
     void **grown = realloc(qmcobDlhandle, cap * sizeof *grown);
     QM_ASSERT(grown != NULL, "Out of memory");
     qmcobDlhandle = grown;
+    char **paths = realloc(module_path, cap * sizeof *paths);
+    QM_ASSERT(paths != NULL, "Out of memory");
+    module_path = paths;
     dlhandle_cap = cap;
   }
+  module_path[dlhandle_count] = path;
   qmcobDlhandle[dlhandle_count++] = handle;
 }
 
-/* Closes the recorded libraries, the most recently opened first. */
+QMCOB_EXPORT void add_dlhandle(void *handle) { record_module(handle, NULL); }
+
+/* Closes the recorded modules, the most recently opened first. */
 QMCOB_EXPORT void qmcob_free_dlhandle_all(void) {
-  while (dlhandle_count > 0)
-    dlclose(qmcobDlhandle[--dlhandle_count]);
+  while (dlhandle_count > 0) {
+    --dlhandle_count;
+    dlclose(qmcobDlhandle[dlhandle_count]);
+    free(module_path[dlhandle_count]);
+  }
   free(qmcobDlhandle);
+  free(module_path);
   qmcobDlhandle = NULL;
+  module_path = NULL;
   dlhandle_cap = 0;
+}
+
+/* The module at `path`: the one opened before by that path, else the
+ * module opened now and recorded; NULL when it does not open. */
+static void *module_at(const char *path) {
+  for (size_t i = 0; i < dlhandle_count; ++i)
+    if (module_path[i] && strcmp(module_path[i], path) == 0)
+      return qmcobDlhandle[i];
+  void *lib = dlopen(path, RTLD_LAZY | RTLD_GLOBAL);
+  if (!lib)
+    return NULL;
+  char *copy = strdup(path);
+  QM_ASSERT(copy != NULL, "Out of memory");
+  record_module(lib, copy);
+  return lib;
+}
+
+/* Whether `sym` is a function defined by the object behind `handle`
+ * itself, not by a library it depends on (the C library's functions are
+ * never a CALL's target), nor a data object of it. */
+static int defined_in(void *handle, void *sym) {
+  struct link_map *own = NULL, *at = NULL;
+  const ElfW(Sym) *entry = NULL;
+  Dl_info info;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || !own)
+    return 0;
+  if (!dladdr1(sym, &info, (void **)&at, RTLD_DL_LINKMAP) || at != own)
+    return 0;
+  if (!dladdr1(sym, &info, (void **)&entry, RTLD_DL_SYMENT) || !entry)
+    return 0;
+  return ELF64_ST_TYPE(entry->st_info) == STT_FUNC;
 }
 
 /* The program name of an operand: up to its first blank, at most 255
@@ -80,10 +127,23 @@ static int is_program(void *handle, const char *file) {
   return changed && dlsym(handle, marker) != NULL;
 }
 
-/* Looks a symbol up in dir/NAME.so, then dir/libNAME.so. Returns the
- * address and the library's handle, or NULL. */
+/* `symbol` in the object behind `handle`: a COBOL program's entries
+ * wherever the loader finds them, any other routine only when the object
+ * defines it itself. */
+static void *symbol_in(void *handle, const char *file, const char *symbol) {
+  if (is_program(handle, file))
+    return dlsym(handle, symbol);
+  /* The program's own entry and the cancel entries are no routines. */
+  if (strcmp(symbol, "main") == 0 || strncmp(symbol, "CANCEL_", 7) == 0)
+    return NULL;
+  void *sym = dlsym(handle, symbol);
+  return sym && defined_in(handle, sym) ? sym : NULL;
+}
+
+/* Looks a symbol up in dir/NAME.so, then dir/libNAME.so; the first of them
+ * that opens is the module searched. Returns the address, or NULL. */
 static void *lookup_in_dir(const char *dir, size_t dir_len, const char *file,
-                           const char *symbol, void **handle_out) {
+                           const char *symbol) {
   static const char *const forms[] = {"%.*s%s%s.so", "%.*s%slib%s.so"};
   const char *sep = dir_len > 0 && dir[dir_len - 1] == '/' ? "" : "/";
   for (size_t f = 0; f < 2; ++f) {
@@ -91,28 +151,19 @@ static void *lookup_in_dir(const char *dir, size_t dir_len, const char *file,
     int n = snprintf(path, sizeof path, forms[f], (int)dir_len, dir, sep, file);
     if (n < 0 || (size_t)n >= sizeof path)
       continue;
-    void *lib = dlopen(path, RTLD_LAZY | RTLD_GLOBAL);
-    if (!lib)
-      continue;
-    void *sym = is_program(lib, file) ? dlsym(lib, symbol) : NULL;
-    if (sym) {
-      *handle_out = lib;
-      return sym;
-    }
-    dlclose(lib);
-    return NULL; /* the library opened but lacks the symbol */
+    void *lib = module_at(path);
+    if (lib)
+      return symbol_in(lib, file, symbol);
   }
   return NULL;
 }
 
-/* Searches the COBOL programs of the process, then STEPLIB, QMCOB_SO_PATH, LD_LIBRARY_PATH and the
- * current directory. */
-static void *find_symbol(const char *file, const char *symbol,
-                         void **handle_out) {
-  *handle_out = NULL;
+/* Searches the executable (and the COBOL programs of the process), then
+ * STEPLIB, QMCOB_SO_PATH, LD_LIBRARY_PATH and the current directory. */
+static void *find_symbol(const char *file, const char *symbol) {
   void *self = dlopen(NULL, RTLD_LAZY | RTLD_GLOBAL);
   if (self) {
-    void *sym = is_program(self, file) ? dlsym(self, symbol) : NULL;
+    void *sym = symbol_in(self, file, symbol);
     dlclose(self);
     if (sym)
       return sym;
@@ -126,7 +177,7 @@ static void *find_symbol(const char *file, const char *symbol,
     for (const char *p = list; *p;) {
       size_t n = strcspn(p, ":");
       if (n > 0 && n < PATH_SIZE) {
-        void *sym = lookup_in_dir(p, n, file, symbol, handle_out);
+        void *sym = lookup_in_dir(p, n, file, symbol);
         if (sym)
           return sym;
       }
@@ -138,15 +189,14 @@ static void *find_symbol(const char *file, const char *symbol,
   char cwd[PATH_SIZE];
   if (!getcwd(cwd, sizeof cwd))
     return NULL;
-  return lookup_in_dir(cwd, strlen(cwd), file, symbol, handle_out);
+  return lookup_in_dir(cwd, strlen(cwd), file, symbol);
 }
 
 /* Looks `symbol` up as written and then, when it holds lower-case letters,
  * folded to upper case as program names are (the library keeps the name
  * as written). */
-static void *find_program(const char *file, const char *symbol,
-                          void **handle_out) {
-  void *sym = find_symbol(file, symbol, handle_out);
+static void *find_program(const char *file, const char *symbol) {
+  void *sym = find_symbol(file, symbol);
   if (sym)
     return sym;
   char upper[NAME_SIZE + 8];
@@ -162,7 +212,7 @@ static void *find_program(const char *file, const char *symbol,
     }
     upper[i] = c;
   }
-  return changed ? find_symbol(file, upper, handle_out) : NULL;
+  return changed ? find_symbol(file, upper) : NULL;
 }
 
 /* Entry of a dynamically called program; str_len of op1 becomes 1 when
@@ -178,12 +228,9 @@ QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1) {
     for (int i = 0; i < n; ++i)
       if (name[i] >= 'A' && name[i] <= 'Z')
         name[i] = (char)(name[i] + 0x20);
-  void *handle;
-  void *sym = find_program(name, name, &handle);
+  void *sym = find_program(name, name);
   if (!sym)
     return NULL;
-  if (handle)
-    add_dlhandle(handle);
   op1->str_len = 1;
   return sym;
 }
@@ -197,8 +244,7 @@ QMCOB_EXPORT void *qmcob_function_cancel(qmcob_operand *op1) {
   if (n < 0)
     return NULL;
   snprintf(symbol, sizeof symbol, "CANCEL_%s", name);
-  void *handle;
-  void *sym = find_program(name, symbol, &handle);
+  void *sym = find_program(name, symbol);
   if (!sym)
     return NULL;
   op1->str_len = 1;

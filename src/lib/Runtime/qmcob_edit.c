@@ -20,7 +20,20 @@ typedef struct {
   int all_star; /* every digit position is a check-protection '*' */
   const char *credit; /* "CR", "DB" or NULL */
   int blank_length;   /* field length when a zero value is all blanks */
+  char bad;           /* the first character that is no edit symbol, or 0 */
 } picture_info;
+
+/* Whether c is a symbol the edit passes know. */
+static int is_edit_symbol(char c, int comma, int ideal) {
+  char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
+  if (c == dp || c == gs || c == (char)0xA3)
+    return c != (char)0xA3 || !ideal;
+  if (ideal && (c == 'X' || c == '(' || c == ')'))
+    return 1;
+  if (!ideal && c == 'P')
+    return 1;
+  return strchr("9VB0/$+-Z*", c) != NULL && c != '\0';
+}
 
 /* Picture (or IDEAL edit template, `ideal` set) analysis: digit and
  * fraction positions, the credit symbol and zero suppression. */
@@ -90,6 +103,10 @@ static void analyze_picture(const char *pic, int comma, int ideal,
     }
   }
   info->symbols[info->length] = '\0';
+  info->bad = 0;
+  for (int i = 0; i < info->length && !info->bad; ++i)
+    if (!is_edit_symbol(info->symbols[i], comma, ideal))
+      info->bad = info->symbols[i];
   int n = info->length;
   if (n > 1 && (info->symbols[n - 1] == '+' || info->symbols[n - 1] == '-') &&
       info->symbols[0] != '+' && info->symbols[0] != '-') {
@@ -198,7 +215,7 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
       out[n++] = sig ? digit : c;
       ++ptr;
     } else {
-      QM_UNREACHABLE("Invalid PIC character");
+      out[n++] = c; /* no edit symbol (reported before): kept as written */
     }
   }
   return n;
@@ -281,6 +298,17 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      char *out) {
   picture_info scratch;
   const picture_info *pi = picture_of(pic, comma, ideal, &scratch);
+  /* A template taken from data (IDEAL-EDIT), or a picture that is no
+   * numeric-edited one: the run ends here, or goes on with the character
+   * kept as written. */
+  if (pi->bad && ideal)
+    _qmcob_run_error("FUNCTION IDEAL-EDIT: the edit pattern \"%s\" holds "
+                     "\"%c\", which is not an edit symbol",
+                     pic, pi->bad);
+  else if (pi->bad)
+    _qmcob_run_error("The PICTURE \"%s\" is not a numeric-edited picture: "
+                     "\"%c\"",
+                     pic, pi->bad);
   if (zero && pi->all_suppression)
     return -1 - pi->blank_length;
 

@@ -14,25 +14,32 @@
 static int packed_sign_negative(unsigned nib) { return nib == 0xD || nib == 0xB; }
 
 /* Reports invalid packed data with its bytes, the time and the recorded
- * statement, then stops the run. */
-static void packed_data_error(const uint8_t *bytes, int len) {
-  fputs("[QMCOB ERROR :: Packed decimal data's hexa value is \"", stdout);
-  for (int i = 0; i < len; ++i)
-    printf("%02x", bytes[i]);
-  fputs("\"\t]\n", stdout);
+ * statement, then ends the run with a line naming the item (when the
+ * program recorded it); the decoders return 0 when the run goes on. */
+void _qmcob_packed_data_error(const uint8_t *bytes, int len) {
+  char hex[2 * WORK_SIZE + 1];
+  for (int i = 0; i < len && i < WORK_SIZE; ++i)
+    snprintf(hex + 2 * i, 3, "%02x", bytes[i]);
+  hex[2 * (len < WORK_SIZE ? len : WORK_SIZE)] = '\0';
+  printf("[QMCOB ERROR :: Packed decimal data's hexa value is \"%s\"\t]\n", hex);
   char stamp[50];
   _qmcob_assert_time(stamp);
   printf("[QMCOB ERROR :: TIME :: %s\t]\n", stamp);
+  const char *name = _qmcob_get_stmt_line_name();
   if (_qmcob_get_stmt_line() != 0) {
-    const char *name = _qmcob_get_stmt_line_name();
     printf("[QMCOB ERROR :: Packed decimal data's name is \"%s\"\t]\n",
            name ? name : "");
     printf("[QMCOB ERROR :: Statement's line is \"%d\" lines\t\t]\n",
            _qmcob_get_stmt_line());
-    _qmcob_init_stmt_line();
   }
   fflush(stdout);
-  QM_UNREACHABLE("Invalid packed decimal value");
+  char item[WORK_SIZE];
+  snprintf(item, sizeof item, "%s", name ? name : "");
+  _qmcob_init_stmt_line();
+  if (item[0])
+    _qmcob_run_error("Invalid packed decimal data in %s: \"%s\"", item, hex);
+  else
+    _qmcob_run_error("Invalid packed decimal data: \"%s\"", hex);
 }
 
 static int packed_length(const qmcob_operand *op) {
@@ -48,13 +55,17 @@ QMCOB_EXPORT int64_t qmcob_get_int_from_packed(qmcob_operand *op1) {
   int len = packed_length(op1);
   unsigned sign = p[len - 1] & 0x0F;
   unsigned units = p[len - 1] >> 4;
-  if (units > 9)
-    packed_data_error(p, len);
+  if (units > 9) {
+    _qmcob_packed_data_error(p, len);
+    return 0;
+  }
   uint64_t value = units, power = 10;
   for (int i = len - 2; i >= 0; --i) {
     unsigned lo = p[i] & 0x0F, hi = p[i] >> 4;
-    if (lo > 9 || hi > 9)
-      packed_data_error(p, len);
+    if (lo > 9 || hi > 9) {
+      _qmcob_packed_data_error(p, len);
+      return 0;
+    }
     value += lo * power;
     power *= 10;
     value += hi * power;
@@ -74,8 +85,11 @@ QMCOB_EXPORT int qmcob_get_decnumber_from_packed(qmcob_operand *op1,
   int n = 0;
   for (int i = 0; i < len; ++i) {
     unsigned hi = p[i] >> 4, lo = p[i] & 0x0F;
-    if (hi > 9 || (i < len - 1 && lo > 9))
-      packed_data_error(p, len);
+    if (hi > 9 || (i < len - 1 && lo > 9)) {
+      _qmcob_packed_data_error(p, len);
+      decNumberZero(decnum);
+      return 0;
+    }
     text[n++] = (char)('0' + hi);
     if (i < len - 1)
       text[n++] = (char)('0' + lo);
@@ -126,6 +140,7 @@ static int zoned_normalize(const qmcob_operand *op, int sign_flag, char *buf,
   case SIGN_INCLUDE_LEADING:
   case SIGN_INCLUDE_TRAILING: {
     char *c = sign_flag == SIGN_INCLUDE_LEADING ? &buf[0] : &buf[len - 1];
+    *c = (char)qmcob_zoned_sign_byte((unsigned char)*c);
     if (*c >= 0x70 && *c <= 0x79) {
       *negative = 1;
       *c = (char)(*c - 0x40);

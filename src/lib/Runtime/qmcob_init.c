@@ -2,9 +2,14 @@
  * tear-down, the UPSI switches and STOP literal. */
 #include "qmcob_rt.h"
 
+#include <setjmp.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
+
+/* The main program's exit buffer, a common object of the generated modules
+ * (absent when no COBOL program is in the process). */
+extern jmp_buf qmcob_exit_jmpbuf __attribute__((weak));
 
 static int qmcob_is_main = 1;
 QMCOB_EXPORT void *qmcob_main_pgm = NULL;
@@ -105,6 +110,27 @@ QMCOB_EXPORT void qmcob_abnormal_end(const char *program, const char *cause,
     fprintf(stderr, "file status %c%c ", fcd->status1, fcd->status2);
   fprintf(stderr, "%s\t]\n", cause ? cause : "");
   fflush(stderr);
+}
+
+/* A run-time error in the data or operands of a statement that has no
+ * phrase for it: one line on standard error after what DISPLAY has written,
+ * then the run unit ends with status 255 through the main program's exit,
+ * which closes its files. Without an active COBOL main program (a program
+ * called from C) the entry returns and its caller gets the documented
+ * result. */
+void _qmcob_run_error(const char *format, ...) {
+  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  fflush(stdout);
+  fputs("[QMCOB ERROR :: ", stderr);
+  va_list ap;
+  va_start(ap, format);
+  vfprintf(stderr, format, ap);
+  va_end(ap);
+  fputs("\t]\n", stderr);
+  fflush(stderr);
+  struct __jmp_buf_tag *volatile exit_buffer = qmcob_exit_jmpbuf;
+  if (qmcob_main_pgm && exit_buffer)
+    longjmp(exit_buffer, 255);
 }
 
 /* STOP literal: shows the text and waits for one line of input. */

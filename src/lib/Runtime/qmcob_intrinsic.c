@@ -30,8 +30,18 @@ QMCOB_EXPORT double operand_get_double(qmcob_operand *op) {
     return op->data.d;
   case BIGNUM:
     return qmcob_conv_decnumber_to_FP(op);
+  case STRING: {
+    /* A reference-modified numeric item is alphanumeric: its digits. */
+    decNumber dn;
+    qmcob_conv_string_to_decnumber(&dn, op);
+    qmcob_operand dec = *op;
+    dec.storage_type = BIGNUM;
+    dec.scale = 0;
+    dec.data.ptr = &dn;
+    return qmcob_conv_decnumber_to_FP(&dec);
+  }
   default:
-    QM_UNREACHABLE("Unreachable");
+    return 0.0;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <decNumber.h>
 
 #include "QmAssert.h"
+#include "QmZonedSign.h"
 #include "qmcob_fcd.h"
 
 #ifdef __cplusplus
@@ -549,6 +550,9 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,
                      char *out);
 const char *_qmcob_env_nonempty(const char *name);
+void _qmcob_packed_data_error(const uint8_t *bytes, int len);
+void _qmcob_run_error(const char *format, ...)
+    __attribute__((format(printf, 1, 2)));
 int64_t _qmcob_year_place(int patten);
 
 #ifdef __cplusplus

@@ -524,13 +524,24 @@ static void inspect_replacing(char *subject, int len, inspect_node *head) {
   }
 }
 
+/* The digit d put back under the sign it was taken from: the runtime's
+ * negative form (0x70 zone), or the host's "{" "A"-"I" / "}" "J"-"R". */
+static char resign_digit(char d, unsigned char sign_byte) {
+  int v = d - '0';
+  if (sign_byte >= 0x70 && sign_byte <= 0x79)
+    return (char)(d + 0x40);
+  if (qmcob_zoned_sign_byte(sign_byte) >= 0x70)
+    return v == 0 ? '}' : (char)('J' + v - 1);
+  return v == 0 ? '{' : (char)('A' + v - 1);
+}
+
 /* A signed zoned subject carries its sign layout + 1 in is_signed: a
  * separate sign byte is left out of the characters inspected, and the
  * digit under an embedded (overpunched) sign is inspected as the digit, its
  * sign put back afterwards. Returns the position of the taken-off sign, or
  * -1. */
 static int unsign_subject(const qmcob_operand *src, char **subject,
-                          int *len) {
+                          int *len, unsigned char *sign_byte) {
   if (src->data_category != DC_NUMERIC || src->is_signed <= 0 || *len <= 0)
     return -1;
   switch (src->is_signed - 1) {
@@ -544,9 +555,11 @@ static int unsign_subject(const qmcob_operand *src, char **subject,
   default: {
     int at = src->is_signed - 1 == SIGN_INCLUDE_LEADING ? 0 : *len - 1;
     unsigned char c = (unsigned char)(*subject)[at];
-    if (c < 0x70 || c > 0x79)
-      return -1;
-    (*subject)[at] = (char)(c - 0x40);
+    unsigned char read = qmcob_zoned_sign_byte(c);
+    if (read == c && (c < 0x70 || c > 0x79))
+      return -1; /* a plain digit, or no sign character */
+    *sign_byte = c;
+    (*subject)[at] = (char)(0x30 | (read & 0x0F));
     return at;
   }
   }
@@ -556,7 +569,8 @@ static int unsign_subject(const qmcob_operand *src, char **subject,
 QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
   int len = op_len(src);
   char *subject = (char *)src->data.ptr;
-  int sign_at = unsign_subject(src, &subject, &len);
+  unsigned char sign_byte = 0;
+  int sign_at = unsign_subject(src, &subject, &len, &sign_byte);
   inspect_pool pool;
   pool.used = 0;
   int tallies = 0, replaces = 0;
@@ -629,7 +643,7 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
   if (replaces)
     inspect_replacing(subject, len, head);
   if (sign_at >= 0 && subject[sign_at] >= '0' && subject[sign_at] <= '9')
-    subject[sign_at] = (char)(subject[sign_at] + 0x40);
+    subject[sign_at] = resign_digit(subject[sign_at], sign_byte);
   while (head) {
     inspect_node *next = head->next;
     if (head->kind == INSPECT_TALLYING)
