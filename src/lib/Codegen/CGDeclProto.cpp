@@ -177,6 +177,14 @@ Function *CGDecl::emitFuncProtoTy(CFGFunc &func, bool createMain,
     fn = emitFuncProtoTyShared(name, func.getReturning(), &params, inner);
     if (inner)
       emitFuncOuter(func);
+    // A contained program is called only by the programs of its source that
+    // can see it; dynamic CALL must not find it among the process's symbols.
+    SourceUnit *unit = func.getSourceUnit();
+    if (unit && unit->isNested()) {
+      fn->setLinkage(GlobalValue::InternalLinkage);
+      if (Function *outer = getTop()->getModule()->getFunction(func.getName()))
+        outer->setLinkage(GlobalValue::InternalLinkage);
+    }
   }
   func.setLLVMFunction(fn);
   return fn;
