@@ -69,6 +69,8 @@ const ExpectedDecl Expected[] = {
     {"llvm.stacksave", "i8* ()"},
     {"qmcob_initialize", "i32 (i8*)"},
     {"qmcob_finalize", "void (i8*)"},
+    {"qmcob_program_enter", "i32 (i8*, i8*, i8*)"},
+    {"qmcob_call_name_is", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_abnormal_end", "void (i8*, i8*, i8*)"},
     {"qmcob_conv_to_string", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_conv_to_value_text", "i32 (%struct.cob_operand*, i8*)"},
@@ -242,7 +244,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 176u);
+  EXPECT_EQ(rows.size(), 178u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -271,8 +271,11 @@ Function *CGDecl::emitFuncProtoTyCancel(CFGFunc &func) {
   if (Function *f = getTop()->getModule()->getFunction("CANCEL_" +
                                                        func.getName()))
     return f;
+  // A contained program is cancelled only by the programs that can see it.
+  SourceUnit *unit = func.getSourceUnit();
   return Function::Create(FunctionType::get(Type::getVoidTy(getCtx()), false),
-                          GlobalValue::ExternalLinkage,
+                          unit && unit->isNested() ? GlobalValue::InternalLinkage
+                                                   : GlobalValue::ExternalLinkage,
                           "CANCEL_" + func.getName(), getTop()->getModule());
 }
 

@@ -27,6 +27,7 @@
 #include "llvm/IR/Module.h"
 
 #include <algorithm>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -466,12 +467,66 @@ Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
   return emitBitCast(fn, PointerType::getUnqual(calleeType(stmt)), "callee");
 }
 
+std::vector<CFGFunc *> CGStmtCall::visibleContained() {
+  std::vector<CFGFunc *> contained;
+  for (const VisibleProgram &v : visiblePrograms(callingUnit(), nullptr))
+    if (v.Rank >= 0)
+      contained.push_back(v.Func);
+  return contained;
+}
+
+CFGFunc *CGStmtCall::visibleProgram(const std::string &name, bool &known) {
+  std::string folded = name;
+  for (char &c : folded)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  return qmcob::visibleProgram(callingUnit(), name, folded, known);
+}
+
+Value *CGStmtCall::namedTarget(QmcobOperand *op, PointerType *ty,
+                               const std::vector<CFGFunc *> &contained,
+                               const std::function<Constant *(CFGFunc &)> &target,
+                               const std::function<Value *()> &search,
+                               Value *&found) {
+  BasicBlock *join = fileio::blockAfter("qmdummy_call_named");
+  std::vector<std::pair<Value *, BasicBlock *>> incoming;
+  for (CFGFunc *f : contained) {
+    Value *lit =
+        LiteralPool::getLiteralPool()->lookup(f->getProgramName() + '\0');
+    Value *same = QmcobCallNameIs().callFunc({op->getValue(), lit});
+    BasicBlock *next = fileio::blockAfter("qmdummy_call_name_next");
+    Value *entry = ConstantExpr::getBitCast(target(*f), ty);
+    IRBuilder<> b = builder();
+    b.CreateCondBr(b.CreateICmpNE(same, constI32(0)), join, next);
+    incoming.push_back({entry, currentBlock()});
+    getTop()->setCurrentBlock(next);
+  }
+  Value *fn = search();
+  Value *len = op->getStrlen();
+  IRBuilder<> b = builder();
+  Value *dynamicFound = b.CreateZExt(
+      b.CreateICmpEQ(len, ConstantInt::get(len->getType(), 1)),
+      Type::getInt32Ty(getCtx()));
+  Value *dynamic = b.CreateBitCast(fn, ty);
+  BasicBlock *last = currentBlock();
+  b.CreateBr(join);
+  getTop()->setCurrentBlock(join);
+  IRBuilder<> j = builder();
+  PHINode *callee = j.CreatePHI(ty, incoming.size() + 1, "callee");
+  PHINode *flag = j.CreatePHI(Type::getInt32Ty(getCtx()), incoming.size() + 1);
+  for (auto &in : incoming) {
+    callee->addIncoming(in.first, in.second);
+    flag->addIncoming(constI32(1), in.second);
+  }
+  callee->addIncoming(dynamic, last);
+  flag->addIncoming(dynamicFound, last);
+  found = flag;
+  return callee;
+}
+
 void CGStmtCall::emitStmtCallOther(CallStatement *stmt) {
-  std::vector<VisibleProgram> seen = visiblePrograms(callingUnit(), nullptr);
-  seen.erase(std::remove_if(seen.begin(), seen.end(),
-                            [](const VisibleProgram &v) { return v.Rank < 0; }),
-             seen.end());
-  if (seen.empty()) {
+  std::vector<CFGFunc *> contained = visibleContained();
+  if (contained.empty()) {
     Value *found = nullptr;
     Value *callee = searchByName(stmt, found);
     if (!callee)
@@ -489,40 +544,13 @@ void CGStmtCall::emitStmtCallOther(CallStatement *stmt) {
   QmcobOperand *op = operandTemp();
   op->initialize();
   op->setOperand(e, name, false);
-  PointerType *calleeTy = PointerType::getUnqual(calleeType(stmt));
-  BasicBlock *join = fileio::blockAfter("qmdummy_call_named");
-  std::vector<std::pair<Value *, BasicBlock *>> incoming;
-  for (const VisibleProgram &v : seen) {
-    Value *lit = LiteralPool::getLiteralPool()->lookup(
-        v.Func->getProgramName() + '\0');
-    Value *same = QmcobCallNameIs().callFunc({op->getValue(), lit});
-    BasicBlock *next = fileio::blockAfter("qmdummy_call_name_next");
-    Value *target = ConstantExpr::getBitCast(programFunction(*v.Func), calleeTy);
-    IRBuilder<> b = builder();
-    b.CreateCondBr(b.CreateICmpNE(same, constI32(0)), join, next);
-    incoming.push_back({target, currentBlock()});
-    getTop()->setCurrentBlock(next);
-  }
-  Value *fn = QmcobFunctionPtrByName().callFunc({op->getValue()});
-  Value *len = op->getStrlen();
-  IRBuilder<> b = builder();
-  Value *found = b.CreateZExt(
-      b.CreateICmpEQ(len, ConstantInt::get(len->getType(), 1)),
-      Type::getInt32Ty(getCtx()));
-  Value *dynamic = b.CreateBitCast(fn, calleeTy);
-  BasicBlock *last = currentBlock();
-  b.CreateBr(join);
-  getTop()->setCurrentBlock(join);
-  IRBuilder<> j = builder();
-  PHINode *callee = j.CreatePHI(calleeTy, incoming.size() + 1, "callee");
-  PHINode *flag = j.CreatePHI(Type::getInt32Ty(getCtx()), incoming.size() + 1);
-  for (auto &in : incoming) {
-    callee->addIncoming(in.first, in.second);
-    flag->addIncoming(constI32(1), in.second);
-  }
-  callee->addIncoming(dynamic, last);
-  flag->addIncoming(found, last);
-  processStmtCall(stmt, callee, flag);
+  Value *found = nullptr;
+  Value *callee = namedTarget(
+      op, PointerType::getUnqual(calleeType(stmt)), contained,
+      [](CFGFunc &f) { return programFunction(f); },
+      [&]() { return QmcobFunctionPtrByName().callFunc({op->getValue()}); },
+      found);
+  processStmtCall(stmt, callee, found);
 }
 
 void CGStmtCall::notFound(CallStatement *stmt) {
@@ -577,7 +605,7 @@ void CGStmtCall::emitStmtCallLiteral(CallStatement *stmt) {
   // A program of this compilation is called only where the caller can see
   // it; one it cannot see is looked for at run time like any other name.
   bool known = false;
-  CFGFunc *target = visibleProgram(callingUnit(), name, folded, known);
+  CFGFunc *target = qmcob::visibleProgram(callingUnit(), name, folded, known);
   Value *callee = target ? programFunction(*target) : nullptr;
   IRBuilder<> b = builder();
   if (!callee && known) {
