@@ -56,6 +56,7 @@ public:
 private:
   // The variadic type every callee is called through.
   llvm::FunctionType *calleeType(CallStatement *stmt);
+  QmcobOperand *nameOperand(CallStatement *stmt);
   // The runtime's search by the name the procedure expression holds; sets
   // `found` to the i1 outcome.
   llvm::Value *searchByName(CallStatement *stmt, llvm::Value *&found);

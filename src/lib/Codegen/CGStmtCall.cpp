@@ -451,7 +451,9 @@ void CGStmtCall::emitStmtCallPointer(CallStatement *stmt) {
   processStmtCall(stmt, callee, constI32(1));
 }
 
-Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
+// The program name the procedure expression holds, in an operand
+// descriptor, or null.
+QmcobOperand *CGStmtCall::nameOperand(CallStatement *stmt) {
   CGExpr e;
   Value *name = valueOf(e, stmt->getProcedureName());
   if (!name)
@@ -459,6 +461,13 @@ Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
   QmcobOperand *op = operandTemp();
   op->initialize();
   op->setOperand(e, name, false);
+  return op;
+}
+
+Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
+  QmcobOperand *op = nameOperand(stmt);
+  if (!op)
+    return nullptr;
   Value *fn = QmcobFunctionPtrByName().callFunc({op->getValue()});
   Value *len = op->getStrlen();
   IRBuilder<> b = builder();
@@ -537,13 +546,9 @@ void CGStmtCall::emitStmtCallOther(CallStatement *stmt) {
   }
   // The contained programs the caller can see are not among the process's
   // symbols: the name is compared with theirs before the run-time search.
-  CGExpr e;
-  Value *name = valueOf(e, stmt->getProcedureName());
-  if (!name)
+  QmcobOperand *op = nameOperand(stmt);
+  if (!op)
     return;
-  QmcobOperand *op = operandTemp();
-  op->initialize();
-  op->setOperand(e, name, false);
   Value *found = nullptr;
   Value *callee = namedTarget(
       op, PointerType::getUnqual(calleeType(stmt)), contained,
@@ -556,13 +561,9 @@ void CGStmtCall::emitStmtCallOther(CallStatement *stmt) {
 void CGStmtCall::notFound(CallStatement *stmt) {
   if (hasExceptionPhrase(stmt))
     return;
-  CGExpr e;
-  Value *name = valueOf(e, stmt->getProcedureName());
-  if (!name)
+  QmcobOperand *op = nameOperand(stmt);
+  if (!op)
     return;
-  QmcobOperand *op = operandTemp();
-  op->initialize();
-  op->setOperand(e, name, false);
   QmcobFunctionPtrNotFind().callFunc({op->getValue()});
   CGStmtStop().emitStopRun(true);
 }
