@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "QmAssert.h"
 
@@ -177,6 +178,19 @@ int writeReplacing(const std::string &path, const char *text, size_t size) {
   return rc;
 }
 
+// The indenting printer with the indentation capped: an element nested
+// deeper than MaxIndentDepth levels is indented as one at that depth, so
+// that the document grows linearly with the nesting of the source.
+class CappedPrinter : public tinyxml2::XMLPrinter {
+public:
+  static const int MaxIndentDepth = 64;
+
+protected:
+  void PrintSpace(int depth) override {
+    XMLPrinter::PrintSpace(depth < MaxIndentDepth ? depth : MaxIndentDepth);
+  }
+};
+
 } // namespace
 
 XMLHandler::XMLHandler() { Doc.InsertEndChild(Doc.NewDeclaration()); }
@@ -276,16 +290,22 @@ int XMLHandler::saveFile(const char *path) {
   QM_ASSERT(path, "XMLHandler: save without a path");
   if (RemoveLoc)
     stripLocation(Doc.FirstChildElement());
-  tinyxml2::XMLPrinter Printer;
-  Doc.Print(&Printer);
-  const char *text = Printer.CStr();
-  size_t size = static_cast<size_t>(Printer.CStrSize() - 1);
-  if (std::strcmp(path, "stdout") == 0) {
-    if (std::fwrite(text, 1, size, stdout) != size || std::fflush(stdout) != 0)
-      return -1;
-    return 0;
+  // A document too large for memory is a failure to write it.
+  try {
+    CappedPrinter Printer;
+    Doc.Print(&Printer);
+    const char *text = Printer.CStr();
+    size_t size = static_cast<size_t>(Printer.CStrSize() - 1);
+    if (std::strcmp(path, "stdout") == 0) {
+      if (std::fwrite(text, 1, size, stdout) != size || std::fflush(stdout) != 0)
+        return -1;
+      return 0;
+    }
+    return writeReplacing(path, text, size);
+  } catch (const std::bad_alloc &) {
+    errno = ENOMEM;
+    return -1;
   }
-  return writeReplacing(path, text, size);
 }
 
 int XMLHandler::getFileId(std::string name) const {

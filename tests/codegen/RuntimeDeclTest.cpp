@@ -70,6 +70,8 @@ const ExpectedDecl Expected[] = {
     {"qmcob_initialize", "i32 (i8*)"},
     {"qmcob_finalize", "void (i8*)"},
     {"qmcob_main_using", "i8* (i32, i64, i32, i8*)"},
+    {"qmcob_program_enter", "i32 (i8*, i8*, i8*)"},
+    {"qmcob_call_name_is", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_abnormal_end", "void (i8*, i8*, i8*)"},
     {"qmcob_conv_to_string", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_conv_to_value_text", "i32 (%struct.cob_operand*, i8*)"},
@@ -244,7 +246,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 178u);
+  EXPECT_EQ(rows.size(), 180u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

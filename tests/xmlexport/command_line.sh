@@ -99,6 +99,54 @@ printf '%s\n' "$out" | xmllint --noout - 2>/dev/null || bad "-o stdout: no docum
 printf '%s\n' "$out" | grep -q '<COBOL_SOURCE FILE="src/PAY01.cbl">' ||
   bad "-o stdout: not the document of src/PAY01.cbl"
 
+# The parser's warnings go to the standard error stream when the document
+# goes to the standard output.
+run -i xml-stdout-warning.cbl -o stdout
+expect "-o stdout with a warning" 0
+printf '%s\n' "$out" | xmllint --noout - 2>/dev/null ||
+  bad "-o stdout with a warning: the standard output is not the document"
+printf '%s\n' "$err" | grep -q "^\*\* Warning \*\* (xml-stdout-warning.cbl:6" ||
+  bad "-o stdout with a warning: no warning on the standard error stream"
+
+# nested N: a program of N EVALUATE statements nested in one another.
+nested() {
+  awk -v n="$1" 'BEGIN {
+    print "       IDENTIFICATION DIVISION."; print "       PROGRAM-ID. DEEP."
+    print "       DATA DIVISION."; print "       WORKING-STORAGE SECTION."
+    print "       01  X PIC 9 VALUE 1."; print "       PROCEDURE DIVISION."
+    for (i = 0; i < n; i++) print "           EVALUATE X WHEN 1"
+    print "           DISPLAY X"
+    for (i = 0; i < n; i++) print "           END-EVALUATE"
+    print "           STOP RUN." }' >"deep$1.cbl"
+}
+# The document grows linearly with the nesting: the indentation is capped.
+nested 500
+nested 1000
+run -i deep500.cbl -o deep500.XML
+expect "nested 500" 0
+run -i deep1000.cbl -o deep1000.XML
+expect "nested 1000" 0
+s1=$(wc -c <deep500.XML)
+s2=$(wc -c <deep1000.XML)
+[ $((s2 * 10)) -le $((s1 * 22)) ] ||
+  bad "nesting 1000 gives $s2 bytes against $s1 for 500: not linear"
+rm -f deep500.XML deep1000.XML
+# A document that does not fit in the memory the process may take is a
+# failure with a message, never an abort.
+if [ -z "$QMCOB_SANITIZED" ]; then
+  nested 8000
+  (ulimit -v 100000; exec "$X" -i deep8000.cbl -o deep8000.XML) >/dev/null 2>"$W/.err"
+  rc=$?
+  err=$(cat "$W/.err")
+  case $rc in
+  0) xmllint --noout deep8000.XML 2>/dev/null || bad "nested 8000: not well-formed" ;;
+  224 | 255) printf '%s\n' "$err" | grep -q '^\[REDOZIVERO\]' ||
+      bad "nested 8000 in little memory: no message" ;;
+  *) bad "nested 8000 in little memory: exit status $rc" ;;
+  esac
+  rm -f deep8000.XML
+fi
+
 run -i src/PAY01.cbl -o /nonexistent/dir/X.XML
 expect "unwritable output" 224
 [ "$err" = "[REDOZIVERO][XML]-E-: cannot write /nonexistent/dir/X.XML: No such file or directory

@@ -171,6 +171,30 @@ TEST(XMLHandlerSave, SmallDocumentByteForByte) {
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"out.xml"}));
 }
 
+// Indentation grows four spaces a level up to level 64 and no further.
+TEST(XMLHandlerSave, IndentationStopsGrowingAtLevel64) {
+  Folder dir;
+  XMLHandler h;
+  XMLElement *root = h.newElement("L0");
+  XMLElement *parent = root;
+  for (int level = 1; level <= 70; ++level) {
+    XMLElement *child = h.newElement(("L" + std::to_string(level)).c_str());
+    h.appendChildLast(child, parent);
+    parent = child;
+  }
+  h.appendElementToDoc(root);
+  ASSERT_EQ(h.saveFile(dir.file("out.xml").c_str()), 0);
+  std::string text = readFile(dir.file("out.xml"));
+  for (int level : {1, 63, 64, 65, 69}) {
+    size_t indent = 4 * static_cast<size_t>(level < 64 ? level : 64);
+    std::string line = "\n" + std::string(indent, ' ') + "<L" +
+                       std::to_string(level) + ">";
+    EXPECT_NE(text.find(line), std::string::npos) << level;
+  }
+  EXPECT_NE(text.find("\n" + std::string(256, ' ') + "<L70/>"),
+            std::string::npos);
+}
+
 // With the locations removed, before or after building.
 TEST(XMLHandlerSave, RemovedLocationsLeaveOtherAttributes) {
   for (bool before : {true, false}) {

@@ -3,7 +3,9 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -29,6 +31,39 @@ bool sameFile(const std::string &a, const std::string &b) {
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 &&
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
+
+// While the document is to go to the standard output, whatever the parse
+// and the passes print there (their warnings) goes to the standard error
+// stream, so that the standard output holds the document alone.
+class WarningsToStderr {
+public:
+  explicit WarningsToStderr(bool on) {
+    if (!on)
+      return;
+    flushBoth();
+    Saved = dup(STDOUT_FILENO);
+    if (Saved >= 0 && dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+      close(Saved);
+      Saved = -1;
+    }
+  }
+  ~WarningsToStderr() { restore(); }
+  void restore() {
+    if (Saved < 0)
+      return;
+    flushBoth();
+    dup2(Saved, STDOUT_FILENO);
+    close(Saved);
+    Saved = -1;
+  }
+
+private:
+  static void flushBoth() {
+    std::cout.flush();
+    std::fflush(stdout);
+  }
+  int Saved = -1;
+};
 
 } // namespace
 
@@ -151,10 +186,12 @@ int RedoziVero::process() {
 
   CobolParser parser;
   XMLInfoEmitter emitter;
+  WarningsToStderr warnings(output == "stdout");
   int r = parser.ParseCobol(InputFileName.c_str(), CopyLibList, TraceScanner,
                             TraceParser, Fujitsu, ReportWriter, VariableFormat,
                             OSVS, IgnoreCase);
   if (r < 0) {
+    warnings.restore();
     emitter.processErrorCase(InputFileName, parser.getMissingCopybooks(),
                              parser.getParseErrors(), OutputFileName);
     return r;
@@ -163,10 +200,13 @@ int RedoziVero::process() {
   // that is no program) fails in every mode.
   if (ParseOnly)
     return parser.getRoot() ? 0 : -31;
-  if (EmitEXECSQL)
+  if (EmitEXECSQL) {
+    warnings.restore();
     return parser.EmitSqlOnly() < 0 ? -21 : 0;
+  }
   if (parser.Analyze(passErrorOption()) < 0)
     return -31;
+  warnings.restore();
   return emitter.process(parser.getRoot(), InputFileName, OutputFileName,
                          XMLInfoRemoveLoc);
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "XMLQmMiner.h"
 
@@ -38,10 +39,14 @@ int XMLInfoEmitter::process(Program *root, std::string inputFileName,
                             std::string outputFileName, bool removeLoc) {
   std::string name = outputName(inputFileName, outputFileName);
   int rc, err;
-  {
+  // A document too large for memory is not written.
+  try {
     XMLQmMiner miner;
     rc = miner.EmitXML(root, name.c_str(), removeLoc, inputFileName);
     err = errno;
+  } catch (const std::bad_alloc &) {
+    rc = -1;
+    err = ENOMEM;
   }
   return saveResult(rc, err, name);
 }

@@ -62,6 +62,7 @@ private:
   void fail(const std::string &text);
   void emitCancelFunction(CFGFunc &func);
   void restoreInitialState(CFGFunc &func);
+  void emitProgramEnter(CFGFunc &func);
 
   bool CreateMain;
   CFGModule *Module = nullptr;

@@ -5,17 +5,43 @@
 #ifndef QMCOB_CODEGEN_CGSTMTCALL_H
 #define QMCOB_CODEGEN_CGSTMTCALL_H
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace llvm {
+class Constant;
 class FunctionType;
+class PointerType;
 class Value;
 } // namespace llvm
 
 namespace qmcob {
 
 class CallStatement;
+class CFGFunc;
+class QmcobOperand;
 
 class CGStmtCall {
 public:
+  // The program of this compilation that a CALL or CANCEL of the literal
+  // `name` in the current program reaches by the nesting rules, or null;
+  // `known` tells whether the compilation has a program of that name.
+  static CFGFunc *visibleProgram(const std::string &name, bool &known);
+  // The contained programs the current program can see, the nearest one of
+  // each name.
+  static std::vector<CFGFunc *> visibleContained();
+  // For a program name held in a data item (the operand `op`): `target` of
+  // the program of `contained` of that name, else what `search` finds at
+  // run time (it sets the operand's length to 1 when found), as a `ty`;
+  // `found` becomes the i32 1 or 0.
+  static llvm::Value *
+  namedTarget(QmcobOperand *op, llvm::PointerType *ty,
+              const std::vector<CFGFunc *> &contained,
+              const std::function<llvm::Constant *(CFGFunc &)> &target,
+              const std::function<llvm::Value *()> &search,
+              llvm::Value *&found);
+
   void emitStmtCall(CallStatement *stmt);
   void emitStmtCallPointer(CallStatement *stmt);
   void emitStmtCallOther(CallStatement *stmt);
@@ -30,6 +56,7 @@ public:
 private:
   // The variadic type every callee is called through.
   llvm::FunctionType *calleeType(CallStatement *stmt);
+  QmcobOperand *nameOperand(CallStatement *stmt);
   // The runtime's search by the name the procedure expression holds; sets
   // `found` to the i1 outcome.
   llvm::Value *searchByName(CallStatement *stmt, llvm::Value *&found);

@@ -103,6 +103,8 @@ public:
 
   // The sort handler.
   void callVEXTSM(QmcobFcd *fcd, const unsigned char *code);
+  void updateSortStatus(FileDescription *sortFile, SortIO *input,
+                        SortIO *output);
   void setUseGiveFilesInfo(FileDescription *sortFile, SortIO *input,
                            SortIO *output);
   void setCollatingSequence(FileDescription *sortFile, Word *alphabetName);

@@ -67,6 +67,8 @@ public:
 
 private:
   void emitSimple(InitializeStatement *stmt);
+  bool emitReferenceModified(IdentifierExpression *id,
+                             InitializeStatement *stmt);
   bool emitLarge(IdentifierExpression *id, DataDescription &item,
                  SubscriptModifier *subs);
   void emitReplacing(InitializeStatement *stmt);

@@ -156,7 +156,13 @@ bool SemanticChecker::checkClauseRecordKey(ParaFileControl &fc) {
     } else {
       DataDescription *item = name->getDataDescription();
       if (item->getStorageType() != STORAGE_FILE) {
-        errorHandler.PushError(ERR_3127, item);
+        // Says which key and file, and where the key belongs.
+        Word *file = fc.getFileName() ? fc.getFileName()->getFileName() : nullptr;
+        errorHandler.PushError(ERR_3127_RECORD_KEY, item,
+                               item->getDataName()
+                                   ? item->getDataName()->getWordData().c_str()
+                                   : "",
+                               file ? file->getWordData().c_str() : "");
         ok = false;
       }
       if (item->checkContainsOdo()) {

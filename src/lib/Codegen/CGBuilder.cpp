@@ -16,6 +16,8 @@
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGStmtInnerRegisterException.h"
 #include "Codegen/CGStmtGoback.h"
+#include "Codegen/CGStmtStop.h"
+#include "Codegen/LiteralPool.h"
 #include "Codegen/CGStmtTrace.h"
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/QmcobDebugInfo.h"
@@ -202,6 +204,54 @@ void CGBuilder::emitCancelFunction(CFGFunc &func) {
     ReturnInst::Create(getCtx(), BasicBlock::Create(getCtx(), "entry", cancel));
 }
 
+// The program's entry in the run unit's chain of running programs: a CALL
+// that reaches the program while it runs, unless it is RECURSIVE, ends the
+// run unit with a message naming it and its caller. An entry that runs a
+// GLOBAL declarative for a contained program is no CALL and is not counted.
+void CGBuilder::emitProgramEnter(CFGFunc &func) {
+  SourceUnit *unit = func.getSourceUnit();
+  if (!unit)
+    return;
+  Function *fn = getTop()->getCurrentFunction();
+  IRBuilder<> b(getTop()->getCurrentBlock());
+  BasicBlock *after = nullptr;
+  if (hasGlobalErrorUse(*unit)) {
+    BasicBlock *enter = blockAfter("qmdummy_program_enter", b.GetInsertBlock());
+    after = blockAfter("qmdummy_program_entered", enter);
+    Value *request = b.CreateAlignedLoad(
+        i8PtrTy(), CGStmtInnerRegisterException::useRequestSlot(fn),
+        MaybeAlign(8), "use_request");
+    b.CreateCondBr(b.CreateIsNull(request), enter, after);
+    b.SetInsertPoint(enter);
+    getTop()->setCurrentBlock(enter);
+  }
+  IdentificationDivision *id = unit->getIDDivision();
+  ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
+  Value *mark = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+  if (!para || para->getType() != PT_RECURSIVE) {
+    Type *i8 = Type::getInt8Ty(getCtx());
+    mark = new GlobalVariable(*getTop()->getModule(), i8, false,
+                              GlobalValue::InternalLinkage,
+                              ConstantInt::get(i8, 0),
+                              "qmcob_active." + func.getName());
+  }
+  Value *name = LiteralPool::getLiteralPool()->lookup(func.getProgramName() + '\0');
+  Value *refused = QmcobProgramEnter().callFunc(
+      {b.CreateBitCast(fn, i8PtrTy()), name, mark});
+  BasicBlock *stop =
+      blockAfter("qmdummy_program_refused", getTop()->getCurrentBlock());
+  BasicBlock *go = blockAfter("qmdummy_program_running", stop);
+  IRBuilder<> c(getTop()->getCurrentBlock());
+  c.CreateCondBr(c.CreateICmpNE(refused, constI32(0)), stop, go);
+  getTop()->setCurrentBlock(stop);
+  CGStmtStop().emitStopRun(true);
+  getTop()->setCurrentBlock(go);
+  if (after) {
+    BranchInst::Create(after, go);
+    getTop()->setCurrentBlock(after);
+  }
+}
+
 // A program with IS INITIAL, and every program it contains, starts each
 // CALL from its initial state: its entry runs their CANCEL functions. A
 // contained program not yet entered has no image, and its storage is still
@@ -270,6 +320,7 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
       top->setFirstInst(new AllocaInst(i16, 0, "first", bb));
       CodegenBlock(*block);
       makeSetjmpForExit();
+      emitProgramEnter(*top->getCurrentCFGFunction());
       CGDivEnv().emitEnvNameUPSI();
       CGDecl decl;
       decl.emitBigValue();

@@ -177,6 +177,14 @@ Function *CGDecl::emitFuncProtoTy(CFGFunc &func, bool createMain,
     fn = emitFuncProtoTyShared(name, func.getReturning(), &params, inner);
     if (inner)
       emitFuncOuter(func);
+    // A contained program is called only by the programs of its source that
+    // can see it; dynamic CALL must not find it among the process's symbols.
+    SourceUnit *unit = func.getSourceUnit();
+    if (unit && unit->isNested()) {
+      fn->setLinkage(GlobalValue::InternalLinkage);
+      if (Function *outer = getTop()->getModule()->getFunction(func.getName()))
+        outer->setLinkage(GlobalValue::InternalLinkage);
+    }
   }
   func.setLLVMFunction(fn);
   return fn;
@@ -273,8 +281,11 @@ Function *CGDecl::emitFuncProtoTyCancel(CFGFunc &func) {
   if (Function *f = getTop()->getModule()->getFunction("CANCEL_" +
                                                        func.getName()))
     return f;
+  // A contained program is cancelled only by the programs that can see it.
+  SourceUnit *unit = func.getSourceUnit();
   return Function::Create(FunctionType::get(Type::getVoidTy(getCtx()), false),
-                          GlobalValue::ExternalLinkage,
+                          unit && unit->isNested() ? GlobalValue::InternalLinkage
+                                                   : GlobalValue::ExternalLinkage,
                           "CANCEL_" + func.getName(), getTop()->getModule());
 }
 

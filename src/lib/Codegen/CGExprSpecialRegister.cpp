@@ -419,6 +419,11 @@ Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
     } else {
       length = emitIndexInRange(length, constI32(0), left, item);
     }
+  } else if (room != whole) {
+    // Without a length the reference runs to the end of the item as it
+    // stands: a table with OCCURS DEPENDING ON ends at its current size.
+    length = emitIndexInRange(emitBinOp(Instruction::Sub, whole, offset),
+                              constI32(0), left, item);
   } else {
     length = left;
   }

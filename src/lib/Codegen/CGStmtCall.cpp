@@ -3,6 +3,7 @@
 #include "Codegen/CGStmtCall.h"
 
 #include "CGExprUtil.h"
+#include "CGStmtFileIOUtil.h"
 
 #include "AST/AST.h"
 #include "AST/CompileOption.h"
@@ -25,6 +26,8 @@
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Module.h"
 
+#include <algorithm>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -53,6 +56,119 @@ QmcobOperand *operandTemp() {
 
 Value *asBytePointer(Value *v) {
   return v->getType() == i8PtrTy() ? v : emitBitCast(v, i8PtrTy());
+}
+
+bool isCommonProgram(const SourceUnit *unit) {
+  IdentificationDivision *id = unit->getIDDivision();
+  ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
+  return para && para->getType() == PT_COMMON;
+}
+
+// The number of programs that contain `unit`, and whether `outer` is
+// `unit` or contains it.
+unsigned nestingDepth(const SourceUnit *unit) {
+  unsigned depth = 0;
+  for (const SourceUnit *u = unit->getParent(); u; u = u->getParent())
+    ++depth;
+  return depth;
+}
+
+bool containsOrIs(const SourceUnit *outer, const SourceUnit *unit) {
+  for (const SourceUnit *u = unit; u; u = u->getParent())
+    if (u == outer)
+      return true;
+  return false;
+}
+
+// A program of this compilation that a CALL from a given program can
+// reach, and how near it is: a program the caller directly contains ranks
+// highest, then the caller itself, then a COMMON program contained in a
+// program that contains the caller (the innermost first), then an
+// outermost program (-1). Whether a program reached while it runs may be
+// entered again is the run's question (RECURSIVE).
+struct VisibleProgram {
+  CFGFunc *Func;
+  long Rank;
+};
+
+const long NotVisible = -2;
+
+long visibility(const SourceUnit *caller, const SourceUnit *unit) {
+  const SourceUnit *parent = unit->getParent();
+  if (!parent)
+    return -1;
+  if (parent == caller)
+    return 1L << 30;
+  if (unit == caller)
+    return 1L << 29;
+  if (isCommonProgram(unit) && containsOrIs(parent, caller))
+    return static_cast<long>(nestingDepth(parent));
+  return NotVisible;
+}
+
+// The programs of this compilation the caller can see, the nearest one of
+// each name. `names` collects the name of every program of the
+// compilation, seen or not.
+std::vector<VisibleProgram> visiblePrograms(const SourceUnit *caller,
+                                            std::vector<std::string> *names) {
+  std::vector<VisibleProgram> seen;
+  CFGFunc *self = getTop()->getCurrentCFGFunction();
+  CFGModule *module = self ? self->getModule() : nullptr;
+  if (!caller || !module)
+    return seen;
+  for (CFGFuncListIt it = module->getFuncListBegin(),
+                     end = module->getFuncListEnd();
+       it != end; ++it) {
+    const SourceUnit *unit = (*it)->getSourceUnit();
+    if (!unit)
+      continue;
+    const std::string &id = (*it)->getProgramName();
+    if (names)
+      names->push_back(id);
+    long rank = visibility(caller, unit);
+    if (rank == NotVisible)
+      continue;
+    auto same = std::find_if(seen.begin(), seen.end(), [&](const VisibleProgram &v) {
+      return v.Func->getProgramName() == id;
+    });
+    if (same == seen.end())
+      seen.push_back({*it, rank});
+    else if (rank > same->Rank)
+      *same = {*it, rank};
+  }
+  return seen;
+}
+
+// The program a CALL of the literal `name` (`folded` in upper case)
+// reaches; `known` tells whether the compilation has a program of that
+// name at all, so that one the caller cannot see is not bound.
+CFGFunc *visibleProgram(const SourceUnit *caller, const std::string &name,
+                        const std::string &folded, bool &known) {
+  std::vector<std::string> names;
+  std::vector<VisibleProgram> seen = visiblePrograms(caller, &names);
+  known = std::find(names.begin(), names.end(), folded) != names.end() ||
+          std::find(names.begin(), names.end(), name) != names.end();
+  for (const std::string *n : {&folded, &name})
+    for (const VisibleProgram &v : seen)
+      if (v.Func->getProgramName() == *n)
+        return v.Func;
+  return nullptr;
+}
+
+// The program the current CALL is written in.
+const SourceUnit *callingUnit() {
+  CFGFunc *self = getTop()->getCurrentCFGFunction();
+  return self && self->getSourceUnit() ? self->getSourceUnit()
+                                       : getTop()->getCurrentSourceUnit();
+}
+
+// The function a CALL of a program of this compilation calls: a program
+// with ENTRY statements is entered through its outer function.
+Function *programFunction(CFGFunc &func) {
+  if (func.getEntryListSize())
+    if (Function *outer = getTop()->getModule()->getFunction(func.getName()))
+      return outer;
+  return func.getLLVMFunction();
 }
 
 // Integer width that PICTURE digits call for: 16, 32 or 64 bits.
@@ -335,7 +451,9 @@ void CGStmtCall::emitStmtCallPointer(CallStatement *stmt) {
   processStmtCall(stmt, callee, constI32(1));
 }
 
-Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
+// The program name the procedure expression holds, in an operand
+// descriptor, or null.
+QmcobOperand *CGStmtCall::nameOperand(CallStatement *stmt) {
   CGExpr e;
   Value *name = valueOf(e, stmt->getProcedureName());
   if (!name)
@@ -343,6 +461,13 @@ Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
   QmcobOperand *op = operandTemp();
   op->initialize();
   op->setOperand(e, name, false);
+  return op;
+}
+
+Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
+  QmcobOperand *op = nameOperand(stmt);
+  if (!op)
+    return nullptr;
   Value *fn = QmcobFunctionPtrByName().callFunc({op->getValue()});
   Value *len = op->getStrlen();
   IRBuilder<> b = builder();
@@ -351,24 +476,94 @@ Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
   return emitBitCast(fn, PointerType::getUnqual(calleeType(stmt)), "callee");
 }
 
+std::vector<CFGFunc *> CGStmtCall::visibleContained() {
+  std::vector<CFGFunc *> contained;
+  for (const VisibleProgram &v : visiblePrograms(callingUnit(), nullptr))
+    if (v.Rank >= 0)
+      contained.push_back(v.Func);
+  return contained;
+}
+
+CFGFunc *CGStmtCall::visibleProgram(const std::string &name, bool &known) {
+  std::string folded = name;
+  for (char &c : folded)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  return qmcob::visibleProgram(callingUnit(), name, folded, known);
+}
+
+Value *CGStmtCall::namedTarget(QmcobOperand *op, PointerType *ty,
+                               const std::vector<CFGFunc *> &contained,
+                               const std::function<Constant *(CFGFunc &)> &target,
+                               const std::function<Value *()> &search,
+                               Value *&found) {
+  BasicBlock *join = fileio::blockAfter("qmdummy_call_named");
+  std::vector<std::pair<Value *, BasicBlock *>> incoming;
+  for (CFGFunc *f : contained) {
+    Value *lit =
+        LiteralPool::getLiteralPool()->lookup(f->getProgramName() + '\0');
+    Value *same = QmcobCallNameIs().callFunc({op->getValue(), lit});
+    BasicBlock *next = fileio::blockAfter("qmdummy_call_name_next");
+    Value *entry = ConstantExpr::getBitCast(target(*f), ty);
+    IRBuilder<> b = builder();
+    b.CreateCondBr(b.CreateICmpNE(same, constI32(0)), join, next);
+    incoming.push_back({entry, currentBlock()});
+    getTop()->setCurrentBlock(next);
+  }
+  Value *fn = search();
+  Value *len = op->getStrlen();
+  IRBuilder<> b = builder();
+  Value *dynamicFound = b.CreateZExt(
+      b.CreateICmpEQ(len, ConstantInt::get(len->getType(), 1)),
+      Type::getInt32Ty(getCtx()));
+  Value *dynamic = b.CreateBitCast(fn, ty);
+  BasicBlock *last = currentBlock();
+  b.CreateBr(join);
+  getTop()->setCurrentBlock(join);
+  IRBuilder<> j = builder();
+  PHINode *callee = j.CreatePHI(ty, incoming.size() + 1, "callee");
+  PHINode *flag = j.CreatePHI(Type::getInt32Ty(getCtx()), incoming.size() + 1);
+  for (auto &in : incoming) {
+    callee->addIncoming(in.first, in.second);
+    flag->addIncoming(constI32(1), in.second);
+  }
+  callee->addIncoming(dynamic, last);
+  flag->addIncoming(dynamicFound, last);
+  found = flag;
+  return callee;
+}
+
 void CGStmtCall::emitStmtCallOther(CallStatement *stmt) {
-  Value *found = nullptr;
-  Value *callee = searchByName(stmt, found);
-  if (!callee)
+  std::vector<CFGFunc *> contained = visibleContained();
+  if (contained.empty()) {
+    Value *found = nullptr;
+    Value *callee = searchByName(stmt, found);
+    if (!callee)
+      return;
+    processStmtCall(stmt, callee,
+                    builder().CreateZExt(found, Type::getInt32Ty(getCtx())));
     return;
-  processStmtCall(stmt, callee, builder().CreateZExt(found, Type::getInt32Ty(getCtx())));
+  }
+  // The contained programs the caller can see are not among the process's
+  // symbols: the name is compared with theirs before the run-time search.
+  QmcobOperand *op = nameOperand(stmt);
+  if (!op)
+    return;
+  Value *found = nullptr;
+  Value *callee = namedTarget(
+      op, PointerType::getUnqual(calleeType(stmt)), contained,
+      [](CFGFunc &f) { return programFunction(f); },
+      [&]() { return QmcobFunctionPtrByName().callFunc({op->getValue()}); },
+      found);
+  processStmtCall(stmt, callee, found);
 }
 
 void CGStmtCall::notFound(CallStatement *stmt) {
   if (hasExceptionPhrase(stmt))
     return;
-  CGExpr e;
-  Value *name = valueOf(e, stmt->getProcedureName());
-  if (!name)
+  QmcobOperand *op = nameOperand(stmt);
+  if (!op)
     return;
-  QmcobOperand *op = operandTemp();
-  op->initialize();
-  op->setOperand(e, name, false);
   QmcobFunctionPtrNotFind().callFunc({op->getValue()});
   CGStmtStop().emitStopRun(true);
 }
@@ -408,7 +603,20 @@ void CGStmtCall::emitStmtCallLiteral(CallStatement *stmt) {
   for (char &c : folded)
     if (c >= 'a' && c <= 'z')
       c = static_cast<char>(c - 'a' + 'A');
-  Value *callee = getTop()->lookupSymbol(folded, true, nullptr);
+  // A program of this compilation is called only where the caller can see
+  // it; one it cannot see is looked for at run time like any other name.
+  bool known = false;
+  CFGFunc *target = qmcob::visibleProgram(callingUnit(), name, folded, known);
+  Value *callee = target ? programFunction(*target) : nullptr;
+  IRBuilder<> b = builder();
+  if (!callee && known) {
+    processStmtCallLiteral(
+        stmt, ConstantPointerNull::get(PointerType::getUnqual(calleeType(stmt))),
+        b.getFalse());
+    return;
+  }
+  if (!callee)
+    callee = getTop()->lookupSymbol(folded, true, nullptr);
   if (!callee && folded != name)
     callee = getTop()->lookupSymbol(name, true, nullptr);
   if (!callee)
@@ -416,7 +624,6 @@ void CGStmtCall::emitStmtCallLiteral(CallStatement *stmt) {
   if (!callee)
     callee = Function::Create(calleeType(stmt), GlobalValue::ExternalWeakLinkage,
                               name, m);
-  IRBuilder<> b = builder();
   Value *present = b.CreateICmpNE(
       ConstantPointerNull::get(cast<PointerType>(i8PtrTy())),
       b.CreateBitCast(callee, i8PtrTy()), "function.eq");

@@ -1,6 +1,7 @@
 // CANCEL, the CANCEL_ function of a program and the first-call images that
 // it restores; the closing of the files an initial program left open.
 #include "Codegen/CGStmtCancel.h"
+#include "Codegen/CGStmtCall.h"
 
 #include "AST/AST.h"
 #include "Analyzer/CFG/CFG.h"
@@ -259,7 +260,21 @@ void CGStmtCancel::emitStmtCancel(CancelStatement *stmt) {
     excuteStmtCancel(*it);
 }
 
+// CANCEL names programs as CALL does: a contained program the current
+// program can see is cancelled through its own CANCEL function; any other
+// name is looked for at run time, where contained programs are not found.
 void CGStmtCancel::excuteStmtCancel(Expression *name) {
+  bool literal = false;
+  if (auto *lit = dyn_cast<NonNumericLiteralExpression>(name)) {
+    literal = true;
+    bool known = false;
+    CFGFunc *target = CGStmtCall::visibleProgram(lit->getData(), known);
+    if (target && target->getSourceUnit()->isNested()) {
+      Function *cancel = CGDecl().emitFuncProtoTyCancel(*target);
+      CallInst::Create(cancel->getFunctionType(), cancel, {}, "", currentBlock());
+      return;
+    }
+  }
   CGExpr e;
   Value *v = e.evaluateExpr(name);
   if (!v)
@@ -270,8 +285,25 @@ void CGStmtCancel::excuteStmtCancel(Expression *name) {
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
   op->initialize();
   op->setOperand(e, v, false);
-  Value *fn = QmcobFunctionCancel().callFunc({op->getValue()});
-  Value *len = op->getStrlen();
+  FunctionType *ty = FunctionType::get(Type::getInt16Ty(getCtx()), true);
+  auto search = [&]() { return QmcobFunctionCancel().callFunc({op->getValue()}); };
+  std::vector<CFGFunc *> contained;
+  if (!literal)
+    contained = CGStmtCall::visibleContained();
+  Value *fn, *found;
+  if (contained.empty()) {
+    fn = search();
+    Value *len = op->getStrlen();
+    found = IRBuilder<>(currentBlock()).CreateZExt(
+        IRBuilder<>(currentBlock())
+            .CreateICmpEQ(len, ConstantInt::get(len->getType(), 1)),
+        Type::getInt32Ty(getCtx()));
+  } else {
+    fn = CGStmtCall::namedTarget(
+        op, PointerType::getUnqual(ty), contained,
+        [](CFGFunc &f) { return CGDecl().emitFuncProtoTyCancel(f); }, search,
+        found);
+  }
   BasicBlock *cur = currentBlock();
   Function *f = cur->getParent();
   BasicBlock *then =
@@ -279,11 +311,9 @@ void CGStmtCancel::excuteStmtCancel(Expression *name) {
   BasicBlock *els =
       BasicBlock::Create(getCtx(), "qmdummy_check_cancel_else", f, then->getNextNode());
   IRBuilder<> b(cur);
-  b.CreateCondBr(b.CreateICmpEQ(len, ConstantInt::get(len->getType(), 1),
-                                "compare.callfind"),
-                 then, els);
+  b.CreateCondBr(b.CreateICmpEQ(found, b.getInt32(1), "compare.callfind"), then,
+                 els);
   IRBuilder<> t(then);
-  FunctionType *ty = FunctionType::get(t.getInt16Ty(), true);
   t.CreateCall(ty, t.CreateBitCast(fn, PointerType::getUnqual(ty)), {}, "cancel");
   t.CreateBr(els);
   getTop()->setCurrentBlock(els);

@@ -189,10 +189,41 @@ static DataDescription *receiverOf(IdentifierExpression *id,
   return nullptr;
 }
 
+static bool replacingMatches(InitReplType type, DataCategory cat);
+
+// A reference-modified receiver is an alphanumeric item of the
+// reference's own bytes: without REPLACING it becomes spaces, with it the
+// value of an ALPHANUMERIC phrase; the rest of the item is not touched.
+bool CGStmtInitialize::emitReferenceModified(IdentifierExpression *id,
+                                             InitializeStatement *stmt) {
+  if (!id->getReferenceMod())
+    return false;
+  if (!stmt->getReplacingListSize()) {
+    CGExpr e;
+    Value *target = e.evaluateExpr(id);
+    if (target && e.getStrlen())
+      llvmMemseti32().callFunc(
+          {bytePtr(target), ConstantInt::get(Type::getInt8Ty(getCtx()), ' '),
+           e.getStrlen(), constI32(1),
+           ConstantInt::get(Type::getInt1Ty(getCtx()), 0)});
+    return true;
+  }
+  for (InitReplListIt r = stmt->getReplacingListBegin(),
+                      re = stmt->getReplacingListEnd();
+       r != re; ++r)
+    if (replacingMatches((*r)->getType(), DC_ALPHANUMERIC)) {
+      CGStmtSet::emitImpliedMove((*r)->getByExpr(), id);
+      break;
+    }
+  return true;
+}
+
 void CGStmtInitialize::emitSimple(InitializeStatement *stmt) {
   for (IdentListIt it = stmt->getIdentifierListBegin(),
                    e = stmt->getIdentifierListEnd();
        it != e && !hasCodegenError(); ++it) {
+    if (emitReferenceModified(*it, stmt))
+      continue;
     SubscriptModifier *subs;
     DataDescription *item = receiverOf(*it, subs);
     if (!item) {
@@ -381,6 +412,8 @@ void CGStmtInitialize::emitReplacing(InitializeStatement *stmt) {
   for (IdentListIt it = stmt->getIdentifierListBegin(),
                    e = stmt->getIdentifierListEnd();
        it != e && !hasCodegenError(); ++it) {
+    if (emitReferenceModified(*it, stmt))
+      continue;
     auto *di = dyn_cast<DataIdentifierExpression>(*it);
     if (!di || !di->getDataDescription()) {
       codegenInternalError("INITIALIZE REPLACING of an operand that is not a "

@@ -11,6 +11,7 @@
 #include "Codegen/CGExpr.h"
 #include "CGStmtFileIOUtil.h"
 #include "Codegen/CGStmtSet.h"
+#include "Codegen/CGStmtStop.h"
 #include "Codegen/FileVariables.h"
 #include "QmAssert.h"
 
@@ -198,6 +199,52 @@ void CGStmtFileIO::setKeyDefBlock(FileDescription *sortFile,
   sortFile->getQmcobFcd()->setKeyDefPointerX(block);
 }
 
+// After the sort handler's SORT or MERGE: a failure it met on a USING or
+// GIVING file is reported on that file, the first one whose status is an
+// error (the handler stops at it; those before it it has closed again),
+// unless the sort file has a FILE STATUS item that takes it.
+void CGStmtFileIO::updateSortStatus(FileDescription *sortFile, SortIO *input,
+                                    SortIO *output) {
+  ParaFileControl *fc = controlOf(sortFile);
+  ClauseStatus *status = fc ? fc->getStatus() : nullptr;
+  std::vector<std::pair<FileDescription *, const char *>> files;
+  for (auto io : {std::make_pair(input, "USING"), std::make_pair(output, "GIVING")})
+    if (io.first && io.first->getType() == SIO_FILES)
+      for (IdentListIt it = io.first->getFileNameListBegin(),
+                       end = io.first->getFileNameListEnd();
+           it != end; ++it)
+        files.push_back(
+            {cast<FileIdentifierExpression>(*it)->getFileDescription(),
+             io.second});
+  if (files.empty() || (status && status->getStatus_1())) {
+    updateFileStatus(sortFile);
+    return;
+  }
+  BasicBlock *failed = blockAfter("qmdummy_sort_failed");
+  BasicBlock *done = blockAfter("qmdummy_sort_checked", failed);
+  builder().CreateCondBr(checkStatusError(sortFile->getQmcobFcd()), failed, done);
+  setCurrent(failed);
+  std::string sortName = sortFile->getFileName()->getWordData();
+  for (auto &f : files) {
+    QmcobFcd *fcd = fcdOf(f.first);
+    if (!fcd)
+      return;
+    Value *error = checkStatusError(fcd);
+    BasicBlock *then = blockAfter("qmdummy_sort_file_failed");
+    BasicBlock *els = blockAfter("qmdummy_sort_file_ok", then);
+    builder().CreateCondBr(error, then, els);
+    setCurrent(then);
+    CGStmtStop().emitAbnormalEnd("on file " +
+                                     f.first->getFileName()->getWordData() +
+                                     ", a " + f.second + " file of " + sortName,
+                                 emitFcdValue(fcd));
+    setCurrent(els);
+  }
+  builder().CreateBr(done);
+  setCurrent(done);
+  updateFileStatus(sortFile);
+}
+
 void CGStmtFileIO::emitStmtSort(SortStatement *stmt) {
   FileDescription *file = stmt->getFileName()->getFileDescription();
   QmcobFcd *fcd = fcdOf(file);
@@ -216,7 +263,7 @@ void CGStmtFileIO::emitStmtSort(SortStatement *stmt) {
   callVEXTSM(fcd, Start);
   // A SORT USING ... GIVING does all its work here: its failures must not
   // pass unseen.
-  updateFileStatus(file);
+  updateSortStatus(file, stmt->getInput(), stmt->getOutput());
   CFGBlock *s = getTop()->getCurrentCFGBlock();
   CFGBlock *afterInput = s->getElseBlock();
   QM_ASSERT(afterInput && afterInput->getElseBlock(), "SORT without its blocks");
@@ -252,7 +299,7 @@ void CGStmtFileIO::emitStmtMerge(MergeStatement *stmt) {
   if (hasCodegenError())
     return;
   callVEXTSM(fcd, Start);
-  updateFileStatus(file);
+  updateSortStatus(file, stmt->getInput(), stmt->getOutput());
   callVEXTSM(fcd, EndInput);
   updateFileStatus(file);
   CFGBlock *s = getTop()->getCurrentCFGBlock();

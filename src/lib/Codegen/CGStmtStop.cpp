@@ -60,7 +60,7 @@ void CGStmtStop::emitStopRun(bool abnormal) {
 void CGStmtStop::emitAbnormalEnd(const std::string &cause, Value *fcd) {
   CFGFunc *f = getTop()->getCurrentCFGFunction();
   LiteralPool *pool = LiteralPool::getLiteralPool();
-  Value *program = pool->lookup((f ? f->getName() : std::string()) + '\0');
+  Value *program = pool->lookup((f ? f->getProgramName() : std::string()) + '\0');
   Value *block = fcd ? emitBitCast(fcd, i8PtrTy())
                      : static_cast<Value *>(ConstantPointerNull::get(
                            cast<PointerType>(i8PtrTy())));

@@ -6,6 +6,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 /* The main program's exit buffer, a common object of the generated modules
  * (absent when no COBOL program is in the process). */
@@ -23,16 +24,105 @@ QMCOB_EXPORT int qmcob_initialize(void *funcaddr) {
   return 1;
 }
 
-/* Program end: the main program's end closes its files and frees the saved
- * images; every end prints a pending DISPLAY line. */
+/* The programs of the run unit that are running, the last one called on
+ * top: each with its function, its name and, unless it is RECURSIVE, its
+ * active mark. */
+typedef struct {
+  void *funcaddr;
+  const char *name;
+  char *active;
+} qmcob_running_program;
+
+static qmcob_running_program *running = NULL;
+static size_t running_count = 0;
+static size_t running_size = 0;
+
+static void clear_running(void) {
+  for (size_t i = 0; i < running_count; ++i)
+    if (running[i].active)
+      *running[i].active = 0;
+  running_count = 0;
+}
+
+/* Program entry: refuses a CALL that reaches a program still running that
+ * is not RECURSIVE (`active` is its mark, NULL for a RECURSIVE program),
+ * naming it and the caller, and returns 1, after which the generated code
+ * ends the run unit abnormally; else records the program and returns 0. */
+QMCOB_EXPORT int qmcob_program_enter(void *funcaddr, const char *name,
+                                     char *active) {
+  if (active && *active) {
+    const char *caller =
+        running_count ? running[running_count - 1].name : NULL;
+    qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+    fflush(stdout);
+    fprintf(stderr,
+            "[QMCOB ERROR :: CALL of %s from %s: %s is active and not "
+            "RECURSIVE\t]\n",
+            name ? name : "", caller ? caller : "the caller of the run unit",
+            name ? name : "");
+    fflush(stderr);
+    return 1;
+  }
+  if (running_count == running_size) {
+    size_t size = running_size ? running_size * 2 : 16;
+    qmcob_running_program *grown = realloc(running, size * sizeof *running);
+    if (!grown) {
+      fputs("[QMCOB ERROR :: No memory for the CALL chain\t]\n", stderr);
+      return 1;
+    }
+    running = grown;
+    running_size = size;
+  }
+  running[running_count].funcaddr = funcaddr;
+  running[running_count].name = name;
+  running[running_count].active = active;
+  ++running_count;
+  if (active)
+    *active = 1;
+  return 0;
+}
+
+/* Whether the program name that a CALL takes from a data item (up to its
+ * first blank) names `program`, as written or folded to upper case as
+ * program names are. */
+QMCOB_EXPORT int qmcob_call_name_is(const qmcob_operand *op,
+                                    const char *program) {
+  size_t len = op->str_len < 0 ? 0 : (size_t)op->str_len;
+  const char *src = (const char *)op->data.ptr;
+  size_t n = 0;
+  while (n < len && src[n] != ' ')
+    ++n;
+  if (n == 0 || strlen(program) != n)
+    return 0;
+  for (size_t i = 0; i < n; ++i) {
+    char c = src[i];
+    if (c >= 'a' && c <= 'z')
+      c = (char)(c - 'a' + 'A');
+    if (src[i] != program[i] && c != program[i])
+      return 0;
+  }
+  return 1;
+}
+
+/* Program end: the main program's end closes its files, frees the saved
+ * images and prints a pending DISPLAY line. A called program's end leaves
+ * the line pending, so that a DISPLAY WITH NO ADVANCING of the caller and
+ * the called program's output stay on one line. */
 QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
   if (funcaddr == qmcob_main_pgm && qmcob_is_main == 0) {
     qmcob_main_pgm = NULL;
     qmcob_is_main = 1;
     qmcob_fcd_close_all();
     qmcob_free_cancel_all();
+    qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+    clear_running();
+    return;
   }
-  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  if (running_count && running[running_count - 1].funcaddr == funcaddr) {
+    --running_count;
+    if (running[running_count].active)
+      *running[running_count].active = 0;
+  }
 }
 
 /* The storage of USING item `index` (from 0), of `size` bytes, of a main
@@ -67,6 +157,7 @@ QMCOB_EXPORT int qmcob_tidy(void) {
   qmcob_main_pgm = NULL;
   qmcob_is_main = 1;
   qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  clear_running();
   qmcob_free_exception_all();
   qmcob_free_dlhandle_all();
   qmcob_fcd_close_all();

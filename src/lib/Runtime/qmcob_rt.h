@@ -399,6 +399,10 @@ QMCOB_EXPORT int qmcob_initialize(void *funcaddr);
 QMCOB_EXPORT void qmcob_finalize(void *funcaddr);
 QMCOB_EXPORT void *qmcob_main_using(int index, long long size, int argc,
                                     char **argv);
+QMCOB_EXPORT int qmcob_program_enter(void *funcaddr, const char *name,
+                                     char *active);
+QMCOB_EXPORT int qmcob_call_name_is(const qmcob_operand *op,
+                                    const char *program);
 QMCOB_EXPORT int qmcob_tidy(void);
 QMCOB_EXPORT void qmcob_free_malloc_item_all(const char *file_name);
 QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...);

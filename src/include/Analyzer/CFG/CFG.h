@@ -71,7 +71,14 @@ public:
   CFGFunc(std::string name, CFGModule *module)
       : Name(std::move(name)), Module(module) {}
 
+  // The name of the function's module symbols; a contained program whose
+  // PROGRAM-ID another program of the source also has gets a unique one.
   const std::string &getName() const { return Name; }
+  // The PROGRAM-ID as the messages of the run name the program.
+  const std::string &getProgramName() const {
+    return ProgramName.empty() ? Name : ProgramName;
+  }
+  void setProgramName(std::string name) { ProgramName = std::move(name); }
   CFGModule *getModule() const { return Module; }
 
   // Inserts the range at the front of the parameter list.
@@ -107,6 +114,7 @@ public:
 
 private:
   std::string Name;
+  std::string ProgramName;
   ParamList Params;
   Returning *Return = nullptr;
   CFGGraph *Body = nullptr;

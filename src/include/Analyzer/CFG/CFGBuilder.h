@@ -38,7 +38,8 @@ public:
   CFGFunc *getRptDeclFunction() const { return RptDeclFunc; }
 
   // Programs, declarations and the structure of the procedure division.
-  void analysisSourceUnit(SourceUnit &unit);
+  // Builds the function of one program, named `symbol` in the module.
+  void analysisSourceUnit(SourceUnit &unit, const std::string &symbol);
   CFGGraph *createCFG(CFGFunc *func, SourceUnit &unit);
   void analysisDecl(DataDivision &data);
   void analysisSection(Section &section);

@@ -5,6 +5,8 @@
 
 #include "CFGContext.h"
 
+#include <set>
+
 namespace qmcob {
 
 namespace {
@@ -20,14 +22,22 @@ std::string functionName(const std::string &id) {
 }
 
 // Builds the function of `unit` and then those of its nested programs,
-// depth first.
-void buildUnitTree(CFGBuilder &b, SourceUnit &unit) {
-  b.analysisSourceUnit(unit);
+// depth first. A contained program whose name an outermost program or an
+// earlier function already has gets the name with ".N" appended, so that
+// its symbols and saved images stay its own.
+void buildUnitTree(CFGBuilder &b, SourceUnit &unit,
+                   std::set<std::string> &taken) {
+  std::string name = functionName(unit.getSourceUnitName());
+  std::string symbol = name;
+  if (unit.isNested())
+    for (unsigned n = 2; !taken.insert(symbol).second; ++n)
+      symbol = name + "." + std::to_string(n);
+  b.analysisSourceUnit(unit, symbol);
   if (unit.getNestedListSize() == 0)
     return;
   for (auto it = unit.getNestedListBegin(), e = unit.getNestedListEnd();
        it != e; ++it)
-    buildUnitTree(b, **it);
+    buildUnitTree(b, **it, taken);
 }
 
 } // namespace
@@ -61,15 +71,24 @@ CFGModule *CFGBuilder::createModule(Program &program) {
   cfgContext().clearRptDeclCFGFunctions();
   if (program.getSourceUnitListSize() == 0)
     return Module;
+  std::set<std::string> taken;
   for (auto it = program.getSourceUnitListBegin(),
             e = program.getSourceUnitListEnd();
        it != e; ++it)
-    buildUnitTree(*this, **it);
+    taken.insert(functionName((*it)->getSourceUnitName()));
+  for (auto it = program.getSourceUnitListBegin(),
+            e = program.getSourceUnitListEnd();
+       it != e; ++it)
+    buildUnitTree(*this, **it, taken);
   return Module;
 }
 
-void CFGBuilder::analysisSourceUnit(SourceUnit &unit) {
-  CFGFunc *func = new CFGFunc(functionName(unit.getSourceUnitName()), Module);
+void CFGBuilder::analysisSourceUnit(SourceUnit &unit,
+                                    const std::string &symbol) {
+  CFGFunc *func = new CFGFunc(symbol, Module);
+  std::string name = functionName(unit.getSourceUnitName());
+  if (name != symbol)
+    func->setProgramName(name);
   func->setSourceUnit(&unit);
   cfgContext().setCurrentCFGFunction(func);
   func->setBody(createCFG(func, unit));
