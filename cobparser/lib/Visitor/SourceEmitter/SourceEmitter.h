@@ -143,12 +143,16 @@ private:
   void placeJoined(Word *w, size_t firstLength);
   // Reports a node that the emitter does not write and fails the emission.
   void unsupported(Node *n);
-  // The text of one line, continuing `text` (the continuation line of an
-  // earlier line that this line's text follows): the line itself, then the
-  // continuation lines of its program text.
-  std::vector<std::string> lineRows(LineElement *line, std::string text);
-  // True when the layout line holds a comment.
-  bool holdsComment(int line);
+  // The rows of one layout line: its comment text, then its program text
+  // laid out within columns 8 to 72 (a piece that does not fit goes to a
+  // row of its own from column 12, a literal or a word longer than a row is
+  // continued on continuation rows).
+  // `carry` is a row that the line's text follows (the last continuation
+  // row of the line before).
+  std::vector<std::string> lineRows(LineElement *line, std::string carry);
+  // True when the line's program text starts in area B and it holds no
+  // comment, so that it may follow a continuation row.
+  bool continuesInAreaB(LineElement *line);
   // Marks the emission as failed: no further node is visited and no file is
   // written.
   void fail() { Failed = true; }
