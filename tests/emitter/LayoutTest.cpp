@@ -96,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 70, "'ABCDEFGHIJ'"}},
                    blanks(69) + "'AB\n" + blanks(6) + "-" + blanks(4) +
                        "'CDEFGHIJ'"},
-        LayoutCase{"LiteralSplitsNextToNoQuote",
+        LayoutCase{"LiteralSplitsInsideAQuotePair",
                    {{1, 8, "MOVE"}, {1, 69, "'AB''" + std::string(60, 'C') + "'"}},
-                   blanks(7) + "MOVE" + blanks(59) + "'A\n" + blanks(6) +
-                       "-" + blanks(4) + "'B''" + std::string(57, 'C') +
-                       "\n" + blanks(6) + "-" + blanks(4) + "'CCC'"},
+                   blanks(7) + "MOVE" + blanks(57) + "'AB'\n" + blanks(6) +
+                       "-" + blanks(4) + "''" + std::string(59, 'C') +
+                       "\n" + blanks(6) + "-" + blanks(4) + "'C'"},
         LayoutCase{"LongLiteralFillsContinuationRows",
                    {{1, 12, "\"" + L200 + "\""}},
                    blanks(11) + "\"" + L200.substr(0, 60) + "\n" + blanks(6) +

@@ -743,10 +743,18 @@ int TarpanScanner::execEnd(void **yylval, TarpanLocation *location) {
   if (exec_command == EXEC_STMT_SQL_INCLUDE) {
     TarpanFactory *F = reader()->getFactory();
     bool redozivero = F && F->getModuleType() == MODULE_REDOZIVERO;
-    if (reader()->isDeclareOption() || redozivero) {
+    // The member is read as a COPY member is wherever it can be found, so
+    // that the names it declares are known to what follows; a member that
+    // is not there stays a block.
+    if (reader()->isDeclareOption() || redozivero ||
+        !reader()->openCopyFile(copy_content, "", true).empty()) {
       std::string text = "COPY " + copy_content + ".";
       location->columns(yyleng);
       copy_content.clear();
+      // The member's text starts a line of its own, so that its comment
+      // lines are seen by their column 7.
+      if (location->end.column != 1)
+        location->end.lines(1);
       handOverStatement(text, location, &copy_loc, true, exec_content);
       return -1;
     }

@@ -194,8 +194,9 @@ const size_t AreaBWidth = static_cast<size_t>(LastColumn - 11);
 
 // The rows of a literal continued from `column` on: the head runs to
 // column 72, every continuation row repeats the quote in column 12 and runs
-// to column 72 in its turn. Empty when no head or row may end or begin
-// with the quote (a literal would close there).
+// to column 72 in its turn (a quote pair may be split: the reader joins the
+// rows before it reads the literal). Empty when the head would not hold
+// the opening quote and one character after it.
 std::vector<std::string> continuedLiteral(const std::string &s, int column,
                                           char quote, size_t quoteAt) {
   std::vector<std::string> Rows;
@@ -203,16 +204,9 @@ std::vector<std::string> continuedLiteral(const std::string &s, int column,
   if (Head <= quoteAt + 1 || Head >= s.size())
     return Rows;
   Rows.push_back(s.substr(0, Head));
-  if (Rows.back().back() == quote)
-    return {};
   const size_t Width = AreaBWidth - 1;
-  for (size_t At = Head; At < s.size(); At += Width) {
-    std::string Part = s.substr(At, Width);
-    bool Final = At + Width >= s.size();
-    if ((Part[0] == quote && Part.size() > 1) || (!Final && Part.back() == quote))
-      return {};
-    Rows.push_back(continuationRow(std::string(1, quote) + Part));
-  }
+  for (size_t At = Head; At < s.size(); At += Width)
+    Rows.push_back(continuationRow(std::string(1, quote) + s.substr(At, Width)));
   return Rows;
 }
 
@@ -262,23 +256,21 @@ std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
     int Start = Column;
     if (Column < Next)
       Start = LastWasProgram ? Next + 1 : Next;
-    // A piece that does not fit at its column but fits one blank after the
-    // text before it moves left on its row.
-    if (Start + Length - 1 > LastColumn && LastWasProgram &&
+    size_t QuoteAt = 0;
+    char Quote = Start + Length - 1 > LastColumn ? literalQuote(Str, &QuoteAt) : 0;
+    // A word that does not fit at its column but fits one blank after the
+    // text before it moves left on its row (a literal is continued where
+    // it stands).
+    if (Start + Length - 1 > LastColumn && !Quote && LastWasProgram &&
         Next + Length <= LastColumn)
       Start = Next + 1;
     if (Start + Length - 1 > LastColumn) {
-      size_t QuoteAt = 0;
-      char Quote = literalQuote(Str, &QuoteAt);
-      // A literal is continued where it stands (or a column or two further
-      // on, so that no row ends or begins on a quote); anything else goes to
-      // a row of its own from column 12 when text stands before it, or to
-      // column 12 of its own row.
+      // A literal is continued where it stands; anything else goes to a row
+      // of its own from column 12 when text stands before it, or to column
+      // 12 of its own row.
       auto ContinueLiteral = [&](int from) {
-        std::vector<std::string> Literal;
-        for (int Try = from; Quote && Try <= from + 2 && Literal.empty(); ++Try)
-          Literal = continuedLiteral(Str, Try, Quote, QuoteAt);
-        return Literal;
+        return Quote ? continuedLiteral(Str, from, Quote, QuoteAt)
+                     : std::vector<std::string>();
       };
       std::vector<std::string> Continued = ContinueLiteral(Start);
       if (Continued.empty()) {
@@ -393,17 +385,96 @@ void SourceEmitter::placeJoined(Word *w, size_t firstLength) {
   item(makeWord(w, w->getEndLineNo(), Column, Second));
 }
 
+const std::vector<std::string> *
+SourceEmitter::sourceLines(const std::string &file) {
+  auto Found = SourceFiles.find(file);
+  if (Found == SourceFiles.end()) {
+    std::vector<std::string> Lines;
+    if (FILE *In = file.empty() ? nullptr : std::fopen(file.c_str(), "rb")) {
+      std::string Line;
+      for (int C; (C = std::fgetc(In)) != EOF;) {
+        if (C == '\n') {
+          if (!Line.empty() && Line.back() == '\r')
+            Line.pop_back();
+          Lines.push_back(Line);
+          Line.clear();
+        } else {
+          Line += static_cast<char>(C);
+        }
+      }
+      if (!Line.empty())
+        Lines.push_back(Line);
+      std::fclose(In);
+    }
+    Found = SourceFiles.emplace(file, std::move(Lines)).first;
+  }
+  return Found->second.empty() ? nullptr : &Found->second;
+}
+
+void SourceEmitter::sourceText(Node *n) {
+  if (Failed)
+    return;
+  const std::vector<std::string> *Lines = sourceLines(n->getFileNameOrg());
+  unsigned First = n->getBeginLineNoOrg(), Last = n->getEndLineNoOrg();
+  if (!Lines || First == 0 || Last < First || Last > Lines->size())
+    return unsupported(n);
+  // The lines of the node as the file holds them, from its first column on
+  // its first line to its last column on its last, each at its line; the
+  // comment lines between them are placed as comments.
+  unsigned Line = n->getBeginLineNo();
+  for (unsigned L = First; L <= Last && !Failed; ++L, ++Line) {
+    std::string Text = (*Lines)[L - 1];
+    if (Text.size() > static_cast<size_t>(LastColumn))
+      Text.resize(static_cast<size_t>(LastColumn));
+    if (L != First && Text.size() >= 7 && (Text[6] == '*' || Text[6] == '/'))
+      continue;
+    size_t From = L == First ? n->getBeginCharPosOrg() : 8;
+    size_t To = L == Last ? n->getEndCharPosOrg() - 1 : Text.size();
+    if (From < 8)
+      From = 8;
+    if (To > Text.size())
+      To = Text.size();
+    size_t Begin = From - 1;
+    while (Begin < To && (Text[Begin] == ' ' || Text[Begin] == '\t'))
+      ++Begin;
+    size_t End = To;
+    while (End > Begin && (Text[End - 1] == ' ' || Text[End - 1] == '\t'))
+      --End;
+    if (End > Begin)
+      item(makeWord(n, Line, static_cast<unsigned>(Begin + 1),
+                    Text.substr(Begin, End - Begin)));
+  }
+}
+
 void SourceEmitter::unsupported(Node *n) {
   if (Failed)
     return;
-  std::fprintf(stderr, "** Creating Source Error ** %s\n",
-               n->getLocStringOrg().c_str());
+  // The refusal names the word that begins the node in its file (the
+  // statement's verb) and its line.
+  std::string Name;
+  if (const std::vector<std::string> *Lines =
+          sourceLines(n->getFileNameOrg())) {
+    unsigned L = n->getBeginLineNoOrg(), C = n->getBeginCharPosOrg();
+    if (L >= 1 && L <= Lines->size() && C >= 1) {
+      const std::string &Text = (*Lines)[L - 1];
+      for (size_t I = C - 1; I < Text.size() && Text[I] != ' ' &&
+                             Text[I] != '.' && Text[I] != '\t';
+           ++I)
+        Name += Text[I];
+    }
+  }
+  std::fprintf(stderr, "** Creating Source Error ** %s", n->getLocStringOrg().c_str());
+  if (!Name.empty())
+    std::fprintf(stderr, ": %s at line %u is not written", Name.c_str(),
+                 n->getBeginLineNoOrg());
+  std::fputc('\n', stderr);
   fail();
 }
 
-#define EMIT_UNSUPPORTED(C)                                                    \
-  void SourceEmitter::visit(C *n) { unsupported(n); }
-#include "EmitUnsupported.def"
-#undef EMIT_UNSUPPORTED
+// The IDMS parts are written back as the source text they stand for.
+#define EMIT_SOURCE_TEXT(C)                                                    \
+  void SourceEmitter::visit(C *n) { sourceText(n); }
+#include "EmitSourceText.def"
+#undef EMIT_SOURCE_TEXT
 
 } // namespace tarpan
