@@ -140,9 +140,15 @@ void SourceEmitter::writeLine(FILE *out) {
     // Program text continued onto the number of the next line: that line's
     // program text (when it starts in area B and holds no comment) follows
     // on the last continuation row, as it did in the source.
+    auto RowsUsed = [&Text] {
+      int Used = 0;
+      for (const std::string &Row : Text)
+        Used += 1 + static_cast<int>(std::count(Row.begin(), Row.end(), '\n'));
+      return Used;
+    };
     for (auto Following = std::next(It);
-         Text.size() > 1 && Following != End &&
-         Following->first == Line + static_cast<int>(Text.size()) - 1 &&
+         Following != End && Text.back().compare(0, 7, "      -") == 0 &&
+         Following->first == Line + RowsUsed() - 1 &&
          continuesInAreaB(Following->second);
          It = Following++) {
       std::string Carry = Text.back();
