@@ -64,27 +64,55 @@ const std::string L200 = letters(200);
 INSTANTIATE_TEST_SUITE_P(
     Rules, Layout,
     ::testing::Values(
-        LayoutCase{"WordRunsPastColumn72",
+        // Program text stays within columns 8 to 72: a word that does not
+        // fit goes to column 12, of its own row or of a new row after the
+        // text before it; a literal is continued with its quote in column
+        // 12; only a word longer than a row is continued inside it.
+        LayoutCase{"WordPastColumn72AloneGoesToColumn12",
                    {{1, 65, "ABCDEFGHIJ"}},
-                   blanks(64) + "ABCDEFGH\n" + blanks(6) + "-IJ"},
-        LayoutCase{"LiteralContinuesWithItsQuote",
+                   blanks(11) + "ABCDEFGHIJ"},
+        LayoutCase{"WordThatDoesNotFitGoesToARowOfItsOwn",
+                   {{1, 8, std::string(60, 'A')}, {1, 70, "WORDS"}},
+                   blanks(7) + std::string(60, 'A') + "\n" + blanks(11) +
+                       "WORDS"},
+        LayoutCase{"ANewRowTakesTheEmptyLineAfterIt",
+                   {{1, 8, std::string(60, 'A')}, {1, 70, "WORDS"},
+                    {3, 8, "X"}},
+                   blanks(7) + std::string(60, 'A') + "\n" + blanks(11) +
+                       "WORDS\n" + blanks(7) + "X"},
+        LayoutCase{"ANewRowPushesTheLinesAfterItDown",
+                   {{1, 8, std::string(60, 'A')}, {1, 70, "WORDS"},
+                    {2, 8, "X"}, {4, 8, "Y"}},
+                   blanks(7) + std::string(60, 'A') + "\n" + blanks(11) +
+                       "WORDS\n" + blanks(7) + "X\n" + blanks(7) + "Y"},
+        LayoutCase{"TextBeyondColumn72FollowsTheTextBeforeIt",
+                   {{10, 12, "MOVE"}, {10, 73, "X"}, {11, 20, "B"}},
+                   std::string(9, '\n') + blanks(11) + "MOVE X\n" +
+                       blanks(19) + "B"},
+        LayoutCase{"WordsInColumns2To7MoveToColumn12",
+                   {{2, 2, "TO"}, {2, 5, "W"}, {2, 6, "."}},
+                   "\n" + blanks(11) + "TO W."},
+        LayoutCase{"LiteralContinuesWithItsQuoteInColumn12",
                    {{1, 70, "'ABCDEFGHIJ'"}},
-                   blanks(69) + "'AB\n" + blanks(6) + "-'CDEFGHIJ'"},
-        LayoutCase{"LongTextFillsContinuationLines",
+                   blanks(69) + "'AB\n" + blanks(6) + "-" + blanks(4) +
+                       "'CDEFGHIJ'"},
+        LayoutCase{"LiteralSplitsInsideAQuotePair",
+                   {{1, 8, "MOVE"}, {1, 69, "'AB''" + std::string(60, 'C') + "'"}},
+                   blanks(7) + "MOVE" + blanks(57) + "'AB'\n" + blanks(6) +
+                       "-" + blanks(4) + "''" + std::string(59, 'C') +
+                       "\n" + blanks(6) + "-" + blanks(4) + "'C'"},
+        LayoutCase{"LongLiteralFillsContinuationRows",
+                   {{1, 12, "\"" + L200 + "\""}},
+                   blanks(11) + "\"" + L200.substr(0, 60) + "\n" + blanks(6) +
+                       "-    \"" + L200.substr(60, 60) + "\n" + blanks(6) +
+                       "-    \"" + L200.substr(120, 60) + "\n" + blanks(6) +
+                       "-    \"" + L200.substr(180) + "\""},
+        LayoutCase{"LongTextFillsContinuationRows",
                    {{1, 8, L200}},
                    blanks(7) + L200.substr(0, 65) + "\n" + blanks(6) + "-" +
-                       L200.substr(65, 65) + "\n" + blanks(6) + "-" +
-                       L200.substr(130, 65) + "\n" + blanks(6) + "-" +
-                       L200.substr(195)},
-        LayoutCase{"RestOf66IsOneContinuationLine",
-                   {{1, 8, letters(130)}},
-                   blanks(7) + letters(65) + "\n" + blanks(6) + "-" +
-                       letters(130).substr(65)},
-        LayoutCase{"RestOf67IsTwoContinuationLines",
-                   {{1, 8, letters(131)}},
-                   blanks(7) + letters(65) + "\n" + blanks(6) + "-" +
-                       letters(131).substr(65, 65) + "\n" + blanks(6) + "-" +
-                       letters(131).substr(130)},
+                       blanks(4) + L200.substr(65, 61) + "\n" + blanks(6) +
+                       "-" + blanks(4) + L200.substr(126, 61) + "\n" +
+                       blanks(6) + "-" + blanks(4) + L200.substr(187)},
         LayoutCase{"FirstWordAtAPositionStays",
                    {{1, 8, "FIRST"}, {1, 8, "SECOND"}},
                    blanks(7) + "FIRST"},
@@ -94,10 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"NewlineContinuesAtColumn1",
                    {{4, 30, "AB\nCD"}},
                    "\n\n\n" + blanks(29) + "AB\nCD"},
-        LayoutCase{"TextBeyondColumn72MovesToTheNextLine",
-                   {{10, 73, "MOVED"}, {11, 20, "B"}},
-                   std::string(10, '\n') + blanks(8) + "MOVED" + blanks(6) +
-                       "B"},
         LayoutCase{"OverlappingPiecesGetOneBlank",
                    {{1, 8, "EBCDIC"}, {1, 10, "C01"}},
                    blanks(7) + "EBCDIC C01"},

@@ -103,7 +103,7 @@ ls "$W" | grep -q '^kept.cob.' && bad "$name: a temporary file is left"
 printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. STK.\n       PROCEDURE DIVISION.\n           STACK-ADDR\n           STOP RUN.\n' >"$W/stk.cbl"
 run "unwritable statement" -i stk.cbl
 expect_rc 255
-expect_err "** Creating Source Error ** stk.cbl(4.12-4.22)"
+expect_err "** Creating Source Error ** stk.cbl(4.12-4.22): STACK-ADDR at line 4 is not written"
 [ -e "$W/stk.cobi" ] && bad "$name: wrote a file"
 
 # "-ms": the converter gets exactly "-ms" and the later arguments from its

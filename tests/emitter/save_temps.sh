@@ -23,7 +23,7 @@ printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. STK.\n       PROCEDU
 (cd "$W" && "$B/bin/qmcob" --save-temps -x stk.cbl -o stk) >"$W/out" 2>"$W/err"
 rc=$?
 [ "$rc" = 0 ] || bad "unwritable program: status $rc"
-grep -Fxq "** Creating Source Error ** stk.cbl(4.12-4.22)" "$W/err" ||
+grep -Fxq "** Creating Source Error ** stk.cbl(4.12-4.22): STACK-ADDR at line 4 is not written" "$W/err" ||
   { bad "unwritable program: no message"; cat "$W/err"; }
 [ -e "$W/stk.cobi" ] && bad "unwritable program: a .cobi is written"
 [ -x "$W/stk" ] || bad "unwritable program: not built"

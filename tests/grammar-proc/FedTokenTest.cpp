@@ -25,7 +25,7 @@ Tok lit(const std::string &text) { return {T::ALPHANUMERIC_LITERAL, text}; }
 TEST(FedTokens, ExecBlocksStandInStatementLists) {
   struct Case {
     Tok Block;
-    StatementType Type; // STMT_NONE: the block leaves no node
+    StatementType Type;
   } cases[] = {
       {{T::TOK_EXEC_SQL_STATEMENT, "EXEC SQL SELECT 1 END-EXEC"},
        STMT_EXEC_SQL},
@@ -33,7 +33,8 @@ TEST(FedTokens, ExecBlocksStandInStatementLists) {
        STMT_EXEC_SQL_INCLUDE},
       {{T::TOK_EXEC_CICS_STATEMENT, "EXEC CICS RETURN END-EXEC"},
        STMT_EXEC_CICS},
-      {{T::TOK_EXEC_STATEMENT, "EXEC DLI GU END-EXEC"}, STMT_NONE},
+      // A block of another kind stands as a CICS block does.
+      {{T::TOK_EXEC_STATEMENT, "EXEC DLI GU END-EXEC"}, STMT_EXEC_CICS},
   };
   for (const Case &c : cases) {
     FeedContext ctx(withBody({KW(MOVE), word("A"), KW(TO), word("B"), c.Block,
@@ -44,11 +45,9 @@ TEST(FedTokens, ExecBlocksStandInStatementLists) {
     SourceUnit *unit = *ctx.Root->getSourceUnitListBegin();
     Sentence *s = unit->getProcDiv()->getBody()->getSentenceList()->front();
     std::vector<Statement *> st(s->getStmt()->begin(), s->getStmt()->end());
-    ASSERT_EQ(st.size(), c.Type == STMT_NONE ? 2u : 3u) << c.Block.Text;
+    ASSERT_EQ(st.size(), 3u) << c.Block.Text;
     EXPECT_EQ(st.front()->getType(), STMT_MOVE);
     EXPECT_EQ(st.back()->getType(), STMT_DISPLAY);
-    if (c.Type == STMT_NONE)
-      continue;
     ASSERT_EQ(st[1]->getType(), c.Type);
     EXPECT_EQ(static_cast<ExecStatement *>(st[1])->getSqlStr(), c.Block.Text);
   }

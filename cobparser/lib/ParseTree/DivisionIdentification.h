@@ -23,13 +23,19 @@ public:
   TARPAN_FIELD(Word, Dot2Word)
 };
 
+// One comment paragraph (AUTHOR, INSTALLATION, ...): its name, its period
+// and the text of its entry, one word per run of text on a line. The
+// paragraphs of a division are chained in source order through Next.
 class IDCommentParagraph : public Node {
 public:
   explicit IDCommentParagraph(Node *loc) : Node(loc) {}
+  IDCommentParagraph(Node *loc, Word *type, Word *dot, WordList *list)
+      : Node(loc), CommentTypeWord(type), DotWord(dot), CommentList(list) {}
   TARPAN_ACCEPT
   Word *getCommentTypeWord() const { return CommentTypeWord; }
   Word *getDotWord() const { return DotWord; }
   TARPAN_LIST_RANGE(CommentList, CommentList, WordList, "NULL Reference")
+  TARPAN_FIELD(IDCommentParagraph, Next)
 
 private:
   Word *CommentTypeWord = nullptr;

@@ -185,7 +185,7 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
     return 4;
   }
   if (beginLoc)
-    preserveCopyStmt(beginLoc, DeclareOption && IsSql ? sqlStr : str, Path);
+    preserveCopyStmt(beginLoc, IsSql ? sqlStr : str, Path);
   Info->CopybookName = Path;
   CopyTargetList.push_back(Info);
 

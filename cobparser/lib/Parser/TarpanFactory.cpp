@@ -1,14 +1,18 @@
 // One parse: reserved words, source reader, scanner and grammar.
 #include "TarpanFactory.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include "Keyword.h"
 #include "MagicWord.h"
 #include "Program.h"
 #include "TarpanParser.hh"
+#include "TarpanParsingUtil.h"
 #include "TarpanPreprocessor.h"
 #include "TarpanScanner.h"
 
@@ -68,6 +72,65 @@ int TarpanFactory::createParseTreeWithBuffer(std::string &buffer) {
   return parseText(buffer, false);
 }
 
+namespace {
+
+// The identification divisions of the source units, nested ones included.
+void collectIdDivisions(SourceUnit *unit,
+                        std::vector<IdentificationDivision *> &out) {
+  if (!unit)
+    return;
+  if (IdentificationDivision *Id = unit->getIDDivision())
+    out.push_back(Id);
+  if (unit->getNestedListSize() > 0)
+    for (auto It = unit->getNestedListBegin(), End = unit->getNestedListEnd();
+         It != End; ++It)
+      collectIdDivisions(*It, out);
+}
+
+// Each comment paragraph joins the identification division that the last
+// one before it in the source begins, chained after that division's
+// earlier paragraphs.
+void keepCommentParagraphs(Program *root,
+                           std::vector<TarpanScanner::CommentEntry> &entries) {
+  if (entries.empty() || root->getSourceUnitListSize() == 0)
+    return;
+  std::vector<IdentificationDivision *> Ids;
+  for (auto It = root->getSourceUnitListBegin(),
+            End = root->getSourceUnitListEnd();
+       It != End; ++It)
+    collectIdDivisions(*It, Ids);
+  std::stable_sort(Ids.begin(), Ids.end(),
+                   [](IdentificationDivision *a, IdentificationDivision *b) {
+                     return a->getBeginLineNo() < b->getBeginLineNo();
+                   });
+  std::map<IdentificationDivision *, IDCommentParagraph *> Last;
+  for (TarpanScanner::CommentEntry &Entry : entries) {
+    unsigned Line = Entry.Type->getBeginLineNo();
+    auto Owner = std::upper_bound(
+        Ids.begin(), Ids.end(), Line,
+        [](unsigned line, IdentificationDivision *id) {
+          return line < id->getBeginLineNo();
+        });
+    if (Owner == Ids.begin())
+      continue;
+    IdentificationDivision *Id = *(Owner - 1);
+    Node *End = Entry.Dot ? static_cast<Node *>(Entry.Dot) : Entry.Type;
+    if (Entry.Text && !Entry.Text->empty())
+      End = Entry.Text->back();
+    auto *Para = new IDCommentParagraph(makeNode(Entry.Type, End), Entry.Type,
+                                        Entry.Dot, Entry.Text);
+    IDCommentParagraph *&Tail = Last[Id];
+    if (Tail)
+      Tail->setNext(Para);
+    else
+      Id->setCommentPara(Para);
+    Tail = Para;
+  }
+  entries.clear();
+}
+
+} // namespace
+
 int TarpanFactory::parseText(const std::string &text, bool fromFile) {
   loadReservedWords(fromFile);
   MagicWord::getReference()->initialize();
@@ -104,10 +167,13 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
   int R = Parser.parse();
   Lexer = nullptr;
   int Result = resultOf(R, fromFile, Reader);
+  if (ProgramRoot)
+    keepCommentParagraphs(ProgramRoot, Scanner.getCommentEntries());
   // The scanner and this factory end with the parse; the reader stays.
   Reader->setFactory(nullptr);
   return Result;
 }
+
 
 int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   if (FatalStatus)

@@ -14,8 +14,9 @@
 #undef yyFlexLexer
 #endif
 
-#include "TarpanLocation.h"
+#include "Node.h"
 #include "PreprocessingNode.h"
+#include "TarpanLocation.h"
 
 namespace tarpan {
 
@@ -48,6 +49,16 @@ public:
   // Refills the lexer's buffer from the source reader.
   int LexerInput(char *buf, int max_size) override;
 
+  // A comment paragraph of the identification division as scanned: its
+  // name, its period and the words of its entry.
+  struct CommentEntry {
+    Word *Type = nullptr;
+    Word *Dot = nullptr;
+    WordList *Text = nullptr;
+  };
+  // The comment paragraphs of the source, in source order.
+  std::vector<CommentEntry> &getCommentEntries() { return CommentEntries; }
+
   bool UpperOption = false;
   bool IsRedoziVero = false;
   TarpanPreprocessor *Preprocessor = nullptr;
@@ -70,6 +81,9 @@ private:
   void reportInvalid(const std::string &text, TarpanLocation *location);
   void countError();
   void commentLine(TarpanLocation *location);
+  bool commentParagraph(TarpanLocation *location);
+  void entryText(TarpanLocation *location);
+  void entryEnd();
   void copyAppend(TarpanLocation *location);
   void handOverStatement(const std::string &text, TarpanLocation *location,
                          TarpanLocation *beginLoc, bool declareOption,
@@ -100,6 +114,13 @@ private:
   bool TrimPending = false;
   int ParenDepth = 0;
   std::vector<int> TrimLevels;
+  int BeforeLast = 0;
+  std::vector<CommentEntry> CommentEntries;
+  // The entry text of the current line, the blanks after it, and where it
+  // stands.
+  std::string EntryText;
+  std::string EntryBlanks;
+  TarpanLocation EntryAt;
   // The location of the token being scanned, for the scanner's own errors.
   const TarpanLocation *Current = nullptr;
 };

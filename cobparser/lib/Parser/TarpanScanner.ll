@@ -23,6 +23,7 @@
 #include "ParseErrorManager.h"
 #include "ScannerTokens.h"
 #include "TarpanFactory.h"
+#include "TarpanParsingUtil.h"
 #include "TarpanPreprocessor.h"
 #include "TarpanScanner.h"
 
@@ -173,8 +174,10 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_MAIN>NOT{WS}(AT{WS})?(END-OF-PAGE|EOP)/{WS} { return merged(Token::NOT_AT_END_OF_PAGE, yylval, location); }
 <SC_MAIN>NOT{WS}INVALID({WS}KEY)?/{WS} { return merged(Token::NOT_INVALID_KEY, yylval, location); }
 <SC_MAIN>(AUTHOR|INSTALLATION|DATE-WRITTEN|DATE-COMPILED|SECURITY|REMARKS)({WS}?".")? {
-                                location->columns(yyleng);
-                                BEGIN(SC_COMMENT_ENTRY);
+                                if (commentParagraph(location))
+                                  BEGIN(SC_COMMENT_ENTRY);
+                                else if (int tok = wordRow(yylval, location); tok >= 0)
+                                  return tok;
                               }
 <SC_MAIN>READY{WS}TRACE       { return merged(Token::READY_TRACE, yylval, location); }
 <SC_MAIN>DATE{WS}FORMAT       { return merged(Token::DATE_FORMAT, yylval, location); }
@@ -362,31 +365,36 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 
  /* Comment-entries of the identification division. */
 <SC_COMMENT_ENTRY>PROGRAM-ID{WS}|AUTHOR{WS}|INSTALLATION{WS}|DATE-WRITTEN{WS}|DATE-COMPILED{WS}?"."|SECURITY{WS}|REMARKS {
+                                entryEnd();
                                 yyless(0);
                                 BEGIN(SC_MAIN);
                               }
+<SC_COMMENT_ENTRY>(AUTHOR|INSTALLATION|DATE-WRITTEN|SECURITY)"." {
+                                if (inAreaA(location)) {
+                                  entryEnd();
+                                  yyless(0);
+                                  BEGIN(SC_MAIN);
+                                } else {
+                                  entryText(location);
+                                }
+                              }
 <SC_COMMENT_ENTRY>"*"|"/"     {
-                                if (inColumn7(location)) { commentLine(location); }
-                                else location->columns(yyleng);
+                                if (inColumn7(location)) { entryEnd(); commentLine(location); }
+                                else entryText(location);
                               }
 <SC_COMMENT_ENTRY>(ENVIRONMENT|DATA|PROCEDURE){WS}DIVISION |
 <SC_COMMENT_ENTRY>(FILE|LINKAGE|WORKING-STORAGE|LOCAL-STORAGE){WS}SECTION {
                                 if (inAreaA(location)) {
+                                  entryEnd();
                                   yyless(0);
                                   BEGIN(SC_MAIN);
                                 } else {
-                                  int nl = 0;
-                                  for (int i = 0; i < yyleng; ++i)
-                                    nl += yytext[i] == '\n';
-                                  if (nl)
-                                    location->lines(nl);
-                                  else
-                                    location->columns(yyleng);
+                                  entryText(location);
                                 }
                               }
-<SC_COMMENT_ENTRY>{EOL}       { location->lines(1); }
-<SC_COMMENT_ENTRY>{BLANKS}    { location->columns(yyleng); }
-<SC_COMMENT_ENTRY>[^\n]       { location->columns(yyleng); }
+<SC_COMMENT_ENTRY>{EOL}       { entryEnd(); location->lines(1); }
+<SC_COMMENT_ENTRY>{BLANKS}    { entryText(location); }
+<SC_COMMENT_ENTRY>[^\n]       { entryText(location); }
 
  /* Compiler-directing statements. */
 <SC_DIRECTIVE>("-INC"|"++INCLUDE"){WS}{WORD}{BLANKS}?{EOL} {
@@ -599,8 +607,10 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
     return Token::TOK_EOF;
   Current = location;
   try {
-    LastToken = functionContext(scan(yylval, location), yylval);
-    return LastToken;
+    int Tok = functionContext(scan(yylval, location), yylval);
+    BeforeLast = LastToken;
+    LastToken = Tok;
+    return Tok;
   } catch (const ScannerFatal &) {
     return Token::TOK_EOF;
   }
@@ -777,10 +787,18 @@ int TarpanScanner::execEnd(void **yylval, TarpanLocation *location) {
   if (exec_command == EXEC_STMT_SQL_INCLUDE) {
     TarpanFactory *F = reader()->getFactory();
     bool redozivero = F && F->getModuleType() == MODULE_REDOZIVERO;
-    if (reader()->isDeclareOption() || redozivero) {
+    // The member is read as a COPY member is wherever it can be found, so
+    // that the names it declares are known to what follows; a member that
+    // is not there stays a block.
+    if (reader()->isDeclareOption() || redozivero ||
+        !reader()->openCopyFile(copy_content, "", true).empty()) {
       std::string text = "COPY " + copy_content + ".";
       location->columns(yyleng);
       copy_content.clear();
+      // The member's text starts a line of its own, so that its comment
+      // lines are seen by their column 7.
+      if (location->end.column != 1)
+        location->end.lines(1);
       handOverStatement(text, location, &copy_loc, true, exec_content);
       return -1;
     }
@@ -813,6 +831,87 @@ void TarpanScanner::reportInvalid(const std::string &text,
 void TarpanScanner::countError() {
   if (TarpanFactory *F = reader()->getFactory())
     F->ErrorManager.increaseErrorCount();
+}
+
+// The name of a comment paragraph (and its period, when the match holds
+// one) starts the paragraph; false when the word names the program
+// ("PROGRAM-ID. AUTHOR."): only the name is kept in the match then.
+bool TarpanScanner::commentParagraph(TarpanLocation *location) {
+  int Name = 0;
+  while (Name < yyleng && (std::isalpha(static_cast<unsigned char>(yytext[Name])) ||
+                           yytext[Name] == '-'))
+    ++Name;
+  if (LastToken == Token::PROGRAM_ID ||
+      (LastToken == Token::DOT && BeforeLast == Token::PROGRAM_ID)) {
+    yyless(Name);
+    return false;
+  }
+  entryEnd();
+  TarpanLocation At = *location;
+  At.step();
+  At.columns(Name);
+  CommentEntry Entry;
+  Entry.Type = new Word(makeNode(At), std::string(yytext, Name), true);
+  At.step();
+  for (int I = Name; I < yyleng; ++I) {
+    if (yytext[I] == '\n') {
+      At.lines(1);
+    } else if (yytext[I] == '.') {
+      At.step();
+      At.columns(1);
+      Entry.Dot = new Word(makeNode(At), ".", true);
+    } else {
+      At.columns(1);
+    }
+    At.step();
+  }
+  CommentEntries.push_back(Entry);
+  location->end = At.end;
+  location->endOrg = At.endOrg;
+  return true;
+}
+
+// One character of a comment entry's text; blanks between characters of a
+// line belong to the text, those at its two ends do not.
+void TarpanScanner::entryText(TarpanLocation *location) {
+  for (int I = 0; I < yyleng; ++I) {
+    char C = yytext[I];
+    if (C == '\n') {
+      entryEnd();
+      location->lines(1);
+      continue;
+    }
+    if (C == ' ' || C == '\t') {
+      if (!EntryText.empty())
+        EntryBlanks += C;
+      location->columns(1);
+      continue;
+    }
+    if (EntryText.empty()) {
+      EntryAt = *location;
+      EntryAt.step();
+    }
+    EntryText += EntryBlanks;
+    EntryBlanks.clear();
+    EntryText += C;
+    location->columns(1);
+    EntryAt.end = location->end;
+    EntryAt.endOrg = location->endOrg;
+  }
+}
+
+// The text of the entry on the line so far becomes one word.
+void TarpanScanner::entryEnd() {
+  EntryBlanks.clear();
+  if (EntryText.empty())
+    return;
+  if (!CommentEntries.empty()) {
+    CommentEntry &Entry = CommentEntries.back();
+    if (!Entry.Text)
+      Entry.Text = new WordList();
+    Entry.Text->push_back(new Word(makeNode(EntryAt), EntryText, false));
+  }
+  EntryText.clear();
 }
 
 // Starts a comment line at the matched indicator.

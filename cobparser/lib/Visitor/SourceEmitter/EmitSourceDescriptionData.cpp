@@ -15,7 +15,7 @@ void SourceEmitter::visit(DataDescription *n) {
   case DESC_STRING:
     return visit(static_cast<StrReferDescription *>(n));
   case DESC_IDMS:
-    return unsupported(n);
+    return sourceText(n);
   default:
     break;
   }

@@ -41,30 +41,18 @@ void SourceEmitter::visit(Expression *n) {
     return visit(static_cast<AbbrRelationCombinedExpression *>(n));
   default:
     // No constructor makes such a node: the tree is damaged.
-    fail();
+    unsupported(n);
   }
 }
 
+// An operand held as a literal or as an identifier may be either (WRITE
+// ... FROM "TEXT"): each goes through the expression dispatch.
 void SourceEmitter::visit(LiteralExpression *n) {
-  switch (n->getExprType()) {
-  case EXPR_LITRL_NUM:
-  case EXPR_LITRL_NON_NUM:
-  case EXPR_LITRL_FIGR:
-    return visit(static_cast<Expression *>(n));
-  default:
-    fail();
-  }
+  visit(static_cast<Expression *>(n));
 }
 
 void SourceEmitter::visit(IdentifierExpression *n) {
-  switch (n->getExprType()) {
-  case EXPR_IDENT_DATA:
-  case EXPR_IDENT_FUNC:
-  case EXPR_IDENT_REGST:
-    return visit(static_cast<Expression *>(n));
-  default:
-    fail();
-  }
+  visit(static_cast<Expression *>(n));
 }
 
 void SourceEmitter::visit(Condition *n) {

@@ -13,6 +13,18 @@ void SourceEmitter::visit(Statement *n) {
     return visit(static_cast<C *>(n));
 #include "EmitStatementKinds.def"
 #undef EMIT_STATEMENT_KIND
+  case STMT_IDMS: {
+    // The statement as its source text, then its ON clause, whose
+    // statements may carry converted text.
+    sourceText(n);
+    if (IDMSOnDMLClause *On = static_cast<IDMSStatement *>(n)->getOnClause()) {
+      item(On->getOnWord());
+      item(On->getOnCondition());
+      if (On->getOnStmtListSize() > 0)
+        items(On->getOnStmtListBegin(), On->getOnStmtListEnd());
+    }
+    return;
+  }
   default:
     return unsupported(n);
   }

@@ -1,6 +1,8 @@
 // The source emitter's frame: the emission, the file and the line layout.
 #include "SourceEmitter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -122,53 +124,46 @@ int SourceEmitter::makeOutputFile(std::string name) {
 }
 
 void SourceEmitter::writeLine(FILE *out) {
-  // The output by line number. The continuation lines of a line's program
-  // text take the numbers after it, and the text of those layout lines
-  // follows theirs, so that every layout line keeps its place in the file.
-  std::map<int, std::string> Rows;
-  // Writing a line may add a later one (text moved on from beyond column
-  // 72); the map's iteration reaches it in its turn.
+  // Each layout line at its number; the rows that its program text needs
+  // beyond its own line take the empty lines after it, and push the later
+  // lines down only where the layout has no empty line for them.
+  int Last = 0;
   for (LineMapIt It = Container->getLineElemMapBegin(),
                  End = Container->getLineElemMapEnd();
        It != End; ++It) {
     int Line = It->first;
-    std::vector<std::string> Text = lineRows(It->second, Rows[Line]);
-    Rows[Line] = Text[0];
-    bool Shared = true;
-    for (size_t I = 1; I < Text.size(); ++I) {
-      int Next = Line + static_cast<int>(I);
-      // A comment line cannot hold a continuation: the continuation lines
-      // then stand on lines of their own, before it.
-      Shared = Shared && !holdsComment(Next);
-      if (!Shared) {
-        Rows[Line] += "\n" + Text[I];
-        continue;
-      }
-      std::string &Row = Rows[Next];
-      // Two continued texts meeting on one line: the later one follows.
-      Row = Row.empty() ? Text[I] : Row + " " + Text[I].substr(7);
-    }
-  }
-  int Previous = 1;
-  for (const auto &Row : Rows) {
-    for (int I = Previous; I < Row.first; ++I)
+    int At = Last == 0 ? Line : std::max(Line, Last + 1);
+    int Newlines = Last == 0 ? Line - 1 : At - Last;
+    for (int I = 0; I < Newlines; ++I)
       std::fputc('\n', out);
-    std::fputs(Row.second.c_str(), out);
-    if (Row.first > Previous)
-      Previous = Row.first;
+    std::vector<std::string> Text = lineRows(It->second, "");
+    // Program text continued onto the number of the next line: that line's
+    // program text (when it starts in area B and holds no comment) follows
+    // on the last continuation row, as it did in the source.
+    auto RowsUsed = [&Text] {
+      int Used = 0;
+      for (const std::string &Row : Text)
+        Used += 1 + static_cast<int>(std::count(Row.begin(), Row.end(), '\n'));
+      return Used;
+    };
+    for (auto Following = std::next(It);
+         Following != End && Text.back().compare(0, 7, "      -") == 0 &&
+         Following->first == Line + RowsUsed() - 1 &&
+         continuesInAreaB(Following->second);
+         It = Following++) {
+      std::string Carry = Text.back();
+      Text.pop_back();
+      std::vector<std::string> More = lineRows(Following->second, Carry);
+      Text.insert(Text.end(), More.begin(), More.end());
+    }
+    for (size_t I = 0; I < Text.size(); ++I) {
+      if (I)
+        std::fputc('\n', out);
+      std::fputs(Text[I].c_str(), out);
+      At += static_cast<int>(std::count(Text[I].begin(), Text[I].end(), '\n'));
+    }
+    Last = At + static_cast<int>(Text.size()) - 1;
   }
-}
-
-bool SourceEmitter::holdsComment(int line) {
-  LineElement *L = Container->findLine(line);
-  if (!L)
-    return false;
-  for (ColumnMapIt C = L->getColumnElemMapBegin(),
-                   End = L->getColumnElemMapEnd();
-       C != End; ++C)
-    if (C->second->isComment())
-      return true;
-  return false;
 }
 
 void SourceEmitter::writeColumn(FILE *out, LineElement *line) {
@@ -180,18 +175,73 @@ void SourceEmitter::writeColumn(FILE *out, LineElement *line) {
   }
 }
 
+namespace {
+
+// The quote of a nonnumeric literal and the index at which it stands (after
+// a prefix such as X or N), or 0 when the text is no such literal.
+char literalQuote(const std::string &s, size_t *at) {
+  size_t I = 0;
+  while (I < s.size() && I < 2 && std::isalpha(static_cast<unsigned char>(s[I])))
+    ++I;
+  if (I >= s.size() || (s[I] != '\'' && s[I] != '"') || s.size() < I + 2 ||
+      s.back() != s[I])
+    return 0;
+  *at = I;
+  return s[I];
+}
+
+// A continuation row: the indicator in column 7, the text from column 12.
+std::string continuationRow(const std::string &text) {
+  return "      -    " + text;
+}
+
+// Room for text on a row from column 12 to column 72.
+const size_t AreaBWidth = static_cast<size_t>(LastColumn - 11);
+
+// The rows of a literal continued from `column` on: the head runs to
+// column 72, every continuation row repeats the quote in column 12 and runs
+// to column 72 in its turn (a quote pair may be split: the reader joins the
+// rows before it reads the literal). Empty when the head would not hold
+// the opening quote and one character after it.
+std::vector<std::string> continuedLiteral(const std::string &s, int column,
+                                          char quote, size_t quoteAt) {
+  std::vector<std::string> Rows;
+  size_t Head = static_cast<size_t>(LastColumn - column + 1);
+  if (Head <= quoteAt + 1 || Head >= s.size())
+    return Rows;
+  Rows.push_back(s.substr(0, Head));
+  const size_t Width = AreaBWidth - 1;
+  for (size_t At = Head; At < s.size(); At += Width)
+    Rows.push_back(continuationRow(std::string(1, quote) + s.substr(At, Width)));
+  return Rows;
+}
+
+} // namespace
+
+bool SourceEmitter::continuesInAreaB(LineElement *line) {
+  ColumnMapIt First = line->getColumnElemMapBegin();
+  if (First == line->getColumnElemMapEnd() || First->first < 12)
+    return false;
+  for (ColumnMapIt It = First, End = line->getColumnElemMapEnd(); It != End;
+       ++It)
+    if (It->second->isComment())
+      return false;
+  return true;
+}
+
 std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
-                                                 std::string text) {
-  std::vector<std::string> Rows{std::move(text)};
+                                                 std::string carry) {
+  std::vector<std::string> Rows{std::move(carry)};
   std::string Comments;
   int Next = static_cast<int>(Rows[0].size()) + 1;
+  int Shift = 0;
   bool LastWasProgram = !Rows[0].empty();
   for (ColumnMapIt It = line->getColumnElemMapBegin(),
                    End = line->getColumnElemMapEnd();
        It != End; ++It) {
     ColumnElement *Piece = It->second;
     int Column = Piece->getColumnNum();
-    std::string Str = Piece->getColumnStr();
+    const std::string &Str = Piece->getColumnStr();
     int Length = static_cast<int>(Str.size());
     if (Piece->isComment()) {
       // A comment keeps its line to itself: program text on its line goes
@@ -201,50 +251,75 @@ std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
       Comments += longCommentLines(Str, Column);
       continue;
     }
-    if (Column > LastColumn) {
-      // Text beyond column 72 moves on to the next line, 64 columns left.
-      Container->insertAt(line->getLineNum() + 1, Column - 64, Str);
-      Next = Column + Length;
-      continue;
-    }
-    std::string &Row = Rows.back();
+    // Program text never stands in columns 2 to 7 (column 1 starts a whole
+    // line of inserted text): a word given there goes to column 12, and the
+    // rest of the row moves with it.
+    if (Shift == 0 && Column > 1 && Column < 8)
+      Shift = 12 - Column;
+    Column += Shift;
     // Where the piece starts: its own column, or, when it starts inside the
     // previous piece of program text, one blank after that piece.
     int Start = Column;
-    if (Column > Next) {
-      Row.append(static_cast<size_t>(Column - Next), ' ');
-    } else if (Column < Next && LastWasProgram) {
-      Row += ' ';
+    if (Column < Next)
+      Start = LastWasProgram ? Next + 1 : Next;
+    size_t QuoteAt = 0;
+    char Quote = Start + Length - 1 > LastColumn ? literalQuote(Str, &QuoteAt) : 0;
+    // A word that does not fit at its column but fits one blank after the
+    // text before it moves left on its row (a literal is continued where
+    // it stands).
+    if (Start + Length - 1 > LastColumn && !Quote && LastWasProgram &&
+        Next + Length <= LastColumn)
       Start = Next + 1;
-    } else {
-      Start = Next;
+    if (Start + Length - 1 > LastColumn) {
+      // A literal is continued where it stands; anything else goes to a row
+      // of its own from column 12 when text stands before it, or to column
+      // 12 of its own row.
+      auto ContinueLiteral = [&](int from) {
+        return Quote ? continuedLiteral(Str, from, Quote, QuoteAt)
+                     : std::vector<std::string>();
+      };
+      std::vector<std::string> Continued = ContinueLiteral(Start);
+      if (Continued.empty()) {
+        if (Rows.back().find_first_not_of(' ') != std::string::npos) {
+          Rows.push_back(std::string());
+          Start = 12;
+        } else if (Start > 12) {
+          Start = 12;
+        }
+        if (Start + Length - 1 > LastColumn)
+          Continued = ContinueLiteral(Start);
+      }
+      if (Start + Length - 1 > LastColumn) {
+        if (Continued.empty()) {
+          // A word longer than a row: continued at any character.
+          Continued = {Str.substr(0, static_cast<size_t>(LastColumn - Start + 1))};
+          for (size_t At = Continued[0].size(); At < Str.size(); At += AreaBWidth)
+            Continued.push_back(continuationRow(Str.substr(At, AreaBWidth)));
+        }
+        std::string &Row = Rows.back();
+        size_t Head = Continued[0].size();
+        Row.append(static_cast<size_t>(LastColumn) - Head - Row.size(), ' ');
+        Row += Continued[0];
+        Rows.insert(Rows.end(), Continued.begin() + 1, Continued.end());
+        Next = static_cast<int>(Rows.back().size()) + 1;
+        LastWasProgram = true;
+        continue;
+      }
     }
+    std::string &Row = Rows.back();
+    if (static_cast<int>(Row.size()) < Start - 1)
+      Row.append(static_cast<size_t>(Start - 1) - Row.size(), ' ');
+    Row += Str;
     Next = Start + Length;
     LastWasProgram = true;
-    if (Start + Length - 1 <= LastColumn) {
-      Row += Str;
-      continue;
-    }
-    // The continuation lines become rows of their own.
-    size_t Before = Row.size();
-    std::string Continued =
-        splitContinuedLine(Row, Piece, line->getLineNum(), false)
-            .substr(Before);
-    size_t Newline = Continued.find('\n');
-    Row += Continued.substr(0, Newline);
-    while (Newline != std::string::npos) {
-      size_t From = Newline + 1;
-      Newline = Continued.find('\n', From);
-      Rows.push_back(Continued.substr(
-          From, Newline == std::string::npos ? std::string::npos
-                                             : Newline - From));
-    }
-    Next = static_cast<int>(Rows.back().size()) + 1;
   }
   if (!Comments.empty()) {
-    size_t Keep = Rows[0].find_last_not_of(' ');
-    bool NoProgram = Keep == std::string::npos && Rows.size() == 1;
-    Rows[0] = NoProgram ? Comments : Comments + "\n" + Rows[0];
+    bool NoProgram = Rows.size() == 1 &&
+                     Rows[0].find_first_not_of(' ') == std::string::npos;
+    if (NoProgram)
+      Rows[0] = Comments;
+    else
+      Rows.insert(Rows.begin(), Comments);
   }
   return Rows;
 }
@@ -253,28 +328,17 @@ std::string SourceEmitter::splitContinuedLine(std::string lineText,
                                               ColumnElement *piece,
                                               int /*lineNum*/,
                                               bool /*comment*/) {
-  std::string Str = piece->getColumnStr();
   size_t LastNewline = lineText.rfind('\n');
-  int Used = static_cast<int>(LastNewline == std::string::npos
-                                  ? lineText.size()
-                                  : lineText.size() - LastNewline - 1);
-  int Room = LastColumn - Used;
-  size_t HeadLength = Room > 0 ? static_cast<size_t>(Room) : 0;
-  if (HeadLength > Str.size())
-    HeadLength = Str.size();
-  std::string Head = Str.substr(0, HeadLength);
-  lineText += Head;
-  std::string Prefix = "-";
-  if (!Head.empty() && (Head[0] == '\'' || Head[0] == '"'))
-    Prefix += Head[0];
-  std::string Rest = Prefix + Str.substr(HeadLength);
-  while (Rest.size() > static_cast<size_t>(ContinuedWidth)) {
-    lineText += "\n      ";
-    lineText += Rest.substr(0, ContinuedWidth);
-    Rest = Prefix + Rest.substr(ContinuedWidth);
-  }
-  lineText += "\n      ";
-  lineText += Rest;
+  size_t Used = LastNewline == std::string::npos
+                    ? lineText.size()
+                    : lineText.size() - LastNewline - 1;
+  LineElement Line(0, false);
+  Line.insertElement(new ColumnElement(static_cast<int>(Used) + 1,
+                                       piece->getColumnStr(), false));
+  std::vector<std::string> Rows = lineRows(&Line, "");
+  lineText += Rows[0].substr(std::min(Used, Rows[0].size()));
+  for (size_t I = 1; I < Rows.size(); ++I)
+    lineText += "\n" + Rows[I];
   return lineText;
 }
 
@@ -327,17 +391,96 @@ void SourceEmitter::placeJoined(Word *w, size_t firstLength) {
   item(makeWord(w, w->getEndLineNo(), Column, Second));
 }
 
+const std::vector<std::string> *
+SourceEmitter::sourceLines(const std::string &file) {
+  auto Found = SourceFiles.find(file);
+  if (Found == SourceFiles.end()) {
+    std::vector<std::string> Lines;
+    if (FILE *In = file.empty() ? nullptr : std::fopen(file.c_str(), "rb")) {
+      std::string Line;
+      for (int C; (C = std::fgetc(In)) != EOF;) {
+        if (C == '\n') {
+          if (!Line.empty() && Line.back() == '\r')
+            Line.pop_back();
+          Lines.push_back(Line);
+          Line.clear();
+        } else {
+          Line += static_cast<char>(C);
+        }
+      }
+      if (!Line.empty())
+        Lines.push_back(Line);
+      std::fclose(In);
+    }
+    Found = SourceFiles.emplace(file, std::move(Lines)).first;
+  }
+  return Found->second.empty() ? nullptr : &Found->second;
+}
+
+void SourceEmitter::sourceText(Node *n) {
+  if (Failed)
+    return;
+  const std::vector<std::string> *Lines = sourceLines(n->getFileNameOrg());
+  unsigned First = n->getBeginLineNoOrg(), Last = n->getEndLineNoOrg();
+  if (!Lines || First == 0 || Last < First || Last > Lines->size())
+    return unsupported(n);
+  // The lines of the node as the file holds them, from its first column on
+  // its first line to its last column on its last, each at its line; the
+  // comment lines between them are placed as comments.
+  unsigned Line = n->getBeginLineNo();
+  for (unsigned L = First; L <= Last && !Failed; ++L, ++Line) {
+    std::string Text = (*Lines)[L - 1];
+    if (Text.size() > static_cast<size_t>(LastColumn))
+      Text.resize(static_cast<size_t>(LastColumn));
+    if (L != First && Text.size() >= 7 && (Text[6] == '*' || Text[6] == '/'))
+      continue;
+    size_t From = L == First ? n->getBeginCharPosOrg() : 8;
+    size_t To = L == Last ? n->getEndCharPosOrg() - 1 : Text.size();
+    if (From < 8)
+      From = 8;
+    if (To > Text.size())
+      To = Text.size();
+    size_t Begin = From - 1;
+    while (Begin < To && (Text[Begin] == ' ' || Text[Begin] == '\t'))
+      ++Begin;
+    size_t End = To;
+    while (End > Begin && (Text[End - 1] == ' ' || Text[End - 1] == '\t'))
+      --End;
+    if (End > Begin)
+      item(makeWord(n, Line, static_cast<unsigned>(Begin + 1),
+                    Text.substr(Begin, End - Begin)));
+  }
+}
+
 void SourceEmitter::unsupported(Node *n) {
   if (Failed)
     return;
-  std::fprintf(stderr, "** Creating Source Error ** %s\n",
-               n->getLocStringOrg().c_str());
+  // The refusal names the word that begins the node in its file (the
+  // statement's verb) and its line.
+  std::string Name;
+  if (const std::vector<std::string> *Lines =
+          sourceLines(n->getFileNameOrg())) {
+    unsigned L = n->getBeginLineNoOrg(), C = n->getBeginCharPosOrg();
+    if (L >= 1 && L <= Lines->size() && C >= 1) {
+      const std::string &Text = (*Lines)[L - 1];
+      for (size_t I = C - 1; I < Text.size() && Text[I] != ' ' &&
+                             Text[I] != '.' && Text[I] != '\t';
+           ++I)
+        Name += Text[I];
+    }
+  }
+  std::fprintf(stderr, "** Creating Source Error ** %s", n->getLocStringOrg().c_str());
+  if (!Name.empty())
+    std::fprintf(stderr, ": %s at line %u is not written", Name.c_str(),
+                 n->getBeginLineNoOrg());
+  std::fputc('\n', stderr);
   fail();
 }
 
-#define EMIT_UNSUPPORTED(C)                                                    \
-  void SourceEmitter::visit(C *n) { unsupported(n); }
-#include "EmitUnsupported.def"
-#undef EMIT_UNSUPPORTED
+// The IDMS parts are written back as the source text they stand for.
+#define EMIT_SOURCE_TEXT(C)                                                    \
+  void SourceEmitter::visit(C *n) { sourceText(n); }
+#include "EmitSourceText.def"
+#undef EMIT_SOURCE_TEXT
 
 } // namespace tarpan

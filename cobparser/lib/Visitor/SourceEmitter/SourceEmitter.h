@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,18 +71,18 @@ public:
   // of the node that holds them.
 #define EMIT_ORDER_PLAIN(C, MEMBERS) void visit(C *n);
 #define EMIT_HAND(C) void visit(C *n) override;
-#define EMIT_UNSUPPORTED(C) void visit(C *n) override;
+#define EMIT_SOURCE_TEXT(C) void visit(C *n) override;
 #include "EmitHand.def"
 #include "EmitHandStatement.def"
 #include "EmitOrder.def"
 #include "EmitOrderStatement.def"
-#include "EmitUnsupported.def"
+#include "EmitSourceText.def"
   // The bit expression of COMPUTE, reached only through its statement.
   void visit(BitExpression *n);
 #undef EMIT_ORDER
 #undef EMIT_ORDER_PLAIN
 #undef EMIT_HAND
-#undef EMIT_UNSUPPORTED
+#undef EMIT_SOURCE_TEXT
 
 private:
   SrcContainer *Container;
@@ -141,14 +142,25 @@ private:
   // Places a word that the parser made of two keywords, the first of
   // `firstLength` characters, as the two words that the source wrote.
   void placeJoined(Word *w, size_t firstLength);
-  // Reports a node that the emitter does not write and fails the emission.
+  // Reports a node that the emitter does not write, by its first word and
+  // its line, and fails the emission.
   void unsupported(Node *n);
-  // The text of one line, continuing `text` (the continuation line of an
-  // earlier line that this line's text follows): the line itself, then the
-  // continuation lines of its program text.
-  std::vector<std::string> lineRows(LineElement *line, std::string text);
-  // True when the layout line holds a comment.
-  bool holdsComment(int line);
+  // Writes a node back as the text of the source lines it spans (a node
+  // whose file cannot be read is refused).
+  void sourceText(Node *n);
+  // The lines of a source file, read once; null when it cannot be read.
+  const std::vector<std::string> *sourceLines(const std::string &file);
+  std::map<std::string, std::vector<std::string>> SourceFiles;
+  // The rows of one layout line: its comment text, then its program text
+  // laid out within columns 8 to 72 (a piece that does not fit goes to a
+  // row of its own from column 12, a literal or a word longer than a row is
+  // continued on continuation rows).
+  // `carry` is a row that the line's text follows (the last continuation
+  // row of the line before).
+  std::vector<std::string> lineRows(LineElement *line, std::string carry);
+  // True when the line's program text starts in area B and it holds no
+  // comment, so that it may follow a continuation row.
+  bool continuesInAreaB(LineElement *line);
   // Marks the emission as failed: no further node is visited and no file is
   // written.
   void fail() { Failed = true; }

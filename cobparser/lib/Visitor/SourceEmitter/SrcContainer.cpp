@@ -138,9 +138,4 @@ void SrcContainer::insertRemainingComments() {
   }
 }
 
-bool SrcContainer::insertAt(int line, int column, const std::string &text) {
-  return lineAt(line, false)->insertElement(
-      new ColumnElement(column, text, false));
-}
-
 } // namespace tarpan

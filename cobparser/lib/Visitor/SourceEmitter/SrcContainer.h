@@ -94,10 +94,6 @@ public:
   void insertComment(Word *word);
   // Places the comments left once the whole tree has been visited.
   void insertRemainingComments();
-  // Places a text at an output line and column as it is: no line shift, no
-  // comment placed (text moved on from beyond column 72). False when the
-  // position is taken.
-  bool insertAt(int line, int column, const std::string &text);
 
   // The output line of that number, or null.
   LineElement *findLine(int line) const {

@@ -172,7 +172,10 @@ void XMLQmMiner::visit(DataDescription *node) {
 // "EXEC_STATEMENT": its kind and its text, neither stamped.
 void XMLQmMiner::visit(ExecData *node) {
   XMLElement *e = newElement("EXEC_STATEMENT");
-  textElement("TYPE", node->getDescType() == DESC_EXEC_CICS ? "CICS" : "SQL",
+  textElement("TYPE",
+              node->getDescType() == DESC_EXEC_CICS
+                  ? execKindWord(node->getSqlStr())
+                  : "SQL",
               nullptr, e);
   textElement("CONTENT", execContent(node->getSqlStr()), nullptr, e);
   Handler->setRetElement(e);

@@ -53,7 +53,9 @@ std::string execContent(const std::string &text, StatementType kind) {
   if (takeWord(text, at, "EXEC")) {
     skipBlanks(text, at);
     if (kind == STMT_EXEC_CICS) {
-      takeWord(text, at, "CICS");
+      // CICS, or the word of another kind of block (DLI, ...).
+      while (at < text.size() && wordChar(text[at]))
+        ++at;
     } else if (takeWord(text, at, "SQL") && kind == STMT_EXEC_SQL_INCLUDE) {
       size_t sql = at;
       skipBlanks(text, at);
@@ -78,6 +80,18 @@ std::string execContent(const std::string &text, StatementType kind) {
 }
 
 } // namespace
+
+std::string execKindWord(const std::string &text) {
+  size_t at = 0;
+  skipBlanks(text, at);
+  if (!takeWord(text, at, "EXECUTE") && !takeWord(text, at, "EXEC"))
+    return "CICS";
+  skipBlanks(text, at);
+  std::string kind;
+  for (; at < text.size() && wordChar(text[at]); ++at)
+    kind += static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
+  return kind.empty() ? "CICS" : kind;
+}
 
 void XMLQmMiner::visit(InspectStatement *node) {
   XMLElement *e = newElement("INSPECT_STATEMENT");
@@ -209,7 +223,9 @@ void XMLQmMiner::visit(ExecStatement *node) {
   if (kind != STMT_EXEC_SQL && kind != STMT_EXEC_SQL_INCLUDE &&
       kind != STMT_EXEC_CICS)
     internalError("visit(tarpan::ExecStatement*)", Area, kind);
-  textElement("TYPE", kind == STMT_EXEC_CICS ? "CICS" : "SQL", nullptr, e);
+  textElement("TYPE",
+              kind == STMT_EXEC_CICS ? execKindWord(node->getSqlStr()) : "SQL",
+              nullptr, e);
   textElement("CONTENT", execContent(node->getSqlStr(), kind), nullptr, e);
   Handler->setRetElement(e);
 }

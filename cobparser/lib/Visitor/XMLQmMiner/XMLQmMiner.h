@@ -17,6 +17,10 @@
 
 namespace tarpan {
 
+// The kind of an EXEC block that is neither SQL nor SQL INCLUDE, from its
+// text: the word after EXEC, upper-cased (CICS, DLI, ...).
+std::string execKindWord(const std::string &text);
+
 class XMLQmMiner : public Visitor {
 public:
   XMLQmMiner();

@@ -1,0 +1,88 @@
+#!/bin/bash
+# The source tools on programs that they used to give back in part:
+# qmcbpp on lines that a replacement makes longer than column 72 and on the
+# comment paragraphs; qmcbpp, qmesql and xmlqmminer on EXEC blocks of every
+# kind; qmesql and xmlqmminer on EXEC SQL INCLUDE of a member that begins
+# with a comment line; qmesql on IDMS statements and sections.
+# usage: tools_cases.sh BUILD_DIR CASE_DIR
+B=$(cd "$1" && pwd)
+W=$(mktemp -d)
+trap 'rm -rf "$W"' EXIT
+cp -r "$2"/. "$W"
+export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
+export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+unset QMCOBCPY SYSLIB
+fail=0
+bad() { echo "FAIL $*"; fail=1; }
+# holds FILE LINE...: every line stands in the file, as a whole line (its
+# trailing blanks aside).
+holds() {
+  f=$1; shift
+  for l in "$@"; do
+    sed 's/ *$//' "$f" | grep -Fxq -- "$l" || bad "$(basename "$f") lacks: $l"
+  done
+}
+
+# The expanded source compiles in a folder of its own and prints what the
+# program prints when compiled directly (and what the case expects).
+for n in LONGREP REP5; do
+  mkdir -p "$W/x.$n"
+  (cd "$W" && "$B/bin/qmcbpp" -i $n.cbl -o x.$n/$n.cobi) >"$W/err" 2>&1 ||
+    { bad "$n: qmcbpp"; cat "$W/err"; continue; }
+  # No text in columns 1 to 7 but comments and continuations.
+  awk 'substr($0, 7, 1) !~ /[*\/-]/ && substr($0, 1, 7) ~ /[^ ]/' "$W/x.$n/$n.cobi" | grep -q . &&
+    bad "$n: program text in columns 1 to 7"
+  awk 'substr($0, 7, 1) !~ /[*\/]/ && length($0) > 72' "$W/x.$n/$n.cobi" | grep -q . &&
+    bad "$n: program text beyond column 72"
+  (cd "$W/x.$n" && "$B/bin/qmcob" -x $n.cobi -o exp && ./exp >out) >"$W/err" 2>&1 ||
+    { bad "$n: the expanded source does not build and run"; cat "$W/err"; continue; }
+  (cd "$W" && "$B/bin/qmcob" -x $n.cbl -o direct.$n && ./direct.$n >direct.$n.out) ||
+    { bad "$n: does not build directly"; continue; }
+  cmp -s "$W/direct.$n.out" "$W/x.$n/out" || bad "$n: the expanded source prints otherwise"
+done
+printf 'DDDDDDDDDDEEEEEEEEEE\n' | cmp -s - "$W/x.REP5/out" || bad "REP5: prints $(cat "$W/x.REP5/out")"
+
+(cd "$W" && "$B/bin/qmcbpp" -i AUTHOR.cbl -o AUTHOR.cobi) >"$W/err" 2>&1 ||
+  { bad "AUTHOR: qmcbpp"; cat "$W/err"; }
+holds "$W/AUTHOR.cobi" "       PROGRAM-ID. AUTHOR." "       AUTHOR. JOHN Q PUBLIC." \
+  "       INSTALLATION. SOME SHOP." "       DATE-WRITTEN. 1 JAN 2020." \
+  "       DATE-COMPILED." "       SECURITY. NONE." "       REMARKS. A REMARK."
+
+blocks=("           EXEC CICS RETURN END-EXEC"
+  "           EXEC SQL SELECT 1 INTO :WS-X FROM SYSIBM.SYSDUMMY1 END-EXEC"
+  "           EXEC DLI GN USING PCB(1) SEGMENT(ROOT) INTO(SEG-AREA)")
+for t in qmcbpp qmesql; do
+  (cd "$W" && "$B/bin/$t" -i EXECKIND.cbl -o EXECKIND.$t) >"$W/err" 2>&1 ||
+    { bad "EXECKIND: $t"; cat "$W/err"; continue; }
+  holds "$W/EXECKIND.$t" "${blocks[@]}"
+done
+if command -v xmllint >/dev/null 2>&1; then
+  (cd "$W" && "$B/bin/xmlqmminer" -i EXECKIND.cbl -o EXECKIND.xml) >"$W/err" 2>&1 ||
+    { bad "EXECKIND: xmlqmminer"; cat "$W/err"; }
+  kinds=$(xmllint --xpath '//EXEC_STATEMENT/TYPE/text()' "$W/EXECKIND.xml" 2>/dev/null | tr '\n' ' ')
+  [ "$kinds" = "CICS SQL DLI " ] || bad "EXECKIND: the document's EXEC elements: $kinds"
+  (cd "$W/SQLINC" && "$B/bin/xmlqmminer" -i SQLINC.cbl -o SQLINC.xml) >"$W/err" 2>&1 ||
+    { bad "SQLINC: xmlqmminer"; cat "$W/err"; }
+  [ "$(xmllint --xpath 'count(//*[text()="WS-DB2-ERROR"])' "$W/SQLINC/SQLINC.xml" 2>/dev/null)" -ge 1 ] 2>/dev/null ||
+    bad "SQLINC: the document does not name WS-DB2-ERROR"
+fi
+
+# The member comes in: its names are known, its comment line is a comment,
+# and the program written back builds.
+(cd "$W/SQLINC" && "$B/bin/qmesql" -i SQLINC.cbl -o SQLINC.cob) >"$W/err" 2>&1 ||
+  { bad "SQLINC: qmesql"; cat "$W/err"; }
+holds "$W/SQLINC/SQLINC.cob" "      * comment line in the included member" \
+  "           88  WS-DB2-ERROR VALUE '1'."
+mkdir -p "$W/x.SQLINC" && cp "$W/SQLINC/SQLINC.cob" "$W/x.SQLINC/"
+(cd "$W/x.SQLINC" && "$B/bin/qmcob" -x SQLINC.cob -o p && ./p) >"$W/err" 2>&1 ||
+  { bad "SQLINC: qmesql's output does not build"; cat "$W/err"; }
+
+for n in IDMSFIN IDMSSCH; do
+  (cd "$W" && "$B/bin/qmesql" -i $n.cbl -o $n.cob) >"$W/err" 2>&1 ||
+    { bad "$n: qmesql"; cat "$W/err"; }
+done
+holds "$W/IDMSFIN.cob" "           FINISH." "           STOP RUN."
+holds "$W/IDMSSCH.cob" "       SCHEMA SECTION." "       DB EMPSS01 WITHIN EMPSCHM VERSION 100." \
+  "       WORKING-STORAGE SECTION."
+[ $fail = 0 ] && echo "ok   source tool cases"
+exit $fail
