@@ -70,6 +70,10 @@ CodeGenOpt::Level levelOf(char Level) {
 
 } // namespace
 
+char qmcob::codegenLevel(char Level, uint64_t BitcodeSize) {
+  return Level == ' ' && BitcodeSize >= LargeBitcodeBytes ? '0' : Level;
+}
+
 uint64_t qmcob::bitcodeSize(Module &M) {
   CountingStream Count;
   WriteBitcodeToFile(M, Count);
@@ -83,8 +87,7 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   InitializeNativeTarget();
   InitializeNativeTargetAsmPrinter();
 
-  if (Level == ' ' && BitcodeSize >= LargeBitcodeBytes)
-    Level = '0';
+  Level = codegenLevel(Level, BitcodeSize);
   Triple TT(M.getTargetTriple());
   const Target *T = TargetRegistry::lookupTarget(codegen::getMArch(), TT, Error);
   if (!T)
