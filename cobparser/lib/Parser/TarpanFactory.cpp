@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "GrammarCondition.h"
 #include "Keyword.h"
 #include "MagicWord.h"
 #include "Program.h"
@@ -102,6 +103,7 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
   Parser.set_debug_level(trace_parsing ? 1 : 0);
 
   int R = Parser.parse();
+  settleConditionChains();
   Lexer = nullptr;
   int Result = resultOf(R, fromFile, Reader);
   // The scanner and this factory end with the parse; the reader stays.
