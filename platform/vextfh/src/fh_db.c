@@ -159,7 +159,10 @@ static int check_schema(struct fh_file *f, sqlite3 *db,
   return status;
 }
 
-/* Opens the connection with the journal and durability settings. */
+/* Opens the connection with the journal and durability settings. The page
+ * cache is held to 2 MB: a program reads and writes records a page at a
+ * time in key or file order, and the pages of a larger file stay in the
+ * system's file cache; a larger cache only grew with the file. */
 static int connect(struct fh_file *f, int flags, sqlite3 **out) {
   char dbpath[FH_PATH_MAX + 3];
   /* "./" keeps names such as ":memory:" or "file:..." ordinary paths. */
@@ -176,7 +179,7 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
   }
   if (rc == SQLITE_OK)
     rc = exec_sql(db, "PRAGMA synchronous=NORMAL;"
-                      "PRAGMA cache_size=-65536;"
+                      "PRAGMA cache_size=-2048;"
                       "PRAGMA wal_autocheckpoint=10000");
   if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
