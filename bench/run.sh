@@ -1,7 +1,8 @@
 #!/bin/bash
 # Times the benchmark programs and the compile series, ours against cobc
 # (when installed) and B01 against its hand-written C version.
-# Figures are CPU seconds (user+sys of the child), the median of paired runs.
+# Figures are CPU seconds (user+sys of the child), the median of paired runs;
+# the memory row is the peak resident size in KB.
 #   bench/run.sh [-b BUILD_DIR] [-n RUNS] [-s "1000 10000 50000"] [-c CHAIN] [-q]
 # -c sets the length of the AND/OR chain (the COPY chain is a fifth of it).
 # -q skips the run benchmarks (compile series only); QMCOB_OPT passes extra
@@ -35,6 +36,13 @@ cpu() {
     { echo "failed: $*" >&2; cat "$W/err" >&2; echo 999; return; }
   awk '{ printf "%.3f\n", $1 + $2 }' "$W/t"
 }
+# Peak resident memory in KB of one run of the command line.
+rss() {
+  /usr/bin/time -f "%M" -o "$W/t" "$@" >/dev/null 2>"$W/err" </dev/null ||
+    { echo "failed: $*" >&2; cat "$W/err" >&2; echo 999999; return; }
+  cat "$W/t"
+}
+MEASURE=cpu
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Prints one table row: NAME, then the medians of RUNS paired runs of the
@@ -43,8 +51,8 @@ row() {
   local name=$1 ours=$2 peer=$3 i
   : >"$W/a"; : >"$W/b"
   for ((i = 0; i < RUNS; i++)); do
-    eval "cpu $ours" >>"$W/a"
-    [ -n "$peer" ] && eval "cpu $peer" >>"$W/b"
+    eval "$MEASURE $ours" >>"$W/a"
+    [ -n "$peer" ] && eval "$MEASURE $peer" >>"$W/b"
   done
   local a b
   a=$(median <"$W/a")
@@ -100,6 +108,9 @@ for b in b01 b02 b03 b04 b05 b06 b07; do
     cobc -x -std=ibm -o "p/$b" "$HERE/$b.cbl" && COBC="env -C p ./$b"
   fi
   row "run ${b^^}" "env -C o ./$b" "$COBC"
+  if [ $b = b03 ]; then
+    MEASURE=rss row "memory (KB) B03" "env -C o ./$b" "$COBC"
+  fi
 done
 if command -v gcc >/dev/null 2>&1; then
   gcc -O2 -o p/b01c "$HERE/b01.c" && row "run B01 against C" "env -C o ./b01" "p/b01c"
