@@ -11,7 +11,9 @@ class Module;
 
 namespace qmcob {
 
-// The size of the module's bitcode, without writing it anywhere.
+// The size of the module's bitcode, without writing it anywhere; for a
+// module whose bitcode is certainly LargeBitcodeBytes or more, a size below
+// the real one that reaches LargeBitcodeBytes, found without serialising.
 uint64_t bitcodeSize(llvm::Module &M);
 
 // The code generation level of a module: `Level` is the digit of the last
