@@ -100,6 +100,55 @@ TEST(Condition, GroupsByPrecedenceAndExpandsAbbreviations) {
   }
 }
 
+// Every combined condition spans its terms: it begins where its first term
+// begins and ends where its last term ends.
+void expectSpans(Condition *c, Condition *&first, Condition *&last) {
+  if (c->getType() != COND_COMB || c->getLeftParan()) {
+    first = last = c;
+    return;
+  }
+  auto *cc = static_cast<CombinedCondition *>(c);
+  Condition *a, *b, *d, *e;
+  expectSpans(cc->getLeft(), a, b);
+  expectSpans(cc->getRight(), d, e);
+  first = a;
+  last = e;
+  EXPECT_EQ(c->getBeginLineNo(), a->getBeginLineNo()) << show(c);
+  EXPECT_EQ(c->getBeginCharPos(), a->getBeginCharPos()) << show(c);
+  EXPECT_EQ(c->getEndLineNo(), e->getEndLineNo()) << show(c);
+  EXPECT_EQ(c->getEndCharPos(), e->getEndCharPos()) << show(c);
+}
+
+// Chains read from their end, one term in front at a time, keep the
+// grouping and the spans of a chain grouped at once.
+TEST(Condition, LongChainsGroupAndSpanTheirTerms) {
+  struct Case {
+    std::vector<std::string> Lines;
+    const char *Tree;
+  } cases[] = {
+      {{"IF A = 1 AND B = 2", "   AND C = 3 OR D = 4 AND E = 5",
+        "   AND F = 6 OR G = 7", "    CONTINUE."},
+       "OR(OR(AND(AND(A=1,B=2),C=3),AND(AND(D=4,E=5),F=6)),G=7)"},
+      {{"IF A = 1 OR B = 2 OR C = 3", "   AND D = 4 AND E = 5 OR F = 6",
+        "    CONTINUE."},
+       "OR(OR(OR(A=1,B=2),AND(AND(C=3,D=4),E=5)),F=6)"},
+      {{"IF A = 1 AND B = 2 AND", "   (C = 3 OR D = 4) AND E = 5",
+        "    CONTINUE."},
+       "AND(AND(AND(A=1,B=2),()OR(C=3,D=4)),E=5)"},
+  };
+  for (const Case &c : cases) {
+    Parsed p = parse(c.Lines);
+    ASSERT_EQ(p.Result, 0) << c.Tree << "\n" << p.Err;
+    std::vector<Statement *> st = firstSentence(p);
+    ASSERT_EQ(st.size(), 1u);
+    ASSERT_EQ(st[0]->getType(), STMT_IF);
+    Condition *cond = static_cast<IfStatement *>(st[0])->getCondition();
+    EXPECT_EQ(show(cond), c.Tree);
+    Condition *first, *last;
+    expectSpans(cond, first, last);
+  }
+}
+
 TEST(Condition, RelationWordsAreKept) {
   Parsed p;
   auto *rel = static_cast<RelationalCondition *>(

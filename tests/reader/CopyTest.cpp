@@ -162,6 +162,26 @@ TEST_F(CopyEnv, RecursiveCopyIsRefused) {
                        "DOT:. STOP:STOP RUN:RUN DOT:.");
 }
 
+// A member read to its end may be copied again, and again inside another
+// member; only a member that copies one still being read is refused.
+TEST_F(CopyEnv, MemberCopiedAgainAfterItsEndIsAccepted) {
+  std::string Dir = tempDir("again");
+  writeFile(Dir + "/ONE.cpy", "       01 S PIC 9.\n");
+  writeFile(Dir + "/TWO.cpy", "       COPY ONE.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  testing::internal::CaptureStderr();
+  DumpResult R = dumpTokens(
+      program("       COPY ONE.\n       COPY TWO.\n       COPY ONE.\n"),
+      DumpOptions());
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Err.find("Invalid recursive"), std::string::npos) << Err;
+  EXPECT_EQ(R.Errors, 0);
+  EXPECT_EQ(tokens(R), "INTEGER_LITERAL:01 WORD:S PICTURE:PIC CHAR_STRING:9 "
+                       "DOT:. INTEGER_LITERAL:01 WORD:S PICTURE:PIC "
+                       "CHAR_STRING:9 DOT:. INTEGER_LITERAL:01 WORD:S "
+                       "PICTURE:PIC CHAR_STRING:9 DOT:.");
+}
+
 TEST_F(CopyEnv, CopybookEndingInsideCommentEntryKeepsTheSource) {
   std::string Dir = tempDir("entry");
   writeFile(Dir + "/AUTH.cpy", "       AUTHOR. SOMEONE.\n");

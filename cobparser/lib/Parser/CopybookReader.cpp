@@ -138,15 +138,6 @@ std::string TarpanPreprocessor::openCopyFile(std::string copyName,
   return Search(caseOf(copyName, false));
 }
 
-bool TarpanPreprocessor::checkValidCopyFlow() const {
-  for (auto A = InputStack.begin(); A != InputStack.end(); ++A)
-    for (auto B = std::next(A); B != InputStack.end(); ++B)
-      if (!(*A)->FullCopybookName.empty() &&
-          (*A)->FullCopybookName == (*B)->FullCopybookName)
-        return false;
-  return true;
-}
-
 // Makes the stream the scanner's next input and the location point into it.
 void TarpanPreprocessor::pushStream(InputItem *item, std::istream *stream,
                                     const std::string &path,
@@ -204,7 +195,8 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
   InputStack.push_back(Item);
   PreLine = nullptr;
 
-  if (!checkValidCopyFlow()) {
+  // A member that is open already would copy itself without end.
+  if (!OpenCopybooks.insert(Path).second) {
     std::cerr << "Invalid recursive calling! : " << Path << std::endl;
     PreLine = Item->PreLine;
     InputStack.pop_back();
@@ -232,6 +224,8 @@ bool TarpanPreprocessor::handleEOF(TarpanLocation *location) {
   if (InputStack.empty())
     return false;
   InputItem *Item = InputStack.back();
+  if (!Item->FullCopybookName.empty())
+    OpenCopybooks.erase(Item->FullCopybookName);
   delete PreLine;
   PreLine = Item->PreLine;
   location->beginOrg = Item->Location.beginOrg;

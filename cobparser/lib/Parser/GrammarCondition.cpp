@@ -247,6 +247,121 @@ Condition *resolveAbbrCondition(RelationalCondition *relation, Node *node) {
   return group(flat);
 }
 
+namespace {
+
+// The chain that last took a term in front: its root and its left spine
+// from the root down. The parser reads a long AND or OR chain from its end,
+// putting each term in front, so the spine is kept from one term to the
+// next instead of being walked again. The operators of one spine bind no
+// looser going down, so the ones a new term goes below are a prefix of it.
+// The begin of every operator of that prefix moves to the new term: the
+// root's at once (it is the chain the parser holds), the others' when they
+// leave the spine or the chain is settled.
+struct FrontChain {
+  CombinedCondition *Root = nullptr;
+  std::vector<CombinedCondition *> Spine;
+  size_t Stale = 0; // Spine[1, Stale) begin at First when settled
+  Condition *First = nullptr;
+};
+
+FrontChain &frontChain() {
+  static thread_local FrontChain chain;
+  return chain;
+}
+
+void beginAt(CombinedCondition *c, Condition *first) {
+  c->setBeginLineNo(first->getBeginLineNo());
+  c->setBeginCharPos(first->getBeginCharPos());
+  c->setBeginLineNoOrg(first->getBeginLineNoOrg());
+  c->setBeginCharPosOrg(first->getBeginCharPosOrg());
+}
+
+void settle(FrontChain &chain) {
+  if (chain.First)
+    for (size_t i = 1; i < chain.Stale && i < chain.Spine.size(); ++i)
+      beginAt(chain.Spine[i], chain.First);
+  chain = FrontChain();
+}
+
+// The spine of `root` when its operators bind no looser going down; false
+// when they do not, and the chain is then walked as it is.
+bool takeSpine(FrontChain &chain, CombinedCondition *root) {
+  if (chain.Root == root && !chain.Spine.empty() && chain.Spine[0] == root)
+    return true;
+  settle(chain);
+  for (Condition *n = root; isBareCombined(n);) {
+    auto *c = static_cast<CombinedCondition *>(n);
+    if (!chain.Spine.empty() &&
+        precedence(c->getOpTy()) < precedence(chain.Spine.back()->getOpTy())) {
+      chain.Spine.clear();
+      return false;
+    }
+    chain.Spine.push_back(c);
+    n = c->getLeft();
+  }
+  chain.Root = root;
+  return true;
+}
+
+Condition *prependTerm(CombinedOperatorType type, Word *opWord, Condition *left,
+                       CombinedCondition *right) {
+  FrontChain &chain = frontChain();
+  if (!takeSpine(chain, right)) {
+    std::vector<CombinedCondition *> path;
+    Condition *n = right;
+    while (isBareCombined(n) &&
+           precedence(type) >=
+               precedence(static_cast<CombinedCondition *>(n)->getOpTy())) {
+      path.push_back(static_cast<CombinedCondition *>(n));
+      n = path.back()->getLeft();
+    }
+    if (path.empty())
+      return new CombinedCondition(spanOf(left, right), type, opWord, left,
+                                   right);
+    path.back()->setLeft(
+        new CombinedCondition(spanOf(left, n), type, opWord, left, n));
+    if (left)
+      for (CombinedCondition *c : path)
+        beginAt(c, left);
+    return right;
+  }
+  // The operators binding tighter than the new one leave the spine: the
+  // new term goes in front of the first of them.
+  std::vector<CombinedCondition *> &spine = chain.Spine;
+  Condition *n = spine.back()->getLeft();
+  while (!spine.empty() &&
+         precedence(spine.back()->getOpTy()) > precedence(type)) {
+    n = spine.back();
+    if (chain.First && spine.size() - 1 < chain.Stale && spine.size() > 1)
+      beginAt(spine.back(), chain.First);
+    spine.pop_back();
+  }
+  if (spine.empty()) {
+    auto *root =
+        new CombinedCondition(spanOf(left, right), type, opWord, left, right);
+    chain = FrontChain();
+    chain.Root = root;
+    chain.Spine.push_back(root);
+    return root;
+  }
+  auto *joined = new CombinedCondition(spanOf(left, n), type, opWord, left, n);
+  spine.back()->setLeft(joined);
+  if (left) {
+    beginAt(right, left);
+    chain.Stale = spine.size();
+    chain.First = left;
+  } else {
+    settle(chain);
+    return right;
+  }
+  spine.push_back(joined);
+  return right;
+}
+
+} // namespace
+
+void settleConditionChains() { settle(frontChain()); }
+
 Condition *combineConditions(Node *node, CombinedOperatorType type,
                              Word *opWord, Condition *left, Condition *right) {
   if (!isBareCombined(left) && !isBareCombined(right))
@@ -262,29 +377,8 @@ Condition *combineConditions(Node *node, CombinedOperatorType type,
   // One term in front of a grouped chain: it joins the leftmost operand
   // that binds no looser than the new operator, and the operators above
   // that one now begin at the new term.
-  if (!isBareCombined(left)) {
-    std::vector<CombinedCondition *> path;
-    Condition *n = right;
-    while (isBareCombined(n) &&
-           precedence(type) >=
-               precedence(static_cast<CombinedCondition *>(n)->getOpTy())) {
-      path.push_back(static_cast<CombinedCondition *>(n));
-      n = path.back()->getLeft();
-    }
-    if (path.empty())
-      return new CombinedCondition(spanOf(left, right), type, opWord, left,
-                                   right);
-    path.back()->setLeft(
-        new CombinedCondition(spanOf(left, n), type, opWord, left, n));
-    if (left)
-      for (CombinedCondition *c : path) {
-        c->setBeginLineNo(left->getBeginLineNo());
-        c->setBeginCharPos(left->getBeginCharPos());
-        c->setBeginLineNoOrg(left->getBeginLineNoOrg());
-        c->setBeginCharPosOrg(left->getBeginCharPosOrg());
-      }
-    return right;
-  }
+  if (!isBareCombined(left))
+    return prependTerm(type, opWord, left, static_cast<CombinedCondition *>(right));
   FlatCondition flat;
   flatten(left, flat);
   flat.addOp(type, opWord);

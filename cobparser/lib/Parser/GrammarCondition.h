@@ -21,6 +21,10 @@ Condition *resolveAbbrCondition(RelationalCondition *relation, Node *node);
 Condition *combineConditions(Node *node, CombinedOperatorType type,
                              Word *opWord, Condition *left, Condition *right);
 
+// Gives the last chain built by combineConditions the begin positions of
+// all its operators; called when the parse ends.
+void settleConditionChains();
+
 // NOT applied to the first simple condition of operand (the whole operand
 // when it is a single or bracketed condition).
 Condition *negateCondition(Node *node, Word *notWord, Condition *operand);

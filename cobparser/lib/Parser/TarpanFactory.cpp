@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "GrammarCondition.h"
 #include "Keyword.h"
 #include "MagicWord.h"
 #include "Program.h"
@@ -165,6 +166,7 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
   Parser.set_debug_level(trace_parsing ? 1 : 0);
 
   int R = Parser.parse();
+  settleConditionChains();
   Lexer = nullptr;
   int Result = resultOf(R, fromFile, Reader);
   if (ProgramRoot)

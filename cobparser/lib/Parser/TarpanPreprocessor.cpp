@@ -40,6 +40,7 @@ void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
     delete Item;
   }
   InputStack.clear();
+  OpenCopybooks.clear();
   CopyTargetList.clear();
   MissingCopybookList.clear();
   Pending.clear();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 
 #include "InputLine.h"
 #include "PreprocessingNode.h"
@@ -120,7 +121,6 @@ public:
   bool handleEOF(TarpanLocation *location);
   std::string openCopyFile(std::string copyName, std::string libPath,
                            bool isSql);
-  bool checkValidCopyFlow() const;
 
   // Substitutions.
   int handleReplaceStatement(ReplaceStatement *stmt);
@@ -170,6 +170,8 @@ private:
   TarpanFactory *Factory = nullptr;
   TarpanScanner *Scanner = nullptr;
   std::list<InputItem *> InputStack;
+  // The members being read, the ones of InputStack.
+  std::unordered_set<std::string> OpenCopybooks;
   InputLine *PreLine = nullptr;
   InputLine *FormerLine = nullptr;
   ReplaceItemList *CopyReplList = nullptr;

@@ -232,7 +232,10 @@ static int wait_for_lock(void *arg, int count) {
 }
 
 /* Opens the connection with the journal and durability settings. A new
- * database reserves room for a checksum in every page. */
+ * database reserves room for a checksum in every page. The page cache is
+ * held to 2 MB: a program reads and writes records a page at a time in key
+ * or file order, and the pages of a larger file stay in the system's file
+ * cache; a larger cache only grew with the file. */
 static int connect(struct fh_file *f, int flags, sqlite3 **out) {
   char dbpath[FH_PATH_MAX + 3];
   /* "./" keeps names such as ":memory:" or "file:..." ordinary paths. */
@@ -251,7 +254,7 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
   }
   if (rc == SQLITE_OK)
     rc = exec_sql(db, "PRAGMA synchronous=NORMAL;"
-                      "PRAGMA cache_size=-65536;"
+                      "PRAGMA cache_size=-2048;"
                       "PRAGMA wal_autocheckpoint=10000");
   if (rc != SQLITE_OK) {
     if (db)

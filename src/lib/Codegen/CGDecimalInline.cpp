@@ -241,7 +241,10 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
     }
   } else {
     unsigned base = l.SignLayout == 3 ? 1 : 0;
-    int punched = l.SignLayout == 0   ? static_cast<int>(l.Digits) - 1
+    // An unsigned item's bytes are all plain digits: one with a sign zone
+    // is left to the runtime, like any other byte that is not a digit.
+    int punched = !l.Signed             ? -1
+                  : l.SignLayout == 0   ? static_cast<int>(l.Digits) - 1
                   : l.SignLayout == 1 ? 0
                                       : -1;
     for (unsigned i = 0; i < l.Digits; ++i) {

@@ -20,6 +20,8 @@
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/Type.h"
 
+#include <cstdlib>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -507,26 +509,54 @@ NumericLiteralExpression *integerLiteral(Expression *e) {
   return lit;
 }
 
+// One side of an inline decimal comparison: a packed or zoned item of up to
+// 18 digits without reference modification, or a numeric literal of up to
+// 18 digits.
+struct InlineCompareSide {
+  DataIdentifierExpression *Item = nullptr;
+  NumericLiteralExpression *Literal = nullptr;
+  DecimalLayout Layout;
+  int scale() const { return Item ? Layout.Scale : Literal->getScale(); }
+};
+
+bool inlineCompareSide(Expression *e, InlineCompareSide &side) {
+  if ((side.Literal = integerLiteral(e)))
+    return true;
+  side.Item = dyn_cast<DataIdentifierExpression>(e);
+  return side.Item && !side.Item->getReferenceMod() &&
+         inlineDecimalLayout(side.Item->getDataDescription(), side.Layout);
+}
+
 // A packed or zoned item of up to 18 digits compared with a numeric literal
-// compares their values as integers; the runtime's digit comparison is kept
-// for data that is not plain digits.
+// or with another such item compares their values as integers; the
+// runtime's digit comparison is kept for data that is not plain digits.
 Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
                               Expression *right, RelationalConditionType op) {
-  bool itemLeft = integerLiteral(right) != nullptr;
-  Expression *itemExpr = itemLeft ? left : right;
-  NumericLiteralExpression *lit = integerLiteral(itemLeft ? right : left);
-  auto *id = dyn_cast<DataIdentifierExpression>(itemExpr);
-  DecimalLayout layout;
-  if (!lit || !id || id->getReferenceMod() ||
-      !inlineDecimalLayout(id->getDataDescription(), layout) ||
+  InlineCompareSide l, r;
+  if (!inlineCompareSide(left, l) || !inlineCompareSide(right, r) ||
+      (!l.Item && !r.Item) || std::abs(l.scale() - r.scale()) > 18 ||
       CompileOption::getCompileOptionInstance()->isOptionEnableDebug())
     return runtimePackedZonedCompare(fn, left, right, op);
-  CGExpr rec;
-  Value *address = rec.getAddressOfExpr(id);
-  if (!address)
-    return refuse("comparison operand without address");
+  // Each item's value and whether its data is plain digits with a valid
+  // sign; a literal's value is a constant.
   Value *plain = nullptr;
-  Value *v = emitDecimalTryLoad(layout, address, plain);
+  Value *values[2];
+  InlineCompareSide *sides[2] = {&l, &r};
+  for (int i = 0; i < 2; ++i) {
+    InlineCompareSide &side = *sides[i];
+    if (!side.Item) {
+      values[i] =
+          constInt(128, CGDecl::getInt64FromNumericLiteral(side.Literal));
+      continue;
+    }
+    CGExpr rec;
+    Value *address = rec.getAddressOfExpr(side.Item);
+    if (!address)
+      return refuse("comparison operand without address");
+    Value *itemPlain = nullptr;
+    values[i] = emitDecimalTryLoad(side.Layout, address, itemPlain);
+    plain = plain ? emitBinOp(Instruction::And, plain, itemPlain) : itemPlain;
+  }
   BasicBlock *fast = createBlockAfter("qmdummy_deccmp_plain", currentBlock());
   BasicBlock *slow = createBlockAfter("qmdummy_deccmp_other", fast);
   BasicBlock *end = createBlockAfter("qmdummy_deccmp_end", slow);
@@ -534,15 +564,14 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
 
   setCurrent(fast);
   // Both values at the larger scale, in 128 bits, where 36 digits fit.
-  Value *item = emitIntResize(v, 128, true);
-  Value *value = constInt(128, CGDecl::getInt64FromNumericLiteral(lit));
-  int ls = layout.Scale, rs = lit->getScale();
+  Value *lv = emitIntResize(values[0], 128, true);
+  Value *rv = emitIntResize(values[1], 128, true);
+  int ls = l.scale(), rs = r.scale();
   if (ls < rs)
-    item = emitBinOp(Instruction::Mul, item, constInt(128, exp10LL[rs - ls]));
+    lv = emitBinOp(Instruction::Mul, lv, constInt(128, exp10LL[rs - ls]));
   else if (rs < ls)
-    value = emitBinOp(Instruction::Mul, value, constInt(128, exp10LL[ls - rs]));
-  Value *fastResult = itemLeft ? emitIntCompare(op, item, value)
-                               : emitIntCompare(op, value, item);
+    rv = emitBinOp(Instruction::Mul, rv, constInt(128, exp10LL[ls - rs]));
+  Value *fastResult = emitIntCompare(op, lv, rv);
   BasicBlock *fastEnd = currentBlock();
   emitBr(end);
 

@@ -131,11 +131,25 @@ static int run_all_zero(const digit_run *r) {
   return 1;
 }
 
-/* Digit at lined-up position i of a run whose integer part is padded to
- * `int_places`. */
-static unsigned char run_digit(const digit_run *r, int int_places, int i) {
-  int j = i - (int_places - (r->count - r->scale));
-  return j >= 0 && j < r->count ? r->digits[j] : '0';
+/* Digit at lined-up position i of the n digits p of the given scale, the
+ * integer part padded to `int_places`. */
+static unsigned char digit_at(const unsigned char *p, int n, int scale,
+                              int int_places, int i) {
+  int j = i - (int_places - (n - scale));
+  return j >= 0 && j < n ? p[j] : '0';
+}
+
+/* The order of two unsigned digit strings lined up at the decimal point. */
+static int compare_lined_up(const unsigned char *p, int na, int sa,
+                            const unsigned char *q, int nb, int sb) {
+  int ia = na - sa, ib = nb - sb;
+  int ints = ia > ib ? ia : ib;
+  int fa = sa > 0 ? sa : 0, fb = sb > 0 ? sb : 0;
+  int total = ints + (fa > fb ? fa : fb);
+  int outcome = 0;
+  for (int i = 0; i < total && outcome == 0; ++i)
+    outcome = (int)digit_at(p, na, sa, ints, i) - (int)digit_at(q, nb, sb, ints, i);
+  return outcome;
 }
 
 /* Compares two digit runs lined up at the decimal point. A negative zero
@@ -147,13 +161,8 @@ static int compare_runs(digit_run *a, digit_run *b) {
     b->negative = 0;
   if (a->negative != b->negative)
     return a->negative ? -1 : 1;
-  int ia = a->count - a->scale, ib = b->count - b->scale;
-  int ints = ia > ib ? ia : ib;
-  int fa = a->scale > 0 ? a->scale : 0, fb = b->scale > 0 ? b->scale : 0;
-  int total = ints + (fa > fb ? fa : fb);
-  int outcome = 0;
-  for (int i = 0; i < total && outcome == 0; ++i)
-    outcome = (int)run_digit(a, ints, i) - (int)run_digit(b, ints, i);
+  int outcome = compare_lined_up(a->digits, a->count, a->scale, b->digits,
+                                 b->count, b->scale);
   return a->negative ? -outcome : outcome;
 }
 
@@ -205,9 +214,41 @@ QMCOB_EXPORT BOOL qmcob_compare_packed(qmcob_operand *op1, qmcob_operand *op2,
                                        sign_flag);
 }
 
+static int plain_digits(const unsigned char *p, int n) {
+  for (int i = 0; i < n; ++i)
+    if ((unsigned)(p[i] - '0') > 9)
+      return 0;
+  return 1;
+}
+
+/* Compares two zoned operands with the sign in a digit byte straight from
+ * their bytes when every byte is a plain digit: both values are then
+ * positive in every sign convention, and lined up at the decimal point the
+ * bytes order them. Returns 0 with nothing decided when a byte is not a
+ * plain digit (a sign, a space), which the digit comparison then reads. */
+static int compare_plain_zoned(const qmcob_operand *a, const qmcob_operand *b,
+                               int *outcome) {
+  const unsigned char *p = (const unsigned char *)a->data.ptr;
+  const unsigned char *q = (const unsigned char *)b->data.ptr;
+  int na = a->digit_num, nb = b->digit_num;
+  if (na < 0 || nb < 0 || !plain_digits(p, na) || !plain_digits(q, nb))
+    return 0;
+  if (na == nb && a->scale == b->scale)
+    *outcome = memcmp(p, q, (size_t)na);
+  else
+    *outcome = compare_lined_up(p, na, a->scale, q, nb, b->scale);
+  return 1;
+}
+
 QMCOB_EXPORT BOOL qmcob_compare_zoned(qmcob_operand *op1, qmcob_operand *op2,
                                       int usage1, int usage2, int op,
                                       int sign_flag) {
+  int outcome;
+  if (usage1 == USAGE_DISPLAY && usage2 == USAGE_DISPLAY &&
+      (sign_flag == SIGN_INCLUDE_TRAILING ||
+       sign_flag == SIGN_INCLUDE_LEADING) &&
+      compare_plain_zoned(op1, op2, &outcome))
+    return _qmcob_outcome_holds(op, outcome);
   return compare_digits(op1, op2, usage1, usage2, op, sign_flag, 0);
 }
 

@@ -195,8 +195,14 @@ int compile() {
     return -1;
   }
   // With an object file to write, the bitcode is kept only when asked for;
-  // its size still chooses the code generation level.
+  // its size still chooses the code generation level. An optimised object
+  // is made from the module with its large functions split, and the bitcode
+  // kept beside it is that module, which llc makes the same object from.
   uint64_t bitcodeBytes = 0;
+  if (object_file_name && object_level == ' ')
+    bitcodeBytes = qmcob::bitcodeSize(*module);
+  if (object_file_name && qmcob::codegenLevel(object_level, bitcodeBytes) != '0')
+    qmcob::splitLargeFunctions(*module);
   if (!object_file_name || create_pp) {
     std::error_code ec;
     llvm::raw_fd_ostream out(output_file_name, ec, llvm::sys::fs::OF_None);
@@ -206,10 +212,7 @@ int compile() {
       return -1;
     }
     llvm::WriteBitcodeToFile(*module, out);
-    bitcodeBytes = out.tell();
     out.close();
-  } else if (object_level == ' ') {
-    bitcodeBytes = qmcob::bitcodeSize(*module);
   }
   if (!object_file_name)
     return 0;

@@ -12,6 +12,7 @@
 #include "llvm/CodeGen/CommandFlags.h"
 #include "llvm/CodeGen/MachineModuleInfo.h"
 #include "llvm/IR/DiagnosticInfo.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/IR/DiagnosticPrinter.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/LegacyPassManager.h"
@@ -70,7 +71,35 @@ CodeGenOpt::Level levelOf(char Level) {
 
 } // namespace
 
+char qmcob::codegenLevel(char Level, uint64_t BitcodeSize) {
+  return Level == ' ' && BitcodeSize >= LargeBitcodeBytes ? '0' : Level;
+}
+
+// Bytes the module's bitcode cannot be smaller than: each global name is
+// kept whole in the string table, and each instruction is a record of at
+// least an abbreviation id; one of a kind without an abbreviation also has
+// its code, its operand count and a six-bit field for each operand.
+static uint64_t bitcodeLowerBound(const Module &M) {
+  uint64_t Bits = 0;
+  for (const GlobalValue &G : M.global_values())
+    Bits += 8 * G.getName().size();
+  for (const Function &F : M)
+    for (const BasicBlock &BB : F)
+      for (const Instruction &I : BB) {
+        bool Abbreviated = isa<LoadInst>(I) || isa<BinaryOperator>(I) ||
+                           isa<UnaryOperator>(I) || isa<CastInst>(I) ||
+                           isa<ReturnInst>(I) || isa<UnreachableInst>(I) ||
+                           isa<GetElementPtrInst>(I);
+        Bits += Abbreviated ? 2 : 14 + 6 * I.getNumOperands();
+      }
+  return Bits / 8;
+}
+
 uint64_t qmcob::bitcodeSize(Module &M) {
+  // A module certainly large is not written out to be measured.
+  uint64_t Bound = bitcodeLowerBound(M);
+  if (Bound >= LargeBitcodeBytes)
+    return Bound;
   CountingStream Count;
   WriteBitcodeToFile(M, Count);
   return Count.tell();
@@ -83,8 +112,7 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   InitializeNativeTarget();
   InitializeNativeTargetAsmPrinter();
 
-  if (Level == ' ' && BitcodeSize >= LargeBitcodeBytes)
-    Level = '0';
+  Level = codegenLevel(Level, BitcodeSize);
   Triple TT(M.getTargetTriple());
   const Target *T = TargetRegistry::lookupTarget(codegen::getMArch(), TT, Error);
   if (!T)

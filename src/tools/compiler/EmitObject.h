@@ -11,13 +11,23 @@ class Module;
 
 namespace qmcob {
 
-// The size of the module's bitcode, without writing it anywhere.
+// The size of the module's bitcode, without writing it anywhere; for a
+// module whose bitcode is certainly LargeBitcodeBytes or more, a size below
+// the real one that reaches LargeBitcodeBytes, found without serialising.
 uint64_t bitcodeSize(llvm::Module &M);
 
-// Writes the module's object file `Name` as llc would from its bitcode with
-// "-relocation-model=pic -filetype=obj": `Level` is the digit of the last
+// The code generation level of a module: `Level` is the digit of the last
 // -O option, or ' ' for none, when bitcode of `BitcodeSize` bytes or more
 // (LargeBitcodeBytes) is generated at -O0 as the driver's llc job does.
+char codegenLevel(char Level, uint64_t BitcodeSize);
+
+// Moves the code of every large function into internal functions of
+// bounded size that it calls, so that the optimising code generator's time
+// grows linearly in the program.
+void splitLargeFunctions(llvm::Module &M);
+
+// Writes the module's object file `Name` as llc would from its bitcode with
+// "-relocation-model=pic -filetype=obj" at codegenLevel(Level, BitcodeSize).
 // False with `Error` set when the object cannot be written.
 bool emitObjectFile(llvm::Module &M, const std::string &Name, char Level,
                     uint64_t BitcodeSize, std::string &Error);

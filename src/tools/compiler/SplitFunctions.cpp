@@ -1,0 +1,187 @@
+// Cuts large generated functions into internal functions of bounded size
+// before the optimising code generator sees them. A program's PROCEDURE
+// DIVISION becomes one function, and the register allocator and the machine
+// passes grow faster than linearly in a function's size; with every piece
+// bounded, an optimised compile grows linearly in the program.
+//
+// A piece is a run of blocks in layout order that has one entry: its first
+// block. The blocks that must stay in the original function are its entry
+// block, blocks whose address is taken (the return points of PERFORM),
+// blocks that end in a return or an indirect branch, and blocks whose code
+// depends on the frame it runs in (variable arguments, setjmp, stack save).
+#include "EmitObject.h"
+
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/IR/CFG.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/IR/IntrinsicInst.h"
+#include "llvm/IR/Module.h"
+#include "llvm/Transforms/Utils/CodeExtractor.h"
+
+#include <vector>
+
+using namespace llvm;
+
+namespace {
+
+// Functions of more instructions than this are split, into pieces of about
+// PieceSize instructions; a smaller run of blocks is not worth a call.
+constexpr size_t SplitFunctionSize = 6000;
+constexpr size_t PieceSize = 1500;
+constexpr size_t SmallestPiece = 40;
+
+bool dependsOnFrame(const Instruction &I) {
+  if (isa<VAArgInst>(I) || isa<AllocaInst>(I) || I.isEHPad() ||
+      isa<InvokeInst>(I) || isa<CallBrInst>(I))
+    return true;
+  const auto *Call = dyn_cast<CallInst>(&I);
+  if (!Call)
+    return false;
+  if (Call->hasFnAttr(Attribute::ReturnsTwice) || Call->isMustTailCall())
+    return true;
+  const Function *Callee = Call->getCalledFunction();
+  if (Callee && Callee->hasFnAttribute(Attribute::ReturnsTwice))
+    return true;
+  switch (Call->getIntrinsicID()) {
+  case Intrinsic::vastart:
+  case Intrinsic::vaend:
+  case Intrinsic::vacopy:
+  case Intrinsic::stacksave:
+  case Intrinsic::stackrestore:
+  case Intrinsic::frameaddress:
+  case Intrinsic::returnaddress:
+  case Intrinsic::addressofreturnaddress:
+  case Intrinsic::localescape:
+  case Intrinsic::eh_sjlj_setjmp:
+  case Intrinsic::eh_sjlj_longjmp:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool staysInFunction(const BasicBlock &BB) {
+  if (BB.isEntryBlock() || BB.hasAddressTaken())
+    return true;
+  const Instruction *T = BB.getTerminator();
+  if (!T || isa<ReturnInst>(T) || isa<IndirectBrInst>(T) ||
+      isa<ResumeInst>(T) || T->isExceptionalTerminator())
+    return true;
+  for (const Instruction &I : BB)
+    if (dependsOnFrame(I))
+      return true;
+  return false;
+}
+
+// The blocks of `Window` (Window[0] first) that form a region entered only
+// through its first block and reached from it.
+std::vector<BasicBlock *> singleEntryRegion(ArrayRef<BasicBlock *> Window) {
+  DenseSet<BasicBlock *> In(Window.begin(), Window.end());
+  bool Changed = true;
+  while (Changed) {
+    Changed = false;
+    // Reached from the first block inside the set.
+    DenseSet<BasicBlock *> Reached;
+    std::vector<BasicBlock *> Work{Window[0]};
+    Reached.insert(Window[0]);
+    while (!Work.empty()) {
+      BasicBlock *B = Work.back();
+      Work.pop_back();
+      for (BasicBlock *S : successors(B))
+        if (In.count(S) && Reached.insert(S).second)
+          Work.push_back(S);
+    }
+    for (BasicBlock *B : Window) {
+      if (!In.count(B) || B == Window[0])
+        continue;
+      bool Keep = Reached.count(B);
+      for (BasicBlock *P : predecessors(B))
+        if (!In.count(P)) {
+          Keep = false;
+          break;
+        }
+      if (!Keep) {
+        In.erase(B);
+        Changed = true;
+      }
+    }
+  }
+  std::vector<BasicBlock *> Region;
+  for (BasicBlock *B : Window)
+    if (In.count(B))
+      Region.push_back(B);
+  return Region;
+}
+
+void splitFunction(Function &F) {
+  // Return points keep their address in a block of their own; the code
+  // after them may move.
+  std::vector<BasicBlock *> Taken;
+  for (BasicBlock &BB : F)
+    if (BB.hasAddressTaken() && !BB.isEntryBlock() &&
+        !BB.getFirstNonPHI()->isTerminator())
+      Taken.push_back(&BB);
+  for (BasicBlock *BB : Taken)
+    BB->splitBasicBlock(BB->getFirstNonPHI(), BB->getName() + ".code");
+
+  std::vector<BasicBlock *> Blocks;
+  std::vector<size_t> Sizes;
+  std::vector<char> Free;
+  for (BasicBlock &BB : F) {
+    Blocks.push_back(&BB);
+    Sizes.push_back(BB.size());
+    Free.push_back(!staysInFunction(BB));
+  }
+
+  std::vector<std::vector<BasicBlock *>> Pieces;
+  for (size_t I = 0, N = Blocks.size(); I < N; ++I) {
+    if (!Free[I])
+      continue;
+    std::vector<BasicBlock *> Window;
+    std::vector<size_t> Index;
+    size_t Size = 0;
+    for (size_t J = I; J < N && Free[J] && Size < PieceSize; ++J) {
+      Window.push_back(Blocks[J]);
+      Index.push_back(J);
+      Size += Sizes[J];
+    }
+    std::vector<BasicBlock *> Region = singleEntryRegion(Window);
+    size_t RegionSize = 0;
+    DenseSet<BasicBlock *> InRegion(Region.begin(), Region.end());
+    for (size_t K = 0; K < Window.size(); ++K)
+      if (InRegion.count(Window[K])) {
+        RegionSize += Sizes[Index[K]];
+        Free[Index[K]] = 0;
+      }
+    if (RegionSize >= SmallestPiece)
+      Pieces.push_back(std::move(Region));
+  }
+
+  CodeExtractorAnalysisCache Cache(F);
+  for (std::vector<BasicBlock *> &Piece : Pieces) {
+    CodeExtractor Extractor(Piece, nullptr, false, nullptr, nullptr, nullptr,
+                            false, false, "piece");
+    if (!Extractor.isEligible())
+      continue;
+    if (Function *Part = Extractor.extractCodeRegion(Cache))
+      Part->setLinkage(GlobalValue::InternalLinkage);
+  }
+}
+
+} // namespace
+
+void qmcob::splitLargeFunctions(Module &M) {
+  std::vector<Function *> Large;
+  for (Function &F : M) {
+    if (F.isDeclaration() || F.getSubprogram())
+      continue;
+    size_t Count = 0;
+    for (BasicBlock &BB : F)
+      Count += BB.size();
+    if (Count > SplitFunctionSize)
+      Large.push_back(&F);
+  }
+  for (Function *F : Large)
+    splitFunction(*F);
+}
