@@ -318,9 +318,15 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
         feeds |= !IsTerminate;
         continue;
       }
-      if (IsCurrFootingDesc() && RecordDataDesc)
-        feeds |= std::find(item->getGenDEListBegin(), item->getGenDEListEnd(),
-                           RecordDataDesc) != item->getGenDEListEnd();
+      if (!IsCurrFootingDesc() || IsTerminate)
+        continue;
+      // GENERATE of a DETAIL group feeds the sums of the items it names;
+      // GENERATE of the report (summary reporting) feeds those of every
+      // DETAIL group of the report, which it processes without printing.
+      for (auto it = item->getGenDEListBegin(), end = item->getGenDEListEnd();
+           it != end && !feeds; ++it)
+        feeds = RecordDataDesc ? *it == RecordDataDesc
+                               : (*it)->getReportDescription() == Report;
     }
     QmcobRcd::storeInt(RK_ELEM, unit, elem::is_gensrc, feeds ? 1 : 0);
 
