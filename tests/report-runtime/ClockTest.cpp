@@ -80,7 +80,7 @@ TEST(ReportStatementTest, InvalidStatementTypeStops) {
   recorder::reset();
   ReportBlock r;
   ChildResult res = runInChild([&] { qmcob_vextrh(3, &r.rcd, nullptr); });
-  EXPECT_TRUE(res.signalled);
+  EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
   EXPECT_NE(res.err.find("0 && \"invalid report stmt\""), std::string::npos)
       << res.err;
   EXPECT_TRUE(recorder::calls().empty());

@@ -259,7 +259,7 @@ TEST_F(LinePageTest, ColumnOverflowStops) {
     r.initiate();
     generate(&r.rcd, "D");
   });
-  EXPECT_TRUE(res.signalled);
+  EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
   EXPECT_EQ(res.out,
             "[QMCOB ERROR :: The size of the report column "
             "data(report:RPT/col:1/len:133) exceeded the record length[132] "
@@ -372,7 +372,7 @@ TEST_F(LinePageTest, CounterItemsThatCannotBePrintedStop) {
       r.initiate();
       generate(&r.rcd, "D");
     });
-    EXPECT_TRUE(res.signalled);
+    EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
     EXPECT_NE(res.err.find(c.text), std::string::npos) << res.err;
   }
 }
@@ -386,7 +386,7 @@ TEST_F(LinePageTest, NextPageInThePageHeadingStopsInsteadOfRecursing) {
     r.initiate();
     generate(&r.rcd, "D");
   });
-  EXPECT_TRUE(res.signalled);
+  EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
   EXPECT_EQ(res.out, "[QMCOB ERROR :: The report RPT asks for a new page "
                      "while it prints its page footing or page heading]\n");
   EXPECT_NE(res.err.find("0 && \"page change while changing the page\""),
@@ -457,7 +457,7 @@ TEST_F(LinePageTest, InnerStringStaysWithin250Bytes) {
     qmcob_inner_string(0, 249, r.alnum(5, "VWXYZ"), &buf[0], &length);
     std::printf("%s", buf.substr(248).c_str());
   });
-  EXPECT_TRUE(res.signalled);
+  EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
   EXPECT_EQ(res.out, "");
 }
 

@@ -62,9 +62,12 @@ RPT_HIDDEN void qmcob_rpt_store_line_counter(void);
 /* The registered declaratives function, or null. */
 RPT_HIDDEN qmcob_report_decl_func qmcob_rpt_decl_func(void);
 
-/* Ends the run: flushes standard output, then stops with `0 && "text"`. */
+/* Ends the run with status 255: a "[QMCOB ERROR :: ...]" line naming the
+ * report and the condition on standard output, the condition on standard
+ * error. */
 __attribute__((noreturn)) RPT_HIDDEN void qmcob_rpt_stop(const char *text);
-/* Writes one diagnostic line to standard output, then stops with text. */
+/* Writes one diagnostic line to standard output, then ends the run as
+ * qmcob_rpt_stop does without a line of its own. */
 __attribute__((noreturn, format(printf, 2, 3))) RPT_HIDDEN void
 qmcob_rpt_fatal(const char *text, const char *fmt, ...);
 
