@@ -36,7 +36,8 @@ class ReportDescription;
 // P (pointer). The names are those of the runtime's C records.
 #define QMCOB_RCD_FIELDS(F)                                                    \
   F(fcd, P) F(heading, I) F(firstDetail, I) F(lastDetail, I) F(pageLimit, I)   \
-  F(report_name, P) F(control_cnt, I) F(control_st, P) F(rh_cnt, I) F(rh, P)   \
+  F(report_name, P) F(control_cnt, I) F(footing, I) F(control_st, P)          \
+  F(rh_cnt, I) F(rh, P)                                                        \
   F(ph_cnt, I) F(ph, P) F(ch_cnt, I) F(ch, P) F(de_cnt, I) F(de, P)            \
   F(rf_cnt, I) F(rf, P) F(pf_cnt, I) F(pf, P) F(cf_cnt, I) F(cf, P)            \
   F(page_counter, P) F(line_counter, P) F(first_var, P) F(record_addr, P)      \
@@ -142,7 +143,6 @@ struct ElemValue {
   bool IsSum = false;
   Expression *Source = nullptr;                 // the operand described in src
   std::vector<DataDescription *> SumItems;      // first names of SUM groups
-  bool ManyCounted = false;  // a COUNT clause with several counted operands
 };
 ElemValue describeElem(ReportDataDescription *entry, ReportDescription *report);
 
@@ -157,6 +157,9 @@ struct AttachedValue {
 };
 AttachedValue describeAttached(ClausePresentWhen *clause);
 AttachedValue describeAttached(ClausePresentAfter *clause);
+// The element record of an entry below its own WHEN or AFTER record prints
+// the value that the clause attaches, when it attaches one.
+void takeAttached(ElemValue &v, const AttachedValue *governing);
 
 // The lists of an entry that shape the tree (empty for a missing list).
 std::vector<ReportDataDescription *> linesOf(ReportDataDescription *e);
@@ -266,10 +269,13 @@ private:
   // The element and line lists of a WHEN or AFTER record of `entry`.
   void setGovernedLists(rcd::RecordKind owner, llvm::Value *unit,
                         unsigned elemCount, unsigned lineCount,
-                        ReportDataDescription *entry);
+                        ReportDataDescription *entry,
+                        const rcd::AttachedValue &governing);
 
   llvm::Value *RcdPtr = nullptr;
   ReportDescription *Report = nullptr;
+  // The clause whose governed lists are being filled.
+  const rcd::AttachedValue *Governing = nullptr;
   std::map<const ReportDataDescription *, std::vector<llvm::GlobalVariable *>>
       SumBackups;
 };

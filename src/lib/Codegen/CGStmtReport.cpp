@@ -306,11 +306,8 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
     ReportDataDescription *e = cols[i];
     Value *unit = unitOf(ty, units, cols.size(), i);
     ElemValue v = describeElem(e, Report);
-    if (v.ManyCounted) {
-      codegenInternalError(
-          "a COUNT clause with more than one counted item is not supported");
-      return;
-    }
+    if (e == under)
+      takeAttached(v, Governing);
     // Whether this statement feeds the element's SUM.
     bool feeds = false;
     for (DataDescription *item : v.SumItems) {
@@ -366,7 +363,10 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
 }
 
 void CGStmtReport::setGovernedListsRecord(Value *unit, bool isWhen,
-                                          ReportDataDescription *entry) {
+                                          ReportDataDescription *entry,
+                                          const AttachedValue &governing) {
+  const AttachedValue *outer = Governing;
+  Governing = &governing;
   RecordKind kind = isWhen ? RK_WHEN : RK_AFTER;
   unsigned elemMember = isWhen ? unsigned(when::elem) : unsigned(after::elem);
   unsigned linesMember =
@@ -380,6 +380,7 @@ void CGStmtReport::setGovernedListsRecord(Value *unit, bool isWhen,
   else if (size_t n = linesOf(entry).size())
     setLineStructRecord(
         entry, QmcobRcd::loadUnits(kind, unit, linesMember, RK_LINE, n), entry);
+  Governing = outer;
 }
 
 void CGStmtReport::setWhenStructRecord(ReportDataDescription *entry,
@@ -406,7 +407,7 @@ void CGStmtReport::setWhenStructRecord(ReportDataDescription *entry,
     if (v.Source)
       QmcobRcd::storePointer(RK_WHEN, unit, when::src,
                              describeOperand(v.Source, v.ByAddress, 0));
-    setGovernedListsRecord(unit, true, entry);
+    setGovernedListsRecord(unit, true, entry, v);
   }
 }
 
@@ -420,7 +421,7 @@ void CGStmtReport::setAfterStructRecord(ReportDataDescription *entry,
     if (v.Source)
       QmcobRcd::storePointer(RK_AFTER, unit, after::src,
                              describeOperand(v.Source, v.ByAddress, 0));
-    setGovernedListsRecord(unit, false, entry);
+    setGovernedListsRecord(unit, false, entry, v);
   }
 }
 

@@ -280,11 +280,10 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   }
   if (ClauseCount *count = e->getCountClause()) {
     v.Kind = REPORT_COUNT;
-    // The counted operands are the counters the checker made for the
-    // named groups (one per name), not the group names themselves.
+    // The counted operand is the counter the checker made for the named
+    // group (it refuses more than one), not the group name itself.
     size_t counted = count->getCountDataListSize();
     Expression *first = counted ? *count->getCountDataListBegin() : nullptr;
-    v.ManyCounted = counted > 1;
     v.Source = first;
     if (DataDescription *item = dataItemOf(first)) {
       v.SrcType = usageCode(item);
@@ -292,6 +291,15 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
     }
   }
   return v;
+}
+
+void takeAttached(ElemValue &v, const AttachedValue *governing) {
+  if (!governing || governing->Kind == REPORT_NONE)
+    return;
+  v.Kind = governing->Kind;
+  v.Source = governing->Source;
+  v.ByAddress = governing->ByAddress;
+  v.PictureItem = governing->PictureItem;
 }
 
 AttachedValue describeAttached(ClausePresentWhen *c) { return attached(c); }
@@ -396,6 +404,7 @@ Constant *QmcobRcd::getRcdInitConstant(ReportDescription *report) {
     m[rcd::firstDetail] = literal(page->getFirstDetailExpr());
     m[rcd::lastDetail] = literal(page->getLastDetailExpr());
     m[rcd::pageLimit] = literal(page->getPageLimitExpr());
+    m[rcd::footing] = literal(page->getLastFootingExpr());
   }
   m[rcd::control_cnt] = constI32(static_cast<int>(controlsOf(report).size()));
   for (unsigned kind : GroupKindsInRecordOrder)
@@ -661,11 +670,8 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
     if (Value *pic = pictureString(e))
       storePointer(RK_ELEM, unit, elem::picture, pic);
     ElemValue v = describeElem(e, Report);
-    if (v.ManyCounted) {
-      codegenInternalError(
-          "a COUNT clause with more than one counted item is not supported");
-      return;
-    }
+    if (e == under)
+      takeAttached(v, Governing);
     storeInt(RK_ELEM, unit, elem::elem_type, v.Kind);
     ClauseSum *sum = e->getSumClause();
     if (DataDescription *item = sum ? sum->getSumDesc() : nullptr) {
@@ -700,7 +706,10 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
 
 void QmcobRcd::setGovernedLists(RecordKind owner, Value *unit,
                                 unsigned elemCount, unsigned lineCount,
-                                ReportDataDescription *entry) {
+                                ReportDataDescription *entry,
+                                const AttachedValue &governing) {
+  const AttachedValue *outer = Governing;
+  Governing = &governing;
   createList(owner, unit, elemCount, RK_ELEM, colsOf(entry).size(),
              [&](Value *u) { setElemStruct(entry, u, entry); });
   if (size_t n = presentLinesOf(entry).size())
@@ -709,6 +718,7 @@ void QmcobRcd::setGovernedLists(RecordKind owner, Value *unit,
   else
     createList(owner, unit, lineCount, RK_LINE, linesOf(entry).size(),
                [&](Value *u) { setLineStruct(entry, u, entry); });
+  Governing = outer;
 }
 
 void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
@@ -717,15 +727,10 @@ void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
   for (size_t i = 0; i < whens.size() && !hasCodegenError(); ++i) {
     ClausePresentWhen *w = whens[i];
     Value *unit = unitOf(ty, units, whens.size(), i);
-    if (w->getFunction()) {
-      codegenInternalError(
-          "a FUNCTION clause with a WHEN phrase is not supported");
-      return;
-    }
     storeInt(RK_WHEN, unit, when::when_type, static_cast<int>(w->getWhenType()));
     AttachedValue v = describeAttached(w);
     storeInt(RK_WHEN, unit, when::elem_type, v.Kind);
-    setGovernedLists(RK_WHEN, unit, when::elem_cnt, when::line_cnt, entry);
+    setGovernedLists(RK_WHEN, unit, when::elem_cnt, when::line_cnt, entry, v);
     if (Value *pic = pictureString(v.PictureItem))
       storePointer(RK_WHEN, unit, when::src_picture, pic);
   }
@@ -738,11 +743,6 @@ void QmcobRcd::setAfterStruct(ReportDataDescription *entry, Value *units) {
   for (size_t i = 0; i < afters.size() && !hasCodegenError(); ++i) {
     ClausePresentAfter *a = afters[i];
     Value *unit = unitOf(ty, units, afters.size(), i);
-    if (a->getFunction()) {
-      codegenInternalError(
-          "a FUNCTION clause with an AFTER phrase is not supported");
-      return;
-    }
     storeInt(RK_AFTER, unit, after::after_type,
              static_cast<int>(a->getAfterType()));
     DataDescription *control = dataItemOf(a->getControlId());
@@ -762,7 +762,8 @@ void QmcobRcd::setAfterStruct(ReportDataDescription *entry, Value *units) {
     }
     AttachedValue v = describeAttached(a);
     storeInt(RK_AFTER, unit, after::elem_type, v.Kind);
-    setGovernedLists(RK_AFTER, unit, after::elem_cnt, after::line_cnt, entry);
+    setGovernedLists(RK_AFTER, unit, after::elem_cnt, after::line_cnt, entry,
+                     v);
     if (a->getPage())
       storeInt(RK_AFTER, unit, after::page, 1);
     if (Value *pic = pictureString(v.PictureItem))

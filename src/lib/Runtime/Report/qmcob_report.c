@@ -90,14 +90,35 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     for (int i = 0; i < RCD->ph_cnt; ++i)
       qmcob_emit_report_data_desc(&RCD->ph[i]);
   }
-  if (RCD->ch_cnt > 0) {
-    for (int c = 0; c < RCD->control_cnt; ++c) {
-      int g = group_of(RCD->ch, RCD->ch_cnt, RCD->control_st[c].control_name);
-      if (g >= 0)
-        print_heading(&RCD->ch[g]);
+  CR.is_page_first = 1;
+  int headings = 0;
+  for (int c = 0; c < RCD->control_cnt && RCD->ch_cnt > 0; ++c) {
+    int g = group_of(RCD->ch, RCD->ch_cnt, RCD->control_st[c].control_name);
+    if (g < 0)
+      continue;
+    /* The first body group of the page begins at FIRST DETAIL. */
+    if (!headings++) {
+      _emit_report_first_detail();
+      CR.is_page_first = 0;
+    }
+    print_heading(&RCD->ch[g]);
+  }
+}
+
+/* Exchanges every control's value with its backup: a CONTROL FOOTING and
+ * its USE BEFORE REPORTING procedure see the values of the group that
+ * ends. */
+static void swap_controls(void) {
+  for (int i = 0; i < RCD->control_cnt; ++i) {
+    qmcob_control *c = &RCD->control_st[i];
+    unsigned char *a = (unsigned char *)c->control_addr;
+    unsigned char *b = (unsigned char *)c->control_backup_addr;
+    for (int k = 0; k < c->size; ++k) {
+      unsigned char t = a[k];
+      a[k] = b[k];
+      b[k] = t;
     }
   }
-  CR.is_page_first = 1;
 }
 
 QMCOB_REPORT_EXPORT int _emit_control_footing_desc(int ctr_index) {
@@ -122,8 +143,11 @@ QMCOB_REPORT_EXPORT void qmcob_report_control_blk(void) {
   if (broken < 0)
     return;
   ST.is_page_check_point = 1;
-  if (RCD->cf_cnt > 0)
+  if (RCD->cf_cnt > 0) {
+    swap_controls();
     _emit_control_footing_desc(broken);
+    swap_controls();
+  }
   if (RCD->ch_cnt > 0) {
     ST.is_heading = 1;
     for (int c = broken; c < RCD->control_cnt; ++c) {

@@ -182,6 +182,7 @@ typedef struct _qmcob_rcd {
   int32_t pageLimit;         /*  20 PAGE LIMIT; 0 = no page control */
   char *report_name;         /*  24 */
   int32_t control_cnt;       /*  32 */
+  int32_t footing;           /*  36 FOOTING; 0 = not given */
   qmcob_control *control_st; /*  40 most major first; FINAL has none */
   int32_t rh_cnt;            /*  48 REPORT HEADING */
   qmcob_rdd *rh;             /*  56 */
@@ -232,6 +233,7 @@ QMCOB_RPT_OFF(qmcob_rcd, lastDetail, 16);
 QMCOB_RPT_OFF(qmcob_rcd, pageLimit, 20);
 QMCOB_RPT_OFF(qmcob_rcd, report_name, 24);
 QMCOB_RPT_OFF(qmcob_rcd, control_cnt, 32);
+QMCOB_RPT_OFF(qmcob_rcd, footing, 36);
 QMCOB_RPT_OFF(qmcob_rcd, control_st, 40);
 QMCOB_RPT_OFF(qmcob_rcd, rh_cnt, 48);
 QMCOB_RPT_OFF(qmcob_rcd, rh, 56);

@@ -77,6 +77,10 @@ RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
 RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_find(int index);
 RPT_HIDDEN void qmcob_rpt_sum_free(void);
 
+/* The page fit of a body group: when the group would pass its lowest line
+ * (LAST DETAIL or FOOTING) the page changes first and the group begins at
+ * FIRST DETAIL. */
+RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g);
 /* Writes an assembled line of record_len bytes with the pending movement. */
 RPT_HIDDEN void qmcob_rpt_write_line(const char *buf);
 /* Adds 1 to each COUNT counter of a list. */

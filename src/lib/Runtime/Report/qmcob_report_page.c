@@ -409,3 +409,54 @@ QMCOB_REPORT_EXPORT void _emit_next_group(int have_next_group) {
     }
   }
 }
+
+/* The lowest line a body group may use: LAST DETAIL for CONTROL HEADING
+ * and DETAIL groups, FOOTING for CONTROL FOOTING groups (each defaulting
+ * to the other, then to PAGE LIMIT); 0 for the other groups. */
+static int body_limit(const qmcob_rdd *g) {
+  int footing = RCD->footing ? RCD->footing
+                : RCD->lastDetail ? RCD->lastDetail
+                                  : RCD->pageLimit;
+  if (g >= RCD->cf && g < RCD->cf + RCD->cf_cnt)
+    return footing;
+  if ((g >= RCD->ch && g < RCD->ch + RCD->ch_cnt) ||
+      (g >= RCD->de && g < RCD->de + RCD->de_cnt))
+    return RCD->lastDetail ? RCD->lastDetail : footing;
+  return 0;
+}
+
+/* The line that a group's last line takes when the group is printed from
+ * the present position; 0 when that is not known beforehand (a NEXT PAGE
+ * line, or a page advance that is pending anyway). */
+static int group_end(const qmcob_rdd *g) {
+  if (CR.is_next_group_page || CR.advancing_page)
+    return 0;
+  int pos = ST.line - 1 + CR.is_next_advancing;
+  for (int i = 0; i < g->line_cnt; ++i) {
+    const qmcob_line *l = &g->lines[i];
+    if (l->is_plus == 2)
+      return 0;
+    if (i == 0 && CR.is_print_first_detail)
+      pos = ST.line;
+    else if (l->is_plus == 1)
+      pos += l->line_num;
+    else if (l->line_num > 0)
+      pos = l->line_num;
+  }
+  return pos;
+}
+
+RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
+  if (!ST.is_page_check_point || RCD->pageLimit == 0 || ST.in_page_change)
+    return;
+  int limit = body_limit(g);
+  int end = limit ? group_end(g) : 0;
+  if (end <= limit)
+    return;
+  /* The group goes whole to the next page, below its headings. */
+  clear_record();
+  CR.advancing_page = 1;
+  qmcob_report_page_then_blk();
+  _emit_report_first_detail();
+  CR.is_page_first = 0;
+}
