@@ -164,7 +164,17 @@ void takeAttached(ElemValue &v, const AttachedValue *governing);
 // The lists of an entry that shape the tree (empty for a missing list).
 std::vector<ReportDataDescription *> linesOf(ReportDataDescription *e);
 std::vector<ReportDataDescription *> presentLinesOf(ReportDataDescription *e);
+// The printable entries of a line, an entry with OCCURS n STEP s there n
+// times (one element record each, s columns apart).
 std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e);
+// How many element records an entry gets (its column step in *step).
+constexpr int MaxOccurrences = 250;
+int occurrencesOf(const ReportDataDescription *e, int *step);
+// Which occurrence of its entry the element record at index i is.
+int occurrenceAt(const std::vector<ReportDataDescription *> &cols, size_t i);
+// The unsubscripted table item that the occurrences of an OCCURS entry
+// take one by one; null otherwise.
+DataDescription *tableSource(ReportDataDescription *e, const ElemValue &v);
 std::vector<ClausePresentWhen *> whensOf(ReportDataDescription *e);
 std::vector<ClausePresentAfter *> aftersOf(ReportDataDescription *e);
 std::vector<Expression *> countsOf(ReportDataDescription *e);

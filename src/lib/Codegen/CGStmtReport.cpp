@@ -341,10 +341,21 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
 
     // The source: at TERMINATE too, so that totals rolled into FINAL
     // footings read the summed items' current storage.
-    if (v.Source)
+    if (DataDescription *table = tableSource(e, v)) {
+      // The occurrence's own element of the table.
+      QmcobOperand *op = operandTemp("srcOp");
+      if (Value *addr = CGExpr().getAddressOfExpr(v.Source)) {
+        uint64_t offset = occurrenceAt(cols, i) * table->getAllocSize();
+        addr = emitGEP(Type::getInt8Ty(getCtx()), emitBitCast(addr, i8PtrTy()),
+                       {static_cast<unsigned>(offset)}, true);
+        op->setOperand(table, addr, true);
+      }
+      QmcobRcd::storePointer(RK_ELEM, unit, elem::src, op->getValue());
+    } else if (v.Source) {
       QmcobRcd::storePointer(RK_ELEM, unit, elem::src,
                              describeOperand(v.Source, v.ByAddress,
                                              v.AccessWay));
+    }
     if (e->getPicture())
       QmcobRcd::storePointer(RK_ELEM, unit, elem::target,
                              describeStorage(e, true));

@@ -178,8 +178,39 @@ std::vector<ReportDataDescription *> linesOf(ReportDataDescription *e) {
 std::vector<ReportDataDescription *> presentLinesOf(ReportDataDescription *e) {
   return QMCOB_RPT_COLLECT(ReportDataDescription *, e, PresentLineDescList);
 }
+int occurrencesOf(const ReportDataDescription *e, int *step) {
+  ClauseReportOccurs *o = e->getReportOccursClause();
+  if (!o || e->getSumClause() || !e->getColumnClause() || !o->getIntegerExpr())
+    return 1;
+  if (o->getOccursType() != ROT_STEP && o->getOccursType() != ROT_STEP_COLUMNS)
+    return 1;
+  long long n = o->getMax() ? o->getMax() : o->getMin();
+  if (n < 2 || n > MaxOccurrences)
+    return 1;
+  if (step)
+    *step = std::atoi(o->getIntegerExpr()->getData().c_str());
+  return static_cast<int>(n);
+}
+
+int occurrenceAt(const std::vector<ReportDataDescription *> &cols, size_t i) {
+  return static_cast<int>(std::count(cols.begin(), cols.begin() + i, cols[i]));
+}
+
+DataDescription *tableSource(ReportDataDescription *e, const ElemValue &v) {
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(v.Source);
+  DataDescription *item = id ? id->getDataDescription() : nullptr;
+  if (v.IsSum || !item || !item->getOccurs() || occurrencesOf(e, nullptr) < 2)
+    return nullptr;
+  SubscriptModifier *subs = id->getSubscriptMod();
+  return subs && subs->getSubscriptSize() ? nullptr : item;
+}
+
 std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e) {
-  return QMCOB_RPT_COLLECT(ReportDataDescription *, e, ColDescList);
+  std::vector<ReportDataDescription *> out;
+  for (ReportDataDescription *c :
+       QMCOB_RPT_COLLECT(ReportDataDescription *, e, ColDescList))
+    out.insert(out.end(), static_cast<size_t>(occurrencesOf(c, nullptr)), c);
+  return out;
 }
 std::vector<ClausePresentWhen *> whensOf(ReportDataDescription *e) {
   return QMCOB_RPT_COLLECT(ClausePresentWhen *, e, ClausePresentWhenList);
@@ -619,6 +650,22 @@ NumericLiteralExpression *positionNumber(Clause *clause, bool &plus) {
   return number;
 }
 
+// The first column of an item: COLUMN CENTER n centres it on column n (an
+// even length leaves the extra character on the right), COLUMN RIGHT n ends
+// it there; never before column 1.
+int startColumn(ClauseColumn *col, NumericLiteralExpression *number,
+                bool plus, const DataDescription *item) {
+  int n = std::atoi(number->getData().c_str());
+  int len = static_cast<int>(item->getAllocSize());
+  if (plus || len <= 0)
+    return n;
+  if (col->getColumnOption() == RCO_CENTER)
+    n -= (len - 1) / 2;
+  else if (col->getColumnOption() == RCO_RIGHT)
+    n -= len - 1;
+  return std::max(n, 1);
+}
+
 } // namespace
 
 void QmcobRcd::setLineStructDetail(ReportDataDescription *line, Value *unit,
@@ -656,12 +703,15 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
   for (size_t i = 0; i < cols.size() && !hasCodegenError(); ++i) {
     ReportDataDescription *e = cols[i];
     Value *unit = unitOf(ty, units, cols.size(), i);
+    int step = 0;
+    occurrencesOf(e, &step);
+    int occurrence = occurrenceAt(cols, i);
     if (ClauseColumn *col = e->getColumnClause()) {
       bool plus = false;
       NumericLiteralExpression *number = positionNumber(col, plus);
       if (number)
-        storeIntValue(RK_ELEM, unit, elem::col_num,
-                      getConstantForNumericLiteral(number));
+        storeInt(RK_ELEM, unit, elem::col_num,
+                 startColumn(col, number, plus, e) + occurrence * step);
       if (plus)
         storeInt(RK_ELEM, unit, elem::is_plus, 1);
     }
@@ -697,8 +747,11 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
       storePointer(RK_ELEM, unit, elem::src_picture, pic);
     storeInt(RK_ELEM, unit, elem::sum_refer_index, v.SumReferIndex);
     storeInt(RK_ELEM, unit, elem::src_type, v.SrcType);
+    // An occurrence of a table source is read at its own address.
     storeInt(RK_ELEM, unit, elem::access_way,
-             e->getAccessWay() > 1 ? e->getAccessWay() : v.AccessWay);
+             e->getAccessWay() > 1 ? e->getAccessWay()
+             : tableSource(e, v)   ? 1
+                                   : v.AccessWay);
     createList(RK_ELEM, unit, elem::count_cnt, RK_COUNT, countsOf(e).size(),
                [&](Value *u) { setCountDataStruct(e, u); });
   }
