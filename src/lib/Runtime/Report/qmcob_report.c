@@ -255,8 +255,12 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
       qmcob_emit_report_data_desc(&rcd->pf[i]);
     for (int i = 0; i < rcd->rf_cnt; ++i)
       qmcob_emit_report_data_desc(&rcd->rf[i]);
-    if (!ST.is_printed)
+    if (!ST.is_printed) {
+      /* A NEXT GROUP NEXT PAGE that no group follows opens no page: the
+       * report ends on its last line. */
+      CR.is_next_group_page = 0;
       remaining_advancing(rcd);
+    }
   }
   *rcd->first_var = 0;
   ST.is_last_footing = 0;
