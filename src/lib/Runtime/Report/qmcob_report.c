@@ -240,8 +240,6 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
           continue;
         ST.is_final_after = 1;
         qmcob_emit_report_sum_and_ctlvar_data_desc(&rcd->cf[g]);
-        if (CR.is_next_group_page)
-          ST.is_last_footing = 1;
         print_footing(&rcd->cf[g]);
         printed[g] = 1;
         ST.is_final_after = 0;

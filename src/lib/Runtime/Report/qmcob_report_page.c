@@ -285,13 +285,16 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
   /* The page footings end the old page: the new page's advance waits for
    * the first line after them. */
   int page_request = CR.advancing_page, zero = CR.advancing_zero;
-  if (RCD->pf_cnt > 0) {
+  /* After TERMINATE has printed the page footings, a page change (for a
+   * REPORT FOOTING) prints them no more. */
+  int footings = ST.is_last_footing && ST.is_terminate ? 0 : RCD->pf_cnt;
+  if (footings > 0) {
     CR.advancing_page = 0;
     CR.advancing_zero = 1;
   }
-  for (int i = 0; i < RCD->pf_cnt; ++i)
+  for (int i = 0; i < footings; ++i)
     qmcob_emit_report_data_desc(&RCD->pf[i]);
-  if (RCD->pf_cnt > 0 && page_request) {
+  if (footings > 0 && page_request) {
     CR.advancing_page = 1;
     CR.advancing_zero = zero;
   }
@@ -450,9 +453,15 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
   if (!ST.is_page_check_point || RCD->pageLimit == 0 || ST.in_page_change)
     return;
   int limit = body_limit(g);
-  int end = limit ? group_end(g) : 0;
-  if (end <= limit)
+  if (!limit)
     return;
+  if (CR.is_next_group_page && CR.is_next_advancing == 0) {
+    /* NEXT GROUP NEXT PAGE of the group before: this one opens the next
+     * page, below its headings. */
+    CR.is_next_group_page = 0;
+  } else if (group_end(g) <= limit) {
+    return;
+  }
   /* The group goes whole to the next page, below its headings. */
   clear_record();
   CR.advancing_page = 1;
