@@ -27,6 +27,7 @@ class ClausePresentAfter;
 class ClausePresentWhen;
 class DataDescription;
 class IdentifierExpression;
+class SumClauseExpr;
 class Expression;
 class NumericLiteralExpression;
 class ReportDataDescription;
@@ -52,7 +53,8 @@ class ReportDescription;
   F(line_num, I) F(is_plus, I) F(elem_cnt, I) F(elem, P) F(when_cnt, I)        \
   F(when, P) F(after_cnt, I) F(after, P) F(count_cnt, I) F(count_data, P)
 #define QMCOB_RCD_ELEM_FIELDS(F)                                               \
-  F(col_num, I) F(is_plus, I) F(blank_when_zero, I) F(picture, P)              \
+  F(col_num, I) F(is_plus, I) F(blank_when_zero, I) F(reset_on, I)            \
+  F(picture, P)                                                                \
   F(elem_type, I) F(src, P) F(target, P) F(when_cnt, I) F(when, P)             \
   F(after_cnt, I) F(after, P) F(src_picture, P) F(is_gensrc, I)                \
   F(sum_backup, P) F(sum_refer_index, I) F(src_type, I) F(access_way, I)       \
@@ -143,6 +145,7 @@ struct ElemValue {
   bool IsSum = false;
   Expression *Source = nullptr;                 // the operand described in src
   std::vector<DataDescription *> SumItems;      // first names of SUM groups
+  std::vector<SumClauseExpr *> SumGroups;       // their groups
 };
 ElemValue describeElem(ReportDataDescription *entry, ReportDescription *report);
 
@@ -265,6 +268,9 @@ public:
   void setElemStruct(ReportDataDescription *entry, llvm::Value *units,
                      const ReportDataDescription *under = nullptr);
   void setWhenStruct(ReportDataDescription *entry, llvm::Value *units);
+  // The number of a CONTROL identifier of the report (1 the most major);
+  // 0 when the expression names none.
+  int controlNumber(Expression *id) const;
   void setAfterStruct(ReportDataDescription *entry, llvm::Value *units);
 
 private:

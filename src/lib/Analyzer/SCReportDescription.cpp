@@ -195,33 +195,42 @@ void numberSums(ReportDescription &rd) {
     n.group(g);
 }
 
-// A PRESENT AFTER that names a control names one of its report's CONTROL
-// identifiers: the runtime compares that control's value at each print.
-bool checkPresentAfterControls(ErrorHandler &errors, ReportDescription &rd,
-                               DataDescription &e) {
+bool isControlOf(ReportDescription &rd, Expression *id) {
+  DataDescription *item = dataItem(id);
+  if (ClauseControl *c = rd.getControlClause())
+    for (IdentifierExpression *control : QMCOB_LIST_OF(*c, ControlIdList))
+      if (item && dataItem(control) == item)
+        return true;
+  return false;
+}
+
+// A PRESENT AFTER or a SUM ... RESET ON that names a control names one of
+// its report's CONTROL identifiers: the runtime compares that control's
+// value at each print, or clears the total when it breaks.
+bool checkControlReferences(ErrorHandler &errors, ReportDescription &rd,
+                            DataDescription &e) {
   bool ok = true;
+  const char *report = rd.getReportName()->getWordData().c_str();
   if (e.getType() == DESC_REPORT) {
     auto &entry = static_cast<ReportDataDescription &>(e);
-    for (ClausePresentAfter *a : QMCOB_LIST_OF(entry, ClausePresentAfterList)) {
-      if (!a->getControlId())
-        continue;
-      DataDescription *item = dataItem(a->getControlId());
-      bool found = false;
-      if (ClauseControl *c = rd.getControlClause())
-        for (IdentifierExpression *id : QMCOB_LIST_OF(*c, ControlIdList))
-          found |= item && dataItem(id) == item;
-      if (!found) {
-        errors.PushError(ERR_4005, a,
-                         item ? entryName(*item) : "?",
-                         rd.getReportName()->getWordData().c_str());
+    for (ClausePresentAfter *a : QMCOB_LIST_OF(entry, ClausePresentAfterList))
+      if (a->getControlId() && !isControlOf(rd, a->getControlId())) {
+        DataDescription *item = dataItem(a->getControlId());
+        errors.PushError(ERR_4005, a, item ? entryName(*item) : "?", report);
         ok = false;
       }
+    ClauseSum *sum = entry.getSumClause();
+    if (sum && sum->getControlId() && !isControlOf(rd, sum->getControlId())) {
+      DataDescription *item = dataItem(sum->getControlId());
+      errors.PushError(ERR_4011, sum->getControlId(),
+                       item ? entryName(*item) : "?", entryName(entry), report);
+      ok = false;
     }
   }
   if (e.getChildrenSize() > 0)
     for (auto it = e.getChildrenBegin(), end = e.getChildrenEnd(); it != end;
          ++it)
-      ok &= checkPresentAfterControls(errors, rd, **it);
+      ok &= checkControlReferences(errors, rd, **it);
   return ok;
 }
 
@@ -239,7 +248,7 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
     ok &= checkControlClause(rd);
   if (ok)
     for (ReportDataDescription *entry : QMCOB_LIST_OF(rd, RecordList))
-      ok &= checkPresentAfterControls(errorHandler, rd, *entry);
+      ok &= checkControlReferences(errorHandler, rd, *entry);
   if (ok)
     numberSums(rd);
   return ok;
@@ -691,6 +700,8 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e) {
 bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
   if (!s || s->getSumExprListSize() == 0)
     return true;
+  if (s->getControlId() && !semanticCheck(*s->getControlId()))
+    return false;
   bool ok = true;
   std::vector<SumClauseExpr *> groups = QMCOB_LIST_OF(*s, SumExprList);
 

@@ -310,7 +310,19 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
       takeAttached(v, Governing);
     // Whether this statement feeds the element's SUM.
     bool feeds = false;
-    for (DataDescription *item : v.SumItems) {
+    for (size_t k = 0; k < v.SumItems.size(); ++k) {
+      DataDescription *item = v.SumItems[k];
+      SumClauseExpr *group = v.SumGroups[k];
+      if (group->getUponListSize()) {
+        // SUM ... UPON: only GENERATE of a named DETAIL adds (GENERATE of
+        // the report processes every DETAIL).
+        if (IsTerminate)
+          continue;
+        for (auto it = group->getUponListBegin(), end = group->getUponListEnd();
+             it != end && !feeds; ++it)
+          feeds = !RecordDataDesc || dataItemOf(*it) == RecordDataDesc;
+        continue;
+      }
       if (!item->getGenDEListSize()) {
         feeds |= !IsTerminate;
         continue;

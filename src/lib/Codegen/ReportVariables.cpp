@@ -272,6 +272,7 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
           continue;
         takeItem(item);
         v.SumItems.push_back(item);
+        v.SumGroups.push_back(group);
         if (item->getType() == DESC_REPORT) {
           v.Kind = REPORT_SUM_REPORT;
           v.ByAddress = true;
@@ -717,6 +718,9 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
     }
     if (e->getBlankZero())
       storeInt(RK_ELEM, unit, elem::blank_when_zero, 1);
+    if (ClauseSum *sum = e->getSumClause())
+      if (int reset = controlNumber(sum->getControlId()))
+        storeInt(RK_ELEM, unit, elem::reset_on, reset);
     if (Value *pic = pictureString(e))
       storePointer(RK_ELEM, unit, elem::picture, pic);
     ElemValue v = describeElem(e, Report);
@@ -774,6 +778,15 @@ void QmcobRcd::setGovernedLists(RecordKind owner, Value *unit,
   Governing = outer;
 }
 
+int QmcobRcd::controlNumber(Expression *id) const {
+  DataDescription *item = dataItemOf(id);
+  std::vector<IdentifierExpression *> controls = controlsOf(Report);
+  for (size_t k = 0; item && k < controls.size(); ++k)
+    if (dataItemOf(controls[k]) == item)
+      return static_cast<int>(k) + 1;
+  return 0;
+}
+
 void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
   std::vector<ClausePresentWhen *> whens = whensOf(entry);
   Type *ty = getUnitsType(RK_WHEN, whens.size());
@@ -792,27 +805,16 @@ void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
 void QmcobRcd::setAfterStruct(ReportDataDescription *entry, Value *units) {
   std::vector<ClausePresentAfter *> afters = aftersOf(entry);
   Type *ty = getUnitsType(RK_AFTER, afters.size());
-  std::vector<IdentifierExpression *> controls = controlsOf(Report);
   for (size_t i = 0; i < afters.size() && !hasCodegenError(); ++i) {
     ClausePresentAfter *a = afters[i];
     Value *unit = unitOf(ty, units, afters.size(), i);
     storeInt(RK_AFTER, unit, after::after_type,
              static_cast<int>(a->getAfterType()));
+    // The checker has made sure that a named control is one of the report.
     DataDescription *control = dataItemOf(a->getControlId());
-    if (a->getControlId()) {
-      int index = 0;
-      for (size_t k = 0; k < controls.size() && !index; ++k)
-        if (dataItemOf(controls[k]) == control)
-          index = static_cast<int>(k) + 1;
-      if (!index || !control) {
-        Word *name = control ? control->getDataName() : nullptr;
-        codegenInternalError(
-            "PRESENT AFTER " + (name ? name->getWordData() : std::string("?")) +
-            " names no CONTROL identifier of its report");
-        return;
-      }
-      storeInt(RK_AFTER, unit, after::control_index, index);
-    }
+    if (control)
+      storeInt(RK_AFTER, unit, after::control_index,
+               controlNumber(a->getControlId()));
     AttachedValue v = describeAttached(a);
     storeInt(RK_AFTER, unit, after::elem_type, v.Kind);
     setGovernedLists(RK_AFTER, unit, after::elem_cnt, after::line_cnt, entry,

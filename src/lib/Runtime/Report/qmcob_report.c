@@ -145,7 +145,9 @@ QMCOB_REPORT_EXPORT void qmcob_report_control_blk(void) {
   ST.is_page_check_point = 1;
   if (RCD->cf_cnt > 0) {
     swap_controls();
+    ST.broken = broken + 1;
     _emit_control_footing_desc(broken);
+    ST.broken = 0;
     swap_controls();
   }
   if (RCD->ch_cnt > 0) {

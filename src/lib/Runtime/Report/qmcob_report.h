@@ -119,6 +119,7 @@ struct qmcob_elem {
   int32_t col_num;           /*   0 COLUMN integer */
   int32_t is_plus;           /*   4 1 = COLUMN PLUS */
   int32_t blank_when_zero;   /*   8 */
+  int32_t reset_on;          /*  12 SUM RESET ON: the control's number */
   char *picture;             /*  16 expanded PICTURE, or null */
   int32_t elem_type;         /*  24 qmcob_elem_type */
   qmcob_operand *src;        /*  32 filled before each call */
@@ -290,6 +291,7 @@ QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_elem) == 128, "qmcob_elem is 128 bytes");
 QMCOB_RPT_OFF(qmcob_elem, col_num, 0);
 QMCOB_RPT_OFF(qmcob_elem, is_plus, 4);
 QMCOB_RPT_OFF(qmcob_elem, blank_when_zero, 8);
+QMCOB_RPT_OFF(qmcob_elem, reset_on, 12);
 QMCOB_RPT_OFF(qmcob_elem, picture, 16);
 QMCOB_RPT_OFF(qmcob_elem, elem_type, 24);
 QMCOB_RPT_OFF(qmcob_elem, src, 32);

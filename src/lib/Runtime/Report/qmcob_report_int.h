@@ -42,6 +42,7 @@ typedef struct rpt_stmt {
   int is_final_after;
   int is_decl_after;
   int in_page_change; /* a page change is printing its groups */
+  int broken;         /* the control that broke (1 the most major), 0 */
   int writes;         /* records written in this statement */
   int sum_cnt;
   refer_report_sum_t *rpt_sum_t;      /* head of the sum list */

@@ -202,6 +202,10 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
   /* The printable item is a DISPLAY item whatever its source's usage. */
   qmcob_set_report_data_sum_value(e->target, e->picture, e->blank_when_zero,
                                   e->sum_backup, USAGE_DISPLAY);
+  /* SUM ... RESET ON a control: the total runs on until that control (or a
+   * more major one) breaks, or the report ends. */
+  if (e->reset_on > 0 && !ST.is_terminate && ST.broken > e->reset_on)
+    return;
   if (e->sum_backup) {
     char *pic = qmcob_rpt_backup_picture(e->picture);
     store_zero(e->sum_backup, pic, e->blank_when_zero);
