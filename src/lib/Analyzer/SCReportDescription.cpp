@@ -737,6 +737,17 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
       if (!name)
         continue;
       if (name->getExprType() == ET_SPECIAL_REGISTER) {
+        // The report writer adds no counter register into a sum.
+        auto *sr = static_cast<SpecialRegisterIdentifierExpression *>(name);
+        if (sr->getType() == SR_RW_LINE_COUNTER ||
+            sr->getType() == SR_RW_PAGE_COUNTER) {
+          errorHandler.PushError(ERR_4012, name,
+                                 sr->getType() == SR_RW_LINE_COUNTER
+                                     ? "LINE-COUNTER"
+                                     : "PAGE-COUNTER",
+                                 entryName(e));
+          return false;
+        }
         bindReportCounter(name, rd);
         continue;
       }

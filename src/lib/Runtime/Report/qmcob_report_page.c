@@ -462,10 +462,12 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
   } else if (group_end(g) <= limit) {
     return;
   }
-  /* The group goes whole to the next page, below its headings. */
+  /* The group goes whole to the next page, below its headings: at FIRST
+   * DETAIL, or without FIRST DETAIL on the line after them. */
   clear_record();
   CR.advancing_page = 1;
   qmcob_report_page_then_blk();
   _emit_report_first_detail();
+  CR.is_print_first_detail = 1;
   CR.is_page_first = 0;
 }
