@@ -1,5 +1,6 @@
       * SUM with UPON (only the named DETAIL adds) and RESET ON (a total
-      * that runs on over the control breaks of a minor control).
+      * that runs on over the control breaks of a minor control); a
+      * group without the named DETAIL, the first one too, sums to zero.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RWSUMUP.
        ENVIRONMENT DIVISION.
@@ -17,9 +18,9 @@
        01  ROWS.
            05 FILLER PIC X(12) VALUE "AA010AB020AB".
            05 FILLER PIC X(12) VALUE "030BA040BB05".
-           05 FILLER PIC X(6)  VALUE "0BB060".
+           05 FILLER PIC X(11) VALUE "0BB060CC070".
        01  TAB REDEFINES ROWS.
-           05 ROW OCCURS 6.
+           05 ROW OCCURS 7.
               10 R-A   PIC X.
               10 R-B   PIC X.
               10 R-AMT PIC 999.
@@ -46,11 +47,11 @@
        PROCEDURE DIVISION.
            OPEN OUTPUT PRT.
            INITIATE R1.
-           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 6
+           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 7
               MOVE R-A (I) TO KA
               MOVE R-B (I) TO KB
               MOVE R-AMT (I) TO AMT
-              IF I = 3 OR I = 5
+              IF I = 1 OR I = 3 OR I = 5 OR I = 7
                  GENERATE DB
               ELSE
                  GENERATE DA

@@ -200,6 +200,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_generate(qmcob_rcd *rcd,
     /* LINE-COUNTER starts at line 1; PAGE-COUNTER stays as INITIATE or the
      * program left it. */
     ST.line = 1;
+    qmcob_rpt_zero_sums(rcd);
     ST.is_first_blk = 1;
     qmcob_emit_report_sum_for_first_blk(rcd);
     ST.is_first_blk = 0;

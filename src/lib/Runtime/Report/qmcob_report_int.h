@@ -99,6 +99,10 @@ RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line);
 RPT_HIDDEN void qmcob_rpt_walk_when(const rpt_walk *w, qmcob_when *clause);
 RPT_HIDDEN void qmcob_rpt_walk_after(const rpt_walk *w, qmcob_after *clause);
 
+/* Stores zero into every SUM item (and its counter) of the heading and
+ * footing groups. */
+RPT_HIDDEN void qmcob_rpt_zero_sums(qmcob_rcd *rcd);
+
 /* "-" followed by a picture (the picture of a SUM backup), allocated;
  * null for a null picture. */
 RPT_HIDDEN char *qmcob_rpt_backup_picture(const char *picture);
