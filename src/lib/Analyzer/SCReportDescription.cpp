@@ -237,6 +237,13 @@ bool checkControlReferences(ErrorHandler &errors, ReportDescription &rd,
 } // namespace
 
 bool SemanticChecker::semanticCheck(ReportDescription &rd) {
+  // A GLOBAL report may be bound by a file of a contained program, which
+  // is checked later.
+  if (!rd.getReportFileDesc() && !rd.getGlobal() && rd.getReportName()) {
+    errorHandler.PushError(ERR_4013, &rd,
+                           rd.getReportName()->getWordData().c_str());
+    return false;
+  }
   rd.setPageCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   rd.setLineCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   bool ok = true;
@@ -257,9 +264,18 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
 bool SemanticChecker::checkControlClause(ReportDescription &rd) {
   bool ok = true;
   for (IdentifierExpression *id :
-       QMCOB_LIST_OF(*rd.getControlClause(), ControlIdList))
-    if (id)
-      ok &= semanticCheck(*id);
+       QMCOB_LIST_OF(*rd.getControlClause(), ControlIdList)) {
+    if (!id || !semanticCheck(*id)) {
+      ok &= !id;
+      continue;
+    }
+    DataDescription *item = dataItem(id);
+    if (item && item->getType() == DESC_REPORT) {
+      errorHandler.PushError(ERR_4014, id, entryName(*item),
+                             rd.getReportName()->getWordData().c_str());
+      ok = false;
+    }
+  }
   return ok;
 }
 
