@@ -74,6 +74,18 @@ const char *entryName(const DataDescription &e) {
   return hasOwnName(e) ? e.getDataName()->getWordData().c_str() : "FILLER";
 }
 
+// The name of what an identifier names, in a message.
+const char *identName(Expression *id) {
+  if (DataDescription *item = dataItem(id))
+    return entryName(*item);
+  auto *sr = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(id);
+  if (sr && sr->getType() == SR_RW_LINE_COUNTER)
+    return "LINE-COUNTER";
+  if (sr && sr->getType() == SR_RW_PAGE_COUNTER)
+    return "PAGE-COUNTER";
+  return sr ? "a special register" : "?";
+}
+
 const std::string &firstName(const DataIdentifierExpression &d) {
   static const std::string None;
   QualifiedWord *q = d.getQualifiedWord();
@@ -219,6 +231,16 @@ bool checkControlReferences(ErrorHandler &errors, ReportDescription &rd,
         errors.PushError(ERR_4005, a, item ? entryName(*item) : "?", report);
         ok = false;
       }
+    ClauseType *type = entry.getTypeClause();
+    if (type && (type->getTypeOption() == RTO_CONTROL_HEADING ||
+                 type->getTypeOption() == RTO_CONTROL_FOOTING))
+      for (IdentifierExpression *id : QMCOB_LIST_OF(*type, ControlIdList))
+        if (id && !isControlOf(rd, id)) {
+          DataDescription *item = dataItem(id);
+          errors.PushError(ERR_4015, id, entryName(entry),
+                           item ? entryName(*item) : "?", report);
+          ok = false;
+        }
     ClauseSum *sum = entry.getSumClause();
     if (sum && sum->getControlId() && !isControlOf(rd, sum->getControlId())) {
       DataDescription *item = dataItem(sum->getControlId());
@@ -270,8 +292,8 @@ bool SemanticChecker::checkControlClause(ReportDescription &rd) {
       continue;
     }
     DataDescription *item = dataItem(id);
-    if (item && item->getType() == DESC_REPORT) {
-      errorHandler.PushError(ERR_4014, id, entryName(*item),
+    if (!item || item->getType() == DESC_REPORT || !item->getDataName()) {
+      errorHandler.PushError(ERR_4014, id, identName(id),
                              rd.getReportName()->getWordData().c_str());
       ok = false;
     }
