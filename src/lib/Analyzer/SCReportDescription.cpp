@@ -141,13 +141,14 @@ public:
 
 private:
   void line(ReportDataDescription *l, const ReportDataDescription *under) {
-    for (ReportDataDescription *e : colsOf(l))
-      item(e, under);
-    if (l == under)
-      return;
-    for (size_t i = 0, n = l->getClausePresentWhenListSize() +
-                           l->getClausePresentAfterListSize();
-         i < n; ++i)
+    size_t clauses = l == under ? 0
+                                : l->getClausePresentWhenListSize() +
+                                      l->getClausePresentAfterListSize();
+    // A line with clauses is walked through them only.
+    if (!clauses)
+      for (ReportDataDescription *e : colsOf(l))
+        item(e, under);
+    for (size_t i = 0; i < clauses; ++i)
       governed(l);
   }
   void governed(ReportDataDescription *e) {

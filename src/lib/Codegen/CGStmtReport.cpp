@@ -195,8 +195,18 @@ void CGStmtReport::setRcdStruct(ReportDescription *report,
       return;
     if (groupsOf(report, kind).empty())
       continue;
+    // A CONTROL FOOTING's conditions and sources see the controls' values
+    // of the group that ends.
+    bool swap = kind == RTO_CONTROL_FOOTING && !controlsOf(report).empty();
+    Value *first =
+        swap ? QmcobRcd::getAddressOfStruct(QmcobRcd::getType(), 0, record)
+             : nullptr;
+    if (swap)
+      QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
     setRcdStructElemRecord(kind, record, groupMember(kind),
                            kind == RTO_DETAIL ? group : nullptr);
+    if (swap)
+      QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
   }
 }
 

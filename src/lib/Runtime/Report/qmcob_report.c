@@ -108,9 +108,9 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
 /* Exchanges every control's value with its backup: a CONTROL FOOTING and
  * its USE BEFORE REPORTING procedure see the values of the group that
  * ends. */
-static void swap_controls(void) {
-  for (int i = 0; i < RCD->control_cnt; ++i) {
-    qmcob_control *c = &RCD->control_st[i];
+static void swap_of(qmcob_rcd *rcd) {
+  for (int i = 0; i < rcd->control_cnt; ++i) {
+    qmcob_control *c = &rcd->control_st[i];
     unsigned char *a = (unsigned char *)c->control_addr;
     unsigned char *b = (unsigned char *)c->control_backup_addr;
     for (int k = 0; k < c->size; ++k) {
@@ -119,6 +119,13 @@ static void swap_controls(void) {
       b[k] = t;
     }
   }
+}
+
+static void swap_controls(void) { swap_of(RCD); }
+
+QMCOB_REPORT_EXPORT void qmcob_report_swap_controls(qmcob_rcd *rcd) {
+  if (rcd && *rcd->first_var)
+    swap_of(rcd);
 }
 
 QMCOB_REPORT_EXPORT int _emit_control_footing_desc(int ctr_index) {

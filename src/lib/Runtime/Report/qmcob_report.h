@@ -347,6 +347,11 @@ typedef int64_t (*qmcob_report_decl_func)(int32_t use_index);
 QMCOB_REPORT_EXPORT void qmcob_vextrh(int stmt_type, qmcob_rcd *rcd,
                                       char *data_name);
 QMCOB_REPORT_EXPORT void qmcob_report_set_decl_func(qmcob_report_decl_func fn);
+/* Exchanges the values of a started report's controls with their backups
+ * (the values of the last GENERATE): generated code evaluates the WHEN
+ * conditions and sources of CONTROL FOOTING groups between two calls, so
+ * that a footing sees the values of the group that ends. */
+QMCOB_REPORT_EXPORT void qmcob_report_swap_controls(qmcob_rcd *rcd);
 QMCOB_REPORT_EXPORT void qmcob_report_current_date(char *result);
 QMCOB_REPORT_EXPORT void qmcob_report_time_of_day(char *result);
 QMCOB_REPORT_EXPORT void qmcob_loop_for_debug(void);

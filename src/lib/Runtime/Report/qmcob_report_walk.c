@@ -35,8 +35,12 @@ RPT_HIDDEN void qmcob_rpt_walk_after(const rpt_walk *w, qmcob_after *clause) {
 
 RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line) {
   ST.curr_length = 0;
-  for (int i = 0; i < line->elem_cnt; ++i)
-    w->item(&line->elem[i]);
+  /* A line with WHEN or AFTER clauses prints the items of its clauses; its
+   * own item records are never printed, and walking them too would add
+   * every SUM operand twice into the items' storage. */
+  if (line->when_cnt <= 0 && line->after_cnt <= 0)
+    for (int i = 0; i < line->elem_cnt; ++i)
+      w->item(&line->elem[i]);
   if (line->when_cnt > 0) {
     check_page_limit();
     for (int i = 0; i < line->when_cnt; ++i)
