@@ -417,6 +417,17 @@ bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
   ReportDataDescription *root = rootOf(e);
   ReportDataDescription *head = root->getCurrHeadDesc();
   ClauseLine *line = e.getLineClause();
+  ClauseType *type = root->getTypeClause();
+  if (line->getNextPage() && type &&
+      (type->getTypeOption() == RTO_PAGE_HEADING ||
+       type->getTypeOption() == RTO_PAGE_FOOTING)) {
+    errorHandler.PushError(
+        ERR_4016, line,
+        type->getTypeOption() == RTO_PAGE_HEADING ? "PAGE HEADING"
+                                                  : "PAGE FOOTING",
+        entryName(*root));
+    return false;
+  }
   bool ok = true;
   size_t numbers = line->getNumbersListSize();
   for (Expression *n : QMCOB_LIST_OF(*line, NumbersList))
