@@ -813,9 +813,14 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
       addReportDataDescToUsedInDecl(&e, d);
       currentRD = nullptr;
       DataDescription *t = d->getDataDescription();
-      if (t && (t->isGroupItem() || !t->getPicture() ||
-                (t->getDataCategory() != DC_NUMERIC &&
-                 t->getDataCategory() != DC_NUMERIC_EDITED))) {
+      DataCategory cat = t ? t->getDataCategory() : DC_NONE;
+      if (cat == DC_INTERNAL_FLOATING_POINT ||
+          cat == DC_EXTERNAL_FLOATING_POINT) {
+        errorHandler.PushError(ERR_4017, d, entryName(*t), entryName(e));
+        return false;
+      }
+      if (t && (t->isGroupItem() ||
+                (cat != DC_NUMERIC && cat != DC_NUMERIC_EDITED))) {
         errorHandler.PushError(ERR_4007, d, entryName(*t), entryName(e));
         return false;
       }
