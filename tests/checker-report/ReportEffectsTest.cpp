@@ -310,7 +310,7 @@ TEST(ReportSum, BackupItemsAndIndexes) {
     const char *Entry;
     const char *Backup; // empty: no backup
     int Index;
-  } cases[] = {{"T1", "S9999999V99", 1}, {"T2", "-ZZZ9", 2}, {"T3", "", 3}};
+  } cases[] = {{"T1", "S9999999V99", 1}, {"T2", "-ZZZ9", 2}, {"T3", "", 4}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Entry);
     ReportDataDescription *e = entry(p, c.Entry);
@@ -325,11 +325,12 @@ TEST(ReportSum, BackupItemsAndIndexes) {
     }
     EXPECT_EQ(e->getSumIndex(), c.Index);
   }
-  // The unnamed SUM of a plain item gets no index.
+  // The unnamed SUM is numbered too, as the runtime numbers every total it
+  // records.
   std::vector<ReportDataDescription *> cols =
       ENTRIES(entry(p, "CFG"), ColDescList);
   ASSERT_EQ(cols.size(), 4u);
-  EXPECT_EQ(cols[2]->getSumIndex(), 0);
+  EXPECT_EQ(cols[2]->getSumIndex(), 3);
   // Every SUM operand is resolved and counts as used by the report, the
   // second one of T3 included.
   auto *group = *entry(p, "T3")->getSumClause()->getSumExprListBegin();

@@ -105,6 +105,7 @@ TEST(Procedure, DeclarativesAndUseStatements) {
   u.addFile("OK");
   auto *rd = new ReportDescription(new Node());
   rd->setReportName(word("R"));
+  rd->setReportFileDesc(fd);
   u.Data->setReportSection(new ReportDescList{rd});
   auto group = [&](const char *name) {
     auto *g = new ReportDataDescription(new Node());
@@ -278,6 +279,9 @@ struct TwoGroupReport {
     G1 = group("G1");
     G2 = group("G2");
     u.Data->setReportSection(new ReportDescList{Report});
+    // Its file, as an FD's REPORT clause would bind it.
+    if (u.Data->getFileSection())
+      Report->setReportFileDesc(u.Data->getFileSection()->front());
   }
   ReportDataDescription *group(const char *name) {
     auto *g = new ReportDataDescription(new Node());

@@ -80,7 +80,7 @@ TEST(ReportControlRecord, ListsOfOneAreSingleUnitsAndGroupMembersFollowTheRecord
   ASSERT_NE(two, nullptr);
   EXPECT_EQ(two->getNumElements(), 2u);
   // RptTypeOption 1 RH ... 7 RF against the members of the record.
-  const unsigned members[] = {9, 11, 13, 15, 21, 19, 17};
+  const unsigned members[] = {10, 12, 14, 16, 22, 20, 18};
   for (unsigned t = 1; t <= 7; ++t)
     EXPECT_EQ(rcd::groupMember(t), members[t - 1]) << t;
   EXPECT_EQ(offsetof(qmcob_rcd, rf), 120u);

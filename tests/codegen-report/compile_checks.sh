@@ -1,6 +1,6 @@
 #!/bin/sh
-# Report programs the code generator refuses: each must stop qmcbc with
-# exit status 255, the message given in bad/cases.txt and no bitcode. Then
+# Report programs the checker refuses: each must stop qmcbc with exit
+# status 255, the diagnostic given in bad/cases.txt and no bitcode. Then
 # the shapes of generated modules: lists of one are single records, and only
 # programs with report declaratives get an internal declaratives function.
 # Usage: compile_checks.sh BUILD-TREE DIR
@@ -19,12 +19,12 @@ while IFS='|' read -r name message; do
   rc=$?
   if [ "$rc" != 255 ]; then
     echo "FAIL $name: exit status $rc, expected 255"; cat "$W/err"; fail=1
-  elif ! grep -Fxq -- "$message" "$W/err"; then
+  elif ! grep -Fq -- "$message" "$W/err"; then
     echo "FAIL $name: no line \"$message\""; cat "$W/err"; fail=1
   elif [ -e "$W/$name.bc" ]; then
     echo "FAIL $name: bitcode written"; fail=1
-  elif grep -q "Assert\|assert" "$W/err"; then
-    echo "FAIL $name: an assertion"; cat "$W/err"; fail=1
+  elif grep -q "Assert\|assert\|internal" "$W/err"; then
+    echo "FAIL $name: an assertion or internal error"; cat "$W/err"; fail=1
   else
     echo "ok   $name"
   fi

@@ -134,6 +134,7 @@ const ExpectedDecl Expected[] = {
     {"VEXTSM", "void (i8*, i8*)"},
     {"qmcob_vextrh", "void (i32, i8*, i8*)"},
     {"qmcob_report_set_decl_func", "void (i8*)"},
+    {"qmcob_report_swap_controls", "void (i8*)"},
     {"qmcob_debug2", "void (i8*)"},
     {"qmcob_get_fig_constant", "i32 (i32, i32, i8*, i8*, i32)"},
     {"qmcob_intrinsic_sin", "double (%struct.cob_operand*)"},
@@ -246,7 +247,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 180u);
+  EXPECT_EQ(rows.size(), 181u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -90,7 +90,7 @@ TEST_F(LinePageTest, NoPageLimitNeverChangesThePage) {
   EXPECT_EQ(r.pageCounter, 1);
 }
 
-TEST_F(LinePageTest, LastDetailAppliesToDetailLinesOnly) {
+TEST_F(LinePageTest, LastDetailBoundsDetailsAndControlHeadings) {
   ReportBlock r;
   r.rcd.pageLimit = 20;
   r.rcd.lastDetail = 10;
@@ -107,9 +107,11 @@ TEST_F(LinePageTest, LastDetailAppliesToDetailLinesOnly) {
   for (int i = 0; i < 3; ++i)
     generate(&r.rcd, "D"); // lines 2 to 4
   *ctl[0] = 'B';
-  generate(&r.rcd, "D"); // the heading on line 14, then a new page
+  // The heading would end on line 14, past LAST DETAIL: it goes whole to
+  // a new page, on its first line (no FIRST DETAIL), the detail below it.
+  generate(&r.rcd, "D");
   Lines want = {"PAGE \"\"", "ADV 9 \"H\"", "PAGE \"D\"", "WRITE \"D\"",
-                "WRITE \"D\"", "WRITE \"D\"", "ADV 10 \"H\"", "PAGE \"D\""};
+                "WRITE \"D\"", "WRITE \"D\"", "PAGE \"H\"", "WRITE \"D\""};
   EXPECT_EQ(recorder::lines(), want);
   EXPECT_EQ(r.pageCounter, 3);
 
@@ -259,7 +261,7 @@ TEST_F(LinePageTest, ColumnOverflowStops) {
     r.initiate();
     generate(&r.rcd, "D");
   });
-  EXPECT_TRUE(res.signalled);
+  EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
   EXPECT_EQ(res.out,
             "[QMCOB ERROR :: The size of the report column "
             "data(report:RPT/col:1/len:133) exceeded the record length[132] "
@@ -372,7 +374,7 @@ TEST_F(LinePageTest, CounterItemsThatCannotBePrintedStop) {
       r.initiate();
       generate(&r.rcd, "D");
     });
-    EXPECT_TRUE(res.signalled);
+    EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
     EXPECT_NE(res.err.find(c.text), std::string::npos) << res.err;
   }
 }
@@ -386,7 +388,7 @@ TEST_F(LinePageTest, NextPageInThePageHeadingStopsInsteadOfRecursing) {
     r.initiate();
     generate(&r.rcd, "D");
   });
-  EXPECT_TRUE(res.signalled);
+  EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
   EXPECT_EQ(res.out, "[QMCOB ERROR :: The report RPT asks for a new page "
                      "while it prints its page footing or page heading]\n");
   EXPECT_NE(res.err.find("0 && \"page change while changing the page\""),
@@ -457,8 +459,8 @@ TEST_F(LinePageTest, InnerStringStaysWithin250Bytes) {
     qmcob_inner_string(0, 249, r.alnum(5, "VWXYZ"), &buf[0], &length);
     std::printf("%s", buf.substr(248).c_str());
   });
-  EXPECT_TRUE(res.signalled);
-  EXPECT_EQ(res.out, "");
+  EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
+  EXPECT_EQ(res.out.rfind("[QMCOB ERROR :: ", 0), 0u) << res.out;
 }
 
 } // namespace

@@ -178,9 +178,14 @@ TEST(ReportMoveTest, UnsupportedCombinationsStop) {
         qmcob_report_assign_decnumber_to_target(&dn, t, r.str("XXXX"), 0);
       }
     });
-    EXPECT_TRUE(res.signalled) << c.text;
+    EXPECT_TRUE(res.exitedNormally && res.exitCode == 255) << c.text;
     EXPECT_NE(res.err.find(c.text), std::string::npos) << res.err;
-    EXPECT_EQ(res.out, "before the stop") << "standard output flushed first";
+    // Standard output is flushed first; the stop's line follows it.
+    EXPECT_EQ(res.out.rfind("before the stop[QMCOB ERROR :: The report "
+                            "writer cannot go on with the report : ",
+                            0),
+              0u)
+        << res.out;
   }
 }
 
@@ -315,7 +320,7 @@ TEST(ReportSumTest, TextSumTargetsStop) {
           qmcob_emit_sum_clause(r.binary(1), t, r.str("XXXXX"), 0, nullptr,
                                 USAGE_DISPLAY);
       });
-      EXPECT_TRUE(res.signalled);
+      EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
       EXPECT_NE(res.err.find(c.text), std::string::npos) << res.err;
     }
   }

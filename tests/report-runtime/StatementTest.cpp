@@ -209,7 +209,8 @@ TEST_F(StatementTest, StatementEdges) {
   Lines plain = run(false);
   EXPECT_EQ(plain, Lines({"PAGE \"PH\"", "ADV 4 \"D\""}));
   EXPECT_EQ(run(true), plain);
-  // A pending NEXT GROUP NEXT PAGE at TERMINATE: one blank record, adv 0.
+  // A pending NEXT GROUP NEXT PAGE at a TERMINATE that prints nothing:
+  // no record, the report ends on its last line.
   recorder::reset();
   ReportBlock r;
   r.rcd.pageLimit = 20;
@@ -219,7 +220,7 @@ TEST_F(StatementTest, StatementEdges) {
   r.initiate();
   generate(&r.rcd, "D");
   terminate(&r.rcd);
-  EXPECT_EQ(recorder::lines(), Lines({"PAGE \"D\"", "ADV 0 \"\""}));
+  EXPECT_EQ(recorder::lines(), Lines({"PAGE \"D\""}));
 }
 
 TEST_F(StatementTest, SuppressedDetailStillSums) {

@@ -26,6 +26,9 @@ class RwGenerateStatement;
 class RwInitiateStatement;
 class RwSuppressStatement;
 class RwTerminateStatement;
+namespace rcd {
+struct AttachedValue;
+} // namespace rcd
 
 class CGStmtReport {
 public:
@@ -76,7 +79,8 @@ private:
                       llvm::Value *units, const ReportDataDescription *under);
   // Refreshes the WHEN/AFTER record's governed elements and lines.
   void setGovernedListsRecord(llvm::Value *unit, bool isWhen,
-                              ReportDataDescription *entry);
+                              ReportDataDescription *entry,
+                              const rcd::AttachedValue &governing);
   // Calls the runtime with the record of `report`.
   void callRuntime(int stmtType, ReportDescription *report,
                    llvm::Value *name);
@@ -86,6 +90,8 @@ private:
   unsigned RcdIndex = 0;
   QmcobRcd *Rcd = nullptr;
   ReportDescription *Report = nullptr;
+  // The clause whose governed lists are being refreshed.
+  const rcd::AttachedValue *Governing = nullptr;
   // The SUM backup records of each entry met so far in this refresh.
   std::map<const ReportDataDescription *, std::size_t> BackupsSeen;
 };

@@ -27,6 +27,7 @@ class ClausePresentAfter;
 class ClausePresentWhen;
 class DataDescription;
 class IdentifierExpression;
+class SumClauseExpr;
 class Expression;
 class NumericLiteralExpression;
 class ReportDataDescription;
@@ -36,7 +37,8 @@ class ReportDescription;
 // P (pointer). The names are those of the runtime's C records.
 #define QMCOB_RCD_FIELDS(F)                                                    \
   F(fcd, P) F(heading, I) F(firstDetail, I) F(lastDetail, I) F(pageLimit, I)   \
-  F(report_name, P) F(control_cnt, I) F(control_st, P) F(rh_cnt, I) F(rh, P)   \
+  F(report_name, P) F(control_cnt, I) F(footing, I) F(control_st, P)          \
+  F(rh_cnt, I) F(rh, P)                                                        \
   F(ph_cnt, I) F(ph, P) F(ch_cnt, I) F(ch, P) F(de_cnt, I) F(de, P)            \
   F(rf_cnt, I) F(rf, P) F(pf_cnt, I) F(pf, P) F(cf_cnt, I) F(cf, P)            \
   F(page_counter, P) F(line_counter, P) F(first_var, P) F(record_addr, P)      \
@@ -51,7 +53,8 @@ class ReportDescription;
   F(line_num, I) F(is_plus, I) F(elem_cnt, I) F(elem, P) F(when_cnt, I)        \
   F(when, P) F(after_cnt, I) F(after, P) F(count_cnt, I) F(count_data, P)
 #define QMCOB_RCD_ELEM_FIELDS(F)                                               \
-  F(col_num, I) F(is_plus, I) F(blank_when_zero, I) F(picture, P)              \
+  F(col_num, I) F(is_plus, I) F(blank_when_zero, I) F(reset_on, I)            \
+  F(picture, P)                                                                \
   F(elem_type, I) F(src, P) F(target, P) F(when_cnt, I) F(when, P)             \
   F(after_cnt, I) F(after, P) F(src_picture, P) F(is_gensrc, I)                \
   F(sum_backup, P) F(sum_refer_index, I) F(src_type, I) F(access_way, I)       \
@@ -142,7 +145,7 @@ struct ElemValue {
   bool IsSum = false;
   Expression *Source = nullptr;                 // the operand described in src
   std::vector<DataDescription *> SumItems;      // first names of SUM groups
-  bool ManyCounted = false;  // a COUNT clause with several counted operands
+  std::vector<SumClauseExpr *> SumGroups;       // their groups
 };
 ElemValue describeElem(ReportDataDescription *entry, ReportDescription *report);
 
@@ -157,11 +160,24 @@ struct AttachedValue {
 };
 AttachedValue describeAttached(ClausePresentWhen *clause);
 AttachedValue describeAttached(ClausePresentAfter *clause);
+// The element record of an entry below its own WHEN or AFTER record prints
+// the value that the clause attaches, when it attaches one.
+void takeAttached(ElemValue &v, const AttachedValue *governing);
 
 // The lists of an entry that shape the tree (empty for a missing list).
 std::vector<ReportDataDescription *> linesOf(ReportDataDescription *e);
 std::vector<ReportDataDescription *> presentLinesOf(ReportDataDescription *e);
+// The printable entries of a line, an entry with OCCURS n STEP s there n
+// times (one element record each, s columns apart).
 std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e);
+// How many element records an entry gets (its column step in *step).
+constexpr int MaxOccurrences = 250;
+int occurrencesOf(const ReportDataDescription *e, int *step);
+// Which occurrence of its entry the element record at index i is.
+int occurrenceAt(const std::vector<ReportDataDescription *> &cols, size_t i);
+// The unsubscripted table item that the occurrences of an OCCURS entry
+// take one by one; null otherwise.
+DataDescription *tableSource(ReportDataDescription *e, const ElemValue &v);
 std::vector<ClausePresentWhen *> whensOf(ReportDataDescription *e);
 std::vector<ClausePresentAfter *> aftersOf(ReportDataDescription *e);
 std::vector<Expression *> countsOf(ReportDataDescription *e);
@@ -252,6 +268,9 @@ public:
   void setElemStruct(ReportDataDescription *entry, llvm::Value *units,
                      const ReportDataDescription *under = nullptr);
   void setWhenStruct(ReportDataDescription *entry, llvm::Value *units);
+  // The number of a CONTROL identifier of the report (1 the most major);
+  // 0 when the expression names none.
+  int controlNumber(Expression *id) const;
   void setAfterStruct(ReportDataDescription *entry, llvm::Value *units);
 
 private:
@@ -266,10 +285,13 @@ private:
   // The element and line lists of a WHEN or AFTER record of `entry`.
   void setGovernedLists(rcd::RecordKind owner, llvm::Value *unit,
                         unsigned elemCount, unsigned lineCount,
-                        ReportDataDescription *entry);
+                        ReportDataDescription *entry,
+                        const rcd::AttachedValue &governing);
 
   llvm::Value *RcdPtr = nullptr;
   ReportDescription *Report = nullptr;
+  // The clause whose governed lists are being filled.
+  const rcd::AttachedValue *Governing = nullptr;
   std::map<const ReportDataDescription *, std::vector<llvm::GlobalVariable *>>
       SumBackups;
 };

@@ -9,6 +9,7 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,23 @@ bool hasOwnName(const DataDescription &e) {
   return e.getDataName() && e.getDataName()->getWordData() != "FILLER";
 }
 
+// The name of an entry in a message: its own, else FILLER.
+const char *entryName(const DataDescription &e) {
+  return hasOwnName(e) ? e.getDataName()->getWordData().c_str() : "FILLER";
+}
+
+// The name of what an identifier names, in a message.
+const char *identName(Expression *id) {
+  if (DataDescription *item = dataItem(id))
+    return entryName(*item);
+  auto *sr = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(id);
+  if (sr && sr->getType() == SR_RW_LINE_COUNTER)
+    return "LINE-COUNTER";
+  if (sr && sr->getType() == SR_RW_PAGE_COUNTER)
+    return "PAGE-COUNTER";
+  return sr ? "a special register" : "?";
+}
+
 const std::string &firstName(const DataIdentifierExpression &d) {
   static const std::string None;
   QualifiedWord *q = d.getQualifiedWord();
@@ -89,9 +107,166 @@ template <typename T> T nth(size_t n, typename std::list<T>::iterator it) {
   return *it;
 }
 
+std::vector<ReportDataDescription *> linesOf(ReportDataDescription *e) {
+  return QMCOB_LIST_OF(*e, LineDescList);
+}
+std::vector<ReportDataDescription *> presentLinesOf(ReportDataDescription *e) {
+  return QMCOB_LIST_OF(*e, PresentLineDescList);
+}
+std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e) {
+  return QMCOB_LIST_OF(*e, ColDescList);
+}
+
+const std::string *dataNameOf(Expression *e) {
+  DataDescription *item = dataItem(e);
+  return item && item->getDataName() ? &item->getDataName()->getWordData()
+                                     : nullptr;
+}
+
+// Numbers the SUM items of a report as the runtime numbers the totals it
+// records while it clears printed footings: the items met by its walk of
+// each group (lines, their items, then the items or lines governed by each
+// WHEN and AFTER clause), one number for every plain SUM item met, the
+// footings in the order a control break or TERMINATE clears them (from the
+// most minor control up, then FINAL). A SUM of a SUM names the total by
+// that number, so both sides must count the same items in the same order.
+class SumNumbering {
+public:
+  void group(ReportDataDescription *g) {
+    if (!Done.insert(g).second)
+      return;
+    for (ReportDataDescription *line : linesOf(g))
+      this->line(line, nullptr);
+  }
+
+private:
+  void line(ReportDataDescription *l, const ReportDataDescription *under) {
+    size_t clauses = l == under ? 0
+                                : l->getClausePresentWhenListSize() +
+                                      l->getClausePresentAfterListSize();
+    // A line with clauses is walked through them only.
+    if (!clauses)
+      for (ReportDataDescription *e : colsOf(l))
+        item(e, under);
+    for (size_t i = 0; i < clauses; ++i)
+      governed(l);
+  }
+  void governed(ReportDataDescription *e) {
+    std::vector<ReportDataDescription *> cols = colsOf(e);
+    if (!cols.empty()) {
+      for (ReportDataDescription *c : cols)
+        item(c, e);
+      return;
+    }
+    std::vector<ReportDataDescription *> lines = presentLinesOf(e);
+    if (lines.empty())
+      lines = linesOf(e);
+    for (ReportDataDescription *l : lines)
+      line(l, e);
+  }
+  void item(ReportDataDescription *e, const ReportDataDescription *under) {
+    bool conditional = e != under && (e->getClausePresentWhenListSize() > 0 ||
+                                      e->getClausePresentAfterListSize() > 0);
+    if (conditional || !e->getSumClause() || !e->getPicture())
+      return;
+    ++Next;
+    if (e->getSumIndex() == 0)
+      e->setSumIndex(Next);
+  }
+
+  int Next = 0;
+  std::set<ReportDataDescription *> Done;
+};
+
+void numberSums(ReportDescription &rd) {
+  std::vector<ReportDataDescription *> footings =
+      QMCOB_LIST_OF(rd, CFDescList);
+  std::vector<IdentifierExpression *> controls;
+  if (ClauseControl *c = rd.getControlClause())
+    controls = QMCOB_LIST_OF(*c, ControlIdList);
+  SumNumbering n;
+  for (auto k = controls.rbegin(); k != controls.rend(); ++k) {
+    const std::string *name = dataNameOf(*k);
+    for (ReportDataDescription *g : footings) {
+      ClauseType *type = g->getTypeClause();
+      const std::string *own =
+          type && type->getControlIdListSize()
+              ? dataNameOf(*type->getControlIdListBegin())
+              : nullptr;
+      if (name && own && *name == *own) {
+        n.group(g);
+        break;
+      }
+    }
+  }
+  for (ReportDataDescription *g : footings)
+    if (g->getTypeClause() && g->getTypeClause()->getReportFinal())
+      n.group(g);
+  for (ReportDataDescription *g : footings)
+    n.group(g);
+  for (ReportDataDescription *g : QMCOB_LIST_OF(rd, RecordList))
+    n.group(g);
+}
+
+bool isControlOf(ReportDescription &rd, Expression *id) {
+  DataDescription *item = dataItem(id);
+  if (ClauseControl *c = rd.getControlClause())
+    for (IdentifierExpression *control : QMCOB_LIST_OF(*c, ControlIdList))
+      if (item && dataItem(control) == item)
+        return true;
+  return false;
+}
+
+// A PRESENT AFTER or a SUM ... RESET ON that names a control names one of
+// its report's CONTROL identifiers: the runtime compares that control's
+// value at each print, or clears the total when it breaks.
+bool checkControlReferences(ErrorHandler &errors, ReportDescription &rd,
+                            DataDescription &e) {
+  bool ok = true;
+  const char *report = rd.getReportName()->getWordData().c_str();
+  if (e.getType() == DESC_REPORT) {
+    auto &entry = static_cast<ReportDataDescription &>(e);
+    for (ClausePresentAfter *a : QMCOB_LIST_OF(entry, ClausePresentAfterList))
+      if (a->getControlId() && !isControlOf(rd, a->getControlId())) {
+        DataDescription *item = dataItem(a->getControlId());
+        errors.PushError(ERR_4005, a, item ? entryName(*item) : "?", report);
+        ok = false;
+      }
+    ClauseType *type = entry.getTypeClause();
+    if (type && (type->getTypeOption() == RTO_CONTROL_HEADING ||
+                 type->getTypeOption() == RTO_CONTROL_FOOTING))
+      for (IdentifierExpression *id : QMCOB_LIST_OF(*type, ControlIdList))
+        if (id && !isControlOf(rd, id)) {
+          DataDescription *item = dataItem(id);
+          errors.PushError(ERR_4015, id, entryName(entry),
+                           item ? entryName(*item) : "?", report);
+          ok = false;
+        }
+    ClauseSum *sum = entry.getSumClause();
+    if (sum && sum->getControlId() && !isControlOf(rd, sum->getControlId())) {
+      DataDescription *item = dataItem(sum->getControlId());
+      errors.PushError(ERR_4011, sum->getControlId(),
+                       item ? entryName(*item) : "?", entryName(entry), report);
+      ok = false;
+    }
+  }
+  if (e.getChildrenSize() > 0)
+    for (auto it = e.getChildrenBegin(), end = e.getChildrenEnd(); it != end;
+         ++it)
+      ok &= checkControlReferences(errors, rd, **it);
+  return ok;
+}
+
 } // namespace
 
 bool SemanticChecker::semanticCheck(ReportDescription &rd) {
+  // A GLOBAL report may be bound by a file of a contained program, which
+  // is checked later.
+  if (!rd.getReportFileDesc() && !rd.getGlobal() && rd.getReportName()) {
+    errorHandler.PushError(ERR_4013, &rd,
+                           rd.getReportName()->getWordData().c_str());
+    return false;
+  }
   rd.setPageCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   rd.setLineCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   bool ok = true;
@@ -101,15 +276,29 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
   }
   if (rd.getControlClause())
     ok &= checkControlClause(rd);
+  if (ok)
+    for (ReportDataDescription *entry : QMCOB_LIST_OF(rd, RecordList))
+      ok &= checkControlReferences(errorHandler, rd, *entry);
+  if (ok)
+    numberSums(rd);
   return ok;
 }
 
 bool SemanticChecker::checkControlClause(ReportDescription &rd) {
   bool ok = true;
   for (IdentifierExpression *id :
-       QMCOB_LIST_OF(*rd.getControlClause(), ControlIdList))
-    if (id)
-      ok &= semanticCheck(*id);
+       QMCOB_LIST_OF(*rd.getControlClause(), ControlIdList)) {
+    if (!id || !semanticCheck(*id)) {
+      ok &= !id;
+      continue;
+    }
+    DataDescription *item = dataItem(id);
+    if (!item || item->getType() == DESC_REPORT || !item->getDataName()) {
+      errorHandler.PushError(ERR_4014, id, identName(id),
+                             rd.getReportName()->getWordData().c_str());
+      ok = false;
+    }
+  }
   return ok;
 }
 
@@ -122,6 +311,16 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
   if (e.getUsageType() != USAGE_DISPLAY) {
     errorHandler.PushError(ERR_4003, &e);
     ok = false;
+  }
+  if (e.getSumClause() && (e.getSourceClause() || e.getValue() ||
+                           e.getReportValueClause())) {
+    errorHandler.PushError(ERR_4006, e.getSumClause(), entryName(e),
+                           e.getSourceClause() ? "SOURCE" : "VALUE");
+    return false;
+  }
+  if (e.getFunctionClause()) {
+    errorHandler.PushError(ERR_4008, e.getFunctionClause(), entryName(e));
+    return false;
   }
   if (e.getTypeClause())
     ok &= checkTypeClause(e);
@@ -141,9 +340,9 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
   bool present = e.getClausePresentAfterListSize() > 0 ||
                  e.getClausePresentWhenListSize() > 0;
   for (ClausePresentAfter *a : QMCOB_LIST_OF(e, ClausePresentAfterList))
-    checkPresentAfterClause(a, e);
+    ok &= checkPresentAfterClause(a, e);
   for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
-    checkPresentWhenClause(w, e);
+    ok &= checkPresentWhenClause(w, e);
   // The subordinates of a PRESENT entry are checked once, under the entry
   // as the current head, however many PRESENT clauses it has.
   if (present) {
@@ -218,6 +417,17 @@ bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
   ReportDataDescription *root = rootOf(e);
   ReportDataDescription *head = root->getCurrHeadDesc();
   ClauseLine *line = e.getLineClause();
+  ClauseType *type = root->getTypeClause();
+  if (line->getNextPage() && type &&
+      (type->getTypeOption() == RTO_PAGE_HEADING ||
+       type->getTypeOption() == RTO_PAGE_FOOTING)) {
+    errorHandler.PushError(
+        ERR_4016, line,
+        type->getTypeOption() == RTO_PAGE_HEADING ? "PAGE HEADING"
+                                                  : "PAGE FOOTING",
+        entryName(*root));
+    return false;
+  }
   bool ok = true;
   size_t numbers = line->getNumbersListSize();
   for (Expression *n : QMCOB_LIST_OF(*line, NumbersList))
@@ -352,6 +562,10 @@ static bool checkPresentSource(SemanticChecker &sc, ClauseSource *source,
 
 bool SemanticChecker::checkPresentWhenClause(ClausePresentWhen *w,
                                              ReportDataDescription &e) {
+  if (w->getFunction()) {
+    errorHandler.PushError(ERR_4008, w->getFunction(), entryName(e));
+    return false;
+  }
   bool ok = true;
   if (w->getWhenType() != RPW_OTHER) {
     if (w->getControlId())
@@ -368,6 +582,10 @@ bool SemanticChecker::checkPresentWhenClause(ClausePresentWhen *w,
 
 bool SemanticChecker::checkPresentAfterClause(ClausePresentAfter *a,
                                               ReportDataDescription &e) {
+  if (a->getFunction()) {
+    errorHandler.PushError(ERR_4008, a->getFunction(), entryName(e));
+    return false;
+  }
   bool ok = true;
   if (a->getAfterType() == RPA_GROUP && !a->getValue() && !a->getSource()) {
     if (e.getSourceClause())
@@ -472,7 +690,17 @@ bool SemanticChecker::checkSourceClause(ReportDataDescription &e) {
   ReportDataDescription *root = rootOf(e);
   ReportDescription *rd = root->getReportDescription();
   ClauseSource *source = e.getSourceClause();
-  for (SourceClauseExpr *op : QMCOB_LIST_OF(*source, SourceExprList)) {
+  std::vector<SourceClauseExpr *> ops = QMCOB_LIST_OF(*source, SourceExprList);
+  bool sums = false, values = false;
+  for (SourceClauseExpr *op : ops) {
+    sums |= op->getSourceExprType() == RSE_SUM;
+    values |= op->getSourceExprType() != RSE_SUM;
+  }
+  if (sums && values) {
+    errorHandler.PushError(ERR_4006, source, entryName(e), "SOURCE");
+    return false;
+  }
+  for (SourceClauseExpr *op : ops) {
     if (op->getSourceExprType() == RSE_SUM) {
       auto *sum = new ClauseSum(op);
       if (op->getSumExpr())
@@ -522,31 +750,54 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e) {
 bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
   if (!s || s->getSumExprListSize() == 0)
     return true;
+  if (s->getControlId() && !semanticCheck(*s->getControlId()))
+    return false;
   bool ok = true;
   std::vector<SumClauseExpr *> groups = QMCOB_LIST_OF(*s, SumExprList);
 
+  // Every UPON name is a DETAIL group of the report.
+  for (SumClauseExpr *group : groups)
+    for (Expression *upon : QMCOB_LIST_OF(*group, UponList)) {
+      if (!upon || !semanticCheck(*upon))
+        return false;
+      DataDescription *named = dataItem(upon);
+      auto *item = named && named->getType() == DESC_REPORT
+                       ? static_cast<ReportDataDescription *>(named)
+                       : nullptr;
+      ClauseType *type = item ? item->getTypeClause() : nullptr;
+      if (!type || type->getTypeOption() != RTO_DETAIL ||
+          item->getRootDesc()->getReportDescription() !=
+              e.getRootDesc()->getReportDescription()) {
+        errorHandler.PushError(ERR_4010, upon, entryName(e),
+                               named ? entryName(*named) : "?");
+        return false;
+      }
+    }
   // The SUM base: the report group of the first UPON name, else the root.
   DataDescription *base = nullptr;
-  if (groups.front()->getUponListSize() > 0) {
-    Expression *upon = *groups.front()->getUponListBegin();
-    if (!semanticCheck(*upon))
-      ok = false;
-    DataDescription *item = dataItem(upon);
-    if (item && item->getType() == DESC_REPORT &&
-        item->getRootDesc()->getReportDescription())
-      base = item->getRootDesc();
-  }
+  if (groups.front()->getUponListSize() > 0)
+    base = dataItem(*groups.front()->getUponListBegin())->getRootDesc();
   if (!base)
     base = e.getRootDesc();
   ReportDescription *rd = base->getReportDescription();
 
   for (SumClauseExpr *group : groups) {
-    bool indexed = false;
     // Every operand of the group is checked and counts as used.
     for (Expression *name : QMCOB_LIST_OF(*group, NameList)) {
       if (!name)
         continue;
       if (name->getExprType() == ET_SPECIAL_REGISTER) {
+        // The report writer adds no counter register into a sum.
+        auto *sr = static_cast<SpecialRegisterIdentifierExpression *>(name);
+        if (sr->getType() == SR_RW_LINE_COUNTER ||
+            sr->getType() == SR_RW_PAGE_COUNTER) {
+          errorHandler.PushError(ERR_4012, name,
+                                 sr->getType() == SR_RW_LINE_COUNTER
+                                     ? "LINE-COUNTER"
+                                     : "PAGE-COUNTER",
+                                 entryName(e));
+          return false;
+        }
         bindReportCounter(name, rd);
         continue;
       }
@@ -562,6 +813,17 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
       addReportDataDescToUsedInDecl(&e, d);
       currentRD = nullptr;
       DataDescription *t = d->getDataDescription();
+      DataCategory cat = t ? t->getDataCategory() : DC_NONE;
+      if (cat == DC_INTERNAL_FLOATING_POINT ||
+          cat == DC_EXTERNAL_FLOATING_POINT) {
+        errorHandler.PushError(ERR_4017, d, entryName(*t), entryName(e));
+        return false;
+      }
+      if (t && (t->isGroupItem() ||
+                (cat != DC_NUMERIC && cat != DC_NUMERIC_EDITED))) {
+        errorHandler.PushError(ERR_4007, d, entryName(*t), entryName(e));
+        return false;
+      }
       ClausePicture *own = e.getPicture();
       if (t && t->getPicture() && t->getPicture()->isSigned() && own &&
           !own->isSigned()) {
@@ -573,12 +835,6 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
                                sign + own->getExtendedPicture(),
                                e.getUsageType(), true));
       }
-      if (hasOwnName(e) || (t && t->getType() == DESC_REPORT))
-        indexed = true;
-    }
-    if (indexed && rd) {
-      rd->setSumIndexCnt(rd->getSumIndexCnt() + 1);
-      e.setSumIndex(rd->getSumIndexCnt());
     }
   }
   return ok;
@@ -586,6 +842,13 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
 
 bool SemanticChecker::checkCountClause(ReportDataDescription &e) {
   ClauseCount *count = e.getCountClause();
+  size_t counted = 0;
+  for (CountClauseExpr *group : QMCOB_LIST_OF(*count, CountExprList))
+    counted += group->getNameListSize();
+  if (counted > 1) {
+    errorHandler.PushError(ERR_4009, count, entryName(e));
+    return false;
+  }
   for (CountClauseExpr *group : QMCOB_LIST_OF(*count, CountExprList))
     for (Expression *name : QMCOB_LIST_OF(*group, NameList)) {
       if (!name || !semanticCheck(*name))

@@ -50,5 +50,17 @@ bool SemanticChecker::semanticCheck(RwGenerateStatement &stmt) {
   if (!semanticCheck(*group, false, true))
     return false;
   stmt.setFileName(nullptr);
+  // A report group that GENERATE can print is a DETAIL of a report.
+  DataDescription *named = group->getDataDescription();
+  auto *item = named && named->getType() == DESC_REPORT
+                   ? static_cast<ReportDataDescription *>(named)
+                   : nullptr;
+  ClauseType *type = item ? item->getTypeClause() : nullptr;
+  if (!type || type->getTypeOption() != RTO_DETAIL ||
+      !item->getReportDescription()) {
+    getErrorHandler().PushError(ERR_4004, group,
+                                word ? word->getWordData().c_str() : "");
+    return false;
+  }
   return true;
 }

@@ -195,8 +195,18 @@ void CGStmtReport::setRcdStruct(ReportDescription *report,
       return;
     if (groupsOf(report, kind).empty())
       continue;
+    // A CONTROL FOOTING's conditions and sources see the controls' values
+    // of the group that ends.
+    bool swap = kind == RTO_CONTROL_FOOTING && !controlsOf(report).empty();
+    Value *first =
+        swap ? QmcobRcd::getAddressOfStruct(QmcobRcd::getType(), 0, record)
+             : nullptr;
+    if (swap)
+      QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
     setRcdStructElemRecord(kind, record, groupMember(kind),
                            kind == RTO_DETAIL ? group : nullptr);
+    if (swap)
+      QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
   }
 }
 
@@ -306,21 +316,36 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
     ReportDataDescription *e = cols[i];
     Value *unit = unitOf(ty, units, cols.size(), i);
     ElemValue v = describeElem(e, Report);
-    if (v.ManyCounted) {
-      codegenInternalError(
-          "a COUNT clause with more than one counted item is not supported");
-      return;
-    }
+    if (e == under)
+      takeAttached(v, Governing);
     // Whether this statement feeds the element's SUM.
     bool feeds = false;
-    for (DataDescription *item : v.SumItems) {
+    for (size_t k = 0; k < v.SumItems.size(); ++k) {
+      DataDescription *item = v.SumItems[k];
+      SumClauseExpr *group = v.SumGroups[k];
+      if (group->getUponListSize()) {
+        // SUM ... UPON: only GENERATE of a named DETAIL adds (GENERATE of
+        // the report processes every DETAIL).
+        if (IsTerminate)
+          continue;
+        for (auto it = group->getUponListBegin(), end = group->getUponListEnd();
+             it != end && !feeds; ++it)
+          feeds = !RecordDataDesc || dataItemOf(*it) == RecordDataDesc;
+        continue;
+      }
       if (!item->getGenDEListSize()) {
         feeds |= !IsTerminate;
         continue;
       }
-      if (IsCurrFootingDesc() && RecordDataDesc)
-        feeds |= std::find(item->getGenDEListBegin(), item->getGenDEListEnd(),
-                           RecordDataDesc) != item->getGenDEListEnd();
+      if (!IsCurrFootingDesc() || IsTerminate)
+        continue;
+      // GENERATE of a DETAIL group feeds the sums of the items it names;
+      // GENERATE of the report (summary reporting) feeds those of every
+      // DETAIL group of the report, which it processes without printing.
+      for (auto it = item->getGenDEListBegin(), end = item->getGenDEListEnd();
+           it != end && !feeds; ++it)
+        feeds = RecordDataDesc ? *it == RecordDataDesc
+                               : (*it)->getReportDescription() == Report;
     }
     QmcobRcd::storeInt(RK_ELEM, unit, elem::is_gensrc, feeds ? 1 : 0);
 
@@ -338,10 +363,21 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
 
     // The source: at TERMINATE too, so that totals rolled into FINAL
     // footings read the summed items' current storage.
-    if (v.Source)
+    if (DataDescription *table = tableSource(e, v)) {
+      // The occurrence's own element of the table.
+      QmcobOperand *op = operandTemp("srcOp");
+      if (Value *addr = CGExpr().getAddressOfExpr(v.Source)) {
+        uint64_t offset = occurrenceAt(cols, i) * table->getAllocSize();
+        addr = emitGEP(Type::getInt8Ty(getCtx()), emitBitCast(addr, i8PtrTy()),
+                       {static_cast<unsigned>(offset)}, true);
+        op->setOperand(table, addr, true);
+      }
+      QmcobRcd::storePointer(RK_ELEM, unit, elem::src, op->getValue());
+    } else if (v.Source) {
       QmcobRcd::storePointer(RK_ELEM, unit, elem::src,
                              describeOperand(v.Source, v.ByAddress,
                                              v.AccessWay));
+    }
     if (e->getPicture())
       QmcobRcd::storePointer(RK_ELEM, unit, elem::target,
                              describeStorage(e, true));
@@ -360,7 +396,10 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
 }
 
 void CGStmtReport::setGovernedListsRecord(Value *unit, bool isWhen,
-                                          ReportDataDescription *entry) {
+                                          ReportDataDescription *entry,
+                                          const AttachedValue &governing) {
+  const AttachedValue *outer = Governing;
+  Governing = &governing;
   RecordKind kind = isWhen ? RK_WHEN : RK_AFTER;
   unsigned elemMember = isWhen ? unsigned(when::elem) : unsigned(after::elem);
   unsigned linesMember =
@@ -374,6 +413,7 @@ void CGStmtReport::setGovernedListsRecord(Value *unit, bool isWhen,
   else if (size_t n = linesOf(entry).size())
     setLineStructRecord(
         entry, QmcobRcd::loadUnits(kind, unit, linesMember, RK_LINE, n), entry);
+  Governing = outer;
 }
 
 void CGStmtReport::setWhenStructRecord(ReportDataDescription *entry,
@@ -400,7 +440,7 @@ void CGStmtReport::setWhenStructRecord(ReportDataDescription *entry,
     if (v.Source)
       QmcobRcd::storePointer(RK_WHEN, unit, when::src,
                              describeOperand(v.Source, v.ByAddress, 0));
-    setGovernedListsRecord(unit, true, entry);
+    setGovernedListsRecord(unit, true, entry, v);
   }
 }
 
@@ -414,7 +454,7 @@ void CGStmtReport::setAfterStructRecord(ReportDataDescription *entry,
     if (v.Source)
       QmcobRcd::storePointer(RK_AFTER, unit, after::src,
                              describeOperand(v.Source, v.ByAddress, 0));
-    setGovernedListsRecord(unit, false, entry);
+    setGovernedListsRecord(unit, false, entry, v);
   }
 }
 

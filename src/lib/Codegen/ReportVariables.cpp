@@ -178,8 +178,39 @@ std::vector<ReportDataDescription *> linesOf(ReportDataDescription *e) {
 std::vector<ReportDataDescription *> presentLinesOf(ReportDataDescription *e) {
   return QMCOB_RPT_COLLECT(ReportDataDescription *, e, PresentLineDescList);
 }
+int occurrencesOf(const ReportDataDescription *e, int *step) {
+  ClauseReportOccurs *o = e->getReportOccursClause();
+  if (!o || e->getSumClause() || !e->getColumnClause() || !o->getIntegerExpr())
+    return 1;
+  if (o->getOccursType() != ROT_STEP && o->getOccursType() != ROT_STEP_COLUMNS)
+    return 1;
+  long long n = o->getMax() ? o->getMax() : o->getMin();
+  if (n < 2 || n > MaxOccurrences)
+    return 1;
+  if (step)
+    *step = std::atoi(o->getIntegerExpr()->getData().c_str());
+  return static_cast<int>(n);
+}
+
+int occurrenceAt(const std::vector<ReportDataDescription *> &cols, size_t i) {
+  return static_cast<int>(std::count(cols.begin(), cols.begin() + i, cols[i]));
+}
+
+DataDescription *tableSource(ReportDataDescription *e, const ElemValue &v) {
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(v.Source);
+  DataDescription *item = id ? id->getDataDescription() : nullptr;
+  if (v.IsSum || !item || !item->getOccurs() || occurrencesOf(e, nullptr) < 2)
+    return nullptr;
+  SubscriptModifier *subs = id->getSubscriptMod();
+  return subs && subs->getSubscriptSize() ? nullptr : item;
+}
+
 std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e) {
-  return QMCOB_RPT_COLLECT(ReportDataDescription *, e, ColDescList);
+  std::vector<ReportDataDescription *> out;
+  for (ReportDataDescription *c :
+       QMCOB_RPT_COLLECT(ReportDataDescription *, e, ColDescList))
+    out.insert(out.end(), static_cast<size_t>(occurrencesOf(c, nullptr)), c);
+  return out;
 }
 std::vector<ClausePresentWhen *> whensOf(ReportDataDescription *e) {
   return QMCOB_RPT_COLLECT(ClausePresentWhen *, e, ClausePresentWhenList);
@@ -241,6 +272,7 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
           continue;
         takeItem(item);
         v.SumItems.push_back(item);
+        v.SumGroups.push_back(group);
         if (item->getType() == DESC_REPORT) {
           v.Kind = REPORT_SUM_REPORT;
           v.ByAddress = true;
@@ -280,11 +312,10 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   }
   if (ClauseCount *count = e->getCountClause()) {
     v.Kind = REPORT_COUNT;
-    // The counted operands are the counters the checker made for the
-    // named groups (one per name), not the group names themselves.
+    // The counted operand is the counter the checker made for the named
+    // group (it refuses more than one), not the group name itself.
     size_t counted = count->getCountDataListSize();
     Expression *first = counted ? *count->getCountDataListBegin() : nullptr;
-    v.ManyCounted = counted > 1;
     v.Source = first;
     if (DataDescription *item = dataItemOf(first)) {
       v.SrcType = usageCode(item);
@@ -292,6 +323,15 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
     }
   }
   return v;
+}
+
+void takeAttached(ElemValue &v, const AttachedValue *governing) {
+  if (!governing || governing->Kind == REPORT_NONE)
+    return;
+  v.Kind = governing->Kind;
+  v.Source = governing->Source;
+  v.ByAddress = governing->ByAddress;
+  v.PictureItem = governing->PictureItem;
 }
 
 AttachedValue describeAttached(ClausePresentWhen *c) { return attached(c); }
@@ -396,6 +436,7 @@ Constant *QmcobRcd::getRcdInitConstant(ReportDescription *report) {
     m[rcd::firstDetail] = literal(page->getFirstDetailExpr());
     m[rcd::lastDetail] = literal(page->getLastDetailExpr());
     m[rcd::pageLimit] = literal(page->getPageLimitExpr());
+    m[rcd::footing] = literal(page->getLastFootingExpr());
   }
   m[rcd::control_cnt] = constI32(static_cast<int>(controlsOf(report).size()));
   for (unsigned kind : GroupKindsInRecordOrder)
@@ -610,6 +651,22 @@ NumericLiteralExpression *positionNumber(Clause *clause, bool &plus) {
   return number;
 }
 
+// The first column of an item: COLUMN CENTER n centres it on column n (an
+// even length leaves the extra character on the right), COLUMN RIGHT n ends
+// it there; never before column 1.
+int startColumn(ClauseColumn *col, NumericLiteralExpression *number,
+                bool plus, const DataDescription *item) {
+  int n = std::atoi(number->getData().c_str());
+  int len = static_cast<int>(item->getAllocSize());
+  if (plus || len <= 0)
+    return n;
+  if (col->getColumnOption() == RCO_CENTER)
+    n -= (len - 1) / 2;
+  else if (col->getColumnOption() == RCO_RIGHT)
+    n -= len - 1;
+  return std::max(n, 1);
+}
+
 } // namespace
 
 void QmcobRcd::setLineStructDetail(ReportDataDescription *line, Value *unit,
@@ -647,25 +704,28 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
   for (size_t i = 0; i < cols.size() && !hasCodegenError(); ++i) {
     ReportDataDescription *e = cols[i];
     Value *unit = unitOf(ty, units, cols.size(), i);
+    int step = 0;
+    occurrencesOf(e, &step);
+    int occurrence = occurrenceAt(cols, i);
     if (ClauseColumn *col = e->getColumnClause()) {
       bool plus = false;
       NumericLiteralExpression *number = positionNumber(col, plus);
       if (number)
-        storeIntValue(RK_ELEM, unit, elem::col_num,
-                      getConstantForNumericLiteral(number));
+        storeInt(RK_ELEM, unit, elem::col_num,
+                 startColumn(col, number, plus, e) + occurrence * step);
       if (plus)
         storeInt(RK_ELEM, unit, elem::is_plus, 1);
     }
     if (e->getBlankZero())
       storeInt(RK_ELEM, unit, elem::blank_when_zero, 1);
+    if (ClauseSum *sum = e->getSumClause())
+      if (int reset = controlNumber(sum->getControlId()))
+        storeInt(RK_ELEM, unit, elem::reset_on, reset);
     if (Value *pic = pictureString(e))
       storePointer(RK_ELEM, unit, elem::picture, pic);
     ElemValue v = describeElem(e, Report);
-    if (v.ManyCounted) {
-      codegenInternalError(
-          "a COUNT clause with more than one counted item is not supported");
-      return;
-    }
+    if (e == under)
+      takeAttached(v, Governing);
     storeInt(RK_ELEM, unit, elem::elem_type, v.Kind);
     ClauseSum *sum = e->getSumClause();
     if (DataDescription *item = sum ? sum->getSumDesc() : nullptr) {
@@ -691,8 +751,11 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
       storePointer(RK_ELEM, unit, elem::src_picture, pic);
     storeInt(RK_ELEM, unit, elem::sum_refer_index, v.SumReferIndex);
     storeInt(RK_ELEM, unit, elem::src_type, v.SrcType);
+    // An occurrence of a table source is read at its own address.
     storeInt(RK_ELEM, unit, elem::access_way,
-             e->getAccessWay() > 1 ? e->getAccessWay() : v.AccessWay);
+             e->getAccessWay() > 1 ? e->getAccessWay()
+             : tableSource(e, v)   ? 1
+                                   : v.AccessWay);
     createList(RK_ELEM, unit, elem::count_cnt, RK_COUNT, countsOf(e).size(),
                [&](Value *u) { setCountDataStruct(e, u); });
   }
@@ -700,7 +763,10 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
 
 void QmcobRcd::setGovernedLists(RecordKind owner, Value *unit,
                                 unsigned elemCount, unsigned lineCount,
-                                ReportDataDescription *entry) {
+                                ReportDataDescription *entry,
+                                const AttachedValue &governing) {
+  const AttachedValue *outer = Governing;
+  Governing = &governing;
   createList(owner, unit, elemCount, RK_ELEM, colsOf(entry).size(),
              [&](Value *u) { setElemStruct(entry, u, entry); });
   if (size_t n = presentLinesOf(entry).size())
@@ -709,6 +775,16 @@ void QmcobRcd::setGovernedLists(RecordKind owner, Value *unit,
   else
     createList(owner, unit, lineCount, RK_LINE, linesOf(entry).size(),
                [&](Value *u) { setLineStruct(entry, u, entry); });
+  Governing = outer;
+}
+
+int QmcobRcd::controlNumber(Expression *id) const {
+  DataDescription *item = dataItemOf(id);
+  std::vector<IdentifierExpression *> controls = controlsOf(Report);
+  for (size_t k = 0; item && k < controls.size(); ++k)
+    if (dataItemOf(controls[k]) == item)
+      return static_cast<int>(k) + 1;
+  return 0;
 }
 
 void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
@@ -717,15 +793,10 @@ void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
   for (size_t i = 0; i < whens.size() && !hasCodegenError(); ++i) {
     ClausePresentWhen *w = whens[i];
     Value *unit = unitOf(ty, units, whens.size(), i);
-    if (w->getFunction()) {
-      codegenInternalError(
-          "a FUNCTION clause with a WHEN phrase is not supported");
-      return;
-    }
     storeInt(RK_WHEN, unit, when::when_type, static_cast<int>(w->getWhenType()));
     AttachedValue v = describeAttached(w);
     storeInt(RK_WHEN, unit, when::elem_type, v.Kind);
-    setGovernedLists(RK_WHEN, unit, when::elem_cnt, when::line_cnt, entry);
+    setGovernedLists(RK_WHEN, unit, when::elem_cnt, when::line_cnt, entry, v);
     if (Value *pic = pictureString(v.PictureItem))
       storePointer(RK_WHEN, unit, when::src_picture, pic);
   }
@@ -734,35 +805,20 @@ void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
 void QmcobRcd::setAfterStruct(ReportDataDescription *entry, Value *units) {
   std::vector<ClausePresentAfter *> afters = aftersOf(entry);
   Type *ty = getUnitsType(RK_AFTER, afters.size());
-  std::vector<IdentifierExpression *> controls = controlsOf(Report);
   for (size_t i = 0; i < afters.size() && !hasCodegenError(); ++i) {
     ClausePresentAfter *a = afters[i];
     Value *unit = unitOf(ty, units, afters.size(), i);
-    if (a->getFunction()) {
-      codegenInternalError(
-          "a FUNCTION clause with an AFTER phrase is not supported");
-      return;
-    }
     storeInt(RK_AFTER, unit, after::after_type,
              static_cast<int>(a->getAfterType()));
+    // The checker has made sure that a named control is one of the report.
     DataDescription *control = dataItemOf(a->getControlId());
-    if (a->getControlId()) {
-      int index = 0;
-      for (size_t k = 0; k < controls.size() && !index; ++k)
-        if (dataItemOf(controls[k]) == control)
-          index = static_cast<int>(k) + 1;
-      if (!index || !control) {
-        Word *name = control ? control->getDataName() : nullptr;
-        codegenInternalError(
-            "PRESENT AFTER " + (name ? name->getWordData() : std::string("?")) +
-            " names no CONTROL identifier of its report");
-        return;
-      }
-      storeInt(RK_AFTER, unit, after::control_index, index);
-    }
+    if (control)
+      storeInt(RK_AFTER, unit, after::control_index,
+               controlNumber(a->getControlId()));
     AttachedValue v = describeAttached(a);
     storeInt(RK_AFTER, unit, after::elem_type, v.Kind);
-    setGovernedLists(RK_AFTER, unit, after::elem_cnt, after::line_cnt, entry);
+    setGovernedLists(RK_AFTER, unit, after::elem_cnt, after::line_cnt, entry,
+                     v);
     if (a->getPage())
       storeInt(RK_AFTER, unit, after::page, 1);
     if (Value *pic = pictureString(v.PictureItem))

@@ -90,14 +90,42 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     for (int i = 0; i < RCD->ph_cnt; ++i)
       qmcob_emit_report_data_desc(&RCD->ph[i]);
   }
-  if (RCD->ch_cnt > 0) {
-    for (int c = 0; c < RCD->control_cnt; ++c) {
-      int g = group_of(RCD->ch, RCD->ch_cnt, RCD->control_st[c].control_name);
-      if (g >= 0)
-        print_heading(&RCD->ch[g]);
+  CR.is_page_first = 1;
+  int headings = 0;
+  for (int c = 0; c < RCD->control_cnt && RCD->ch_cnt > 0; ++c) {
+    int g = group_of(RCD->ch, RCD->ch_cnt, RCD->control_st[c].control_name);
+    if (g < 0)
+      continue;
+    /* The first body group of the page begins at FIRST DETAIL. */
+    if (!headings++) {
+      _emit_report_first_detail();
+      CR.is_page_first = 0;
+    }
+    print_heading(&RCD->ch[g]);
+  }
+}
+
+/* Exchanges every control's value with its backup: a CONTROL FOOTING and
+ * its USE BEFORE REPORTING procedure see the values of the group that
+ * ends. */
+static void swap_of(qmcob_rcd *rcd) {
+  for (int i = 0; i < rcd->control_cnt; ++i) {
+    qmcob_control *c = &rcd->control_st[i];
+    unsigned char *a = (unsigned char *)c->control_addr;
+    unsigned char *b = (unsigned char *)c->control_backup_addr;
+    for (int k = 0; k < c->size; ++k) {
+      unsigned char t = a[k];
+      a[k] = b[k];
+      b[k] = t;
     }
   }
-  CR.is_page_first = 1;
+}
+
+static void swap_controls(void) { swap_of(RCD); }
+
+QMCOB_REPORT_EXPORT void qmcob_report_swap_controls(qmcob_rcd *rcd) {
+  if (rcd && *rcd->first_var)
+    swap_of(rcd);
 }
 
 QMCOB_REPORT_EXPORT int _emit_control_footing_desc(int ctr_index) {
@@ -122,8 +150,13 @@ QMCOB_REPORT_EXPORT void qmcob_report_control_blk(void) {
   if (broken < 0)
     return;
   ST.is_page_check_point = 1;
-  if (RCD->cf_cnt > 0)
+  if (RCD->cf_cnt > 0) {
+    swap_controls();
+    ST.broken = broken + 1;
     _emit_control_footing_desc(broken);
+    ST.broken = 0;
+    swap_controls();
+  }
   if (RCD->ch_cnt > 0) {
     ST.is_heading = 1;
     for (int c = broken; c < RCD->control_cnt; ++c) {
@@ -174,6 +207,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_generate(qmcob_rcd *rcd,
     /* LINE-COUNTER starts at line 1; PAGE-COUNTER stays as INITIATE or the
      * program left it. */
     ST.line = 1;
+    qmcob_rpt_zero_sums(rcd);
     ST.is_first_blk = 1;
     qmcob_emit_report_sum_for_first_blk(rcd);
     ST.is_first_blk = 0;
@@ -216,8 +250,6 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
           continue;
         ST.is_final_after = 1;
         qmcob_emit_report_sum_and_ctlvar_data_desc(&rcd->cf[g]);
-        if (CR.is_next_group_page)
-          ST.is_last_footing = 1;
         print_footing(&rcd->cf[g]);
         printed[g] = 1;
         ST.is_final_after = 0;
@@ -231,8 +263,12 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
       qmcob_emit_report_data_desc(&rcd->pf[i]);
     for (int i = 0; i < rcd->rf_cnt; ++i)
       qmcob_emit_report_data_desc(&rcd->rf[i]);
-    if (!ST.is_printed)
+    if (!ST.is_printed) {
+      /* A NEXT GROUP NEXT PAGE that no group follows opens no page: the
+       * report ends on its last line. */
+      CR.is_next_group_page = 0;
       remaining_advancing(rcd);
+    }
   }
   *rcd->first_var = 0;
   ST.is_last_footing = 0;

@@ -119,6 +119,7 @@ struct qmcob_elem {
   int32_t col_num;           /*   0 COLUMN integer */
   int32_t is_plus;           /*   4 1 = COLUMN PLUS */
   int32_t blank_when_zero;   /*   8 */
+  int32_t reset_on;          /*  12 SUM RESET ON: the control's number */
   char *picture;             /*  16 expanded PICTURE, or null */
   int32_t elem_type;         /*  24 qmcob_elem_type */
   qmcob_operand *src;        /*  32 filled before each call */
@@ -182,6 +183,7 @@ typedef struct _qmcob_rcd {
   int32_t pageLimit;         /*  20 PAGE LIMIT; 0 = no page control */
   char *report_name;         /*  24 */
   int32_t control_cnt;       /*  32 */
+  int32_t footing;           /*  36 FOOTING; 0 = not given */
   qmcob_control *control_st; /*  40 most major first; FINAL has none */
   int32_t rh_cnt;            /*  48 REPORT HEADING */
   qmcob_rdd *rh;             /*  56 */
@@ -232,6 +234,7 @@ QMCOB_RPT_OFF(qmcob_rcd, lastDetail, 16);
 QMCOB_RPT_OFF(qmcob_rcd, pageLimit, 20);
 QMCOB_RPT_OFF(qmcob_rcd, report_name, 24);
 QMCOB_RPT_OFF(qmcob_rcd, control_cnt, 32);
+QMCOB_RPT_OFF(qmcob_rcd, footing, 36);
 QMCOB_RPT_OFF(qmcob_rcd, control_st, 40);
 QMCOB_RPT_OFF(qmcob_rcd, rh_cnt, 48);
 QMCOB_RPT_OFF(qmcob_rcd, rh, 56);
@@ -288,6 +291,7 @@ QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_elem) == 128, "qmcob_elem is 128 bytes");
 QMCOB_RPT_OFF(qmcob_elem, col_num, 0);
 QMCOB_RPT_OFF(qmcob_elem, is_plus, 4);
 QMCOB_RPT_OFF(qmcob_elem, blank_when_zero, 8);
+QMCOB_RPT_OFF(qmcob_elem, reset_on, 12);
 QMCOB_RPT_OFF(qmcob_elem, picture, 16);
 QMCOB_RPT_OFF(qmcob_elem, elem_type, 24);
 QMCOB_RPT_OFF(qmcob_elem, src, 32);
@@ -343,6 +347,11 @@ typedef int64_t (*qmcob_report_decl_func)(int32_t use_index);
 QMCOB_REPORT_EXPORT void qmcob_vextrh(int stmt_type, qmcob_rcd *rcd,
                                       char *data_name);
 QMCOB_REPORT_EXPORT void qmcob_report_set_decl_func(qmcob_report_decl_func fn);
+/* Exchanges the values of a started report's controls with their backups
+ * (the values of the last GENERATE): generated code evaluates the WHEN
+ * conditions and sources of CONTROL FOOTING groups between two calls, so
+ * that a footing sees the values of the group that ends. */
+QMCOB_REPORT_EXPORT void qmcob_report_swap_controls(qmcob_rcd *rcd);
 QMCOB_REPORT_EXPORT void qmcob_report_current_date(char *result);
 QMCOB_REPORT_EXPORT void qmcob_report_time_of_day(char *result);
 QMCOB_REPORT_EXPORT void qmcob_loop_for_debug(void);

@@ -1,6 +1,7 @@
-/* The report special registers CURRENT-DATE (DD/MM/YY) and TIME-OF-DAY
- * (HH.MM.SS), with the QUILLMARK_DATE (YYYYMMDD) and QUILLMARK_TIME (HHMMSS)
- * overrides, and a wait for a debugger. */
+/* The report special registers CURRENT-DATE (DD/MM/YY, or the
+ * QUILLMARK_DATE override's YYYYMMDD as it stands) and TIME-OF-DAY
+ * (HH.MM.SS, the QUILLMARK_TIME override's HHMMSS put in its digits), and a
+ * wait for a debugger. */
 #include "qmcob_report_int.h"
 
 #include <stdio.h>
@@ -27,12 +28,12 @@ static void overlay(char *dst, const char *name, size_t n) {
 QMCOB_REPORT_EXPORT void qmcob_report_current_date(char *result) {
   struct tm tmv;
   local_now(&tmv);
-  char ymd[32], text[32];
-  snprintf(ymd, sizeof ymd, "%04d%02d%02d", (tmv.tm_year + 1900) % 10000,
-           tmv.tm_mon + 1, tmv.tm_mday);
-  overlay(ymd, "QUILLMARK_DATE", 8);
-  /* DD/MM/YY from YYYYMMDD. */
-  snprintf(text, sizeof text, "%.2s/%.2s/%.2s", ymd + 6, ymd + 4, ymd + 2);
+  char text[32];
+  snprintf(text, sizeof text, "%02d/%02d/%02d", tmv.tm_mday, tmv.tm_mon + 1,
+           tmv.tm_year % 100);
+  /* The override (YYYYMMDD) replaces the text as it stands, without
+   * separators; a shorter one replaces only its own characters. */
+  overlay(text, "QUILLMARK_DATE", 8);
   memcpy(result, text, 8);
 }
 

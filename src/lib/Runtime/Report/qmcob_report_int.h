@@ -42,6 +42,7 @@ typedef struct rpt_stmt {
   int is_final_after;
   int is_decl_after;
   int in_page_change; /* a page change is printing its groups */
+  int broken;         /* the control that broke (1 the most major), 0 */
   int writes;         /* records written in this statement */
   int sum_cnt;
   refer_report_sum_t *rpt_sum_t;      /* head of the sum list */
@@ -62,9 +63,12 @@ RPT_HIDDEN void qmcob_rpt_store_line_counter(void);
 /* The registered declaratives function, or null. */
 RPT_HIDDEN qmcob_report_decl_func qmcob_rpt_decl_func(void);
 
-/* Ends the run: flushes standard output, then stops with `0 && "text"`. */
+/* Ends the run with status 255: a "[QMCOB ERROR :: ...]" line naming the
+ * report and the condition on standard output, the condition on standard
+ * error. */
 __attribute__((noreturn)) RPT_HIDDEN void qmcob_rpt_stop(const char *text);
-/* Writes one diagnostic line to standard output, then stops with text. */
+/* Writes one diagnostic line to standard output, then ends the run as
+ * qmcob_rpt_stop does without a line of its own. */
 __attribute__((noreturn, format(printf, 2, 3))) RPT_HIDDEN void
 qmcob_rpt_fatal(const char *text, const char *fmt, ...);
 
@@ -74,6 +78,10 @@ RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
 RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_find(int index);
 RPT_HIDDEN void qmcob_rpt_sum_free(void);
 
+/* The page fit of a body group: when the group would pass its lowest line
+ * (LAST DETAIL or FOOTING) the page changes first and the group begins at
+ * FIRST DETAIL. */
+RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g);
 /* Writes an assembled line of record_len bytes with the pending movement. */
 RPT_HIDDEN void qmcob_rpt_write_line(const char *buf);
 /* Adds 1 to each COUNT counter of a list. */
@@ -90,6 +98,10 @@ RPT_HIDDEN void qmcob_rpt_walk_group(const rpt_walk *w, qmcob_rdd *group);
 RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line);
 RPT_HIDDEN void qmcob_rpt_walk_when(const rpt_walk *w, qmcob_when *clause);
 RPT_HIDDEN void qmcob_rpt_walk_after(const rpt_walk *w, qmcob_after *clause);
+
+/* Stores zero into every SUM item (and its counter) of the heading and
+ * footing groups. */
+RPT_HIDDEN void qmcob_rpt_zero_sums(qmcob_rcd *rcd);
 
 /* "-" followed by a picture (the picture of a SUM backup), allocated;
  * null for a null picture. */

@@ -29,6 +29,7 @@ QMCOB_REPORT_EXPORT void qmcob_emit_report_data_desc(qmcob_rdd *group) {
     if (suppress != 0)
       return;
   }
+  qmcob_rpt_fit_group(group);
   qmcob_rpt_count_all(group->count_data, group->count_cnt);
   for (int i = 0; i < group->line_cnt; ++i)
     qmcob_emit_line_struct(&group->lines[i]);

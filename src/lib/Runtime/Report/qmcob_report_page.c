@@ -285,13 +285,16 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
   /* The page footings end the old page: the new page's advance waits for
    * the first line after them. */
   int page_request = CR.advancing_page, zero = CR.advancing_zero;
-  if (RCD->pf_cnt > 0) {
+  /* After TERMINATE has printed the page footings, a page change (for a
+   * REPORT FOOTING) prints them no more. */
+  int footings = ST.is_last_footing && ST.is_terminate ? 0 : RCD->pf_cnt;
+  if (footings > 0) {
     CR.advancing_page = 0;
     CR.advancing_zero = 1;
   }
-  for (int i = 0; i < RCD->pf_cnt; ++i)
+  for (int i = 0; i < footings; ++i)
     qmcob_emit_report_data_desc(&RCD->pf[i]);
-  if (RCD->pf_cnt > 0 && page_request) {
+  if (footings > 0 && page_request) {
     CR.advancing_page = 1;
     CR.advancing_zero = zero;
   }
@@ -408,4 +411,63 @@ QMCOB_REPORT_EXPORT void _emit_next_group(int have_next_group) {
       ++ST.line;
     }
   }
+}
+
+/* The lowest line a body group may use: LAST DETAIL for CONTROL HEADING
+ * and DETAIL groups, FOOTING for CONTROL FOOTING groups (each defaulting
+ * to the other, then to PAGE LIMIT); 0 for the other groups. */
+static int body_limit(const qmcob_rdd *g) {
+  int footing = RCD->footing ? RCD->footing
+                : RCD->lastDetail ? RCD->lastDetail
+                                  : RCD->pageLimit;
+  if (g >= RCD->cf && g < RCD->cf + RCD->cf_cnt)
+    return footing;
+  if ((g >= RCD->ch && g < RCD->ch + RCD->ch_cnt) ||
+      (g >= RCD->de && g < RCD->de + RCD->de_cnt))
+    return RCD->lastDetail ? RCD->lastDetail : footing;
+  return 0;
+}
+
+/* The line that a group's last line takes when the group is printed from
+ * the present position; 0 when that is not known beforehand (a NEXT PAGE
+ * line, or a page advance that is pending anyway). */
+static int group_end(const qmcob_rdd *g) {
+  if (CR.is_next_group_page || CR.advancing_page)
+    return 0;
+  int pos = ST.line - 1 + CR.is_next_advancing;
+  for (int i = 0; i < g->line_cnt; ++i) {
+    const qmcob_line *l = &g->lines[i];
+    if (l->is_plus == 2)
+      return 0;
+    if (i == 0 && CR.is_print_first_detail)
+      pos = ST.line;
+    else if (l->is_plus == 1)
+      pos += l->line_num;
+    else if (l->line_num > 0)
+      pos = l->line_num;
+  }
+  return pos;
+}
+
+RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
+  if (!ST.is_page_check_point || RCD->pageLimit == 0 || ST.in_page_change)
+    return;
+  int limit = body_limit(g);
+  if (!limit)
+    return;
+  if (CR.is_next_group_page && CR.is_next_advancing == 0) {
+    /* NEXT GROUP NEXT PAGE of the group before: this one opens the next
+     * page, below its headings. */
+    CR.is_next_group_page = 0;
+  } else if (group_end(g) <= limit) {
+    return;
+  }
+  /* The group goes whole to the next page, below its headings: at FIRST
+   * DETAIL, or without FIRST DETAIL on the line after them. */
+  clear_record();
+  CR.advancing_page = 1;
+  qmcob_report_page_then_blk();
+  _emit_report_first_detail();
+  CR.is_print_first_detail = 1;
+  CR.is_page_first = 0;
 }

@@ -56,9 +56,25 @@ RPT_HIDDEN qmcob_report_decl_func qmcob_rpt_decl_func(void) {
   return decl_func;
 }
 
-RPT_HIDDEN void qmcob_rpt_stop(const char *text) {
+/* Ends the run as the other run-time errors do: the condition on standard
+ * error after what standard output holds, the files the run left open
+ * closed (so the lines written so far stay in the report), status 255. */
+static _Noreturn void end_run(const char *text) {
   fflush(stdout);
-  QM_UNREACHABLE(text);
+  fprintf(stderr, "0 && \"%s\"\n", text);
+  fflush(stderr);
+  qmcob_fcd_close_all();
+  exit(255);
+}
+
+RPT_HIDDEN void qmcob_rpt_stop(const char *text) {
+  const char *name = ST.curr_rcd && ST.curr_rcd->report_name
+                         ? ST.curr_rcd->report_name
+                         : "";
+  fprintf(stdout, "[QMCOB ERROR :: The report writer cannot go on with the "
+                  "report %s: %s]\n",
+          name, text);
+  end_run(text);
 }
 
 RPT_HIDDEN void qmcob_rpt_fatal(const char *text, const char *fmt, ...) {
@@ -67,7 +83,7 @@ RPT_HIDDEN void qmcob_rpt_fatal(const char *text, const char *fmt, ...) {
   vfprintf(stdout, fmt, ap);
   va_end(ap);
   fputc('\n', stdout);
-  qmcob_rpt_stop(text);
+  end_run(text);
 }
 
 RPT_HIDDEN void qmcob_rpt_context(decContext *ctx) {

@@ -35,8 +35,12 @@ RPT_HIDDEN void qmcob_rpt_walk_after(const rpt_walk *w, qmcob_after *clause) {
 
 RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line) {
   ST.curr_length = 0;
-  for (int i = 0; i < line->elem_cnt; ++i)
-    w->item(&line->elem[i]);
+  /* A line with WHEN or AFTER clauses prints the items of its clauses; its
+   * own item records are never printed, and walking them too would add
+   * every SUM operand twice into the items' storage. */
+  if (line->when_cnt <= 0 && line->after_cnt <= 0)
+    for (int i = 0; i < line->elem_cnt; ++i)
+      w->item(&line->elem[i]);
   if (line->when_cnt > 0) {
     check_page_limit();
     for (int i = 0; i < line->when_cnt; ++i)
@@ -202,6 +206,10 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
   /* The printable item is a DISPLAY item whatever its source's usage. */
   qmcob_set_report_data_sum_value(e->target, e->picture, e->blank_when_zero,
                                   e->sum_backup, USAGE_DISPLAY);
+  /* SUM ... RESET ON a control: the total runs on until that control (or a
+   * more major one) breaks, or the report ends. */
+  if (e->reset_on > 0 && !ST.is_terminate && ST.broken > e->reset_on)
+    return;
   if (e->sum_backup) {
     char *pic = qmcob_rpt_backup_picture(e->picture);
     store_zero(e->sum_backup, pic, e->blank_when_zero);
@@ -225,6 +233,38 @@ RPT_WALK_ENTRIES(after_sum_walk, qmcob_emit_report_data_desc_after_sum,
                  qmcob_emit_line_struct_after_sum,
                  qmcob_emit_line_when_struct_after_sum,
                  qmcob_emit_line_after_struct_after_sum)
+
+/* ---- starting the sums at zero ---- */
+
+/* A SUM item and its counter hold zero until the first detail adds, as
+ * INITIATE leaves them; the first GENERATE stores the zeros, once every
+ * group's items are described. */
+static void zero_sum_item(qmcob_elem *e) {
+  int sum = e->elem_type == REPORT_SUM || e->elem_type == REPORT_SUM_REPORT;
+  for (int i = 0; i < e->when_cnt && !sum; ++i)
+    sum = e->when[i].elem_type == REPORT_SUM;
+  for (int i = 0; i < e->after_cnt && !sum; ++i)
+    sum = e->after[i].elem_type == REPORT_SUM;
+  if (!sum)
+    return;
+  if (e->sum_backup) {
+    char *pic = qmcob_rpt_backup_picture(e->picture);
+    store_zero(e->sum_backup, pic, e->blank_when_zero);
+    free(pic);
+  }
+  store_zero(e->target, e->picture, e->blank_when_zero);
+}
+
+static const rpt_walk zero_sum_walk = {zero_sum_item, NULL};
+
+RPT_HIDDEN void qmcob_rpt_zero_sums(qmcob_rcd *rcd) {
+  qmcob_rdd *kinds[] = {rcd->rh, rcd->ph, rcd->ch, rcd->cf, rcd->pf, rcd->rf};
+  int counts[] = {rcd->rh_cnt, rcd->ph_cnt, rcd->ch_cnt,
+                  rcd->cf_cnt, rcd->pf_cnt, rcd->rf_cnt};
+  for (int k = 0; k < 6; ++k)
+    for (int i = 0; i < counts[k]; ++i)
+      qmcob_rpt_walk_group(&zero_sum_walk, &kinds[k][i]);
+}
 
 /* ---- clearing COUNT items ---- */
 

@@ -1,0 +1,49 @@
+      * PAGE LIMIT with HEADING, FIRST DETAIL, LAST DETAIL and FOOTING:
+      * a DETAIL that would pass LAST DETAIL and a CONTROL FOOTING that
+      * would pass FOOTING go to the next page, between a PAGE FOOTING
+      * and a PAGE HEADING.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. RWPAGES.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT PRT ASSIGN TO "pagelimit.rpt".
+       DATA DIVISION.
+       FILE SECTION.
+       FD  PRT REPORT IS R1.
+       WORKING-STORAGE SECTION.
+       01  K   PIC 9.
+       01  I   PIC 9.
+       REPORT SECTION.
+       RD  R1 CONTROL IS K
+           PAGE LIMIT 10 HEADING 2 FIRST DETAIL 4 LAST DETAIL 7
+           FOOTING 8.
+       01  TYPE PAGE HEADING LINE 2.
+           05 COLUMN 1 PIC X(4) VALUE "HEAD".
+           05 COLUMN 6 PIC 9 SOURCE PAGE-COUNTER.
+       01  TYPE CONTROL HEADING K LINE PLUS 1.
+           05 COLUMN 1 PIC X(2) VALUE "CH".
+           05 COLUMN 4 PIC 9 SOURCE K.
+       01  DL TYPE DETAIL.
+           05 LINE PLUS 1.
+              10 COLUMN 3 PIC X(2) VALUE "D1".
+              10 COLUMN 6 PIC 9 SOURCE I.
+           05 LINE PLUS 1.
+              10 COLUMN 3 PIC X(2) VALUE "D2".
+              10 COLUMN 6 PIC 9 SOURCE I.
+       01  TYPE CONTROL FOOTING K LINE PLUS 1.
+           05 COLUMN 1 PIC X(2) VALUE "CF".
+           05 COLUMN 4 PIC 9 SOURCE K.
+       01  TYPE PAGE FOOTING LINE 10.
+           05 COLUMN 1 PIC X(4) VALUE "FOOT".
+           05 COLUMN 6 PIC 9 SOURCE PAGE-COUNTER.
+       PROCEDURE DIVISION.
+           OPEN OUTPUT PRT.
+           INITIATE R1.
+           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 4
+              IF I < 3 MOVE 1 TO K ELSE MOVE 2 TO K END-IF
+              GENERATE DL
+           END-PERFORM.
+           TERMINATE R1.
+           CLOSE PRT.
+           STOP RUN.
