@@ -138,7 +138,12 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   int Count = ErrorManager.getErrorCount();
   if (!Missing.empty() && static_cast<int>(Missing.size()) == Count)
     return -23;
-  return Count > 0 ? -20 : 0;
+  // A syntax error that error recovery passed over still fails the parse:
+  // no later phase works on the tree it left.
+  if (Count > 0 || (ModuleType != MODULE_REDOZIVERO &&
+                    ErrorManager.hasRecordedErrors()))
+    return -20;
+  return 0;
 }
 
 } // namespace tarpan

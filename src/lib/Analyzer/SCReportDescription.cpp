@@ -323,12 +323,24 @@ bool SemanticChecker::checkValueClause(ReportDataDescription &e) {
       return true;
     length = text->getData().size();
   } else {
-    if (e.getClausePresentWhenListSize() == 0)
-      return true;
-    // A PRESENT WHEN that carries no VALUE adds nothing to the length.
-    for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
-      if (NonNumericLiteralExpression *text = firstText(w->getValue()))
-        length = std::max(length, text->getData().size());
+    // A printable item under PRESENT takes its length from a VALUE: without
+    // one it would print nothing of no size.
+    bool printable = !e.isGroupItem() && !e.getValue();
+    if (e.getClausePresentWhenListSize() == 0) {
+      if (!printable)
+        return true;
+    } else {
+      // A PRESENT WHEN that carries no VALUE adds nothing to the length.
+      for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
+        if (NonNumericLiteralExpression *text = firstText(w->getValue()))
+          length = std::max(length, text->getData().size());
+    }
+    if (length == 0 && printable) {
+      std::string name =
+          e.getDataName() ? e.getDataName()->getWordData() : "FILLER";
+      errorHandler.PushError(ERR_4105, &e, name.c_str());
+      return false;
+    }
   }
   e.setPicture(new ClausePicture(
       &e, new Word(&e, "X(" + std::to_string(length) + ")", "")));
@@ -586,10 +598,17 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
 
 bool SemanticChecker::checkCountClause(ReportDataDescription &e) {
   ClauseCount *count = e.getCountClause();
+  size_t names = 0;
   for (CountClauseExpr *group : QMCOB_LIST_OF(*count, CountExprList))
     for (Expression *name : QMCOB_LIST_OF(*group, NameList)) {
       if (!name || !semanticCheck(*name))
         return false;
+      // The counter of one entry adds up the generations of one group.
+      if (++names > 1) {
+        errorHandler.PushError(ERR_4104, name,
+                               stmtcheck::writtenName(name).c_str());
+        return false;
+      }
       DataDescription *item = dataItem(name);
       if (!item || item->getType() != DESC_REPORT) {
         errorHandler.PushError(ERR_4002, name);
