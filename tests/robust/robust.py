@@ -268,8 +268,9 @@ def environment(gigabytes):
 # Programs of cases/: NAME.cbl is built by the driver (with --enable-rw and
 # the options of NAME.opts). With NAME.err it must be refused: status 255,
 # no program, and every pattern line of NAME.err matching a line of the
-# diagnostics. Without it, it must build and print NAME.out. Either way no
-# line may tell of a signal, an assertion or an internal error.
+# diagnostics. Without it, it must build, print NAME.out and end with the
+# status of NAME.rc (0 without one). Either way no line may tell of a
+# signal, an assertion or an internal error.
 CASE_DIR = os.path.join(HERE, "cases")
 FALLEN = re.compile(r"internal(?!-)|Assertion|terminate called|LLVM ERROR|"
                     r"Segmentation|stack smashing|Aborted")
@@ -319,7 +320,11 @@ def file_case(qmcbc, case):
                              env=env, timeout=60)
         with open(os.path.join(CASE_DIR, case + ".out"), "rb") as f:
             expected = f.read()
-        if run.returncode != 0 or run.stdout != expected:
+        status = 0
+        if os.path.exists(os.path.join(CASE_DIR, case + ".rc")):
+            with open(os.path.join(CASE_DIR, case + ".rc")) as f:
+                status = int(f.read())
+        if run.returncode != status or run.stdout != expected:
             print("status %d, output:\n%s\nexpected:\n%s" %
                   (run.returncode, run.stdout.decode("latin-1"),
                    expected.decode("latin-1")))

@@ -49,6 +49,10 @@ void CGStmtStop::emitStopRun(bool abnormal) {
   if (!abnormal)
     return;
   Type *rt = fn->getReturnType();
+  if (rt->isVoidTy()) {
+    ReturnInst::Create(getCtx(), currentBlock());
+    return;
+  }
   Value *rc = rt->isIntegerTy() ? static_cast<Value *>(ConstantInt::get(rt, 255))
                                 : Constant::getNullValue(rt);
   ReturnInst::Create(getCtx(), rc, currentBlock());
