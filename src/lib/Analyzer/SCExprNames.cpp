@@ -4,9 +4,12 @@
 #include "Analyzer/SemanticChecker.h"
 
 #include "Analyzer/TopLevel.h"
+#include "SCStmtSupport.h"
 
 #include "llvm/Support/Casting.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace qmcob;
@@ -90,6 +93,29 @@ const std::string &wordText(const Word *w) {
   return w ? w->getWordData() : None;
 }
 
+// Whether the absolute value can take `e`: a number that loads as a binary
+// integer, of at most 18 digits and not floating point. An expression is
+// taken as it is.
+bool absoluteValueOperand(const Expression *e) {
+  if (auto *lit = dyn_cast<NumericLiteralExpression>(e)) {
+    if (lit->getLiteralType() == NLT_FLOAT)
+      return false;
+    const std::string &text = lit->getData();
+    return std::count_if(text.begin(), text.end(), [](char c) {
+             return c >= '0' && c <= '9';
+           }) <= 18;
+  }
+  auto *id = dyn_cast<DataIdentifierExpression>(e);
+  DataDescription *item = id ? id->getDataDescription() : nullptr;
+  if (!item || id->getReferenceMod())
+    return true;
+  UsageType u = item->getUsageType();
+  if (u == USAGE_COMP1 || u == USAGE_COMP2 ||
+      item->getDataCategory() == DC_EXTERNAL_FLOATING_POINT)
+    return false;
+  return !item->getPicture() || item->getPicture()->getDigitNum() <= 18;
+}
+
 } // namespace
 
 bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
@@ -101,6 +127,12 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   for (Expression *a : args)
     ok &= semanticCheck(*a);
   ok &= checkAllowArgument(fn);
+  if (fn.getIntrinsicType() == FN_IDEAL_ABS && args.size() == 1 &&
+      !absoluteValueOperand(args.front())) {
+    errorHandler.PushError(ERR_4108, args.front(),
+                           stmtcheck::writtenName(args.front()).c_str());
+    ok = false;
+  }
 
   switch (resultRule(fn.getIntrinsicType())) {
   case RR_NUMERIC:
