@@ -115,7 +115,7 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   if (!fromFile) {
     if (R != 0)
       return R;
-    if (ErrorManager.getErrorCount() > 0)
+    if (ErrorManager.getErrorCount() > 0 || ErrorManager.hasRecordedErrors())
       return -20;
   } else if (R != 0) {
     return ErrorManager.getErrorCount() > 0 ? -20 : R;
@@ -140,8 +140,7 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
     return -23;
   // A syntax error that error recovery passed over still fails the parse:
   // no later phase works on the tree it left.
-  if (Count > 0 || (ModuleType != MODULE_REDOZIVERO &&
-                    ErrorManager.hasRecordedErrors()))
+  if (Count > 0 || ErrorManager.hasRecordedErrors())
     return -20;
   return 0;
 }
