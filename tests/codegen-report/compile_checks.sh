@@ -1,6 +1,7 @@
 #!/bin/sh
 # Report programs the code generator refuses: each must stop qmcbc with
-# exit status 255, the message given in bad/cases.txt and no bitcode. Then
+# exit status 255, the message given in bad/cases.txt (a whole line, or the
+# text after a diagnostic's place) and no bitcode. Then
 # the shapes of generated modules: lists of one are single records, and only
 # programs with report declaratives get an internal declaratives function.
 # Usage: compile_checks.sh BUILD-TREE DIR
@@ -19,7 +20,8 @@ while IFS='|' read -r name message; do
   rc=$?
   if [ "$rc" != 255 ]; then
     echo "FAIL $name: exit status $rc, expected 255"; cat "$W/err"; fail=1
-  elif ! grep -Fxq -- "$message" "$W/err"; then
+  elif ! grep -Fxq -- "$message" "$W/err" &&
+       ! grep -F -- " $message" "$W/err" | grep -q ':[0-9]*:[0-9]* - '; then
     echo "FAIL $name: no line \"$message\""; cat "$W/err"; fail=1
   elif [ -e "$W/$name.bc" ]; then
     echo "FAIL $name: bitcode written"; fail=1

@@ -139,8 +139,10 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   if (!Missing.empty() && static_cast<int>(Missing.size()) == Count)
     return -23;
   // A syntax error that error recovery passed over still fails the parse:
-  // no later phase works on the tree it left.
-  if (Count > 0 || ErrorManager.hasRecordedErrors())
+  // no later phase works on the tree it left. The XML export alone keeps
+  // such a tree, with its errors, for the document.
+  if (Count > 0 || (ModuleType != MODULE_REDOZIVERO &&
+                    ErrorManager.hasRecordedErrors()))
     return -20;
   return 0;
 }

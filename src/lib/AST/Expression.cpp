@@ -206,9 +206,6 @@ bool Expression::isInteger() const {
   case ET_FUNCTION_IDENTIFIER:
     return true;
   case ET_DATA_IDENTIFIER: {
-    // A reference-modified item is alphanumeric, whatever the item is.
-    if (static_cast<const DataIdentifierExpression *>(this)->getReferenceMod())
-      return false;
     const DataDescription *d = resolvedItem(this);
     return d->getDataCategory() == DC_NUMERIC && d->getPicture() &&
            d->getPicture()->getScale() == 0;

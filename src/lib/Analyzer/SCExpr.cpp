@@ -55,7 +55,7 @@ bool isIntegerOperand(const Expression *e) {
   case ET_ABBR_RELATION_COMBINED:
     return false;
   default:
-    return e->isInteger();
+    return stmtcheck::isWholeInteger(e);
   }
 }
 

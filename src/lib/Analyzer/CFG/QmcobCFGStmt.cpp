@@ -432,7 +432,8 @@ void CFGBuilder::analysisPerformStmt(PerformStatement *stmt) {
     // a body with a statement that needs its own block's successor link
     // (the first one, or one after statements that leave the block open)
     // starts in a block of its own, entered from the in-line block by a jump.
-    if (std::any_of(stmt->getInlineStatementsBegin(),
+    if (stmt->getInlineStatementsSize() != 0 &&
+        std::any_of(stmt->getInlineStatementsBegin(),
                     stmt->getInlineStatementsEnd(), readsOwnSuccessor)) {
       CFGBlock *body = createBlock("qmdummy_inline_body");
       auto *jump = new NextSentenceStatement(stmt);
