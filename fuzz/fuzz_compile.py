@@ -8,7 +8,8 @@ The seed corpus is every .cbl/.CBL file under the given folders (by default
 the project's tests/ and, when present, the CCVS-85 programs beside the
 checkout). Each input is a seed changed by one to three mutations (byte
 flips, token swaps and duplications, deep nesting, huge PICTURE and OCCURS
-counts, long lines). qmcbc runs under a time and memory limit; an input is
+counts, long lines, and statements or data entries borrowed from another
+seed). qmcbc runs under a time and memory limit; an input is
 kept in OUT/<kind>/ when the compiler
   - ends on a signal (crash),
   - does not end within the time limit (hang),
@@ -133,8 +134,52 @@ def mutate_lines(data, rng):
     return b"\n".join(lines)
 
 
+# The seed sources of the run, for the mutations that borrow from another.
+SEEDS = []
+ENTRY = re.compile(rb"^ {7}( {0,4})(0[1-9]|[1-4][0-9]|66|77|88) ")
+
+
+def division_lines(lines, word):
+    # The lines of the division that `word` names, up to the next division.
+    start = None
+    for i, line in enumerate(lines):
+        upper = line.upper()
+        if word in upper and b"DIVISION" in upper:
+            start = i + 1
+        elif start is not None and b" DIVISION" in upper:
+            return start, i
+    return (start, len(lines)) if start is not None else (None, None)
+
+
+def mutate_crossover(data, rng):
+    # Grammar-aware: a run of statements of another seed's procedure
+    # division put among this one's statements, or data entries of another
+    # seed put among this one's, so that clauses and statements meet items
+    # and contexts they were never written for.
+    other = rng.choice(SEEDS).split(b"\n")
+    lines = data.split(b"\n")
+    if rng.randrange(2):
+        a, b = division_lines(other, b"PROCEDURE")
+        c, d = division_lines(lines, b"PROCEDURE")
+        if a is None or c is None or a >= b or c >= d:
+            return data
+        i = rng.randrange(a, b)
+        run = other[i:i + rng.randint(1, 6)]
+        pos = rng.randrange(c, d + 1)
+    else:
+        entries = [i for i, line in enumerate(other) if ENTRY.match(line)]
+        own = [i for i, line in enumerate(lines) if ENTRY.match(line)]
+        if not entries or not own:
+            return data
+        i = rng.choice(entries)
+        run = other[i:i + rng.randint(1, 4)]
+        pos = rng.choice(own)
+    return b"\n".join(lines[:pos] + run + lines[pos:])
+
+
 MUTATORS = [mutate_bytes, mutate_tokens, mutate_tokens, mutate_numbers,
-            mutate_nesting, mutate_lines, mutate_lines]
+            mutate_nesting, mutate_lines, mutate_lines, mutate_crossover,
+            mutate_crossover]
 
 
 def limit(memory):
@@ -180,6 +225,7 @@ def run_one(args):
 def worker(job):
     index, qmcbc, seeds, seconds, memory, deadline, seed, out = job
     rng = random.Random(seed * 7919 + index)
+    SEEDS[:] = seeds
     work = tempfile.mkdtemp(prefix="qmfuzz")
     counts = {"inputs": 0, "crash": 0, "hang": 0, "internal": 0}
     while time.time() < deadline:

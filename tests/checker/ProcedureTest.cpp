@@ -8,6 +8,16 @@ using namespace checkertest;
 
 namespace {
 
+// A file of the unit with one record, as every FD needs.
+FileDescription *fileWithRecord(Unit &u, const char *name) {
+  FileDescription *fd = u.addFile(name);
+  DataDescription *rec =
+      item(1, std::string(name) + "-REC", "X(10)", STORAGE_FILE);
+  rec->setFileDescription(fd);
+  fd->getRecordDesc()->push_back(rec);
+  return fd;
+}
+
 std::vector<int> numbers(const std::vector<std::string> &ls) {
   std::vector<int> out;
   for (const std::string &l : ls) {
@@ -98,11 +108,11 @@ TEST(Procedure, StatementsOfEveryPlaceAreDispatched) {
 // groups of one report.
 TEST(Procedure, DeclarativesAndUseStatements) {
   Unit u("PROG1", {});
-  FileDescription *fd = u.addFile("F");
+  FileDescription *fd = fileWithRecord(u, "F");
   fd->setLabel(new ClauseLabel(new Node(), CLB_OMITTED, nullptr));
-  FileDescription *sd = u.addFile("S");
+  FileDescription *sd = fileWithRecord(u, "S");
   sd->setType(FDT_SD);
-  u.addFile("OK");
+  fileWithRecord(u, "OK");
   auto *rd = new ReportDescription(new Node());
   rd->setReportName(word("R"));
   rd->setReportFileDesc(fd);
@@ -296,7 +306,7 @@ struct TwoGroupReport {
 
 TEST(Procedure, ReportDeclarativesAreNumberedAndListed) {
   Unit u("PROG1", {});
-  u.addFile("F");
+  fileWithRecord(u, "F");
   TwoGroupReport rpt(u);
   auto use = [](UseTimingType timing, IdentifierExpression *id) {
     return new UseStatement(at(12), timing, UPT_FILES, ULD_NONE, false,

@@ -114,5 +114,24 @@ expect_out "rc=-1"
 expect_err "IGYCRCTL : Analyzing File record Error!" "IGYCRCTL : Analyzing Error!"
 no_adata
 
+# Sources that used to kill the host program (the XML export's fixtures):
+# the entry returns its error code (the program goes on to print it) after
+# the parser's or the passes' message, or builds the records.
+X="$F/../../xmlexport/programs"
+DD_SYSPGM="$X/xml-passwalk-assert.cbl" call passwalk_after_syntax_error ""
+expect_out "rc=-1"
+grep -q "syntax error, unexpected END" "$W/err" || bad "no syntax error"
+tail -1 "$W/err" | grep -qx "IGYCRCTL : Parsing Error!" || bad "no parsing error"
+no_adata
+
+DD_SYSPGM="$X/xml-segv.cbl" call redefines_own_subordinate ""
+expect_out "rc=-1"
+grep -q "REDEFINES names an item within the redefining item" "$W/err" ||
+  bad "no REDEFINES diagnostic"
+no_adata
+
+DD_SYSPGM="$X/renames-odo-min.cbl" call renames_itself "" "$W/renames.adata"
+expect_out "rc=0"
+
 [ $fail = 0 ] && echo "ok: $n calls"
 exit $fail

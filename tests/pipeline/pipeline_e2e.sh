@@ -65,7 +65,7 @@ expect main 0 "" "$B/bin/qmcbc" -i "$F/goback.cbl" -o "$W/main.bc" -x
 filecheck "$F/goback.main.check" "$W/main.ll" || { echo "FAIL main"; fail=1; }
 
 # A program with ENTRY statements cannot be an executable's main program.
-expect entry-main 255 "qmcbc - internal: Procecure that has ENTRY statement must not be excutable" \
+expect entry-main 255 "error 4109 : The program 'ENTRYEXE' has an ENTRY statement: the main program of an executable is entered at its start alone." \
   "$B/bin/qmcbc" -i "$F/entryexe.cbl" -o "$W/ee.bc" -x
 [ -e "$W/ee.bc" ] && { echo "FAIL entry-main: bitcode written"; fail=1; }
 

@@ -265,8 +265,77 @@ def environment(gigabytes):
     return env
 
 
+# Programs of cases/: NAME.cbl is built by the driver (with --enable-rw and
+# the options of NAME.opts). With NAME.err it must be refused: status 255,
+# no program, and every pattern line of NAME.err matching a line of the
+# diagnostics. Without it, it must build, print NAME.out and end with the
+# status of NAME.rc (0 without one). Either way no line may tell of a
+# signal, an assertion or an internal error.
+CASE_DIR = os.path.join(HERE, "cases")
+FALLEN = re.compile(r"internal(?!-)|Assertion|terminate called|LLVM ERROR|"
+                    r"Segmentation|stack smashing|Aborted")
+
+
+def file_case(qmcbc, case):
+    build = os.path.dirname(os.path.dirname(os.path.abspath(qmcbc)))
+    src = os.path.join(CASE_DIR, case + ".cbl")
+    opts = []
+    if os.path.exists(os.path.join(CASE_DIR, case + ".opts")):
+        with open(os.path.join(CASE_DIR, case + ".opts")) as f:
+            opts = f.read().split()
+    env = environment(6)
+    env.update(QMCOB_HOME=build, LLVM_HOME="/usr/lib/llvm-14")
+    env["LD_LIBRARY_PATH"] = os.path.join(build, "lib")
+    with tempfile.TemporaryDirectory() as work:
+        prog = os.path.join(work, "prog")
+        proc = subprocess.run([os.path.join(build, "bin", "qmcob"),
+                               "--enable-rw", "-x"] + opts + [src, "-o", prog],
+                              cwd=work, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT,
+                              preexec_fn=lambda: limit(6), env=env,
+                              timeout=800)
+        out = proc.stdout.decode("latin-1")
+        if FALLEN.search(out):
+            print("the compiler fell over:\n" + out[-2000:])
+            return 1
+        want = os.path.join(CASE_DIR, case + ".err")
+        if os.path.exists(want):
+            if proc.returncode != 255 or os.path.exists(prog):
+                print("status %d (program %s), expected 255 and none\n%s" %
+                      (proc.returncode, os.path.exists(prog), out[-2000:]))
+                return 1
+            with open(want) as f:
+                for pattern in f.read().splitlines():
+                    if not any(re.search(pattern, line)
+                               for line in out.splitlines()):
+                        print("no line matches %r in:\n%s" %
+                              (pattern, out[-2000:]))
+                        return 1
+            return 0
+        if proc.returncode != 0:
+            print("does not compile:\n" + out[-2000:])
+            return 1
+        run = subprocess.run([prog], cwd=work, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             env=env, timeout=60)
+        with open(os.path.join(CASE_DIR, case + ".out"), "rb") as f:
+            expected = f.read()
+        status = 0
+        if os.path.exists(os.path.join(CASE_DIR, case + ".rc")):
+            with open(os.path.join(CASE_DIR, case + ".rc")) as f:
+                status = int(f.read())
+        if run.returncode != status or run.stdout != expected:
+            print("status %d, output:\n%s\nexpected:\n%s" %
+                  (run.returncode, run.stdout.decode("latin-1"),
+                   expected.decode("latin-1")))
+            return 1
+    return 0
+
+
 def main():
     qmcbc, case = sys.argv[1], sys.argv[2]
+    if case not in CASES:
+        return file_case(qmcbc, case)
     make, want_rc, want_line = CASES[case][:3]
     gigabytes = CASES[case][3] if len(CASES[case]) > 3 else 6
     with tempfile.TemporaryDirectory() as work:

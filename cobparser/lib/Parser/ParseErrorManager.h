@@ -59,6 +59,7 @@ public:
   std::string errorString(ParserErrorCode code) const;
   void addError(ParseError *error) { ErrorList.push_back(error); }
   ParseErrorList getErrorList() const { return ErrorList; }
+  bool hasRecordedErrors() const { return !ErrorList.empty(); }
 
 private:
   int ErrorCount = 0;

@@ -183,7 +183,7 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   if (!fromFile) {
     if (R != 0)
       return R;
-    if (ErrorManager.getErrorCount() > 0)
+    if (ErrorManager.getErrorCount() > 0 || ErrorManager.hasRecordedErrors())
       return -20;
   } else if (R != 0) {
     return ErrorManager.getErrorCount() > 0 ? -20 : R;
@@ -206,7 +206,13 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   int Count = ErrorManager.getErrorCount();
   if (!Missing.empty() && static_cast<int>(Missing.size()) == Count)
     return -23;
-  return Count > 0 ? -20 : 0;
+  // A syntax error that error recovery passed over still fails the parse:
+  // no later phase works on the tree it left. The XML export alone keeps
+  // such a tree, with its errors, for the document.
+  if (Count > 0 || (ModuleType != MODULE_REDOZIVERO &&
+                    ErrorManager.hasRecordedErrors()))
+    return -20;
+  return 0;
 }
 
 } // namespace tarpan

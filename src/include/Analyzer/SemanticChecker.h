@@ -69,6 +69,8 @@ public:
                      bool preferReport);
   bool checkSubscriptModifier(DataIdentifierExpression &expr);
   bool checkReferenceModifier(Expression &expr);
+  bool checkReferenceBounds(Expression &expr, Expression *from,
+                            Expression *len);
   bool semanticCheck(FunctionIdentifierExpression &expr);
   // Reads a parenthesised expression after an item that is no table, in a
   // function's argument list, as the next argument instead of a subscript:

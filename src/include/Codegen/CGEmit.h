@@ -68,6 +68,9 @@ void codegenSourceError(const Node *where, const std::string &message);
 // The same with a row of the checker's message table (a text without
 // placeholders), printed with its number.
 void codegenSourceError(const Node *where, ErrorCode code);
+// A row whose text has one %s, filled with `name`.
+void codegenSourceError(const Node *where, ErrorCode code,
+                        const std::string &name);
 // Whether the last error recorded came from codegenSourceError; it stays
 // after takeCodegenError until cleared.
 bool isCodegenSourceError();

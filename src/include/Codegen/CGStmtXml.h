@@ -28,7 +28,8 @@ class XMLParseStatement;
 class CGStmtXml {
 public:
   // XML GENERATE: the general form, or the piecewise form when the FROM
-  // item holds a table with OCCURS DEPENDING ON.
+  // item holds a table with OCCURS DEPENDING ON or more occurrences than
+  // the general form lists.
   void emitStmtXmlGenerate(XMLGenerateStatement *stmt);
   void emitStmtXmlGenerateGeneral(XMLGenerateStatement *stmt);
   void emitStmtXmlGenerateOdo(XMLGenerateStatement *stmt);
@@ -75,14 +76,14 @@ private:
   void emitElemXmlGenerate(DataDescription *item, SubscriptModifier *subs);
   void emitElemEachXmlGenerate(DataDescription *item, SubscriptModifier *subs);
   // Runs `body` for every occurrence of a table, with the enclosing
-  // subscripts and the occurrence's own: unrolled for a fixed table, a
-  // run-time loop for one with OCCURS DEPENDING ON.
+  // subscripts and the occurrence's own: unrolled in the general form, a
+  // run-time loop in the piecewise form.
   void emitOccursXmlGenerate(DataDescription *table, SubscriptModifier *subs,
                              void (CGStmtXml::*body)(DataDescription *,
                                                      SubscriptModifier *));
-  void emitOdoLoop(DataDescription *table, SubscriptModifier *subs,
-                   void (CGStmtXml::*body)(DataDescription *,
-                                           SubscriptModifier *));
+  void emitTableLoop(DataDescription *table, SubscriptModifier *subs,
+                     void (CGStmtXml::*body)(DataDescription *,
+                                             SubscriptModifier *));
   void emitGroupOccurrence(DataDescription *item, SubscriptModifier *subs);
   // A copy of `subs` (none: an empty list) with `extra` appended when it is
   // given; the address computation uses up the list it is given.

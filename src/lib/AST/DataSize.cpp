@@ -123,13 +123,15 @@ size_t DataDescription::getBaseElemAllocSizeByBytes() const {
 size_t DataDescription::getRenamesAllocSize() const {
   IdentifierExpression *from = Renames->getFromData();
   DataDescription *first = from ? from->getDataDescription() : nullptr;
-  if (!first)
+  // A RENAMES of a level-66 item is refused by the checker; its size is not
+  // followed, which could lead back to this item.
+  if (!first || first->getRenames())
     return 0;
   IdentifierExpression *to = Renames->getToData();
   if (!to)
     return first->getAllocSize();
   DataDescription *last = to->getDataDescription();
-  if (!last)
+  if (!last || last->getRenames())
     return 0;
   int size = static_cast<int>(last->getOffset()) -
              static_cast<int>(first->getOffset()) +
@@ -218,7 +220,8 @@ size_t DataDescription::getOffset() const {
   for (DataDescription *child : *Parent->getChildrenList()) {
     if (child == target)
       break;
-    if (child->isRedefineSubject())
+    // Level-66 and level-88 entries take no storage of their own.
+    if (child->isRedefineSubject() || isLevel66Or88(child))
       continue;
     if (child->isRedefineObject())
       offset += static_cast<std::int32_t>(child->getMaxAllocSize(child));

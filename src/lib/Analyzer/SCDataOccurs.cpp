@@ -20,6 +20,37 @@ bool isBelow(const DataDescription *item, const DataDescription *ancestor) {
   return false;
 }
 
+// Whether `later` comes after `table` in the record they share: found
+// after it in a walk of the record in source order. A redefinition of the
+// record counts as another record.
+bool followsInRecord(const DataDescription *later,
+                     const DataDescription *table) {
+  const DataDescription *root = table;
+  while (root->getParent())
+    root = root->getParent();
+  const DataDescription *top = later;
+  while (top->getParent())
+    top = top->getParent();
+  if (root != top)
+    return false;
+  // From the table upwards: a sibling of the table or of one of its groups
+  // that follows it holds every item that comes later.
+  for (const DataDescription *d = table; d->getParent(); d = d->getParent()) {
+    const DataDescription *parent = d->getParent();
+    bool after = false;
+    for (auto it = parent->getChildrenBegin(); it != parent->getChildrenEnd();
+         ++it) {
+      if (*it == d) {
+        after = true;
+        continue;
+      }
+      if (after && (*it == later || isBelow(later, *it)))
+        return !(*it)->getRedefines();
+    }
+  }
+  return false;
+}
+
 bool isKeyUsage(UsageType u) {
   switch (u) {
   case USAGE_BINARY:
@@ -206,6 +237,15 @@ bool SemanticChecker::checkClauseOccurs(DataDescription &desc) {
   }
   if (item == &desc || isBelow(item, &desc)) {
     errorHandler.PushError(ERR_3231, &desc);
+    ok = false;
+  } else if (followsInRecord(item, &desc)) {
+    // Its place would move with the number of occurrences it gives.
+    auto name = [](const DataDescription *d) {
+      return d->getDataName() ? d->getDataName()->getWordData()
+                              : std::string("FILLER");
+    };
+    errorHandler.PushError(ERR_4107, object, name(item).c_str(),
+                           name(&desc).c_str());
     ok = false;
   }
   return ok;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include "Analyzer/SemanticChecker.h"
 
+#include <string>
+
 #include "Analyzer/TopLevel.h"
 
 #include "llvm/Support/Casting.h"
@@ -126,6 +128,17 @@ bool SemanticChecker::checkClausePicture(DataDescription &desc) {
   if (desc.getBlankZero() && cat != DC_NUMERIC && cat != DC_NUMERIC_EDITED &&
       cat != DC_EXTERNAL_FLOATING_POINT)
     fail(ERR_3211, desc.getBlankZero());
+  // An edited move works through the expanded picture: its length is
+  // bounded, not the program's memory.
+  const long long MaxEditedPositions = 32767;
+  if ((cat == DC_ALPHANUMERIC_EDITED || cat == DC_NATIONAL_EDITED) &&
+      pic->getSize() > MaxEditedPositions) {
+    std::string name =
+        desc.getDataName() ? desc.getDataName()->getWordData() : "FILLER";
+    errorHandler.PushError(ERR_4110, &desc, name.c_str(),
+                           std::to_string(pic->getSize()).c_str());
+    ok = false;
+  }
   // The scaling positions P are digit positions of the item too: an item
   // of more than 31 of them cannot be held in any of the numeric forms.
   if ((cat == DC_NUMERIC || cat == DC_NUMERIC_EDITED) &&

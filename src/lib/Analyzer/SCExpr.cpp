@@ -5,10 +5,13 @@
 
 #include "AST/CompileOption.h"
 #include "Analyzer/TopLevel.h"
+#include "SCStmtSupport.h"
 
 #include "llvm/Support/Casting.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace qmcob;
@@ -52,7 +55,7 @@ bool isIntegerOperand(const Expression *e) {
   case ET_ABBR_RELATION_COMBINED:
     return false;
   default:
-    return e->isInteger();
+    return stmtcheck::isWholeInteger(e);
   }
 }
 
@@ -668,14 +671,49 @@ bool SemanticChecker::checkReferenceModifier(Expression &expr) {
   }
   if (!ref)
     return ok;
-  if (Expression *from = ref->getFromExpr()) {
+  Expression *from = ref->getFromExpr();
+  Expression *len = ref->getCountExpr();
+  if (from) {
     if (semanticCheck(*from) && !isIntegerOperand(from))
       errorHandler.PushError(ERR_3314, &expr);
   } else {
     errorHandler.PushError(ERR_3313, &expr);
   }
-  if (Expression *len = ref->getCountExpr())
+  if (len)
     if (semanticCheck(*len) && !isIntegerOperand(len))
       errorHandler.PushError(ERR_3314, &expr);
-  return ok;
+  return checkReferenceBounds(expr, from, len) && ok;
+}
+
+// A reference modifier written with literals lies within its item: it
+// starts at position 1 or later, is at least 1 long and, for an elementary
+// item of fixed length, ends at its last character position.
+bool SemanticChecker::checkReferenceBounds(Expression &expr, Expression *from,
+                                           Expression *len) {
+  auto *start = llvm::dyn_cast_or_null<NumericLiteralExpression>(from);
+  auto *count = llvm::dyn_cast_or_null<NumericLiteralExpression>(len);
+  long long first = start ? std::strtoll(start->getData().c_str(), nullptr, 10)
+                          : 1;
+  long long length =
+      count ? std::strtoll(count->getData().c_str(), nullptr, 10) : 1;
+  std::string name = stmtcheck::writtenName(&expr);
+  if (first < 1 || length < 1) {
+    errorHandler.PushError(ERR_4101, &expr, name.c_str());
+    return false;
+  }
+  auto *d = dyn_cast<DataIdentifierExpression>(&expr);
+  DataDescription *item = d ? d->getDataDescription() : nullptr;
+  if (!item || !start || item->isGroupItem() || item->getRenames() ||
+      !item->getPicture() || item->getLevelNum() == 66)
+    return true;
+  long long positions = static_cast<long long>(item->getAllocSize());
+  UsageType usage = item->getUsageType();
+  if (usage == USAGE_NATIONAL || usage == USAGE_DISPLAY1)
+    positions /= 2;
+  if (positions > 0 && first + (count ? length : 1) - 1 > positions) {
+    errorHandler.PushError(ERR_4102, &expr, name.c_str(),
+                           std::to_string(positions).c_str());
+    return false;
+  }
+  return true;
 }

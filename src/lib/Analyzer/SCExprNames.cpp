@@ -10,6 +10,11 @@
 #include "llvm/Support/Casting.h"
 
 #include <cctype>
+#include "SCStmtSupport.h"
+
+#include "llvm/Support/Casting.h"
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +201,29 @@ std::string argumentCount(const IntrinsicRule &r) {
   return "from " + std::to_string(r.Least) + " to " + args(r.Most);
 }
 
+// Whether the absolute value can take `e`: a number that loads as a binary
+// integer, of at most 18 digits and not floating point. An expression is
+// taken as it is.
+bool absoluteValueOperand(const Expression *e) {
+  if (auto *lit = dyn_cast<NumericLiteralExpression>(e)) {
+    if (lit->getLiteralType() == NLT_FLOAT)
+      return false;
+    const std::string &text = lit->getData();
+    return std::count_if(text.begin(), text.end(), [](char c) {
+             return c >= '0' && c <= '9';
+           }) <= 18;
+  }
+  auto *id = dyn_cast<DataIdentifierExpression>(e);
+  DataDescription *item = id ? id->getDataDescription() : nullptr;
+  if (!item || id->getReferenceMod())
+    return true;
+  UsageType u = item->getUsageType();
+  if (u == USAGE_COMP1 || u == USAGE_COMP2 ||
+      item->getDataCategory() == DC_EXTERNAL_FLOATING_POINT)
+    return false;
+  return !item->getPicture() || item->getPicture()->getDigitNum() <= 18;
+}
+
 } // namespace
 
 // The functions after the first 72 kinds: their count of arguments, the
@@ -251,6 +279,12 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   ok &= checkAllowArgument(fn);
   if (intrinsicRule(fn.getIntrinsicType()))
     return checkExtendedFunction(fn, args) && ok;
+  if (fn.getIntrinsicType() == FN_IDEAL_ABS && args.size() == 1 &&
+      !absoluteValueOperand(args.front())) {
+    errorHandler.PushError(ERR_4108, args.front(),
+                           stmtcheck::writtenName(args.front()).c_str());
+    ok = false;
+  }
 
   switch (resultRule(fn.getIntrinsicType())) {
   case RR_NUMERIC:

@@ -134,6 +134,11 @@ bool SemanticChecker::semanticCheck(FileDescription &fd) {
     DataDescription *dummy = makeDummyRecord(fd);
     semanticCheck(*dummy);
     fd.setRecordDesc(DataDescList{dummy});
+  } else {
+    // Every statement on the file works on its record area.
+    errorHandler.PushError(ERR_4106, where,
+                           name ? name->getWordData().c_str() : "");
+    ok = false;
   }
 
   if (fd.getGlobal())

@@ -533,12 +533,24 @@ bool SemanticChecker::checkValueClause(ReportDataDescription &e) {
       return true;
     length = text->getData().size();
   } else {
-    if (e.getClausePresentWhenListSize() == 0)
-      return true;
-    // A PRESENT WHEN that carries no VALUE adds nothing to the length.
-    for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
-      if (NonNumericLiteralExpression *text = firstText(w->getValue()))
-        length = std::max(length, text->getData().size());
+    // A printable item under PRESENT takes its length from a VALUE: without
+    // one it would print nothing of no size.
+    bool printable = !e.isGroupItem() && !e.getValue();
+    if (e.getClausePresentWhenListSize() == 0) {
+      if (!printable)
+        return true;
+    } else {
+      // A PRESENT WHEN that carries no VALUE adds nothing to the length.
+      for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
+        if (NonNumericLiteralExpression *text = firstText(w->getValue()))
+          length = std::max(length, text->getData().size());
+    }
+    if (length == 0 && printable) {
+      std::string name =
+          e.getDataName() ? e.getDataName()->getWordData() : "FILLER";
+      errorHandler.PushError(ERR_4105, &e, name.c_str());
+      return false;
+    }
   }
   e.setPicture(new ClausePicture(
       &e, new Word(&e, "X(" + std::to_string(length) + ")", "")));

@@ -167,7 +167,8 @@ bool SemanticChecker::semanticCheck(GotoStatement &stmt) {
     return true;
   if (!semanticCheck(*depending))
     return false;
-  if (!stmtcheck::isResolved(depending) || !depending->isInteger()) {
+  if (!stmtcheck::isResolved(depending) ||
+      !stmtcheck::isWholeInteger(depending)) {
     errorHandler.PushError(ERR_3433, depending);
     return false;
   }
@@ -230,7 +231,7 @@ bool SemanticChecker::semanticCheck(PerformStatement &stmt) {
     Expression *times = stmt.getTimesInteger();
     if (!times || !semanticCheck(*times))
       return false;
-    bool positive = times->isInteger();
+    bool positive = stmtcheck::isWholeInteger(times);
     if (auto *lit = dyn_cast<NumericLiteralExpression>(times))
       positive = positive && std::strtol(lit->getData().c_str(), nullptr, 10) >= 1;
     if (!positive) {

@@ -114,16 +114,21 @@ bool SemanticChecker::semanticCheck(StopStatement &stmt) {
   if (stmt.getType() != STOP_LITERAL)
     return true;
   LiteralExpression *lit = stmt.getLiteral();
-  if (!lit || !semanticCheck(*lit))
+  if (!lit)
     return false;
+  // ALL is refused before its literal is looked at: ALL ZERO is no literal
+  // that the other checks know.
   if (auto *fig = dyn_cast<FigurativeLiteralExpression>(lit)) {
     if (fig->getFigurativeType() == FT_ALL ||
         fig->getFigurativeType() == FT_NONE) {
       errorHandler.PushError(ERR_3007, lit);
       return false;
     }
-    return true;
   }
+  if (!semanticCheck(*lit))
+    return false;
+  if (isa<FigurativeLiteralExpression>(lit))
+    return true;
   if (auto *num = dyn_cast<NumericLiteralExpression>(lit)) {
     if (num->getLiteralType() != NLT_INTEGER &&
         num->getLiteralType() != NLT_FIXED) {

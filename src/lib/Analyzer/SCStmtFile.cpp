@@ -12,6 +12,7 @@ using llvm::dyn_cast_or_null;
 using llvm::isa;
 using stmtcheck::categoryOf;
 using stmtcheck::dataItem;
+using stmtcheck::writtenName;
 
 namespace {
 
@@ -37,6 +38,34 @@ DataDescription *recordOfFd(FileDescription *fd, DataDescription *item) {
     if (*it == item)
       return *it;
   return nullptr;
+}
+
+// The record that READ INTO moves: the file's largest record.
+DataDescription *largestRecord(FileDescription *fd) {
+  DataDescription *largest = nullptr;
+  for (auto it = fd->getDataRecordDescBegin(), e = fd->getDataRecordDescEnd();
+       it != e; ++it)
+    if (!largest || (*it)->getAllocSize() > largest->getAllocSize())
+      largest = *it;
+  return largest;
+}
+
+// The implied MOVE of READ and RETURN INTO from the record to the INTO
+// item follows the rules of MOVE; false, with an error, where they refuse it.
+bool intoMoveAllowed(SemanticChecker &sc, DataDescription *record,
+                     IdentifierExpression *into) {
+  if (!record || !isa<DataIdentifierExpression>(into) || !dataItem(into))
+    return true;
+  ErrorHandler discarded;
+  SemanticChecker probe(discarded);
+  Expression *source = record->createExpression(nullptr);
+  if (probe.getMoveRule(source, into) != MR_NONE && !discarded.HasOccuredError())
+    return true;
+  std::string recordName =
+      record->getDataName() ? record->getDataName()->getWordData() : "";
+  sc.getErrorHandler().PushError(ERR_4103, into, recordName.c_str(),
+                                 writtenName(into).c_str());
+  return false;
 }
 
 } // namespace
@@ -275,6 +304,8 @@ bool SemanticChecker::semanticCheck(ReadStatement &stmt) {
     if (recordOfFd(fd, dataItem(into))) {
       errorHandler.PushError(ERR_3565, into);
       ok = false;
+    } else if (ok) {
+      ok = intoMoveAllowed(*this, largestRecord(fd), into);
     }
   }
   if (IdentifierExpression *key = stmt.getKeyName()) {
@@ -376,6 +407,8 @@ bool SemanticChecker::semanticCheck(ReturnStatement &stmt) {
       if (DataDescription *rec = recordOfFd(fd, dataItem(into))) {
         errorHandler.PushError(ERR_3562, rec);
         ok = false;
+      } else if (ok && fd->getRecordDescSize()) {
+        ok = intoMoveAllowed(*this, *fd->getDataRecordDescBegin(), into);
       }
     } else {
       errorHandler.PushError(ERR_3563, into);

@@ -124,7 +124,7 @@ bool SemanticChecker::semanticCheck(SearchStatement &stmt) {
     }
     DataDescription *v = dataItem(varying);
     if (checked && v && v->getUsageType() != USAGE_INDEX &&
-        (v->isGroupItem() || !varying->isInteger())) {
+        (v->isGroupItem() || !stmtcheck::isWholeInteger(varying))) {
       errorHandler.PushError(ERR_3499, varying);
       ok = false;
     }

@@ -97,7 +97,8 @@ bool SemanticChecker::semanticCheck(SetStatement &stmt) {
         return false;
       if (isa<DataIdentifierExpression>(sending)) {
         if (stmtcheck::isGroupOperand(sending) ||
-            (stmtcheck::isResolved(sending) && !sending->isInteger()))
+            (stmtcheck::isResolved(sending) &&
+             !stmtcheck::isWholeInteger(sending)))
           fail(ERR_3477, &stmt);
       } else if (auto *lit = dyn_cast<NumericLiteralExpression>(sending)) {
         if (lit->getLiteralType() != NLT_INTEGER)

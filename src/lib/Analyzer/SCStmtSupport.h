@@ -16,6 +16,13 @@
 namespace qmcob {
 namespace stmtcheck {
 
+// Whether an operand is an integer as a count, position or increment must
+// be: a reference-modified item is alphanumeric, whatever the item is.
+inline bool isWholeInteger(const Expression *e) {
+  auto *id = llvm::dyn_cast<DataIdentifierExpression>(e);
+  return !(id && id->getReferenceMod()) && e->isInteger();
+}
+
 // The program that the walk is in.
 inline SourceUnit *currentUnit() {
   return TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();

@@ -443,8 +443,16 @@ Constant *CGDecl::getllvmConstantVarGroup(DataDescription &group) {
     if (group.isRedefineObject())
       return redefinedConstant(group);
     Constant *one = groupStruct(group, nullptr);
-    if (!group.getOccurs())
+    if (!group.getOccurs()) {
+      // A large record whose items have values (its large tables already
+      // zero) would be written in full into the program: its image is
+      // written at first entry instead.
+      if (!group.getParent() && !one->isNullValue() &&
+          n > ImagePlan::ConstantLimit &&
+          storedAtStart(group, redefinePlan(group)))
+        return Constant::getNullValue(ty);
       return one;
+    }
     return tableOf(group, ty, one, occursMax(group));
   }
   std::string image = groupValueImage(group, n);

@@ -7,6 +7,7 @@
 #include "AST/AST.h"
 #include "AST/CompileOption.h"
 #include "Analyzer/CFG/CFG.h"
+#include "Analyzer/QmcobErrorHandler.h"
 #include "Analyzer/TopLevel.h"
 #include "CGDeclUtil.h"
 #include "Codegen/CGEmit.h"
@@ -156,8 +157,11 @@ Type *CGDecl::getReturnType(Returning *returning) {
 Function *CGDecl::emitFuncProtoTy(CFGFunc &func, bool createMain,
                                   bool isFirst) {
   if (createMain && func.getEntryListSize()) {
-    codegenInternalError(
-        "Procecure that has ENTRY statement must not be excutable");
+    // The outermost program is entered by the system alone.
+    if (const Node *where = func.getSourceUnit())
+      codegenSourceError(where, ERR_4109, func.getName());
+    else
+      codegenInternalError("a main program with ENTRY points");
     return nullptr;
   }
   Function *fn = nullptr;

@@ -178,6 +178,36 @@ static bool tooLarge(DataDescription &item, Type *ty) {
   return true;
 }
 
+// The static storage of one module: code and data are reached with 32-bit
+// offsets, so the items of a module take at most this many bytes in all.
+static constexpr uint64_t MaxModuleStorage = 2147483647;
+
+// Whether `item`, a record of static storage, would carry the module's
+// storage past its limit; the total grows by its size otherwise.
+static bool storageFull(DataDescription &item, Type *ty) {
+  static Module *module = nullptr;
+  static uint64_t total = 0;
+  Module *m = getTop()->getModule();
+  if (module != m) {
+    module = m;
+    total = 0;
+  }
+  // Records of the source alone: the special registers take a few bytes.
+  if (item.getParent() || item.getBeginLineNo() == 0)
+    return false;
+  uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+  if (total + size <= MaxModuleStorage) {
+    total += size;
+    return false;
+  }
+  codegenSourceError(&item, "the item " + dataNameOf(item) + " brings the "
+                                "storage of the compiled programs to " +
+                                std::to_string(total + size) +
+                                " bytes; their storage holds at most " +
+                                std::to_string(MaxModuleStorage) + " bytes");
+  return true;
+}
+
 Value *CGDecl::emitDeclVar(DataDescription &item) {
   if (item.getStorageType() == STORAGE_LINKAGE)
     return emitLinkageDeclVar(item, false);
@@ -204,7 +234,7 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
   Type *ty = getType(item);
   if (item.isRedefineSubject() || !ty)
     return nullptr;
-  if (tooLarge(item, ty))
+  if (tooLarge(item, ty) || storageFull(item, ty))
     return nullptr;
   Module *m = getTop()->getModule();
   std::string name = dataNameOf(item);

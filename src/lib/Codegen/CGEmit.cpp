@@ -6,6 +6,10 @@
 #include "Analyzer/TopLevel.h"
 #include "QmAssert.h"
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
@@ -131,6 +135,14 @@ void codegenSourceError(const Node *where, const std::string &message) {
 void codegenSourceError(const Node *where, ErrorCode code) {
   const ErrorInfo &row = ErrorInfoStruct[code];
   recordSourceError(where, "error " + std::to_string(row.Number), row.Text);
+}
+
+void codegenSourceError(const Node *where, ErrorCode code,
+                        const std::string &name) {
+  const ErrorInfo &row = ErrorInfoStruct[code];
+  std::vector<char> text(std::strlen(row.Text) + name.size() + 1);
+  std::snprintf(text.data(), text.size(), row.Text, name.c_str());
+  recordSourceError(where, "error " + std::to_string(row.Number), text.data());
 }
 
 bool isCodegenSourceError() { return codegenErrorFromSource(); }

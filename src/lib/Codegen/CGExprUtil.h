@@ -3,6 +3,7 @@
 #ifndef QMCOB_CODEGEN_CGEXPRUTIL_H
 #define QMCOB_CODEGEN_CGEXPRUTIL_H
 
+#include "AST/CompileOption.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/PredefVarPool.h"
@@ -72,6 +73,25 @@ inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
 // the access stays inside the item's storage.
 llvm::Value *emitIndexInRange(llvm::Value *v, llvm::Value *lo, llvm::Value *hi,
                               DataDescription *item);
+
+// Within its scope the values that place data are bounded, not checked:
+// for code that must not end the run or split the current block (the
+// length a CALL passes, the size CANCEL restores).
+class BoundedIndexScope {
+public:
+  BoundedIndexScope()
+      : Option(CompileOption::getCompileOptionInstance()),
+        Checked(Option->isOptionIndex()) {
+    Option->setOptionIndex(false);
+  }
+  ~BoundedIndexScope() { Option->setOptionIndex(Checked); }
+  BoundedIndexScope(const BoundedIndexScope &) = delete;
+  BoundedIndexScope &operator=(const BoundedIndexScope &) = delete;
+
+private:
+  CompileOption *Option;
+  bool Checked;
+};
 
 // Temporaries of the statement being generated.
 inline PredefinedVar *takeTemp(PredefinedVar::VariableTypeID kind) {

@@ -258,7 +258,13 @@ Value *lengthOf(CallStatement *stmt, Expression *operand) {
       new Node(*stmt), SR_LENGTH_OF, operand, nullptr, nullptr, nullptr,
       nullptr, nullptr);
   CGExpr e;
-  Value *v = valueOf(e, reg);
+  // The length is computed inside the block of the call: the DEPENDING ON
+  // value is bounded there, never checked (that would split the block).
+  Value *v;
+  {
+    BoundedIndexScope bounded;
+    v = valueOf(e, reg);
+  }
   if (!v)
     return constI32(0);
   return builder().CreateZExtOrTrunc(v, Type::getInt32Ty(getCtx()));

@@ -2,6 +2,7 @@
 // it restores; the closing of the files an initial program left open.
 #include "Codegen/CGStmtCancel.h"
 #include "Codegen/CGStmtCall.h"
+#include "CGExprUtil.h"
 
 #include "AST/AST.h"
 #include "Analyzer/CFG/CFG.h"
@@ -223,7 +224,13 @@ void CGStmtCancel::codegenCancelFuncBody(DataDescription *record,
                                          bool last) {
   Value *size = constI32(static_cast<int64_t>(record->getAllocSize()));
   if (last) {
-    Value *current = CGExpr().getCurrentSize(record, false);
+    // The size is bounded below, whatever the DEPENDING ON item holds then:
+    // CANCEL checks no subscript.
+    Value *current;
+    {
+      BoundedIndexScope bounded;
+      current = CGExpr().getCurrentSize(record, false);
+    }
     if (!current)
       return;
     // The image holds the allocated size: a DEPENDING ON item out of its

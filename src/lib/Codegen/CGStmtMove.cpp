@@ -346,15 +346,48 @@ void CGStmtMove::getCorrespondingList(DataDescription *sending,
 // Elementary moves
 // ---------------------------------------------------------------------------
 
+// A figurative constant of one character moved to a reference-modified
+// part of a large item: the part's run-time length filled with that byte.
+static bool fillPartInPlace(FigurativeLiteralExpression *fig,
+                            IdentifierExpression *receiver) {
+  FigurativeType code = fig->getFigurativeType();
+  if (code == FT_NONE || code >= FT_ALL)
+    return false;
+  // The part's evaluation is its address and its length.
+  CGExpr target;
+  Value *addr = target.evaluateExpr(receiver);
+  Value *length = target.getStrlen();
+  if (hasCodegenError())
+    return true;
+  if (!addr || !length || !addr->getType()->isPointerTy()) {
+    codegenInternalError("MOVE: a reference-modified receiver without its "
+                         "address or length");
+    return true;
+  }
+  IRBuilder<> b(currentBlock());
+  std::string byte = CGDecl().getStringForDisplayFiguLiteral(fig, 1);
+  llvmMemseti32().callFunc(
+      {emitBitCast(addr, i8PtrTy()), b.getInt8(static_cast<uint8_t>(byte[0])),
+       b.CreateZExtOrTrunc(length, b.getInt32Ty()), b.getInt32(1),
+       b.getFalse()});
+  return true;
+}
+
 // A figurative constant moved to a whole alphanumeric receiver of more than
-// 64 KiB is filled in place: a text of the receiver's length is never built.
+// 64 KiB, or to a part of one, is filled in place: a text of the receiver's
+// length is never built.
 static bool fillFigurativeInPlace(Expression *source,
                                   IdentifierExpression *receiver) {
   auto *fig = dyn_cast<FigurativeLiteralExpression>(source);
   DataDescription *item = receiver->getDataDescription();
-  if (!fig || !item || receiver->getReferenceMod() || fig->getIsNational() ||
+  if (!fig || !item || fig->getIsNational() ||
       item->getAllocSize() <= 65536 || item->checkContainsOdo())
     return false;
+  DataCategory cat = item->getDataCategory();
+  bool text = usageOf(*item) == USAGE_DISPLAY &&
+              (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC);
+  if (receiver->getReferenceMod())
+    return (item->getChildrenSize() || text) && fillPartInPlace(fig, receiver);
   FigurativeType code = fig->getFigurativeType();
   if (code == FT_NONE || code > FT_ALL)
     return false;
@@ -364,9 +397,6 @@ static bool fillFigurativeInPlace(Expression *source,
         lit->getLiteralType() == NNLT_NATIONAL_HEX)
       return false;
   }
-  DataCategory cat = item->getDataCategory();
-  bool text = usageOf(*item) == USAGE_DISPLAY &&
-              (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC);
   if (!item->getChildrenSize() && !text)
     return false;
   Value *addr = CGExpr().getAddressOfExpr(receiver);

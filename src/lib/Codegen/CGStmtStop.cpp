@@ -52,6 +52,10 @@ void CGStmtStop::emitStopRun(bool abnormal) {
   if (!abnormal)
     return;
   Type *rt = fn->getReturnType();
+  if (rt->isVoidTy()) {
+    ReturnInst::Create(getCtx(), currentBlock());
+    return;
+  }
   Value *rc = rt->isIntegerTy() ? static_cast<Value *>(ConstantInt::get(rt, 255))
                                 : Constant::getNullValue(rt);
   ReturnInst::Create(getCtx(), rc, currentBlock());
@@ -68,14 +72,33 @@ void CGStmtStop::emitAbnormalEnd(const std::string &cause, Value *fcd) {
   emitStopRun(true);
 }
 
+// The one character that STOP shows for a figurative constant.
+static std::string figurativeText(FigurativeType type) {
+  switch (type) {
+  case FT_ZERO:
+    return "0";
+  case FT_QUOTE:
+    return "\"";
+  case FT_HIGH_VALUE:
+    return "\xFF";
+  case FT_LOW_VALUE:
+  case FT_NULL:
+    return std::string(1, '\0');
+  default:
+    return " ";
+  }
+}
+
 void CGStmtStop::emitStopLiteral(LiteralExpression *literal) {
   std::string text;
   if (auto *num = dyn_cast_or_null<NumericLiteralExpression>(literal))
     text = num->getData();
   else if (auto *str = dyn_cast_or_null<NonNumericLiteralExpression>(literal))
     text = str->getData();
+  else if (auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(literal))
+    text = figurativeText(fig->getFigurativeType());
   else {
-    codegenInternalError("STOP with a figurative constant is not supported");
+    codegenInternalError("STOP with a literal of no known kind");
     return;
   }
   text += '\0';

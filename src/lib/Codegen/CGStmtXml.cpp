@@ -82,9 +82,36 @@ SubscriptModifier *CGStmtXml::subscriptsPlus(SubscriptModifier *subs,
   return copy;
 }
 
+// The tags and elements that the general form would list for `item`, up
+// to a bound past which it is not counted further.
+static std::uint64_t listedPieces(const DataDescription *item,
+                                  std::uint64_t bound) {
+  std::uint64_t n = 1;
+  if (item->isGroupItem()) {
+    n = 2;
+    for (DataDescription *child : *item->getChildrenList()) {
+      n += listedPieces(child, bound);
+      if (n > bound)
+        return n;
+    }
+  }
+  if (ClauseOccurs *occurs = item->getOccurs())
+    if (occurs->getMax() > 1)
+      n = n > bound / static_cast<std::uint64_t>(occurs->getMax())
+              ? bound + 1
+              : n * static_cast<std::uint64_t>(occurs->getMax());
+  return n;
+}
+
 void CGStmtXml::emitStmtXmlGenerate(XMLGenerateStatement *stmt) {
   QM_ASSERT(stmt, "NULL Reference");
-  if (stmt->isFromDataOdo())
+  // The general form lists every occurrence of a fixed table in its one
+  // call: past a few thousand pieces the piecewise form, whose tables are
+  // loops, keeps the code in proportion to the item's description.
+  const std::uint64_t GeneralFormPieces = 4096;
+  DataDescription *from = itemOf(stmt->getFromIdent());
+  if (stmt->isFromDataOdo() ||
+      (from && listedPieces(from, GeneralFormPieces) > GeneralFormPieces))
     emitStmtXmlGenerateOdo(stmt);
   else
     emitStmtXmlGenerateGeneral(stmt);
@@ -288,12 +315,12 @@ void CGStmtXml::emitOccursXmlGenerate(
     DataDescription *table, SubscriptModifier *subs,
     void (CGStmtXml::*body)(DataDescription *, SubscriptModifier *)) {
   ClauseOccurs *occurs = table->getOccurs();
-  if (occurs->getOdoName()) {
-    // The checker sends every FROM item with such a table to the piecewise
-    // form.
-    QM_ASSERT(!Args, "a DEPENDING ON table in the general form");
-    return emitOdoLoop(table, subs, body);
-  }
+  // The checker sends every FROM item with a DEPENDING ON table to the
+  // piecewise form, which runs each table as a loop.
+  QM_ASSERT(!Args || !occurs->getOdoName(),
+            "a DEPENDING ON table in the general form");
+  if (!Args)
+    return emitTableLoop(table, subs, body);
   for (long long k = 1, max = occurs->getMax(); k <= max && !hasCodegenError();
        ++k)
     (this->*body)(table, subscriptsPlus(subs, new NumericLiteralExpression(

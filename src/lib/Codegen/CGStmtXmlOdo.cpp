@@ -1,6 +1,7 @@
-// XML GENERATE of a FROM item that holds OCCURS DEPENDING ON tables: one
-// runtime call per tag and per element occurrence, each such table a
-// run-time loop over its current occurrences.
+// XML GENERATE of a FROM item that holds OCCURS DEPENDING ON tables or
+// more occurrences than the general form lists: one runtime call per tag
+// and per element occurrence, each table a run-time loop over its (current)
+// occurrences.
 #include "Codegen/CGStmtXml.h"
 
 #include "AST/AST.h"
@@ -87,9 +88,10 @@ void CGStmtXml::keepResult(Value *call) {
             4);
 }
 
-// The occurrences 1 up to the smaller of the object's value and the
-// table's maximum, with a counter of the loop's own.
-void CGStmtXml::emitOdoLoop(
+// The occurrences 1 up to the table's maximum or, with DEPENDING ON, up to
+// the smaller of the object's value and the maximum, with a counter of the
+// loop's own.
+void CGStmtXml::emitTableLoop(
     DataDescription *table, SubscriptModifier *subs,
     void (CGStmtXml::*body)(DataDescription *, SubscriptModifier *)) {
   ClauseOccurs *occurs = table->getOccurs();
@@ -97,23 +99,26 @@ void CGStmtXml::emitOdoLoop(
   if (hasCodegenError())
     return;
   DataIdentifierExpression *idx = counter->createExpression(nullptr);
-  BasicBlock *cond = createBlockAfter("qmdummy_xml_gen_odo_cond", currentBlock());
-  BasicBlock *then = createBlockAfter("qmdummy_xml_gen_odo_then", cond);
-  BasicBlock *set = createBlockAfter("qmdummy_xml_gen_odo_set", then);
-  BasicBlock *end = createBlockAfter("qmdummy_xml_gen_odo_end", set);
+  BasicBlock *cond = createBlockAfter("qmdummy_xml_gen_table_cond", currentBlock());
+  BasicBlock *then = createBlockAfter("qmdummy_xml_gen_table_then", cond);
+  BasicBlock *set = createBlockAfter("qmdummy_xml_gen_table_set", then);
+  BasicBlock *end = createBlockAfter("qmdummy_xml_gen_table_end", set);
   CGStmtMove().emitElemMove(new NumericLiteralExpression(idx, "1"), idx,
                             MR_NUMERIC);
   emitBr(cond);
 
   setCurrent(cond);
-  Value *n = loadAsInt64(occurs->getOdoName());
+  Value *max = ConstantInt::get(Type::getInt64Ty(getCtx()), occurs->getMax());
+  Value *n = occurs->getOdoName() ? loadAsInt64(occurs->getOdoName()) : max;
   Value *i = n ? loadAsInt64(idx) : nullptr;
   if (!i)
     return;
-  Value *max = ConstantInt::get(Type::getInt64Ty(getCtx()), occurs->getMax());
   // The loads may have ended in a later block than `cond`.
-  Value *over = new ICmpInst(*currentBlock(), ICmpInst::ICMP_SGT, n, max);
-  Value *bound = SelectInst::Create(over, max, n, "", currentBlock());
+  Value *bound = max;
+  if (n != max) {
+    Value *over = new ICmpInst(*currentBlock(), ICmpInst::ICMP_SGT, n, max);
+    bound = SelectInst::Create(over, max, n, "", currentBlock());
+  }
   emitCondBr(new ICmpInst(*currentBlock(), ICmpInst::ICMP_SLE, i, bound,
                           "compare.xml_odo_subs"),
              then, end);

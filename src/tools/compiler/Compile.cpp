@@ -163,8 +163,19 @@ int compile() {
   qmcob::CFGBuilder graphBuilder;
   qmcob::CFGModule *graph = graphBuilder.createModule(*program);
   if (!graph || graphBuilder.getErrorCount() != 0) {
-    std::fprintf(stderr, "qmcbc - internal: the control-flow graph could not "
-                         "be built\n");
+    // The faults are the source's (a statement the front end could not
+    // build, EXIT PERFORM outside an in-line PERFORM): told at their place.
+    for (const qmcob::CFGDiagnostic &d : graphBuilder.getDiagnostics())
+      if (d.Where)
+        std::fprintf(stderr, "%s:%u:%u - %u:%u error : %s\n",
+                     d.Where->getFileName().c_str(), d.Where->getBeginLineNo(),
+                     d.Where->getBeginCharPos(), d.Where->getEndLineNo(),
+                     d.Where->getEndCharPos(), d.Text.c_str());
+      else
+        std::fprintf(stderr, "qmcbc - %s\n", d.Text.c_str());
+    if (!graph)
+      std::fprintf(stderr, "qmcbc - the control-flow graph could not be "
+                           "built\n");
     return -1;
   }
   qmcob::CGBuilder generator(create_main);

@@ -62,7 +62,9 @@ void CFGBuilder::analysisStmtList(StmtListIt first, StmtListIt last) {
     if (*first)
       analysisStatement(**first);
     else
-      diagnose(Place, "a statement here was not built by the front end");
+      diagnose(Place, "a statement here was not built by the front end: the "
+                      "compiler has no form of it (such as the report-writer "
+                      "SET PAGE, SET LINE or SET COLUMN statement)");
   }
 }
 

@@ -3,6 +3,7 @@
 // rewrites, EVALUATE, SEARCH and PERFORM.
 #include "Analyzer/CFG/CFGBuilder.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "CFGContext.h"
@@ -428,10 +429,12 @@ void CFGBuilder::analysisPerformStmt(PerformStatement *stmt) {
     ++InlineDepth;
     setCurrent(inlineBlock);
     // The in-line block's successor link names the PERFORM's after block;
-    // a first statement that needs its own block's successor link starts a
-    // block of its own, entered from the in-line block by a jump.
+    // a body with a statement that needs its own block's successor link
+    // (the first one, or one after statements that leave the block open)
+    // starts in a block of its own, entered from the in-line block by a jump.
     if (stmt->getInlineStatementsSize() != 0 &&
-        readsOwnSuccessor(*stmt->getInlineStatementsBegin())) {
+        std::any_of(stmt->getInlineStatementsBegin(),
+                    stmt->getInlineStatementsEnd(), readsOwnSuccessor)) {
       CFGBlock *body = createBlock("qmdummy_inline_body");
       auto *jump = new NextSentenceStatement(stmt);
       jump->setSentenceBlock(inlineBlock);

@@ -107,6 +107,17 @@ void SizeCalculator::visit(DataDescription *n) {
   walkChildren(item);
 }
 
+// Whether `inner` lies somewhere below `outer`.
+static bool encloses(ExDataDescription *outer, ExDataDescription *inner) {
+  for (DataDescription *d = inner->getParent(); d;) {
+    if (d == outer)
+      return true;
+    ExDataDescription *ex = asEx(d);
+    d = ex ? ex->getParent() : nullptr;
+  }
+  return false;
+}
+
 void SizeCalculator::linkRedefines(size_t size, DataDescListIt it,
                                    DataDescListIt end) {
   if (size == 0)
@@ -115,10 +126,18 @@ void SizeCalculator::linkRedefines(size_t size, DataDescListIt it,
     if (!item->getRedefines())
       return;
     ExDataDescription *obj = getRedefineObj(item);
-    if (obj && obj != item) {
-      item->setRedefineObject(obj);
-      obj->addRedefineSubject(item);
+    if (!obj || obj == item)
+      return;
+    // An item that redefines its own subordinate or a group above it would
+    // hold itself: refused, and not linked (its size would never end).
+    if (encloses(item, obj) || encloses(obj, item)) {
+      reportAt(item, "REDEFINES names an item within the redefining item or "
+                     "a group that holds it; it must name an item of the "
+                     "same level that precedes it");
+      return;
     }
+    item->setRedefineObject(obj);
+    obj->addRedefineSubject(item);
   });
 }
 

@@ -75,20 +75,22 @@ void PassWalk::visit(Expression *n) {
     invalidExpression(n);
 }
 
+// A literal or identifier slot holding another kind of expression comes of
+// a source the parser could not read in full: reported, not followed.
 void PassWalk::visit(LiteralExpression *n) {
   ExpressionType t = n->getExprType();
-  QM_ASSERT(t == EXPR_LITRL_NUM || t == EXPR_LITRL_NON_NUM ||
-                t == EXPR_LITRL_FIGR,
-            "Invalid literal expression");
-  dispatchExpression(n);
+  if (t == EXPR_LITRL_NUM || t == EXPR_LITRL_NON_NUM || t == EXPR_LITRL_FIGR)
+    dispatchExpression(n);
+  else
+    invalidExpression(n);
 }
 
 void PassWalk::visit(IdentifierExpression *n) {
   ExpressionType t = n->getExprType();
-  QM_ASSERT(t == EXPR_IDENT_DATA || t == EXPR_IDENT_FUNC ||
-                t == EXPR_IDENT_REGST,
-            "Invalid identifier expression");
-  dispatchExpression(n);
+  if (t == EXPR_IDENT_DATA || t == EXPR_IDENT_FUNC || t == EXPR_IDENT_REGST)
+    dispatchExpression(n);
+  else
+    invalidExpression(n);
 }
 
 // Conditions of an unknown kind are passed over silently.
@@ -323,8 +325,10 @@ void PassWalk::reportUnsupported(Statement *n) {
   ErrorOccured = true;
 }
 
-void PassWalk::invalidExpression(Expression *) {
-  QM_UNREACHABLE("Invalid expression");
+void PassWalk::invalidExpression(Expression *n) {
+  std::cerr << "[REDOZIVERO][ANALYZER]-E-: an expression of no known kind "
+            << n->getLocStringOrg() << std::endl;
+  ErrorOccured = true;
 }
 
 } // namespace tarpan
