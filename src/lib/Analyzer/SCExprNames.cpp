@@ -6,6 +6,7 @@
 #include "Analyzer/TopLevel.h"
 #include "AST/DateTimeFormat.h"
 #include "AST/IntrinsicRules.h"
+#include "AST/NumericText.h"
 
 #include "llvm/Support/Casting.h"
 
@@ -140,10 +141,18 @@ bool argumentFits(char letter, const Expression *e, const char *&need) {
 
 // What a literal argument must hold to be valid, or null when it may.
 const char *literalFault(char letter, const NonNumericLiteralExpression *lit,
-                         IntrinsicType kind) {
+                         IntrinsicType kind, size_t index) {
   if (lit->getLiteralType() != NNLT_PLAIN)
     return nullptr;
   const std::string text = lit->getData();
+  if ((kind == FN_SUBSTITUTE || kind == FN_SUBSTITUTE_CASE) && index % 2 &&
+      text.empty())
+    return "a text of at least one character to replace";
+  if (kind == FN_NUMVAL_F)
+    return qmcob_numval_check(text.data(), static_cast<int>(text.size()),
+                              QMCOB_NV_FLOAT, nullptr, 0, nullptr, 0)
+               ? "a number in the form of NUMVAL-F"
+               : nullptr;
   if (kind == FN_HEX_TO_CHAR) {
     if (text.size() % 2)
       return "hexadecimal digits in pairs";
@@ -229,7 +238,7 @@ bool SemanticChecker::checkExtendedFunction(
       continue;
     }
     if (auto *lit = dyn_cast<NonNumericLiteralExpression>(args[i]))
-      if (const char *fault = literalFault(letter, lit, kind)) {
+      if (const char *fault = literalFault(letter, lit, kind, i)) {
         errorHandler.PushError(ERR_3329, args[i], static_cast<int>(i + 1), name,
                                fault);
         ok = false;
