@@ -11,6 +11,7 @@
 #include "llvm/Support/Casting.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -139,12 +140,10 @@ bool argumentFits(char letter, const Expression *e, const char *&need) {
   }
 }
 
-// What a literal argument must hold to be valid, or null when it may.
-const char *literalFault(char letter, const NonNumericLiteralExpression *lit,
+// What a literal argument of the text `text` must hold to be valid, or
+// null when it may.
+const char *literalFault(char letter, const std::string &text,
                          IntrinsicType kind, size_t index) {
-  if (lit->getLiteralType() != NNLT_PLAIN)
-    return nullptr;
-  const std::string text = lit->getData();
   if ((kind == FN_SUBSTITUTE || kind == FN_SUBSTITUTE_CASE) && index % 2 &&
       text.empty())
     return "a text of at least one character to replace";
@@ -237,12 +236,22 @@ bool SemanticChecker::checkExtendedFunction(
       ok = false;
       continue;
     }
-    if (auto *lit = dyn_cast<NonNumericLiteralExpression>(args[i]))
-      if (const char *fault = literalFault(letter, lit, kind, i)) {
-        errorHandler.PushError(ERR_3329, args[i], static_cast<int>(i + 1), name,
-                               fault);
-        ok = false;
-      }
+    // A figurative constant other than ALL stands for one character here,
+    // which no date or time format is.
+    const char *fault = nullptr;
+    if (auto *lit = dyn_cast<NonNumericLiteralExpression>(args[i])) {
+      if (lit->getLiteralType() == NNLT_PLAIN)
+        fault = literalFault(letter, lit->getData(), kind, i);
+    } else if (auto *fig = dyn_cast<FigurativeLiteralExpression>(args[i])) {
+      if (fig->getFigurativeType() != FT_ALL && letter &&
+          std::strchr("dtxabz", letter))
+        fault = literalFault(letter, " ", kind, i);
+    }
+    if (fault) {
+      errorHandler.PushError(ERR_3329, args[i], static_cast<int>(i + 1), name,
+                             fault);
+      ok = false;
+    }
   }
   if (fn.getReferenceMod())
     checkReferenceModifier(fn);
