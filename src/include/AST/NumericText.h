@@ -18,14 +18,17 @@ static inline int qmcob_nv_word(const char *s, int n, int i, const char *w) {
 }
 
 /* Checks a numeric text of the form of NUMVAL, NUMVAL-C (with currency
-   string `cur`) or NUMVAL-F; returns 0 when it is valid, else the position
-   of the first character in error (the length plus 1 when the text ends too
-   soon). When valid and `clean` is given, the number's plain text (sign,
-   digits, point, exponent) is written there. */
+   string `cur`) or NUMVAL-F, whose decimal point is `dp` ('.', or ',' under
+   DECIMAL-POINT IS COMMA, where the period groups digits); returns 0 when
+   it is valid, else the position of the first character in error (the
+   length plus 1 when the text ends too soon). When valid and `clean` is
+   given, the number's plain text (sign, digits, '.', exponent) is written
+   there. */
 static inline int qmcob_numval_check(const char *s, int n, int mode,
-                                     const char *cur, int clen, char *clean,
-                                     int cap) {
+                                     const char *cur, int clen, char dp,
+                                     char *clean, int cap) {
   int i = 0, o = 0, sign = 0, digits = 0, point = 0;
+  char group = dp == ',' ? '.' : ',';
 #define PUT(c)                                                                 \
   do {                                                                         \
     if (clean && o < cap - 1)                                                  \
@@ -52,11 +55,12 @@ static inline int qmcob_numval_check(const char *s, int n, int mode,
     if (qmcob_nv_digit(c)) {
       ++digits;
       PUT(c);
-    } else if (c == '.' && !point) {
+    } else if (c == dp && !point) {
       point = 1;
       PUT('.');
-    } else if (c == ',' && mode == QMCOB_NV_CURRENCY && !point && digits > 0) {
-      /* a grouping comma of the integer part */
+    } else if (c == group && mode == QMCOB_NV_CURRENCY && !point &&
+               digits > 0) {
+      /* a grouping separator of the integer part */
     } else {
       break;
     }

@@ -147,11 +147,14 @@ const char *literalFault(char letter, const std::string &text,
   if ((kind == FN_SUBSTITUTE || kind == FN_SUBSTITUTE_CASE) && index % 2 &&
       text.empty())
     return "a text of at least one character to replace";
-  if (kind == FN_NUMVAL_F)
+  if (kind == FN_NUMVAL_F) {
+    char dp =
+        TopLevel::getTopLevelInstance("")->getIsDecimalPointComma() ? ',' : '.';
     return qmcob_numval_check(text.data(), static_cast<int>(text.size()),
-                              QMCOB_NV_FLOAT, nullptr, 0, nullptr, 0)
+                              QMCOB_NV_FLOAT, nullptr, 0, dp, nullptr, 0)
                ? "a number in the form of NUMVAL-F"
                : nullptr;
+  }
   if (kind == FN_HEX_TO_CHAR) {
     if (text.size() % 2)
       return "hexadecimal digits in pairs";

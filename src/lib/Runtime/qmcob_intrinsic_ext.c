@@ -92,9 +92,9 @@ static int32_t sign_of(qmcob_operand *op) {
 
 /* ---- numeric texts: NUMVAL-F ---- */
 
-static double numval_f(qmcob_operand *op) {
+static double numval_f(qmcob_operand *op, char dp) {
   char clean[512];
-  if (qmcob_numval_check(tptr(op), tlen(op), QMCOB_NV_FLOAT, NULL, 0, clean,
+  if (qmcob_numval_check(tptr(op), tlen(op), QMCOB_NV_FLOAT, NULL, 0, dp, clean,
                          (int)sizeof clean) != 0)
     return 0.0;
   return strtod(clean, NULL);
@@ -345,6 +345,9 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ext(int32_t kind, void *result,
     a[i] = va_arg(ap, qmcob_operand *);
   va_end(ap);
   char *out = result;
+  /* The readers of numeric texts take `limit` 1 under DECIMAL-POINT IS
+     COMMA. */
+  char dp = limit == 1 ? ',' : '.';
   switch (kind) {
   case QM_FN_TRIM:
     return trim(out, limit, a[0], 1, 1);
@@ -389,20 +392,20 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ext(int32_t kind, void *result,
     fraction_part(result, a[0], limit);
     return 0;
   case QM_FN_NUMVAL_F:
-    *(double *)result = numval_f(a[0]);
+    *(double *)result = numval_f(a[0], dp);
     return 0;
   case QM_FN_TEST_NUMVAL:
     return qmcob_numval_check(tptr(a[0]), tlen(a[0]), QMCOB_NV_PLAIN, NULL, 0,
-                              NULL, 0);
+                              dp, NULL, 0);
   case QM_FN_TEST_NUMVAL_C:
     if (count > 1)
       return qmcob_numval_check(tptr(a[0]), tlen(a[0]), QMCOB_NV_CURRENCY,
-                                tptr(a[1]), tlen(a[1]), NULL, 0);
+                                tptr(a[1]), tlen(a[1]), dp, NULL, 0);
     return qmcob_numval_check(tptr(a[0]), tlen(a[0]), QMCOB_NV_CURRENCY, "$", 1,
-                              NULL, 0);
+                              dp, NULL, 0);
   case QM_FN_TEST_NUMVAL_F:
     return qmcob_numval_check(tptr(a[0]), tlen(a[0]), QMCOB_NV_FLOAT, NULL, 0,
-                              NULL, 0);
+                              dp, NULL, 0);
   case QM_FN_ULENGTH:
   case QM_FN_UPOS:
   case QM_FN_USUBSTR:
