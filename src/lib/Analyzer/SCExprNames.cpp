@@ -6,15 +6,15 @@
 #include "Analyzer/TopLevel.h"
 #include "AST/DateTimeFormat.h"
 #include "AST/IntrinsicRules.h"
+#include "AST/NumericText.h"
 
-#include "llvm/Support/Casting.h"
-
-#include <cctype>
 #include "SCStmtSupport.h"
 
 #include "llvm/Support/Casting.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -143,12 +143,21 @@ bool argumentFits(char letter, const Expression *e, const char *&need) {
   }
 }
 
-// What a literal argument must hold to be valid, or null when it may.
-const char *literalFault(char letter, const NonNumericLiteralExpression *lit,
-                         IntrinsicType kind) {
-  if (lit->getLiteralType() != NNLT_PLAIN)
-    return nullptr;
-  const std::string text = lit->getData();
+// What a literal argument of the text `text` must hold to be valid, or
+// null when it may.
+const char *literalFault(char letter, const std::string &text,
+                         IntrinsicType kind, size_t index) {
+  if ((kind == FN_SUBSTITUTE || kind == FN_SUBSTITUTE_CASE) && index % 2 &&
+      text.empty())
+    return "a text of at least one character to replace";
+  if (kind == FN_NUMVAL_F) {
+    char dp =
+        TopLevel::getTopLevelInstance("")->getIsDecimalPointComma() ? ',' : '.';
+    return qmcob_numval_check(text.data(), static_cast<int>(text.size()),
+                              QMCOB_NV_FLOAT, nullptr, 0, dp, nullptr, 0)
+               ? "a number in the form of NUMVAL-F"
+               : nullptr;
+  }
   if (kind == FN_HEX_TO_CHAR) {
     if (text.size() % 2)
       return "hexadecimal digits in pairs";
@@ -256,12 +265,22 @@ bool SemanticChecker::checkExtendedFunction(
       ok = false;
       continue;
     }
-    if (auto *lit = dyn_cast<NonNumericLiteralExpression>(args[i]))
-      if (const char *fault = literalFault(letter, lit, kind)) {
-        errorHandler.PushError(ERR_3329, args[i], static_cast<int>(i + 1), name,
-                               fault);
-        ok = false;
-      }
+    // A figurative constant other than ALL stands for one character here,
+    // which no date or time format is.
+    const char *fault = nullptr;
+    if (auto *lit = dyn_cast<NonNumericLiteralExpression>(args[i])) {
+      if (lit->getLiteralType() == NNLT_PLAIN)
+        fault = literalFault(letter, lit->getData(), kind, i);
+    } else if (auto *fig = dyn_cast<FigurativeLiteralExpression>(args[i])) {
+      if (fig->getFigurativeType() != FT_ALL && letter &&
+          std::strchr("dtxabz", letter))
+        fault = literalFault(letter, " ", kind, i);
+    }
+    if (fault) {
+      errorHandler.PushError(ERR_3329, args[i], static_cast<int>(i + 1), name,
+                             fault);
+      ok = false;
+    }
   }
   if (fn.getReferenceMod())
     checkReferenceModifier(fn);

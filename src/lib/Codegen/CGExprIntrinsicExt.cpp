@@ -5,6 +5,7 @@
 #include "CGExprUtil.h"
 #include "CGIntrinsicForms.h"
 
+#include "Analyzer/TopLevel.h"
 #include "AST/AST.h"
 #include "AST/IntrinsicRules.h"
 #include "Codegen/BuiltinFunc.h"
@@ -146,6 +147,11 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
     }
   }
   Value *none = nullTextArg();
+  // The numeric-text readers learn the program's decimal point.
+  bool readsNumber = kind == FN_NUMVAL_F || kind == FN_TEST_NUMVAL ||
+                     kind == FN_TEST_NUMVAL_C || kind == FN_TEST_NUMVAL_F;
+  Value *decimalComma =
+      constI32(readsNumber && getTop()->getIsDecimalPointComma() ? 1 : 0);
   switch (rule->Result) {
   case RK_TEXT: {
     int bound = extendedTextBound(*this, expr);
@@ -159,7 +165,7 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
   }
   case RK_INT:
     call[1] = none;
-    call[2] = constI32(0);
+    call[2] = decimalComma;
     if (!allArgsFilled(call))
       return nullptr;
     describeIntegerResult(*this, rule->Digits);
@@ -186,7 +192,7 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
   case RK_DOUBLE: {
     auto *result = static_cast<DoubleVar *>(takeTemp(PredefinedVar::VT_DOUBLE));
     call[1] = emitToI8Ptr(result->getValue());
-    call[2] = constI32(0);
+    call[2] = decimalComma;
     if (!allArgsFilled(call))
       return nullptr;
     QmcobIntrinsicExt().callFunc(call);

@@ -295,8 +295,8 @@ QMCOB_EXPORT int qmcob_conv_c_string_to_decnumber(decNumber *dest,
   return 0;
 }
 
-/* Float or double to a decimal integer scaled to target_scale decimals
- * (seven significant digits survive). */
+/* Float or double to a decimal integer scaled to target_scale decimals:
+ * seven significant digits of a float, DBL_DIG of a double. */
 QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
                                             qmcob_operand *op1,
                                             int target_scale) {
@@ -308,7 +308,8 @@ QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
   else
     QM_UNREACHABLE("Unreachable");
   char text[64];
-  snprintf(text, sizeof text, "%E", v);
+  snprintf(text, sizeof text, "%.*E",
+           op1->storage_type == FLOAT ? 6 : DBL_DIG - 1, v);
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumberFromString(target, text, &ctx);

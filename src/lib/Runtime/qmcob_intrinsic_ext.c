@@ -6,6 +6,8 @@
    the area as a number scaled by 10^limit; double results go to the area. */
 #include "qmcob_intrinsic_ext.h"
 
+#include "AST/NumericText.h"
+
 #include <math.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -88,127 +90,20 @@ static int32_t sign_of(qmcob_operand *op) {
   return decNumberIsNegative(&v) ? -1 : 1;
 }
 
-/* ---- numeric texts: TEST-NUMVAL, TEST-NUMVAL-C, TEST-NUMVAL-F, NUMVAL-F */
+/* ---- numeric texts: NUMVAL-F ---- */
 
-enum { NV_PLAIN, NV_CURRENCY, NV_FLOAT };
-
-static int is_space(char c) { return c == ' '; }
-static int is_digit(char c) { return c >= '0' && c <= '9'; }
-static char upper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 32) : c; }
-
-/* Whether `s` at `i` starts with the two letters `w` (upper case, as
-   NUMVAL reads them). */
-static int has_word(const char *s, int n, int i, const char *w) {
-  return i + 1 < n && s[i] == w[0] && s[i + 1] == w[1];
-}
-
-/* Checks a numeric text of the form of NUMVAL, NUMVAL-C (with currency
-   string `cur`) or NUMVAL-F; returns 0 when it is valid, else the position
-   of the first character in error (the length plus 1 when the text ends too
-   soon). When valid and `clean` is given, the number's plain text (sign,
-   digits, point, exponent) is written there. */
-static int numval_check(const char *s, int n, int mode, const char *cur,
-                        int clen, char *clean, int cap) {
-  int i = 0, o = 0, sign = 0, digits = 0, point = 0;
-#define PUT(c)                                                                 \
-  do {                                                                         \
-    if (clean && o < cap - 1)                                                  \
-      clean[o++] = (c);                                                        \
-  } while (0)
-  while (i < n && is_space(s[i]))
-    ++i;
-  if (i < n && (s[i] == '+' || s[i] == '-')) {
-    sign = s[i] == '-' ? -1 : 1;
-    ++i;
-    while (i < n && is_space(s[i]))
-      ++i;
-  }
-  if (mode == NV_CURRENCY && clen > 0 && i + clen <= n &&
-      memcmp(s + i, cur, (size_t)clen) == 0) {
-    i += clen;
-    while (i < n && is_space(s[i]))
-      ++i;
-  }
-  if (sign < 0)
-    PUT('-');
-  while (i < n) {
-    char c = s[i];
-    if (is_digit(c)) {
-      ++digits;
-      PUT(c);
-    } else if (c == '.' && !point) {
-      point = 1;
-      PUT('.');
-    } else if (c == ',' && mode == NV_CURRENCY && !point && digits > 0) {
-      /* a grouping comma of the integer part */
-    } else {
-      break;
-    }
-    ++i;
-  }
-  if (digits == 0)
-    return i < n && !is_space(s[i]) ? i + 1 : n + 1;
-  while (i < n && is_space(s[i]))
-    ++i;
-  if (mode == NV_FLOAT && i < n && s[i] == 'E') {
-    int e = 0;
-    PUT('E');
-    ++i;
-    while (i < n && is_space(s[i]))
-      ++i;
-    if (i >= n)
-      return n + 1;
-    if (s[i] != '+' && s[i] != '-')
-      return i + 1;
-    PUT(s[i]);
-    ++i;
-    while (i < n && is_space(s[i]))
-      ++i;
-    while (i < n && is_digit(s[i]) && e < 4) {
-      PUT(s[i]);
-      ++e;
-      ++i;
-    }
-    if (e == 0)
-      return i < n ? i + 1 : n + 1;
-    while (i < n && is_space(s[i]))
-      ++i;
-  } else if (mode != NV_FLOAT && sign == 0 && i < n) {
-    if (s[i] == '+' || s[i] == '-') {
-      if (s[i] == '-' && clean) {
-        memmove(clean + 1, clean, (size_t)(o < cap - 1 ? o : cap - 2));
-        clean[0] = '-';
-        ++o;
-      }
-      ++i;
-    } else if (has_word(s, n, i, "CR") || has_word(s, n, i, "DB")) {
-      if (clean) {
-        memmove(clean + 1, clean, (size_t)(o < cap - 1 ? o : cap - 2));
-        clean[0] = '-';
-        ++o;
-      }
-      i += 2;
-    }
-    while (i < n && is_space(s[i]))
-      ++i;
-  }
-  if (i < n)
-    return i + 1;
-  if (clean)
-    clean[o] = '\0';
-  return 0;
-#undef PUT
-}
-
-static double numval_f(qmcob_operand *op) {
+static double numval_f(qmcob_operand *op, char dp) {
   char clean[512];
-  if (numval_check(tptr(op), tlen(op), NV_FLOAT, NULL, 0, clean,
-                   (int)sizeof clean) != 0)
+  if (qmcob_numval_check(tptr(op), tlen(op), QMCOB_NV_FLOAT, NULL, 0, dp, clean,
+                         (int)sizeof clean) != 0)
     return 0.0;
   return strtod(clean, NULL);
 }
 
 /* ---- text ---- */
+
+static int is_digit(char c) { return c >= '0' && c <= '9'; }
+static char upper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 32) : c; }
 
 static int32_t put_bytes(char *out, int32_t at, int32_t limit, const char *s,
                          int n) {
@@ -450,6 +345,9 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ext(int32_t kind, void *result,
     a[i] = va_arg(ap, qmcob_operand *);
   va_end(ap);
   char *out = result;
+  /* The readers of numeric texts take `limit` 1 under DECIMAL-POINT IS
+     COMMA. */
+  char dp = limit == 1 ? ',' : '.';
   switch (kind) {
   case QM_FN_TRIM:
     return trim(out, limit, a[0], 1, 1);
@@ -494,17 +392,20 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ext(int32_t kind, void *result,
     fraction_part(result, a[0], limit);
     return 0;
   case QM_FN_NUMVAL_F:
-    *(double *)result = numval_f(a[0]);
+    *(double *)result = numval_f(a[0], dp);
     return 0;
   case QM_FN_TEST_NUMVAL:
-    return numval_check(tptr(a[0]), tlen(a[0]), NV_PLAIN, NULL, 0, NULL, 0);
+    return qmcob_numval_check(tptr(a[0]), tlen(a[0]), QMCOB_NV_PLAIN, NULL, 0,
+                              dp, NULL, 0);
   case QM_FN_TEST_NUMVAL_C:
     if (count > 1)
-      return numval_check(tptr(a[0]), tlen(a[0]), NV_CURRENCY, tptr(a[1]),
-                          tlen(a[1]), NULL, 0);
-    return numval_check(tptr(a[0]), tlen(a[0]), NV_CURRENCY, "$", 1, NULL, 0);
+      return qmcob_numval_check(tptr(a[0]), tlen(a[0]), QMCOB_NV_CURRENCY,
+                                tptr(a[1]), tlen(a[1]), dp, NULL, 0);
+    return qmcob_numval_check(tptr(a[0]), tlen(a[0]), QMCOB_NV_CURRENCY, "$", 1,
+                              dp, NULL, 0);
   case QM_FN_TEST_NUMVAL_F:
-    return numval_check(tptr(a[0]), tlen(a[0]), NV_FLOAT, NULL, 0, NULL, 0);
+    return qmcob_numval_check(tptr(a[0]), tlen(a[0]), QMCOB_NV_FLOAT, NULL, 0,
+                              dp, NULL, 0);
   case QM_FN_ULENGTH:
   case QM_FN_UPOS:
   case QM_FN_USUBSTR:

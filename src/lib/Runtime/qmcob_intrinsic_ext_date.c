@@ -239,12 +239,8 @@ typedef struct {
 static int read_value(const qmcob_dt_format *f, const char *s, int n,
                       dt_value *out) {
   int at = 0, e, y = 1601, m = 1, d = 1, w = 1, wd = 1, h = 0, mi = 0, se = 0;
-  int full = n;
   while (n > 0 && s[n - 1] == ' ')
     --n;
-  if (n > f->length)
-    return f->length + 1;
-  (void)full;
   out->date = 0;
   out->nanos = 0;
 #define FIELD(width, lo, hi, var)                                              \
@@ -322,7 +318,9 @@ static int read_value(const qmcob_dt_format *f, const char *s, int n,
   }
 #undef FIELD
 #undef CHAR
-  return 0;
+  /* A value longer than the format is in error at its first extra
+     character. */
+  return at < n ? at + 1 : 0;
 }
 
 static int format_of(qmcob_operand *op, qmcob_dt_format *f) {

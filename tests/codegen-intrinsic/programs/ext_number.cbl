@@ -15,6 +15,9 @@
        01 P            PIC 9(4).
        01 PI-VALUE     PIC 9V9(30).
        01 TEXT-ITEM    PIC X(12)    VALUE " -1.5E+02 ".
+      * Invalid (no sign to the exponent): held in an item, as the
+      * literal is refused.
+       01 NO-SIGN-E    PIC X(6)     VALUE "1.5E02".
        PROCEDURE DIVISION.
            DISPLAY "ABS NEG    " FUNCTION ABS(NEG).
            DISPLAY "ABS POS    " FUNCTION ABS(PLUS-ITEM).
@@ -58,7 +61,7 @@
            DISPLAY "NUMVAL-F 2 " R.
            COMPUTE R = FUNCTION NUMVAL-F("  +.5  ").
            DISPLAY "NUMVAL-F 3 " R.
-           COMPUTE R = FUNCTION NUMVAL-F("1.5E02").
+           COMPUTE R = FUNCTION NUMVAL-F(NO-SIGN-E).
            DISPLAY "NUMVAL-F X " R.
            MOVE FUNCTION TEST-NUMVAL(" 1.5 ") TO P.
            DISPLAY "TN VALID   " P.
