@@ -899,7 +899,7 @@ Value *CGExprConditional::evaluateRelCondExprDateFormat(
     descs[i] = date->getValue();
     DataDescription *item = itemOf(e);
     ClauseDateFormat *df = item ? item->getDateFormat() : nullptr;
-    pattens[i] = df ? static_cast<int>(df->getPattenType()) : 0;
+    pattens[i] = df ? static_cast<int>(df->getPattenType()) : datevalPatternOf(e);
   }
   int window = CompileOption::getCompileOptionInstance()->getOptionYearwindow();
   return QmcobCompareDate().callFunc({descs[0], descs[1], constI32(op),

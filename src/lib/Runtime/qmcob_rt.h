@@ -558,6 +558,7 @@ void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 int64_t _qmcob_year_place(int patten);
+int64_t _qmcob_window_century(int64_t yy, int yearwindow);
 
 #ifdef __cplusplus
 }
