@@ -109,6 +109,10 @@ enum ClassOperatorType {
   CLS_OP_NOT_DBCS, CLS_OP_NOT_KANJI, CLS_OP_NOT_BOOLEAN, CLS_OP_NOT_CLASS_NAME
 };
 
+/* Added to the usage of a NUMERIC class test of a zoned item whose sign is
+ * overpunched on its first digit (SIGN LEADING, not SEPARATE). */
+#define QMCOB_CLASS_SIGN_LEADING 0x100
+
 enum SignOperatorType {
   SIGN_OP_NONE = 0, SIGN_OP_POSITIVE, SIGN_OP_NEGATIVE, SIGN_OP_ZERO,
   SIGN_OP_NOT_POSITIVE, SIGN_OP_NOT_NEGATIVE, SIGN_OP_NOT_ZERO
