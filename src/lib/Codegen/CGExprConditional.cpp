@@ -479,13 +479,14 @@ Value *runtimePackedZonedCompare(BuiltinFunc &fn, Expression *left,
   QmcobOperand *b = packedZonedOperand(right, usage2, failed);
   if (failed)
     return refuse("Unreachable!");
-  DataDescription *signed_ = itemOf(right) ? itemOf(right) : itemOf(left);
   // One packed item among the operands is named for the report of data
   // that is not packed decimal.
   DataDescription *l = itemOf(left), *r = itemOf(right);
   bool lp = l && isPackedUsage(l->getUsageType());
   bool rp = r && isPackedUsage(r->getUsageType());
   DataDescription *packed = lp != rp ? (lp ? l : r) : nullptr;
+  // The sign layout is the zoned item's (both zoned items share one).
+  DataDescription *signed_ = r && !rp ? r : l && !lp ? l : nullptr;
   if (packed)
     namePackedItem(packed);
   Value *result = fn.callFunc({a->getValue(), b->getValue(), constI32(usage1),
