@@ -58,7 +58,9 @@ TEST(ConvertProgram, ProgramIdTypeFollowsItsWords) {
   };
   const Case Cases[] = {
       {true, false, false, qmcob::PT_RECURSIVE},
-      {false, true, true, qmcob::PT_COMMON},
+      {false, true, true,
+       static_cast<qmcob::ProgramType>(qmcob::PT_COMMON | qmcob::PT_INITIAL)},
+      {false, true, false, qmcob::PT_COMMON},
       {false, false, true, qmcob::PT_INITIAL},
       {false, false, false, qmcob::PT_NONE},
   };

@@ -217,9 +217,12 @@ TEST(RuntimeIntrinsic, DateFunctions) {
 
   qmcob_operand v9912 = binaryOp(INT32, 9912, 4, 0), v4912 = binaryOp(INT32, 4912, 4, 0),
                 v6 = binaryOp(INT32, 199912, 6, 0);
-  EXPECT_EQ(qmcob_intrinsic_dateval(&v9912, 6, PATTEN_YYYYXX, 5000), 199912);
-  EXPECT_EQ(qmcob_intrinsic_dateval(&v4912, 6, PATTEN_YYYYXX, 5000), 204912);
-  EXPECT_EQ(qmcob_intrinsic_dateval(&v6, 6, PATTEN_YYYYXX, 5000), 199912);
+  // The window is its first year, as --yearwindow gives it.
+  EXPECT_EQ(qmcob_intrinsic_dateval(&v9912, 6, PATTEN_YYYYXX, 1950), 199912);
+  EXPECT_EQ(qmcob_intrinsic_dateval(&v4912, 6, PATTEN_YYYYXX, 1950), 204912);
+  EXPECT_EQ(qmcob_intrinsic_dateval(&v4912, 6, PATTEN_YYYYXX, 1900), 194912);
+  EXPECT_EQ(qmcob_intrinsic_dateval(&v4912, 6, PATTEN_YYYYXX, 0), 194912);
+  EXPECT_EQ(qmcob_intrinsic_dateval(&v6, 6, PATTEN_YYYYXX, 1950), 199912);
 
   setenv("QUILLMARK_DATE", "20240101", 1);
   setenv("QUILLMARK_TIME", "123456", 1);

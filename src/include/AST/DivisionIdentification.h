@@ -6,11 +6,13 @@
 
 namespace qmcob {
 
+// The attributes of a PROGRAM-ID, as a set: COMMON and INITIAL stand
+// together.
 enum ProgramType : std::uint32_t {
   PT_NONE = 0,
   PT_RECURSIVE = 1,
   PT_COMMON = 2,
-  PT_INITIAL = 3
+  PT_INITIAL = 4
 };
 
 class ProgramIdParagraph : public Node {
@@ -18,6 +20,8 @@ public:
   ProgramIdParagraph(Node *node, ProgramType type, Word *name)
       : Node(node), Type(type), ProgramName(name) {}
   ProgramType getType() const { return Type; }
+  // Whether the paragraph gives the attribute `t`.
+  bool is(ProgramType t) const { return (Type & t) != 0; }
   Word *getProgramName() const { return ProgramName; }
 
 private:

@@ -107,6 +107,9 @@ public:
 
   // The first VALUE literal of an item as an integer at the PICTURE's scale.
   std::int64_t getInt64ForBinary(DataDescription &item);
+  // The same value as the `n` bytes of a binary item of any width.
+  std::string getBytesForBinary(DataDescription &item, size_t n,
+                                bool bigEndian);
   // The digits of a numeric literal as an integer; the literal's scale says
   // where the decimal point stands (a floating-point literal's scale is set
   // here, never negative).

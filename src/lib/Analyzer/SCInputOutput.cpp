@@ -7,6 +7,8 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <algorithm>
+
 using namespace qmcob;
 using llvm::dyn_cast;
 using llvm::isa;
@@ -147,6 +149,32 @@ bool SemanticChecker::checkClauseStatus(ParaFileControl &fc) {
   return ok;
 }
 
+// A record or alternate key is a data item of the file's own record
+// description; the message says which key and file, and where the key
+// belongs.
+bool SemanticChecker::checkKeyInRecord(ParaFileControl &fc,
+                                       DataDescription &item, ErrorCode code) {
+  FileIdentifierExpression *fileName = fc.getFileName();
+  FileDescription *fd = fileName ? fileName->getFileDescription() : nullptr;
+  bool inRecord = item.getStorageType() == STORAGE_FILE;
+  if (inRecord && fd) {
+    DataDescription *record = &item;
+    while (record->getParent())
+      record = record->getParent();
+    inRecord = std::find(fd->getDataRecordDescBegin(),
+                         fd->getDataRecordDescEnd(),
+                         record) != fd->getDataRecordDescEnd();
+  }
+  if (inRecord)
+    return true;
+  Word *file = fileName ? fileName->getFileName() : nullptr;
+  errorHandler.PushError(
+      code, &item,
+      item.getDataName() ? item.getDataName()->getWordData().c_str() : "",
+      file ? file->getWordData().c_str() : "");
+  return false;
+}
+
 bool SemanticChecker::checkClauseRecordKey(ParaFileControl &fc) {
   bool ok = true;
   ClauseRecordKey *key = fc.getRecordKey();
@@ -155,16 +183,7 @@ bool SemanticChecker::checkClauseRecordKey(ParaFileControl &fc) {
       ok = false;
     } else {
       DataDescription *item = name->getDataDescription();
-      if (item->getStorageType() != STORAGE_FILE) {
-        // Says which key and file, and where the key belongs.
-        Word *file = fc.getFileName() ? fc.getFileName()->getFileName() : nullptr;
-        errorHandler.PushError(ERR_3127_RECORD_KEY, item,
-                               item->getDataName()
-                                   ? item->getDataName()->getWordData().c_str()
-                                   : "",
-                               file ? file->getWordData().c_str() : "");
-        ok = false;
-      }
+      ok &= checkKeyInRecord(fc, *item, ERR_3127_RECORD_KEY);
       if (item->checkContainsOdo()) {
         errorHandler.PushError(ERR_3128, item);
         ok = false;
@@ -224,8 +243,13 @@ bool SemanticChecker::checkClauseAlternateList(ParaFileControl &fc) {
   for (auto it = fc.getAlternateListBegin(); it != fc.getAlternateListEnd();
        ++it) {
     ClauseAlternate *alt = *it;
-    if (DataIdentifierExpression *name = alt->getDataName())
-      ok &= semanticCheck(*name, false, false);
+    if (DataIdentifierExpression *name = alt->getDataName()) {
+      if (!semanticCheck(*name, false, false))
+        ok = false;
+      else
+        ok &= checkKeyInRecord(fc, *name->getDataDescription(),
+                               ERR_3127_ALTERNATE_KEY);
+    }
     ClausePassWord *password = alt->getPassWord();
     if (password && password->getDataName() &&
         !semanticCheck(*password->getDataName(), false, false)) {

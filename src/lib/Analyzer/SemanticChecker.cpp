@@ -216,7 +216,7 @@ bool SemanticChecker::semanticCheck(SourceUnit &unit) {
   IdentificationDivision *id = unit.getIDDivision();
   SourceUnit *parent = unit.getParent();
   if (id && id->getProgramIDPara() &&
-      id->getProgramIDPara()->getType() == PT_COMMON && parent &&
+      id->getProgramIDPara()->is(PT_COMMON) && parent &&
       parent->getNestedListSize() > 0)
     for (auto it = parent->getNestedListBegin(),
               end = parent->getNestedListEnd();

@@ -228,7 +228,7 @@ void CGBuilder::emitProgramEnter(CFGFunc &func) {
   IdentificationDivision *id = unit->getIDDivision();
   ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
   Value *mark = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
-  if (!para || para->getType() != PT_RECURSIVE) {
+  if (!para || !para->is(PT_RECURSIVE)) {
     Type *i8 = Type::getInt8Ty(getCtx());
     mark = new GlobalVariable(*getTop()->getModule(), i8, false,
                               GlobalValue::InternalLinkage,

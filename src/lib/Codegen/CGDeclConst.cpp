@@ -131,15 +131,22 @@ std::int64_t CGDecl::getInt64FromNumericLiteral(NumericLiteralExpression *lit) {
   }
 }
 
-std::int64_t CGDecl::getInt64ForBinary(DataDescription &item) {
+static DecimalText binaryValue(DataDescription &item) {
   auto *lit = dyn_cast_or_null<NumericLiteralExpression>(firstValueLiteral(item));
   QM_ASSERT(lit, "the first VALUE literal must be numeric");
-  DecimalText d = DecimalText::fromLiteral(lit);
-  int scale = scaleOf(item);
-  d = d.aligned(scale);
+  DecimalText d = DecimalText::fromLiteral(lit).aligned(scaleOf(item));
   if (!isSignedItem(item))
     d.Negative = false;
-  return d.toInt64();
+  return d;
+}
+
+std::int64_t CGDecl::getInt64ForBinary(DataDescription &item) {
+  return binaryValue(item).toInt64();
+}
+
+std::string CGDecl::getBytesForBinary(DataDescription &item, size_t n,
+                                      bool bigEndian) {
+  return binaryValue(item).toBinaryBytes(n, bigEndian);
 }
 
 // ---- helpers ----------------------------------------------------------
@@ -262,11 +269,13 @@ Constant *CGDecl::getllvmConstantVarElemEach(DataDescription &item) {
   case USAGE_COMP4:
   case USAGE_COMP5: {
     bool native = usageOf(item) == USAGE_COMP5;
-    std::int64_t v = 0;
-    if (fig == FT_NONE && isNumericLike(lit))
-      v = getInt64ForBinary(item);
-    if (!ty->isIntegerTy())
-      return byteArray(integerBytes(v, binaryBytes(digitsOf(item)), !native));
+    bool valued = fig == FT_NONE && isNumericLike(lit);
+    if (!ty->isIntegerTy()) {
+      size_t n = binaryBytes(digitsOf(item));
+      return byteArray(valued ? getBytesForBinary(item, n, !native)
+                              : std::string(n, '\0'));
+    }
+    std::int64_t v = valued ? getInt64ForBinary(item) : 0;
     unsigned bits = ty->getIntegerBitWidth();
     APInt value(bits, static_cast<std::uint64_t>(v), isSignedItem(item));
     // BINARY storage holds the number big-endian: the constant holds the
@@ -513,8 +522,9 @@ std::string CGDecl::getStringRedefineObjectElemEach(DataDescription &item) {
       return std::string(s, '\0');
     if (fig != FT_NONE && fig != FT_ZERO)
       return std::string(s, ' ');
-    std::int64_t v = fig == FT_ZERO ? 0 : getInt64ForBinary(item);
-    return integerBytes(v, s, u != USAGE_COMP5);
+    if (fig == FT_ZERO)
+      return std::string(s, '\0');
+    return getBytesForBinary(item, s, u != USAGE_COMP5);
   }
   case USAGE_COMP1:
   case USAGE_COMP2: {

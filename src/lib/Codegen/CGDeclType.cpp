@@ -30,18 +30,6 @@ size_t largestSize(DataDescription &item) {
   return item.getMaxAllocSize(&item);
 }
 
-std::string integerBytes(std::int64_t v, size_t n, bool bigEndian) {
-  std::string out(n, '\0');
-  std::uint64_t u = static_cast<std::uint64_t>(v);
-  for (size_t i = 0; i < n; ++i) {
-    // Bytes beyond the 64-bit value repeat its sign.
-    unsigned char b = i < 8 ? static_cast<unsigned char>(u >> (8 * i))
-                            : (v < 0 ? 0xFF : 0x00);
-    out[bigEndian ? n - 1 - i : i] = static_cast<char>(b);
-  }
-  return out;
-}
-
 static ArrayType *byteArrayType(size_t n) {
   return ArrayType::get(Type::getInt8Ty(getCtx()), n);
 }

@@ -132,10 +132,6 @@ std::string displayTextByCategory(Gen &gen, DataDescription &item,
 // its largest redefinition, OCCURS counted.
 size_t largestSize(DataDescription &item);
 
-// The `n` low-order bytes of `v` (two's complement), most significant first
-// when `bigEndian`.
-std::string integerBytes(std::int64_t v, size_t n, bool bigEndian);
-
 } // namespace qmcob
 
 #endif

@@ -481,13 +481,14 @@ Value *runtimePackedZonedCompare(BuiltinFunc &fn, Expression *left,
   QmcobOperand *b = packedZonedOperand(right, usage2, failed);
   if (failed)
     return refuse("Unreachable!");
-  DataDescription *signed_ = itemOf(right) ? itemOf(right) : itemOf(left);
   // One packed item among the operands is named for the report of data
   // that is not packed decimal.
   DataDescription *l = itemOf(left), *r = itemOf(right);
   bool lp = l && isPackedUsage(l->getUsageType());
   bool rp = r && isPackedUsage(r->getUsageType());
   DataDescription *packed = lp != rp ? (lp ? l : r) : nullptr;
+  // The sign layout is the zoned item's (both zoned items share one).
+  DataDescription *signed_ = r && !rp ? r : l && !lp ? l : nullptr;
   if (packed)
     namePackedItem(packed);
   Value *result = fn.callFunc({a->getValue(), b->getValue(), constI32(usage1),
@@ -928,7 +929,7 @@ Value *CGExprConditional::evaluateRelCondExprDateFormat(
     descs[i] = date->getValue();
     DataDescription *item = itemOf(e);
     ClauseDateFormat *df = item ? item->getDateFormat() : nullptr;
-    pattens[i] = df ? static_cast<int>(df->getPattenType()) : 0;
+    pattens[i] = df ? static_cast<int>(df->getPattenType()) : datevalPatternOf(e);
   }
   int window = CompileOption::getCompileOptionInstance()->getOptionYearwindow();
   return QmcobCompareDate().callFunc({descs[0], descs[1], constI32(op),
@@ -994,6 +995,11 @@ Value *CGExprConditional::emitClassCondition(ClassCondition *cond) {
   ClassOperatorType type = cond->getType();
   DataDescription *item = itemOf(cond->getLeft());
   int usage = item ? static_cast<int>(item->getUsageType()) : 0;
+  // The runtime's mark of a sign overpunched on the first digit.
+  const int SignLeading = 0x100;
+  ClauseSign *sign = item ? item->getSign() : nullptr;
+  if (sign && sign->isLeading() && !sign->isSeperate())
+    usage |= SignLeading;
   Value *table = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
   if (type == COT_CLASS_NAME || type == COT_NOT_CLASS_NAME) {
     std::string name = "qmcob_class_" + cond->getClassName()->getWordData();

@@ -39,6 +39,16 @@ int yearWindow() {
 
 } // namespace
 
+int datevalPatternOf(Expression *e) {
+  auto *fn = dyn_cast_or_null<FunctionIdentifierExpression>(e);
+  if (!fn || fn->getIntrinsicType() != FN_DATEVAL ||
+      fn->getFunctionArgListSize() != 2)
+    return 0;
+  auto *pattern =
+      dyn_cast<NonNumericLiteralExpression>(*std::next(fn->getFunctionArgListBegin()));
+  return pattern ? datePatternCode(pattern->getData()) : 0;
+}
+
 // YEARWINDOW and UNDATE: the year window as a 4-digit constant; the
 // arguments are not evaluated.
 Value *CGExpr::evaluateExprIntrinsicYearwindow(FunctionIdentifierExpression *) {

@@ -126,6 +126,10 @@ void namePackedItem(DataDescription *item);
 // conversion fails.
 QmcobOperand *dateOperandOf(CGExpr &rec, llvm::Value *value, Expression *e);
 
+// The pattern code of FUNCTION DATEVAL's pattern literal when `e` is such a
+// call, else 0: its result is a date of that pattern.
+int datevalPatternOf(Expression *e);
+
 // A 32-bit temporary holding `v`; its loaded value.
 inline llvm::Value *int32Temp(std::int64_t v) {
   auto *t = static_cast<Int32Var *>(takeTemp(PredefinedVar::VT_INT32));

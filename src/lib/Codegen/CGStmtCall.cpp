@@ -61,7 +61,7 @@ Value *asBytePointer(Value *v) {
 bool isCommonProgram(const SourceUnit *unit) {
   IdentificationDivision *id = unit->getIDDivision();
   ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
-  return para && para->getType() == PT_COMMON;
+  return para && para->is(PT_COMMON);
 }
 
 // The number of programs that contain `unit`, and whether `outer` is

@@ -152,7 +152,7 @@ bool withinInitialProgram(const SourceUnit *unit) {
 bool CGStmtCancel::isInitialProgram(const SourceUnit *unit) {
   IdentificationDivision *id = unit ? unit->getIDDivision() : nullptr;
   ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
-  return para && para->getType() == PT_INITIAL;
+  return para && para->is(PT_INITIAL);
 }
 
 Function *CGStmtCancel::closeFilesFunction(CFGFunc &func) {

@@ -300,8 +300,9 @@ void CGStmtFileIO::emitStmtMerge(MergeStatement *stmt) {
     return;
   callVEXTSM(fcd, Start);
   updateSortStatus(file, stmt->getInput(), stmt->getOutput());
+  // A MERGE opens and reads its USING files here.
   callVEXTSM(fcd, EndInput);
-  updateFileStatus(file);
+  updateSortStatus(file, stmt->getInput(), stmt->getOutput());
   CFGBlock *s = getTop()->getCurrentCFGBlock();
   CFGBlock *start = s->getElseBlock();
   QM_ASSERT(s->getThenBlock() && start && start->getThenBlock(),

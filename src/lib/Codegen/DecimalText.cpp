@@ -88,4 +88,34 @@ std::int64_t DecimalText::toInt64() const {
   return Negative ? -v : v;
 }
 
+std::string DecimalText::toBinaryBytes(size_t n, bool bigEndian) const {
+  // Base-256 digits by repeated division of the decimal digits, low first.
+  std::string dec = trimZeros(Digits);
+  std::string out(n, '\0');
+  for (size_t i = 0; i < n && !(dec.empty() || dec == "0"); ++i) {
+    std::string q;
+    unsigned rem = 0;
+    for (char c : dec) {
+      rem = rem * 10 + static_cast<unsigned>(c - '0');
+      if (!q.empty() || rem >= 256)
+        q += static_cast<char>('0' + rem / 256);
+      rem %= 256;
+    }
+    out[i] = static_cast<char>(rem);
+    dec = q;
+  }
+  if (Negative) {
+    // Two's complement: invert and add one, low byte first.
+    unsigned carry = 1;
+    for (size_t i = 0; i < n; ++i) {
+      unsigned b = (~static_cast<unsigned char>(out[i]) & 0xFFu) + carry;
+      out[i] = static_cast<char>(b & 0xFFu);
+      carry = b >> 8;
+    }
+  }
+  if (bigEndian)
+    out = std::string(out.rbegin(), out.rend());
+  return out;
+}
+
 } // namespace qmcob

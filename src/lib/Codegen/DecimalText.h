@@ -31,6 +31,10 @@ struct DecimalText {
   // The value as a 64-bit integer of its digits; more than 18 digits keep
   // their 18 low-order ones.
   std::int64_t toInt64() const;
+  // The integer of the digits in `n` bytes of two's complement (most
+  // significant first when `bigEndian`), for binary items wider than 64
+  // bits; high-order bits that do not fit are dropped.
+  std::string toBinaryBytes(size_t n, bool bigEndian) const;
 };
 
 } // namespace qmcob

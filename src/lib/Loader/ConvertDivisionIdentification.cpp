@@ -13,18 +13,19 @@ void ConvertAST::visit(IdentificationDivision *d) {
   ResultIdentificationDivision = out;
 }
 
-// The program type: RECURSIVE, else COMMON, else INITIAL, else none.
+// The program type: RECURSIVE, or COMMON and INITIAL (either, both or none).
 void ConvertAST::visit(ProgramIdParagraph *p) {
   ConvertAST sub;
   qmcob::Word *name = sub.convertWord(p->getProgramNameWord());
-  qmcob::ProgramType type = qmcob::PT_NONE;
+  std::uint32_t type = qmcob::PT_NONE;
   if (p->getRecursiveWord())
     type = qmcob::PT_RECURSIVE;
-  else if (p->getCommonWord() || p->getCommon2Word())
-    type = qmcob::PT_COMMON;
-  else if (p->getInitialWord() || p->getInitial2Word())
-    type = qmcob::PT_INITIAL;
-  ResultProgramIdParagraph = new qmcob::ProgramIdParagraph(LOC(p), type, name);
+  if (p->getCommonWord() || p->getCommon2Word())
+    type |= qmcob::PT_COMMON;
+  if (p->getInitialWord() || p->getInitial2Word())
+    type |= qmcob::PT_INITIAL;
+  ResultProgramIdParagraph = new qmcob::ProgramIdParagraph(
+      LOC(p), static_cast<qmcob::ProgramType>(type), name);
 }
 
 // The comment paragraphs are not carried into the AST.

@@ -266,16 +266,19 @@ static int numeric_class(const qmcob_operand *op, int usage) {
         return 0;
     return 1;
   }
+  int sign_at_first = (usage & QMCOB_CLASS_SIGN_LEADING) != 0;
+  usage &= ~QMCOB_CLASS_SIGN_LEADING;
   if (usage == USAGE_DISPLAY) {
     int n = op->digit_num < 1 ? op->str_len : op->digit_num;
     int is_signed_num = op->data_category == DC_NUMERIC && op->is_signed;
+    int sign_at = sign_at_first ? 0 : n - 1;
     for (int i = 0; i < n; ++i) {
       unsigned c = p[i];
       if (is_digit(c))
         continue;
       if (is_signed_num && (c == '+' || c == '-'))
         continue;
-      if (is_signed_num && i == n - 1) {
+      if (is_signed_num && i == sign_at) {
         unsigned sb = qmcob_zoned_sign_byte((unsigned char)c);
         if (is_digit(sb) || (sb >= 0x70 && sb <= 0x79))
           continue;

@@ -335,9 +335,7 @@ QMCOB_EXPORT BOOL qmcob_signcond_bignum(qmcob_operand *op1, int op) {
 static int64_t century_of(int64_t yy, int own_patten, int yearwindow) {
   if (own_patten == PATTEN_NONE)
     return 1900;
-  if (yearwindow >= 1900 && 1900 + yy < yearwindow)
-    return 2000;
-  return 1900;
+  return _qmcob_window_century(yy, yearwindow);
 }
 
 /* Widens a value with a two-digit year to a four-digit year. */

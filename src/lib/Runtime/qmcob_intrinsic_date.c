@@ -127,8 +127,9 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_dateval(qmcob_operand *op, int length,
   int32_t n = operand_get_int(op);
   if (op->digit_num >= length)
     return n;
-  int32_t w = yearwindow / 100, mask = (int32_t)_qmcob_year_place(patten);
-#define CENTURY(yy) ((yy) < w ? 2000 : 1900)
+  /* The window is its first year, as the date comparisons read it. */
+  int32_t mask = (int32_t)_qmcob_year_place(patten);
+#define CENTURY(yy) ((int32_t)_qmcob_window_century((yy), yearwindow))
   if (mask > 0) {
     int32_t yy = n / mask;
     return n + mask * CENTURY(yy);

@@ -109,6 +109,10 @@ enum ClassOperatorType {
   CLS_OP_NOT_DBCS, CLS_OP_NOT_KANJI, CLS_OP_NOT_BOOLEAN, CLS_OP_NOT_CLASS_NAME
 };
 
+/* Added to the usage of a NUMERIC class test of a zoned item whose sign is
+ * overpunched on its first digit (SIGN LEADING, not SEPARATE). */
+#define QMCOB_CLASS_SIGN_LEADING 0x100
+
 enum SignOperatorType {
   SIGN_OP_NONE = 0, SIGN_OP_POSITIVE, SIGN_OP_NEGATIVE, SIGN_OP_ZERO,
   SIGN_OP_NOT_POSITIVE, SIGN_OP_NOT_NEGATIVE, SIGN_OP_NOT_ZERO
@@ -558,6 +562,7 @@ void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 int64_t _qmcob_year_place(int patten);
+int64_t _qmcob_window_century(int64_t yy, int yearwindow);
 
 #ifdef __cplusplus
 }

@@ -146,6 +146,13 @@ int _qmcob_dec_digits(const decNumber *dn, char *out, int cap) {
   return n;
 }
 
+/* Century of a two-digit year under the year window, the window's first
+ * year (1950: 00 to 49 are years of 2000 and following); 1900 without a
+ * window. */
+int64_t _qmcob_window_century(int64_t yy, int yearwindow) {
+  return yearwindow >= 1900 && 1900 + yy < yearwindow ? 2000 : 1900;
+}
+
 /* Place of the year in a date pattern: the multiplier of a leading
  * two- or four-digit year followed by other digits, -1 when the year ends
  * the pattern, 0 when nothing follows the year (or there is none). */

@@ -1,0 +1,2 @@
+/* A C routine whose name the program holds with trailing blanks. */
+int CUPPER(void) { return 77; }

@@ -1,0 +1,2 @@
+/* A C routine taking and returning a 64-bit value. */
+long long cbig(long long v) { return v * 2; }
