@@ -4,7 +4,8 @@ what breaks them.
 
 Usage: fuzz.py --bin DIR [--tools LIST] [--inputs N] [--seconds N]
                [--workers N] [--seed N] [--corpus DIR ...] [--out DIR]
-               [--reduce SECONDS]
+               [--reduce SECONDS] [--timeout N] [--run-timeout N]
+               [--memory-mb N]
 
 The seeds are the .cbl/.CBL programs under the corpus folders (by default
 the project's tests/ and, when present, the CCVS-85 programs beside the
@@ -26,13 +27,13 @@ The tools (--tools, comma-separated, default all that are built):
 Every run is bounded in time and memory. A finding is a signal, an abort,
 an assertion, an uncaught exception ("terminate called"), "LLVM ERROR", a
 run out of memory or of time, and, for the compiler, a message with the
-word "internal", a failure with no message, or success after an error
-message; for a compiled program, an abort or a signal (a program that runs
+word "internal", a failure with no message, success after an error
+message, or a program that does not link; for a compiled program, an abort or a signal (a program that runs
 past its time limit is not one: a mutated loop may not end).
 
 Findings go to OUT/<tool>/<kind>/<id>/: input.cbl and input.err as found,
 reduced.cbl (lines and then tokens dropped while the same failure remains)
-and show.sh, the command that shows it. The figures are printed at the end
+and show.sh, the commands that show it. The figures are printed at the end
 and written to OUT/summary.txt; the exit status is 1 when there is a
 finding.
 """
@@ -200,29 +201,31 @@ def pick_range(ranges, rng):
     return rng.choice(ranges) if ranges else None
 
 
-def swap_entry(lines, pool, rng):
-    entries = data_entries(lines)
-    at = pick_range(entries, rng)
+def swap_piece(lines, ranges, pieces, hows, rng):
+    """One of the line ranges RANGES replaced by one of PIECES, a piece put
+    before or after it, or the range dropped: one of HOWS."""
+    at = pick_range(ranges, rng)
     if at is None:
         return lines
-    piece = rng.choice(pool.entries)
-    if rng.randrange(2):
+    piece = rng.choice(pieces)
+    how = hows[rng.randrange(len(hows))]
+    if how == "replace":
         return lines[:at[0]] + piece + lines[at[1]:]
-    return lines[:at[1]] + piece + lines[at[1]:]
+    if how == "before":
+        return lines[:at[0]] + piece + lines[at[0]:]
+    if how == "after":
+        return lines[:at[1]] + piece + lines[at[1]:]
+    return lines[:at[0]] + lines[at[1]:]
+
+
+def swap_entry(lines, pool, rng):
+    return swap_piece(lines, data_entries(lines), pool.entries,
+                      ("after", "replace"), rng)
 
 
 def swap_statement(lines, pool, rng):
-    found = statements(lines)
-    at = pick_range(found, rng)
-    if at is None:
-        return lines
-    piece = rng.choice(pool.statements)
-    how = rng.randrange(3)
-    if how == 0:
-        return lines[:at[0]] + piece + lines[at[1]:]
-    if how == 1:
-        return lines[:at[0]] + piece + lines[at[0]:]
-    return lines[:at[0]] + lines[at[1]:]
+    return swap_piece(lines, statements(lines), pool.statements,
+                      ("replace", "before", "drop"), rng)
 
 
 def edit_in_entries(lines, rng, pattern, change):
@@ -664,7 +667,7 @@ def start_worker(a, seeds):
     STATE["seeds"] = seeds
     STATE["pool"] = Pool(seeds)
     STATE["seed"] = a.seed
-    STATE["work"] = tempfile.mkdtemp(prefix="qmfuzz")
+    STATE["work"] = tempfile.mkdtemp(dir=a.scratch)
     STATE["deadline"] = a.deadline
 
 
@@ -720,7 +723,9 @@ def save(out, tool, found, data, options, err, tools):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap = argparse.ArgumentParser(
+        description=__doc__,
+        formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--bin", required=True, help="the build's bin folder")
     ap.add_argument("--hostctl", help="the host program (default "
                     "BIN/hostctl_call)")
@@ -742,8 +747,6 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--reduce", type=int, default=120,
                     help="seconds to reduce each failure (0: none)")
-    ap.add_argument("--keep", action="store_true",
-                    help="keep OUT from an earlier run")
     a = ap.parse_args()
     if not a.inputs and not a.seconds:
         sys.exit("fuzz: give --inputs, --seconds or both")
@@ -760,10 +763,11 @@ def main():
             sys.exit("fuzz: unknown tool " + t)
         if not os.access(tools.path(t), os.X_OK):
             sys.exit("fuzz: %s is not built (%s)" % (t, tools.path(t)))
-    if not a.keep:
-        shutil.rmtree(a.out, ignore_errors=True)
+    for t in names:  # the findings of an earlier run of these tools
+        shutil.rmtree(os.path.join(a.out, t), ignore_errors=True)
     os.makedirs(a.out, exist_ok=True)
     a.deadline = time.time() + a.seconds if a.seconds else 0
+    a.scratch = tempfile.mkdtemp(prefix="qmfuzz")
     limit = a.inputs or 1 << 40
     counts = {t: {"inputs": 0, "ran": 0} for t in names}
     kept = {}  # (tool, signature) -> [tool, found, data, options, err, index]
@@ -798,6 +802,7 @@ def main():
             reduced = pool.map(reduce_job, jobs, chunksize=1)
     else:
         reduced = [v[2] for v in kept.values()]
+    shutil.rmtree(a.scratch, ignore_errors=True)
     lines = []
     for (sig, v), small in zip(kept.items(), reduced):
         folder = save(a.out, v[0], v[1], v[2], v[3], v[4], tools)
