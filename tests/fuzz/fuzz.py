@@ -771,7 +771,7 @@ def main():
     limit = a.inputs or 1 << 40
     counts = {t: {"inputs": 0, "ran": 0} for t in names}
     kept = {}  # (tool, signature) -> [tool, found, data, options, err, index]
-    began = time.time()
+    began = shown = time.time()
     batch = 32 * a.workers
     with multiprocessing.Pool(a.workers, start_worker, (a, seeds)) as pool:
         first = 0
@@ -780,6 +780,11 @@ def main():
             jobs = [(t, i) for i in range(first, min(limit, first + batch))
                     for t in names]
             first += batch
+            if time.time() - shown > 60:  # a line a minute on a long run
+                shown = time.time()
+                print("%.0f s: %s" % (shown - began, ", ".join(
+                    "%s %d" % (t, counts[t]["inputs"]) for t in names)),
+                    flush=True)
             for tool, index, found, ran, case, err in \
                     pool.imap_unordered(one_input, jobs):
                 if found is None:  # past the deadline
