@@ -31,7 +31,8 @@ word "internal", a failure with no message, success after an error
 message, or a program that does not link; for a compiled program, an abort or a signal (a program that runs
 past its time limit is not one: a mutated loop may not end).
 
-Findings go to OUT/<tool>/<kind>/<id>/: input.cbl and input.err as found,
+Findings go to OUT/<tool>/<kind>/<id>/: input.cbl and input.err as found
+(and input2.cbl to input5.cbl, later inputs with the same failure),
 reduced.cbl (lines and then tokens dropped while the same failure remains)
 and show.sh, the commands that show it. The figures are printed at the end
 and written to OUT/summary.txt; the exit status is 1 when there is a
@@ -795,8 +796,13 @@ def main():
                     continue
                 counts[tool][found[0]] = counts[tool].get(found[0], 0) + 1
                 sig = (tool, signature(found[0], found[1]))
-                if sig not in kept:
-                    kept[sig] = [tool, found, case[0], case[1], err, index]
+                if sig in kept:
+                    others = kept[sig][6]
+                    if len(others) < 4:  # more inputs of the same failure
+                        others.append(case[0])
+                else:
+                    kept[sig] = [tool, found, case[0], case[1], err, index,
+                                 []]
                     print("%s input %d: %s: %s" % (tool, index, found[0],
                                                     found[1]), flush=True)
     elapsed = time.time() - began
@@ -813,6 +819,9 @@ def main():
         folder = save(a.out, v[0], v[1], v[2], v[3], v[4], tools)
         with open(os.path.join(folder, "reduced.cbl"), "wb") as f:
             f.write(small)
+        for n, other in enumerate(v[6], 2):
+            with open(os.path.join(folder, "input%d.cbl" % n), "wb") as f:
+                f.write(other)
         lines.append("  %s (input %d, %d lines reduced to %d): %s" % (
             sig[1], v[5], v[2].count(b"\n"), small.count(b"\n"), folder))
     summary = ["seed %d, %d seed programs, %d workers, %.0f s" % (
