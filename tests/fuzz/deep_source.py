@@ -25,13 +25,14 @@ def body(kind, n, name="X"):
         return ([ind + "IF " + x + " = 1"] * n + [ind + "DISPLAY " + x] +
                 [ind + "END-IF"] * n)
     if kind == "evaluate":
-        return ([ind + "EVALUATE " + x + " WHEN 1"] * n + [ind + "DISPLAY " + x] +
-                [ind + "END-EVALUATE"] * n)
+        return ([ind + "EVALUATE " + x + " WHEN 1"] * n +
+                [ind + "DISPLAY " + x] + [ind + "END-EVALUATE"] * n)
     if kind == "perform":
         return ([ind + "PERFORM 1 TIMES"] * n + [ind + "DISPLAY " + x] +
                 [ind + "END-PERFORM"] * n)
     if kind == "and":
-        return ([ind + "IF " + x + " = 1"] + [ind + "AND " + x + " = 1"] * (n - 1) +
+        return ([ind + "IF " + x + " = 1"] +
+                [ind + "AND " + x + " = 1"] * (n - 1) +
                 [ind + "DISPLAY " + x, ind + "END-IF"])
     if kind == "plus":
         return ([ind + "COMPUTE " + x + " = 1"] + [ind + "+ 1"] * (n - 1) +

@@ -28,8 +28,9 @@ Every run is bounded in time and memory. A finding is a signal, an abort,
 an assertion, an uncaught exception ("terminate called"), "LLVM ERROR", a
 run out of memory or of time, and, for the compiler, a message with the
 word "internal", a failure with no message, success after an error
-message, or a program that does not link; for a compiled program, an abort or a signal (a program that runs
-past its time limit is not one: a mutated loop may not end).
+message, or a program that does not link; for a compiled program, an
+abort or a signal (a program that runs past its time limit is not one: a
+mutated loop may not end).
 
 Findings go to OUT/<tool>/<kind>/<id>/: input.cbl and input.err as found
 (and input2.cbl to input5.cbl, later inputs with the same failure),
