@@ -616,11 +616,11 @@ def options_for(tool, rng):
 
 def signature(kind, line):
     """What two inputs must share to be the same failure: the kind and the
-    telling line without names, numbers and positions."""
+    telling line without names, numbers and positions (the text of an
+    assertion stays)."""
     text = re.sub(r"\S*\.(cbl|bc|c|cpp|h):\d+(\.\d+)?(-\d+)?", "F", line)
     text = re.sub(r"\d+", "N", text)
-    text = re.sub(r"'[^']*'|\"[^\"]*\"|\b(?!SIG)[A-Z][A-Z0-9-]+\b", "W",
-                  text)
+    text = re.sub(r"'[^']*'|\b(?!SIG)[A-Z][A-Z0-9-]+\b", "W", text)
     return kind + ": " + text.strip()[:160]
 
 
