@@ -472,7 +472,7 @@ def environment(memory):
     return env
 
 
-def run(cmd, work, seconds, memory, env, stdin=None):
+def run(cmd, work, seconds, memory, env):
     """(exit status or None on time out, standard error)."""
     proc = subprocess.Popen(cmd, cwd=work, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL,
@@ -483,8 +483,15 @@ def run(cmd, work, seconds, memory, env, stdin=None):
     except subprocess.TimeoutExpired:
         os.killpg(proc.pid, signal.SIGKILL)
         _, err = proc.communicate()
-        return None, err.decode("latin-1")[-4000:]
-    return proc.returncode, err.decode("latin-1")[-4000:]
+        return None, clip(err)
+    return proc.returncode, clip(err)
+
+
+def clip(err):
+    """The head and the tail of a long standard error."""
+    if len(err) > 8000:
+        err = err[:4000] + b"\n...\n" + err[-4000:]
+    return err.decode("latin-1")
 
 
 def failure(rc, err, kind_prefix=""):
