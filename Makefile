@@ -7,17 +7,22 @@
 #                the same under AddressSanitizer and UndefinedBehaviorSanitizer,
 #                in $(SANITIZE_BUILD) (default build-sanitize); the first
 #                finding stops the program that has it
-#   make fuzz    build the compiler and feed it mutated sources for
-#                FUZZ_SECONDS (default 600) on FUZZ_WORKERS (default 2)
-#                processes; what breaks it is kept in $(BUILD)/fuzz-out
+#   make fuzz    build the compiler and the source tools and feed them
+#                mutated sources: FUZZ_INPUTS per tool (default 20000) or
+#                for FUZZ_SECONDS (default 0: no limit), whichever ends
+#                first, on FUZZ_WORKERS (default 2) processes, the tools
+#                FUZZ_TOOLS (default all); what breaks them is reduced and
+#                kept in $(BUILD)/fuzz-out
 # NIST=DIR names the CCVS-85 conformance programs (default: ../shared/nist
 # beside the checkout).
 BUILD   ?= build
 PREFIX  ?= $(CURDIR)/install
 JOBS    ?= $(shell nproc)
 NIST    ?=
-FUZZ_SECONDS ?= 600
+FUZZ_INPUTS  ?= 20000
+FUZZ_SECONDS ?= 0
 FUZZ_WORKERS ?= 2
+FUZZ_TOOLS   ?= qmcbc,xmlqmminer,qmcbpp,qmesql,hostctl
 SANITIZE_BUILD ?= build-sanitize
 
 NIST_ARG = $(if $(NIST),-DQMCOB_NIST_DIR=$(abspath $(NIST)))
@@ -50,11 +55,12 @@ check-sanitize: setup
 	  ctest --output-on-failure -j $(JOBS)
 
 fuzz:
-	@cmake $(CMAKE_ARGS)
-	@cmake --build $(BUILD) -j $(JOBS) --target qmcbc
-	@python3 fuzz/fuzz_compile.py --qmcbc $(BUILD)/bin/qmcbc \
-	  --seconds $(FUZZ_SECONDS) --workers $(FUZZ_WORKERS) \
-	  --out $(BUILD)/fuzz-out $(if $(NIST),--corpus tests --corpus $(NIST))
+	@cmake $(CMAKE_ARGS) -DBUILD_TESTING=ON
+	@cmake --build $(BUILD) -j $(JOBS)
+	@python3 tests/fuzz/fuzz.py --bin $(BUILD)/bin --tools $(FUZZ_TOOLS) \
+	  --inputs $(FUZZ_INPUTS) --seconds $(FUZZ_SECONDS) \
+	  --workers $(FUZZ_WORKERS) --out $(BUILD)/fuzz-out \
+	  $(if $(NIST),--corpus tests --corpus $(NIST))
 
 clean:
 	rm -rf $(BUILD) $(PREFIX)

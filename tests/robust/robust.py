@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "fuzz"))
+sys.path.insert(0, os.path.join(HERE, "..", "fuzz"))
 import deep_source  # noqa: E402
 
 HEAD = """       IDENTIFICATION DIVISION.

@@ -17,26 +17,29 @@ TAIL = """           STOP RUN.
 """
 
 
-def body(kind, n):
+def body(kind, n, name="X"):
+    """The lines of the construct nested N deep, testing the item NAME."""
     ind = "           "
+    x = name
     if kind == "if":
-        return ([ind + "IF X = 1"] * n + [ind + "DISPLAY X"] +
+        return ([ind + "IF " + x + " = 1"] * n + [ind + "DISPLAY " + x] +
                 [ind + "END-IF"] * n)
     if kind == "evaluate":
-        return ([ind + "EVALUATE X WHEN 1"] * n + [ind + "DISPLAY X"] +
-                [ind + "END-EVALUATE"] * n)
+        return ([ind + "EVALUATE " + x + " WHEN 1"] * n +
+                [ind + "DISPLAY " + x] + [ind + "END-EVALUATE"] * n)
     if kind == "perform":
-        return ([ind + "PERFORM 1 TIMES"] * n + [ind + "DISPLAY X"] +
+        return ([ind + "PERFORM 1 TIMES"] * n + [ind + "DISPLAY " + x] +
                 [ind + "END-PERFORM"] * n)
     if kind == "and":
-        return ([ind + "IF X = 1"] + [ind + "AND X = 1"] * (n - 1) +
-                [ind + "DISPLAY X", ind + "END-IF"])
+        return ([ind + "IF " + x + " = 1"] +
+                [ind + "AND " + x + " = 1"] * (n - 1) +
+                [ind + "DISPLAY " + x, ind + "END-IF"])
     if kind == "plus":
-        return ([ind + "COMPUTE X = 1"] + [ind + "+ 1"] * (n - 1) +
-                [ind + "DISPLAY X"])
+        return ([ind + "COMPUTE " + x + " = 1"] + [ind + "+ 1"] * (n - 1) +
+                [ind + "DISPLAY " + x])
     if kind == "paren":
-        return ([ind + "COMPUTE X ="] + [ind + "("] * n + [ind + "1"] +
-                [ind + ")"] * n + [ind + "DISPLAY X"])
+        return ([ind + "COMPUTE " + x + " ="] + [ind + "("] * n + [ind + "1"] +
+                [ind + ")"] * n + [ind + "DISPLAY " + x])
     raise SystemExit("unknown kind " + kind)
 
 

@@ -1,0 +1,855 @@
+#!/usr/bin/env python3
+"""Feeds mutated COBOL sources to the compiler and the source tools and keeps
+what breaks them.
+
+Usage: fuzz.py --bin DIR [--tools LIST] [--inputs N] [--seconds N]
+               [--workers N] [--seed N] [--corpus DIR ...] [--out DIR]
+               [--reduce SECONDS] [--timeout N] [--run-timeout N]
+               [--memory-mb N]
+
+The seeds are the .cbl/.CBL programs under the corpus folders (by default
+the project's tests/ and, when present, the CCVS-85 programs beside the
+checkout). Input I of tool T is the same for a given seed whatever the
+number of workers: a seed program changed by one to three mutations, either
+grammar-aware (data entries, statements, clauses and literals taken from
+other seeds, or stretched: PICTURE repeat counts, OCCURS counts, nesting
+depth, literal lengths, line lengths, repeated entries and statements) or
+byte-level (bytes and tokens changed, inserted, moved or dropped).
+
+The tools (--tools, comma-separated, default all that are built):
+  qmcbc       the compiler; a source it accepts is linked by qmcob and the
+              program runs under a time limit
+  xmlqmminer  the XML export
+  qmcbpp      the preprocessor
+  qmesql      the EXEC SQL converter
+  hostctl     the host entry IGYCRCTL, called by the host program
+              hostctl_call with the source as SYSPGM
+Every run is bounded in time and memory. A finding is a signal, an abort,
+an assertion, an uncaught exception ("terminate called"), "LLVM ERROR", a
+run out of memory or of time, and, for the compiler, a message with the
+word "internal", a failure with no message, success after an error
+message, or a program that does not link; for a compiled program, an
+abort or a signal (a program that runs past its time limit is not one: a
+mutated loop may not end).
+
+Findings go to OUT/<tool>/<kind>/<id>/: input.cbl and input.err as found
+(and input2.cbl to input5.cbl, later inputs with the same failure),
+reduced.cbl (lines and then tokens dropped while the same failure remains)
+and show.sh, the commands that show it. The figures are printed at the end
+and written to OUT/summary.txt; the exit status is 1 when there is a
+finding.
+"""
+import argparse
+import hashlib
+import multiprocessing
+import os
+import random
+import re
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+import deep_source  # noqa: E402
+
+# ---------------------------------------------------------------- the seeds
+
+TOKEN = re.compile(rb"\"[^\"\n]*\"|'[^'\n]*'|[A-Za-z0-9-]+|[().,:=<>+*/-]")
+LITERAL = re.compile(rb"\"[^\"\n]*\"|'[^'\n]*'|(?<![A-Za-z0-9-])[+-]?\d+"
+                     rb"(?:\.\d+)?(?![A-Za-z0-9-])")
+LEVEL = re.compile(rb"^ {7,}(0?[1-9]|[1-4][0-9]|66|77|88) +[A-Za-z0-9-]+")
+CLAUSE = re.compile(
+    rb"\b(?:PIC(?:TURE)?(?: IS)? +[^ .]+(?:\.[^ ]+)?"
+    rb"|VALUES?(?: IS| ARE)? +(?:ALL +)?(?:\"[^\"\n]*\"|'[^'\n]*'|[^ .]+)"
+    rb"|OCCURS +\d+(?: +TO +\d+)?(?: +TIMES)?(?: +DEPENDING(?: ON)? +"
+    rb"[A-Za-z0-9-]+)?"
+    rb"|USAGE(?: IS)? +[A-Z0-9-]+|COMP(?:UTATIONAL)?(?:-[1-5X])?"
+    rb"|PACKED-DECIMAL|BINARY|REDEFINES +[A-Za-z0-9-]+"
+    rb"|JUST(?:IFIED)?(?: RIGHT)?|BLANK +WHEN +ZEROS?"
+    rb"|SIGN(?: IS)? +(?:LEADING|TRAILING)(?: +SEPARATE)?"
+    rb"|SYNC(?:HRONIZED)?|INDEXED +BY +[A-Za-z0-9-]+)")
+REPEAT = re.compile(rb"\b(?:PIC(?:TURE)?(?: IS)? +)?[-+$SVPXAZ9BN*]*"
+                    rb"[9XAZN*]\((\d+)\)")
+OCCURS = re.compile(rb"\bOCCURS +(\d+)(?: +TO +(\d+))?")
+VERBS = set(b"""ACCEPT ADD ALTER CALL CANCEL CLOSE COMPUTE CONTINUE DELETE
+DISPLAY DIVIDE EVALUATE EXIT GENERATE GO GOBACK IF INITIALIZE INITIATE
+INSPECT MERGE MOVE MULTIPLY OPEN PERFORM READ RELEASE RETURN REWRITE SEARCH
+SET SORT START STOP STRING SUBTRACT SUPPRESS TERMINATE UNSTRING WRITE XML
+JSON EXEC ENTRY""".split())
+BIG_COUNTS = [b"0", b"1", b"18", b"19", b"31", b"32", b"38", b"255",
+              b"32767", b"65536", b"999999", b"99999999", b"2147483647",
+              b"2147483648", b"4294967296", b"99999999999999999999"]
+IND = b"           "
+
+
+def load_corpus(folders):
+    seeds = []
+    for folder in folders:
+        for dirpath, dirs, files in os.walk(folder):
+            dirs.sort()
+            for name in sorted(files):
+                if not name.lower().endswith(".cbl"):
+                    continue
+                try:
+                    with open(os.path.join(dirpath, name), "rb") as f:
+                        data = f.read()
+                except OSError:
+                    continue
+                if 0 < len(data) < 400000 and b"PROCEDURE" in data.upper():
+                    seeds.append(data)
+    return seeds
+
+
+def code(line):
+    """The program text of a fixed-format line: columns 8 to 72."""
+    return line[7:72] if len(line) > 7 else b""
+
+
+def procedure_start(lines):
+    for i, line in enumerate(lines):
+        if b"PROCEDURE DIVISION" in line.upper():
+            return i + 1
+    return len(lines)
+
+
+def data_entries(lines):
+    """(first, end) line ranges of the data description entries."""
+    entries = []
+    stop = procedure_start(lines)
+    i = 0
+    while i < stop:
+        if LEVEL.match(lines[i]) and (len(lines[i]) < 7 or
+                                      lines[i][6:7] != b"*"):
+            j = i
+            while j < stop and j - i < 12 and not code(lines[j]).rstrip() \
+                    .endswith(b"."):
+                j += 1
+            entries.append((i, min(j + 1, stop)))
+            i = j + 1
+        else:
+            i += 1
+    return entries
+
+
+def first_word(line):
+    words = code(line).split()
+    return words[0].rstrip(b".").upper() if words else b""
+
+
+def statements(lines):
+    """(first, end) line ranges of the statements of the procedure."""
+    found = []
+    i = procedure_start(lines)
+    while i < len(lines):
+        if first_word(lines[i]) in VERBS and lines[i][6:7] != b"*":
+            j = i + 1
+            while (j < len(lines) and j - i < 8 and
+                   first_word(lines[j]) not in VERBS and
+                   lines[j][7:8] == b" " and
+                   not code(lines[j - 1]).rstrip().endswith(b".")):
+                j += 1
+            found.append((i, j))
+            i = j
+        else:
+            i += 1
+    return found
+
+
+class Pool:
+    """The pieces that mutations take from other seeds."""
+
+    def __init__(self, seeds):
+        self.entries, self.statements = [], []
+        self.clauses, self.literals = [], []
+        for data in seeds:
+            lines = data.split(b"\n")
+            for a, b in data_entries(lines):
+                self.entries.append(lines[a:b])
+                for line in lines[a:b]:
+                    self.clauses += CLAUSE.findall(code(line))
+            for a, b in statements(lines):
+                self.statements.append(lines[a:b])
+                for line in lines[a:b]:
+                    self.literals += [m.group() for m in
+                                      LITERAL.finditer(code(line))]
+        for name in ("entries", "statements", "clauses", "literals"):
+            if not getattr(self, name):
+                getattr(self, name).append([IND + b"CONTINUE"]
+                                           if name != "clauses" else b"")
+
+
+# ------------------------------------------------------------ the mutations
+
+def fit(line, start, end, text):
+    """LINE with code bytes START:END replaced by TEXT, as one or two lines
+    that keep the program text within column 72."""
+    head = line[:7 + start]
+    tail = code(line)[end:].rstrip()
+    one = head + text + tail
+    if len(one) <= 72:
+        return [one]
+    if len(head + text) <= 72:
+        return [head + text, IND + tail.lstrip()]
+    return [head, IND + text + tail]
+
+
+def pick_range(ranges, rng):
+    return rng.choice(ranges) if ranges else None
+
+
+def swap_piece(lines, ranges, pieces, hows, rng):
+    """One of the line ranges RANGES replaced by one of PIECES, a piece put
+    before or after it, or the range dropped: one of HOWS."""
+    at = pick_range(ranges, rng)
+    if at is None:
+        return lines
+    piece = rng.choice(pieces)
+    how = hows[rng.randrange(len(hows))]
+    if how == "replace":
+        return lines[:at[0]] + piece + lines[at[1]:]
+    if how == "before":
+        return lines[:at[0]] + piece + lines[at[0]:]
+    if how == "after":
+        return lines[:at[1]] + piece + lines[at[1]:]
+    return lines[:at[0]] + lines[at[1]:]
+
+
+def swap_entry(lines, pool, rng):
+    return swap_piece(lines, data_entries(lines), pool.entries,
+                      ("after", "replace"), rng)
+
+
+def swap_statement(lines, pool, rng):
+    return swap_piece(lines, statements(lines), pool.statements,
+                      ("replace", "before", "drop"), rng)
+
+
+def edit_in_entries(lines, rng, pattern, change):
+    """Applies CHANGE(match, rng) -> bytes to one match of PATTERN in the
+    code of a data description entry."""
+    spots = []
+    for a, b in data_entries(lines):
+        for i in range(a, b):
+            spots += [(i, m) for m in pattern.finditer(code(lines[i]))]
+    if not spots:
+        return lines
+    i, m = rng.choice(spots)
+    new = change(m, rng)
+    return lines[:i] + fit(lines[i], m.start(), m.end(), new) + lines[i + 1:]
+
+
+def swap_clause(lines, pool, rng):
+    if rng.randrange(3) == 0:  # add a clause to an entry
+        entries = data_entries(lines)
+        at = pick_range(entries, rng)
+        if at is None:
+            return lines
+        i = at[1] - 1
+        text = code(lines[i]).rstrip()
+        dot = len(text) - 1 if text.endswith(b".") else len(text)
+        return (lines[:i] + fit(lines[i], dot, dot,
+                                b" " + rng.choice(pool.clauses)) +
+                lines[i + 1:])
+    return edit_in_entries(lines, rng, CLAUSE,
+                           lambda m, r: r.choice(pool.clauses))
+
+
+def swap_literal(lines, pool, rng):
+    spots = []
+    for i, line in enumerate(lines):
+        if line[6:7] not in (b"*", b"/", b"-"):
+            spots += [(i, m) for m in LITERAL.finditer(code(line))]
+    if not spots:
+        return lines
+    i, m = rng.choice(spots)
+    lit = rng.choice(pool.literals)
+    return lines[:i] + fit(lines[i], m.start(), m.end(), lit) + lines[i + 1:]
+
+
+def stretch_picture(lines, pool, rng):
+    def change(m, r):
+        g = m.group()
+        s, e = m.span(1)
+        s -= m.start()
+        e -= m.start()
+        return g[:s] + r.choice(BIG_COUNTS) + g[e:]
+    return edit_in_entries(lines, rng, REPEAT, change)
+
+
+def stretch_occurs(lines, pool, rng):
+    def change(m, r):
+        low = r.choice(BIG_COUNTS)
+        if m.group(2) or r.randrange(3) == 0:
+            return b"OCCURS " + low + b" TO " + r.choice(BIG_COUNTS)
+        return b"OCCURS " + low
+    return edit_in_entries(lines, rng, OCCURS, change)
+
+
+def data_names(lines):
+    names = []
+    for a, _ in data_entries(lines):
+        words = code(lines[a]).split()
+        if len(words) > 1 and words[0] not in (b"66", b"88") and \
+                words[1].rstrip(b".").upper() != b"FILLER":
+            names.append(words[1].rstrip(b"."))
+    return names
+
+
+def stretch_nesting(lines, pool, rng):
+    at = procedure_start(lines)
+    if at >= len(lines):
+        return lines
+    names = data_names(lines) or [b"X"]
+    kind = rng.choice(["if", "evaluate", "perform", "and", "plus", "paren"])
+    depth = rng.choice([8, 64, 500, 2000, 6000])
+    body = deep_source.body(kind, depth,
+                            rng.choice(names).decode("latin-1"))
+    pos = rng.randrange(at, len(lines) + 1)
+    return (lines[:pos] + [s.encode("latin-1") for s in body] + lines[pos:])
+
+
+def literal_lines(head, quote, text, tail):
+    """A statement piece HEAD, the literal TEXT and TAIL, continued over as
+    many lines as the literal needs."""
+    out = []
+    line = head + quote
+    while text:
+        room = 72 - len(line)
+        if room <= 0:
+            out.append(line)
+            line = b"      -    " + quote
+            continue
+        line += text[:room]
+        text = text[room:]
+        if text:
+            out.append(line)
+            line = b"      -    " + quote
+    out.append(line + quote + tail)
+    return out
+
+
+def stretch_literal(lines, pool, rng):
+    spots = []
+    for i, line in enumerate(lines):
+        if line[6:7] not in (b"*", b"/", b"-"):
+            spots += [(i, m) for m in re.finditer(rb"\"[^\"\n]*\"|'[^'\n]*'",
+                                                  code(line))]
+    if not spots:
+        return lines
+    i, m = rng.choice(spots)
+    size = rng.choice([0, 1, 159, 160, 161, 255, 3000, 40000, 70000])
+    fill = rng.choice([b"A", b"9", b" ", b"\xc3\xa9", b"''"])
+    text = (fill * size)[:size] if size else b""
+    head = lines[i][:7 + m.start()]
+    tail = code(lines[i])[m.end():].rstrip()
+    quote = m.group()[:1]
+    return lines[:i] + literal_lines(head, quote, text, tail) + lines[i + 1:]
+
+
+def stretch_lines(lines, pool, rng):
+    if not lines:
+        return lines
+    i = rng.randrange(len(lines))
+    how = rng.randrange(4)
+    lines = list(lines)
+    if how == 0:  # a long line of blanks or of text
+        width = rng.choice([73, 80, 256, 299, 300, 1200, 70000])
+        pad = rng.choice([b" ", b"X", b" A"])
+        lines[i] = (lines[i] + pad * width)[:max(width, len(lines[i]))]
+    elif how == 1:  # repeat a line
+        lines[i:i] = [lines[i]] * rng.choice([1, 5, 50])
+    elif how == 2:  # move a line
+        lines.insert(rng.randrange(len(lines)), lines.pop(i))
+    else:  # drop a line
+        del lines[i]
+    return lines
+
+
+def stretch_counts(lines, pool, rng):
+    """Repeats one entry or statement many times."""
+    ranges = data_entries(lines) if rng.randrange(2) else statements(lines)
+    at = pick_range(ranges, rng)
+    if at is None:
+        return lines
+    times = rng.choice([10, 300, 5000, 20000])
+    return lines[:at[1]] + lines[at[0]:at[1]] * times + lines[at[1]:]
+
+
+GRAMMAR = [swap_entry, swap_statement, swap_statement, swap_clause,
+           swap_clause, swap_literal, stretch_picture, stretch_occurs,
+           stretch_nesting, stretch_literal, stretch_lines, stretch_counts]
+
+
+def mutate_bytes(data, rng):
+    b = bytearray(data)
+    for _ in range(rng.randint(1, 8)):
+        if not b:
+            break
+        at = rng.randrange(len(b))
+        how = rng.randrange(4)
+        byte = rng.choice([0, 9, 10, 13, 34, 39, 46, 255, rng.randrange(256)])
+        if how == 0:
+            b[at] = byte
+        elif how == 1:
+            b.insert(at, byte)
+        elif how == 2:
+            del b[at:at + rng.randint(1, 16)]
+        else:
+            n = rng.randint(1, 64)
+            b[at:at] = b[rng.randrange(len(b)):][:n]
+    return bytes(b)
+
+
+def mutate_tokens(data, rng):
+    toks = [m for m in TOKEN.finditer(data)]
+    if len(toks) < 2:
+        return data
+    a, c = rng.sample(toks, 2)
+    how = rng.randrange(3)
+    if how == 0:  # swap two tokens
+        if a.start() > c.start():
+            a, c = c, a
+        return (data[:a.start()] + c.group() + data[a.end():c.start()] +
+                a.group() + data[c.end():])
+    if how == 1:  # duplicate a token
+        return data[:a.end()] + b" " + a.group() + data[a.end():]
+    return data[:a.start()] + data[a.end():]  # delete a token
+
+
+BYTES = [mutate_bytes, mutate_tokens]
+
+
+def make_input(seeds, pool, seed, tool, index):
+    """Input INDEX of TOOL: the same for a given seed on any worker."""
+    rng = random.Random("%d:%s:%d" % (seed, tool, index))
+    data = rng.choice(seeds)
+    grammar = rng.random() < 0.75
+    for _ in range(rng.choice([1, 1, 2, 3])):
+        if grammar:
+            lines = data.split(b"\n")
+            data = b"\n".join(rng.choice(GRAMMAR)(lines, pool, rng))
+        else:
+            data = rng.choice(BYTES)(data, rng)
+    return data, rng
+
+
+# ------------------------------------------------------------- the checks
+
+SANITIZED = os.environ.get("QMCOB_SANITIZED") == "1"
+# What no tool may print, whatever its input.
+BROKEN = re.compile(r"Assertion .* failed|assertion failed|terminate called"
+                    r"|LLVM ERROR|Unreachable|stack smashing detected"
+                    r"|AddressSanitizer|runtime error:|Stack dump:")
+NO_MEMORY = re.compile(r"bad_alloc|out of memory|Cannot allocate memory")
+INTERNAL = re.compile(r"\binternal\b|module is not valid")
+ERROR = re.compile(r"-E-[: ]| error( \d+)? : ")
+
+
+def limits(memory, fsize):
+    def apply():
+        if not SANITIZED:
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        resource.setrlimit(resource.RLIMIT_FSIZE, (fsize, fsize))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        os.setsid()
+    return apply
+
+
+def environment(memory):
+    env = dict(os.environ)
+    if SANITIZED:
+        mb = memory >> 20
+        bounds = "hard_rss_limit_mb=%d:max_allocation_size_mb=%d" % (mb, mb)
+        old = env.get("ASAN_OPTIONS")
+        env["ASAN_OPTIONS"] = old + ":" + bounds if old else bounds
+    return env
+
+
+def run(cmd, work, seconds, memory, env):
+    """(exit status or None on time out, standard error)."""
+    proc = subprocess.Popen(cmd, cwd=work, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, env=env,
+                            preexec_fn=limits(memory, 256 << 20))
+    try:
+        _, err = proc.communicate(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        _, err = proc.communicate()
+        return None, clip(err)
+    return proc.returncode, clip(err)
+
+
+def clip(err):
+    """The head and the tail of a long standard error."""
+    if len(err) > 8000:
+        err = err[:4000] + b"\n...\n" + err[-4000:]
+    return err.decode("latin-1")
+
+
+def failure(rc, err, kind_prefix=""):
+    """The kind and the line that tell a failure, or None."""
+    if rc is None:
+        return kind_prefix + "hang", "time limit"
+    m = NO_MEMORY.search(err)
+    if m:
+        return kind_prefix + "memory", m.group()
+    m = BROKEN.search(err)
+    if m:
+        line = next(l for l in err.splitlines() if m.group() in l)
+        return kind_prefix + "abort", line
+    if rc < 0 or rc == 134 or (128 < rc < 160):
+        num = -rc if rc < 0 else rc - 128
+        try:
+            name = signal.Signals(num).name
+        except ValueError:
+            name = "signal %d" % num
+        return kind_prefix + "crash", name
+    return None
+
+
+class Tools:
+    """How each tool is run and judged on one input in a scratch folder."""
+
+    def __init__(self, a):
+        self.bin = os.path.abspath(a.bin)
+        self.hostctl = a.hostctl or os.path.join(self.bin, "hostctl_call")
+        self.timeout = a.timeout
+        self.run_timeout = a.run_timeout
+        self.memory = a.memory_mb << 20
+        self.env = environment(self.memory)
+        home = os.path.dirname(self.bin)
+        self.env.update(QMCOB_HOME=home, LLVM_HOME=a.llvm_home)
+        lib = os.path.join(home, "lib")
+        old = self.env.get("LD_LIBRARY_PATH")
+        self.env["LD_LIBRARY_PATH"] = lib + ":" + old if old else lib
+        for name in ("DD_SYSPGM", "DD_SYSADATA", "SYSPGM", "SYSADATA"):
+            self.env.pop(name, None)
+        self.host_env = dict(self.env, DD_SYSPGM="in.cbl",
+                             DD_SYSADATA="out.adata")
+
+    def path(self, tool):
+        if tool == "hostctl":
+            return self.hostctl
+        return os.path.join(self.bin, tool)
+
+    def commands(self, tool, options):
+        """The commands that check TOOL on in.cbl, for show.sh."""
+        if tool == "qmcbc":
+            cmds = ["qmcbc -x " + " ".join(options) + " -i in.cbl -o in.bc"]
+            return cmds + ["qmcob -x in.bc -o prog", "./prog </dev/null"]
+        if tool == "xmlqmminer":
+            return ["xmlqmminer -i in.cbl -o out.xml"]
+        if tool == "qmcbpp":
+            return ["qmcbpp -i in.cbl -o out.cobi"]
+        if tool == "qmesql":
+            return ["qmesql -i in.cbl -o out.cbl"]
+        return ["DD_SYSPGM=in.cbl DD_SYSADATA=out.adata hostctl_call"]
+
+    def check(self, tool, data, options, work):
+        """(kind, line, stage) of the failure of TOOL on DATA, or None;
+        stage is "compile" or "run" for the compiler."""
+        for name in os.listdir(work):
+            p = os.path.join(work, name)
+            if os.path.isdir(p) and not os.path.islink(p):
+                shutil.rmtree(p, ignore_errors=True)
+            else:
+                os.unlink(p)
+        with open(os.path.join(work, "in.cbl"), "wb") as f:
+            f.write(data)
+        if tool == "qmcbc":
+            return self.check_compiler(data, options, work)
+        cmd = {"xmlqmminer": ["-i", "in.cbl", "-o", "out.xml"],
+               "qmcbpp": ["-i", "in.cbl", "-o", "out.cobi"],
+               "qmesql": ["-i", "in.cbl", "-o", "out.cbl"],
+               "hostctl": []}[tool]
+        env = self.host_env if tool == "hostctl" else self.env
+        rc, err = run([self.path(tool)] + cmd, work, self.timeout,
+                      self.memory, env)
+        found = failure(rc, err)
+        return (found + ("compile",), err) if found else (None, err)
+
+    def check_compiler(self, data, options, work):
+        rc, err = run([self.path("qmcbc"), "-x"] + options +
+                      ["-i", "in.cbl", "-o", "in.bc"], work, self.timeout,
+                      self.memory, self.env)
+        found = failure(rc, err)
+        if not found:
+            m = INTERNAL.search(err)
+            if m:
+                line = next(l for l in err.splitlines() if m.group() in l)
+                found = ("internal", line)
+            elif rc != 0 and not err.strip():
+                found = ("silent", "fails with no message")
+            elif rc == 0 and ERROR.search(err):
+                line = next(l for l in err.splitlines() if ERROR.search(l))
+                found = ("error-ignored", line)
+        if found:
+            return found + ("compile",), err
+        if rc != 0:
+            return None, err
+        rc, lerr = run([self.path("qmcob"), "-x", "in.bc", "-o", "prog"],
+                       work, self.timeout, self.memory, self.env)
+        found = failure(rc, lerr, "link-")
+        if found:
+            return found + ("link",), lerr
+        if rc != 0:
+            return ("link-failure", lerr.strip().splitlines()[-1:][0]
+                    if lerr.strip() else "no message", "link"), lerr
+        rc, rerr = run(["./prog"], work, self.run_timeout, self.memory,
+                       self.env)
+        if rc is None:
+            return None, rerr  # a loop that does not end is no finding
+        found = failure(rc, rerr, "run-")
+        return (found + ("run",), rerr) if found else (None, rerr)
+
+
+OPTIONS = [[], [], ["--enable-rw"], ["--enable-rw"], ["--index-check"],
+           ["--enable-rw", "--index-check"]]
+
+
+def options_for(tool, rng):
+    return rng.choice(OPTIONS) if tool == "qmcbc" else []
+
+
+# ------------------------------------------------------------- the reducer
+
+def signature(kind, line):
+    """What two inputs must share to be the same failure: the kind and the
+    telling line without names, numbers and positions (the text of an
+    assertion stays)."""
+    text = re.sub(r"\S*\.(cbl|bc|c|cpp|h):\d+(\.\d+)?(-\d+)?", "F", line)
+    text = re.sub(r"\d+", "N", text)
+    text = re.sub(r"'[^']*'|\b(?!SIG)[A-Z][A-Z0-9-]+\b", "W", text)
+    return kind + ": " + text.strip()[:160]
+
+
+def reduce_input(tools, tool, data, options, want, work, seconds):
+    """DATA with lines, then tokens, dropped while TOOL still fails with
+    the signature WANT, for at most SECONDS."""
+    deadline = time.time() + seconds
+
+    def same(candidate):
+        found, _ = tools.check(tool, candidate, options, work)
+        return found is not None and signature(found[0], found[1]) == want
+
+    def shrink(parts, join):
+        chunk = max(1, len(parts) // 2)
+        while chunk >= 1 and time.time() < deadline:
+            i, changed = 0, False
+            while i < len(parts) and time.time() < deadline:
+                trial = parts[:i] + parts[i + chunk:]
+                if trial and same(join(trial)):
+                    parts, changed = trial, True
+                else:
+                    i += chunk
+            if not changed:
+                chunk //= 2
+        return parts
+
+    lines = shrink(data.split(b"\n"), b"\n".join)
+    data = b"\n".join(lines)
+    spans = [m.span() for m in TOKEN.finditer(data)]
+    pieces, last = [], 0
+    for s, e in spans:  # each token with the blanks before it
+        pieces.append(data[last:e])
+        last = e
+    tail = data[last:]
+    pieces = shrink(pieces, lambda p: b"".join(p) + tail)
+    return b"".join(pieces) + tail
+
+
+# ------------------------------------------------------------ the campaign
+
+STATE = {}
+
+
+def start_worker(a, seeds):
+    STATE["tools"] = Tools(a)
+    STATE["seeds"] = seeds
+    STATE["pool"] = Pool(seeds)
+    STATE["seed"] = a.seed
+    STATE["work"] = tempfile.mkdtemp(dir=a.scratch)
+    STATE["deadline"] = a.deadline
+
+
+def one_input(job):
+    tool, index = job
+    if STATE["deadline"] and time.time() > STATE["deadline"]:
+        return tool, index, None, None, None, None
+    data, rng = make_input(STATE["seeds"], STATE["pool"], STATE["seed"],
+                           tool, index)
+    options = options_for(tool, rng)
+    found, err = STATE["tools"].check(tool, data, options, STATE["work"])
+    ran = tool == "qmcbc" and os.path.exists(os.path.join(STATE["work"],
+                                                          "prog"))
+    if found is None:
+        return tool, index, "ok", ran, None, None
+    return tool, index, found, ran, (data, options), err
+
+
+def reduce_job(job):
+    tool, data, options, want, seconds = job
+    return reduce_input(STATE["tools"], tool, data, options, want,
+                        STATE["work"], seconds)
+
+
+def save(out, tool, found, data, options, err, tools):
+    kind, line, _ = found
+    ident = hashlib.sha1(signature(kind, line).encode()).hexdigest()[:12]
+    folder = os.path.join(out, tool, kind, ident)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "input.cbl"), "wb") as f:
+        f.write(data)
+    with open(os.path.join(folder, "input.err"), "w") as f:
+        f.write(err)
+    with open(os.path.join(folder, "show.sh"), "w") as f:
+        f.write("#!/bin/sh\n# %s: %s\n" % (signature(kind, line), line))
+        f.write("# Shows the failure on reduced.cbl (or the input given).\n")
+        f.write("B=%s\n" % tools.bin)
+        f.write("export QMCOB_HOME=%s LLVM_HOME=%s LD_LIBRARY_PATH=%s\n" % (
+            os.path.dirname(tools.bin), tools.env["LLVM_HOME"],
+            os.path.join(os.path.dirname(tools.bin), "lib")))
+        f.write('S=$(realpath "${1:-$(dirname "$0")/reduced.cbl}")\n')
+        f.write('W=$(mktemp -d) && cd "$W" && cp "$S" in.cbl\n')
+        cmds = []
+        for cmd in tools.commands(tool, options):
+            if cmd.startswith("DD_"):
+                cmd = cmd.replace("hostctl_call", tools.hostctl)
+            elif not cmd.startswith("./"):
+                cmd = "$B/" + cmd
+            cmds.append(cmd)
+        f.write(" &&\n".join(cmds) + '\necho "status $?"\n')
+    os.chmod(os.path.join(folder, "show.sh"), 0o755)
+    return folder
+
+
+def main():
+    ap = argparse.ArgumentParser(
+        description=__doc__,
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--bin", required=True, help="the build's bin folder")
+    ap.add_argument("--hostctl", help="the host program (default "
+                    "BIN/hostctl_call)")
+    ap.add_argument("--tools", default="qmcbc,xmlqmminer,qmcbpp,qmesql,"
+                    "hostctl")
+    ap.add_argument("--inputs", type=int, default=0,
+                    help="inputs per tool (0: until --seconds)")
+    ap.add_argument("--seconds", type=int, default=0,
+                    help="how long to run in all (0: no limit)")
+    ap.add_argument("--workers", type=int, default=2)
+    ap.add_argument("--timeout", type=int, default=20,
+                    help="limit of one tool run, seconds")
+    ap.add_argument("--run-timeout", type=int, default=5,
+                    help="limit of one compiled program's run, seconds")
+    ap.add_argument("--memory-mb", type=int, default=4096)
+    ap.add_argument("--llvm-home", default="/usr/lib/llvm-14")
+    ap.add_argument("--out", default="fuzz-out")
+    ap.add_argument("--corpus", action="append")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--reduce", type=int, default=120,
+                    help="seconds to reduce each failure (0: none)")
+    a = ap.parse_args()
+    if not a.inputs and not a.seconds:
+        sys.exit("fuzz: give --inputs, --seconds or both")
+    folders = a.corpus or [os.path.join(ROOT, "tests"),
+                           os.path.join(os.path.dirname(ROOT), "shared",
+                                        "nist")]
+    seeds = load_corpus([f for f in folders if os.path.isdir(f)])
+    if not seeds:
+        sys.exit("fuzz: no seed sources found")
+    tools = Tools(a)
+    names = [t for t in a.tools.split(",") if t]
+    for t in names:
+        if t not in ("qmcbc", "xmlqmminer", "qmcbpp", "qmesql", "hostctl"):
+            sys.exit("fuzz: unknown tool " + t)
+        if not os.access(tools.path(t), os.X_OK):
+            sys.exit("fuzz: %s is not built (%s)" % (t, tools.path(t)))
+    for t in names:  # the findings of an earlier run of these tools
+        shutil.rmtree(os.path.join(a.out, t), ignore_errors=True)
+    os.makedirs(a.out, exist_ok=True)
+    a.deadline = time.time() + a.seconds if a.seconds else 0
+    a.scratch = tempfile.mkdtemp(prefix="qmfuzz")
+    limit = a.inputs or 1 << 40
+    counts = {t: {"inputs": 0, "ran": 0} for t in names}
+    kept = {}  # (tool, signature) -> [tool, found, data, options, err, index]
+    began = shown = time.time()
+    batch = 32 * a.workers
+    with multiprocessing.Pool(a.workers, start_worker, (a, seeds)) as pool:
+        first = 0
+        while first < limit and not (a.deadline and
+                                     time.time() > a.deadline):
+            jobs = [(t, i) for i in range(first, min(limit, first + batch))
+                    for t in names]
+            first += batch
+            if time.time() - shown > 60:  # a line a minute on a long run
+                shown = time.time()
+                print("%.0f s: %s" % (shown - began, ", ".join(
+                    "%s %d" % (t, counts[t]["inputs"]) for t in names)),
+                    flush=True)
+            for tool, index, found, ran, case, err in \
+                    pool.imap_unordered(one_input, jobs):
+                if found is None:  # past the deadline
+                    continue
+                counts[tool]["inputs"] += 1
+                counts[tool]["ran"] += bool(ran)
+                if found == "ok":
+                    continue
+                counts[tool][found[0]] = counts[tool].get(found[0], 0) + 1
+                sig = (tool, signature(found[0], found[1]))
+                if sig in kept:
+                    others = kept[sig][6]
+                    if len(others) < 4:  # more inputs of the same failure
+                        others.append(case[0])
+                else:
+                    kept[sig] = [tool, found, case[0], case[1], err, index,
+                                 []]
+                    print("%s input %d: %s: %s" % (tool, index, found[0],
+                                                    found[1]), flush=True)
+    elapsed = time.time() - began
+    if kept and a.reduce:
+        jobs = [(v[0], v[2], v[3], s[1], a.reduce) for s, v in kept.items()]
+        with multiprocessing.Pool(a.workers, start_worker,
+                                  (a, seeds)) as pool:
+            reduced = pool.map(reduce_job, jobs, chunksize=1)
+    else:
+        reduced = [v[2] for v in kept.values()]
+    shutil.rmtree(a.scratch, ignore_errors=True)
+    lines = []
+    for (sig, v), small in zip(kept.items(), reduced):
+        folder = save(a.out, v[0], v[1], v[2], v[3], v[4], tools)
+        with open(os.path.join(folder, "reduced.cbl"), "wb") as f:
+            f.write(small)
+        for n, other in enumerate(v[6], 2):
+            with open(os.path.join(folder, "input%d.cbl" % n), "wb") as f:
+                f.write(other)
+        lines.append("  %s (input %d, %d lines reduced to %d): %s" % (
+            sig[1], v[5], v[2].count(b"\n"), small.count(b"\n"), folder))
+    summary = ["seed %d, %d seed programs, %d workers, %.0f s" % (
+        a.seed, len(seeds), a.workers, elapsed)]
+    for t in names:
+        c = counts[t]
+        kinds = sorted(k for k in c if k not in ("inputs", "ran"))
+        summary.append("%-10s inputs %d%s, findings %d%s" % (
+            t, c["inputs"], ", programs run %d" % c["ran"]
+            if t == "qmcbc" else "", sum(c[k] for k in kinds),
+            "".join(", %s %d" % (k, c[k]) for k in kinds)))
+    if lines:
+        summary.append("distinct failures (%d):" % len(lines))
+        summary += lines
+    text = "\n".join(summary) + "\n"
+    sys.stdout.write(text)
+    with open(os.path.join(a.out, "summary.txt"), "w") as f:
+        f.write(text)
+    return 1 if kept else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
