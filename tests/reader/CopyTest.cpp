@@ -385,9 +385,9 @@ std::string commentWords(const DumpResult &R) {
   return Out;
 }
 
-// A statement that ends inside a line: the member begins with a comment
-// line, which is read as one, and the rest of the line comes after the
-// member at its own place.
+// A statement that ends inside a line (COPY, EXEC SQL INCLUDE, COPY IDMS
+// MODULE): the member begins with a comment line, which is read as one, and
+// the rest of the line comes after the member at its own place.
 TEST_F(CopyEnv, StatementEndingInsideALine) {
   std::string Dir = tempDir("midline");
   writeFile(Dir + "/CMT.cpy", "      * NOTE OF THE MEMBER\n"
@@ -396,8 +396,12 @@ TEST_F(CopyEnv, StatementEndingInsideALine) {
                                "           05 M PIC X.\n");
   writeFile(Dir + "/NEST.cpy", "      * OUTER NOTE\n"
                                "           MOVE X TO Y. COPY CMT. DISPLAY Z.\n");
+  ASSERT_EQ(std::system(("mkdir -p '" + Dir + "/IDD/modules'").c_str()), 0);
+  writeFile(Dir + "/IDD/modules/NOTE_1", "      * NOTE OF THE MODULE\n"
+                                         "           DISPLAY M.\n");
   setenv("QMCOBCPY", Dir.c_str(), 1);
   setenv("DB2INCLUDE", Dir.c_str(), 1);
+  setenv("QMCONV_PATH", Dir.c_str(), 1);
   const std::string After = " DISPLAY@source:2.31 C@source:2.39 .@source:2.40"
                             " STOP@source:3.8";
   struct Case {
@@ -437,6 +441,8 @@ TEST_F(CopyEnv, StatementEndingInsideALine) {
        ".@source:2.19 DISPLAY@CMT.cpy:2.12 M@CMT.cpy:2.20 .@CMT.cpy:2.21 "
        "DISPLAY@source:2.52 C@source:2.60 .@source:2.61 STOP@source:3.8",
        "EXEC|NOTE"},
+      {"IdmsModule", "       COPY IDMS MODULE NOTE. DISPLAY C.", false,
+       "DISPLAY@NOTE_1:2.12 M@NOTE_1:2.20 .@NOTE_1:2.21" + After, "NOTE"},
   };
   for (const Case &C : Cases) {
     DumpOptions O;
@@ -450,6 +456,7 @@ TEST_F(CopyEnv, StatementEndingInsideALine) {
     EXPECT_EQ(Got.substr(0, Got.find(" RUN@")), C.Expected) << C.Name;
     EXPECT_EQ(commentWords(R), C.Comments) << C.Name;
   }
+  unsetenv("QMCONV_PATH");
 }
 
 // REPLACE and COPY statements written over several lines: what follows
