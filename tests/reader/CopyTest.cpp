@@ -377,10 +377,11 @@ std::string commentWords(const DumpResult &R) {
   std::string Out;
   for (const std::string &C : R.Comments) {
     std::istringstream Text(C.substr(C.find(':', C.find(':') + 1) + 1));
-    std::string Word;
-    while (Text >> Word && Word.find_first_not_of('*') == std::string::npos)
-      ;
-    Out += (Out.empty() ? "" : "|") + Word.substr(Word.find_first_not_of('*'));
+    std::string Word, First;
+    while (First.empty() && Text >> Word)
+      if (Word.find_first_not_of('*') != std::string::npos)
+        First = Word.substr(Word.find_first_not_of('*'));
+    Out += (Out.empty() ? "" : "|") + First;
   }
   return Out;
 }
@@ -513,6 +514,16 @@ TEST_F(CopyEnv, StatementsOverSeveralLines) {
        "DISPLAY@M1.cpy:1.12 N@M1.cpy:1.20 .@M1.cpy:1.21 STOP@source:6.12 "
        "RUN@source:6.17 .@source:6.20",
        "COPY|M==|==DISPLAY|NOTE"},
+      // Two equal signs in a comment line inside the statement begin no
+      // pseudo-text: the comment ends at its line end.
+      {"CommentLineInsideCopy",
+       "       COPY M1 REPLACING\n"
+       "      * a note with == in it\n"
+       "           ==M== BY ==N==.\n"
+       "           STOP RUN.\n",
+       "DISPLAY@M1.cpy:1.12 N@M1.cpy:1.20 .@M1.cpy:1.21 STOP@source:5.12 "
+       "RUN@source:5.17 .@source:5.20",
+       "COPY||==M=="},
   };
   for (const Case &C : Cases) {
     testing::internal::CaptureStderr();
