@@ -19,6 +19,7 @@
 #include <string>
 
 #include "Keyword.h"
+#include "PreLocation.h"
 #include "MagicWord.h"
 #include "ParseErrorManager.h"
 #include "ScannerTokens.h"
@@ -47,19 +48,6 @@ std::string upper(const char *text, int len) {
 }
 
 bool inColumn7(const TarpanLocation *loc) { return loc->end.column == 7; }
-
-// Moves the location over text that may hold line ends: one line per line
-// end, then the columns after the last one.
-void advanceOver(TarpanLocation *loc, const char *text, int len) {
-  int after = len;
-  for (int i = len; i-- > 0;)
-    if (text[i] == '\n') {
-      if (after == len)
-        after = len - 1 - i;
-      loc->lines(1);
-    }
-  loc->columns(after);
-}
 
 bool inAreaA(const TarpanLocation *loc) {
   return loc->endOrg.column >= 8 && loc->endOrg.column <= 11;
@@ -424,7 +412,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 std::string text(yytext, yyleng);
                                 reader()->preserveCopyStmt(location, text, "");
                                 handOverStatement(text, location, nullptr, false, "");
-                                advanceOver(location, yytext, yyleng);
+                                tarpan::advanceOverText(*location, yytext, yyleng);
                                 location->step();
                               }
 <SC_DIRECTIVE>SERVICE{WS}LABEL |
@@ -467,7 +455,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                   location->columns(yyleng);
                                 } else {
                                   copy_content.append(yytext, yyleng);
-                                  advanceOver(location, yytext, yyleng);
+                                  tarpan::advanceOverText(*location, yytext, yyleng);
                                 }
                               }
 <SC_COPY>"*"|"/"              {
