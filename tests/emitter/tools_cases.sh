@@ -3,7 +3,9 @@
 # qmcbpp on lines that a replacement makes longer than column 72 and on the
 # comment paragraphs; qmcbpp, qmesql and xmlqmminer on EXEC blocks of every
 # kind; qmesql and xmlqmminer on EXEC SQL INCLUDE of a member that begins
-# with a comment line; qmesql on IDMS statements and sections.
+# with a comment line; qmesql on IDMS statements and sections; every tool on
+# COPY statements that end inside a line; qmcbpp and qmcob after REPLACE
+# statements over several lines.
 # usage: tools_cases.sh BUILD_DIR CASE_DIR
 B=$(cd "$1" && pwd)
 W=$(mktemp -d)
@@ -84,5 +86,42 @@ done
 holds "$W/IDMSFIN.cob" "           FINISH." "           STOP RUN."
 holds "$W/IDMSSCH.cob" "       SCHEMA SECTION." "       DB EMPSS01 WITHIN EMPSCHM VERSION 100." \
   "       WORKING-STORAGE SECTION."
+# COPY statements that end inside a line, of members that begin with a
+# comment line (plain, with REPLACING, nested): every tool reads the member's
+# comment lines as comments; the program and the sources qmcbpp and qmesql
+# write back print what the program prints.
+M="$W/MIDCOPY"
+(cd "$M" && "$B/bin/qmcob" -x MIDCOPY.cbl -o direct && ./direct >direct.out) >"$W/err" 2>&1 ||
+  { bad "MIDCOPY: does not build directly"; cat "$W/err"; }
+cmp -s "$M/MIDCOPY.out" "$M/direct.out" || bad "MIDCOPY: prints otherwise"
+for t in qmcbpp qmesql; do
+  mkdir -p "$W/x.MIDCOPY.$t"
+  (cd "$M" && "$B/bin/$t" -i MIDCOPY.cbl -o "$W/x.MIDCOPY.$t/MIDCOPY.cob") >"$W/err" 2>&1 ||
+    { bad "MIDCOPY: $t"; cat "$W/err"; continue; }
+  holds "$W/x.MIDCOPY.$t/MIDCOPY.cob" "      * the data member begins with a comment line" \
+    "      * the procedure member begins with a comment line" \
+    "      * the nesting member begins with a comment line"
+  (cd "$W/x.MIDCOPY.$t" && "$B/bin/qmcob" -x MIDCOPY.cob -o p && ./p >out) >"$W/err" 2>&1 ||
+    { bad "MIDCOPY: $t's output does not build"; cat "$W/err"; continue; }
+  cmp -s "$M/MIDCOPY.out" "$W/x.MIDCOPY.$t/out" || bad "MIDCOPY: $t's output prints otherwise"
+done
+(cd "$M" && "$B/bin/xmlqmminer" -i MIDCOPY.cbl -o MIDCOPY.xml) >"$W/err" 2>&1 ||
+  { bad "MIDCOPY: xmlqmminer"; cat "$W/err"; }
+grep -q "MC-B" "$M/MIDCOPY.xml" 2>/dev/null || bad "MIDCOPY: the document does not name MC-B"
+
+# REPLACE statements over several lines: the comment lines after them stay
+# where they stand in the expanded source, and a diagnostic after them names
+# the line of its text.
+mkdir -p "$W/x.REPLINES"
+(cd "$W" && "$B/bin/qmcbpp" -i REPLINES.cbl -o x.REPLINES/REPLINES.cobi) >"$W/err" 2>&1 ||
+  { bad "REPLINES: qmcbpp"; cat "$W/err"; }
+order=$(grep -E "comment [0-9]|DISPLAY '" "$W/x.REPLINES/REPLINES.cobi" | sed -e 's/ *$//' -e 's/^ *//' | tr '\n' '|')
+[ "$order" = "* comment 1 before the first REPLACE|* comment 2 after a REPLACE over two lines|DISPLAY 'ONE ' RL-A.|* comment 3 after a REPLACE over four lines|DISPLAY 'TWO ' RL-B.|* comment 4 before REPLACE OFF|* comment 5 after REPLACE OFF|DISPLAY 'THREE ' RL-A.|" ] ||
+  bad "REPLINES: the expanded source holds in this order: $order"
+(cd "$W/x.REPLINES" && "$B/bin/qmcob" -x REPLINES.cobi -o p && ./p >out) >"$W/err" 2>&1 ||
+  { bad "REPLINES: the expanded source does not build"; cat "$W/err"; }
+cmp -s "$W/REPLINES.out" "$W/x.REPLINES/out" || bad "REPLINES: the expanded source prints otherwise"
+(cd "$W" && "$B/bin/qmcob" -x REPLERR.cbl -o e) >"$W/err" 2>&1 && bad "REPLERR: compiles"
+grep -q "^REPLERR.cbl:18:25 " "$W/err" || { bad "REPLERR: the diagnostic names another line"; cat "$W/err"; }
 [ $fail = 0 ] && echo "ok   source tool cases"
 exit $fail

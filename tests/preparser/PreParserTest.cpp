@@ -169,6 +169,10 @@ TEST(PreParser, SyntaxErrorReports) {
       {"REPLACE ==A== BY ==B==, ==C== BY ==D==.", "",
        "[PPPARSER][RULE]-E-: (1.23)syntax error, unexpected COMMA, expecting "
        "DOT or PSEUDO_TEXT\n"},
+      // A pseudo-text over several lines moves the place by its lines.
+      {"REPLACE ==A\n  B== BY\n  ==C\n   D== E.", "",
+       "[PPPARSER][RULE]-E-: (4.8)syntax error, unexpected WORD, expecting "
+       "DOT or PSEUDO_TEXT\n"},
       {"COPY A REPLACING.", "",
        "[PPPARSER][RULE]-E-: (1.17)syntax error, unexpected DOT, expecting "
        "WORD or NUMERIC_LITERAL or NON_NUMERIC_LITERAL or PSEUDO_TEXT\n"},

@@ -139,9 +139,12 @@ TEST(PreScanner, TokensOfEachRule) {
       {"==== ==A B== ==X=Y==",
        {"PSEUDO_TEXT ==== @1.1-4", "PSEUDO_TEXT ==A B== @1.6-12",
         "PSEUDO_TEXT ==X=Y== @1.14-20"}},
-      // A pseudo-text over a line end only moves on the column.
+      // A pseudo-text over a line end moves on by its lines: what follows
+      // is counted on the line where it stands.
       {"  ==A\nB== X",
-       {"PSEUDO_TEXT ==A\nB== @1.3-9", "WORD X @1.11"}},
+       {"PSEUDO_TEXT ==A\nB== @1.3-2.3", "WORD X @2.5"}},
+      {"==A\n\n  B\nC==\n X",
+       {"PSEUDO_TEXT ==A\n\n  B\nC== @1.1-4.3", "WORD X @5.2"}},
       // Line ends: LF, CR LF and LF CR each count one line.
       {"COPY\n  A\r\nB\n\rC",
        {"COPY COPY @1.1-4", "WORD A @2.3", "WORD B @3.1", "WORD C @4.1"}},

@@ -353,6 +353,189 @@ TEST_F(CopyEnv, ConformanceCopybooksExpand) {
   }
 }
 
+// TEXT@FILE:LINE.COLUMN of each token after ID DIVISION. (the place in the
+// file that holds it), with "/C" when its column in the scanned text is
+// another one: comment lines are told by that column.
+std::string placed(const DumpResult &R) {
+  std::string Out;
+  for (size_t I = 3; I < R.Tokens.size() && R.Tokens[I].first != "TOK_EOF";
+       ++I) {
+    const std::string &P = R.Places[I];
+    std::string Scanned = P.substr(P.find('.') + 1, P.find('-') - P.find('.') - 1);
+    std::string Org = P.substr(P.find(' ') + 1);
+    Org = Org.substr(0, Org.find('-', Org.find(':')));
+    Out += (Out.empty() ? "" : " ") + R.Tokens[I].second + "@" + Org;
+    if (Scanned != Org.substr(Org.rfind('.') + 1))
+      Out += "/" + Scanned;
+  }
+  return Out;
+}
+
+// The first word of each comment kept (after its indicator), in the order
+// of their lines.
+std::string commentWords(const DumpResult &R) {
+  std::string Out;
+  for (const std::string &C : R.Comments) {
+    std::istringstream Text(C.substr(C.find(':', C.find(':') + 1) + 1));
+    std::string Word, First;
+    while (First.empty() && Text >> Word)
+      if (Word.find_first_not_of('*') != std::string::npos)
+        First = Word.substr(Word.find_first_not_of('*'));
+    Out += (Out.empty() ? "" : "|") + First;
+  }
+  return Out;
+}
+
+// A statement that ends inside a line (COPY, EXEC SQL INCLUDE, COPY IDMS
+// MODULE): the member begins with a comment line, which is read as one, and
+// the rest of the line comes after the member at its own place.
+TEST_F(CopyEnv, StatementEndingInsideALine) {
+  std::string Dir = tempDir("midline");
+  writeFile(Dir + "/CMT.cpy", "      * NOTE OF THE MEMBER\n"
+                              "           DISPLAY M.\n");
+  writeFile(Dir + "/CMTD.cpy", "      *NOTE OF THE MEMBER\n"
+                               "           05 M PIC X.\n");
+  writeFile(Dir + "/NEST.cpy", "      * OUTER NOTE\n"
+                               "           MOVE X TO Y. COPY CMT. DISPLAY Z.\n");
+  ASSERT_EQ(std::system(("mkdir -p '" + Dir + "/IDD/modules'").c_str()), 0);
+  writeFile(Dir + "/IDD/modules/NOTE_1", "      * NOTE OF THE MODULE\n"
+                                         "           DISPLAY M.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  setenv("DB2INCLUDE", Dir.c_str(), 1);
+  setenv("QMCONV_PATH", Dir.c_str(), 1);
+  const std::string After = " DISPLAY@source:2.31 C@source:2.39 .@source:2.40"
+                            " STOP@source:3.8";
+  struct Case {
+    const char *Name;
+    std::string Line;
+    bool Declare;
+    std::string Expected, Comments;
+  } Cases[] = {
+      {"DataEntry", "       01 A. COPY CMTD. 01 C PIC X.", false,
+       "01@source:2.8 A@source:2.11 .@source:2.12 05@CMTD.cpy:2.12 "
+       "M@CMTD.cpy:2.15 PIC@CMTD.cpy:2.17 X@CMTD.cpy:2.21 .@CMTD.cpy:2.22 "
+       "01@source:2.25 C@source:2.28 PIC@source:2.30 X@source:2.34 "
+       ".@source:2.35 STOP@source:3.8",
+       "COPY|NOTE"},
+      {"Statement", "       MOVE A TO B. COPY CMT. DISPLAY C.", false,
+       "MOVE@source:2.8 A@source:2.13 TO@source:2.15 B@source:2.18 "
+       ".@source:2.19 DISPLAY@CMT.cpy:2.12 M@CMT.cpy:2.20 .@CMT.cpy:2.21" +
+           After,
+       "COPY|NOTE"},
+      {"Replacing", "       MOVE A TO B. COPY CMT REPLACING M BY N. DISPLAY C.",
+       false,
+       "MOVE@source:2.8 A@source:2.13 TO@source:2.15 B@source:2.18 "
+       ".@source:2.19 DISPLAY@CMT.cpy:2.12 N@CMT.cpy:2.20 .@CMT.cpy:2.21 "
+       "DISPLAY@source:2.48 C@source:2.56 .@source:2.57 STOP@source:3.8",
+       "COPY|NOTE"},
+      {"Nested", "       MOVE A TO B. COPY NEST. DISPLAY C.", false,
+       "MOVE@source:2.8 A@source:2.13 TO@source:2.15 B@source:2.18 "
+       ".@source:2.19 MOVE@NEST.cpy:2.12 X@NEST.cpy:2.17 TO@NEST.cpy:2.19 "
+       "Y@NEST.cpy:2.22 .@NEST.cpy:2.23 DISPLAY@CMT.cpy:2.12 M@CMT.cpy:2.20 "
+       ".@CMT.cpy:2.21 DISPLAY@NEST.cpy:2.35 Z@NEST.cpy:2.43 .@NEST.cpy:2.44 "
+       "DISPLAY@source:2.32 C@source:2.40 .@source:2.41 STOP@source:3.8",
+       "COPY|OUTER|COPY|NOTE"},
+      {"SqlInclude", "       MOVE A TO B. EXEC SQL INCLUDE CMT END-EXEC. "
+                     "DISPLAY C.",
+       true,
+       "MOVE@source:2.8 A@source:2.13 TO@source:2.15 B@source:2.18 "
+       ".@source:2.19 DISPLAY@CMT.cpy:2.12 M@CMT.cpy:2.20 .@CMT.cpy:2.21 "
+       "DISPLAY@source:2.52 C@source:2.60 .@source:2.61 STOP@source:3.8",
+       "EXEC|NOTE"},
+      {"IdmsModule", "       COPY IDMS MODULE NOTE. DISPLAY C.", false,
+       "DISPLAY@NOTE_1:2.12 M@NOTE_1:2.20 .@NOTE_1:2.21" + After, "NOTE"},
+  };
+  for (const Case &C : Cases) {
+    DumpOptions O;
+    O.Declare = C.Declare;
+    testing::internal::CaptureStderr();
+    DumpResult R = dumpTokens(program(C.Line + "\n       STOP RUN.\n"), O);
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Err, "") << C.Name;
+    EXPECT_EQ(R.Errors, 0) << C.Name;
+    std::string Got = placed(R);
+    EXPECT_EQ(Got.substr(0, Got.find(" RUN@")), C.Expected) << C.Name;
+    EXPECT_EQ(commentWords(R), C.Comments) << C.Name;
+  }
+  unsetenv("QMCONV_PATH");
+}
+
+// REPLACE and COPY statements written over several lines: what follows
+// them is placed on its own line, so that diagnostics name it and the
+// comment lines after the statement are kept beside the statement's own.
+TEST_F(CopyEnv, StatementsOverSeveralLines) {
+  std::string Dir = tempDir("lines");
+  writeFile(Dir + "/M1.cpy", "           DISPLAY M.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  struct Case {
+    const char *Name;
+    std::string Body, Expected, Comments;
+  } Cases[] = {
+      {"ReplaceOverTwoLines",
+       "       REPLACE ==FOO== BY\n"
+       "               ==DISPLAY==. MOVE B TO C.\n"
+       "      * NOTE\n"
+       "           FOO A.\n",
+       "MOVE@source:3.29 B@source:3.34 TO@source:3.36 C@source:3.39 "
+       ".@source:3.40 DISPLAY@source:5.12 A@source:5.20 .@source:5.21",
+       "REPLACE|==DISPLAY==.|NOTE"},
+      {"PseudoTextOverTwoLines",
+       "       REPLACE ==FOO\n"
+       "                 BAR== BY ==DISPLAY==\n"
+       "               ==X== BY ==Y==.\n"
+       "      * NOTE\n"
+       "           FOO BAR X.\n",
+       "DISPLAY@source:6.12 Y@source:6.20 .@source:6.21",
+       "REPLACE|BAR==|==X==|NOTE"},
+      {"ReplaceOff",
+       "       REPLACE ==FOO== BY ==DISPLAY==.\n"
+       "           FOO A.\n"
+       "       REPLACE\n"
+       "           OFF.\n"
+       "      * NOTE\n"
+       "           FOO A.\n",
+       "DISPLAY@source:3.12 A@source:3.20 .@source:3.21 FOO@source:7.12 "
+       "A@source:7.16 .@source:7.17",
+       "REPLACE|REPLACE|OFF.|NOTE"},
+      {"CopyOverTwoLines",
+       "       COPY\n"
+       "           M1.\n"
+       "      * NOTE\n"
+       "           STOP RUN.\n",
+       "DISPLAY@M1.cpy:1.12 M@M1.cpy:1.20 .@M1.cpy:1.21 STOP@source:5.12 "
+       "RUN@source:5.17 .@source:5.20",
+       "COPY|M1.|NOTE"},
+      {"CopyReplacingOverThreeLines",
+       "       COPY M1 REPLACING ==DISPLAY\n"
+       "           M== BY\n"
+       "           ==DISPLAY N==.\n"
+       "      * NOTE\n"
+       "           STOP RUN.\n",
+       "DISPLAY@M1.cpy:1.12 N@M1.cpy:1.20 .@M1.cpy:1.21 STOP@source:6.12 "
+       "RUN@source:6.17 .@source:6.20",
+       "COPY|M==|==DISPLAY|NOTE"},
+      // Two equal signs in a comment line inside the statement begin no
+      // pseudo-text: the comment ends at its line end.
+      {"CommentLineInsideCopy",
+       "       COPY M1 REPLACING\n"
+       "      * a note with == in it\n"
+       "           ==M== BY ==N==.\n"
+       "           STOP RUN.\n",
+       "DISPLAY@M1.cpy:1.12 N@M1.cpy:1.20 .@M1.cpy:1.21 STOP@source:5.12 "
+       "RUN@source:5.17 .@source:5.20",
+       "COPY||==M=="},
+  };
+  for (const Case &C : Cases) {
+    testing::internal::CaptureStderr();
+    DumpResult R = dumpTokens(program(C.Body), DumpOptions());
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Err, "") << C.Name;
+    EXPECT_EQ(R.Errors, 0) << C.Name;
+    EXPECT_EQ(placed(R), C.Expected) << C.Name;
+    EXPECT_EQ(commentWords(R), C.Comments) << C.Name;
+  }
+}
+
 TEST_F(CopyEnv, ReaderStateIsResetForEachParse) {
   std::istringstream In("");
   TarpanScanner Scanner(&In, nullptr);

@@ -152,6 +152,14 @@ void TarpanPreprocessor::pushStream(InputItem *item, std::istream *stream,
   item->OrgFileName = new std::string(path);
   location->beginOrg.initialize(item->OrgFileName, 1, 1);
   location->endOrg.initialize(item->OrgFileName, 1, 1);
+  // A statement that ends inside a line (`01 A. COPY X.`) leaves the rest of
+  // that line for after the member. The member's text starts a line of its
+  // own, so that its comment lines are seen by their column 7, and the rest
+  // of the line goes on at its own column on the line after the member.
+  if (location->end.column != 1) {
+    item->ResumeColumn = location->end.column;
+    location->end.lines(1);
+  }
 }
 
 int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
@@ -230,6 +238,8 @@ bool TarpanPreprocessor::handleEOF(TarpanLocation *location) {
   PreLine = Item->PreLine;
   location->beginOrg = Item->Location.beginOrg;
   location->endOrg = Item->Location.endOrg;
+  if (Item->ResumeColumn)
+    location->end.column = Item->ResumeColumn;
   CopyReplList = nullptr;
   CopyJoiningList = nullptr;
   Pending = Item->PendingText;

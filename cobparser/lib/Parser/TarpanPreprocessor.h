@@ -58,6 +58,9 @@ struct InputItem {
   // Prepared text of the including source not yet handed out.
   std::string PendingText;
   size_t PendingPos = 0;
+  // The column at which the including line goes on after the member, when
+  // its statement ended inside the line; 0 when it ended the line.
+  unsigned ResumeColumn = 0;
 };
 
 typedef std::list<ReplaceItem *> ReplaceItemList;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "Keyword.h"
+#include "PreLocation.h"
 #include "MagicWord.h"
 #include "ParseErrorManager.h"
 #include "ScannerTokens.h"
@@ -411,7 +412,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 std::string text(yytext, yyleng);
                                 reader()->preserveCopyStmt(location, text, "");
                                 handOverStatement(text, location, nullptr, false, "");
-                                location->columns(yyleng);
+                                tarpan::advanceOverText(*location, yytext, yyleng);
                                 location->step();
                               }
 <SC_DIRECTIVE>SERVICE{WS}LABEL |
@@ -446,12 +447,15 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 }
                               }
 <SC_COPY>{PSEUDO}             {
-                                location->columns(yyleng);
-                                if (!ppComment) {
+                                if (ppComment) {
+                                  // A comment line ends at its line end,
+                                  // whatever it holds.
+                                  if (const void *eol = std::memchr(yytext, '\n', yyleng))
+                                    yyless(static_cast<const char *>(eol) - yytext);
+                                  location->columns(yyleng);
+                                } else {
                                   copy_content.append(yytext, yyleng);
-                                  for (int i = 0; i < yyleng; ++i)
-                                    if (yytext[i] == '\n')
-                                      location->lines(1);
+                                  tarpan::advanceOverText(*location, yytext, yyleng);
                                 }
                               }
 <SC_COPY>"*"|"/"              {
@@ -795,10 +799,6 @@ int TarpanScanner::execEnd(void **yylval, TarpanLocation *location) {
       std::string text = "COPY " + copy_content + ".";
       location->columns(yyleng);
       copy_content.clear();
-      // The member's text starts a line of its own, so that its comment
-      // lines are seen by their column 7.
-      if (location->end.column != 1)
-        location->end.lines(1);
       handOverStatement(text, location, &copy_loc, true, exec_content);
       return -1;
     }

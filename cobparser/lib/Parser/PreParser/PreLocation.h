@@ -58,6 +58,21 @@ inline std::ostream &operator<<(std::ostream &os, const PrePosition &p) {
   return os << p.line << '.' << p.column;
 }
 
+// Moves a location (of this parser or of the main scanner) over text that
+// may hold line ends, a pseudo-text or a statement over several lines: one
+// line per line end, then the columns after the last one.
+template <class Location>
+void advanceOverText(Location &loc, const char *text, int len) {
+  int after = len;
+  for (int i = len; i-- > 0;)
+    if (text[i] == '\n') {
+      if (after == len)
+        after = len - 1 - i;
+      loc.lines(1);
+    }
+  loc.columns(after);
+}
+
 // Printed form: "L.C", then "-L2.E" when the location ends on a later line or
 // "-E" when it ends in a later column (E is the last column it covers).
 inline std::ostream &operator<<(std::ostream &os, const PreLocation &loc) {
