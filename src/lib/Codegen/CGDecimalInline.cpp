@@ -252,8 +252,25 @@ Value *combineLanes(IRB &b, Value *d, unsigned lanes, unsigned per) {
   return b.CreateZExt(d, b.getInt64Ty());
 }
 
-// The smallest run of bytes read as one word rather than byte by byte.
-constexpr unsigned WordRun = 3;
+// Lanes of one digit each (the first lane the most significant) combined
+// into their value, widened to i64: each multiply-shift step makes every
+// lane of twice the width the value of its two halves, which stays within
+// the low half of the new lane.
+Value *combineDigitLanes(IRB &b, Value *d, unsigned lanes) {
+  unsigned bits = 8 * lanes;
+  for (unsigned w = 8, per = 1; w < bits; w *= 2, per *= 2) {
+    if (w > 8)
+      d = b.CreateAnd(d, ConstantInt::get(getCtx(), APInt::getSplat(
+                                              bits, APInt::getLowBitsSet(w, w / 2))));
+    APInt step = cast<ConstantInt>(decimalPower(bits, per))->getValue().shl(w) + 1;
+    d = b.CreateLShr(b.CreateMul(d, ConstantInt::get(getCtx(), step)), w);
+  }
+  return b.CreateZExt(d, b.getInt64Ty());
+}
+
+// The smallest runs of bytes read as one word rather than byte by byte
+// (where the word takes fewer instructions): packed, zoned.
+constexpr unsigned PackedWordRun = 3, ZonedWordRun = 4;
 
 // The value of the plain digits at `p`: the i64 and whether every byte was
 // a digit (and the sign valid).
@@ -268,7 +285,7 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
     unsigned len = l.Digits / 2 + 1;
     for (unsigned i = 0; i + 1 < len;) {
       unsigned m = std::min(8u, len - 1 - i);
-      if (m >= WordRun) {
+      if (m >= PackedWordRun) {
         // Up to eight bytes of two digits at once: every half-byte is a
         // digit when adding 6 to it leaves its byte's high half clear.
         unsigned n = lanesFor(m);
@@ -314,7 +331,7 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
                               ? static_cast<unsigned>(punched)
                               : l.Digits;
       unsigned m = std::min(8u, plainEnd - i);
-      if (m >= WordRun) {
+      if (m >= ZonedWordRun) {
         // Up to eight plain digit bytes at once: every byte 0x30-0x39 when
         // each high half is 3 and stays 3 with 6 added (missing leading
         // lanes read as "0").
@@ -326,7 +343,7 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
         Value *high = b.CreateICmpNE(
             b.CreateAnd(b.CreateAdd(x, laneConstant(b, n, n, 6)), zones), threes);
         bad = b.CreateOr(bad, b.CreateOr(low, high));
-        Value *d = combineLanes(b, b.CreateSub(x, threes), n, 1);
+        Value *d = combineDigitLanes(b, b.CreateSub(x, threes), n);
         v = b.CreateAdd(b.CreateMul(v, decimalPower(64, m)), d);
         i += m;
         continue;
