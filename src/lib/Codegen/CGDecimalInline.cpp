@@ -1103,7 +1103,10 @@ bool int128Shape(Expression *e, int &digits, int &scale) {
   if (!a->getOperand2() || !int128Shape(a->getOperand2(), rd, rs))
     return false;
   if (a->getArithmeticExprType() == AET_MUL) {
-    digits = ld + 1 + rd;
+    digits = ld + rd +
+             (withinDigits(a->getOperand1()) && withinDigits(a->getOperand2())
+                  ? 0
+                  : 1);
     scale = ls + rs;
   } else {
     scale = std::max(ls, rs);
@@ -1116,6 +1119,33 @@ bool int128Shape(Expression *e, int &digits, int &scale) {
 
 bool fitsInt128Arithmetic(Expression *expr, int &digits, int &scale) {
   return int128Shape(expr, digits, scale);
+}
+
+bool withinDigits(Expression *expr) {
+  if (auto *lit = dyn_cast<NumericLiteralExpression>(expr))
+    return lit->getLiteralType() == NLT_INTEGER ||
+           lit->getLiteralType() == NLT_FIXED;
+  if (auto *id = dyn_cast<DataIdentifierExpression>(expr)) {
+    DataDescription *item = id->getDataDescription();
+    DecimalLayout l;
+    return !id->getReferenceMod() && item && !item->getRenames() &&
+           inlineDecimalLayout(item, l) && (!l.Packed || l.Digits % 2 == 1);
+  }
+  auto *a = dyn_cast<ArithmeticExpression>(expr);
+  if (!a || a->isDoubleReturn())
+    return false;
+  switch (a->getArithmeticExprType()) {
+  case AET_UNARY_PLUS:
+  case AET_UNARY_MINUS:
+    return withinDigits(a->getOperand1());
+  case AET_ADD:
+  case AET_SUB:
+  case AET_MUL:
+    return a->getOperand2() && withinDigits(a->getOperand1()) &&
+           withinDigits(a->getOperand2());
+  default:
+    return false;
+  }
 }
 
 } // namespace qmcob
