@@ -204,9 +204,12 @@ public:
 
   // --- Arithmetic ---------------------------------------------------------
   llvm::Value *evaluateExprArith(ArithmeticExpression *expr);
+  // `exactOperands`: both operands stay below 10^digits of their records,
+  // so that a product takes the sum of their digits (one more otherwise).
   llvm::Value *evaluateExprArith(ArithmeticExprType op, CGExpr &left,
                                  llvm::Value *leftValue, CGExpr &right,
-                                 llvm::Value *rightValue, bool inDouble);
+                                 llvm::Value *rightValue, bool inDouble,
+                                 bool exactOperands = false);
   llvm::Value *evaluateExprArithWithValue(ArithmeticExprType op, CGExpr &left,
                                           llvm::Value *leftValue,
                                           Expression *rightExpr);
@@ -219,7 +222,8 @@ public:
                                        int scale);
   llvm::Value *evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
                                        llvm::Value *leftValue, CGExpr &right,
-                                       llvm::Value *rightValue);
+                                       llvm::Value *rightValue,
+                                       bool exactOperands = false);
   llvm::Value *evaluateExprArithFloat(ArithmeticExprType op, CGExpr &left,
                                       llvm::Value *leftValue, CGExpr &right,
                                       llvm::Value *rightValue);

@@ -213,6 +213,65 @@ Value *itemDescriptor(IRB &b, const DecimalLayout &l, Value *p) {
   return frameDescriptor(b, fields, b.CreatePtrToInt(p, b.getInt64Ty()), 0);
 }
 
+// The lanes (2, 4 or 8 bytes, the first byte the lowest) that hold a run
+// of `m` bytes.
+unsigned lanesFor(unsigned m) { return m <= 2 ? 2 : m <= 4 ? 4 : 8; }
+
+// `fill` repeated in the low `n` lanes of an integer of `lanes` bytes.
+Value *laneConstant(IRB &b, unsigned lanes, unsigned n, uint8_t fill) {
+  uint64_t v = 0;
+  for (unsigned i = 0; i < n; ++i)
+    v |= static_cast<uint64_t>(fill) << (8 * i);
+  return b.getIntN(8 * lanes, v);
+}
+
+// The `m` bytes at `at` as an integer of `lanes` bytes whose lowest byte is
+// the first one: lifted to the top when fewer, the lanes below them `fill`.
+Value *loadLanes(IRB &b, Value *at, unsigned m, unsigned lanes, uint8_t fill) {
+  Type *it = b.getIntNTy(8 * m);
+  Value *x = b.CreateAlignedLoad(it, b.CreateBitCast(at, it->getPointerTo()),
+                                 Align(1));
+  x = b.CreateZExt(x, b.getIntNTy(8 * lanes));
+  if (m == lanes)
+    return x;
+  x = b.CreateShl(x, 8 * (lanes - m));
+  return fill ? b.CreateOr(x, laneConstant(b, lanes, lanes - m, fill)) : x;
+}
+
+// Lanes of `per` digits each (the first lane the most significant) combined
+// into their value, widened to i64: adjacent lanes pair up into lanes of
+// twice the width until one is left.
+Value *combineLanes(IRB &b, Value *d, unsigned lanes, unsigned per) {
+  unsigned bits = 8 * lanes;
+  for (unsigned w = 8; w < bits; w *= 2, per *= 2) {
+    APInt mask = APInt::getSplat(bits, APInt::getLowBitsSet(2 * w, w));
+    Constant *m = ConstantInt::get(getCtx(), mask);
+    d = b.CreateAdd(b.CreateMul(b.CreateAnd(d, m), decimalPower(bits, per)),
+                    b.CreateAnd(b.CreateLShr(d, w), m));
+  }
+  return b.CreateZExt(d, b.getInt64Ty());
+}
+
+// Lanes of one digit each (the first lane the most significant) combined
+// into their value, widened to i64: each multiply-shift step makes every
+// lane of twice the width the value of its two halves, which stays within
+// the low half of the new lane.
+Value *combineDigitLanes(IRB &b, Value *d, unsigned lanes) {
+  unsigned bits = 8 * lanes;
+  for (unsigned w = 8, per = 1; w < bits; w *= 2, per *= 2) {
+    if (w > 8)
+      d = b.CreateAnd(d, ConstantInt::get(getCtx(), APInt::getSplat(
+                                              bits, APInt::getLowBitsSet(w, w / 2))));
+    APInt step = cast<ConstantInt>(decimalPower(bits, per))->getValue().shl(w) + 1;
+    d = b.CreateLShr(b.CreateMul(d, ConstantInt::get(getCtx(), step)), w);
+  }
+  return b.CreateZExt(d, b.getInt64Ty());
+}
+
+// The smallest runs of bytes read as one word rather than byte by byte
+// (where the word takes fewer instructions): packed, zoned.
+constexpr unsigned PackedWordRun = 3, ZonedWordRun = 4;
+
 // The value of the plain digits at `p`: the i64 and whether every byte was
 // a digit (and the sign valid).
 std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
@@ -224,11 +283,31 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
   if (l.Packed) {
     Constant *table = packedPairTable();
     unsigned len = l.Digits / 2 + 1;
-    for (unsigned i = 0; i + 1 < len; ++i) {
+    for (unsigned i = 0; i + 1 < len;) {
+      unsigned m = std::min(8u, len - 1 - i);
+      if (m >= PackedWordRun) {
+        // Up to eight bytes of two digits at once: every half-byte is a
+        // digit when adding 6 to it leaves its byte's high half clear.
+        unsigned n = lanesFor(m);
+        Value *x = loadLanes(b, byteAt(b, p, i), m, n, 0);
+        Value *hi = b.CreateAnd(b.CreateLShr(x, 4), laneConstant(b, n, n, 0x0F));
+        Value *lo = b.CreateAnd(x, laneConstant(b, n, n, 0x0F));
+        Value *sixes = laneConstant(b, n, n, 6);
+        Value *over =
+            b.CreateAnd(b.CreateOr(b.CreateAdd(hi, sixes), b.CreateAdd(lo, sixes)),
+                        laneConstant(b, n, n, 0xF0));
+        bad = b.CreateOr(bad, b.CreateICmpNE(over, b.getIntN(8 * n, 0)));
+        Value *d = combineLanes(
+            b, b.CreateAdd(b.CreateMul(hi, b.getIntN(8 * n, 10)), lo), n, 2);
+        v = b.CreateAdd(b.CreateMul(v, decimalPower(64, 2 * m)), d);
+        i += m;
+        continue;
+      }
       Value *byte = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, i));
       Value *pair = b.CreateLoad(b.getInt8Ty(), tableEntry(b, table, byte));
       bad = b.CreateOr(bad, b.CreateICmpUGT(pair, b.getInt8(99)));
       v = b.CreateAdd(b.CreateMul(v, b.getInt64(100)), b.CreateZExt(pair, i64));
+      ++i;
     }
     Value *last = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, len - 1));
     Value *units = b.CreateLShr(last, 4);
@@ -247,32 +326,26 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
                   : l.SignLayout == 0   ? static_cast<int>(l.Digits) - 1
                   : l.SignLayout == 1 ? 0
                                       : -1;
-    for (unsigned i = 0; i < l.Digits; ++i) {
-      if (i + 8 <= l.Digits &&
-          !(punched >= static_cast<int>(i) && punched < static_cast<int>(i + 8))) {
-        // Eight plain digit bytes at once: every byte 0x30-0x39 when each
-        // high half is 3 and stays 3 with 6 added; the digits then combine
-        // in pairs, fours and the eight by three multiply-shift steps.
-        Value *x = b.CreateAlignedLoad(
-            i64, b.CreateBitCast(byteAt(b, p, base + i), i64->getPointerTo()),
-            Align(1));
-        Value *zones = b.getInt64(0xF0F0F0F0F0F0F0F0ULL);
-        Value *threes = b.getInt64(0x3030303030303030ULL);
+    for (unsigned i = 0; i < l.Digits;) {
+      unsigned plainEnd = punched >= static_cast<int>(i)
+                              ? static_cast<unsigned>(punched)
+                              : l.Digits;
+      unsigned m = std::min(8u, plainEnd - i);
+      if (m >= ZonedWordRun) {
+        // Up to eight plain digit bytes at once: every byte 0x30-0x39 when
+        // each high half is 3 and stays 3 with 6 added (missing leading
+        // lanes read as "0").
+        unsigned n = lanesFor(m);
+        Value *x = loadLanes(b, byteAt(b, p, base + i), m, n, '0');
+        Value *zones = laneConstant(b, n, n, 0xF0);
+        Value *threes = laneConstant(b, n, n, 0x30);
         Value *low = b.CreateICmpNE(b.CreateAnd(x, zones), threes);
         Value *high = b.CreateICmpNE(
-            b.CreateAnd(b.CreateAdd(x, b.getInt64(0x0606060606060606ULL)), zones),
-            threes);
+            b.CreateAnd(b.CreateAdd(x, laneConstant(b, n, n, 6)), zones), threes);
         bad = b.CreateOr(bad, b.CreateOr(low, high));
-        Value *d = b.CreateSub(x, threes);
-        d = b.CreateLShr(b.CreateMul(d, b.getInt64(10 * 256 + 1)), 8);
-        d = b.CreateLShr(b.CreateMul(b.CreateAnd(d, 0x00FF00FF00FF00FFULL),
-                                     b.getInt64(100 * 65536 + 1)),
-                         16);
-        d = b.CreateLShr(b.CreateMul(b.CreateAnd(d, 0x0000FFFF0000FFFFULL),
-                                     b.getInt64(10000ULL * 4294967296ULL + 1)),
-                         32);
-        v = b.CreateAdd(b.CreateMul(v, b.getInt64(100000000)), d);
-        i += 7;
+        Value *d = combineDigitLanes(b, b.CreateSub(x, threes), n);
+        v = b.CreateAdd(b.CreateMul(v, decimalPower(64, m)), d);
+        i += m;
         continue;
       }
       Value *c = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, base + i));
@@ -292,6 +365,7 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
         bad = b.CreateOr(bad, b.CreateICmpUGT(d, b.getInt8(9)));
       }
       v = b.CreateAdd(b.CreateMul(v, b.getInt64(10)), b.CreateZExt(d, i64));
+      ++i;
     }
     if (l.SignLayout >= 2) {
       Value *s = b.CreateLoad(b.getInt8Ty(),
@@ -1029,7 +1103,10 @@ bool int128Shape(Expression *e, int &digits, int &scale) {
   if (!a->getOperand2() || !int128Shape(a->getOperand2(), rd, rs))
     return false;
   if (a->getArithmeticExprType() == AET_MUL) {
-    digits = ld + 1 + rd;
+    digits = ld + rd +
+             (withinDigits(a->getOperand1()) && withinDigits(a->getOperand2())
+                  ? 0
+                  : 1);
     scale = ls + rs;
   } else {
     scale = std::max(ls, rs);
@@ -1042,6 +1119,33 @@ bool int128Shape(Expression *e, int &digits, int &scale) {
 
 bool fitsInt128Arithmetic(Expression *expr, int &digits, int &scale) {
   return int128Shape(expr, digits, scale);
+}
+
+bool withinDigits(Expression *expr) {
+  if (auto *lit = dyn_cast<NumericLiteralExpression>(expr))
+    return lit->getLiteralType() == NLT_INTEGER ||
+           lit->getLiteralType() == NLT_FIXED;
+  if (auto *id = dyn_cast<DataIdentifierExpression>(expr)) {
+    DataDescription *item = id->getDataDescription();
+    DecimalLayout l;
+    return !id->getReferenceMod() && item && !item->getRenames() &&
+           inlineDecimalLayout(item, l) && (!l.Packed || l.Digits % 2 == 1);
+  }
+  auto *a = dyn_cast<ArithmeticExpression>(expr);
+  if (!a || a->isDoubleReturn())
+    return false;
+  switch (a->getArithmeticExprType()) {
+  case AET_UNARY_PLUS:
+  case AET_UNARY_MINUS:
+    return withinDigits(a->getOperand1());
+  case AET_ADD:
+  case AET_SUB:
+  case AET_MUL:
+    return a->getOperand2() && withinDigits(a->getOperand1()) &&
+           withinDigits(a->getOperand2());
+  default:
+    return false;
+  }
 }
 
 } // namespace qmcob

@@ -94,6 +94,12 @@ llvm::Constant *decimalPower(unsigned bits, unsigned k);
 // describes it.
 bool fitsInt128Arithmetic(Expression *expr, int &digits, int &scale);
 
+// Whether the value of `expr` stays below 10^digits of its description: a
+// fixed literal, a zoned item, a packed item of an odd number of digits (an
+// even number leaves a pad half-byte that is read as a digit), or +, - and
+// * over such operands. A binary item may hold more than its PICTURE.
+bool withinDigits(Expression *expr);
+
 } // namespace qmcob
 
 #endif

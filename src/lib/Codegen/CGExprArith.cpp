@@ -99,12 +99,15 @@ Value *CGExpr::evaluateExprArith(ArithmeticExpression *expr) {
   Value *v2 = evaluateOperand(second, expr->getOperand2());
   if (!v2)
     return nullptr;
-  return evaluateExprArith(op, first, v1, second, v2, inDouble);
+  return evaluateExprArith(op, first, v1, second, v2, inDouble,
+                           withinDigits(expr->getOperand1()) &&
+                               withinDigits(expr->getOperand2()));
 }
 
 Value *CGExpr::evaluateExprArith(ArithmeticExprType op, CGExpr &left,
                                  Value *leftValue, CGExpr &right,
-                                 Value *rightValue, bool inDouble) {
+                                 Value *rightValue, bool inDouble,
+                                 bool exactOperands) {
   if (!leftValue || !rightValue)
     return nullptr;
   if (inDouble || isFloatStorage(left.getStorageType()) ||
@@ -114,7 +117,8 @@ Value *CGExpr::evaluateExprArith(ArithmeticExprType op, CGExpr &left,
   if (left.getStorageType() == EVS_BIGNUM ||
       right.getStorageType() == EVS_BIGNUM)
     return evaluateExprArithDecNumber(op, left, leftValue, right, rightValue);
-  return evaluateExprArithBinary(op, left, leftValue, right, rightValue);
+  return evaluateExprArithBinary(op, left, leftValue, right, rightValue,
+                                 exactOperands);
 }
 
 Value *CGExpr::evaluateExprArithWithValue(ArithmeticExprType op, CGExpr &left,
@@ -143,7 +147,7 @@ static Value *widenToI64(CGExpr &rec, Value *v) {
 
 Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
                                        Value *leftValue, CGExpr &right,
-                                       Value *rightValue) {
+                                       Value *rightValue, bool exactOperands) {
   auto intOrWide = [this](EvalStorageType t) {
     return isIntStorage(t) || (Int128Arithmetic && t == EVS_INT128);
   };
@@ -162,7 +166,7 @@ Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
     digits = std::max(ld - ls, rd - rs) + scale + 1;
     break;
   case AET_MUL:
-    digits = ld + 1 + rd;
+    digits = ld + rd + (exactOperands ? 0 : 1);
     scale = ls + rs;
     break;
   case AET_DIV: {

@@ -1,0 +1,1072 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. DECWORDS.
+      * Packed and zoned items of 1 to 18 digits read, stored, compared.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  PS01     PIC S9(1) COMP-3 VALUE 3.
+       01  PU01     PIC 9(1) COMP-3 VALUE 3.
+       01  PS02     PIC S9(2) COMP-3 VALUE 30.
+       01  PU02     PIC 9(2) COMP-3 VALUE 30.
+       01  PS03     PIC S9(3) COMP-3 VALUE 307.
+       01  PU03     PIC 9(3) COMP-3 VALUE 307.
+       01  PS04     PIC S9(4) COMP-3 VALUE 3074.
+       01  PU04     PIC 9(4) COMP-3 VALUE 3074.
+       01  PS05     PIC S9(5) COMP-3 VALUE 30741.
+       01  PU05     PIC 9(5) COMP-3 VALUE 30741.
+       01  PS06     PIC S9(6) COMP-3 VALUE 307418.
+       01  PU06     PIC 9(6) COMP-3 VALUE 307418.
+       01  PS07     PIC S9(7) COMP-3 VALUE 3074185.
+       01  PU07     PIC 9(7) COMP-3 VALUE 3074185.
+       01  PS08     PIC S9(8) COMP-3 VALUE 30741852.
+       01  PU08     PIC 9(8) COMP-3 VALUE 30741852.
+       01  PS09     PIC S9(9) COMP-3 VALUE 307418529.
+       01  PU09     PIC 9(9) COMP-3 VALUE 307418529.
+       01  PS10     PIC S9(10) COMP-3 VALUE 3074185296.
+       01  PU10     PIC 9(10) COMP-3 VALUE 3074185296.
+       01  PS11     PIC S9(11) COMP-3 VALUE 30741852963.
+       01  PU11     PIC 9(11) COMP-3 VALUE 30741852963.
+       01  PS12     PIC S9(12) COMP-3 VALUE 307418529630.
+       01  PU12     PIC 9(12) COMP-3 VALUE 307418529630.
+       01  PS13     PIC S9(13) COMP-3 VALUE 3074185296307.
+       01  PU13     PIC 9(13) COMP-3 VALUE 3074185296307.
+       01  PS14     PIC S9(14) COMP-3 VALUE 30741852963074.
+       01  PU14     PIC 9(14) COMP-3 VALUE 30741852963074.
+       01  PS15     PIC S9(15) COMP-3 VALUE 307418529630741.
+       01  PU15     PIC 9(15) COMP-3 VALUE 307418529630741.
+       01  PS16     PIC S9(16) COMP-3 VALUE 3074185296307418.
+       01  PU16     PIC 9(16) COMP-3 VALUE 3074185296307418.
+       01  PS17     PIC S9(17) COMP-3 VALUE 30741852963074185.
+       01  PU17     PIC 9(17) COMP-3 VALUE 30741852963074185.
+       01  PS18     PIC S9(18) COMP-3 VALUE 307418529630741852.
+       01  PU18     PIC 9(18) COMP-3 VALUE 307418529630741852.
+       01  ZS03     PIC S9(3) VALUE 307.
+       01  ZS03L    PIC S9(3) SIGN LEADING VALUE 307.
+       01  ZS03T    PIC S9(3) SIGN TRAILING SEPARATE VALUE 307.
+       01  ZS03M    PIC S9(3) SIGN LEADING SEPARATE VALUE 307.
+       01  ZU03     PIC 9(3) VALUE 307.
+       01  ZS04     PIC S9(4) VALUE 3074.
+       01  ZS04L    PIC S9(4) SIGN LEADING VALUE 3074.
+       01  ZS04T    PIC S9(4) SIGN TRAILING SEPARATE VALUE 3074.
+       01  ZS04M    PIC S9(4) SIGN LEADING SEPARATE VALUE 3074.
+       01  ZU04     PIC 9(4) VALUE 3074.
+       01  ZS05     PIC S9(5) VALUE 30741.
+       01  ZS05L    PIC S9(5) SIGN LEADING VALUE 30741.
+       01  ZS05T    PIC S9(5) SIGN TRAILING SEPARATE VALUE 30741.
+       01  ZS05M    PIC S9(5) SIGN LEADING SEPARATE VALUE 30741.
+       01  ZU05     PIC 9(5) VALUE 30741.
+       01  ZS06     PIC S9(6) VALUE 307418.
+       01  ZS06L    PIC S9(6) SIGN LEADING VALUE 307418.
+       01  ZS06T    PIC S9(6) SIGN TRAILING SEPARATE VALUE 307418.
+       01  ZS06M    PIC S9(6) SIGN LEADING SEPARATE VALUE 307418.
+       01  ZU06     PIC 9(6) VALUE 307418.
+       01  ZS07     PIC S9(7) VALUE 3074185.
+       01  ZS07L    PIC S9(7) SIGN LEADING VALUE 3074185.
+       01  ZS07T    PIC S9(7) SIGN TRAILING SEPARATE VALUE 3074185.
+       01  ZS07M    PIC S9(7) SIGN LEADING SEPARATE VALUE 3074185.
+       01  ZU07     PIC 9(7) VALUE 3074185.
+       01  ZS08     PIC S9(8) VALUE 30741852.
+       01  ZS08L    PIC S9(8) SIGN LEADING VALUE 30741852.
+       01  ZS08T    PIC S9(8) SIGN TRAILING SEPARATE VALUE 30741852.
+       01  ZS08M    PIC S9(8) SIGN LEADING SEPARATE VALUE 30741852.
+       01  ZU08     PIC 9(8) VALUE 30741852.
+       01  ZS09     PIC S9(9) VALUE 307418529.
+       01  ZS09L    PIC S9(9) SIGN LEADING VALUE 307418529.
+       01  ZS09T    PIC S9(9) SIGN TRAILING SEPARATE VALUE 307418529.
+       01  ZS09M    PIC S9(9) SIGN LEADING SEPARATE VALUE 307418529.
+       01  ZU09     PIC 9(9) VALUE 307418529.
+       01  ZS10     PIC S9(10) VALUE 3074185296.
+       01  ZS10L    PIC S9(10) SIGN LEADING VALUE 3074185296.
+       01  ZS10T    PIC S9(10) SIGN TRAILING SEPARATE VALUE 3074185296.
+       01  ZS10M    PIC S9(10) SIGN LEADING SEPARATE VALUE 3074185296.
+       01  ZU10     PIC 9(10) VALUE 3074185296.
+       01  ZS11     PIC S9(11) VALUE 30741852963.
+       01  ZS11L    PIC S9(11) SIGN LEADING VALUE 30741852963.
+       01  ZS11T    PIC S9(11) SIGN TRAILING SEPARATE VALUE 30741852963.
+       01  ZS11M    PIC S9(11) SIGN LEADING SEPARATE VALUE 30741852963.
+       01  ZU11     PIC 9(11) VALUE 30741852963.
+       01  ZS12     PIC S9(12) VALUE 307418529630.
+       01  ZS12L    PIC S9(12) SIGN LEADING VALUE 307418529630.
+       01  ZS12T    PIC S9(12) SIGN TRAILING SEPARATE
+               VALUE 307418529630.
+       01  ZS12M    PIC S9(12) SIGN LEADING SEPARATE VALUE 307418529630.
+       01  ZU12     PIC 9(12) VALUE 307418529630.
+       01  ZS13     PIC S9(13) VALUE 3074185296307.
+       01  ZS13L    PIC S9(13) SIGN LEADING VALUE 3074185296307.
+       01  ZS13T    PIC S9(13) SIGN TRAILING SEPARATE
+               VALUE 3074185296307.
+       01  ZS13M    PIC S9(13) SIGN LEADING SEPARATE
+               VALUE 3074185296307.
+       01  ZU13     PIC 9(13) VALUE 3074185296307.
+       01  ZS14     PIC S9(14) VALUE 30741852963074.
+       01  ZS14L    PIC S9(14) SIGN LEADING VALUE 30741852963074.
+       01  ZS14T    PIC S9(14) SIGN TRAILING SEPARATE
+               VALUE 30741852963074.
+       01  ZS14M    PIC S9(14) SIGN LEADING SEPARATE
+               VALUE 30741852963074.
+       01  ZU14     PIC 9(14) VALUE 30741852963074.
+       01  ZS15     PIC S9(15) VALUE 307418529630741.
+       01  ZS15L    PIC S9(15) SIGN LEADING VALUE 307418529630741.
+       01  ZS15T    PIC S9(15) SIGN TRAILING SEPARATE
+               VALUE 307418529630741.
+       01  ZS15M    PIC S9(15) SIGN LEADING SEPARATE
+               VALUE 307418529630741.
+       01  ZU15     PIC 9(15) VALUE 307418529630741.
+       01  ZS16     PIC S9(16) VALUE 3074185296307418.
+       01  ZS16L    PIC S9(16) SIGN LEADING VALUE 3074185296307418.
+       01  ZS16T    PIC S9(16) SIGN TRAILING SEPARATE
+               VALUE 3074185296307418.
+       01  ZS16M    PIC S9(16) SIGN LEADING SEPARATE
+               VALUE 3074185296307418.
+       01  ZU16     PIC 9(16) VALUE 3074185296307418.
+       01  ZS17     PIC S9(17) VALUE 30741852963074185.
+       01  ZS17L    PIC S9(17) SIGN LEADING VALUE 30741852963074185.
+       01  ZS17T    PIC S9(17) SIGN TRAILING SEPARATE
+               VALUE 30741852963074185.
+       01  ZS17M    PIC S9(17) SIGN LEADING SEPARATE
+               VALUE 30741852963074185.
+       01  ZU17     PIC 9(17) VALUE 30741852963074185.
+       01  ZS18     PIC S9(18) VALUE 307418529630741852.
+       01  ZS18L    PIC S9(18) SIGN LEADING VALUE 307418529630741852.
+       01  ZS18T    PIC S9(18) SIGN TRAILING SEPARATE
+               VALUE 307418529630741852.
+       01  ZS18M    PIC S9(18) SIGN LEADING SEPARATE
+               VALUE 307418529630741852.
+       01  ZU18     PIC 9(18) VALUE 307418529630741852.
+       PROCEDURE DIVISION.
+           ADD 1 TO PS01
+           DISPLAY "PS01 " PS01
+           SUBTRACT 2 FROM PS01
+           COMPUTE PS01 = PS01 * 3
+           DISPLAY "PS01 " PS01
+           COMPUTE PS01 = 0 - PS01
+           IF PS01 > 4 DISPLAY "PS01 GT" ELSE DISPLAY "PS01 LE" END-IF
+           DISPLAY "PS01 " PS01
+           ADD 1 TO PU01
+           DISPLAY "PU01 " PU01
+           IF PU01 > 4 DISPLAY "PU01 GT" ELSE DISPLAY "PU01 LE" END-IF
+           DISPLAY "PU01 " PU01
+           ADD 1 TO PS02
+           DISPLAY "PS02 " PS02
+           SUBTRACT 2 FROM PS02
+           COMPUTE PS02 = PS02 * 3
+           DISPLAY "PS02 " PS02
+           COMPUTE PS02 = 0 - PS02
+           IF PS02 > 4 DISPLAY "PS02 GT" ELSE DISPLAY "PS02 LE" END-IF
+           DISPLAY "PS02 " PS02
+           ADD 1 TO PU02
+           DISPLAY "PU02 " PU02
+           IF PU02 > 4 DISPLAY "PU02 GT" ELSE DISPLAY "PU02 LE" END-IF
+           DISPLAY "PU02 " PU02
+           ADD 1 TO PS03
+           DISPLAY "PS03 " PS03
+           SUBTRACT 2 FROM PS03
+           COMPUTE PS03 = PS03 * 3
+           DISPLAY "PS03 " PS03
+           COMPUTE PS03 = 0 - PS03
+           IF PS03 > 4 DISPLAY "PS03 GT" ELSE DISPLAY "PS03 LE" END-IF
+           DISPLAY "PS03 " PS03
+           ADD 1 TO PU03
+           DISPLAY "PU03 " PU03
+           IF PU03 > 4 DISPLAY "PU03 GT" ELSE DISPLAY "PU03 LE" END-IF
+           DISPLAY "PU03 " PU03
+           ADD 1 TO PS04
+           DISPLAY "PS04 " PS04
+           SUBTRACT 2 FROM PS04
+           COMPUTE PS04 = PS04 * 3
+           DISPLAY "PS04 " PS04
+           COMPUTE PS04 = 0 - PS04
+           IF PS04 > 4 DISPLAY "PS04 GT" ELSE DISPLAY "PS04 LE" END-IF
+           DISPLAY "PS04 " PS04
+           ADD 1 TO PU04
+           DISPLAY "PU04 " PU04
+           IF PU04 > 4 DISPLAY "PU04 GT" ELSE DISPLAY "PU04 LE" END-IF
+           DISPLAY "PU04 " PU04
+           ADD 1 TO PS05
+           DISPLAY "PS05 " PS05
+           SUBTRACT 2 FROM PS05
+           COMPUTE PS05 = PS05 * 3
+           DISPLAY "PS05 " PS05
+           COMPUTE PS05 = 0 - PS05
+           IF PS05 > 4 DISPLAY "PS05 GT" ELSE DISPLAY "PS05 LE" END-IF
+           DISPLAY "PS05 " PS05
+           ADD 1 TO PU05
+           DISPLAY "PU05 " PU05
+           IF PU05 > 4 DISPLAY "PU05 GT" ELSE DISPLAY "PU05 LE" END-IF
+           DISPLAY "PU05 " PU05
+           ADD 1 TO PS06
+           DISPLAY "PS06 " PS06
+           SUBTRACT 2 FROM PS06
+           COMPUTE PS06 = PS06 * 3
+           DISPLAY "PS06 " PS06
+           COMPUTE PS06 = 0 - PS06
+           IF PS06 > 4 DISPLAY "PS06 GT" ELSE DISPLAY "PS06 LE" END-IF
+           DISPLAY "PS06 " PS06
+           ADD 1 TO PU06
+           DISPLAY "PU06 " PU06
+           IF PU06 > 4 DISPLAY "PU06 GT" ELSE DISPLAY "PU06 LE" END-IF
+           DISPLAY "PU06 " PU06
+           ADD 1 TO PS07
+           DISPLAY "PS07 " PS07
+           SUBTRACT 2 FROM PS07
+           COMPUTE PS07 = PS07 * 3
+           DISPLAY "PS07 " PS07
+           COMPUTE PS07 = 0 - PS07
+           IF PS07 > 4 DISPLAY "PS07 GT" ELSE DISPLAY "PS07 LE" END-IF
+           DISPLAY "PS07 " PS07
+           ADD 1 TO PU07
+           DISPLAY "PU07 " PU07
+           IF PU07 > 4 DISPLAY "PU07 GT" ELSE DISPLAY "PU07 LE" END-IF
+           DISPLAY "PU07 " PU07
+           ADD 1 TO PS08
+           DISPLAY "PS08 " PS08
+           SUBTRACT 2 FROM PS08
+           COMPUTE PS08 = PS08 * 3
+           DISPLAY "PS08 " PS08
+           COMPUTE PS08 = 0 - PS08
+           IF PS08 > 4 DISPLAY "PS08 GT" ELSE DISPLAY "PS08 LE" END-IF
+           DISPLAY "PS08 " PS08
+           ADD 1 TO PU08
+           DISPLAY "PU08 " PU08
+           IF PU08 > 4 DISPLAY "PU08 GT" ELSE DISPLAY "PU08 LE" END-IF
+           DISPLAY "PU08 " PU08
+           ADD 1 TO PS09
+           DISPLAY "PS09 " PS09
+           SUBTRACT 2 FROM PS09
+           COMPUTE PS09 = PS09 * 3
+           DISPLAY "PS09 " PS09
+           COMPUTE PS09 = 0 - PS09
+           IF PS09 > 4 DISPLAY "PS09 GT" ELSE DISPLAY "PS09 LE" END-IF
+           DISPLAY "PS09 " PS09
+           ADD 1 TO PU09
+           DISPLAY "PU09 " PU09
+           IF PU09 > 4 DISPLAY "PU09 GT" ELSE DISPLAY "PU09 LE" END-IF
+           DISPLAY "PU09 " PU09
+           ADD 1 TO PS10
+           DISPLAY "PS10 " PS10
+           SUBTRACT 2 FROM PS10
+           COMPUTE PS10 = PS10 * 3
+           DISPLAY "PS10 " PS10
+           COMPUTE PS10 = 0 - PS10
+           IF PS10 > 4 DISPLAY "PS10 GT" ELSE DISPLAY "PS10 LE" END-IF
+           DISPLAY "PS10 " PS10
+           ADD 1 TO PU10
+           DISPLAY "PU10 " PU10
+           IF PU10 > 4 DISPLAY "PU10 GT" ELSE DISPLAY "PU10 LE" END-IF
+           DISPLAY "PU10 " PU10
+           ADD 1 TO PS11
+           DISPLAY "PS11 " PS11
+           SUBTRACT 2 FROM PS11
+           COMPUTE PS11 = PS11 * 3
+           DISPLAY "PS11 " PS11
+           COMPUTE PS11 = 0 - PS11
+           IF PS11 > 4 DISPLAY "PS11 GT" ELSE DISPLAY "PS11 LE" END-IF
+           DISPLAY "PS11 " PS11
+           ADD 1 TO PU11
+           DISPLAY "PU11 " PU11
+           IF PU11 > 4 DISPLAY "PU11 GT" ELSE DISPLAY "PU11 LE" END-IF
+           DISPLAY "PU11 " PU11
+           ADD 1 TO PS12
+           DISPLAY "PS12 " PS12
+           SUBTRACT 2 FROM PS12
+           COMPUTE PS12 = PS12 * 3
+           DISPLAY "PS12 " PS12
+           COMPUTE PS12 = 0 - PS12
+           IF PS12 > 4 DISPLAY "PS12 GT" ELSE DISPLAY "PS12 LE" END-IF
+           DISPLAY "PS12 " PS12
+           ADD 1 TO PU12
+           DISPLAY "PU12 " PU12
+           IF PU12 > 4 DISPLAY "PU12 GT" ELSE DISPLAY "PU12 LE" END-IF
+           DISPLAY "PU12 " PU12
+           ADD 1 TO PS13
+           DISPLAY "PS13 " PS13
+           SUBTRACT 2 FROM PS13
+           COMPUTE PS13 = PS13 * 3
+           DISPLAY "PS13 " PS13
+           COMPUTE PS13 = 0 - PS13
+           IF PS13 > 4 DISPLAY "PS13 GT" ELSE DISPLAY "PS13 LE" END-IF
+           DISPLAY "PS13 " PS13
+           ADD 1 TO PU13
+           DISPLAY "PU13 " PU13
+           IF PU13 > 4 DISPLAY "PU13 GT" ELSE DISPLAY "PU13 LE" END-IF
+           DISPLAY "PU13 " PU13
+           ADD 1 TO PS14
+           DISPLAY "PS14 " PS14
+           SUBTRACT 2 FROM PS14
+           COMPUTE PS14 = PS14 * 3
+           DISPLAY "PS14 " PS14
+           COMPUTE PS14 = 0 - PS14
+           IF PS14 > 4 DISPLAY "PS14 GT" ELSE DISPLAY "PS14 LE" END-IF
+           DISPLAY "PS14 " PS14
+           ADD 1 TO PU14
+           DISPLAY "PU14 " PU14
+           IF PU14 > 4 DISPLAY "PU14 GT" ELSE DISPLAY "PU14 LE" END-IF
+           DISPLAY "PU14 " PU14
+           ADD 1 TO PS15
+           DISPLAY "PS15 " PS15
+           SUBTRACT 2 FROM PS15
+           COMPUTE PS15 = PS15 * 3
+           DISPLAY "PS15 " PS15
+           COMPUTE PS15 = 0 - PS15
+           IF PS15 > 4 DISPLAY "PS15 GT" ELSE DISPLAY "PS15 LE" END-IF
+           DISPLAY "PS15 " PS15
+           ADD 1 TO PU15
+           DISPLAY "PU15 " PU15
+           IF PU15 > 4 DISPLAY "PU15 GT" ELSE DISPLAY "PU15 LE" END-IF
+           DISPLAY "PU15 " PU15
+           ADD 1 TO PS16
+           DISPLAY "PS16 " PS16
+           SUBTRACT 2 FROM PS16
+           COMPUTE PS16 = PS16 * 3
+           DISPLAY "PS16 " PS16
+           COMPUTE PS16 = 0 - PS16
+           IF PS16 > 4 DISPLAY "PS16 GT" ELSE DISPLAY "PS16 LE" END-IF
+           DISPLAY "PS16 " PS16
+           ADD 1 TO PU16
+           DISPLAY "PU16 " PU16
+           IF PU16 > 4 DISPLAY "PU16 GT" ELSE DISPLAY "PU16 LE" END-IF
+           DISPLAY "PU16 " PU16
+           ADD 1 TO PS17
+           DISPLAY "PS17 " PS17
+           SUBTRACT 2 FROM PS17
+           COMPUTE PS17 = PS17 * 3
+           DISPLAY "PS17 " PS17
+           COMPUTE PS17 = 0 - PS17
+           IF PS17 > 4 DISPLAY "PS17 GT" ELSE DISPLAY "PS17 LE" END-IF
+           DISPLAY "PS17 " PS17
+           ADD 1 TO PU17
+           DISPLAY "PU17 " PU17
+           IF PU17 > 4 DISPLAY "PU17 GT" ELSE DISPLAY "PU17 LE" END-IF
+           DISPLAY "PU17 " PU17
+           ADD 1 TO PS18
+           DISPLAY "PS18 " PS18
+           SUBTRACT 2 FROM PS18
+           COMPUTE PS18 = PS18 * 3
+           DISPLAY "PS18 " PS18
+           COMPUTE PS18 = 0 - PS18
+           IF PS18 > 4 DISPLAY "PS18 GT" ELSE DISPLAY "PS18 LE" END-IF
+           DISPLAY "PS18 " PS18
+           ADD 1 TO PU18
+           DISPLAY "PU18 " PU18
+           IF PU18 > 4 DISPLAY "PU18 GT" ELSE DISPLAY "PU18 LE" END-IF
+           DISPLAY "PU18 " PU18
+           ADD 1 TO ZS03
+           DISPLAY "ZS03 " ZS03
+           SUBTRACT 2 FROM ZS03
+           COMPUTE ZS03 = ZS03 * 3
+           DISPLAY "ZS03 " ZS03
+           COMPUTE ZS03 = 0 - ZS03
+           IF ZS03 > 4 DISPLAY "ZS03 GT" ELSE DISPLAY "ZS03 LE" END-IF
+           DISPLAY "ZS03 " ZS03
+           ADD 1 TO ZS03L
+           DISPLAY "ZS03L " ZS03L
+           SUBTRACT 2 FROM ZS03L
+           COMPUTE ZS03L = ZS03L * 3
+           DISPLAY "ZS03L " ZS03L
+           COMPUTE ZS03L = 0 - ZS03L
+           IF ZS03L > 4
+               DISPLAY "ZS03L GT"
+           ELSE DISPLAY "ZS03L LE"
+           END-IF
+           DISPLAY "ZS03L " ZS03L
+           ADD 1 TO ZS03T
+           DISPLAY "ZS03T " ZS03T
+           SUBTRACT 2 FROM ZS03T
+           COMPUTE ZS03T = ZS03T * 3
+           DISPLAY "ZS03T " ZS03T
+           COMPUTE ZS03T = 0 - ZS03T
+           IF ZS03T > 4
+               DISPLAY "ZS03T GT"
+           ELSE DISPLAY "ZS03T LE"
+           END-IF
+           DISPLAY "ZS03T " ZS03T
+           ADD 1 TO ZS03M
+           DISPLAY "ZS03M " ZS03M
+           SUBTRACT 2 FROM ZS03M
+           COMPUTE ZS03M = ZS03M * 3
+           DISPLAY "ZS03M " ZS03M
+           COMPUTE ZS03M = 0 - ZS03M
+           IF ZS03M > 4
+               DISPLAY "ZS03M GT"
+           ELSE DISPLAY "ZS03M LE"
+           END-IF
+           DISPLAY "ZS03M " ZS03M
+           ADD 1 TO ZU03
+           DISPLAY "ZU03 " ZU03
+           IF ZU03 > 4 DISPLAY "ZU03 GT" ELSE DISPLAY "ZU03 LE" END-IF
+           DISPLAY "ZU03 " ZU03
+           ADD 1 TO ZS04
+           DISPLAY "ZS04 " ZS04
+           SUBTRACT 2 FROM ZS04
+           COMPUTE ZS04 = ZS04 * 3
+           DISPLAY "ZS04 " ZS04
+           COMPUTE ZS04 = 0 - ZS04
+           IF ZS04 > 4 DISPLAY "ZS04 GT" ELSE DISPLAY "ZS04 LE" END-IF
+           DISPLAY "ZS04 " ZS04
+           ADD 1 TO ZS04L
+           DISPLAY "ZS04L " ZS04L
+           SUBTRACT 2 FROM ZS04L
+           COMPUTE ZS04L = ZS04L * 3
+           DISPLAY "ZS04L " ZS04L
+           COMPUTE ZS04L = 0 - ZS04L
+           IF ZS04L > 4
+               DISPLAY "ZS04L GT"
+           ELSE DISPLAY "ZS04L LE"
+           END-IF
+           DISPLAY "ZS04L " ZS04L
+           ADD 1 TO ZS04T
+           DISPLAY "ZS04T " ZS04T
+           SUBTRACT 2 FROM ZS04T
+           COMPUTE ZS04T = ZS04T * 3
+           DISPLAY "ZS04T " ZS04T
+           COMPUTE ZS04T = 0 - ZS04T
+           IF ZS04T > 4
+               DISPLAY "ZS04T GT"
+           ELSE DISPLAY "ZS04T LE"
+           END-IF
+           DISPLAY "ZS04T " ZS04T
+           ADD 1 TO ZS04M
+           DISPLAY "ZS04M " ZS04M
+           SUBTRACT 2 FROM ZS04M
+           COMPUTE ZS04M = ZS04M * 3
+           DISPLAY "ZS04M " ZS04M
+           COMPUTE ZS04M = 0 - ZS04M
+           IF ZS04M > 4
+               DISPLAY "ZS04M GT"
+           ELSE DISPLAY "ZS04M LE"
+           END-IF
+           DISPLAY "ZS04M " ZS04M
+           ADD 1 TO ZU04
+           DISPLAY "ZU04 " ZU04
+           IF ZU04 > 4 DISPLAY "ZU04 GT" ELSE DISPLAY "ZU04 LE" END-IF
+           DISPLAY "ZU04 " ZU04
+           ADD 1 TO ZS05
+           DISPLAY "ZS05 " ZS05
+           SUBTRACT 2 FROM ZS05
+           COMPUTE ZS05 = ZS05 * 3
+           DISPLAY "ZS05 " ZS05
+           COMPUTE ZS05 = 0 - ZS05
+           IF ZS05 > 4 DISPLAY "ZS05 GT" ELSE DISPLAY "ZS05 LE" END-IF
+           DISPLAY "ZS05 " ZS05
+           ADD 1 TO ZS05L
+           DISPLAY "ZS05L " ZS05L
+           SUBTRACT 2 FROM ZS05L
+           COMPUTE ZS05L = ZS05L * 3
+           DISPLAY "ZS05L " ZS05L
+           COMPUTE ZS05L = 0 - ZS05L
+           IF ZS05L > 4
+               DISPLAY "ZS05L GT"
+           ELSE DISPLAY "ZS05L LE"
+           END-IF
+           DISPLAY "ZS05L " ZS05L
+           ADD 1 TO ZS05T
+           DISPLAY "ZS05T " ZS05T
+           SUBTRACT 2 FROM ZS05T
+           COMPUTE ZS05T = ZS05T * 3
+           DISPLAY "ZS05T " ZS05T
+           COMPUTE ZS05T = 0 - ZS05T
+           IF ZS05T > 4
+               DISPLAY "ZS05T GT"
+           ELSE DISPLAY "ZS05T LE"
+           END-IF
+           DISPLAY "ZS05T " ZS05T
+           ADD 1 TO ZS05M
+           DISPLAY "ZS05M " ZS05M
+           SUBTRACT 2 FROM ZS05M
+           COMPUTE ZS05M = ZS05M * 3
+           DISPLAY "ZS05M " ZS05M
+           COMPUTE ZS05M = 0 - ZS05M
+           IF ZS05M > 4
+               DISPLAY "ZS05M GT"
+           ELSE DISPLAY "ZS05M LE"
+           END-IF
+           DISPLAY "ZS05M " ZS05M
+           ADD 1 TO ZU05
+           DISPLAY "ZU05 " ZU05
+           IF ZU05 > 4 DISPLAY "ZU05 GT" ELSE DISPLAY "ZU05 LE" END-IF
+           DISPLAY "ZU05 " ZU05
+           ADD 1 TO ZS06
+           DISPLAY "ZS06 " ZS06
+           SUBTRACT 2 FROM ZS06
+           COMPUTE ZS06 = ZS06 * 3
+           DISPLAY "ZS06 " ZS06
+           COMPUTE ZS06 = 0 - ZS06
+           IF ZS06 > 4 DISPLAY "ZS06 GT" ELSE DISPLAY "ZS06 LE" END-IF
+           DISPLAY "ZS06 " ZS06
+           ADD 1 TO ZS06L
+           DISPLAY "ZS06L " ZS06L
+           SUBTRACT 2 FROM ZS06L
+           COMPUTE ZS06L = ZS06L * 3
+           DISPLAY "ZS06L " ZS06L
+           COMPUTE ZS06L = 0 - ZS06L
+           IF ZS06L > 4
+               DISPLAY "ZS06L GT"
+           ELSE DISPLAY "ZS06L LE"
+           END-IF
+           DISPLAY "ZS06L " ZS06L
+           ADD 1 TO ZS06T
+           DISPLAY "ZS06T " ZS06T
+           SUBTRACT 2 FROM ZS06T
+           COMPUTE ZS06T = ZS06T * 3
+           DISPLAY "ZS06T " ZS06T
+           COMPUTE ZS06T = 0 - ZS06T
+           IF ZS06T > 4
+               DISPLAY "ZS06T GT"
+           ELSE DISPLAY "ZS06T LE"
+           END-IF
+           DISPLAY "ZS06T " ZS06T
+           ADD 1 TO ZS06M
+           DISPLAY "ZS06M " ZS06M
+           SUBTRACT 2 FROM ZS06M
+           COMPUTE ZS06M = ZS06M * 3
+           DISPLAY "ZS06M " ZS06M
+           COMPUTE ZS06M = 0 - ZS06M
+           IF ZS06M > 4
+               DISPLAY "ZS06M GT"
+           ELSE DISPLAY "ZS06M LE"
+           END-IF
+           DISPLAY "ZS06M " ZS06M
+           ADD 1 TO ZU06
+           DISPLAY "ZU06 " ZU06
+           IF ZU06 > 4 DISPLAY "ZU06 GT" ELSE DISPLAY "ZU06 LE" END-IF
+           DISPLAY "ZU06 " ZU06
+           ADD 1 TO ZS07
+           DISPLAY "ZS07 " ZS07
+           SUBTRACT 2 FROM ZS07
+           COMPUTE ZS07 = ZS07 * 3
+           DISPLAY "ZS07 " ZS07
+           COMPUTE ZS07 = 0 - ZS07
+           IF ZS07 > 4 DISPLAY "ZS07 GT" ELSE DISPLAY "ZS07 LE" END-IF
+           DISPLAY "ZS07 " ZS07
+           ADD 1 TO ZS07L
+           DISPLAY "ZS07L " ZS07L
+           SUBTRACT 2 FROM ZS07L
+           COMPUTE ZS07L = ZS07L * 3
+           DISPLAY "ZS07L " ZS07L
+           COMPUTE ZS07L = 0 - ZS07L
+           IF ZS07L > 4
+               DISPLAY "ZS07L GT"
+           ELSE DISPLAY "ZS07L LE"
+           END-IF
+           DISPLAY "ZS07L " ZS07L
+           ADD 1 TO ZS07T
+           DISPLAY "ZS07T " ZS07T
+           SUBTRACT 2 FROM ZS07T
+           COMPUTE ZS07T = ZS07T * 3
+           DISPLAY "ZS07T " ZS07T
+           COMPUTE ZS07T = 0 - ZS07T
+           IF ZS07T > 4
+               DISPLAY "ZS07T GT"
+           ELSE DISPLAY "ZS07T LE"
+           END-IF
+           DISPLAY "ZS07T " ZS07T
+           ADD 1 TO ZS07M
+           DISPLAY "ZS07M " ZS07M
+           SUBTRACT 2 FROM ZS07M
+           COMPUTE ZS07M = ZS07M * 3
+           DISPLAY "ZS07M " ZS07M
+           COMPUTE ZS07M = 0 - ZS07M
+           IF ZS07M > 4
+               DISPLAY "ZS07M GT"
+           ELSE DISPLAY "ZS07M LE"
+           END-IF
+           DISPLAY "ZS07M " ZS07M
+           ADD 1 TO ZU07
+           DISPLAY "ZU07 " ZU07
+           IF ZU07 > 4 DISPLAY "ZU07 GT" ELSE DISPLAY "ZU07 LE" END-IF
+           DISPLAY "ZU07 " ZU07
+           ADD 1 TO ZS08
+           DISPLAY "ZS08 " ZS08
+           SUBTRACT 2 FROM ZS08
+           COMPUTE ZS08 = ZS08 * 3
+           DISPLAY "ZS08 " ZS08
+           COMPUTE ZS08 = 0 - ZS08
+           IF ZS08 > 4 DISPLAY "ZS08 GT" ELSE DISPLAY "ZS08 LE" END-IF
+           DISPLAY "ZS08 " ZS08
+           ADD 1 TO ZS08L
+           DISPLAY "ZS08L " ZS08L
+           SUBTRACT 2 FROM ZS08L
+           COMPUTE ZS08L = ZS08L * 3
+           DISPLAY "ZS08L " ZS08L
+           COMPUTE ZS08L = 0 - ZS08L
+           IF ZS08L > 4
+               DISPLAY "ZS08L GT"
+           ELSE DISPLAY "ZS08L LE"
+           END-IF
+           DISPLAY "ZS08L " ZS08L
+           ADD 1 TO ZS08T
+           DISPLAY "ZS08T " ZS08T
+           SUBTRACT 2 FROM ZS08T
+           COMPUTE ZS08T = ZS08T * 3
+           DISPLAY "ZS08T " ZS08T
+           COMPUTE ZS08T = 0 - ZS08T
+           IF ZS08T > 4
+               DISPLAY "ZS08T GT"
+           ELSE DISPLAY "ZS08T LE"
+           END-IF
+           DISPLAY "ZS08T " ZS08T
+           ADD 1 TO ZS08M
+           DISPLAY "ZS08M " ZS08M
+           SUBTRACT 2 FROM ZS08M
+           COMPUTE ZS08M = ZS08M * 3
+           DISPLAY "ZS08M " ZS08M
+           COMPUTE ZS08M = 0 - ZS08M
+           IF ZS08M > 4
+               DISPLAY "ZS08M GT"
+           ELSE DISPLAY "ZS08M LE"
+           END-IF
+           DISPLAY "ZS08M " ZS08M
+           ADD 1 TO ZU08
+           DISPLAY "ZU08 " ZU08
+           IF ZU08 > 4 DISPLAY "ZU08 GT" ELSE DISPLAY "ZU08 LE" END-IF
+           DISPLAY "ZU08 " ZU08
+           ADD 1 TO ZS09
+           DISPLAY "ZS09 " ZS09
+           SUBTRACT 2 FROM ZS09
+           COMPUTE ZS09 = ZS09 * 3
+           DISPLAY "ZS09 " ZS09
+           COMPUTE ZS09 = 0 - ZS09
+           IF ZS09 > 4 DISPLAY "ZS09 GT" ELSE DISPLAY "ZS09 LE" END-IF
+           DISPLAY "ZS09 " ZS09
+           ADD 1 TO ZS09L
+           DISPLAY "ZS09L " ZS09L
+           SUBTRACT 2 FROM ZS09L
+           COMPUTE ZS09L = ZS09L * 3
+           DISPLAY "ZS09L " ZS09L
+           COMPUTE ZS09L = 0 - ZS09L
+           IF ZS09L > 4
+               DISPLAY "ZS09L GT"
+           ELSE DISPLAY "ZS09L LE"
+           END-IF
+           DISPLAY "ZS09L " ZS09L
+           ADD 1 TO ZS09T
+           DISPLAY "ZS09T " ZS09T
+           SUBTRACT 2 FROM ZS09T
+           COMPUTE ZS09T = ZS09T * 3
+           DISPLAY "ZS09T " ZS09T
+           COMPUTE ZS09T = 0 - ZS09T
+           IF ZS09T > 4
+               DISPLAY "ZS09T GT"
+           ELSE DISPLAY "ZS09T LE"
+           END-IF
+           DISPLAY "ZS09T " ZS09T
+           ADD 1 TO ZS09M
+           DISPLAY "ZS09M " ZS09M
+           SUBTRACT 2 FROM ZS09M
+           COMPUTE ZS09M = ZS09M * 3
+           DISPLAY "ZS09M " ZS09M
+           COMPUTE ZS09M = 0 - ZS09M
+           IF ZS09M > 4
+               DISPLAY "ZS09M GT"
+           ELSE DISPLAY "ZS09M LE"
+           END-IF
+           DISPLAY "ZS09M " ZS09M
+           ADD 1 TO ZU09
+           DISPLAY "ZU09 " ZU09
+           IF ZU09 > 4 DISPLAY "ZU09 GT" ELSE DISPLAY "ZU09 LE" END-IF
+           DISPLAY "ZU09 " ZU09
+           ADD 1 TO ZS10
+           DISPLAY "ZS10 " ZS10
+           SUBTRACT 2 FROM ZS10
+           COMPUTE ZS10 = ZS10 * 3
+           DISPLAY "ZS10 " ZS10
+           COMPUTE ZS10 = 0 - ZS10
+           IF ZS10 > 4 DISPLAY "ZS10 GT" ELSE DISPLAY "ZS10 LE" END-IF
+           DISPLAY "ZS10 " ZS10
+           ADD 1 TO ZS10L
+           DISPLAY "ZS10L " ZS10L
+           SUBTRACT 2 FROM ZS10L
+           COMPUTE ZS10L = ZS10L * 3
+           DISPLAY "ZS10L " ZS10L
+           COMPUTE ZS10L = 0 - ZS10L
+           IF ZS10L > 4
+               DISPLAY "ZS10L GT"
+           ELSE DISPLAY "ZS10L LE"
+           END-IF
+           DISPLAY "ZS10L " ZS10L
+           ADD 1 TO ZS10T
+           DISPLAY "ZS10T " ZS10T
+           SUBTRACT 2 FROM ZS10T
+           COMPUTE ZS10T = ZS10T * 3
+           DISPLAY "ZS10T " ZS10T
+           COMPUTE ZS10T = 0 - ZS10T
+           IF ZS10T > 4
+               DISPLAY "ZS10T GT"
+           ELSE DISPLAY "ZS10T LE"
+           END-IF
+           DISPLAY "ZS10T " ZS10T
+           ADD 1 TO ZS10M
+           DISPLAY "ZS10M " ZS10M
+           SUBTRACT 2 FROM ZS10M
+           COMPUTE ZS10M = ZS10M * 3
+           DISPLAY "ZS10M " ZS10M
+           COMPUTE ZS10M = 0 - ZS10M
+           IF ZS10M > 4
+               DISPLAY "ZS10M GT"
+           ELSE DISPLAY "ZS10M LE"
+           END-IF
+           DISPLAY "ZS10M " ZS10M
+           ADD 1 TO ZU10
+           DISPLAY "ZU10 " ZU10
+           IF ZU10 > 4 DISPLAY "ZU10 GT" ELSE DISPLAY "ZU10 LE" END-IF
+           DISPLAY "ZU10 " ZU10
+           ADD 1 TO ZS11
+           DISPLAY "ZS11 " ZS11
+           SUBTRACT 2 FROM ZS11
+           COMPUTE ZS11 = ZS11 * 3
+           DISPLAY "ZS11 " ZS11
+           COMPUTE ZS11 = 0 - ZS11
+           IF ZS11 > 4 DISPLAY "ZS11 GT" ELSE DISPLAY "ZS11 LE" END-IF
+           DISPLAY "ZS11 " ZS11
+           ADD 1 TO ZS11L
+           DISPLAY "ZS11L " ZS11L
+           SUBTRACT 2 FROM ZS11L
+           COMPUTE ZS11L = ZS11L * 3
+           DISPLAY "ZS11L " ZS11L
+           COMPUTE ZS11L = 0 - ZS11L
+           IF ZS11L > 4
+               DISPLAY "ZS11L GT"
+           ELSE DISPLAY "ZS11L LE"
+           END-IF
+           DISPLAY "ZS11L " ZS11L
+           ADD 1 TO ZS11T
+           DISPLAY "ZS11T " ZS11T
+           SUBTRACT 2 FROM ZS11T
+           COMPUTE ZS11T = ZS11T * 3
+           DISPLAY "ZS11T " ZS11T
+           COMPUTE ZS11T = 0 - ZS11T
+           IF ZS11T > 4
+               DISPLAY "ZS11T GT"
+           ELSE DISPLAY "ZS11T LE"
+           END-IF
+           DISPLAY "ZS11T " ZS11T
+           ADD 1 TO ZS11M
+           DISPLAY "ZS11M " ZS11M
+           SUBTRACT 2 FROM ZS11M
+           COMPUTE ZS11M = ZS11M * 3
+           DISPLAY "ZS11M " ZS11M
+           COMPUTE ZS11M = 0 - ZS11M
+           IF ZS11M > 4
+               DISPLAY "ZS11M GT"
+           ELSE DISPLAY "ZS11M LE"
+           END-IF
+           DISPLAY "ZS11M " ZS11M
+           ADD 1 TO ZU11
+           DISPLAY "ZU11 " ZU11
+           IF ZU11 > 4 DISPLAY "ZU11 GT" ELSE DISPLAY "ZU11 LE" END-IF
+           DISPLAY "ZU11 " ZU11
+           ADD 1 TO ZS12
+           DISPLAY "ZS12 " ZS12
+           SUBTRACT 2 FROM ZS12
+           COMPUTE ZS12 = ZS12 * 3
+           DISPLAY "ZS12 " ZS12
+           COMPUTE ZS12 = 0 - ZS12
+           IF ZS12 > 4 DISPLAY "ZS12 GT" ELSE DISPLAY "ZS12 LE" END-IF
+           DISPLAY "ZS12 " ZS12
+           ADD 1 TO ZS12L
+           DISPLAY "ZS12L " ZS12L
+           SUBTRACT 2 FROM ZS12L
+           COMPUTE ZS12L = ZS12L * 3
+           DISPLAY "ZS12L " ZS12L
+           COMPUTE ZS12L = 0 - ZS12L
+           IF ZS12L > 4
+               DISPLAY "ZS12L GT"
+           ELSE DISPLAY "ZS12L LE"
+           END-IF
+           DISPLAY "ZS12L " ZS12L
+           ADD 1 TO ZS12T
+           DISPLAY "ZS12T " ZS12T
+           SUBTRACT 2 FROM ZS12T
+           COMPUTE ZS12T = ZS12T * 3
+           DISPLAY "ZS12T " ZS12T
+           COMPUTE ZS12T = 0 - ZS12T
+           IF ZS12T > 4
+               DISPLAY "ZS12T GT"
+           ELSE DISPLAY "ZS12T LE"
+           END-IF
+           DISPLAY "ZS12T " ZS12T
+           ADD 1 TO ZS12M
+           DISPLAY "ZS12M " ZS12M
+           SUBTRACT 2 FROM ZS12M
+           COMPUTE ZS12M = ZS12M * 3
+           DISPLAY "ZS12M " ZS12M
+           COMPUTE ZS12M = 0 - ZS12M
+           IF ZS12M > 4
+               DISPLAY "ZS12M GT"
+           ELSE DISPLAY "ZS12M LE"
+           END-IF
+           DISPLAY "ZS12M " ZS12M
+           ADD 1 TO ZU12
+           DISPLAY "ZU12 " ZU12
+           IF ZU12 > 4 DISPLAY "ZU12 GT" ELSE DISPLAY "ZU12 LE" END-IF
+           DISPLAY "ZU12 " ZU12
+           ADD 1 TO ZS13
+           DISPLAY "ZS13 " ZS13
+           SUBTRACT 2 FROM ZS13
+           COMPUTE ZS13 = ZS13 * 3
+           DISPLAY "ZS13 " ZS13
+           COMPUTE ZS13 = 0 - ZS13
+           IF ZS13 > 4 DISPLAY "ZS13 GT" ELSE DISPLAY "ZS13 LE" END-IF
+           DISPLAY "ZS13 " ZS13
+           ADD 1 TO ZS13L
+           DISPLAY "ZS13L " ZS13L
+           SUBTRACT 2 FROM ZS13L
+           COMPUTE ZS13L = ZS13L * 3
+           DISPLAY "ZS13L " ZS13L
+           COMPUTE ZS13L = 0 - ZS13L
+           IF ZS13L > 4
+               DISPLAY "ZS13L GT"
+           ELSE DISPLAY "ZS13L LE"
+           END-IF
+           DISPLAY "ZS13L " ZS13L
+           ADD 1 TO ZS13T
+           DISPLAY "ZS13T " ZS13T
+           SUBTRACT 2 FROM ZS13T
+           COMPUTE ZS13T = ZS13T * 3
+           DISPLAY "ZS13T " ZS13T
+           COMPUTE ZS13T = 0 - ZS13T
+           IF ZS13T > 4
+               DISPLAY "ZS13T GT"
+           ELSE DISPLAY "ZS13T LE"
+           END-IF
+           DISPLAY "ZS13T " ZS13T
+           ADD 1 TO ZS13M
+           DISPLAY "ZS13M " ZS13M
+           SUBTRACT 2 FROM ZS13M
+           COMPUTE ZS13M = ZS13M * 3
+           DISPLAY "ZS13M " ZS13M
+           COMPUTE ZS13M = 0 - ZS13M
+           IF ZS13M > 4
+               DISPLAY "ZS13M GT"
+           ELSE DISPLAY "ZS13M LE"
+           END-IF
+           DISPLAY "ZS13M " ZS13M
+           ADD 1 TO ZU13
+           DISPLAY "ZU13 " ZU13
+           IF ZU13 > 4 DISPLAY "ZU13 GT" ELSE DISPLAY "ZU13 LE" END-IF
+           DISPLAY "ZU13 " ZU13
+           ADD 1 TO ZS14
+           DISPLAY "ZS14 " ZS14
+           SUBTRACT 2 FROM ZS14
+           COMPUTE ZS14 = ZS14 * 3
+           DISPLAY "ZS14 " ZS14
+           COMPUTE ZS14 = 0 - ZS14
+           IF ZS14 > 4 DISPLAY "ZS14 GT" ELSE DISPLAY "ZS14 LE" END-IF
+           DISPLAY "ZS14 " ZS14
+           ADD 1 TO ZS14L
+           DISPLAY "ZS14L " ZS14L
+           SUBTRACT 2 FROM ZS14L
+           COMPUTE ZS14L = ZS14L * 3
+           DISPLAY "ZS14L " ZS14L
+           COMPUTE ZS14L = 0 - ZS14L
+           IF ZS14L > 4
+               DISPLAY "ZS14L GT"
+           ELSE DISPLAY "ZS14L LE"
+           END-IF
+           DISPLAY "ZS14L " ZS14L
+           ADD 1 TO ZS14T
+           DISPLAY "ZS14T " ZS14T
+           SUBTRACT 2 FROM ZS14T
+           COMPUTE ZS14T = ZS14T * 3
+           DISPLAY "ZS14T " ZS14T
+           COMPUTE ZS14T = 0 - ZS14T
+           IF ZS14T > 4
+               DISPLAY "ZS14T GT"
+           ELSE DISPLAY "ZS14T LE"
+           END-IF
+           DISPLAY "ZS14T " ZS14T
+           ADD 1 TO ZS14M
+           DISPLAY "ZS14M " ZS14M
+           SUBTRACT 2 FROM ZS14M
+           COMPUTE ZS14M = ZS14M * 3
+           DISPLAY "ZS14M " ZS14M
+           COMPUTE ZS14M = 0 - ZS14M
+           IF ZS14M > 4
+               DISPLAY "ZS14M GT"
+           ELSE DISPLAY "ZS14M LE"
+           END-IF
+           DISPLAY "ZS14M " ZS14M
+           ADD 1 TO ZU14
+           DISPLAY "ZU14 " ZU14
+           IF ZU14 > 4 DISPLAY "ZU14 GT" ELSE DISPLAY "ZU14 LE" END-IF
+           DISPLAY "ZU14 " ZU14
+           ADD 1 TO ZS15
+           DISPLAY "ZS15 " ZS15
+           SUBTRACT 2 FROM ZS15
+           COMPUTE ZS15 = ZS15 * 3
+           DISPLAY "ZS15 " ZS15
+           COMPUTE ZS15 = 0 - ZS15
+           IF ZS15 > 4 DISPLAY "ZS15 GT" ELSE DISPLAY "ZS15 LE" END-IF
+           DISPLAY "ZS15 " ZS15
+           ADD 1 TO ZS15L
+           DISPLAY "ZS15L " ZS15L
+           SUBTRACT 2 FROM ZS15L
+           COMPUTE ZS15L = ZS15L * 3
+           DISPLAY "ZS15L " ZS15L
+           COMPUTE ZS15L = 0 - ZS15L
+           IF ZS15L > 4
+               DISPLAY "ZS15L GT"
+           ELSE DISPLAY "ZS15L LE"
+           END-IF
+           DISPLAY "ZS15L " ZS15L
+           ADD 1 TO ZS15T
+           DISPLAY "ZS15T " ZS15T
+           SUBTRACT 2 FROM ZS15T
+           COMPUTE ZS15T = ZS15T * 3
+           DISPLAY "ZS15T " ZS15T
+           COMPUTE ZS15T = 0 - ZS15T
+           IF ZS15T > 4
+               DISPLAY "ZS15T GT"
+           ELSE DISPLAY "ZS15T LE"
+           END-IF
+           DISPLAY "ZS15T " ZS15T
+           ADD 1 TO ZS15M
+           DISPLAY "ZS15M " ZS15M
+           SUBTRACT 2 FROM ZS15M
+           COMPUTE ZS15M = ZS15M * 3
+           DISPLAY "ZS15M " ZS15M
+           COMPUTE ZS15M = 0 - ZS15M
+           IF ZS15M > 4
+               DISPLAY "ZS15M GT"
+           ELSE DISPLAY "ZS15M LE"
+           END-IF
+           DISPLAY "ZS15M " ZS15M
+           ADD 1 TO ZU15
+           DISPLAY "ZU15 " ZU15
+           IF ZU15 > 4 DISPLAY "ZU15 GT" ELSE DISPLAY "ZU15 LE" END-IF
+           DISPLAY "ZU15 " ZU15
+           ADD 1 TO ZS16
+           DISPLAY "ZS16 " ZS16
+           SUBTRACT 2 FROM ZS16
+           COMPUTE ZS16 = ZS16 * 3
+           DISPLAY "ZS16 " ZS16
+           COMPUTE ZS16 = 0 - ZS16
+           IF ZS16 > 4 DISPLAY "ZS16 GT" ELSE DISPLAY "ZS16 LE" END-IF
+           DISPLAY "ZS16 " ZS16
+           ADD 1 TO ZS16L
+           DISPLAY "ZS16L " ZS16L
+           SUBTRACT 2 FROM ZS16L
+           COMPUTE ZS16L = ZS16L * 3
+           DISPLAY "ZS16L " ZS16L
+           COMPUTE ZS16L = 0 - ZS16L
+           IF ZS16L > 4
+               DISPLAY "ZS16L GT"
+           ELSE DISPLAY "ZS16L LE"
+           END-IF
+           DISPLAY "ZS16L " ZS16L
+           ADD 1 TO ZS16T
+           DISPLAY "ZS16T " ZS16T
+           SUBTRACT 2 FROM ZS16T
+           COMPUTE ZS16T = ZS16T * 3
+           DISPLAY "ZS16T " ZS16T
+           COMPUTE ZS16T = 0 - ZS16T
+           IF ZS16T > 4
+               DISPLAY "ZS16T GT"
+           ELSE DISPLAY "ZS16T LE"
+           END-IF
+           DISPLAY "ZS16T " ZS16T
+           ADD 1 TO ZS16M
+           DISPLAY "ZS16M " ZS16M
+           SUBTRACT 2 FROM ZS16M
+           COMPUTE ZS16M = ZS16M * 3
+           DISPLAY "ZS16M " ZS16M
+           COMPUTE ZS16M = 0 - ZS16M
+           IF ZS16M > 4
+               DISPLAY "ZS16M GT"
+           ELSE DISPLAY "ZS16M LE"
+           END-IF
+           DISPLAY "ZS16M " ZS16M
+           ADD 1 TO ZU16
+           DISPLAY "ZU16 " ZU16
+           IF ZU16 > 4 DISPLAY "ZU16 GT" ELSE DISPLAY "ZU16 LE" END-IF
+           DISPLAY "ZU16 " ZU16
+           ADD 1 TO ZS17
+           DISPLAY "ZS17 " ZS17
+           SUBTRACT 2 FROM ZS17
+           COMPUTE ZS17 = ZS17 * 3
+           DISPLAY "ZS17 " ZS17
+           COMPUTE ZS17 = 0 - ZS17
+           IF ZS17 > 4 DISPLAY "ZS17 GT" ELSE DISPLAY "ZS17 LE" END-IF
+           DISPLAY "ZS17 " ZS17
+           ADD 1 TO ZS17L
+           DISPLAY "ZS17L " ZS17L
+           SUBTRACT 2 FROM ZS17L
+           COMPUTE ZS17L = ZS17L * 3
+           DISPLAY "ZS17L " ZS17L
+           COMPUTE ZS17L = 0 - ZS17L
+           IF ZS17L > 4
+               DISPLAY "ZS17L GT"
+           ELSE DISPLAY "ZS17L LE"
+           END-IF
+           DISPLAY "ZS17L " ZS17L
+           ADD 1 TO ZS17T
+           DISPLAY "ZS17T " ZS17T
+           SUBTRACT 2 FROM ZS17T
+           COMPUTE ZS17T = ZS17T * 3
+           DISPLAY "ZS17T " ZS17T
+           COMPUTE ZS17T = 0 - ZS17T
+           IF ZS17T > 4
+               DISPLAY "ZS17T GT"
+           ELSE DISPLAY "ZS17T LE"
+           END-IF
+           DISPLAY "ZS17T " ZS17T
+           ADD 1 TO ZS17M
+           DISPLAY "ZS17M " ZS17M
+           SUBTRACT 2 FROM ZS17M
+           COMPUTE ZS17M = ZS17M * 3
+           DISPLAY "ZS17M " ZS17M
+           COMPUTE ZS17M = 0 - ZS17M
+           IF ZS17M > 4
+               DISPLAY "ZS17M GT"
+           ELSE DISPLAY "ZS17M LE"
+           END-IF
+           DISPLAY "ZS17M " ZS17M
+           ADD 1 TO ZU17
+           DISPLAY "ZU17 " ZU17
+           IF ZU17 > 4 DISPLAY "ZU17 GT" ELSE DISPLAY "ZU17 LE" END-IF
+           DISPLAY "ZU17 " ZU17
+           ADD 1 TO ZS18
+           DISPLAY "ZS18 " ZS18
+           SUBTRACT 2 FROM ZS18
+           COMPUTE ZS18 = ZS18 * 3
+           DISPLAY "ZS18 " ZS18
+           COMPUTE ZS18 = 0 - ZS18
+           IF ZS18 > 4 DISPLAY "ZS18 GT" ELSE DISPLAY "ZS18 LE" END-IF
+           DISPLAY "ZS18 " ZS18
+           ADD 1 TO ZS18L
+           DISPLAY "ZS18L " ZS18L
+           SUBTRACT 2 FROM ZS18L
+           COMPUTE ZS18L = ZS18L * 3
+           DISPLAY "ZS18L " ZS18L
+           COMPUTE ZS18L = 0 - ZS18L
+           IF ZS18L > 4
+               DISPLAY "ZS18L GT"
+           ELSE DISPLAY "ZS18L LE"
+           END-IF
+           DISPLAY "ZS18L " ZS18L
+           ADD 1 TO ZS18T
+           DISPLAY "ZS18T " ZS18T
+           SUBTRACT 2 FROM ZS18T
+           COMPUTE ZS18T = ZS18T * 3
+           DISPLAY "ZS18T " ZS18T
+           COMPUTE ZS18T = 0 - ZS18T
+           IF ZS18T > 4
+               DISPLAY "ZS18T GT"
+           ELSE DISPLAY "ZS18T LE"
+           END-IF
+           DISPLAY "ZS18T " ZS18T
+           ADD 1 TO ZS18M
+           DISPLAY "ZS18M " ZS18M
+           SUBTRACT 2 FROM ZS18M
+           COMPUTE ZS18M = ZS18M * 3
+           DISPLAY "ZS18M " ZS18M
+           COMPUTE ZS18M = 0 - ZS18M
+           IF ZS18M > 4
+               DISPLAY "ZS18M GT"
+           ELSE DISPLAY "ZS18M LE"
+           END-IF
+           DISPLAY "ZS18M " ZS18M
+           ADD 1 TO ZU18
+           DISPLAY "ZU18 " ZU18
+           IF ZU18 > 4 DISPLAY "ZU18 GT" ELSE DISPLAY "ZU18 LE" END-IF
+           DISPLAY "ZU18 " ZU18
+           STOP RUN.
