@@ -84,6 +84,12 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     heading_line_check(&RCD->rh[0]);
     for (int i = 0; i < RCD->rh_cnt; ++i)
       qmcob_emit_report_data_desc(&RCD->rh[i]);
+    /* A REPORT HEADING with NEXT GROUP NEXT PAGE stands on a page of its
+     * own: the page headings and the body begin the next page. */
+    if (RCD->rh[RCD->rh_cnt - 1].is_next_group == 1) {
+      qmcob_rpt_new_page_top();
+      CR.advancing_page = 1;
+    }
   }
   if (RCD->ph_cnt > 0) {
     heading_line_check(&RCD->ph[0]);

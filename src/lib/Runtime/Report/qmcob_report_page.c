@@ -271,6 +271,21 @@ QMCOB_REPORT_EXPORT int check_page_limit(void) {
   return 0;
 }
 
+/* The top of the next page: PAGE-COUNTER counts it, and the next line
+ * goes to the HEADING line. */
+RPT_HIDDEN void qmcob_rpt_new_page_top(void) {
+  ST.line = 1;
+  ++*RCD->page_counter;
+  CR.advancing = 1;
+  if (RCD->heading != 0) {
+    clear_record();
+    for (int i = 1; i < RCD->heading; ++i) {
+      ++CR.advancing;
+      ++ST.line;
+    }
+  }
+}
+
 QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
   if (ST.in_page_change)
     qmcob_rpt_fatal("page change while changing the page",
@@ -299,16 +314,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
     CR.advancing_zero = zero;
   }
 
-  ST.line = 1;
-  ++*RCD->page_counter;
-  CR.advancing = 1;
-  if (RCD->heading != 0) {
-    clear_record();
-    for (int i = 1; i < RCD->heading; ++i) {
-      ++CR.advancing;
-      ++ST.line;
-    }
-  }
+  qmcob_rpt_new_page_top();
   if (RCD->ph_cnt > 0) {
     qmcob_rdd *first = &RCD->ph[0];
     if (CR.advancing > 1 && first->line_cnt > 0 &&
