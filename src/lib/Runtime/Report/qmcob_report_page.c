@@ -351,12 +351,15 @@ QMCOB_REPORT_EXPORT void emit_line_next_page(void) {
   clear_record();
   request_page_advance();
   int changed = 0;
+  /* The paper moves with LINE-COUNTER, so that a page footing below keeps
+   * its own line. */
   for (int i = RCD->pageLimit - ST.line + 1; i > 0; --i) {
     if (check_page_limit()) {
       clear_record();
       changed = 1;
       break;
     }
+    ++CR.advancing;
     ++ST.line;
   }
   if (!changed) {
