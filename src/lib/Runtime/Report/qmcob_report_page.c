@@ -214,6 +214,14 @@ QMCOB_REPORT_EXPORT void qmcob_emit_line_struct(qmcob_line *line) {
     else if (line->is_plus == 2)
       empty_next_page();
     goto done;
+  } else if (line->is_plus == 0 && line->line_num > ST.line) {
+    /* An absolute line below FIRST DETAIL keeps its own line; only a
+     * relative one begins at FIRST DETAIL. */
+    clear_record();
+    while (ST.line < line->line_num) {
+      ++CR.advancing;
+      ++ST.line;
+    }
   }
 
   if (page_moved && CR.advancing_page && ST.is_page_check_point &&
@@ -472,8 +480,10 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
     return;
   }
   /* The group goes whole to the next page, below its headings: at FIRST
-   * DETAIL, or without FIRST DETAIL on the line after them. */
+   * DETAIL, or without FIRST DETAIL on the line after them. The page
+   * advance takes the place of a pending NEXT GROUP PLUS. */
   clear_record();
+  CR.is_next_advancing = 0;
   CR.advancing_page = 1;
   qmcob_report_page_then_blk();
   _emit_report_first_detail();
