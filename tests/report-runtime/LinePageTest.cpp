@@ -349,10 +349,11 @@ TEST_F(LinePageTest, GroupIndicateAndPresentAfterNewPage) {
   np.after = r.arr({pa});
   detail(r, {r.line(1, 1, {gi, np, ReportBlock::item(5, r.alnum(1, "D"))})});
   r.initiate();
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 5; ++i)
     generate(&r.rcd, "D");
+  // Each holds once a page, the first time the item is printed on it.
   Lines want = {"PAGE \"G P D\"", "WRITE \"    D\"", "WRITE \"    D\"",
-                "PAGE \"G P D\""};
+                "PAGE \"G P D\"", "WRITE \"    D\""};
   EXPECT_EQ(recorder::lines(), want);
 }
 

@@ -64,7 +64,8 @@ TEST_F(StatementTest, ControlBreaksWithThreeControls) {
   };
   set("AAA");
   generate(&r.rcd, "D");
-  EXPECT_EQ(texts(), Lines({"RH", "PH", "CH1", "CH2", "CH3 A", "D"}));
+  // CONTROL HEADING FINAL opens the body once, before the others.
+  EXPECT_EQ(texts(), Lines({"RH", "PH", "CHF", "CH1", "CH2", "CH3 A", "D"}));
 
   recorder::reset();
   set("BAA"); // the most major control

@@ -187,12 +187,15 @@ public:
   explicit ClauseSum(Node *node) : Node(node) {}
   QMCOB_LIST_FIELD(SumExprList, SumExpr, SumExprList, SumClauseExprList)
   QMCOB_GETSET(Expression *, ControlId, ControlId)
+  // RESET ON FINAL: the total runs on to the end of the report.
+  QMCOB_GETSET(bool, ResetFinal, ResetFinal)
   QMCOB_GETSET(bool, Rounded, Rounded)
   QMCOB_GETSET(DataDescription *, SumDesc, SumDesc)
 
 private:
   SumClauseExprList *SumExprList = nullptr;
   Expression *ControlId = nullptr;
+  bool ResetFinal = false;
   bool Rounded = false;
   DataDescription *SumDesc = nullptr;
 };

@@ -121,6 +121,8 @@ enum ElemType : int {
   REPORT_COUNT = 10
 };
 enum StmtType : int { REPORT_GENERATE = 1, REPORT_TERMINATE = 2 };
+// The elem record's reset_on for SUM ... RESET ON FINAL.
+constexpr int QMCOB_RPT_RESET_FINAL = -1;
 
 // The member index in "cob_rcd" of the group array of a TYPE (RptTypeOption
 // 1 to 7); the count is the member before it. 0 for any other value.

@@ -249,6 +249,12 @@ bool checkControlReferences(ErrorHandler &errors, ReportDescription &rd,
                        item ? entryName(*item) : "?", entryName(entry), report);
       ok = false;
     }
+    ClauseControl *control = rd.getControlClause();
+    if (sum && sum->getResetFinal() &&
+        (!control || control->getControlOption() == RCT_NONE)) {
+      errors.PushError(ERR_4018, sum, entryName(entry), report);
+      ok = false;
+    }
   }
   if (e.getChildrenSize() > 0)
     for (auto it = e.getChildrenBegin(), end = e.getChildrenEnd(); it != end;

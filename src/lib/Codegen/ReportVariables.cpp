@@ -718,9 +718,12 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
     }
     if (e->getBlankZero())
       storeInt(RK_ELEM, unit, elem::blank_when_zero, 1);
-    if (ClauseSum *sum = e->getSumClause())
-      if (int reset = controlNumber(sum->getControlId()))
+    if (ClauseSum *sum = e->getSumClause()) {
+      int reset = sum->getResetFinal() ? QMCOB_RPT_RESET_FINAL
+                                       : controlNumber(sum->getControlId());
+      if (reset)
         storeInt(RK_ELEM, unit, elem::reset_on, reset);
+    }
     if (Value *pic = pictureString(e))
       storePointer(RK_ELEM, unit, elem::picture, pic);
     ElemValue v = describeElem(e, Report);

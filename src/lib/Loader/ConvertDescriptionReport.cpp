@@ -204,6 +204,7 @@ void ConvertAST::visit(ClauseSum *c) {
       c, SumExprList,
       out->addSumExpr(sub.convertPhrase(*it, &ConvertAST::ResultSumClauseExpr)))
   out->setControlId(sub.convertExpr(c->getControlId()));
+  out->setResetFinal(c->getFinalWord() != nullptr);
   if (c->getRoundedWord())
     out->setRounded(true);
   ResultClauseSum = out;

@@ -61,6 +61,16 @@ static void print_heading(qmcob_rdd *g) {
   qmcob_emit_report_data_desc_after_cnt(g);
 }
 
+/* Prints a CONTROL HEADING of the first GENERATE; the first body group of
+ * the page begins at FIRST DETAIL. */
+static void print_first_heading(qmcob_rdd *g, int *headings) {
+  if (!(*headings)++) {
+    _emit_report_first_detail();
+    CR.is_page_first = 0;
+  }
+  print_heading(g);
+}
+
 QMCOB_REPORT_EXPORT void backup_control_var(void) {
   for (int i = 0; i < RCD->control_cnt; ++i) {
     qmcob_control *c = &RCD->control_st[i];
@@ -84,6 +94,12 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     heading_line_check(&RCD->rh[0]);
     for (int i = 0; i < RCD->rh_cnt; ++i)
       qmcob_emit_report_data_desc(&RCD->rh[i]);
+    /* A REPORT HEADING with NEXT GROUP NEXT PAGE stands on a page of its
+     * own: the page headings and the body begin the next page. */
+    if (RCD->rh[RCD->rh_cnt - 1].is_next_group == 1) {
+      qmcob_rpt_new_page_top();
+      CR.advancing_page = 1;
+    }
   }
   if (RCD->ph_cnt > 0) {
     heading_line_check(&RCD->ph[0]);
@@ -92,16 +108,16 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
   }
   CR.is_page_first = 1;
   int headings = 0;
+  /* CONTROL HEADING FINAL opens the body of the report, once. */
+  for (int g = 0; g < RCD->ch_cnt; ++g)
+    if (RCD->ch[g].final_flag == 1) {
+      print_first_heading(&RCD->ch[g], &headings);
+      break;
+    }
   for (int c = 0; c < RCD->control_cnt && RCD->ch_cnt > 0; ++c) {
     int g = group_of(RCD->ch, RCD->ch_cnt, RCD->control_st[c].control_name);
-    if (g < 0)
-      continue;
-    /* The first body group of the page begins at FIRST DETAIL. */
-    if (!headings++) {
-      _emit_report_first_detail();
-      CR.is_page_first = 0;
-    }
-    print_heading(&RCD->ch[g]);
+    if (g >= 0)
+      print_first_heading(&RCD->ch[g], &headings);
   }
 }
 

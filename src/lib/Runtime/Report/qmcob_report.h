@@ -31,6 +31,9 @@ typedef enum qmcob_stmt_type {
   REPORT_TERMINATE = 2
 } qmcob_stmt_type;
 
+/* qmcob_elem.reset_on of SUM ... RESET ON FINAL. */
+#define QMCOB_RPT_RESET_FINAL (-1)
+
 /* What fills a printable item. */
 typedef enum qmcob_elem_type {
   REPORT_NONE = 0,        /* a VALUE item: its content is fixed */
@@ -119,7 +122,8 @@ struct qmcob_elem {
   int32_t col_num;           /*   0 COLUMN integer */
   int32_t is_plus;           /*   4 1 = COLUMN PLUS */
   int32_t blank_when_zero;   /*   8 */
-  int32_t reset_on;          /*  12 SUM RESET ON: the control's number */
+  int32_t reset_on;          /*  12 SUM RESET ON: the control's number,
+                                    QMCOB_RPT_RESET_FINAL for FINAL */
   char *picture;             /*  16 expanded PICTURE, or null */
   int32_t elem_type;         /*  24 qmcob_elem_type */
   qmcob_operand *src;        /*  32 filled before each call */

@@ -82,6 +82,8 @@ RPT_HIDDEN void qmcob_rpt_sum_free(void);
  * (LAST DETAIL or FOOTING) the page changes first and the group begins at
  * FIRST DETAIL. */
 RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g);
+/* Starts the next page: PAGE-COUNTER up by one, positioned at HEADING. */
+RPT_HIDDEN void qmcob_rpt_new_page_top(void);
 /* Writes an assembled line of record_len bytes with the pending movement. */
 RPT_HIDDEN void qmcob_rpt_write_line(const char *buf);
 /* Adds 1 to each COUNT counter of a list. */

@@ -216,13 +216,11 @@ static int after_holds(qmcob_after *a, int line_clause) {
     }
     memcpy(a->control_backup_addr, c->control_addr, (size_t)c->size);
   }
-  if (a->page == 1) {
-    if (a->curr_page == 0) {
-      new_page = 1;
-      a->curr_page = page;
-    } else if (a->curr_page != page) {
-      new_page = 1;
-    }
+  /* NEW PAGE holds at the first evaluation on each page, not at every
+   * evaluation after the first page change. */
+  if (a->page == 1 && a->curr_page != page) {
+    new_page = 1;
+    a->curr_page = page;
   }
   switch (a->after_type) {
   case RPT_AFT_PRESENT_AFTER:

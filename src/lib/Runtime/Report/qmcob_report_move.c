@@ -232,6 +232,42 @@ RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src, const char *src_p
   return 0;
 }
 
+/* A COMP-1 or COMP-2 source (its value, or its storage by address) at
+ * `scale` decimals, as MOVE takes it: multiplied by the power of ten in the
+ * source's own precision and truncated, or through a decimal number for a
+ * target of 19 digits or more or a value past the 64-bit range. 0 when the
+ * source is no floating-point value. */
+static int read_float(const qmcob_operand *src, int by_address, int digits,
+                      int scale, rpt_value *v) {
+  qmcob_operand value = *src;
+  if (src->storage_type == FLOAT) {
+    if (by_address)
+      memcpy(&value.data.f, src->data.ptr, sizeof value.data.f);
+  } else if (src->storage_type == DOUBLE) {
+    if (by_address)
+      memcpy(&value.data.d, src->data.ptr, sizeof value.data.d);
+  } else {
+    return 0;
+  }
+  double p = 1.0;
+  for (int k = scale < 0 ? -scale : scale; k > 0; --k)
+    p *= 10.0;
+  if (scale < 0)
+    p = 1.0 / p;
+  double scaled = value.storage_type == FLOAT
+                      ? (double)(value.data.f * (float)p)
+                      : value.data.d * p;
+  v->scale = scale;
+  if (digits < 19 && scaled > -9.2e18 && scaled < 9.2e18) {
+    v->is_dec = 0;
+    v->i = (int64_t)scaled;
+    return 1;
+  }
+  v->is_dec = 1;
+  qmcob_conv_FP_to_decnumber(&v->d, &value, scale);
+  return 1;
+}
+
 /* ---- stores ---- */
 
 /* A decimal-number operand at `scale` decimals. */
@@ -353,6 +389,13 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
       qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
       return;
     }
+    {
+      rpt_value f;
+      if (read_float(src, 0, target->digit_num, target->scale, &f)) {
+        store_zoned(&f, target, blank_when_zero);
+        return;
+      }
+    }
     qmcob_rpt_stop("not yet other to numeric");
   case DC_NUMERIC_EDITED: {
     if (sc == DC_NUMERIC) {
@@ -370,6 +413,9 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
                         : 0;
     } else if (is_text(sc)) {
       qmcob_rpt_read_text(src, &v);
+    } else if (read_float(src, 0, target->digit_num, target->scale, &v)) {
+      store_edited(&v, target, picture, blank_when_zero);
+      return;
     } else {
       qmcob_rpt_stop("not yet other to numeric edited");
     }
@@ -420,6 +466,10 @@ QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
       qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
       return;
     }
+    if (read_float(src, 1, target->digit_num, target->scale, &v)) {
+      store_zoned(&v, target, blank_when_zero);
+      return;
+    }
     if (!numeric_src)
       return;
     qmcob_rpt_read_source(src, src_picture, src_type, &v);
@@ -431,6 +481,9 @@ QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
       qmcob_rpt_read_text(src, &v);
     } else if (numeric_src) {
       qmcob_rpt_read_source(src, src_picture, src_type, &v);
+    } else if (read_float(src, 1, target->digit_num, target->scale, &v)) {
+      store_edited(&v, target, picture, blank_when_zero);
+      return;
     } else {
       return;
     }

@@ -214,6 +214,14 @@ QMCOB_REPORT_EXPORT void qmcob_emit_line_struct(qmcob_line *line) {
     else if (line->is_plus == 2)
       empty_next_page();
     goto done;
+  } else if (line->is_plus == 0 && line->line_num > ST.line) {
+    /* An absolute line below FIRST DETAIL keeps its own line; only a
+     * relative one begins at FIRST DETAIL. */
+    clear_record();
+    while (ST.line < line->line_num) {
+      ++CR.advancing;
+      ++ST.line;
+    }
   }
 
   if (page_moved && CR.advancing_page && ST.is_page_check_point &&
@@ -271,6 +279,21 @@ QMCOB_REPORT_EXPORT int check_page_limit(void) {
   return 0;
 }
 
+/* The top of the next page: PAGE-COUNTER counts it, and the next line
+ * goes to the HEADING line. */
+RPT_HIDDEN void qmcob_rpt_new_page_top(void) {
+  ST.line = 1;
+  ++*RCD->page_counter;
+  CR.advancing = 1;
+  if (RCD->heading != 0) {
+    clear_record();
+    for (int i = 1; i < RCD->heading; ++i) {
+      ++CR.advancing;
+      ++ST.line;
+    }
+  }
+}
+
 QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
   if (ST.in_page_change)
     qmcob_rpt_fatal("page change while changing the page",
@@ -299,16 +322,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
     CR.advancing_zero = zero;
   }
 
-  ST.line = 1;
-  ++*RCD->page_counter;
-  CR.advancing = 1;
-  if (RCD->heading != 0) {
-    clear_record();
-    for (int i = 1; i < RCD->heading; ++i) {
-      ++CR.advancing;
-      ++ST.line;
-    }
-  }
+  qmcob_rpt_new_page_top();
   if (RCD->ph_cnt > 0) {
     qmcob_rdd *first = &RCD->ph[0];
     if (CR.advancing > 1 && first->line_cnt > 0 &&
@@ -345,12 +359,15 @@ QMCOB_REPORT_EXPORT void emit_line_next_page(void) {
   clear_record();
   request_page_advance();
   int changed = 0;
+  /* The paper moves with LINE-COUNTER, so that a page footing below keeps
+   * its own line. */
   for (int i = RCD->pageLimit - ST.line + 1; i > 0; --i) {
     if (check_page_limit()) {
       clear_record();
       changed = 1;
       break;
     }
+    ++CR.advancing;
     ++ST.line;
   }
   if (!changed) {
@@ -463,8 +480,10 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
     return;
   }
   /* The group goes whole to the next page, below its headings: at FIRST
-   * DETAIL, or without FIRST DETAIL on the line after them. */
+   * DETAIL, or without FIRST DETAIL on the line after them. The page
+   * advance takes the place of a pending NEXT GROUP PLUS. */
   clear_record();
+  CR.is_next_advancing = 0;
   CR.advancing_page = 1;
   qmcob_report_page_then_blk();
   _emit_report_first_detail();

@@ -207,8 +207,10 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
   qmcob_set_report_data_sum_value(e->target, e->picture, e->blank_when_zero,
                                   e->sum_backup, USAGE_DISPLAY);
   /* SUM ... RESET ON a control: the total runs on until that control (or a
-   * more major one) breaks, or the report ends. */
-  if (e->reset_on > 0 && !ST.is_terminate && ST.broken > e->reset_on)
+   * more major one) breaks, or the report ends; RESET ON FINAL: until the
+   * report ends. */
+  if (e->reset_on != 0 && !ST.is_terminate &&
+      (e->reset_on == QMCOB_RPT_RESET_FINAL || ST.broken > e->reset_on))
     return;
   if (e->sum_backup) {
     char *pic = qmcob_rpt_backup_picture(e->picture);

@@ -1,0 +1,56 @@
+      * CONTROL HEADING FINAL at the first GENERATE; a DETAIL with LINE
+      * NEXT PAGE and a CONTROL FOOTING with NEXT GROUP NEXT PAGE, the
+      * PAGE FOOTING staying on its line 9 of every page; the page
+      * heading placed relative to HEADING 2 and to the REPORT HEADING.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. NXTPG.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT PRT ASSIGN TO "nxtpg.rpt".
+       DATA DIVISION.
+       FILE SECTION.
+       FD  PRT REPORT IS R1.
+       WORKING-STORAGE SECTION.
+       01  K PIC 9.
+       01  I PIC 99.
+       REPORT SECTION.
+       RD  R1 CONTROLS ARE FINAL K PAGE LIMIT 10 HEADING 2
+           FIRST DETAIL 4 LAST DETAIL 7 FOOTING 8.
+       01  TYPE REPORT HEADING LINE 2.
+           05 COLUMN 1 PIC X(2) VALUE "RH".
+       01  TYPE PAGE HEADING LINE PLUS 1.
+           05 COLUMN 1 PIC X(2) VALUE "PH".
+           05 COLUMN 4 PIC 9 SOURCE PAGE-COUNTER.
+       01  TYPE CONTROL HEADING FINAL LINE PLUS 1.
+           05 COLUMN 1 PIC X(3) VALUE "CHF".
+       01  DL TYPE DETAIL LINE PLUS 1.
+           05 COLUMN 1 PIC 99 SOURCE I.
+           05 COLUMN 4 PIC 9 SOURCE LINE-COUNTER.
+       01  DN TYPE DETAIL LINE NEXT PAGE.
+           05 COLUMN 1 PIC XX VALUE "NP".
+           05 COLUMN 4 PIC 99 SOURCE I.
+       01  TYPE CONTROL FOOTING K LINE PLUS 1 NEXT GROUP NEXT PAGE.
+           05 COLUMN 1 PIC X(2) VALUE "CF".
+           05 COLUMN 4 PIC 9 SOURCE K.
+       01  TYPE CONTROL FOOTING FINAL LINE PLUS 2.
+           05 COLUMN 1 PIC X(3) VALUE "CFF".
+       01  TYPE PAGE FOOTING LINE 9.
+           05 COLUMN 1 PIC X(2) VALUE "PF".
+           05 COLUMN 4 PIC 9 SOURCE PAGE-COUNTER.
+       01  TYPE REPORT FOOTING LINE PLUS 1.
+           05 COLUMN 1 PIC X(2) VALUE "RF".
+       PROCEDURE DIVISION.
+           OPEN OUTPUT PRT.
+           INITIATE R1.
+           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 6
+               DIVIDE I BY 4 GIVING K
+               IF I = 2
+                   GENERATE DN
+               ELSE
+                   GENERATE DL
+               END-IF
+           END-PERFORM.
+           TERMINATE R1.
+           CLOSE PRT.
+           STOP RUN.

@@ -1,0 +1,41 @@
+      * Two reports on one file, each with its own page
+      * heading and its own page numbers; a REPORT HEADING with NEXT
+      * GROUP NEXT PAGE and a REPORT FOOTING with LINE NEXT PAGE.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. TWOREP.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT PRT ASSIGN TO "tworep.rpt".
+       DATA DIVISION.
+       FILE SECTION.
+       FD  PRT REPORTS ARE RA RB.
+       WORKING-STORAGE SECTION.
+       01  I PIC 99.
+       REPORT SECTION.
+       RD  RA PAGE LIMIT 6 HEADING 1 FIRST DETAIL 3.
+       01  TYPE REPORT HEADING LINE 1 NEXT GROUP NEXT PAGE.
+           05 COLUMN 1 PIC X(5) VALUE "TITLE".
+       01  TYPE PAGE HEADING LINE 1.
+           05 COLUMN 1 PIC X(3) VALUE "PHA".
+           05 COLUMN 5 PIC 9 SOURCE PAGE-COUNTER.
+       01  DA TYPE DETAIL LINE PLUS 1.
+           05 COLUMN 1 PIC 99 SOURCE I.
+       01  TYPE REPORT FOOTING LINE NEXT PAGE.
+           05 COLUMN 1 PIC X(4) VALUE "ENDA".
+       RD  RB PAGE LIMIT 4.
+       01  TYPE PAGE HEADING LINE 1.
+           05 COLUMN 1 PIC X(3) VALUE "PHB".
+           05 COLUMN 5 PIC 9 SOURCE PAGE-COUNTER.
+       01  DB TYPE DETAIL LINE PLUS 1.
+           05 COLUMN 3 PIC 99 SOURCE I.
+       PROCEDURE DIVISION.
+           OPEN OUTPUT PRT.
+           INITIATE RA RB.
+           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 5
+               GENERATE DA
+               GENERATE DB
+           END-PERFORM.
+           TERMINATE RA RB.
+           CLOSE PRT.
+           STOP RUN.
