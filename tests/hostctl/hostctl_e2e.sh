@@ -130,8 +130,11 @@ grep -q "REDEFINES names an item within the redefining item" "$W/err" ||
   bad "no REDEFINES diagnostic"
 no_adata
 
-DD_SYSPGM="$X/renames-odo-min.cbl" call renames_itself "" "$W/renames.adata"
-expect_out "rc=0"
+DD_SYSPGM="$X/renames-odo-min.cbl" call renames_itself ""
+expect_out "rc=-1"
+grep -q "A Renamed data item level number can not be 01, 66, 77, or 88" \
+  "$W/err" || bad "no RENAMES diagnostic"
+no_adata
 
 [ $fail = 0 ] && echo "ok: $n calls"
 exit $fail

@@ -238,6 +238,12 @@ GENERATOR_CASES = {
                           "             10 E PIC X(5).\n"
                           "             10 FILLER PIC 9.\n",
                           "INITIALIZE G"), 0, None, 1),
+    "huge-move-all-part": (
+        lambda: procedure("       01 G.\n          05 E PIC X(100) OCCURS 3000000.\n"
+                          "       01 N PIC 9(9) VALUE 5.\n",
+                          'MOVE ALL "AB" TO G (N:)\n'
+                          '           MOVE ALL "C" TO G (1:N)\n'
+                          '           MOVE ALL X"4142" TO G (2:5)'), 0, None, 1),
     "huge-table-search": (
         lambda: procedure("       01 TBL.\n"
                           "          05 T OCCURS 999999999 INDEXED BY I.\n"

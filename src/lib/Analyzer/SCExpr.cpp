@@ -687,7 +687,8 @@ bool SemanticChecker::checkReferenceModifier(Expression &expr) {
 
 // A reference modifier written with literals lies within its item: it
 // starts at position 1 or later, is at least 1 long and, for an elementary
-// item of fixed length, ends at its last character position.
+// item of fixed length, ends at its last character position; a literal
+// length longer than the item is refused whatever the start.
 bool SemanticChecker::checkReferenceBounds(Expression &expr, Expression *from,
                                            Expression *len) {
   auto *start = llvm::dyn_cast_or_null<NumericLiteralExpression>(from);
@@ -703,7 +704,7 @@ bool SemanticChecker::checkReferenceBounds(Expression &expr, Expression *from,
   }
   auto *d = dyn_cast<DataIdentifierExpression>(&expr);
   DataDescription *item = d ? d->getDataDescription() : nullptr;
-  if (!item || !start || item->isGroupItem() || item->getRenames() ||
+  if (!item || (!start && !count) || item->isGroupItem() || item->getRenames() ||
       !item->getPicture() || item->getLevelNum() == 66)
     return true;
   long long positions = static_cast<long long>(item->getAllocSize());

@@ -222,10 +222,16 @@ bool absoluteValueOperand(const Expression *e) {
              return c >= '0' && c <= '9';
            }) <= 18;
   }
+  if (llvm::isa<NonNumericLiteralExpression>(e))
+    return false;
   auto *id = dyn_cast<DataIdentifierExpression>(e);
   DataDescription *item = id ? id->getDataDescription() : nullptr;
-  if (!item || id->getReferenceMod())
+  if (!item)
     return true;
+  // A reference-modified item is alphanumeric; a pointer, an index or a
+  // group holds no number either.
+  if (id->getReferenceMod() || item->getDataCategory() != DC_NUMERIC)
+    return false;
   UsageType u = item->getUsageType();
   if (u == USAGE_COMP1 || u == USAGE_COMP2 ||
       item->getDataCategory() == DC_EXTERNAL_FLOATING_POINT)

@@ -50,21 +50,42 @@ DataDescription *largestRecord(FileDescription *fd) {
   return largest;
 }
 
+// Whether the rules of MOVE allow `source` to be moved to `receiver`; the
+// probe's own diagnostics are dropped, the caller names the implied move.
+bool impliedMoveAllowed(Expression *source, IdentifierExpression *receiver) {
+  ErrorHandler discarded;
+  SemanticChecker probe(discarded);
+  return probe.getMoveRule(source, receiver) != MR_NONE &&
+         !discarded.HasOccuredError();
+}
+
+std::string recordNameOf(DataDescription *record) {
+  return record->getDataName() ? record->getDataName()->getWordData() : "";
+}
+
 // The implied MOVE of READ and RETURN INTO from the record to the INTO
 // item follows the rules of MOVE; false, with an error, where they refuse it.
 bool intoMoveAllowed(SemanticChecker &sc, DataDescription *record,
                      IdentifierExpression *into) {
   if (!record || !isa<DataIdentifierExpression>(into) || !dataItem(into))
     return true;
-  ErrorHandler discarded;
-  SemanticChecker probe(discarded);
-  Expression *source = record->createExpression(nullptr);
-  if (probe.getMoveRule(source, into) != MR_NONE && !discarded.HasOccuredError())
+  if (impliedMoveAllowed(record->createExpression(nullptr), into))
     return true;
-  std::string recordName =
-      record->getDataName() ? record->getDataName()->getWordData() : "";
-  sc.getErrorHandler().PushError(ERR_4103, into, recordName.c_str(),
+  sc.getErrorHandler().PushError(ERR_4103, into, recordNameOf(record).c_str(),
                                  writtenName(into).c_str());
+  return false;
+}
+
+// The implied MOVE of WRITE, REWRITE and RELEASE FROM, from the FROM item
+// or literal to the record, follows the rules of MOVE as well.
+bool fromMoveAllowed(SemanticChecker &sc, Expression *from,
+                     DataDescription *record) {
+  if (!record)
+    return true;
+  if (impliedMoveAllowed(from, record->createExpression(nullptr)))
+    return true;
+  sc.getErrorHandler().PushError(ERR_4111, from, writtenName(from).c_str(),
+                                 recordNameOf(record).c_str());
   return false;
 }
 
@@ -184,7 +205,7 @@ bool SemanticChecker::checkFromItem(IdentifierExpression *from,
       errorHandler.PushError(release ? ERR_3564 : ERR_3559, from);
       ok = false;
     }
-    return ok;
+    return ok && fromMoveAllowed(*this, from, record);
   }
   if (!release) {
     errorHandler.PushError(ERR_3560, from);
@@ -217,7 +238,7 @@ bool SemanticChecker::semanticCheck(WriteStatement &stmt) {
     if (stop)
       return false;
   } else if (LiteralExpression *lit = stmt.getFromLiteral()) {
-    ok &= semanticCheck(*lit);
+    ok &= semanticCheck(*lit) && fromMoveAllowed(*this, lit, record);
   }
   if (WriteAdvancing *adv = stmt.getAdvancing()) {
     ParaFileControl *control = fd ? fd->getFileControl() : nullptr;
@@ -281,7 +302,7 @@ bool SemanticChecker::semanticCheck(RewriteStatement &stmt) {
     bool stop;
     ok &= checkFromItem(from, record, false, stop);
   } else if (LiteralExpression *lit = stmt.getFromLiteral()) {
-    ok &= semanticCheck(*lit);
+    ok &= semanticCheck(*lit) && fromMoveAllowed(*this, lit, record);
   }
   return finishFileStatement(*this, stmt,
                              QMCOB_LIST_OF(stmt, InvalidKeyHandler)) &&

@@ -248,6 +248,16 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
       continue;
     }
     DataDescription *item = dataItem(target);
+    // Each receiving item takes a part of the text as MOVE would: MOVE
+    // refuses text to a pointer, an index or a floating-point item.
+    UsageType u = item ? item->getUsageType() : USAGE_NONE;
+    if (u == USAGE_POINTER || u == USAGE_PROC_POINTER ||
+        u == USAGE_FUNC_POINTER || u == USAGE_INDEX || u == USAGE_COMP1 ||
+        u == USAGE_COMP2) {
+      errorHandler.PushError(ERR_3488, target);
+      ok = false;
+      continue;
+    }
     if (usage != USAGE_NONE && item && item->getUsageType() != usage) {
       errorHandler.PushError(ERR_3524, target);
       ok = false;

@@ -404,6 +404,24 @@ bool argumentValue(CallStatement *stmt, Argument *arg, ArgValue &a) {
   return false;
 }
 
+// The CALL is generated into the LLVM block of a CFG block, whose own code
+// is appended to that block later. Where generating the call split it (a
+// subscript checked under --check-index ends the block in a branch), the
+// code so far moves to a block of its own and its last part falls through
+// into the CFG block's, so that what follows joins it there.
+void rejoinOwnedBlock(BasicBlock *owned) {
+  BasicBlock *tail = currentBlock();
+  if (!owned || !tail || tail == owned)
+    return;
+  BasicBlock *head = BasicBlock::Create(getCtx(), owned->getName() + ".args",
+                                        owned->getParent(), owned);
+  head->getInstList().splice(head->end(), owned->getInstList());
+  owned->replaceAllUsesWith(head);
+  BranchInst::Create(owned, tail);
+  owned->moveAfter(tail);
+  getTop()->setCurrentBlock(owned);
+}
+
 } // namespace
 
 FunctionType *CGStmtCall::calleeType(CallStatement *stmt) {
@@ -586,6 +604,7 @@ void CGStmtCall::processStmtCall(CallStatement *stmt, Value *callee,
                  block->getElseBlock()->getLLVMBlock());
   getTop()->setCurrentBlock(block->getThenBlock()->getLLVMBlock());
   processStmtCallInst(stmt, callee);
+  rejoinOwnedBlock(block->getThenBlock()->getLLVMBlock());
   getTop()->setCurrentBlock(block->getElseBlock()->getLLVMBlock());
   notFound(stmt);
 }
@@ -647,6 +666,7 @@ void CGStmtCall::processStmtCallLiteral(CallStatement *stmt, Value *callee,
                          notFirst->getLLVMBlock());
   getTop()->setCurrentBlock(block->getThenBlock()->getLLVMBlock());
   processStmtCallInst(stmt, callee);
+  rejoinOwnedBlock(block->getThenBlock()->getLLVMBlock());
 
   getTop()->setCurrentBlock(notFirst->getLLVMBlock());
   Value *found = nullptr;
@@ -657,6 +677,7 @@ void CGStmtCall::processStmtCallLiteral(CallStatement *stmt, Value *callee,
                          notFirst->getElseBlock()->getLLVMBlock());
   getTop()->setCurrentBlock(notFirst->getThenBlock()->getLLVMBlock());
   processStmtCallInst(stmt, dynamic);
+  rejoinOwnedBlock(notFirst->getThenBlock()->getLLVMBlock());
   getTop()->setCurrentBlock(notFirst->getElseBlock()->getLLVMBlock());
   notFound(stmt);
 }

@@ -346,13 +346,59 @@ void CGStmtMove::getCorrespondingList(DataDescription *sending,
 // Elementary moves
 // ---------------------------------------------------------------------------
 
-// A figurative constant of one character moved to a reference-modified
-// part of a large item: the part's run-time length filled with that byte.
+// Writes `unit` repeated over `length` bytes at `at`, the length known at
+// run time: the unit once, then the written part doubled until it is full.
+static void fillRepeated(Value *at, const std::string &unit, Value *length) {
+  IRBuilder<> b(currentBlock());
+  Type *i32 = b.getInt32Ty();
+  Value *total = b.CreateZExtOrTrunc(length, i32);
+  Value *unitLength = b.getInt32(static_cast<uint32_t>(unit.size()));
+  Value *first = b.CreateSelect(b.CreateICmpULT(total, unitLength), total,
+                                unitLength);
+  llvmMemcpyi32().callFunc({at, LiteralPool::getLiteralPool()->lookup(unit),
+                            first, b.getInt32(1), b.getFalse()});
+  AllocaInst *filled = emitEntryAlloca(i32, 4, "fill.done");
+  emitStore(first, filled, 4);
+  BasicBlock *cond = blockAfter("fill.cond", currentBlock());
+  BasicBlock *body = blockAfter("fill.body", cond);
+  BasicBlock *end = blockAfter("fill.end", body);
+  BranchInst::Create(cond, currentBlock());
+  setCurrent(cond);
+  IRBuilder<> c(cond);
+  Value *done = c.CreateLoad(i32, filled);
+  c.CreateCondBr(c.CreateICmpULT(done, total), body, end);
+  setCurrent(body);
+  IRBuilder<> d(body);
+  Value *rest = d.CreateSub(total, done);
+  Value *k = d.CreateSelect(d.CreateICmpULT(rest, done), rest, done);
+  llvmMemcpyi32().callFunc({d.CreateInBoundsGEP(d.getInt8Ty(), at, done), at,
+                            k, d.getInt32(1), d.getFalse()});
+  IRBuilder<> n(currentBlock());
+  n.CreateStore(n.CreateAdd(done, k), filled);
+  n.CreateBr(cond);
+  setCurrent(end);
+}
+
+// A figurative constant, or an ALL literal, moved to a reference-modified
+// part of a large item: the part's run-time length filled with its
+// character or its repeated literal.
 static bool fillPartInPlace(FigurativeLiteralExpression *fig,
                             IdentifierExpression *receiver) {
   FigurativeType code = fig->getFigurativeType();
-  if (code == FT_NONE || code >= FT_ALL)
+  if (code == FT_NONE || code > FT_ALL)
     return false;
+  std::string unit;
+  if (code == FT_ALL) {
+    auto *lit = dyn_cast_or_null<NonNumericLiteralExpression>(fig->getLiteral());
+    if (!lit || lit->getLiteralType() == NNLT_NATIONAL ||
+        lit->getLiteralType() == NNLT_NATIONAL_HEX)
+      return false;
+    unit = literalBytes(lit);
+    if (unit.empty())
+      return false;
+  } else {
+    unit = CGDecl().getStringForDisplayFiguLiteral(fig, 1);
+  }
   // The part's evaluation is its address and its length.
   CGExpr target;
   Value *addr = target.evaluateExpr(receiver);
@@ -364,10 +410,14 @@ static bool fillPartInPlace(FigurativeLiteralExpression *fig,
                          "address or length");
     return true;
   }
+  Value *at = emitBitCast(addr, i8PtrTy());
+  if (unit.size() > 1) {
+    fillRepeated(at, unit, length);
+    return true;
+  }
   IRBuilder<> b(currentBlock());
-  std::string byte = CGDecl().getStringForDisplayFiguLiteral(fig, 1);
   llvmMemseti32().callFunc(
-      {emitBitCast(addr, i8PtrTy()), b.getInt8(static_cast<uint8_t>(byte[0])),
+      {at, b.getInt8(static_cast<uint8_t>(unit[0])),
        b.CreateZExtOrTrunc(length, b.getInt32Ty()), b.getInt32(1),
        b.getFalse()});
   return true;

@@ -1,5 +1,6 @@
 // STOP RUN and STOP literal.
 #include "Codegen/CGStmtStop.h"
+#include "CGDeclUtil.h"
 
 #include "AST/AST.h"
 #include "Analyzer/CFG/CFG.h"
@@ -94,7 +95,7 @@ void CGStmtStop::emitStopLiteral(LiteralExpression *literal) {
   if (auto *num = dyn_cast_or_null<NumericLiteralExpression>(literal))
     text = num->getData();
   else if (auto *str = dyn_cast_or_null<NonNumericLiteralExpression>(literal))
-    text = str->getData();
+    text = literalBytes(str); // a hexadecimal literal shows its characters
   else if (auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(literal))
     text = figurativeText(fig->getFigurativeType());
   else {

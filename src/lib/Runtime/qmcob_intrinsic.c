@@ -45,6 +45,16 @@ QMCOB_EXPORT double operand_get_double(qmcob_operand *op) {
   }
 }
 
+/* Whole part of a reference-modified numeric item (alphanumeric: its
+ * digits), as the integer functions read it. */
+static int64_t string_operand_int64(const qmcob_operand *op) {
+  decNumber dn, whole;
+  qmcob_conv_string_to_decnumber(&dn, (qmcob_operand *)op);
+  qmcob_get_integer_part_from_decnumber(&dn, &whole);
+  int ok;
+  return _qmcob_dec_to_int64(&whole, &ok);
+}
+
 /* Unscaled 64-bit value of a binary, floating or decimal operand. */
 int64_t _qmcob_operand_get_int64(const qmcob_operand *op) {
   switch (op->storage_type) {
@@ -65,6 +75,8 @@ int64_t _qmcob_operand_get_int64(const qmcob_operand *op) {
     int ok;
     return _qmcob_dec_to_int64(&whole, &ok);
   }
+  case STRING:
+    return string_operand_int64(op);
   default:
     return 0;
   }
@@ -88,6 +100,8 @@ QMCOB_EXPORT int32_t operand_get_int(qmcob_operand *op) {
     decNumberCopy(&copy, (const decNumber *)op->data.ptr);
     return decNumberToInt32(&copy, &ctx);
   }
+  case STRING:
+    return (int32_t)string_operand_int64(op);
   default:
     return 0;
   }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <iostream>
+#include <set>
 
 namespace tarpan {
 
@@ -160,15 +161,51 @@ ExDataDescription *SizeCalculator::getRedefineObj(ExDataDescription *item) {
   return item;
 }
 
+static std::string upperName(std::string name) {
+  for (char &c : name)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+// Whether an unresolved, unqualified data reference names a RENAMES entry.
+static bool namesRenames(IdentifierExpression *ref,
+                         const std::set<std::string> &names) {
+  if (!ref || ref->getExprType() != EXPR_IDENT_DATA)
+    return false;
+  QualifiedWord *q = static_cast<DataIdentifierExpression *>(ref)->getName();
+  if (!q || q->getFrontWord() || !q->getRearWord())
+    return false;
+  return names.count(upperName(q->getRearWord()->getWordData())) > 0;
+}
+
 void SizeCalculator::linkRenames(size_t size, DataDescListIt it,
                                  DataDescListIt end) {
   if (size == 0)
     return;
-  forEachOrdinary(it, end, [](ExDataDescription *item) {
+  // The names of the RENAMES entries: the resolver leaves a reference to
+  // one of them (the entry itself included) without its target.
+  std::set<std::string> renamesNames;
+  forEachOrdinary(it, end, [&renamesNames](ExDataDescription *item) {
+    if (item->getRenames() && item->getDataName())
+      renamesNames.insert(upperName(item->getDataName()->getWordData()));
+  });
+  forEachOrdinary(it, end, [this, &renamesNames](ExDataDescription *item) {
     ClauseRenames *renames = item->getRenames();
     if (!renames)
       return;
     ExDataDescription *first = targetOf(renames->getData2());
+    // As the compiler's checker: a RENAMES names items of the record, never
+    // a level-01, 66, 77 or 88 entry (so never itself or another RENAMES).
+    for (IdentifierExpression *ref : {renames->getData2(), renames->getData3()}) {
+      ExDataDescription *named = targetOf(ref);
+      int level = named ? named->getLevelNum() : 0;
+      if (level == 1 || level == 66 || level == 77 || level == 88 ||
+          (!named && namesRenames(ref, renamesNames))) {
+        reportAt(item, "A Renamed data item level number can not be 01, 66, "
+                       "77, or 88.");
+        return;
+      }
+    }
     if (first && first != item) {
       item->setRenameObject(first);
       first->addRenameSubject(item);
