@@ -770,6 +770,13 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
     return true;
   if (s->getControlId() && !semanticCheck(*s->getControlId()))
     return false;
+  // The run time adds into a numeric or numeric-edited item only.
+  DataCategory own = e.getDataCategory();
+  if (own == DC_ALPHANUMERIC || own == DC_ALPHANUMERIC_EDITED ||
+      own == DC_ALPHABETIC) {
+    errorHandler.PushError(ERR_4112, s, entryName(e));
+    return false;
+  }
   bool ok = true;
   std::vector<SumClauseExpr *> groups = QMCOB_LIST_OF(*s, SumExprList);
 
