@@ -102,6 +102,25 @@ TEST(StructureMaker, InvalidLevelMessageNamesTheEntry) {
             "number!\n");
 }
 
+// A level number too long for an int is refused like any other bad level.
+TEST(StructureMaker, LevelNumberPastAnIntIsInvalid) {
+  for (const char *level : {"000074073999999925", "99999999999", "00"}) {
+    SCOPED_TRACE(level);
+    DataDescription *bad = entry(5, "Y", "", 4);
+    bad->setLevelNum(word(level, 4));
+    auto *ws = working({entry(1, "X", "", 3), bad});
+    ProgramParts parts;
+    parts.Working = ws;
+    tarpan::StructureMaker maker(false);
+    testing::internal::CaptureStderr();
+    maker.handle(tree({program(parts)}));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "Invalid level number!"),
+              std::string::npos);
+    EXPECT_TRUE(maker.isErrorOccured());
+  }
+}
+
 TEST(StructureMaker, SetsAreaOfEveryEntryBySection) {
   auto *ws = working({entry(1, "W"), entry(5, "W1")});
   auto *local = new LocalSection(loc(), list({entry(1, "L"), entry(5, "L1")}),

@@ -54,10 +54,18 @@ void ExDataDescription::setID() { ID = NextRecordID++; }
 
 int ExDataDescription::getLevelNum() const {
   Word *level = DataDescription::getLevelNum();
-  int value = 0;
   if (!level)
     QM_UNREACHABLE("Invalid level Number");
-  std::istringstream in(level->getWordData());
+  // An integer too long for any level number reads as 0, which no entry
+  // may have: the structure pass refuses it instead of overflowing.
+  const std::string &text = level->getWordData();
+  size_t digits = text.find_first_not_of('0');
+  if (digits == std::string::npos)
+    return 0;
+  if (text.size() - digits > 9)
+    return 0;
+  std::istringstream in(text);
+  int value = 0;
   if (!(in >> value))
     QM_UNREACHABLE("Invalid level Number");
   return value;
