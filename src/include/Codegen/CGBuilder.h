@@ -11,6 +11,7 @@
 #include <string>
 
 namespace llvm {
+class BasicBlock;
 class Value;
 } // namespace llvm
 
@@ -63,11 +64,15 @@ private:
   void emitCancelFunction(CFGFunc &func);
   void restoreInitialState(CFGFunc &func);
   void emitProgramEnter(CFGFunc &func);
+  void boundBlockLength();
 
   bool CreateMain;
   CFGModule *Module = nullptr;
   std::string ErrorText;
   bool SourceError = false;
+  // The block statements were last emitted into, and how many.
+  llvm::BasicBlock *CountedBlock = nullptr;
+  unsigned StmtsInBlock = 0;
 };
 
 } // namespace qmcob

@@ -29,8 +29,13 @@ DataCategory DataDescription::getDataCategory() const {
   }
   if (Usage)
     return DC_ALPHANUMERIC;
-  if (Renames && !Renames->getToData() && Renames->getFromData())
-    return Renames->getFromData()->getDataCategory();
+  // A RENAMES of one item takes its category, once the checker has found
+  // it; an undefined object or a level-66 one (both refused) is not followed.
+  if (Renames && !Renames->getToData() && Renames->getFromData()) {
+    const DataDescription *first = Renames->getFromData()->getDataDescription();
+    if (first && !first->getRenames())
+      return Renames->getFromData()->getDataCategory();
+  }
   return DC_ALPHANUMERIC;
 }
 

@@ -389,12 +389,41 @@ void CGBuilder::CodegenBlock(CFGBlock &block) {
   }
 }
 
+// The back end's register allocation takes time quadratic in the length of
+// a block: a long run of straight-line statements goes on in a new block
+// once the current one holds more than BlockLimit instructions. The length
+// is looked at every BlockCheckEvery statements, so the walk stays cheap.
+void CGBuilder::boundBlockLength() {
+  constexpr size_t BlockLimit = 2048;
+  constexpr unsigned BlockCheckEvery = 16;
+  TopLevel *top = getTop();
+  BasicBlock *cur = top->getCurrentBlock();
+  if (!cur || cur->getTerminator())
+    return;
+  if (cur != CountedBlock) {
+    CountedBlock = cur;
+    StmtsInBlock = 0;
+  }
+  if (++StmtsInBlock % BlockCheckEvery)
+    return;
+  size_t n = 0;
+  for (auto it = cur->begin(), end = cur->end(); it != end && n <= BlockLimit;
+       ++it)
+    ++n;
+  if (n <= BlockLimit)
+    return;
+  BasicBlock *next = blockAfter("qmdummy_next", cur);
+  BranchInst::Create(next, cur);
+  top->setCurrentBlock(next);
+}
+
 void CGBuilder::CodegenStmt(Statement *stmt) {
   QM_ASSERT(stmt, "NULL Reference");
   TopLevel *top = getTop();
   StatementType kind = stmt->getType();
   unsigned line = stmt->getBeginLineNo();
   leaveTerminatedBlock();
+  boundBlockLength();
   BasicBlock *startBlock = top->getCurrentBlock();
   Instruction *mark = startBlock->empty() ? nullptr : &startBlock->back();
 

@@ -156,10 +156,46 @@ static unsigned storageAlign(DataDescription &item, Type *ty) {
 // run time: a larger one is refused before any image of it is built.
 static constexpr uint64_t MaxItemBytes = 2147483647;
 
+// The bytes of `ty`, or UINT64_MAX when they do not fit 64 bits: a table
+// of huge tables counts more, and the layout, which counts bits, would wrap
+// around past 2^61 bytes.
+static uint64_t checkedAllocSize(const DataLayout &dl, Type *ty) {
+  if (auto *array = dyn_cast<ArrayType>(ty)) {
+    uint64_t size = 0;
+    uint64_t elem = checkedAllocSize(dl, array->getElementType());
+    if (elem == UINT64_MAX ||
+        __builtin_mul_overflow(elem, array->getNumElements(), &size))
+      return UINT64_MAX;
+    return size;
+  }
+  if (auto *record = dyn_cast<StructType>(ty)) {
+    uint64_t sum = 0;
+    for (Type *member : record->elements()) {
+      uint64_t size = checkedAllocSize(dl, member);
+      if (size == UINT64_MAX || __builtin_add_overflow(sum, size, &sum))
+        return UINT64_MAX;
+    }
+    // An item's record is packed: its bytes are its members'.
+    if (record->isPacked())
+      return sum;
+    if (sum > UINT64_MAX / 16)
+      return UINT64_MAX;
+  }
+  return dl.getTypeAllocSize(ty);
+}
+
 static bool tooLarge(DataDescription &item, Type *ty) {
-  uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+  uint64_t size = checkedAllocSize(*getTop()->getDataLayout(), ty);
   if (size <= MaxItemBytes)
     return false;
+  if (size == UINT64_MAX) {
+    codegenSourceError(&item, "the item " + dataNameOf(item) +
+                                  " takes more than " +
+                                  std::to_string(UINT64_MAX) +
+                                  " bytes; an item or record holds at most " +
+                                  std::to_string(MaxItemBytes) + " bytes");
+    return true;
+  }
   codegenSourceError(&item, "the item takes " + std::to_string(size) +
                                 " bytes; an item or record holds at most " +
                                 std::to_string(MaxItemBytes) + " bytes");
