@@ -304,12 +304,10 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   ok &= checkAllowArgument(fn);
   if (intrinsicRule(fn.getIntrinsicType()))
     return checkExtendedFunction(fn, args) && ok;
-  // IDEAL-ABS takes a number, a numeric-edited item read back as one: a
-  // text argument is of the wrong class.
+  // IDEAL-ABS takes a number: a text argument is of the wrong class.
   const char *need = nullptr;
   if (fn.getIntrinsicType() == FN_IDEAL_ABS && args.size() == 1 &&
-      !argumentFits('N', args.front(), need) &&
-      argumentCategory(args.front()) != DC_NUMERIC_EDITED) {
+      !argumentFits('N', args.front(), need)) {
     errorHandler.PushError(ERR_3328, args.front(), 1,
                            functionName(FN_IDEAL_ABS), need);
     ok = false;

@@ -1,19 +1,16 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. ABST.
-      * IDEAL-ABS of up to 18 digits: items, packed, edited, literals
+      * IDEAL-ABS of numbers of up to 18 digits: items, packed, literals
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 X    PIC S9(4)V9(3) VALUE -12.5.
        01 P    PIC S9(7) COMP-3 VALUE -77.
        01 Y    PIC Z(5)9.999.
-       01 E    PIC -ZZ9 VALUE -12.
        PROCEDURE DIVISION.
            COMPUTE Y = FUNCTION IDEAL-ABS(X)
            DISPLAY Y
            COMPUTE Y = FUNCTION IDEAL-ABS(P)
            DISPLAY Y
            COMPUTE Y = FUNCTION IDEAL-ABS(-1.25)
-           DISPLAY Y
-           COMPUTE Y = FUNCTION IDEAL-ABS(E)
            DISPLAY Y
            STOP RUN.
