@@ -304,15 +304,8 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   ok &= checkAllowArgument(fn);
   if (intrinsicRule(fn.getIntrinsicType()))
     return checkExtendedFunction(fn, args) && ok;
-  // IDEAL-ABS takes a number: a text argument is of the wrong class.
-  const char *need = nullptr;
   if (fn.getIntrinsicType() == FN_IDEAL_ABS && args.size() == 1 &&
-      !argumentFits('N', args.front(), need)) {
-    errorHandler.PushError(ERR_3328, args.front(), 1,
-                           functionName(FN_IDEAL_ABS), need);
-    ok = false;
-  } else if (fn.getIntrinsicType() == FN_IDEAL_ABS && args.size() == 1 &&
-             !absoluteValueOperand(args.front())) {
+      !absoluteValueOperand(args.front())) {
     errorHandler.PushError(ERR_4108, args.front(),
                            stmtcheck::writtenName(args.front()).c_str());
     ok = false;
