@@ -256,10 +256,15 @@ int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
   }
   if (!Open)
     return continueWord(dest, src, F, newLineCnt);
-  if (src[F] != Open)
+  if (src[F] != Open) {
+    // The literal is read on as if the quote were there, but the source is
+    // in error: the parse must not succeed.
     std::cerr << "[SCANNER][RULE]-E-: Invalid First character of continued "
                  "literal. "
               << std::endl;
+    if (Factory)
+      Factory->getErrorManager().increaseErrorCount();
+  }
   src[F] = ' ';
   int Last = SourceSize - 1;
   int E = Last;

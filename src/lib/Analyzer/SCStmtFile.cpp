@@ -377,6 +377,17 @@ bool SemanticChecker::semanticCheck(DeleteStatement &stmt) {
 
 bool SemanticChecker::semanticCheck(StartStatement &stmt) {
   bool ok = checkFdFileName(stmt.getFileName());
+  // Only a relative or an indexed file has records to be positioned at.
+  if (FileIdentifierExpression *name = stmt.getFileName())
+    if (ok && name->getFileDescription()) {
+      ParaFileControl *control = name->getFileDescription()->getFileControl();
+      FileOrganizationType org =
+          control ? control->getOrganizationType() : FOT_SEQUENTIAL;
+      if (org != FOT_INDEXED && org != FOT_RELATIVE) {
+        errorHandler.PushError(ERR_4113, name);
+        ok = false;
+      }
+    }
   if (StartKey *key = stmt.getKey())
     if (DataIdentifierExpression *id = key->getDataName()) {
       ok &= semanticCheck(*id, false, false);
