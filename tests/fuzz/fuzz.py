@@ -481,8 +481,14 @@ def run(cmd, work, seconds, memory, env):
     try:
         _, err = proc.communicate(timeout=seconds)
     except subprocess.TimeoutExpired:
-        os.killpg(proc.pid, signal.SIGKILL)
-        _, err = proc.communicate()
+        # The driver runs its own children in a group of their own: it is
+        # asked to stop first, so that it stops them and removes its files.
+        os.killpg(proc.pid, signal.SIGTERM)
+        try:
+            _, err = proc.communicate(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            _, err = proc.communicate()
         return None, clip(err)
     return proc.returncode, clip(err)
 
