@@ -16,6 +16,8 @@
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Module.h"
 
+#include <unordered_map>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -83,14 +85,26 @@ std::vector<AlterTarget> alterTargets(Paragraph *p) {
 }
 
 // The altered paragraph whose sole statement is `stmt`; null when no ALTER
-// of the program names one.
+// of the program names one. Every GO TO asks, so the program's ALTERs are
+// scanned once per generated function, not once per GO TO.
 Paragraph *alteredParagraphOf(GotoStatement *stmt) {
-  Paragraph *found = nullptr;
-  forEachAlterItem([&](AlterItem *item) {
-    if (!found && soleGoto(item->getSrcParagraph()) == stmt)
-      found = item->getSrcParagraph();
-  });
-  return found;
+  static const void *module = nullptr, *function = nullptr, *cfg = nullptr;
+  static std::unordered_map<GotoStatement *, Paragraph *> altered;
+  const void *m = getTop()->getModule();
+  const void *f = getTop()->getCurrentFunction();
+  const void *c = getTop()->getCurrentCFGFunction();
+  if (m != module || f != function || c != cfg) {
+    module = m;
+    function = f;
+    cfg = c;
+    altered.clear();
+    forEachAlterItem([&](AlterItem *item) {
+      if (GotoStatement *g = soleGoto(item->getSrcParagraph()))
+        altered.emplace(g, item->getSrcParagraph());
+    });
+  }
+  auto it = altered.find(stmt);
+  return it == altered.end() ? nullptr : it->second;
 }
 
 // The variable holding the current target number of altered paragraph `p`.
