@@ -23,7 +23,8 @@ while IFS='|' read -r name message; do
     echo "FAIL $name: no line \"$message\""; cat "$W/err"; fail=1
   elif [ -e "$W/$name.bc" ]; then
     echo "FAIL $name: bitcode written"; fail=1
-  elif grep -q "Assert\|assert\|internal" "$W/err"; then
+  elif sed "s|$D/bad/$name\.cbl||g" "$W/err" |
+      grep -q "Assert\|assert\|internal"; then
     echo "FAIL $name: an assertion or internal error"; cat "$W/err"; fail=1
   else
     echo "ok   $name"
