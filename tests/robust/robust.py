@@ -283,9 +283,39 @@ FALLEN = re.compile(r"internal(?!-)|Assertion|terminate called|LLVM ERROR|"
                     r"Segmentation|stack smashing|Aborted")
 
 
-def file_case(qmcbc, case):
+def long_assign_name():
+    """A file assigned to a name of 70,000 characters: the name cannot be
+    opened, and the program must still compile and link at once."""
+    name = "B" * 70000
+    head = '           SELECT F ASSIGN TO "'
+    rows = [head + name[:72 - len(head)]]
+    rest = name[72 - len(head):]
+    while rest:
+        rows.append('      -    "' + rest[:60] + ('"' if len(rest) <= 60
+                                                 else ""))
+        rest = rest[60:]
+    return ("       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. LONGNAME.\n       ENVIRONMENT DIVISION.\n"
+            "       INPUT-OUTPUT SECTION.\n       FILE-CONTROL.\n" +
+            "\n".join(rows) + "\n               FILE STATUS FS.\n"
+            "       DATA DIVISION.\n       FILE SECTION.\n       FD F.\n"
+            "       01 R PIC X(10).\n       WORKING-STORAGE SECTION.\n"
+            "       01 FS PIC XX.\n       PROCEDURE DIVISION.\n"
+            "           OPEN OUTPUT F.\n"
+            "           IF FS = \"00\" DISPLAY \"OPENED\" CLOSE F\n"
+            "           ELSE DISPLAY \"NOT OPENED\" END-IF.\n"
+            "           STOP RUN.\n")
+
+
+# Generated programs that are compiled, linked and run: (source, output).
+RUN_CASES = {
+    "long-assign-name": (long_assign_name, b"NOT OPENED\n"),
+}
+
+
+def file_case(qmcbc, case, src=None, expected=None):
     build = os.path.dirname(os.path.dirname(os.path.abspath(qmcbc)))
-    src = os.path.join(CASE_DIR, case + ".cbl")
+    src = src or os.path.join(CASE_DIR, case + ".cbl")
     opts = []
     if os.path.exists(os.path.join(CASE_DIR, case + ".opts")):
         with open(os.path.join(CASE_DIR, case + ".opts")) as f:
@@ -325,8 +355,9 @@ def file_case(qmcbc, case):
         run = subprocess.run([prog], cwd=work, stdin=subprocess.DEVNULL,
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                              env=env, timeout=60)
-        with open(os.path.join(CASE_DIR, case + ".out"), "rb") as f:
-            expected = f.read()
+        if expected is None:
+            with open(os.path.join(CASE_DIR, case + ".out"), "rb") as f:
+                expected = f.read()
         status = 0
         if os.path.exists(os.path.join(CASE_DIR, case + ".rc")):
             with open(os.path.join(CASE_DIR, case + ".rc")) as f:
@@ -341,6 +372,13 @@ def file_case(qmcbc, case):
 
 def main():
     qmcbc, case = sys.argv[1], sys.argv[2]
+    if case in RUN_CASES:
+        make, expected = RUN_CASES[case]
+        with tempfile.TemporaryDirectory() as work:
+            src = os.path.join(work, case + ".cbl")
+            with open(src, "w") as f:
+                f.write(make())
+            return file_case(qmcbc, case, src, expected)
     if case not in CASES:
         return file_case(qmcbc, case)
     make, want_rc, want_line = CASES[case][:3]

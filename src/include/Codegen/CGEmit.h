@@ -14,6 +14,7 @@ namespace llvm {
 class AllocaInst;
 class BasicBlock;
 class Constant;
+class Function;
 class GlobalVariable;
 class LLVMContext;
 class Module;
@@ -56,6 +57,9 @@ llvm::GlobalVariable *createGlobal(llvm::Type *ty, unsigned linkage,
                                    unsigned align, bool isConstant = false);
 
 llvm::Constant *constI32(std::int64_t v);
+
+// The module's llvm.memcpy (i8*, i8*, i64), looked up once per module.
+llvm::Function *memcpyIntrinsic();
 
 // Internal errors of the generators (a combination they have no code for):
 // the first message is kept, the generator returns, and the driver stops the

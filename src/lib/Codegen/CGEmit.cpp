@@ -14,6 +14,9 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/IR/Intrinsics.h"
+#include "llvm/IR/Module.h"
+#include "llvm/IR/ValueHandle.h"
 #include "llvm/IR/Operator.h"
 
 using namespace llvm;
@@ -36,7 +39,42 @@ Value *emitLoad(Type *ty, Value *ptr, unsigned align, const Twine &name) {
   return new LoadInst(ty, ptr, name, false, Align(align), currentBlock());
 }
 
+Function *memcpyIntrinsic() {
+  static WeakVH declared;
+  Module *m = currentBlock()->getModule();
+  auto *f = cast_or_null<Function>(declared);
+  if (f && f->getParent() == m)
+    return f;
+  f = Intrinsic::getDeclaration(
+      m, Intrinsic::memcpy, {i8PtrTy(), i8PtrTy(), Type::getInt64Ty(getCtx())});
+  declared = f;
+  return f;
+}
+
 void emitStore(Value *v, Value *ptr, unsigned align) {
+  // A large constant array or structure is copied from a module constant:
+  // the code generator splits an aggregate store into one store per element,
+  // which for a long literal makes a selection graph it cannot handle.
+  Type *ty = v->getType();
+  if (isa<Constant>(v) && ty->isAggregateType()) {
+    uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+    if (size > 64) {
+      auto *image = createGlobal(ty, GlobalValue::PrivateLinkage,
+                                 cast<Constant>(v), "qmcob_store_image", 1,
+                                 true);
+      image->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
+      LLVMContext &ctx = getCtx();
+      CallInst *copy = CallInst::Create(
+          memcpyIntrinsic(),
+          {emitBitCast(ptr, i8PtrTy()),
+           ConstantExpr::getBitCast(image, i8PtrTy()),
+           ConstantInt::get(Type::getInt64Ty(ctx), size),
+           ConstantInt::getFalse(ctx)},
+          "", currentBlock());
+      copy->addParamAttr(0, Attribute::getWithAlignment(ctx, Align(align)));
+      return;
+    }
+  }
   new StoreInst(v, ptr, false, Align(align), currentBlock());
 }
 

@@ -208,20 +208,6 @@ static GlobalVariable *descriptorImage(Constant *(&words)[5]) {
   return g;
 }
 
-// The memcpy intrinsic of the module, looked up once: its declaration is
-// found by a mangled name that is costly to build at every copy.
-static Function *copyFunction() {
-  static WeakVH declared;
-  Module *m = currentBlock()->getModule();
-  auto *f = cast_or_null<Function>(declared);
-  if (f && f->getParent() == m)
-    return f;
-  f = Intrinsic::getDeclaration(
-      m, Intrinsic::memcpy, {i8PtrTy(), i8PtrTy(), Type::getInt64Ty(getCtx())});
-  declared = f;
-  return f;
-}
-
 // Sets the descriptor to `words`, copied from a module constant through the
 // slot's byte address, which is made once beside the slot.
 void QmcobOperand::emitCopy(Constant *(&words)[5]) {
@@ -232,7 +218,7 @@ void QmcobOperand::emitCopy(Constant *(&words)[5]) {
   Value *image =
       ConstantExpr::getBitCast(descriptorImage(words), i8PtrTy());
   CallInst *copy = CallInst::Create(
-      copyFunction(), {Bytes, image, ConstantInt::get(Type::getInt64Ty(ctx), 40),
+      memcpyIntrinsic(), {Bytes, image, ConstantInt::get(Type::getInt64Ty(ctx), 40),
                        ConstantInt::getFalse(ctx)},
       "", currentBlock());
   copy->addParamAttr(0, Attribute::getWithAlignment(ctx, Align(8)));
