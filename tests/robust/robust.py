@@ -245,6 +245,14 @@ GENERATOR_CASES = {
                           'MOVE ALL "AB" TO G (N:)\n'
                           '           MOVE ALL "C" TO G (1:N)\n'
                           '           MOVE ALL X"4142" TO G (2:5)'), 0, None, 1),
+    # An item in a table of 20,000 items is placed by its fixed offset:
+    # summing the items before it made the code of the XML GENERATE loop
+    # take memory in proportion to the square of the items.
+    "wide-table-group": (
+        lambda: procedure("       01 DOC PIC X(70000).\n       01 G.\n"
+                          "          02 E OCCURS 2500.\n" +
+                          "             03 V PIC X(2) VALUE \"ab\".\n" * 20000,
+                          "XML GENERATE DOC FROM G"), 0, None, 2),
     "huge-table-search": (
         lambda: procedure("       01 TBL.\n"
                           "          05 T OCCURS 999999999 INDEXED BY I.\n"

@@ -131,9 +131,18 @@ bool SemanticChecker::semanticCheck(SearchStatement &stmt) {
   }
 
   DataDescription *index = dataItem(*occurs->getIndexListBegin());
+  bool first = true;
   for (SearchWhen *when : QMCOB_LIST_OF(stmt, WhenList)) {
     if (!when)
       continue;
+    // A binary search tests one condition: a second WHEN would be folded
+    // into the first one's key conditions.
+    if (binary && !first) {
+      errorHandler.PushError(ERR_4114, when);
+      ok = false;
+      break;
+    }
+    first = false;
     if (Condition *c = when->getCondition()) {
       if (!semanticCheck(*c)) {
         ok = false;

@@ -3,6 +3,7 @@
 // fall-through branch, the statement dispatch, the exit jump buffer and the
 // entry-point switch of programs with entry points.
 #include "Codegen/CGBuilder.h"
+#include "CGDeclUtil.h"
 #include "Codegen/CGStmtCancel.h"
 
 #include "AST/AST.h"
@@ -111,6 +112,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   clearCodegenSourceError();
   RptDeclaratives::reset();
   QmcobOperand::resetImages();
+  resetLayoutFacts();
   CGStmtPerform::resetRangeExits();
   Module = &module;
   CGDecl decl;

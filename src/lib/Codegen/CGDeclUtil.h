@@ -12,6 +12,15 @@
 
 namespace qmcob {
 
+// Layout facts asked at every reference to an item, found once per module:
+// whether the item or an item below it is a DEPENDING ON table, and the size
+// of an item without one. Each walks the item's whole subtree when asked of
+// the tree, which made a reference cost the size of its record.
+bool containsOdo(const DataDescription *item);
+size_t fixedAllocSize(const DataDescription *item);
+// Forgets them: the code generator calls it at the start of each module.
+void resetLayoutFacts();
+
 // The usage of an item: its USAGE clause, DISPLAY without one or for code 0.
 inline UsageType usageOf(const DataDescription &item) {
   UsageType u = item.getUsageType();

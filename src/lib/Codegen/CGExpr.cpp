@@ -18,6 +18,7 @@
 #include "llvm/Support/Casting.h"
 
 #include <cstdlib>
+#include <unordered_map>
 
 using namespace llvm;
 
@@ -246,14 +247,44 @@ Value *CGExpr::evaluateExprFigurative(FigurativeLiteralExpression *fig) {
 
 // --- Current size -----------------------------------------------------------
 
+namespace {
+struct LayoutFacts {
+  std::unordered_map<const DataDescription *, bool> Odo;
+  std::unordered_map<const DataDescription *, size_t> Size;
+};
+LayoutFacts &layoutFacts() {
+  static LayoutFacts facts;
+  return facts;
+}
+} // namespace
+
+bool containsOdo(const DataDescription *item) {
+  auto found = layoutFacts().Odo.try_emplace(item, false);
+  if (found.second)
+    found.first->second = item->checkContainsOdo();
+  return found.first->second;
+}
+
+size_t fixedAllocSize(const DataDescription *item) {
+  auto found = layoutFacts().Size.try_emplace(item, 0);
+  if (found.second)
+    found.first->second = item->getAllocSize();
+  return found.first->second;
+}
+
+void resetLayoutFacts() {
+  layoutFacts().Odo.clear();
+  layoutFacts().Size.clear();
+}
+
 Value *CGExpr::getCurrentSize(DataDescription *item, bool maxForOwnOdo) {
   return getCurrentSize(item, item, maxForOwnOdo);
 }
 
 Value *CGExpr::getCurrentSize(DataDescription *item, DataDescription *root,
                               bool maxForOwnOdo) {
-  if (!item->checkContainsOdo())
-    return constI32(static_cast<std::int64_t>(item->getAllocSize()));
+  if (!containsOdo(item))
+    return constI32(static_cast<std::int64_t>(fixedAllocSize(item)));
   if (item->isGroupItem())
     return getCurrentSizeGroup(item, maxForOwnOdo, root);
   return getCurrentSizeElem(item);
@@ -288,9 +319,9 @@ Value *CGExpr::getCurrentSizeGroup(DataDescription *group, bool maxForOwnOdo,
     } else if (child->isRedefineSubject() || child->getLevelNum() == 66 ||
                child->getLevelNum() == 88) {
       continue;
-    } else if (!child->checkContainsOdo()) {
+    } else if (!containsOdo(child)) {
       // A fixed child counts with all its occurrences.
-      part = constI32(static_cast<std::int64_t>(child->getAllocSize() *
+      part = constI32(static_cast<std::int64_t>(fixedAllocSize(child) *
                                                 occursMax(*child)));
     } else {
       part = getCurrentSize(child, root, maxForOwnOdo);

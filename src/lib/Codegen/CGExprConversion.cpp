@@ -186,6 +186,12 @@ Value *CGExpr::conversionExprToNumeric(Value *value, CGExpr &source,
     return conversionExprFPToNumeric(value, source, receiver);
   case DC_ALPHANUMERIC:
     return conversionExprAlphaNumericToNumeric(value, source);
+  case DC_NATIONAL: {
+    // A national sender is taken as the alphanumeric text it holds.
+    CGExpr text;
+    Value *bytes = text.conversionExprNationalToString(value, source);
+    return conversionExprAlphaNumericToNumeric(bytes, text);
+  }
   default:
     unsupported("to numeric of the category", source.getDataCategory());
     return nullptr;

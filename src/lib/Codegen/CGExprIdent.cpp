@@ -272,7 +272,7 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
 Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
                                           SubscriptModifier *subscripts) {
   DataDescription *record = item->getRootDesc();
-  if (!record->checkContainsOdo() && !subscripts && item->getOffsetSize() >= 0)
+  if (!containsOdo(record) && !subscripts && item->getOffsetSize() >= 0)
     return constI32(item->getOffsetSize());
 
   DataDescription *parent = item->getParent();
@@ -303,8 +303,16 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     position = item->getRedefineObject();
   }
 
+  // Without a DEPENDING ON table in the record every item sits at a fixed
+  // place in its parent: one constant, not a sum over the items before it.
+  bool fixed = !containsOdo(record) && position->getOffsetSize() >= 0 &&
+               parent->getOffsetSize() >= 0;
+  if (fixed)
+    offset = emitBinOp(Instruction::Add, offset,
+                       constI32(position->getOffsetSize() -
+                                parent->getOffsetSize()));
   for (auto it = parent->getChildrenBegin(), end = parent->getChildrenEnd();
-       it != end && *it != position; ++it) {
+       !fixed && it != end && *it != position; ++it) {
     DataDescription *child = *it;
     if (child->isRedefineSubject())
       continue;

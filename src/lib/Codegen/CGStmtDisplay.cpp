@@ -3,6 +3,8 @@
 // statement into one line.
 #include "Codegen/CGStmtDisplay.h"
 
+#include "CGDeclUtil.h"
+
 #include "AST/CompileOption.h"
 #include "AST/DescriptionData.h"
 #include "AST/Expression.h"
@@ -237,7 +239,7 @@ Value *CGStmtDisplay::getOperandValueCommon(Expression *operand) {
     return nullptr;
 
   DataDescription *item = itemOf(operand);
-  if (item && item->getChildrenSize() && item->checkContainsOdo() &&
+  if (item && item->getChildrenSize() && containsOdo(item) &&
       record.getStrlen()) {
     Builder b(currentBlock());
     Value *alloc = b.getInt32(static_cast<uint32_t>(item->getAllocSize()));

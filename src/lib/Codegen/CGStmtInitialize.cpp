@@ -276,7 +276,7 @@ bool CGStmtInitialize::emitLarge(IdentifierExpression *id,
                                  SubscriptModifier *subs) {
   bool all = !(subCount(subs) && item.getOccurs());
   uint64_t extent = item.getAllocSize() * (all ? occursMax(item) : 1);
-  if (extent <= ImagePlan::ConstantLimit || item.checkContainsOdo())
+  if (extent <= ImagePlan::ConstantLimit || containsOdo(&item))
     return false;
   ImagePlan plan = imagePlan(item, item.isRedefineObject(), all);
   CurrStmt->resetPointerDescList();

@@ -431,7 +431,7 @@ static bool fillFigurativeInPlace(Expression *source,
   auto *fig = dyn_cast<FigurativeLiteralExpression>(source);
   DataDescription *item = receiver->getDataDescription();
   if (!fig || !item || fig->getIsNational() ||
-      item->getAllocSize() <= 65536 || item->checkContainsOdo())
+      item->getAllocSize() <= 65536 || containsOdo(item))
     return false;
   DataCategory cat = item->getDataCategory();
   bool text = usageOf(*item) == USAGE_DISPLAY &&
@@ -629,7 +629,7 @@ Value *CGStmtMove::assignElemCheckOverflow(IdentifierExpression *receiver,
 Value *CGStmtMove::assignElemCheckOdoSize(IdentifierExpression *receiver,
                                           Value *length) {
   DataDescription *item = receiver->getDataDescription();
-  if (!item || !item->checkContainsOdo())
+  if (!item || !containsOdo(item))
     return length;
   Builder b(currentBlock());
   Value *alloc = b.getInt32(static_cast<uint32_t>(item->getAllocSize()));
@@ -700,7 +700,7 @@ void CGStmtMove::assignElemToAlphaCommon(Value *value, CGExpr &record,
 
   Value *length = nullptr;
   DataDescription *recvItem = receiver->getDataDescription();
-  if (recvItem->checkContainsOdo() && !receiver->getReferenceMod())
+  if (containsOdo(recvItem) && !receiver->getReferenceMod())
     length = target.getCurrentSize(recvItem, true);
   else
     length = target.getStrlen();

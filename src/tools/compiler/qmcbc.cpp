@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -21,10 +22,17 @@ struct CompileRun {
 void *runCompile(void *arg) {
   auto *run = static_cast<CompileRun *>(arg);
   set_config_option();
-  if (qmcbc_parse_args(run->Argc, run->Argv) < 0)
+  try {
+    if (qmcbc_parse_args(run->Argc, run->Argv) < 0)
+      run->Result = -1;
+    else
+      run->Result = compile();
+  } catch (const std::bad_alloc &) {
+    // Said plainly instead of ending in std::terminate.
+    std::fprintf(stderr, "QMCOBOL : out of memory: the program is too large "
+                         "to compile in the memory this process may use\n");
     run->Result = -1;
-  else
-    run->Result = compile();
+  }
   return nullptr;
 }
 
