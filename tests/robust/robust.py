@@ -315,9 +315,24 @@ def long_assign_name():
             "           STOP RUN.\n")
 
 
+def many_xml_parse():
+    """Five hundred XML PARSE statements: each keeps its own element buffer,
+    and the program's stack frame does not grow with them."""
+    return ("       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. MANYPARSE.\n       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       01 DOC PIC X(12) VALUE \"<a>xy</a>\".\n"
+            "       01 N PIC 9(5) VALUE 0.\n       PROCEDURE DIVISION.\n" +
+            "           XML PARSE DOC PROCESSING PROCEDURE P END-XML\n" * 500 +
+            "           DISPLAY N\n           STOP RUN.\n"
+            "       P.\n           IF XML-EVENT = \"CONTENT-CHARACTERS\"\n"
+            "               ADD 1 TO N\n           END-IF.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output).
 RUN_CASES = {
     "long-assign-name": (long_assign_name, b"NOT OPENED\n"),
+    "many-xml-parse": (many_xml_parse, b"00500\n"),
 }
 
 

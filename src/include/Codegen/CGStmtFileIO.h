@@ -28,6 +28,8 @@ class WriteAdvancing;
 
 class CGStmtFileIO {
 public:
+  // Forgets the declarative blocks found in the functions of a module.
+  static void resetDeclarativeTargets();
   void emitStmtOpen(OpenStatement *stmt);
   void emitStmtClose(CloseStatement *stmt);
   void emitStmtRead(ReadStatement *stmt);

@@ -114,6 +114,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   QmcobOperand::resetImages();
   resetLayoutFacts();
   CGStmtPerform::resetRangeExits();
+  CGStmtFileIO::resetDeclarativeTargets();
   Module = &module;
   CGDecl decl;
   decl.emitDataLayout();

@@ -52,26 +52,38 @@ Function *memcpyIntrinsic() {
 }
 
 void emitStore(Value *v, Value *ptr, unsigned align) {
-  // A large constant array or structure is copied from a module constant:
-  // the code generator splits an aggregate store into one store per element,
-  // which for a long literal makes a selection graph it cannot handle.
+  // A large array or structure is copied with memcpy: the code generator
+  // splits an aggregate load or store into one per element, which for a
+  // long literal or a long RETURNING item makes a selection graph that
+  // takes minutes or crashes. A constant comes from a module constant; a
+  // value loaded just before is copied from where it was loaded.
   Type *ty = v->getType();
-  if (isa<Constant>(v) && ty->isAggregateType()) {
+  if (ty->isAggregateType()) {
     uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
-    if (size > 64) {
-      auto *image = createGlobal(ty, GlobalValue::PrivateLinkage,
-                                 cast<Constant>(v), "qmcob_store_image", 1,
-                                 true);
-      image->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
+    auto *loaded = dyn_cast<LoadInst>(v);
+    bool justLoaded = loaded && loaded->getParent() == currentBlock() &&
+                      !loaded->getNextNode() && !loaded->isVolatile();
+    if (size > 64 && (isa<Constant>(v) || justLoaded)) {
+      Value *from;
+      if (justLoaded) {
+        from = emitBitCast(loaded->getPointerOperand(), i8PtrTy());
+      } else {
+        auto *image = createGlobal(ty, GlobalValue::PrivateLinkage,
+                                   cast<Constant>(v), "qmcob_store_image", 1,
+                                   true);
+        image->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
+        from = ConstantExpr::getBitCast(image, i8PtrTy());
+      }
       LLVMContext &ctx = getCtx();
       CallInst *copy = CallInst::Create(
           memcpyIntrinsic(),
-          {emitBitCast(ptr, i8PtrTy()),
-           ConstantExpr::getBitCast(image, i8PtrTy()),
+          {emitBitCast(ptr, i8PtrTy()), from,
            ConstantInt::get(Type::getInt64Ty(ctx), size),
            ConstantInt::getFalse(ctx)},
           "", currentBlock());
       copy->addParamAttr(0, Attribute::getWithAlignment(ctx, Align(align)));
+      if (justLoaded && loaded->use_empty())
+        loaded->eraseFromParent();
       return;
     }
   }

@@ -769,7 +769,11 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
       return;
     Type *elem = d->getItemElemType() ? d->getItemElemType()
                                       : CGDecl().getElemType(*d);
-    v = s.CreateAlignedLoad(elem, v, MaybeAlign(1));
+    // Copied as bytes: a long item as one loaded value would be split into
+    // a value per byte.
+    Value *to = s.CreateBitCast(addr, PointerType::getUnqual(elem));
+    emitStore(s.CreateAlignedLoad(elem, v, MaybeAlign(1)), to, 1);
+    return;
   } else if ((u == USAGE_BINARY || u == USAGE_COMP || u == USAGE_COMP4) &&
              v->getType()->isIntegerTy()) {
     unsigned w = v->getType()->getIntegerBitWidth();

@@ -29,6 +29,7 @@
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
 
+#include <map>
 #include <vector>
 
 
@@ -698,6 +699,33 @@ BasicBlock *CGStmtFileIO::emitGlobalDecl(const std::vector<Function *> &owners,
   return head;
 }
 
+// The blocks of a function that a declarative's address can name: those
+// of its declarative sections, found by name. The blocks of the program's
+// paragraphs and sections all exist before its statements are generated, so
+// the scan is made once per function, not once per statement.
+static std::map<Function *, std::vector<BasicBlock *>> &declarativeTargets() {
+  static std::map<Function *, std::vector<BasicBlock *>> targets;
+  return targets;
+}
+
+void CGStmtFileIO::resetDeclarativeTargets() { declarativeTargets().clear(); }
+
+static const std::vector<BasicBlock *> &
+declarativeBlocks(Function *fn, const std::vector<Section *> &sections) {
+  auto found = declarativeTargets().try_emplace(fn);
+  std::vector<BasicBlock *> &blocks = found.first->second;
+  if (!found.second)
+    return blocks;
+  for (BasicBlock &bb : *fn)
+    for (Section *sec : sections)
+      if (sec->getSectionName() &&
+          bb.getName().contains(sec->getSectionName()->getWordData())) {
+        blocks.push_back(&bb);
+        break;
+      }
+  return blocks;
+}
+
 // Enters the USE declarative of the file when one applies; it returns to
 // `back` (by default the statement's after block). Without a declarative of
 // the program's own, a GLOBAL one of a program containing it is asked for;
@@ -797,13 +825,8 @@ BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
                                  MaybeAlign(8));
   builder().CreateAlignedStore(backAddr, entered, MaybeAlign(8));
   IndirectBrInst *jump = IndirectBrInst::Create(target, 4, currentBlock());
-  for (BasicBlock &bb : *fn)
-    for (Section *sec : sections)
-      if (sec->getSectionName() &&
-          bb.getName().contains(sec->getSectionName()->getWordData())) {
-        jump->addDestination(&bb);
-        break;
-      }
+  for (BasicBlock *bb : declarativeBlocks(fn, sections))
+    jump->addDestination(bb);
 
   // Back in the after block from the declarative: every section gets back
   // what it held before. A statement that entered no declarative leaves the

@@ -5,6 +5,7 @@
 #include "Codegen/CGStmtXml.h"
 
 #include "AST/AST.h"
+#include "Analyzer/TopLevel.h"
 #include "CGControlFlow.h"
 #include "Codegen/BuiltinFunc.h"
 
@@ -52,6 +53,25 @@ void branchWhileParsing(Value *result, BasicBlock *more, BasicBlock *done,
              more, done);
 }
 
+// The element buffer of one XML PARSE statement. A program that cannot be
+// entered again while it runs keeps it in static storage: a buffer on the
+// stack for each statement overflowed the stack of a program of many XML
+// PARSE statements before its first statement ran.
+Value *elementBuffer() {
+  Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), ElementBufferSize);
+  SourceUnit *unit = getTop()->getCurrentSourceUnit();
+  IdentificationDivision *id = unit ? unit->getIDDivision() : nullptr;
+  ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
+  if (para && para->is(PT_RECURSIVE))
+    return emitBitCast(emitEntryAlloca(ty, 4, "xml_start_elem"), i8PtrTy());
+  auto *g = new GlobalVariable(*getTop()->getModule(), ty, false,
+                               GlobalValue::InternalLinkage,
+                               ConstantAggregateZero::get(ty),
+                               "xml_start_elem");
+  g->setAlignment(Align(4));
+  return emitBitCast(g, i8PtrTy());
+}
+
 } // namespace
 
 void CGStmtXml::emitStmtXmlParse(XMLParseStatement *stmt) {
@@ -73,11 +93,7 @@ void CGStmtXml::emitStmtXmlParse(XMLParseStatement *stmt) {
   // C: the element buffer, position and result variable, the registers
   // cleared over their whole size.
   Type *i32 = Type::getInt32Ty(getCtx());
-  Value *elem = emitBitCast(
-      emitEntryAlloca(ArrayType::get(Type::getInt8Ty(getCtx()),
-                                     ElementBufferSize),
-                      4, "xml_start_elem"),
-      i8PtrTy());
+  Value *elem = elementBuffer();
   emitClear(elem, ElementBufferSize);
   Value *position = emitEntryAlloca(i32, 4, "xmlParseLen");
   emitStore(constI32(0), position, 4);

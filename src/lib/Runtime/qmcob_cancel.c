@@ -38,7 +38,11 @@ QMCOB_EXPORT void *qmcob_malloc_cancel(void *src, int64_t size,
     return image;
   size_t n = size > 0 ? (size_t)size : 0;
   image = malloc(n ? n : 1);
-  QM_ASSERT(image != NULL, "Out of memory");
+  if (!image) {
+    _qmcob_run_error("CANCEL: no memory to keep the %zu bytes of storage of "
+                     "%s", n, file_name ? file_name : "the program");
+    return src;
+  }
   if (n)
     memcpy(image, src, n);
   add_cancel(image, file_name);

@@ -84,7 +84,11 @@ QMCOB_EXPORT int qmcob_display_upon_sysout_big_str(
   (void)is_alloc;
   unsigned add = item ? item_size(item, currency) : 0;
   char *grown = realloc(long_buf, (size_t)long_len + add + 1);
-  QM_ASSERT(grown != NULL, "Out of memory");
+  if (!grown) {
+    _qmcob_run_error("DISPLAY: no memory for a line of %zu bytes",
+                     (size_t)long_len + add);
+    return (int)long_len;
+  }
   long_buf = grown;
   if (item)
     long_len += append_item(long_buf + long_len, item, currency);
@@ -130,7 +134,11 @@ QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
   unsigned add = item_size(item, currency);
   if ((size_t)line_len + add > LINE_SIZE - 1) {
     long_buf = malloc((size_t)line_len + 1);
-    QM_ASSERT(long_buf != NULL, "Out of memory");
+    if (!long_buf) {
+      _qmcob_run_error("DISPLAY: no memory for a line of %zu bytes",
+                       (size_t)line_len + add);
+      return 0;
+    }
     memcpy(long_buf, line_buf, line_len);
     long_len = line_len;
     line_len = 0;
