@@ -1,6 +1,8 @@
 // Report group entries and report descriptions.
 #include "AST/DescriptionReport.h"
 
+#include <cstdlib>
+
 using namespace qmcob;
 
 ReportDataDescription::ReportDataDescription(Node *node)
@@ -29,6 +31,20 @@ ReportDataDescription::ReportDataDescription(DataDescription *item)
   setDateFormat(item->getDateFormat());
   setParent(item->getParent());
   setChildrenList(item->getChildrenList());
+}
+
+int ReportDataDescription::printedOccurrences(int *step) const {
+  const ClauseReportOccurs *o = ReportOccursClause;
+  if (!o || SumClause || !ColumnClause || !o->getIntegerExpr())
+    return 1;
+  if (o->getOccursType() != ROT_STEP && o->getOccursType() != ROT_STEP_COLUMNS)
+    return 1;
+  long long n = o->getMax() ? o->getMax() : o->getMin();
+  if (n < 2 || n > MaxPrintedOccurrences)
+    return 1;
+  if (step)
+    *step = std::atoi(o->getIntegerExpr()->getData().c_str());
+  return static_cast<int>(n);
 }
 
 bool ReportDescription::findRecordByName(DataDescList *found,

@@ -43,6 +43,17 @@ DataDescription *makeItem(const std::string &name, const std::string &picture,
   return d;
 }
 
+// Gives an item the checker made storage in the WORKING-STORAGE of the
+// program being checked.
+void addWorkingItem(DataDescription *item) {
+  SourceUnit *unit = currentUnit();
+  if (DataDivision *data = unit ? unit->getDataDivision() : nullptr) {
+    if (!data->getWorkSection())
+      data->setWorkSection(new DataDescList());
+    data->getWorkSection()->push_back(item);
+  }
+}
+
 ReportDataDescription *rootOf(ReportDataDescription &e) {
   return static_cast<ReportDataDescription *>(e.getRootDesc());
 }
@@ -121,6 +132,32 @@ const std::string *dataNameOf(Expression *e) {
   DataDescription *item = dataItem(e);
   return item && item->getDataName() ? &item->getDataName()->getWordData()
                                      : nullptr;
+}
+
+// The VARYING phrases of an entry: those of its OCCURS clause, then those
+// of its LINE clause.
+std::vector<VaryingPhrase *> varyingOf(ReportDataDescription &e) {
+  std::vector<VaryingPhrase *> out;
+  if (ClauseReportOccurs *o = e.getReportOccursClause())
+    for (VaryingPhrase *v : QMCOB_LIST_OF(*o, VaryingList))
+      out.push_back(v);
+  if (ClauseLine *l = e.getLineClause())
+    for (VaryingPhrase *v : QMCOB_LIST_OF(*l, VaryingList))
+      out.push_back(v);
+  return out;
+}
+
+const std::string &counterName(const VaryingPhrase *v) {
+  static const std::string None;
+  return v && v->getDataName() ? v->getDataName()->getWordData() : None;
+}
+
+// The report entry above `e`; null at a report group.
+ReportDataDescription *reportParent(DataDescription &e) {
+  DataDescription *p = e.getParent();
+  return p && p->getType() == DESC_REPORT
+             ? static_cast<ReportDataDescription *>(p)
+             : nullptr;
 }
 
 // Numbers the SUM items of a report as the runtime numbers the totals it
@@ -273,6 +310,13 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
                            rd.getReportName()->getWordData().c_str());
     return false;
   }
+  ClauseCode *code = rd.getCodeClause();
+  if (code && !dyn_cast_or_null<NonNumericLiteralExpression>(
+                  code->getCodeExpr())) {
+    errorHandler.PushError(ERR_4022, code,
+                           rd.getReportName()->getWordData().c_str());
+    return false;
+  }
   rd.setPageCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   rd.setLineCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   bool ok = true;
@@ -309,11 +353,22 @@ bool SemanticChecker::checkControlClause(ReportDescription &rd) {
 }
 
 bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
+  if (reportLineCopiesChecked.count(&e))
+    return true;
+  // The entry's clauses see its VARYING counters and those of the entries
+  // it lies in.
+  struct Scope {
+    ReportDataDescription *&Slot;
+    ReportDataDescription *Outer;
+    ~Scope() { Slot = Outer; }
+  } scope{reportVaryingEntry, reportVaryingEntry};
+  reportVaryingEntry = &e;
   bool ok = true;
   // The data check descends into subordinates itself: it runs on top-level
   // entries and on line copies, which no data check has reached.
   if (!e.getParent() || reportLineCopies.count(&e))
     ok &= semanticCheck(static_cast<DataDescription &>(e));
+  ok &= checkVaryingPhrases(e);
   if (e.getUsageType() != USAGE_DISPLAY) {
     errorHandler.PushError(ERR_4003, &e);
     ok = false;
@@ -330,8 +385,13 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
   }
   if (e.getTypeClause())
     ok &= checkTypeClause(e);
-  if (e.getLineClause())
+  if (e.getLineClause()) {
     ok &= checkLineClause(e);
+    // A group of several lines is printed by its copies, one a line, which
+    // have been checked with their entries.
+    if (e.getLineClause()->getNumbersListSize() > 1 && e.isGroupItem())
+      return ok;
+  }
   if (e.getColumnClause())
     ok &= checkColumnClause(e);
   if (!e.getPicture())
@@ -459,6 +519,7 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
     auto *copy = new ReportDataDescription(static_cast<DataDescription *>(&e));
     copy->setStorageType(e.getStorageType());
     copy->setReportDescription(e.getReportDescription());
+    copy->setLineOccurrence(static_cast<int>(n - 1));
     auto *copyLine = new ClauseLine(line);
     copyLine->addNumbers(nth<Expression *>(n - 1, line->getNumbersListBegin()));
     copyLine->setVaryingList(line->getVaryingList());
@@ -477,23 +538,35 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
         item->setStorageType(s->getStorageType());
         item->setReportDescription(s->getReportDescription());
         item->setColumnClause(s->getColumnClause());
+        item->setBlankZero(s->getBlankZero());
+        item->setJustified(s->getJustified());
+        item->setSumClause(s->getSumClause());
+        item->setCountClause(s->getCountClause());
+        item->setReportOccursClause(s->getReportOccursClause());
+        for (ClausePresentWhen *w : QMCOB_LIST_OF(*s, ClausePresentWhenList))
+          item->addClausePresentWhen(w);
+        for (ClausePresentAfter *a : QMCOB_LIST_OF(*s, ClausePresentAfterList))
+          item->addClausePresentAfter(a);
+        // One value or source a line; a single one serves every line.
         if (ClauseValue *value = s->getValue()) {
-          if (value->getPhraseValSize() != k) {
+          size_t values = value->getPhraseValSize();
+          if (values != k && values != 1) {
             errorHandler.PushError(ERR_4000, value);
             return false;
           }
-          auto *one =
-              new ClauseValue(value, new PhraseValList{nth<PhraseValue *>(
-                                         n - 1, value->getPhraseValBegin())});
+          auto *one = new ClauseValue(
+              value, new PhraseValList{nth<PhraseValue *>(
+                         values == 1 ? 0 : n - 1, value->getPhraseValBegin())});
           item->setReportValueClause(new ClauseReportValue(one));
         } else if (ClauseSource *source = s->getSourceClause()) {
-          if (source->getSourceExprListSize() != k) {
+          size_t sources = source->getSourceExprListSize();
+          if (sources != k && sources != 1) {
             errorHandler.PushError(ERR_4001, source);
             return false;
           }
           auto *one = new ClauseSource(source);
-          one->addSourceExpr(
-              nth<SourceClauseExpr *>(n - 1, source->getSourceExprListBegin()));
+          one->addSourceExpr(nth<SourceClauseExpr *>(
+              sources == 1 ? 0 : n - 1, source->getSourceExprListBegin()));
           one->setRounded(source->getRounded());
           item->setSourceClause(one);
         }
@@ -503,13 +576,20 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
     }
     copies[n] = copy;
   }
-  head->addLineDesc(copies[1]);
-  root->setCurrLineDesc(copies[1]);
-  for (size_t n = 2; n <= k; ++n) {
+  // The copies are checked here, in line order, as entries of the group
+  // (which gives their items storage); the group's own walk passes them.
+  bool ok = true;
+  for (size_t n = 1; n <= k; ++n) {
     reportLineCopies.insert(copies[n]);
     head->addChildren(copies[n]);
   }
-  return true;
+  for (size_t n = 1; n <= k; ++n) {
+    ok &= semanticCheck(*copies[n]);
+    reportLineCopiesChecked.insert(copies[n]);
+  }
+  // An item that is itself the lines prints its COLUMN on the first one.
+  root->setCurrLineDesc(copies[1]);
+  return ok;
 }
 
 bool SemanticChecker::checkColumnClause(ReportDataDescription &e) {
@@ -651,6 +731,62 @@ bool SemanticChecker::setCurrHeadForPresent(ReportDataDescription &e) {
   root->setCurrHeadDesc(
       static_cast<ReportDataDescription *>(e.getPrevHeadDesc()));
   e.setPrevHeadDesc(nullptr);
+  return ok;
+}
+
+DataDescription *
+SemanticChecker::findReportCounter(const std::string &name) const {
+  for (ReportDataDescription *e = reportVaryingEntry; e; e = reportParent(*e))
+    for (VaryingPhrase *v : varyingOf(*e))
+      if (v->getCounterDesc() && counterName(v) == name)
+        return v->getCounterDesc();
+  return nullptr;
+}
+
+bool SemanticChecker::checkVaryingPhrases(ReportDataDescription &e) {
+  std::vector<VaryingPhrase *> phrases = varyingOf(e);
+  ClauseReportOccurs *occurs = e.getReportOccursClause();
+  size_t fromOccurs = occurs ? occurs->getVaryingListSize() : 0;
+  ClauseLine *line = e.getLineClause();
+  bool ok = true;
+  for (size_t i = 0; i < phrases.size(); ++i) {
+    VaryingPhrase *v = phrases[i];
+    // The copies of a LINE of several numbers share the phrases checked on
+    // the entry they were made from.
+    if (!reportVaryingChecked.insert(v).second)
+      continue;
+    const std::string &name = counterName(v);
+    bool repeated = i < fromOccurs ? e.printedOccurrences() > 1
+                                   : line && line->getNumbersListSize() > 1;
+    if (!repeated) {
+      // The counter is still made, so that its uses find it.
+      errorHandler.PushError(ERR_4021, v, entryName(e), name.c_str());
+      ok = false;
+    }
+    bool twice = findReportCounter(name) != nullptr;
+    for (size_t k = 0; k < i && !twice; ++k)
+      twice = counterName(phrases[k]) == name;
+    if (twice) {
+      errorHandler.PushError(ERR_4019, v, entryName(e), name.c_str());
+      ok = false;
+      continue;
+    }
+    if (!stmtcheck::findCandidates(currentUnit(), name).empty()) {
+      errorHandler.PushError(ERR_4020, v, name.c_str(), entryName(e));
+      ok = false;
+      continue;
+    }
+    for (Expression *x : {v->getFromExpr(), v->getByExpr()})
+      if (x && !semanticCheck(*x))
+        ok = false;
+    // An integer item of the program, named so that no source names it:
+    // only the entries in the counter's scope reach it, by its own name.
+    DataDescription *counter = makeItem(
+        "_qmcob_varying_" + std::to_string(++reportCounters) + "_" + name,
+        "S9(9)", USAGE_COMP5, false);
+    addWorkingItem(counter);
+    v->setCounterDesc(counter);
+  }
   return ok;
 }
 
@@ -890,12 +1026,7 @@ bool SemanticChecker::checkCountClause(ReportDataDescription &e) {
           "_count_" + std::to_string(counted->getCountExprListSize());
       DataDescription *counter =
           makeItem(counterName, "9(10)", USAGE_DISPLAY, true);
-      SourceUnit *unit = currentUnit();
-      if (DataDivision *data = unit ? unit->getDataDivision() : nullptr) {
-        if (!data->getWorkSection())
-          data->setWorkSection(new DataDescList());
-        data->getWorkSection()->push_back(counter);
-      }
+      addWorkingItem(counter);
       Word *word = counter->getDataName();
       auto *ref = new DataIdentifierExpression(
           new Node(), new QualifiedWord(word, new WordList{word}), nullptr,

@@ -12,6 +12,7 @@
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGExprConditional.h"
+#include "CGExprUtil.h"
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/ReportVariables.h"
 #include "Codegen/RptDeclaratives.h"
@@ -89,6 +90,32 @@ Value *describeStorage(DataDescription *item, bool asText) {
 
 Value *nullI8() {
   return ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+}
+
+// Sets the VARYING counters of `phrases` for occurrence k (0 for the
+// first): FROM, 1 when absent, plus k times BY, 1 when absent; the values
+// are taken at the statement, before the sources that use the counters.
+void setCounters(VaryingPhraseList *phrases, int k) {
+  if (!phrases)
+    return;
+  for (VaryingPhrase *v : *phrases) {
+    DataDescription *counter = v->getCounterDesc();
+    if (!counter)
+      continue;
+    auto value = [](Expression *x) {
+      return x ? CGExpr().evaluateToInt32(x, true, false) : constI32(1);
+    };
+    Value *n = value(v->getFromExpr());
+    if (k && n)
+      if (Value *by = value(v->getByExpr()))
+        n = emitBinOp(Instruction::Add, n,
+                      emitBinOp(Instruction::Mul, by, constI32(k)));
+    Value *addr = CGExpr().getAddressOfDataDescription(counter, nullptr);
+    if (!n || !addr)
+      return;
+    emitStore(n, emitBitCast(addr, Type::getInt32Ty(getCtx())->getPointerTo()),
+              4);
+  }
 }
 
 } // namespace
@@ -289,6 +316,8 @@ void CGStmtReport::setLinesRecord(
 void CGStmtReport::setLineStructRecordDetail(
     ReportDataDescription *line, Value *unit,
     const ReportDataDescription *under) {
+  if (ClauseLine *clause = line->getLineClause())
+    setCounters(clause->getVaryingList(), line->getLineOccurrence());
   if (size_t n = colsOf(line).size())
     setElemStructRecord(
         line, QmcobRcd::loadUnits(RK_LINE, unit, line::elem, RK_ELEM, n),
@@ -315,6 +344,8 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
   for (size_t i = 0; i < cols.size() && !hasCodegenError(); ++i) {
     ReportDataDescription *e = cols[i];
     Value *unit = unitOf(ty, units, cols.size(), i);
+    if (ClauseReportOccurs *occurs = e->getReportOccursClause())
+      setCounters(occurs->getVaryingList(), occurrenceAt(cols, i));
     ElemValue v = describeElem(e, Report);
     if (e == under)
       takeAttached(v, Governing);
