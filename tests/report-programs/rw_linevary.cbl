@@ -1,10 +1,10 @@
-      * LINE clauses of several numbers: one line each, every item of the
-      * entry printed on each. A VARYING counter of the LINE clause takes
-      * its value for each line in turn (FROM plus the line's number times
-      * BY), so one SOURCE subscripted by it prints a table row a line; an
-      * item below may vary a counter of its own along the line; a list
-      * of SOURCES gives one operand a line, and a single VALUE serves
-      * every line.
+      * LINE clauses of several numbers: one line each, every item of
+      * the entry printed on each. A VARYING counter of the LINE clause
+      * takes its value for each line in turn (FROM plus the line's
+      * number times BY), so one SOURCE subscripted by it prints a table
+      * row a line; an item below may vary a counter of its own along
+      * the line; a list of SOURCES gives one operand a line, and a
+      * single VALUE serves every line.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RWLINEV.
        ENVIRONMENT DIVISION.

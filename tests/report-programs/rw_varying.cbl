@@ -1,9 +1,9 @@
-      * OCCURS n STEP s VARYING: each occurrence of a printable item sees
-      * its counters at their own values, FROM (1 when absent) plus the
-      * occurrence's number times BY (1 when absent), taken anew at each
-      * GENERATE: a table SOURCE subscripted by the counter, the counter
-      * itself, FROM a data item, a negative BY, two counters varied
-      * together, and a PRESENT WHEN on the counter's occurrence.
+      * OCCURS n STEP s VARYING: each occurrence of a printable item
+      * sees its counters at their own values, FROM (1 when absent) plus
+      * the occurrence's number times BY (1 when absent), taken anew at
+      * each GENERATE: a table SOURCE subscripted by the counter, the
+      * counter itself, FROM a data item, a negative BY, two counters
+      * varied together, and a PRESENT WHEN on the counter's occurrence.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RWVARY.
        ENVIRONMENT DIVISION.
