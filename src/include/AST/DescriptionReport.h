@@ -467,6 +467,10 @@ public:
   // s in *step), else 1.
   static constexpr int MaxPrintedOccurrences = 250;
   int printedOccurrences(int *step = nullptr) const;
+  // How many lines a group entry with one LINE number and OCCURS n [STEP s
+  // [LINES]] prints: n (2 <= n <= MaxPrintedOccurrences, s or 1 in *step,
+  // the distance between them), else 1.
+  int lineOccurrences(int *step = nullptr) const;
   QMCOB_LIST_ADD(CountExpr, CountExprList, ExprList)
   QMCOB_LIST_RANGE(CountExprList, CountExprList, ExprListIt, "")
 

@@ -47,6 +47,25 @@ int ReportDataDescription::printedOccurrences(int *step) const {
   return static_cast<int>(n);
 }
 
+int ReportDataDescription::lineOccurrences(int *step) const {
+  const ClauseReportOccurs *o = ReportOccursClause;
+  if (!o || !LineClause || LineClause->getNumbersListSize() != 1 ||
+      LineClause->getNextPage() || ColumnClause || !isGroupItem() ||
+      o->getOdoName())
+    return 1;
+  RptOccursType type = o->getOccursType();
+  if (type != ROT_NONE && type != ROT_STEP && type != ROT_STEP_LINES)
+    return 1;
+  long long n = o->getMax() ? o->getMax() : o->getMin();
+  if (n < 2 || n > MaxPrintedOccurrences)
+    return 1;
+  if (step)
+    *step = o->getIntegerExpr()
+                ? std::atoi(o->getIntegerExpr()->getData().c_str())
+                : 1;
+  return static_cast<int>(n);
+}
+
 bool ReportDescription::findRecordByName(DataDescList *found,
                                          const std::string &name) {
   if (!RecordList)

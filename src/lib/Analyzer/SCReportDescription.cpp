@@ -9,6 +9,7 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,6 +159,36 @@ ReportDataDescription *reportParent(DataDescription &e) {
   return p && p->getType() == DESC_REPORT
              ? static_cast<ReportDataDescription *>(p)
              : nullptr;
+}
+
+// The line numbers of the lines a LINE entry prints: those its LINE clause
+// lists, or for OCCURS n of a group entry with one LINE number that number
+// and n - 1 more, each STEP (1 when absent) lines below the one before (an
+// absolute number plus the distance, a relative one PLUS the distance).
+std::vector<Expression *> repeatedLines(ReportDataDescription &e) {
+  std::vector<Expression *> out = QMCOB_LIST_OF(*e.getLineClause(), NumbersList);
+  int step = 1;
+  int n = e.lineOccurrences(&step);
+  if (out.size() != 1 || n < 2)
+    return out;
+  Expression *first = out.front();
+  auto *plus = dyn_cast<ArithmeticExpression>(first);
+  auto *number = dyn_cast_or_null<NumericLiteralExpression>(
+      plus ? plus->getOperand1() : first);
+  if (!number)
+    return out;
+  int at = std::atoi(number->getData().c_str());
+  for (int k = 1; k < n; ++k) {
+    if (plus)
+      out.push_back(new ArithmeticExpression(
+          first, AET_UNARY_PLUS,
+          new NumericLiteralExpression(first, std::to_string(step)), nullptr,
+          false));
+    else
+      out.push_back(
+          new NumericLiteralExpression(first, std::to_string(at + k * step)));
+  }
+  return out;
 }
 
 // Numbers the SUM items of a report as the runtime numbers the totals it
@@ -386,10 +417,11 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
   if (e.getTypeClause())
     ok &= checkTypeClause(e);
   if (e.getLineClause()) {
+    bool copied = !reportLineCopies.count(&e) && repeatedLines(e).size() > 1;
     ok &= checkLineClause(e);
     // A group of several lines is printed by its copies, one a line, which
     // have been checked with their entries.
-    if (e.getLineClause()->getNumbersListSize() > 1 && e.isGroupItem())
+    if (copied && e.isGroupItem())
       return ok;
   }
   if (e.getColumnClause())
@@ -499,7 +531,7 @@ bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
   for (Expression *n : QMCOB_LIST_OF(*line, NumbersList))
     if (n)
       ok &= semanticCheck(*n);
-  if (numbers > 1)
+  if (!reportLineCopies.count(&e) && repeatedLines(e).size() > 1)
     return makeMultipleLines(e) && ok;
   if (numbers == 1 || line->getNextPage()) {
     head->addLineDesc(&e);
@@ -512,7 +544,8 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
   ClauseLine *line = e.getLineClause();
   ReportDataDescription *root = rootOf(e);
   ReportDataDescription *head = root->getCurrHeadDesc();
-  const size_t k = line->getNumbersListSize();
+  std::vector<Expression *> numbers = repeatedLines(e);
+  const size_t k = numbers.size();
   std::vector<ReportDataDescription *> subs = reportChildren(e);
   std::vector<ReportDataDescription *> copies(k + 1, nullptr);
   for (size_t n = k; n >= 1; --n) {
@@ -520,8 +553,10 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
     copy->setStorageType(e.getStorageType());
     copy->setReportDescription(e.getReportDescription());
     copy->setLineOccurrence(static_cast<int>(n - 1));
+    // The OCCURS stays for its VARYING counters.
+    copy->setReportOccursClause(e.getReportOccursClause());
     auto *copyLine = new ClauseLine(line);
-    copyLine->addNumbers(nth<Expression *>(n - 1, line->getNumbersListBegin()));
+    copyLine->addNumbers(numbers[n - 1]);
     copyLine->setVaryingList(line->getVaryingList());
     if (n == 1)
       copyLine->setNextPage(line->getNextPage());
@@ -756,7 +791,8 @@ bool SemanticChecker::checkVaryingPhrases(ReportDataDescription &e) {
     if (!reportVaryingChecked.insert(v).second)
       continue;
     const std::string &name = counterName(v);
-    bool repeated = i < fromOccurs ? e.printedOccurrences() > 1
+    bool repeated = i < fromOccurs ? e.printedOccurrences() > 1 ||
+                                         e.lineOccurrences() > 1
                                    : line && line->getNumbersListSize() > 1;
     if (!repeated) {
       // The counter is still made, so that its uses find it.

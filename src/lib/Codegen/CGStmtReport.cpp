@@ -316,8 +316,12 @@ void CGStmtReport::setLinesRecord(
 void CGStmtReport::setLineStructRecordDetail(
     ReportDataDescription *line, Value *unit,
     const ReportDataDescription *under) {
+  // A line copy of a LINE of several numbers or of an OCCURS of lines.
   if (ClauseLine *clause = line->getLineClause())
     setCounters(clause->getVaryingList(), line->getLineOccurrence());
+  if (ClauseReportOccurs *occurs = line->getReportOccursClause())
+    if (line->lineOccurrences() > 1)
+      setCounters(occurs->getVaryingList(), line->getLineOccurrence());
   if (size_t n = colsOf(line).size())
     setElemStructRecord(
         line, QmcobRcd::loadUnits(RK_LINE, unit, line::elem, RK_ELEM, n),
