@@ -553,8 +553,13 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
     copy->setStorageType(e.getStorageType());
     copy->setReportDescription(e.getReportDescription());
     copy->setLineOccurrence(static_cast<int>(n - 1));
-    // The OCCURS stays for its VARYING counters.
+    // The OCCURS stays for its VARYING counters; each line is printed on
+    // the entry's conditions.
     copy->setReportOccursClause(e.getReportOccursClause());
+    for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
+      copy->addClausePresentWhen(w);
+    for (ClausePresentAfter *a : QMCOB_LIST_OF(e, ClausePresentAfterList))
+      copy->addClausePresentAfter(a);
     auto *copyLine = new ClauseLine(line);
     copyLine->addNumbers(numbers[n - 1]);
     copyLine->setVaryingList(line->getVaryingList());
