@@ -2,7 +2,8 @@
 // report's record tree: before every runtime call the control addresses,
 // the operand descriptors of sources, printable items, SUM counters and
 // COUNT entries, the WHEN conditions and the SUM feed flags are stored
-// afresh. The walk follows the declaration pass list by list, so it finds
+// afresh, each occurrence's VARYING counters set before its operands are
+// taken. The walk follows the declaration pass list by list, so it finds
 // every record through the addresses that pass stored.
 #include "Codegen/CGStmtReport.h"
 
@@ -12,11 +13,12 @@
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGExprConditional.h"
-#include "CGExprUtil.h"
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/ReportVariables.h"
 #include "Codegen/RptDeclaratives.h"
 #include "QmAssert.h"
+
+#include "CGExprUtil.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
