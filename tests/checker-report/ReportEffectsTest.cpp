@@ -191,8 +191,7 @@ TEST(ReportLayout, MultipleLineNumbersMakeOneLineEach) {
         *line->getLineClause()->getNumbersListBegin());
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->getData(), std::to_string(5 + i));
-    // Each line holds one column item with its own value; the first line's
-    // item is the written entry itself.
+    // Each line holds a copy of the column item with its own value.
     std::vector<ReportDataDescription *> cols = ENTRIES(line, ColDescList);
     ASSERT_EQ(cols.size(), 1u);
     ClauseValue *value = cols[0]->getValue();
@@ -201,10 +200,8 @@ TEST(ReportLayout, MultipleLineNumbersMakeOneLineEach) {
         (*value->getPhraseValBegin())->getLiteral1());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getData(), values[i]);
-    EXPECT_EQ(value->getPhraseValSize(), i == 0 ? 3u : 1u);
-    if (i > 0) {
-      EXPECT_EQ(cols[0]->getParent(), line);
-    }
+    EXPECT_EQ(value->getPhraseValSize(), 1u);
+    EXPECT_EQ(cols[0]->getParent(), line);
   }
 }
 

@@ -40,7 +40,7 @@ struct RecordCase {
 #define COUNT_F(name, kind) FIELD_OF(qmcob_count, name, kind)
 
 const RecordCase Cases[] = {
-    {rcd::RK_RCD, 200, {QMCOB_RCD_FIELDS(RCD_F)}},
+    {rcd::RK_RCD, 216, {QMCOB_RCD_FIELDS(RCD_F)}},
     {rcd::RK_CONTROL, 32, {QMCOB_RCD_CONTROL_FIELDS(CONTROL_F)}},
     {rcd::RK_RDD, 56, {QMCOB_RCD_RDD_FIELDS(RDD_F)}},
     {rcd::RK_LINE, 72, {QMCOB_RCD_LINE_FIELDS(LINE_F)}},
@@ -53,7 +53,7 @@ TEST(ReportControlRecord, LayoutsMatchTheRuntimeHeader) {
   CodegenFixture f;
   const llvm::DataLayout &dl =
       *TopLevel::getTopLevelInstance("")->getDataLayout();
-  EXPECT_EQ(sizeof(qmcob_rcd), 200u);
+  EXPECT_EQ(sizeof(qmcob_rcd), 216u);
   for (const RecordCase &c : Cases) {
     llvm::StructType *ty = QmcobRcd::getRecordType(c.Kind);
     SCOPED_TRACE(ty->getName().str());

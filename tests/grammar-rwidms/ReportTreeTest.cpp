@@ -80,6 +80,31 @@ TEST(ReportDescriptionTree, ControlClauseForms) {
   }
 }
 
+// The three forms of the CODE clause keep the words written and the code.
+TEST(ReportDescriptionTree, CodeClauseForms) {
+  struct Case {
+    const char *Clause, *With, *Is;
+  } cases[] = {{"CODE 'AB'", nullptr, nullptr},
+               {"CODE IS 'AB'", nullptr, "IS"},
+               {"WITH CODE 'AB'", "WITH", nullptr}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Clause);
+    Parsed p = parseReport({std::string("RD R1 ") + c.Clause + " PAGE 60.",
+                            "01 TYPE DETAIL LINE 1."});
+    ASSERT_EQ(0, p.Result) << p.Errors;
+    ReportDescription *rd = onlyReport(p);
+    ASSERT_NE(nullptr, rd);
+    ClauseCode *code = rd->getCodeClause();
+    ASSERT_NE(nullptr, code);
+    EXPECT_EQ("CODE", text(code->getCodeWord()));
+    EXPECT_EQ(c.With ? c.With : "", text(code->getWithWord()));
+    EXPECT_EQ(c.Is ? c.Is : "", text(code->getIsWord()));
+    ASSERT_NE(nullptr, code->getCodeExpr());
+    EXPECT_EQ(EXPR_LITRL_NON_NUM, code->getCodeExpr()->getExprType());
+    EXPECT_NE(nullptr, rd->getPageLimitClause());
+  }
+}
+
 TEST(ReportDescriptionTree, PageLimitPhrasesMakeOneClause) {
   Parsed p =
       parseReport({"RD R1 PAGE LIMIT IS 60 LINES HEADING 2",

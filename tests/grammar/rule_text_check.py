@@ -14,8 +14,7 @@ import sys
 import tempfile
 
 PROC_970 = ('procedure_division: procedure_header opt_procedure_body')
-RW_3003 = ('rw_sum_clause: rw_sum_clause_expr_list TOK_RESET ON RW_FINAL '
-           'ROUNDED')
+RW_3004 = 'report_code_clause: RW_CODE expr'
 
 
 def replace_once(path, old, new):
@@ -62,9 +61,9 @@ CASES = [
      ['actions/proc.yy', 'rule 970', '"' + PROC_970 + '"']),
     ('a block of a rule the table does not have names the rule',
      'rules.txt',
-     lambda p: drop_line(p, '3003 ' + RW_3003),
-     ['actions/rwidms.yy', 'rule 3003 is not in rules.txt',
-      '"' + RW_3003 + '"']),
+     lambda p: drop_line(p, '3004 ' + RW_3004),
+     ['actions/rwidms.yy', 'rule 3004 is not in rules.txt',
+      '"' + RW_3004 + '"']),
     ('a rule missing inside the table names the gap',
      'rules.txt',
      lambda p: drop_line(p, '970 ' + PROC_970),

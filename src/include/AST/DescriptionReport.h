@@ -90,11 +90,14 @@ public:
   QMCOB_GETSET(Word *, DataName, DataName)
   QMCOB_GETSET(Expression *, FromExpr, FromExpr)
   QMCOB_GETSET(Expression *, ByExpr, ByExpr)
+  // The integer item the checker made for the counter.
+  QMCOB_GETSET(DataDescription *, CounterDesc, CounterDesc)
 
 private:
   Word *DataName = nullptr;
   Expression *FromExpr = nullptr;
   Expression *ByExpr = nullptr;
+  DataDescription *CounterDesc = nullptr;
 };
 
 class ClauseType : public Node {
@@ -456,6 +459,18 @@ public:
   QMCOB_GETSET(llvm::Value *, ElemStructAddr, ElemStructAddr)
   QMCOB_GETSET(int, DeclIndex, DeclIndex)
   QMCOB_GETSET(int, SumIndex, SumIndex)
+  // Which line of a LINE clause of several numbers this copy prints
+  // (0 for the first), the occurrence its VARYING counters stand at.
+  QMCOB_GETSET(int, LineOccurrence, LineOccurrence)
+  // How many times the report writer prints the entry: n for a printable
+  // item with a COLUMN and OCCURS n STEP s (2 <= n <= MaxPrintedOccurrences,
+  // s in *step), else 1.
+  static constexpr int MaxPrintedOccurrences = 250;
+  int printedOccurrences(int *step = nullptr) const;
+  // How many lines a group entry with one LINE number and OCCURS n [STEP s
+  // [LINES]] prints: n (2 <= n <= MaxPrintedOccurrences, s or 1 in *step,
+  // the distance between them), else 1.
+  int lineOccurrences(int *step = nullptr) const;
   QMCOB_LIST_ADD(CountExpr, CountExprList, ExprList)
   QMCOB_LIST_RANGE(CountExprList, CountExprList, ExprListIt, "")
 
@@ -489,6 +504,7 @@ private:
   llvm::Value *ElemStructAddr = nullptr;
   int DeclIndex = 0;
   int SumIndex = 0;
+  int LineOccurrence = 0;
   ExprList *CountExprList = nullptr;
 };
 

@@ -42,7 +42,7 @@ class ReportDescription;
   F(ph_cnt, I) F(ph, P) F(ch_cnt, I) F(ch, P) F(de_cnt, I) F(de, P)            \
   F(rf_cnt, I) F(rf, P) F(pf_cnt, I) F(pf, P) F(cf_cnt, I) F(cf, P)            \
   F(page_counter, P) F(line_counter, P) F(first_var, P) F(record_addr, P)      \
-  F(record_len, I) F(decimal_comma, I)
+  F(record_len, I) F(decimal_comma, I) F(code, P) F(code_len, I)
 #define QMCOB_RCD_CONTROL_FIELDS(F)                                            \
   F(size, I) F(control_addr, P) F(control_backup_addr, P) F(control_name, P)
 #define QMCOB_RCD_RDD_FIELDS(F)                                                \
@@ -173,7 +173,6 @@ std::vector<ReportDataDescription *> presentLinesOf(ReportDataDescription *e);
 // times (one element record each, s columns apart).
 std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e);
 // How many element records an entry gets (its column step in *step).
-constexpr int MaxOccurrences = 250;
 int occurrencesOf(const ReportDataDescription *e, int *step);
 // Which occurrence of its entry the element record at index i is.
 int occurrenceAt(const std::vector<ReportDataDescription *> &cols, size_t i);

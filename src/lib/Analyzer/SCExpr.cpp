@@ -89,6 +89,11 @@ std::string containerName(const DataDescription *item) {
   return std::string();
 }
 
+} // namespace
+
+namespace qmcob {
+namespace stmtcheck {
+
 // The items named `name` in the unit's DATA DIVISION, or, when it has none,
 // in the nearest enclosing program whose first such item lies in a GLOBAL
 // record. Empty when there are none.
@@ -111,6 +116,13 @@ std::vector<DataDescription *> findCandidates(SourceUnit *unit,
   }
   return out;
 }
+
+} // namespace stmtcheck
+} // namespace qmcob
+
+namespace {
+
+using qmcob::stmtcheck::findCandidates;
 
 // Whether `item` is a table or lies in one.
 bool isInTable(const DataDescription *item) {
@@ -513,6 +525,12 @@ bool SemanticChecker::semanticCheck(DataIdentifierExpression &expr,
   }
   std::vector<Word *> names(qual->getNamesBegin(), qual->getNamesEnd());
   const std::string &name = names.front()->getWordData();
+  // A VARYING counter of the report entry being checked.
+  if (names.size() == 1 && !expr.getSubscriptMod())
+    if (DataDescription *counter = findReportCounter(name)) {
+      bindDataIdentifier(expr, counter);
+      return true;
+    }
   std::vector<DataDescription *> candidates =
       findCandidates(currentUnit(), name);
   if (candidates.empty()) {

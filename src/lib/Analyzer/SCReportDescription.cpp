@@ -9,6 +9,7 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,17 @@ DataDescription *makeItem(const std::string &name, const std::string &picture,
   if (global)
     d->setGlobal(new ClauseGlobal(new Node()));
   return d;
+}
+
+// Gives an item the checker made storage in the WORKING-STORAGE of the
+// program being checked.
+void addWorkingItem(DataDescription *item) {
+  SourceUnit *unit = currentUnit();
+  if (DataDivision *data = unit ? unit->getDataDivision() : nullptr) {
+    if (!data->getWorkSection())
+      data->setWorkSection(new DataDescList());
+    data->getWorkSection()->push_back(item);
+  }
 }
 
 ReportDataDescription *rootOf(ReportDataDescription &e) {
@@ -121,6 +133,62 @@ const std::string *dataNameOf(Expression *e) {
   DataDescription *item = dataItem(e);
   return item && item->getDataName() ? &item->getDataName()->getWordData()
                                      : nullptr;
+}
+
+// The VARYING phrases of an entry: those of its OCCURS clause, then those
+// of its LINE clause.
+std::vector<VaryingPhrase *> varyingOf(ReportDataDescription &e) {
+  std::vector<VaryingPhrase *> out;
+  if (ClauseReportOccurs *o = e.getReportOccursClause())
+    for (VaryingPhrase *v : QMCOB_LIST_OF(*o, VaryingList))
+      out.push_back(v);
+  if (ClauseLine *l = e.getLineClause())
+    for (VaryingPhrase *v : QMCOB_LIST_OF(*l, VaryingList))
+      out.push_back(v);
+  return out;
+}
+
+const std::string &counterName(const VaryingPhrase *v) {
+  static const std::string None;
+  return v && v->getDataName() ? v->getDataName()->getWordData() : None;
+}
+
+// The report entry above `e`; null at a report group.
+ReportDataDescription *reportParent(DataDescription &e) {
+  DataDescription *p = e.getParent();
+  return p && p->getType() == DESC_REPORT
+             ? static_cast<ReportDataDescription *>(p)
+             : nullptr;
+}
+
+// The line numbers of the lines a LINE entry prints: those its LINE clause
+// lists, or for OCCURS n of a group entry with one LINE number that number
+// and n - 1 more, each STEP (1 when absent) lines below the one before (an
+// absolute number plus the distance, a relative one PLUS the distance).
+std::vector<Expression *> repeatedLines(ReportDataDescription &e) {
+  std::vector<Expression *> out = QMCOB_LIST_OF(*e.getLineClause(), NumbersList);
+  int step = 1;
+  int n = e.lineOccurrences(&step);
+  if (out.size() != 1 || n < 2)
+    return out;
+  Expression *first = out.front();
+  auto *plus = dyn_cast<ArithmeticExpression>(first);
+  auto *number = dyn_cast_or_null<NumericLiteralExpression>(
+      plus ? plus->getOperand1() : first);
+  if (!number)
+    return out;
+  int at = std::atoi(number->getData().c_str());
+  for (int k = 1; k < n; ++k) {
+    if (plus)
+      out.push_back(new ArithmeticExpression(
+          first, AET_UNARY_PLUS,
+          new NumericLiteralExpression(first, std::to_string(step)), nullptr,
+          false));
+    else
+      out.push_back(
+          new NumericLiteralExpression(first, std::to_string(at + k * step)));
+  }
+  return out;
 }
 
 // Numbers the SUM items of a report as the runtime numbers the totals it
@@ -273,6 +341,13 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
                            rd.getReportName()->getWordData().c_str());
     return false;
   }
+  ClauseCode *code = rd.getCodeClause();
+  if (code && !dyn_cast_or_null<NonNumericLiteralExpression>(
+                  code->getCodeExpr())) {
+    errorHandler.PushError(ERR_4022, code,
+                           rd.getReportName()->getWordData().c_str());
+    return false;
+  }
   rd.setPageCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   rd.setLineCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   bool ok = true;
@@ -309,11 +384,22 @@ bool SemanticChecker::checkControlClause(ReportDescription &rd) {
 }
 
 bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
+  if (reportLineCopiesChecked.count(&e))
+    return true;
+  // The entry's clauses see its VARYING counters and those of the entries
+  // it lies in.
+  struct Scope {
+    ReportDataDescription *&Slot;
+    ReportDataDescription *Outer;
+    ~Scope() { Slot = Outer; }
+  } scope{reportVaryingEntry, reportVaryingEntry};
+  reportVaryingEntry = &e;
   bool ok = true;
   // The data check descends into subordinates itself: it runs on top-level
   // entries and on line copies, which no data check has reached.
   if (!e.getParent() || reportLineCopies.count(&e))
     ok &= semanticCheck(static_cast<DataDescription &>(e));
+  ok &= checkVaryingPhrases(e);
   if (e.getUsageType() != USAGE_DISPLAY) {
     errorHandler.PushError(ERR_4003, &e);
     ok = false;
@@ -330,8 +416,14 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
   }
   if (e.getTypeClause())
     ok &= checkTypeClause(e);
-  if (e.getLineClause())
+  if (e.getLineClause()) {
+    bool copied = !reportLineCopies.count(&e) && repeatedLines(e).size() > 1;
     ok &= checkLineClause(e);
+    // A group of several lines is printed by its copies, one a line, which
+    // have been checked with their entries.
+    if (copied && e.isGroupItem())
+      return ok;
+  }
   if (e.getColumnClause())
     ok &= checkColumnClause(e);
   if (!e.getPicture())
@@ -439,7 +531,7 @@ bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
   for (Expression *n : QMCOB_LIST_OF(*line, NumbersList))
     if (n)
       ok &= semanticCheck(*n);
-  if (numbers > 1)
+  if (!reportLineCopies.count(&e) && repeatedLines(e).size() > 1)
     return makeMultipleLines(e) && ok;
   if (numbers == 1 || line->getNextPage()) {
     head->addLineDesc(&e);
@@ -452,15 +544,24 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
   ClauseLine *line = e.getLineClause();
   ReportDataDescription *root = rootOf(e);
   ReportDataDescription *head = root->getCurrHeadDesc();
-  const size_t k = line->getNumbersListSize();
+  std::vector<Expression *> numbers = repeatedLines(e);
+  const size_t k = numbers.size();
   std::vector<ReportDataDescription *> subs = reportChildren(e);
   std::vector<ReportDataDescription *> copies(k + 1, nullptr);
   for (size_t n = k; n >= 1; --n) {
     auto *copy = new ReportDataDescription(static_cast<DataDescription *>(&e));
     copy->setStorageType(e.getStorageType());
     copy->setReportDescription(e.getReportDescription());
+    copy->setLineOccurrence(static_cast<int>(n - 1));
+    // The OCCURS stays for its VARYING counters; each line is printed on
+    // the entry's conditions.
+    copy->setReportOccursClause(e.getReportOccursClause());
+    for (ClausePresentWhen *w : QMCOB_LIST_OF(e, ClausePresentWhenList))
+      copy->addClausePresentWhen(w);
+    for (ClausePresentAfter *a : QMCOB_LIST_OF(e, ClausePresentAfterList))
+      copy->addClausePresentAfter(a);
     auto *copyLine = new ClauseLine(line);
-    copyLine->addNumbers(nth<Expression *>(n - 1, line->getNumbersListBegin()));
+    copyLine->addNumbers(numbers[n - 1]);
     copyLine->setVaryingList(line->getVaryingList());
     if (n == 1)
       copyLine->setNextPage(line->getNextPage());
@@ -477,23 +578,35 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
         item->setStorageType(s->getStorageType());
         item->setReportDescription(s->getReportDescription());
         item->setColumnClause(s->getColumnClause());
+        item->setBlankZero(s->getBlankZero());
+        item->setJustified(s->getJustified());
+        item->setSumClause(s->getSumClause());
+        item->setCountClause(s->getCountClause());
+        item->setReportOccursClause(s->getReportOccursClause());
+        for (ClausePresentWhen *w : QMCOB_LIST_OF(*s, ClausePresentWhenList))
+          item->addClausePresentWhen(w);
+        for (ClausePresentAfter *a : QMCOB_LIST_OF(*s, ClausePresentAfterList))
+          item->addClausePresentAfter(a);
+        // One value or source a line; a single one serves every line.
         if (ClauseValue *value = s->getValue()) {
-          if (value->getPhraseValSize() != k) {
+          size_t values = value->getPhraseValSize();
+          if (values != k && values != 1) {
             errorHandler.PushError(ERR_4000, value);
             return false;
           }
-          auto *one =
-              new ClauseValue(value, new PhraseValList{nth<PhraseValue *>(
-                                         n - 1, value->getPhraseValBegin())});
+          auto *one = new ClauseValue(
+              value, new PhraseValList{nth<PhraseValue *>(
+                         values == 1 ? 0 : n - 1, value->getPhraseValBegin())});
           item->setReportValueClause(new ClauseReportValue(one));
         } else if (ClauseSource *source = s->getSourceClause()) {
-          if (source->getSourceExprListSize() != k) {
+          size_t sources = source->getSourceExprListSize();
+          if (sources != k && sources != 1) {
             errorHandler.PushError(ERR_4001, source);
             return false;
           }
           auto *one = new ClauseSource(source);
-          one->addSourceExpr(
-              nth<SourceClauseExpr *>(n - 1, source->getSourceExprListBegin()));
+          one->addSourceExpr(nth<SourceClauseExpr *>(
+              sources == 1 ? 0 : n - 1, source->getSourceExprListBegin()));
           one->setRounded(source->getRounded());
           item->setSourceClause(one);
         }
@@ -503,13 +616,20 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
     }
     copies[n] = copy;
   }
-  head->addLineDesc(copies[1]);
-  root->setCurrLineDesc(copies[1]);
-  for (size_t n = 2; n <= k; ++n) {
+  // The copies are checked here, in line order, as entries of the group
+  // (which gives their items storage); the group's own walk passes them.
+  bool ok = true;
+  for (size_t n = 1; n <= k; ++n) {
     reportLineCopies.insert(copies[n]);
     head->addChildren(copies[n]);
   }
-  return true;
+  for (size_t n = 1; n <= k; ++n) {
+    ok &= semanticCheck(*copies[n]);
+    reportLineCopiesChecked.insert(copies[n]);
+  }
+  // An item that is itself the lines prints its COLUMN on the first one.
+  root->setCurrLineDesc(copies[1]);
+  return ok;
 }
 
 bool SemanticChecker::checkColumnClause(ReportDataDescription &e) {
@@ -651,6 +771,63 @@ bool SemanticChecker::setCurrHeadForPresent(ReportDataDescription &e) {
   root->setCurrHeadDesc(
       static_cast<ReportDataDescription *>(e.getPrevHeadDesc()));
   e.setPrevHeadDesc(nullptr);
+  return ok;
+}
+
+DataDescription *
+SemanticChecker::findReportCounter(const std::string &name) const {
+  for (ReportDataDescription *e = reportVaryingEntry; e; e = reportParent(*e))
+    for (VaryingPhrase *v : varyingOf(*e))
+      if (v->getCounterDesc() && counterName(v) == name)
+        return v->getCounterDesc();
+  return nullptr;
+}
+
+bool SemanticChecker::checkVaryingPhrases(ReportDataDescription &e) {
+  std::vector<VaryingPhrase *> phrases = varyingOf(e);
+  ClauseReportOccurs *occurs = e.getReportOccursClause();
+  size_t fromOccurs = occurs ? occurs->getVaryingListSize() : 0;
+  ClauseLine *line = e.getLineClause();
+  bool ok = true;
+  for (size_t i = 0; i < phrases.size(); ++i) {
+    VaryingPhrase *v = phrases[i];
+    // The copies of a LINE of several numbers share the phrases checked on
+    // the entry they were made from.
+    if (!reportVaryingChecked.insert(v).second)
+      continue;
+    const std::string &name = counterName(v);
+    bool repeated = i < fromOccurs ? e.printedOccurrences() > 1 ||
+                                         e.lineOccurrences() > 1
+                                   : line && line->getNumbersListSize() > 1;
+    if (!repeated) {
+      // The counter is still made, so that its uses find it.
+      errorHandler.PushError(ERR_4021, v, entryName(e), name.c_str());
+      ok = false;
+    }
+    bool twice = findReportCounter(name) != nullptr;
+    for (size_t k = 0; k < i && !twice; ++k)
+      twice = counterName(phrases[k]) == name;
+    if (twice) {
+      errorHandler.PushError(ERR_4019, v, entryName(e), name.c_str());
+      ok = false;
+      continue;
+    }
+    if (!stmtcheck::findCandidates(currentUnit(), name).empty()) {
+      errorHandler.PushError(ERR_4020, v, name.c_str(), entryName(e));
+      ok = false;
+      continue;
+    }
+    for (Expression *x : {v->getFromExpr(), v->getByExpr()})
+      if (x && !semanticCheck(*x))
+        ok = false;
+    // An integer item of the program, named so that no source names it:
+    // only the entries in the counter's scope reach it, by its own name.
+    DataDescription *counter = makeItem(
+        "_qmcob_varying_" + std::to_string(++reportCounters) + "_" + name,
+        "S9(9)", USAGE_COMP5, false);
+    addWorkingItem(counter);
+    v->setCounterDesc(counter);
+  }
   return ok;
 }
 
@@ -890,12 +1067,7 @@ bool SemanticChecker::checkCountClause(ReportDataDescription &e) {
           "_count_" + std::to_string(counted->getCountExprListSize());
       DataDescription *counter =
           makeItem(counterName, "9(10)", USAGE_DISPLAY, true);
-      SourceUnit *unit = currentUnit();
-      if (DataDivision *data = unit ? unit->getDataDivision() : nullptr) {
-        if (!data->getWorkSection())
-          data->setWorkSection(new DataDescList());
-        data->getWorkSection()->push_back(counter);
-      }
+      addWorkingItem(counter);
       Word *word = counter->getDataName();
       auto *ref = new DataIdentifierExpression(
           new Node(), new QualifiedWord(word, new WordList{word}), nullptr,

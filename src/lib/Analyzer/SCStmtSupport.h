@@ -96,6 +96,12 @@ bool addRangeProcedure(SemanticChecker &sc, ProcedureRange *range,
                        QualifiedWord *name, Statement *stmt, bool last,
                        bool both);
 
+// The items named `name` in the unit's DATA DIVISION, or, when it has none,
+// in the nearest enclosing program whose first such item lies in a GLOBAL
+// record. Empty when there are none.
+std::vector<DataDescription *> findCandidates(SourceUnit *unit,
+                                              const std::string &name);
+
 // Whether `text` equals one of the null-terminated list `names`.
 inline bool isOneOf(const std::string &text, const char *const *names) {
   for (; *names; ++names)

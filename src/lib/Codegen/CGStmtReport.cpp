@@ -2,7 +2,8 @@
 // report's record tree: before every runtime call the control addresses,
 // the operand descriptors of sources, printable items, SUM counters and
 // COUNT entries, the WHEN conditions and the SUM feed flags are stored
-// afresh. The walk follows the declaration pass list by list, so it finds
+// afresh, each occurrence's VARYING counters set before its operands are
+// taken. The walk follows the declaration pass list by list, so it finds
 // every record through the addresses that pass stored.
 #include "Codegen/CGStmtReport.h"
 
@@ -16,6 +17,8 @@
 #include "Codegen/ReportVariables.h"
 #include "Codegen/RptDeclaratives.h"
 #include "QmAssert.h"
+
+#include "CGExprUtil.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
@@ -89,6 +92,32 @@ Value *describeStorage(DataDescription *item, bool asText) {
 
 Value *nullI8() {
   return ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+}
+
+// Sets the VARYING counters of `phrases` for occurrence k (0 for the
+// first): FROM, 1 when absent, plus k times BY, 1 when absent; the values
+// are taken at the statement, before the sources that use the counters.
+void setCounters(VaryingPhraseList *phrases, int k) {
+  if (!phrases)
+    return;
+  for (VaryingPhrase *v : *phrases) {
+    DataDescription *counter = v->getCounterDesc();
+    if (!counter)
+      continue;
+    auto value = [](Expression *x) {
+      return x ? CGExpr().evaluateToInt32(x, true, false) : constI32(1);
+    };
+    Value *n = value(v->getFromExpr());
+    if (k && n)
+      if (Value *by = value(v->getByExpr()))
+        n = emitBinOp(Instruction::Add, n,
+                      emitBinOp(Instruction::Mul, by, constI32(k)));
+    Value *addr = CGExpr().getAddressOfDataDescription(counter, nullptr);
+    if (!n || !addr)
+      return;
+    emitStore(n, emitBitCast(addr, Type::getInt32Ty(getCtx())->getPointerTo()),
+              4);
+  }
 }
 
 } // namespace
@@ -289,6 +318,12 @@ void CGStmtReport::setLinesRecord(
 void CGStmtReport::setLineStructRecordDetail(
     ReportDataDescription *line, Value *unit,
     const ReportDataDescription *under) {
+  // A line copy of a LINE of several numbers or of an OCCURS of lines.
+  if (ClauseLine *clause = line->getLineClause())
+    setCounters(clause->getVaryingList(), line->getLineOccurrence());
+  if (ClauseReportOccurs *occurs = line->getReportOccursClause())
+    if (line->lineOccurrences() > 1)
+      setCounters(occurs->getVaryingList(), line->getLineOccurrence());
   if (size_t n = colsOf(line).size())
     setElemStructRecord(
         line, QmcobRcd::loadUnits(RK_LINE, unit, line::elem, RK_ELEM, n),
@@ -315,6 +350,8 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
   for (size_t i = 0; i < cols.size() && !hasCodegenError(); ++i) {
     ReportDataDescription *e = cols[i];
     Value *unit = unitOf(ty, units, cols.size(), i);
+    if (ClauseReportOccurs *occurs = e->getReportOccursClause())
+      setCounters(occurs->getVaryingList(), occurrenceAt(cols, i));
     ElemValue v = describeElem(e, Report);
     if (e == under)
       takeAttached(v, Governing);

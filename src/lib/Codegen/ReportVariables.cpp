@@ -179,17 +179,7 @@ std::vector<ReportDataDescription *> presentLinesOf(ReportDataDescription *e) {
   return QMCOB_RPT_COLLECT(ReportDataDescription *, e, PresentLineDescList);
 }
 int occurrencesOf(const ReportDataDescription *e, int *step) {
-  ClauseReportOccurs *o = e->getReportOccursClause();
-  if (!o || e->getSumClause() || !e->getColumnClause() || !o->getIntegerExpr())
-    return 1;
-  if (o->getOccursType() != ROT_STEP && o->getOccursType() != ROT_STEP_COLUMNS)
-    return 1;
-  long long n = o->getMax() ? o->getMax() : o->getMin();
-  if (n < 2 || n > MaxOccurrences)
-    return 1;
-  if (step)
-    *step = std::atoi(o->getIntegerExpr()->getData().c_str());
-  return static_cast<int>(n);
+  return e->printedOccurrences(step);
 }
 
 int occurrenceAt(const std::vector<ReportDataDescription *> &cols, size_t i) {
@@ -527,6 +517,14 @@ void QmcobRcd::create(ReportDescription *report, Value *record) {
   }
   storePointer(RK_RCD, record, rcd::record_addr, area);
   storeInt(RK_RCD, record, rcd::record_len, len);
+  // The checker has made sure that a CODE is a nonnumeric literal.
+  ClauseCode *code = report->getCodeClause();
+  if (auto *text = dyn_cast_or_null<NonNumericLiteralExpression>(
+          code ? code->getCodeExpr() : nullptr)) {
+    storePointer(RK_RCD, record, rcd::code, cString(text->getData()));
+    storeInt(RK_RCD, record, rcd::code_len,
+             static_cast<int>(text->getData().size()));
+  }
 }
 
 const std::vector<GlobalVariable *> &

@@ -209,6 +209,8 @@ typedef struct _qmcob_rcd {
   char *record_addr;         /* 184 the report file's record area */
   int32_t record_len;        /* 192 */
   int32_t decimal_comma;     /* 196 DECIMAL-POINT IS COMMA */
+  char *code;                /* 200 the CODE literal, or null */
+  int32_t code_len;          /* 208 its length; the lines follow it */
 } qmcob_rcd;
 
 /* A node of the statement's sum list: the total a SUM item showed when it
@@ -230,7 +232,7 @@ typedef struct refer_report_sum_s {
 #endif
 #define QMCOB_RPT_OFF(t, f, o)                                                 \
   QMCOB_RPT_STATIC_ASSERT(offsetof(t, f) == (o), #t "." #f)
-QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_rcd) == 200, "qmcob_rcd is 200 bytes");
+QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_rcd) == 216, "qmcob_rcd is 216 bytes");
 QMCOB_RPT_OFF(qmcob_rcd, fcd, 0);
 QMCOB_RPT_OFF(qmcob_rcd, heading, 8);
 QMCOB_RPT_OFF(qmcob_rcd, firstDetail, 12);
@@ -260,6 +262,8 @@ QMCOB_RPT_OFF(qmcob_rcd, first_var, 176);
 QMCOB_RPT_OFF(qmcob_rcd, record_addr, 184);
 QMCOB_RPT_OFF(qmcob_rcd, record_len, 192);
 QMCOB_RPT_OFF(qmcob_rcd, decimal_comma, 196);
+QMCOB_RPT_OFF(qmcob_rcd, code, 200);
+QMCOB_RPT_OFF(qmcob_rcd, code_len, 208);
 
 QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_control) == 32, "qmcob_control is 32");
 QMCOB_RPT_OFF(qmcob_control, size, 0);

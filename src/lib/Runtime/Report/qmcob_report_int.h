@@ -54,6 +54,14 @@ extern RPT_HIDDEN rpt_stmt qmcob_rpt_st;
 #define CR (*qmcob_rpt_st.carry)
 #define RCD (qmcob_rpt_st.curr_rcd)
 
+/* The bytes that the CODE literal takes at the start of each record; the
+ * line's columns follow it. */
+static inline int qmcob_rpt_code_len(void) {
+  return RCD->code && RCD->code_len > 0 && RCD->code_len < RCD->record_len
+             ? RCD->code_len
+             : 0;
+}
+
 /* Binds a report and its file's carry record; loads the line counter. */
 RPT_HIDDEN void qmcob_rpt_bind(qmcob_rcd *rcd);
 /* Stores the line counter back and unbinds. */

@@ -161,7 +161,8 @@ static void place(int plus_col, int col, qmcob_operand *src, char *buf,
 QMCOB_REPORT_EXPORT void qmcob_set_inner_buffer(int plus_col, int col,
                                                 qmcob_operand *src,
                                                 char *buf) {
-  place(plus_col, col, src, buf, &ST.curr_length, RCD->record_len, 1);
+  place(plus_col, col, src, buf, &ST.curr_length,
+        RCD->record_len - qmcob_rpt_code_len(), 1);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_inner_string(int plus_col, int col,

@@ -12,8 +12,23 @@ static void clear_record(void) {
   memset(RCD->record_addr, 0, (size_t)RCD->record_len);
 }
 
+/* The CODE literal begins every record of the report. */
+static void put_code(void) {
+  int code = qmcob_rpt_code_len();
+  if (code)
+    memcpy(RCD->record_addr, RCD->code, (size_t)code);
+}
+
 static void space_record(void) {
   memset(RCD->record_addr, ' ', (size_t)RCD->record_len);
+  put_code();
+}
+
+/* The record area of an assembled line: the code, then the line. */
+static void fill_record(const char *buf) {
+  int code = qmcob_rpt_code_len();
+  memcpy(RCD->record_addr + code, buf, (size_t)(RCD->record_len - code));
+  put_code();
 }
 
 /* Asks for a page advance before the next write. */
@@ -57,7 +72,7 @@ QMCOB_REPORT_EXPORT void set_after_report_write(void) {
 
 /* Writes an assembled line with the pending movement. */
 RPT_HIDDEN void qmcob_rpt_write_line(const char *buf) {
-  memcpy(RCD->record_addr, buf, (size_t)RCD->record_len);
+  fill_record(buf);
   if (CR.advancing_page) {
     if (CR.advancing < 2 && CR.advancing_zero != 0) {
       write_record(WR_PAGE, 0);
@@ -66,7 +81,7 @@ RPT_HIDDEN void qmcob_rpt_write_line(const char *buf) {
        * down from the top, the blank line being the first of them. */
       space_record();
       write_record(WR_PAGE, 0);
-      memcpy(RCD->record_addr, buf, (size_t)RCD->record_len);
+      fill_record(buf);
       write_record(WR_ADV, CR.advancing - 1);
     }
   } else if (CR.advancing >= 2) {

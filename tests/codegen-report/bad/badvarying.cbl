@@ -1,0 +1,35 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. BADVARY.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT RPT ASSIGN TO "bad.rpt".
+       DATA DIVISION.
+       FILE SECTION.
+       FD  RPT REPORT IS R1.
+       WORKING-STORAGE SECTION.
+       01  TAB.
+           05 AMT PIC 99 OCCURS 6.
+       01  K PIC 9.
+       REPORT SECTION.
+       RD  R1 PAGE LIMIT 20.
+       01  DL TYPE DETAIL.
+           05 LINE PLUS 1.
+              10 TWICE COLUMN 1 PIC 99 SOURCE AMT (I)
+                   OCCURS 2 VARYING I J I STEP 3.
+              10 CLASH COLUMN 10 PIC 99 SOURCE AMT (K)
+                   OCCURS 2 VARYING K STEP 3.
+              10 NOSTEP COLUMN 20 PIC 99 SOURCE AMT (M)
+                   OCCURS 2 VARYING M.
+           05 ONELINE LINE PLUS 1 VARYING L.
+              10 COLUMN 1 PIC 99 SOURCE AMT (L).
+           05 LINES 5 6 VARYING R.
+              10 INNER COLUMN 1 PIC 99 SOURCE AMT (R)
+                   OCCURS 2 VARYING R STEP 3.
+       PROCEDURE DIVISION.
+           OPEN OUTPUT RPT.
+           INITIATE R1.
+           GENERATE DL.
+           TERMINATE R1.
+           CLOSE RPT.
+           STOP RUN.
