@@ -224,8 +224,15 @@ std::vector<int> CGDivEnv::classCodes(ClauseClass *clause) {
 void CGDivEnv::emitClassName(ClauseClass *clause) {
   if (!clause->getClassName())
     return;
-  std::vector<int> codes = classCodes(clause);
-  if (codes.empty() || codes.size() > 256) {
+  // A character listed twice counts once.
+  std::vector<int> codes;
+  std::vector<bool> listed(256, false);
+  for (int c : classCodes(clause))
+    if (c >= 0 && c < 256 && !listed[c]) {
+      listed[c] = true;
+      codes.push_back(c);
+    }
+  if (codes.empty()) {
     codegenInternalError("CLASS " + clause->getClassName()->getWordData() +
                          " must list 1 to 256 character codes given by "
                          "integer or nonnumeric literals");
