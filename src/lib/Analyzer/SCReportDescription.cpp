@@ -328,8 +328,14 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
     errorHandler.PushError(ERR_4008, e.getFunctionClause(), entryName(e));
     return false;
   }
-  if (e.getTypeClause())
+  if (e.getTypeClause()) {
     ok &= checkTypeClause(e);
+  } else if (!e.getParent() && e.getLevelNum() == 1) {
+    // Without TYPE the group is in none of the report's group lists: it
+    // is never printed and has no storage.
+    errorHandler.PushError(ERR_4117, &e, entryName(e));
+    ok = false;
+  }
   if (e.getLineClause())
     ok &= checkLineClause(e);
   if (e.getColumnClause())
