@@ -299,6 +299,9 @@ struct TwoGroupReport {
     g->setDataName(word(name));
     g->setStorageType(STORAGE_REPORT);
     g->setReportDescription(Report);
+    auto *type = new ClauseType(new Node());
+    type->setTypeOption(RTO_DETAIL);
+    g->setTypeClause(type);
     Report->addRecord(g);
     return g;
   }

@@ -489,15 +489,36 @@ bool SemanticChecker::checkPhraseClass(PhrsClass *phrase) {
     }
     return true;
   };
+  // A numeric literal names a character by its ordinal, 1 to 256; a text
+  // literal on either side of THRU is one character.
+  auto single = [&](LiteralExpression *lit, bool thru) {
+    if (auto *n = dyn_cast<NumericLiteralExpression>(lit)) {
+      if (n->isSigned() || n->getLiteralType() != NLT_INTEGER ||
+          leadingNumber(n->getData()) < 1 || leadingNumber(n->getData()) > 256) {
+        errorHandler.PushError(ERR_4115, lit);
+        ok = false;
+      }
+    } else if (auto *t = dyn_cast<NonNumericLiteralExpression>(lit)) {
+      if (thru && t->getData().size() != 1) {
+        errorHandler.PushError(ERR_4116, lit);
+        ok = false;
+      }
+    }
+  };
   DataCategory first = DC_NONE, second = DC_NONE;
   if (!phrase->getLiteral())
     return true;
   bool checked = category(phrase->getLiteral(), first);
-  if (LiteralExpression *thru = phrase->getThruLiteral())
-    if (category(thru, second) && checked && first != second) {
+  LiteralExpression *thru = phrase->getThruLiteral();
+  if (checked)
+    single(phrase->getLiteral(), thru != nullptr);
+  if (thru && category(thru, second)) {
+    single(thru, true);
+    if (checked && first != second) {
       errorHandler.PushError(ERR_3115, phrase);
       ok = false;
     }
+  }
   return ok;
 }
 

@@ -414,8 +414,15 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
     errorHandler.PushError(ERR_4008, e.getFunctionClause(), entryName(e));
     return false;
   }
-  if (e.getTypeClause())
+  if (e.getTypeClause()) {
     ok &= checkTypeClause(e);
+  } else if (!e.getParent() && e.getLevelNum() == 1 &&
+             !reportLineCopies.count(&e)) {
+    // Without TYPE the group is in none of the report's group lists: it
+    // is never printed and has no storage.
+    errorHandler.PushError(ERR_4117, &e, entryName(e));
+    ok = false;
+  }
   if (e.getLineClause()) {
     bool copied = !reportLineCopies.count(&e) && repeatedLines(e).size() > 1;
     ok &= checkLineClause(e);

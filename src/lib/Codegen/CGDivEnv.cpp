@@ -224,8 +224,20 @@ std::vector<int> CGDivEnv::classCodes(ClauseClass *clause) {
 void CGDivEnv::emitClassName(ClauseClass *clause) {
   if (!clause->getClassName())
     return;
+  // The codes as listed; past the 256 a table holds, a character listed
+  // twice counts once.
   std::vector<int> codes = classCodes(clause);
-  if (codes.empty() || codes.size() > 256) {
+  if (codes.size() > 256) {
+    std::vector<int> listed;
+    std::vector<bool> seen(256, false);
+    for (int c : codes)
+      if (c >= 0 && c < 256 && !seen[c]) {
+        seen[c] = true;
+        listed.push_back(c);
+      }
+    codes.swap(listed);
+  }
+  if (codes.empty()) {
     codegenInternalError("CLASS " + clause->getClassName()->getWordData() +
                          " must list 1 to 256 character codes given by "
                          "integer or nonnumeric literals");
