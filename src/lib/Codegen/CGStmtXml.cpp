@@ -293,9 +293,18 @@ void CGStmtXml::emitGroupOccurrence(DataDescription *item,
 
 void CGStmtXml::emitChildrenXmlGenerate(DataDescription *item,
                                         SubscriptModifier *subs) {
+  unsigned done = 0;
   for (DataDescription *child : *item->getChildrenList()) {
     if (hasCodegenError())
       return;
+    // The piecewise form makes a call per item: a group of thousands of
+    // items is cut into blocks of bounded length, which the code generator
+    // handles in time linear in the group.
+    if (!Args && ++done % 64 == 0 && !currentBlock()->getTerminator()) {
+      BasicBlock *next = createBlockAfter("qmdummy_xml_gen_next", currentBlock());
+      BranchInst::Create(next, currentBlock());
+      setCurrent(next);
+    }
     if (child->isGroupItem())
       emitGroupXmlGenerate(child, subs);
     else
