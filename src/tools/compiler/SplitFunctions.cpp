@@ -171,17 +171,32 @@ void splitFunction(Function &F) {
 
 } // namespace
 
+static size_t instructionCount(const Function &F) {
+  size_t Count = 0;
+  for (const BasicBlock &BB : F)
+    Count += BB.size();
+  return Count;
+}
+
 void qmcob::splitLargeFunctions(Module &M) {
   std::vector<Function *> Large;
-  for (Function &F : M) {
-    if (F.isDeclaration() || F.getSubprogram())
-      continue;
-    size_t Count = 0;
-    for (BasicBlock &BB : F)
-      Count += BB.size();
-    if (Count > SplitFunctionSize)
+  for (Function &F : M)
+    if (!F.isDeclaration() && !F.getSubprogram() &&
+        instructionCount(F) > SplitFunctionSize)
       Large.push_back(&F);
-  }
-  for (Function *F : Large)
+  for (Function *F : Large) {
     splitFunction(*F);
+    // What stays too large is code that runs between the return points of
+    // PERFORM, each a few statements long: a program that performs a
+    // paragraph every few lines, mostly calls of the run time. The
+    // optimising passes of the code generator cost there several times the
+    // rest of the compile and give little; the function is selected
+    // quickly and only its registers are allocated with care. The small
+    // functions it calls, the arithmetic helpers and the pieces, are
+    // optimised as before.
+    if (instructionCount(*F) > SplitFunctionSize) {
+      F->addFnAttr(Attribute::OptimizeNone);
+      F->addFnAttr(Attribute::NoInline);
+    }
+  }
 }
