@@ -14,11 +14,14 @@
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/IR/CFG.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/IntrinsicInst.h"
+#include "llvm/Support/Alignment.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Transforms/Utils/CodeExtractor.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace llvm;
@@ -171,6 +174,35 @@ void splitFunction(Function &F) {
 
 } // namespace
 
+// The quick instruction selector makes copies of at most 32 bytes in line
+// and calls memcpy for longer ones; the descriptors of run-time calls are
+// copied 40 bytes at a time. A short copy of known length is cut into
+// copies of 32 bytes and less.
+static void cutShortCopies(Function &F) {
+  constexpr uint64_t InLine = 32, Longest = 4 * InLine;
+  std::vector<MemCpyInst *> Copies;
+  for (BasicBlock &BB : F)
+    for (Instruction &I : BB)
+      if (auto *Copy = dyn_cast<MemCpyInst>(&I))
+        if (auto *Length = dyn_cast<ConstantInt>(Copy->getLength()))
+          if (!Copy->isVolatile() && Length->getZExtValue() > InLine &&
+              Length->getZExtValue() <= Longest)
+            Copies.push_back(Copy);
+  for (MemCpyInst *Copy : Copies) {
+    IRBuilder<> B(Copy);
+    uint64_t Length = cast<ConstantInt>(Copy->getLength())->getZExtValue();
+    Value *To = B.CreateBitCast(Copy->getRawDest(), B.getInt8PtrTy());
+    Value *From = B.CreateBitCast(Copy->getRawSource(), B.getInt8PtrTy());
+    for (uint64_t At = 0; At < Length; At += InLine)
+      B.CreateMemCpy(B.CreateConstInBoundsGEP1_64(B.getInt8Ty(), To, At),
+                     commonAlignment(Copy->getDestAlign().valueOrOne(), At),
+                     B.CreateConstInBoundsGEP1_64(B.getInt8Ty(), From, At),
+                     commonAlignment(Copy->getSourceAlign().valueOrOne(), At),
+                     std::min(InLine, Length - At));
+    Copy->eraseFromParent();
+  }
+}
+
 static size_t instructionCount(const Function &F) {
   size_t Count = 0;
   for (const BasicBlock &BB : F)
@@ -197,6 +229,7 @@ void qmcob::splitLargeFunctions(Module &M) {
     if (instructionCount(*F) > SplitFunctionSize) {
       F->addFnAttr(Attribute::OptimizeNone);
       F->addFnAttr(Attribute::NoInline);
+      cutShortCopies(*F);
     }
   }
 }
