@@ -9,6 +9,8 @@
 // block, blocks whose address is taken (the return points of PERFORM),
 // blocks that end in a return or an indirect branch, and blocks whose code
 // depends on the frame it runs in (variable arguments, setjmp, stack save).
+// A function that stays large (its return points too close together for
+// pieces worth a call) is marked to be selected quickly.
 #include "EmitObject.h"
 
 #include "llvm/ADT/DenseSet.h"
@@ -17,8 +19,8 @@
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/IntrinsicInst.h"
-#include "llvm/Support/Alignment.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Support/Alignment.h"
 #include "llvm/Transforms/Utils/CodeExtractor.h"
 
 #include <algorithm>
