@@ -27,6 +27,10 @@ char codegenLevel(char Level, uint64_t BitcodeSize);
 // optnone, which the code generator selects quickly.
 void splitLargeFunctions(llvm::Module &M);
 
+// Makes functions of one body one function: the arithmetic helpers of
+// different operand shapes are often the same code.
+void mergeIdenticalFunctions(llvm::Module &M);
+
 // Writes the module's object file `Name` as llc would from its bitcode with
 // "-relocation-model=pic -filetype=obj" at codegenLevel(Level, BitcodeSize).
 // False with `Error` set when the object cannot be written.
