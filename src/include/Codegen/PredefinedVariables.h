@@ -272,7 +272,6 @@ private:
   void emitCopy(llvm::Constant *(&words)[5]);
 
   llvm::StoreInst *Cleared[5] = {}; // the stores of the last initialize()
-  llvm::Value *Bytes = nullptr;     // the slot as i8*, made once
   Gathered *Gather = nullptr;
 };
 

@@ -143,17 +143,23 @@ void QmcobOperand::initialize() {
   }
 }
 
-// Finds the five word stores of initialize() when they end the current
-// block, that is when nothing was emitted since. The stores are recognised
-// by their form in the block itself; the remembered last store is only
-// compared by address, never followed, for its block may be gone.
+// Finds the five word stores of initialize() when they stand in the current
+// block with nothing after them that touches memory (the operand's address
+// computed, a value converted). The stores are recognised by their form in
+// the block itself; the remembered last store is only compared by address,
+// never followed, for its block may be gone.
 static bool takeClear(Value *slot, const StoreInst *last,
                       StoreInst *(&st)[5]) {
   BasicBlock *bb = currentBlock();
-  if (bb->empty() || &bb->back() != last)
+  Instruction *at = bb->empty() ? nullptr : &bb->back();
+  while (at && at != last) {
+    if (at->mayReadOrWriteMemory() || at->isTerminator() || isa<PHINode>(at))
+      return false;
+    at = at->getPrevNode();
+  }
+  if (!at)
     return false;
   slot = slot->stripPointerCasts();
-  Instruction *at = &bb->back();
   for (int i = 4; i >= 0; --i) {
     auto *s = dyn_cast_or_null<StoreInst>(at);
     if (!s)
@@ -165,7 +171,7 @@ static bool takeClear(Value *slot, const StoreInst *last,
     at = s->getPrevNode();
     if (i) {
       auto *g = dyn_cast<GetElementPtrInst>(p);
-      if (!g || g != at)
+      if (!g || g != at || !g->hasOneUse())
         return false;
       at = g->getPrevNode();
       p = g->getPointerOperand();
@@ -209,11 +215,11 @@ static GlobalVariable *descriptorImage(Constant *(&words)[5]) {
 }
 
 // Sets the descriptor to `words`, copied from a module constant through the
-// slot's byte address, which is made once beside the slot.
+// slot's byte address. The address is cast where it is used: one cast in
+// the entry block would be a value live through the whole function, which
+// the register allocator must keep or spill around every call.
 void QmcobOperand::emitCopy(Constant *(&words)[5]) {
-  if (!Bytes)
-    Bytes = new BitCastInst(getValue(), i8PtrTy(), "",
-                            cast<Instruction>(getValue())->getNextNode());
+  Value *Bytes = emitBitCast(getValue(), i8PtrTy());
   LLVMContext &ctx = getCtx();
   Value *image =
       ConstantExpr::getBitCast(descriptorImage(words), i8PtrTy());
@@ -239,11 +245,11 @@ static void eraseClear(StoreInst *(&st)[5]) {
     cast->eraseFromParent();
 }
 
-// Emits the gathered fields: when nothing came after the clearing stores of
-// initialize(), those stores are replaced by one copy of the whole
-// descriptor with its constant fields from a module constant, and only the
-// fields known at run time are stored after it; otherwise each field set is
-// stored.
+// Emits the gathered fields: when nothing that touches memory came after the
+// clearing stores of initialize(), those stores are replaced by one copy of
+// the whole descriptor with its constant fields from a module constant, and
+// only the fields known at run time are stored after it; otherwise each
+// field set is stored.
 void QmcobOperand::endGather() {
   Gathered &g = *Gather;
   Gather = nullptr;

@@ -207,13 +207,17 @@ int compile() {
   }
   // With an object file to write, the bitcode is kept only when asked for;
   // its size still chooses the code generation level. An optimised object
-  // is made from the module with its large functions split, and the bitcode
-  // kept beside it is that module, which llc makes the same object from.
+  // is made from the module with its large functions split and its
+  // identical functions merged, and the bitcode kept beside it is that
+  // module, which llc makes the same object from.
   uint64_t bitcodeBytes = 0;
   if (object_file_name && object_level == ' ')
     bitcodeBytes = qmcob::bitcodeSize(*module);
-  if (object_file_name && qmcob::codegenLevel(object_level, bitcodeBytes) != '0')
+  if (object_file_name &&
+      qmcob::codegenLevel(object_level, bitcodeBytes) != '0') {
     qmcob::splitLargeFunctions(*module);
+    qmcob::mergeIdenticalFunctions(*module);
+  }
   if (!object_file_name || create_pp) {
     std::error_code ec;
     llvm::raw_fd_ostream out(output_file_name, ec, llvm::sys::fs::OF_None);

@@ -24,6 +24,7 @@
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Target/TargetMachine.h"
+#include "llvm/Transforms/IPO.h"
 
 using namespace llvm;
 
@@ -103,6 +104,12 @@ uint64_t qmcob::bitcodeSize(Module &M) {
   CountingStream Count;
   WriteBitcodeToFile(M, Count);
   return Count.tell();
+}
+
+void qmcob::mergeIdenticalFunctions(Module &M) {
+  legacy::PassManager PM;
+  PM.add(createMergeFunctionsPass());
+  PM.run(M);
 }
 
 bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,

@@ -23,8 +23,13 @@ char codegenLevel(char Level, uint64_t BitcodeSize);
 
 // Moves the code of every large function into internal functions of
 // bounded size that it calls, so that the optimising code generator's time
-// grows linearly in the program.
+// grows linearly in the program; a function that stays large is marked
+// optnone, which the code generator selects quickly.
 void splitLargeFunctions(llvm::Module &M);
+
+// Makes functions of one body one function: the arithmetic helpers of
+// different operand shapes are often the same code.
+void mergeIdenticalFunctions(llvm::Module &M);
 
 // Writes the module's object file `Name` as llc would from its bitcode with
 // "-relocation-model=pic -filetype=obj" at codegenLevel(Level, BitcodeSize).

@@ -9,16 +9,21 @@
 // block, blocks whose address is taken (the return points of PERFORM),
 // blocks that end in a return or an indirect branch, and blocks whose code
 // depends on the frame it runs in (variable arguments, setjmp, stack save).
+// A function that stays large (its return points too close together for
+// pieces worth a call) is marked to be selected quickly.
 #include "EmitObject.h"
 
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/IR/CFG.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Support/Alignment.h"
 #include "llvm/Transforms/Utils/CodeExtractor.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace llvm;
@@ -171,17 +176,62 @@ void splitFunction(Function &F) {
 
 } // namespace
 
+// The quick instruction selector makes copies of at most 32 bytes in line
+// and calls memcpy for longer ones; the descriptors of run-time calls are
+// copied 40 bytes at a time. A short copy of known length is cut into
+// copies of 32 bytes and less.
+static void cutShortCopies(Function &F) {
+  constexpr uint64_t InLine = 32, Longest = 4 * InLine;
+  std::vector<MemCpyInst *> Copies;
+  for (BasicBlock &BB : F)
+    for (Instruction &I : BB)
+      if (auto *Copy = dyn_cast<MemCpyInst>(&I))
+        if (auto *Length = dyn_cast<ConstantInt>(Copy->getLength()))
+          if (!Copy->isVolatile() && Length->getZExtValue() > InLine &&
+              Length->getZExtValue() <= Longest)
+            Copies.push_back(Copy);
+  for (MemCpyInst *Copy : Copies) {
+    IRBuilder<> B(Copy);
+    uint64_t Length = cast<ConstantInt>(Copy->getLength())->getZExtValue();
+    Value *To = B.CreateBitCast(Copy->getRawDest(), B.getInt8PtrTy());
+    Value *From = B.CreateBitCast(Copy->getRawSource(), B.getInt8PtrTy());
+    for (uint64_t At = 0; At < Length; At += InLine)
+      B.CreateMemCpy(B.CreateConstInBoundsGEP1_64(B.getInt8Ty(), To, At),
+                     commonAlignment(Copy->getDestAlign().valueOrOne(), At),
+                     B.CreateConstInBoundsGEP1_64(B.getInt8Ty(), From, At),
+                     commonAlignment(Copy->getSourceAlign().valueOrOne(), At),
+                     std::min(InLine, Length - At));
+    Copy->eraseFromParent();
+  }
+}
+
+static size_t instructionCount(const Function &F) {
+  size_t Count = 0;
+  for (const BasicBlock &BB : F)
+    Count += BB.size();
+  return Count;
+}
+
 void qmcob::splitLargeFunctions(Module &M) {
   std::vector<Function *> Large;
-  for (Function &F : M) {
-    if (F.isDeclaration() || F.getSubprogram())
-      continue;
-    size_t Count = 0;
-    for (BasicBlock &BB : F)
-      Count += BB.size();
-    if (Count > SplitFunctionSize)
+  for (Function &F : M)
+    if (!F.isDeclaration() && !F.getSubprogram() &&
+        instructionCount(F) > SplitFunctionSize)
       Large.push_back(&F);
-  }
-  for (Function *F : Large)
+  for (Function *F : Large) {
     splitFunction(*F);
+    // What stays too large is code that runs between the return points of
+    // PERFORM, each a few statements long: a program that performs a
+    // paragraph every few lines, mostly calls of the run time. The
+    // optimising passes of the code generator cost there several times the
+    // rest of the compile and give little; the function is selected
+    // quickly and only its registers are allocated with care. The small
+    // functions it calls, the arithmetic helpers and the pieces, are
+    // optimised as before.
+    if (instructionCount(*F) > SplitFunctionSize) {
+      F->addFnAttr(Attribute::OptimizeNone);
+      F->addFnAttr(Attribute::NoInline);
+      cutShortCopies(*F);
+    }
+  }
 }
