@@ -381,30 +381,97 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
   return {v, b.CreateNot(bad)};
 }
 
-// Writes `count` digit characters ending at index first+count-1 from the
-// low digits of q; returns q without them.
-Value *writeDigitRun(IRB &b, Value *out, unsigned first, unsigned count,
-                     Value *q) {
-  Constant *table = digitPairTable();
-  unsigned pos = first + count;
-  while (count >= 2) {
-    Value *pair = b.CreateURem(q, b.getInt64(100));
-    q = b.CreateUDiv(q, b.getInt64(100));
-    Value *src = tableEntry(b, table, b.CreateShl(pair, 1));
-    Type *i16p = b.getInt16Ty()->getPointerTo();
-    Value *two = b.CreateAlignedLoad(b.getInt16Ty(), b.CreateBitCast(src, i16p),
-                                     Align(1));
-    b.CreateAlignedStore(two, b.CreateBitCast(byteAt(b, out, pos - 2), i16p),
-                         Align(1));
-    pos -= 2;
-    count -= 2;
+// x (below 10^8) as four 16-bit lanes of two digits each (0..99), the
+// first lane the most significant pair: the halves of four digits in 32-bit
+// lanes, each split by a multiply-shift that divides by 100 below 10^4.
+Value *hundredLanes(IRB &b, Value *x) {
+  Value *hi = b.CreateUDiv(x, b.getInt64(10000));
+  Value *y = b.CreateOr(
+      hi, b.CreateShl(b.CreateSub(x, b.CreateMul(hi, b.getInt64(10000))), 32));
+  Value *q = b.CreateAnd(b.CreateLShr(b.CreateMul(y, b.getInt64(10486)), 20),
+                         b.getInt64(0x0000007F0000007FULL));
+  return b.CreateOr(q, b.CreateShl(b.CreateSub(y, b.CreateMul(q, b.getInt64(100))),
+                                   16));
+}
+
+// The tens of each 16-bit lane of two digits (v * 103 >> 10 is v / 10 below
+// 100 and stays within the lane).
+Value *laneTens(IRB &b, Value *z) {
+  return b.CreateAnd(b.CreateLShr(b.CreateMul(z, b.getInt64(103)), 10),
+                     b.getInt64(0x000F000F000F000FULL));
+}
+
+// Stores the low `c` bytes of the word `w` whose `full` bytes (the first
+// one the lowest) hold a run ending at `at` + c: its last `c` bytes.
+void storeRunTail(IRB &b, Value *w, unsigned full, unsigned c, Value *at) {
+  if (c < full)
+    w = b.CreateLShr(w, 8 * (full - c));
+  Type *it = b.getIntNTy(8 * c);
+  b.CreateAlignedStore(b.CreateTrunc(w, it),
+                       b.CreateBitCast(at, it->getPointerTo()), Align(1));
+}
+
+// Writes the `count` digit characters of q (below 10^count) at index
+// `first` of `out`: eight at a time as one word of digit lanes, the last
+// one or two through a byte or the digit-pair table.
+void writeDigitRun(IRB &b, Value *out, unsigned first, unsigned count,
+                   Value *q) {
+  for (unsigned pos = first + count; count > 0;) {
+    unsigned c = std::min(8u, count);
+    Value *chunk = q;
+    if (count > 8) {
+      q = b.CreateUDiv(q, b.getInt64(100000000));
+      chunk = b.CreateSub(chunk, b.CreateMul(q, b.getInt64(100000000)));
+    }
+    pos -= c;
+    count -= c;
+    if (c == 1) {
+      b.CreateStore(b.CreateAdd(b.CreateTrunc(chunk, b.getInt8Ty()),
+                                b.getInt8('0')),
+                    byteAt(b, out, pos));
+    } else if (c == 2) {
+      Type *i16p = b.getInt16Ty()->getPointerTo();
+      Value *src = tableEntry(b, digitPairTable(), b.CreateShl(chunk, 1));
+      b.CreateAlignedStore(
+          b.CreateAlignedLoad(b.getInt16Ty(), b.CreateBitCast(src, i16p), Align(1)),
+          b.CreateBitCast(byteAt(b, out, pos), i16p), Align(1));
+    } else {
+      Value *z = hundredLanes(b, chunk);
+      Value *t = laneTens(b, z);
+      Value *d = b.CreateOr(t, b.CreateShl(b.CreateSub(z, b.CreateMul(t, b.getInt64(10))), 8));
+      storeRunTail(b, b.CreateOr(d, b.getInt64(0x3030303030303030ULL)), 8, c,
+                   byteAt(b, out, pos));
+    }
   }
-  if (count == 1) {
-    Value *d = b.CreateTrunc(b.CreateURem(q, b.getInt64(10)), b.getInt8Ty());
-    b.CreateStore(b.CreateAdd(d, b.getInt8('0')), byteAt(b, out, pos - 1));
-    q = b.CreateUDiv(q, b.getInt64(10));
+}
+
+// Writes q (below 10^(2 * count)) as `count` packed bytes of two digits at
+// `out`: four at a time as one word of digit-pair lanes, a single one
+// through the pack table.
+void writePackedPairs(IRB &b, Value *out, unsigned count, Value *q) {
+  for (unsigned pos = count; count > 0;) {
+    unsigned c = std::min(4u, count);
+    Value *chunk = q;
+    if (count > 4) {
+      q = b.CreateUDiv(q, b.getInt64(100000000));
+      chunk = b.CreateSub(chunk, b.CreateMul(q, b.getInt64(100000000)));
+    }
+    pos -= c;
+    count -= c;
+    if (c == 1) {
+      b.CreateStore(b.CreateLoad(b.getInt8Ty(), tableEntry(b, packTable(), chunk)),
+                    byteAt(b, out, pos));
+      continue;
+    }
+    // Each lane v becomes 16 * (v / 10) + v % 10 in its low byte, and the
+    // four low bytes are gathered into the low half of the word.
+    Value *z = hundredLanes(b, chunk);
+    Value *bcd = b.CreateAdd(z, b.CreateMul(laneTens(b, z), b.getInt64(6)));
+    Value *w = b.CreateAnd(b.CreateOr(bcd, b.CreateLShr(bcd, 8)),
+                           b.getInt64(0x0000FFFF0000FFFFULL));
+    w = b.CreateOr(w, b.CreateLShr(w, 16));
+    storeRunTail(b, w, 4, c, byteAt(b, out, pos));
   }
-  return q;
 }
 
 // Writes the magnitude m (below 10^digits) and its sign into the item at
@@ -414,39 +481,43 @@ void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
                   Value *neg) {
   Value *minus = l.Signed ? b.CreateAnd(neg, b.CreateICmpNE(m, b.getInt64(0)))
                           : b.getFalse();
+  // The units digit and the digits before it.
+  Value *q = nullptr;
+  auto units = [&]() {
+    q = b.CreateUDiv(m, b.getInt64(10));
+    return b.CreateTrunc(b.CreateSub(m, b.CreateMul(q, b.getInt64(10))),
+                         b.getInt8Ty());
+  };
   if (l.Packed) {
     unsigned len = l.Digits / 2 + 1;
     Value *sign = l.Signed ? b.CreateSelect(minus, b.getInt8(0xD), b.getInt8(0xC))
                            : b.getInt8(0xF);
-    Value *units = b.CreateTrunc(b.CreateURem(m, b.getInt64(10)), b.getInt8Ty());
-    b.CreateStore(b.CreateOr(b.CreateShl(units, 4), sign),
+    b.CreateStore(b.CreateOr(b.CreateShl(units(), 4), sign),
                   byteAt(b, out, len - 1));
-    Value *q = b.CreateUDiv(m, b.getInt64(10));
-    Constant *table = packTable();
-    for (unsigned i = len - 1; i-- > 0;) {
-      Value *pair = b.CreateURem(q, b.getInt64(100));
-      q = b.CreateUDiv(q, b.getInt64(100));
-      b.CreateStore(b.CreateLoad(b.getInt8Ty(), tableEntry(b, table, pair)),
-                    byteAt(b, out, i));
-    }
+    writePackedPairs(b, out, len - 1, q);
     return;
   }
   unsigned n = l.Digits;
+  // The digit that carries an overpunched sign: its zone 7 when negative.
+  auto punched = [&](Value *d) {
+    return b.CreateAdd(d, b.CreateSelect(minus, b.getInt8('0' + 0x40),
+                                         b.getInt8('0')));
+  };
   switch (l.SignLayout) {
-  case 0: {
-    Value *d = b.CreateTrunc(b.CreateURem(m, b.getInt64(10)), b.getInt8Ty());
-    Value *c = b.CreateAdd(d, b.CreateSelect(minus, b.getInt8('0' + 0x40),
-                                             b.getInt8('0')));
-    b.CreateStore(c, byteAt(b, out, n - 1));
-    writeDigitRun(b, out, 0, n - 1, b.CreateUDiv(m, b.getInt64(10)));
+  case 0:
+    b.CreateStore(punched(units()), byteAt(b, out, n - 1));
+    writeDigitRun(b, out, 0, n - 1, q);
     return;
-  }
   case 1: {
-    Value *q = writeDigitRun(b, out, 1, n - 1, m);
-    Value *d = b.CreateTrunc(b.CreateURem(q, b.getInt64(10)), b.getInt8Ty());
-    Value *c = b.CreateAdd(d, b.CreateSelect(minus, b.getInt8('0' + 0x40),
-                                             b.getInt8('0')));
-    b.CreateStore(c, byteAt(b, out, 0));
+    // The leading digit apart from the others.
+    Value *rest = m;
+    Value *lead = m;
+    if (n > 1) {
+      lead = b.CreateUDiv(m, power10(64, n - 1));
+      rest = b.CreateSub(m, b.CreateMul(lead, power10(64, n - 1)));
+      writeDigitRun(b, out, 1, n - 1, rest);
+    }
+    b.CreateStore(punched(b.CreateTrunc(lead, b.getInt8Ty())), byteAt(b, out, 0));
     return;
   }
   default: {
