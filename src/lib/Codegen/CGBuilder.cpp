@@ -3,6 +3,7 @@
 // fall-through branch, the statement dispatch, the exit jump buffer and the
 // entry-point switch of programs with entry points.
 #include "Codegen/CGBuilder.h"
+#include "CGDecimalInline.h"
 #include "Codegen/CGStmtCancel.h"
 
 #include "AST/AST.h"
@@ -353,12 +354,13 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
     }
     previous = block;
   }
-  if (hasFailed())
-    return;
-  // Running off the end of the procedure division returns like GOBACK.
-  BasicBlock *last = top->getCurrentBlock();
-  if (last && !last->getTerminator())
-    CGStmtGoback().emitStmtGoback(nullptr);
+  if (!hasFailed()) {
+    // Running off the end of the procedure division returns like GOBACK.
+    BasicBlock *last = top->getCurrentBlock();
+    if (last && !last->getTerminator())
+      CGStmtGoback().emitStmtGoback(nullptr);
+  }
+  finishKnownValues(fn);
 }
 
 void CGBuilder::CodegenBlock(CFGBlock &block) {

@@ -9,6 +9,7 @@
 #include "AST/CompileOption.h"
 #include "AST/DescriptionData.h"
 #include "AST/Expression.h"
+#include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
 #include "CGDeclUtil.h"
 #include "CGExprUtil.h"
@@ -22,9 +23,11 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/Module.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -476,11 +479,13 @@ void writePackedPairs(IRB &b, Value *out, unsigned count, Value *q) {
 
 // Writes the magnitude m (below 10^digits) and its sign into the item at
 // `out`, as the runtime writes it: a zero is never negative, an unsigned
-// item never, and a packed one takes F unsigned, else C or D.
-void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
-                  Value *neg) {
+// item never, and a packed one takes F unsigned, else C or D. Returns the
+// value the item then holds, as its reader gives it.
+Value *encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
+                    Value *neg) {
   Value *minus = l.Signed ? b.CreateAnd(neg, b.CreateICmpNE(m, b.getInt64(0)))
                           : b.getFalse();
+  Value *stored = l.Signed ? b.CreateSelect(minus, b.CreateNeg(m), m) : m;
   // The units digit and the digits before it.
   Value *q = nullptr;
   auto units = [&]() {
@@ -495,7 +500,7 @@ void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
     b.CreateStore(b.CreateOr(b.CreateShl(units(), 4), sign),
                   byteAt(b, out, len - 1));
     writePackedPairs(b, out, len - 1, q);
-    return;
+    return stored;
   }
   unsigned n = l.Digits;
   // The digit that carries an overpunched sign: its zone 7 when negative.
@@ -507,7 +512,7 @@ void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
   case 0:
     b.CreateStore(punched(units()), byteAt(b, out, n - 1));
     writeDigitRun(b, out, 0, n - 1, q);
-    return;
+    return stored;
   case 1: {
     // The leading digit apart from the others.
     Value *rest = m;
@@ -518,14 +523,14 @@ void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
       writeDigitRun(b, out, 1, n - 1, rest);
     }
     b.CreateStore(punched(b.CreateTrunc(lead, b.getInt8Ty())), byteAt(b, out, 0));
-    return;
+    return stored;
   }
   default: {
     unsigned base = l.SignLayout == 3 ? 1 : 0;
     writeDigitRun(b, out, base, n, m);
     b.CreateStore(b.CreateSelect(minus, b.getInt8('-'), b.getInt8('+')),
                   byteAt(b, out, l.SignLayout == 3 ? 0 : n));
-    return;
+    return stored;
   }
   }
 }
@@ -591,12 +596,29 @@ struct SourceShape {
   bool Comp5 = false;   // the descriptor's COMP-5 flag
 };
 
-// The writer: i32 (i8*, iN value), the size-error flag as its result.
+// What a writer returns: the size-error flag, the value the item holds
+// after the store and whether that value is known (false where the runtime
+// stored it or the size error left the item as it was).
+StructType *writerResult() {
+  LLVMContext &ctx = getCtx();
+  return StructType::get(ctx, {Type::getInt32Ty(ctx), Type::getInt64Ty(ctx),
+                               Type::getInt1Ty(ctx)});
+}
+
+// A writer's result of the flag `rc`, the value `v` and its `known` flag.
+Value *writerReturn(IRB &b, Value *rc, Value *v, bool known) {
+  StructType *t = writerResult();
+  Value *r = b.CreateInsertValue(UndefValue::get(t), rc, 0);
+  r = b.CreateInsertValue(r, v, 1);
+  return b.CreateRet(b.CreateInsertValue(r, b.getInt1(known), 2));
+}
+
+// The writer: {i32, i64, i1} (i8*, iN value), the size-error flag first.
 Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
                          bool checkSize) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
   Type *vt = Type::getIntNTy(getCtx(), s.Bits);
-  auto *ty = FunctionType::get(Type::getInt32Ty(getCtx()), {i8p, vt}, false);
+  auto *ty = FunctionType::get(writerResult(), {i8p, vt}, false);
   std::string name = "qmcob.dec.put." + shapeName(l) + "." +
                      std::to_string(l.Scale) + ".i" + std::to_string(s.Bits) +
                      (s.SignedValue ? "s" : "u") + std::to_string(s.Scale) +
@@ -633,7 +655,7 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
                 : b.CreateCall(QmcobAssignToZoned().getFunc(),
                                {from, to, b.getInt32(l.SignLayout),
                                 b.getInt32(0), b.getInt32(checkSize)});
-        b.CreateRet(rc);
+        writerReturn(b, rc, b.getInt64(0), false);
         b.SetInsertPoint(scaled);
       }
       mag = b.CreateMul(mag, power10(bits, static_cast<unsigned>(diff)));
@@ -685,15 +707,14 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
       BasicBlock *overBB = BasicBlock::Create(ctx, "over", f);
       b.CreateCondBr(over, overBB, fits);
       b.SetInsertPoint(overBB);
-      b.CreateRet(b.getInt32(1));
+      writerReturn(b, b.getInt32(1), b.getInt64(0), false);
       b.SetInsertPoint(fits);
     }
     // The decimal store signs a packed item by the value's record; a value
     // described as unsigned is stored positive.
     if (bits == 128 && l.Packed && !s.Signed)
       neg = b.getFalse();
-    encodeDigits(b, l, p, m, neg);
-    b.CreateRet(b.getInt32(0));
+    writerReturn(b, b.getInt32(0), encodeDigits(b, l, p, m, neg), true);
   });
 }
 
@@ -746,22 +767,305 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
   return true;
 }
 
+namespace {
+
+// Values of items that a statement read or stored, kept for the items'
+// next reads in the straight-line code that follows. A value serves a read
+// only while the code from where it was made to the read is one path (each
+// block of it the single successor of the one before, no block a PERFORM
+// comes back to) and holds no write that may reach the item: a store or a
+// writer into the record of another item, a stack slot or a read leave it;
+// any other call or store ends it. Blocks may gain predecessors after the
+// read is generated (a later GO TO, the end of a size-error phrase), so each
+// use is looked at again once the function is complete and made a read of
+// the item where it no longer holds.
+struct KnownValue {
+  GlobalVariable *Storage = nullptr; // the record the item lies in
+  Constant *Address = nullptr;       // the item's address, casts stripped
+  DecimalLayout Layout;
+  Instruction *Def = nullptr;  // the last instruction that made the value
+  Value *V = nullptr;          // i64
+  Value *Known = nullptr;      // i1 telling whether V holds; null: always
+  Function *Fn = nullptr;
+};
+
+// A read served by a kept value: `At` the instruction from which it looks
+// back; for an always known value `Copy` (the freeze that stands for the
+// value) and `Plain` (the checked reader's flag, a freeze of true, or null),
+// else `Branch` (the branch on the known flag, whose condition becomes false).
+struct KnownUse {
+  KnownValue Value;
+  Instruction *At = nullptr;
+  FreezeInst *Copy = nullptr;
+  FreezeInst *Plain = nullptr;
+  BranchInst *Branch = nullptr;
+  PHINode *Phi[2] = {nullptr, nullptr};
+  Constant *Line = nullptr, *Name = nullptr; // a packed reader's arguments
+};
+
+std::vector<KnownValue> KnownValues;
+std::vector<KnownUse> KnownUses;
+
+// At most this many values are kept, and a read looks back at most this
+// many instructions for the one that made its value.
+constexpr size_t KnownValueLimit = 8;
+constexpr unsigned KnownValueReach = 400;
+
+bool sameLayout(const DecimalLayout &a, const DecimalLayout &b) {
+  return a.Packed == b.Packed && a.Digits == b.Digits && a.Scale == b.Scale &&
+         a.Signed == b.Signed && a.SignLayout == b.SignLayout;
+}
+
+// The global variable whose storage the constant address lies in, else
+// null.
+GlobalVariable *storageOf(Value *address) {
+  auto *c = dyn_cast<Constant>(address->stripPointerCasts());
+  while (c) {
+    if (auto *g = dyn_cast<GlobalVariable>(c))
+      return g;
+    auto *e = dyn_cast<ConstantExpr>(c);
+    if (!e || (e->getOpcode() != Instruction::GetElementPtr &&
+               e->getOpcode() != Instruction::BitCast))
+      return nullptr;
+    c = e->getOperand(0);
+  }
+  return nullptr;
+}
+
+// Whether writing through `to` may change the storage of `item`.
+bool mayReach(Value *to, GlobalVariable *item) {
+  Value *base = to->stripPointerCasts();
+  if (isa<AllocaInst>(base))
+    return false;
+  GlobalVariable *g = storageOf(base);
+  return !g || g == item;
+}
+
+// Whether the instruction may change the storage of `item`.
+bool mayWrite(Instruction &i, GlobalVariable *item) {
+  if (auto *st = dyn_cast<StoreInst>(&i))
+    return mayReach(st->getPointerOperand(), item);
+  if (auto *call = dyn_cast<CallInst>(&i)) {
+    Function *f = call->getCalledFunction();
+    if (!f)
+      return true;
+    if (auto *mt = dyn_cast<MemTransferInst>(call))
+      return mayReach(mt->getDest(), item);
+    if (auto *ms = dyn_cast<MemSetInst>(call))
+      return mayReach(ms->getDest(), item);
+    if (f->doesNotAccessMemory())
+      return false;
+    StringRef name = f->getName();
+    if (name.startswith("qmcob.dec.put."))
+      return mayReach(call->getArgOperand(0), item);
+    // Readers, dividers and the statement line the runtime reports.
+    return !(name.startswith("qmcob.dec.get.") ||
+             name.startswith("qmcob.dec.try.") ||
+             name.startswith("qmcob.i128.") || name == "qmcob_set_stmt_line");
+  }
+  return i.mayWriteToMemory();
+}
+
+// Whether the kept value holds at `at` (the instructions before it, in its
+// block and up the single path into it), or at the end of `bb`.
+bool holdsAt(const KnownValue &k, BasicBlock *bb, Instruction *at) {
+  unsigned reach = KnownValueReach;
+  auto it = at ? at->getReverseIterator() : bb->rbegin();
+  while (bb) {
+    for (auto end = bb->rend(); it != end; ++it) {
+      if (&*it == k.Def)
+        return true;
+      if (!--reach || mayWrite(*it, k.Storage))
+        return false;
+    }
+    if (bb->hasAddressTaken())
+      return false;
+    bb = bb->getSinglePredecessor();
+    if (bb)
+      it = bb->rbegin();
+  }
+  return false;
+}
+
+// The kept value of the item at `address` in `layout` that still holds at
+// the end of the current block, else null.
+KnownValue *knownValue(Value *address, const DecimalLayout &layout) {
+  auto *c = dyn_cast<Constant>(address->stripPointerCasts());
+  Function *fn = currentBlock()->getParent();
+  for (KnownValue &k : KnownValues)
+    if (k.Address == c && k.Fn == fn && sameLayout(k.Layout, layout))
+      return holdsAt(k, currentBlock(), nullptr) ? &k : nullptr;
+  return nullptr;
+}
+
+// Keeps v (and its `known` flag) as the value of the item at `address`,
+// made by `def`, in place of an earlier one.
+void keepValue(Value *address, const DecimalLayout &layout, Instruction *def,
+               Value *v, Value *known) {
+  auto *c = dyn_cast<Constant>(address->stripPointerCasts());
+  GlobalVariable *g = c ? storageOf(c) : nullptr;
+  if (!g)
+    return;
+  Function *fn = def->getFunction();
+  KnownValues.erase(std::remove_if(KnownValues.begin(), KnownValues.end(),
+                                   [&](const KnownValue &k) {
+                                     return k.Address == c || k.Fn != fn;
+                                   }),
+                    KnownValues.end());
+  if (KnownValues.size() >= KnownValueLimit)
+    KnownValues.erase(KnownValues.begin());
+  KnownValue k;
+  k.Storage = g;
+  k.Address = c;
+  k.Layout = layout;
+  k.Def = def;
+  k.V = v;
+  k.Known = known;
+  k.Fn = fn;
+  KnownValues.push_back(k);
+}
+
+// The kept value of a read: a copy of it when always known, else through a
+// branch to `read` (the reader's call, appended to the block it is given)
+// where it is not, joined in a new current block. `plain`, when given,
+// receives the checked reader's flag.
+Value *useKnownValue(KnownUse &use,
+                     const std::function<Value *(BasicBlock *, Value *&)> &read,
+                     Value **plain) {
+  KnownValue &k = use.Value;
+  BasicBlock *at = currentBlock();
+  if (!k.Known) {
+    use.Copy = new FreezeInst(k.V, "", at);
+    use.At = use.Copy;
+    if (plain)
+      *plain = use.Plain = new FreezeInst(ConstantInt::getTrue(getCtx()), "", at);
+    return use.Copy;
+  }
+  Function *fn = at->getParent();
+  BasicBlock *slow = BasicBlock::Create(getCtx(), "qmdummy_dec_read", fn);
+  BasicBlock *join = BasicBlock::Create(getCtx(), "qmdummy_dec_known", fn);
+  slow->moveAfter(at);
+  join->moveAfter(slow);
+  use.Branch = BranchInst::Create(join, slow, k.Known, at);
+  use.At = use.Branch;
+  Value *readPlain = nullptr;
+  Value *r = read(slow, readPlain);
+  BranchInst::Create(join, slow);
+  PHINode *v = PHINode::Create(r->getType(), 2, "", join);
+  v->addIncoming(k.V, at);
+  v->addIncoming(r, slow);
+  use.Phi[0] = v;
+  getTop()->setCurrentBlock(join);
+  if (plain) {
+    PHINode *p = PHINode::Create(readPlain->getType(), 2, "", join);
+    p->addIncoming(ConstantInt::getTrue(getCtx()), at);
+    p->addIncoming(readPlain, slow);
+    use.Phi[1] = p;
+    *plain = p;
+  }
+  return v;
+}
+
+// The i8* constant of a kept value's item.
+Constant *itemPointer(const KnownValue &k) {
+  return ConstantExpr::getPointerCast(k.Address, Type::getInt8PtrTy(getCtx()));
+}
+
+// Makes a use whose value no longer holds a read of the item.
+void undoKnownUse(KnownUse &use) {
+  KnownValue &k = use.Value;
+  if (use.Branch) {
+    BasicBlock *at = use.Branch->getParent();
+    use.Branch->setCondition(ConstantInt::getFalse(getCtx()));
+    for (PHINode *phi : use.Phi)
+      if (phi)
+        phi->setIncomingValueForBlock(at, UndefValue::get(phi->getType()));
+    return;
+  }
+  Value *p = itemPointer(k);
+  if (use.Plain) {
+    Function *f = checkedReaderFunction(k.Layout);
+    Value *r = CallInst::Create(f->getFunctionType(), f, {p}, "", use.Copy);
+    use.Plain->replaceAllUsesWith(ExtractValueInst::Create(r, {1}, "", use.Copy));
+    use.Plain->eraseFromParent();
+    use.Copy->replaceAllUsesWith(ExtractValueInst::Create(r, {0}, "", use.Copy));
+  } else {
+    Function *f = readerFunction(k.Layout);
+    std::vector<Value *> args{p};
+    if (k.Layout.Packed)
+      args.insert(args.end(), {use.Line, use.Name});
+    use.Copy->replaceAllUsesWith(
+        CallInst::Create(f->getFunctionType(), f, args, "", use.Copy));
+  }
+  use.Copy->eraseFromParent();
+}
+
+} // namespace
+
+void finishKnownValues(Function *fn) {
+  auto ofFn = [&](const KnownUse &use) { return use.Value.Fn == fn; };
+  for (KnownUse &use : KnownUses)
+    if (ofFn(use) && !holdsAt(use.Value, use.At->getParent(), use.At))
+      undoKnownUse(use);
+  KnownUses.erase(std::remove_if(KnownUses.begin(), KnownUses.end(), ofFn),
+                  KnownUses.end());
+  KnownValues.erase(std::remove_if(KnownValues.begin(), KnownValues.end(),
+                                   [&](const KnownValue &k) { return k.Fn == fn; }),
+                    KnownValues.end());
+}
+
 Value *emitDecimalLoad(const DecimalLayout &layout, Value *address,
                        Value *line, Value *name) {
   Function *f = readerFunction(layout);
-  std::vector<Value *> args{emitToI8Ptr(address)};
-  if (layout.Packed)
-    args.insert(args.end(), {line, name});
-  return CallInst::Create(f->getFunctionType(), f, args, "", currentBlock());
+  Value *p = emitToI8Ptr(address);
+  auto read = [&](BasicBlock *bb, Value *&) -> Value * {
+    std::vector<Value *> args{p};
+    if (layout.Packed)
+      args.insert(args.end(), {line, name});
+    return CallInst::Create(f->getFunctionType(), f, args, "", bb);
+  };
+  Value *v;
+  Value *unused;
+  KnownValue *k = knownValue(p, layout);
+  if (k && (!layout.Packed || (isa<Constant>(line) && isa<Constant>(name)))) {
+    KnownUse use;
+    use.Value = *k;
+    if (layout.Packed) {
+      use.Line = cast<Constant>(line);
+      use.Name = cast<Constant>(name);
+    }
+    v = useKnownValue(use, read, nullptr);
+    KnownUses.push_back(use);
+    if (!k->Known)
+      return v;
+  } else {
+    v = read(currentBlock(), unused);
+  }
+  keepValue(p, layout, cast<Instruction>(v), v, nullptr);
+  return v;
 }
 
 Value *emitDecimalTryLoad(const DecimalLayout &layout, Value *address,
                           Value *&plain) {
   Function *f = checkedReaderFunction(layout);
-  Value *r = CallInst::Create(f->getFunctionType(), f, {emitToI8Ptr(address)},
-                              "", currentBlock());
-  plain = ExtractValueInst::Create(r, {1}, "", currentBlock());
-  return ExtractValueInst::Create(r, {0}, "", currentBlock());
+  Value *p = emitToI8Ptr(address);
+  auto read = [&](BasicBlock *bb, Value *&ok) -> Value * {
+    Value *r = CallInst::Create(f->getFunctionType(), f, {p}, "", bb);
+    ok = ExtractValueInst::Create(r, {1}, "", bb);
+    return ExtractValueInst::Create(r, {0}, "", bb);
+  };
+  if (KnownValue *k = knownValue(p, layout)) {
+    KnownUse use;
+    use.Value = *k;
+    Value *v = useKnownValue(use, read, &plain);
+    KnownUses.push_back(use);
+    if (k->Known)
+      keepValue(p, layout, cast<Instruction>(plain), v, plain);
+    return v;
+  }
+  Value *v = read(currentBlock(), plain);
+  keepValue(p, layout, cast<Instruction>(plain), v, plain);
+  return v;
 }
 
 bool canStoreDecimalInline(const CGExpr &record,
@@ -806,8 +1110,13 @@ Value *emitDecimalStore(Value *value, const CGExpr &record,
     value = emitIntResize(value, 64, record.isSigned());
   }
   Function *f = writerFunction(l, s, checkSize);
-  return CallInst::Create(f->getFunctionType(), f,
-                          {emitToI8Ptr(address), value}, "", currentBlock());
+  Value *p = emitToI8Ptr(address);
+  BasicBlock *bb = currentBlock();
+  Value *r = CallInst::Create(f->getFunctionType(), f, {p, value}, "", bb);
+  Value *stored = ExtractValueInst::Create(r, {1}, "", bb);
+  auto *known = ExtractValueInst::Create(r, {2}, "", bb);
+  keepValue(p, l, known, stored, known);
+  return ExtractValueInst::Create(r, {0}, "", bb);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 namespace llvm {
 class Constant;
+class Function;
 class Value;
 } // namespace llvm
 
@@ -39,6 +40,11 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out);
 llvm::Value *emitDecimalLoad(const DecimalLayout &layout, llvm::Value *address,
                              llvm::Value *line = nullptr,
                              llvm::Value *name = nullptr);
+
+// Once the function is complete: each read that a value kept from an
+// earlier read or store served, where a path that came later no longer
+// passes its store (a later GO TO into the code between), reads the item.
+void finishKnownValues(llvm::Function *fn);
 
 // The item's value at `address` as an i64 when it is plain digits, and an
 // i1 telling whether it was.
