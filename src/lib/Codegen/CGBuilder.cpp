@@ -360,7 +360,15 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
     if (last && !last->getTerminator())
       CGStmtGoback().emitStmtGoback(nullptr);
   }
-  finishKnownValues(fn);
+  if (!hasFailed()) {
+    SmallPtrSet<BasicBlock *, 32> entries;
+    for (CFGBlockListIt it = graph.getBlockListBegin(),
+                        end = graph.getBlockListEnd();
+         it != end; ++it)
+      if ((*it)->getBlockType() == CFG_BLOCK_PROCEDURE)
+        entries.insert((*it)->getLLVMBlock());
+    keepDecimalValues(*fn, entries);
+  }
 }
 
 void CGBuilder::CodegenBlock(CFGBlock &block) {

@@ -9,7 +9,6 @@
 #include "AST/CompileOption.h"
 #include "AST/DescriptionData.h"
 #include "AST/Expression.h"
-#include "Analyzer/CFG/CFG.h"
 #include "Analyzer/TopLevel.h"
 #include "CGDeclUtil.h"
 #include "CGExprUtil.h"
@@ -23,11 +22,14 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/CFG.h"
 #include "llvm/IR/IntrinsicInst.h"
+#include "llvm/IR/ValueHandle.h"
+#include "llvm/Transforms/Utils/SSAUpdater.h"
 #include "llvm/IR/Module.h"
 
 #include <algorithm>
-#include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -535,16 +537,28 @@ Value *encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
   }
 }
 
-// The reader: i64 (i8*), the runtime routine for data that is not plain.
-// A packed reader also takes the statement's line and the item's name
-// (i32, i8*), which it records for the runtime's report of invalid data
-// while the routine runs.
+// What a reader returns: the value and whether the data was plain digits
+// (false where the runtime read it).
+StructType *readerResult() {
+  return StructType::get(getCtx(), {Type::getInt64Ty(getCtx()),
+                                    Type::getInt1Ty(getCtx())});
+}
+
+Value *readerReturn(IRB &b, Value *v, bool plain) {
+  Value *r = b.CreateInsertValue(UndefValue::get(readerResult()), v, 0);
+  return b.CreateRet(b.CreateInsertValue(r, b.getInt1(plain), 1));
+}
+
+// The reader: {i64, i1} (i8*), the runtime routine for data that is not
+// plain. A packed reader also takes the statement's line and the item's
+// name (i32, i8*), which it records for the runtime's report of invalid
+// data while the routine runs.
 Function *readerFunction(const DecimalLayout &l) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
   std::vector<Type *> params{i8p};
   if (l.Packed)
     params.insert(params.end(), {Type::getInt32Ty(getCtx()), i8p});
-  auto *ty = FunctionType::get(Type::getInt64Ty(getCtx()), params, false);
+  auto *ty = FunctionType::get(readerResult(), params, false);
   return leafFunction("qmcob.dec.get." + shapeName(l), ty, [&](Function *f) {
     BasicBlock *entry = BasicBlock::Create(getCtx(), "entry", f);
     BasicBlock *plain = BasicBlock::Create(getCtx(), "plain", f);
@@ -554,7 +568,7 @@ Function *readerFunction(const DecimalLayout &l) {
     auto [v, ok] = decodeDigits(b, l, p);
     b.CreateCondBr(ok, plain, other);
     b.SetInsertPoint(plain);
-    b.CreateRet(v);
+    readerReturn(b, v, true);
     b.SetInsertPoint(other);
     Value *desc = itemDescriptor(b, l, p);
     Value *r;
@@ -567,7 +581,7 @@ Function *readerFunction(const DecimalLayout &l) {
     } else
       r = b.CreateCall(QmcobGetIntFromZoned().getFunc(),
                        {desc, b.getInt32(l.SignLayout)});
-    b.CreateRet(r);
+    readerReturn(b, r, false);
   });
 }
 
@@ -575,8 +589,7 @@ Function *readerFunction(const DecimalLayout &l) {
 // plain digits with a valid sign.
 Function *checkedReaderFunction(const DecimalLayout &l) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
-  StructType *pair =
-      StructType::get(getCtx(), {Type::getInt64Ty(getCtx()), Type::getInt1Ty(getCtx())});
+  StructType *pair = readerResult();
   auto *ty = FunctionType::get(pair, {i8p}, false);
   return leafFunction("qmcob.dec.try." + shapeName(l), ty, [&](Function *f) {
     IRB b(BasicBlock::Create(getCtx(), "entry", f));
@@ -769,52 +782,42 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
 
 namespace {
 
-// Values of items that a statement read or stored, kept for the items'
-// next reads in the straight-line code that follows. A value serves a read
-// only while the code from where it was made to the read is one path (each
-// block of it the single successor of the one before, no block a PERFORM
-// comes back to) and holds no write that may reach the item: a store or a
-// writer into the record of another item, a stack slot or a read leave it;
-// any other call or store ends it. Blocks may gain predecessors after the
-// read is generated (a later GO TO, the end of a size-error phrase), so each
-// use is looked at again once the function is complete and made a read of
-// the item where it no longer holds.
-struct KnownValue {
-  GlobalVariable *Storage = nullptr; // the record the item lies in
-  Constant *Address = nullptr;       // the item's address, casts stripped
-  DecimalLayout Layout;
-  Instruction *Def = nullptr;  // the last instruction that made the value
-  Value *V = nullptr;          // i64
-  Value *Known = nullptr;      // i1 telling whether V holds; null: always
-  Function *Fn = nullptr;
+// Values of packed and zoned items kept in registers. A read of an item at
+// a fixed address is a reader call and a store a writer call that returns
+// the value it stored. Once the function is complete, each read takes the
+// value the item holds on the paths into it where that value is known:
+// read or stored there before, with no write since that may reach the
+// item's record (a store or a writer into another record, a stack slot, a
+// read or a divider leave it; any other call or store ends it). On a path
+// where it is not known, the read reads as before.
+struct ItemEvent {
+  Instruction *At = nullptr;     // the call, or the writing instruction
+  int Key = -1;                  // the item made, -1 for a write only
+  GlobalVariable *Storage = nullptr; // the record written, null for any
+  bool Read = false;
+  Value *V = nullptr, *Ok = nullptr; // the value made and whether it holds
 };
 
-// A read served by a kept value: `At` the instruction from which it looks
-// back; for an always known value `Copy` (the freeze that stands for the
-// value) and `Plain` (the checked reader's flag, a freeze of true, or null),
-// else `Branch` (the branch on the known flag, whose condition becomes false).
-struct KnownUse {
-  KnownValue Value;
-  Instruction *At = nullptr;
-  FreezeInst *Copy = nullptr;
-  FreezeInst *Plain = nullptr;
-  BranchInst *Branch = nullptr;
-  PHINode *Phi[2] = {nullptr, nullptr};
-  Constant *Line = nullptr, *Name = nullptr; // a packed reader's arguments
+struct ItemKey {
+  Constant *Address;
+  std::string Shape;
+  GlobalVariable *Storage;
 };
 
-std::vector<KnownValue> KnownValues;
-std::vector<KnownUse> KnownUses;
+// A read to serve: the value and flag that reach it.
+struct ItemRead {
+  CallInst *At;
+  WeakTrackingVH V, Ok;
+};
 
-// At most this many values are kept, and a read looks back at most this
-// many instructions for the one that made its value.
-constexpr size_t KnownValueLimit = 8;
-constexpr unsigned KnownValueReach = 400;
-
-bool sameLayout(const DecimalLayout &a, const DecimalLayout &b) {
-  return a.Packed == b.Packed && a.Digits == b.Digits && a.Scale == b.Scale &&
-         a.Signed == b.Signed && a.SignLayout == b.SignLayout;
-}
+// The work is bounded: the events looked at in a function, and the blocks
+// looked at back from the reads of one item.
+constexpr uint64_t ItemWorkLimit = 4000000;
+constexpr unsigned ItemRegionLimit = 4096;
+// A function of more instructions is left as it is: its module is about
+// the size that the default level generates without optimisation, where
+// the joins of kept values cost more code than the reads they spare.
+constexpr unsigned ItemFunctionLimit = 3000;
 
 // The global variable whose storage the constant address lies in, else
 // null.
@@ -832,240 +835,248 @@ GlobalVariable *storageOf(Value *address) {
   return nullptr;
 }
 
-// Whether writing through `to` may change the storage of `item`.
-bool mayReach(Value *to, GlobalVariable *item) {
+// Whether writing through `to` may reach an item; `storage` the record it
+// reaches (null: any).
+bool writesThrough(Value *to, GlobalVariable *&storage) {
   Value *base = to->stripPointerCasts();
   if (isa<AllocaInst>(base))
     return false;
-  GlobalVariable *g = storageOf(base);
-  return !g || g == item;
+  storage = storageOf(base);
+  return true;
 }
 
-// Whether the instruction may change the storage of `item`.
-bool mayWrite(Instruction &i, GlobalVariable *item) {
+// Whether the instruction (not a reader or writer) may write an item, and
+// the record it may reach (null: any).
+bool mayWriteItem(Instruction &i, GlobalVariable *&storage) {
+  storage = nullptr;
   if (auto *st = dyn_cast<StoreInst>(&i))
-    return mayReach(st->getPointerOperand(), item);
+    return writesThrough(st->getPointerOperand(), storage);
   if (auto *call = dyn_cast<CallInst>(&i)) {
+    if (auto *mt = dyn_cast<MemTransferInst>(call))
+      return writesThrough(mt->getDest(), storage);
+    if (auto *ms = dyn_cast<MemSetInst>(call))
+      return writesThrough(ms->getDest(), storage);
     Function *f = call->getCalledFunction();
     if (!f)
       return true;
-    if (auto *mt = dyn_cast<MemTransferInst>(call))
-      return mayReach(mt->getDest(), item);
-    if (auto *ms = dyn_cast<MemSetInst>(call))
-      return mayReach(ms->getDest(), item);
     if (f->doesNotAccessMemory())
       return false;
     StringRef name = f->getName();
-    if (name.startswith("qmcob.dec.put."))
-      return mayReach(call->getArgOperand(0), item);
-    // Readers, dividers and the statement line the runtime reports.
-    return !(name.startswith("qmcob.dec.get.") ||
-             name.startswith("qmcob.dec.try.") ||
-             name.startswith("qmcob.i128.") || name == "qmcob_set_stmt_line");
+    return !(name.startswith("qmcob.i128.") || name == "qmcob_set_stmt_line");
   }
   return i.mayWriteToMemory();
 }
 
-// Whether the kept value holds at `at` (the instructions before it, in its
-// block and up the single path into it), or at the end of `bb`.
-bool holdsAt(const KnownValue &k, BasicBlock *bb, Instruction *at) {
-  unsigned reach = KnownValueReach;
-  auto it = at ? at->getReverseIterator() : bb->rbegin();
-  while (bb) {
-    for (auto end = bb->rend(); it != end; ++it) {
-      if (&*it == k.Def)
-        return true;
-      if (!--reach || mayWrite(*it, k.Storage))
-        return false;
+Value *fieldOf(Instruction *call, unsigned i) {
+  return ExtractValueInst::Create(call, {i}, "", call->getNextNode());
+}
+
+// The events of each block, the items and the reads of each item.
+struct ItemScan {
+  std::vector<std::vector<ItemEvent>> Events;
+  std::vector<ItemKey> Keys;
+  std::vector<unsigned> ReadCount;
+  std::map<std::pair<Constant *, std::string>, int> KeyOf;
+  uint64_t EventCount = 0;
+
+  int keyOf(Value *address, StringRef shape) {
+    auto *c = dyn_cast<Constant>(address->stripPointerCasts());
+    GlobalVariable *g = c ? storageOf(c) : nullptr;
+    if (!g)
+      return -1;
+    auto [it, added] = KeyOf.insert({{c, shape.str()}, static_cast<int>(Keys.size())});
+    if (added) {
+      Keys.push_back({c, shape.str(), g});
+      ReadCount.push_back(0);
     }
-    if (bb->hasAddressTaken())
-      return false;
-    bb = bb->getSinglePredecessor();
-    if (bb)
-      it = bb->rbegin();
+    return it->second;
   }
-  return false;
+
+  void scan(Function &fn, DenseMap<BasicBlock *, unsigned> &index) {
+    for (BasicBlock &bb : fn) {
+      index[&bb] = static_cast<unsigned>(Events.size());
+      Events.emplace_back();
+      std::vector<ItemEvent> &list = Events.back();
+      for (Instruction &i : make_early_inc_range(bb)) {
+        ItemEvent e;
+        e.At = &i;
+        auto *call = dyn_cast<CallInst>(&i);
+        Function *f = call ? call->getCalledFunction() : nullptr;
+        StringRef name = f ? f->getName() : StringRef();
+        bool reader = name.startswith("qmcob.dec.get.") ||
+                      name.startswith("qmcob.dec.try.");
+        if (reader || name.startswith("qmcob.dec.put.")) {
+          StringRef shape = name.drop_front(14).split('.').first;
+          e.Key = keyOf(call->getArgOperand(0), shape);
+          if (e.Key < 0) {
+            if (reader)
+              continue;
+            writesThrough(call->getArgOperand(0), e.Storage);
+          } else {
+            e.Storage = Keys[static_cast<size_t>(e.Key)].Storage;
+            e.Read = reader;
+            e.V = fieldOf(call, reader ? 0 : 1);
+            e.Ok = fieldOf(call, reader ? 1 : 2);
+            if (reader)
+              ++ReadCount[static_cast<size_t>(e.Key)];
+          }
+        } else if (!mayWriteItem(i, e.Storage)) {
+          continue;
+        }
+        list.push_back(e);
+        ++EventCount;
+      }
+    }
+  }
+};
+
+// Whether the event bears on the item: made it, or may write its record.
+bool bears(const ItemEvent &e, int key, GlobalVariable *storage) {
+  return e.Key == key || (!e.Read && (!e.Storage || e.Storage == storage));
 }
 
-// The kept value of the item at `address` in `layout` that still holds at
-// the end of the current block, else null.
-KnownValue *knownValue(Value *address, const DecimalLayout &layout) {
-  auto *c = dyn_cast<Constant>(address->stripPointerCasts());
-  Function *fn = currentBlock()->getParent();
-  for (KnownValue &k : KnownValues)
-    if (k.Address == c && k.Fn == fn && sameLayout(k.Layout, layout))
-      return holdsAt(k, currentBlock(), nullptr) ? &k : nullptr;
-  return nullptr;
-}
-
-// Keeps v (and its `known` flag) as the value of the item at `address`,
-// made by `def`, in place of an earlier one.
-void keepValue(Value *address, const DecimalLayout &layout, Instruction *def,
-               Value *v, Value *known) {
-  auto *c = dyn_cast<Constant>(address->stripPointerCasts());
-  GlobalVariable *g = c ? storageOf(c) : nullptr;
-  if (!g)
+// Makes the read take `v` where `ok` holds and read where it does not: the
+// fields of its result (all its uses) become the joined value and flag.
+void serveRead(ItemRead &r) {
+  CallInst *call = r.At;
+  Value *v = r.V, *ok = r.Ok;
+  if (!v || !ok)
     return;
-  Function *fn = def->getFunction();
-  KnownValues.erase(std::remove_if(KnownValues.begin(), KnownValues.end(),
-                                   [&](const KnownValue &k) {
-                                     return k.Address == c || k.Fn != fn;
-                                   }),
-                    KnownValues.end());
-  if (KnownValues.size() >= KnownValueLimit)
-    KnownValues.erase(KnownValues.begin());
-  KnownValue k;
-  k.Storage = g;
-  k.Address = c;
-  k.Layout = layout;
-  k.Def = def;
-  k.V = v;
-  k.Known = known;
-  k.Fn = fn;
-  KnownValues.push_back(k);
-}
-
-// The kept value of a read: a copy of it when always known, else through a
-// branch to `read` (the reader's call, appended to the block it is given)
-// where it is not, joined in a new current block. `plain`, when given,
-// receives the checked reader's flag.
-Value *useKnownValue(KnownUse &use,
-                     const std::function<Value *(BasicBlock *, Value *&)> &read,
-                     Value **plain) {
-  KnownValue &k = use.Value;
-  BasicBlock *at = currentBlock();
-  if (!k.Known) {
-    use.Copy = new FreezeInst(k.V, "", at);
-    use.At = use.Copy;
-    if (plain)
-      *plain = use.Plain = new FreezeInst(ConstantInt::getTrue(getCtx()), "", at);
-    return use.Copy;
-  }
-  Function *fn = at->getParent();
-  BasicBlock *slow = BasicBlock::Create(getCtx(), "qmdummy_dec_read", fn);
-  BasicBlock *join = BasicBlock::Create(getCtx(), "qmdummy_dec_known", fn);
-  slow->moveAfter(at);
-  join->moveAfter(slow);
-  use.Branch = BranchInst::Create(join, slow, k.Known, at);
-  use.At = use.Branch;
-  Value *readPlain = nullptr;
-  Value *r = read(slow, readPlain);
-  BranchInst::Create(join, slow);
-  PHINode *v = PHINode::Create(r->getType(), 2, "", join);
-  v->addIncoming(k.V, at);
-  v->addIncoming(r, slow);
-  use.Phi[0] = v;
-  getTop()->setCurrentBlock(join);
-  if (plain) {
-    PHINode *p = PHINode::Create(readPlain->getType(), 2, "", join);
-    p->addIncoming(ConstantInt::getTrue(getCtx()), at);
-    p->addIncoming(readPlain, slow);
-    use.Phi[1] = p;
-    *plain = p;
-  }
-  return v;
-}
-
-// The i8* constant of a kept value's item.
-Constant *itemPointer(const KnownValue &k) {
-  return ConstantExpr::getPointerCast(k.Address, Type::getInt8PtrTy(getCtx()));
-}
-
-// Makes a use whose value no longer holds a read of the item.
-void undoKnownUse(KnownUse &use) {
-  KnownValue &k = use.Value;
-  if (use.Branch) {
-    BasicBlock *at = use.Branch->getParent();
-    use.Branch->setCondition(ConstantInt::getFalse(getCtx()));
-    for (PHINode *phi : use.Phi)
-      if (phi)
-        phi->setIncomingValueForBlock(at, UndefValue::get(phi->getType()));
+  LLVMContext &ctx = getCtx();
+  Value *yes = ConstantInt::getTrue(ctx);
+  auto replaceFields = [&](Value *value, Value *plain) {
+    for (User *u : make_early_inc_range(call->users())) {
+      auto *field = cast<ExtractValueInst>(u);
+      field->replaceAllUsesWith(field->getIndices()[0] == 0 ? value : plain);
+      field->eraseFromParent();
+    }
+  };
+  if (auto *c = dyn_cast<ConstantInt>(ok); c && c->isOne()) {
+    replaceFields(v, yes);
+    call->eraseFromParent();
     return;
   }
-  Value *p = itemPointer(k);
-  if (use.Plain) {
-    Function *f = checkedReaderFunction(k.Layout);
-    Value *r = CallInst::Create(f->getFunctionType(), f, {p}, "", use.Copy);
-    use.Plain->replaceAllUsesWith(ExtractValueInst::Create(r, {1}, "", use.Copy));
-    use.Plain->eraseFromParent();
-    use.Copy->replaceAllUsesWith(ExtractValueInst::Create(r, {0}, "", use.Copy));
-  } else {
-    Function *f = readerFunction(k.Layout);
-    std::vector<Value *> args{p};
-    if (k.Layout.Packed)
-      args.insert(args.end(), {use.Line, use.Name});
-    use.Copy->replaceAllUsesWith(
-        CallInst::Create(f->getFunctionType(), f, args, "", use.Copy));
-  }
-  use.Copy->eraseFromParent();
+  BasicBlock *head = call->getParent();
+  BasicBlock *tail = head->splitBasicBlock(call->getNextNode(), "qmdummy_dec_known");
+  BasicBlock *slow = head->splitBasicBlock(call, "qmdummy_dec_read");
+  head->getTerminator()->eraseFromParent();
+  BranchInst::Create(tail, slow, ok, head);
+  PHINode *pv = PHINode::Create(v->getType(), 2, "", &tail->front());
+  PHINode *pok = PHINode::Create(yes->getType(), 2, "", &tail->front());
+  replaceFields(pv, pok);
+  Value *rv = ExtractValueInst::Create(call, {0}, "", slow->getTerminator());
+  Value *rok = ExtractValueInst::Create(call, {1}, "", slow->getTerminator());
+  pv->addIncoming(v, head);
+  pv->addIncoming(rv, slow);
+  pok->addIncoming(yes, head);
+  pok->addIncoming(rok, slow);
 }
 
 } // namespace
 
-void finishKnownValues(Function *fn) {
-  auto ofFn = [&](const KnownUse &use) { return use.Value.Fn == fn; };
-  for (KnownUse &use : KnownUses)
-    if (ofFn(use) && !holdsAt(use.Value, use.At->getParent(), use.At))
-      undoKnownUse(use);
-  KnownUses.erase(std::remove_if(KnownUses.begin(), KnownUses.end(), ofFn),
-                  KnownUses.end());
-  KnownValues.erase(std::remove_if(KnownValues.begin(), KnownValues.end(),
-                                   [&](const KnownValue &k) { return k.Fn == fn; }),
-                    KnownValues.end());
+void keepDecimalValues(Function &fn,
+                       const SmallPtrSetImpl<BasicBlock *> &entries) {
+  if (fn.empty() || fn.getInstructionCount() > ItemFunctionLimit)
+    return;
+  ItemScan scan;
+  DenseMap<BasicBlock *, unsigned> index;
+  scan.scan(fn, index);
+  LLVMContext &ctx = getCtx();
+  Type *i64 = Type::getInt64Ty(ctx), *i1 = Type::getInt1Ty(ctx);
+  Value *zero = ConstantInt::get(i64, 0), *no = ConstantInt::getFalse(ctx);
+  std::vector<ItemRead> reads;
+  uint64_t work = 0;
+  for (size_t k = 0; k < scan.Keys.size() && work < ItemWorkLimit; ++k) {
+    if (!scan.ReadCount[k])
+      continue;
+    int key = static_cast<int>(k);
+    GlobalVariable *storage = scan.Keys[k].Storage;
+    SSAUpdater values, oks;
+    values.Initialize(i64, "dec");
+    oks.Initialize(i1, "dec.ok");
+    // The last event of the block that bears on the item, else null.
+    auto lastIn = [&](BasicBlock *bb) -> const ItemEvent * {
+      const ItemEvent *last = nullptr;
+      for (const ItemEvent &e : scan.Events[index[bb]]) {
+        ++work;
+        if (bears(e, key, storage))
+          last = &e;
+      }
+      return last;
+    };
+    // Blocks looked at: 1 passed through, 2 given the value at their end.
+    DenseMap<BasicBlock *, char> seen;
+    // Whether the paths into `bb` are all known back to a block that
+    // gives the value at its end: each such block is given it.
+    auto explore = [&](BasicBlock *bb) {
+      std::vector<BasicBlock *> stack(pred_begin(bb), pred_end(bb));
+      unsigned visited = 0;
+      while (!stack.empty()) {
+        BasicBlock *x = stack.back();
+        stack.pop_back();
+        if (seen.count(x))
+          continue;
+        if (++visited > ItemRegionLimit)
+          return false;
+        const ItemEvent *last = lastIn(x);
+        if (last || pred_empty(x) || entries.count(x)) {
+          bool made = last && last->Key == key;
+          values.AddAvailableValue(x, made ? last->V : zero);
+          oks.AddAvailableValue(x, made ? last->Ok : no);
+          seen[x] = 2;
+          continue;
+        }
+        seen[x] = 1;
+        stack.insert(stack.end(), pred_begin(x), pred_end(x));
+      }
+      return true;
+    };
+    bool explored = true;
+    for (BasicBlock &bb : fn) {
+      const ItemEvent *before = nullptr;
+      for (const ItemEvent &e : scan.Events[index[&bb]]) {
+        if (e.Key == key && e.Read) {
+          Value *v = zero, *ok = no;
+          if (before && before->Key == key) {
+            v = before->V;
+            ok = before->Ok;
+          } else if (!before && !pred_empty(&bb) && !entries.count(&bb) &&
+                     explored &&
+                     (explored = explore(&bb))) {
+            v = values.GetValueInMiddleOfBlock(&bb);
+            ok = oks.GetValueInMiddleOfBlock(&bb);
+          }
+          auto *c = dyn_cast<ConstantInt>(ok);
+          if (!c || c->isOne())
+            reads.push_back({cast<CallInst>(e.At), WeakTrackingVH(v),
+                             WeakTrackingVH(ok)});
+        }
+        if (bears(e, key, storage))
+          before = &e;
+      }
+    }
+  }
+  for (ItemRead &r : reads)
+    serveRead(r);
 }
 
 Value *emitDecimalLoad(const DecimalLayout &layout, Value *address,
                        Value *line, Value *name) {
   Function *f = readerFunction(layout);
-  Value *p = emitToI8Ptr(address);
-  auto read = [&](BasicBlock *bb, Value *&) -> Value * {
-    std::vector<Value *> args{p};
-    if (layout.Packed)
-      args.insert(args.end(), {line, name});
-    return CallInst::Create(f->getFunctionType(), f, args, "", bb);
-  };
-  Value *v;
-  Value *unused;
-  KnownValue *k = knownValue(p, layout);
-  if (k && (!layout.Packed || (isa<Constant>(line) && isa<Constant>(name)))) {
-    KnownUse use;
-    use.Value = *k;
-    if (layout.Packed) {
-      use.Line = cast<Constant>(line);
-      use.Name = cast<Constant>(name);
-    }
-    v = useKnownValue(use, read, nullptr);
-    KnownUses.push_back(use);
-    if (!k->Known)
-      return v;
-  } else {
-    v = read(currentBlock(), unused);
-  }
-  keepValue(p, layout, cast<Instruction>(v), v, nullptr);
-  return v;
+  std::vector<Value *> args{emitToI8Ptr(address)};
+  if (layout.Packed)
+    args.insert(args.end(), {line, name});
+  Value *r = CallInst::Create(f->getFunctionType(), f, args, "", currentBlock());
+  return ExtractValueInst::Create(r, {0}, "", currentBlock());
 }
 
 Value *emitDecimalTryLoad(const DecimalLayout &layout, Value *address,
                           Value *&plain) {
   Function *f = checkedReaderFunction(layout);
-  Value *p = emitToI8Ptr(address);
-  auto read = [&](BasicBlock *bb, Value *&ok) -> Value * {
-    Value *r = CallInst::Create(f->getFunctionType(), f, {p}, "", bb);
-    ok = ExtractValueInst::Create(r, {1}, "", bb);
-    return ExtractValueInst::Create(r, {0}, "", bb);
-  };
-  if (KnownValue *k = knownValue(p, layout)) {
-    KnownUse use;
-    use.Value = *k;
-    Value *v = useKnownValue(use, read, &plain);
-    KnownUses.push_back(use);
-    if (k->Known)
-      keepValue(p, layout, cast<Instruction>(plain), v, plain);
-    return v;
-  }
-  Value *v = read(currentBlock(), plain);
-  keepValue(p, layout, cast<Instruction>(plain), v, plain);
-  return v;
+  Value *r = CallInst::Create(f->getFunctionType(), f, {emitToI8Ptr(address)},
+                              "", currentBlock());
+  plain = ExtractValueInst::Create(r, {1}, "", currentBlock());
+  return ExtractValueInst::Create(r, {0}, "", currentBlock());
 }
 
 bool canStoreDecimalInline(const CGExpr &record,
@@ -1110,12 +1121,9 @@ Value *emitDecimalStore(Value *value, const CGExpr &record,
     value = emitIntResize(value, 64, record.isSigned());
   }
   Function *f = writerFunction(l, s, checkSize);
-  Value *p = emitToI8Ptr(address);
   BasicBlock *bb = currentBlock();
-  Value *r = CallInst::Create(f->getFunctionType(), f, {p, value}, "", bb);
-  Value *stored = ExtractValueInst::Create(r, {1}, "", bb);
-  auto *known = ExtractValueInst::Create(r, {2}, "", bb);
-  keepValue(p, l, known, stored, known);
+  Value *r = CallInst::Create(f->getFunctionType(), f,
+                              {emitToI8Ptr(address), value}, "", bb);
   return ExtractValueInst::Create(r, {0}, "", bb);
 }
 
