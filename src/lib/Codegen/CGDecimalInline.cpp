@@ -871,12 +871,35 @@ Value *fieldOf(Instruction *call, unsigned i) {
   return ExtractValueInst::Create(call, {i}, "", call->getNextNode());
 }
 
+// Whether every return of the writer tells that the value it stored is
+// known (the writer has no runtime store and no size check).
+bool alwaysKnown(Function *writer, DenseMap<Function *, bool> &memo) {
+  auto [it, added] = memo.try_emplace(writer, true);
+  if (!added)
+    return it->second;
+  for (BasicBlock &bb : *writer) {
+    auto *ret = dyn_cast<ReturnInst>(bb.getTerminator());
+    if (!ret)
+      continue;
+    auto *last = dyn_cast_or_null<InsertValueInst>(ret->getReturnValue());
+    auto *known = last && last->getIndices()[0] == 2
+                      ? dyn_cast<ConstantInt>(last->getInsertedValueOperand())
+                      : nullptr;
+    if (!known || !known->isOne()) {
+      it->second = false;
+      break;
+    }
+  }
+  return it->second;
+}
+
 // The events of each block, the items and the reads of each item.
 struct ItemScan {
   std::vector<std::vector<ItemEvent>> Events;
   std::vector<ItemKey> Keys;
   std::vector<unsigned> ReadCount;
   std::map<std::pair<Constant *, std::string>, int> KeyOf;
+  DenseMap<Function *, bool> Known;
   uint64_t EventCount = 0;
 
   int keyOf(Value *address, StringRef shape) {
@@ -916,7 +939,9 @@ struct ItemScan {
             e.Storage = Keys[static_cast<size_t>(e.Key)].Storage;
             e.Read = reader;
             e.V = fieldOf(call, reader ? 0 : 1);
-            e.Ok = fieldOf(call, reader ? 1 : 2);
+            e.Ok = !reader && alwaysKnown(f, Known)
+                       ? ConstantInt::getTrue(getCtx())
+                       : fieldOf(call, reader ? 1 : 2);
             if (reader)
               ++ReadCount[static_cast<size_t>(e.Key)];
           }
