@@ -407,13 +407,22 @@ Value *laneTens(IRB &b, Value *z) {
 }
 
 // Stores the low `c` bytes of the word `w` whose `full` bytes (the first
-// one the lowest) hold a run ending at `at` + c: its last `c` bytes.
+// one the lowest) hold a run ending at `at` + c: its last `c` bytes, in
+// pieces of 8, 4, 2 and 1 bytes (stores of other sizes take the code
+// generator's slow path at the unoptimised level).
 void storeRunTail(IRB &b, Value *w, unsigned full, unsigned c, Value *at) {
   if (c < full)
     w = b.CreateLShr(w, 8 * (full - c));
-  Type *it = b.getIntNTy(8 * c);
-  b.CreateAlignedStore(b.CreateTrunc(w, it),
-                       b.CreateBitCast(at, it->getPointerTo()), Align(1));
+  for (unsigned off = 0, piece = 8; off < c; piece /= 2) {
+    if (c - off < piece)
+      continue;
+    Type *it = b.getIntNTy(8 * piece);
+    Value *part = off ? b.CreateLShr(w, 8 * off) : w;
+    b.CreateAlignedStore(b.CreateTrunc(part, it),
+                         b.CreateBitCast(byteAt(b, at, off), it->getPointerTo()),
+                         Align(1));
+    off += piece;
+  }
 }
 
 // Writes the `count` digit characters of q (below 10^count) at index
@@ -537,29 +546,39 @@ Value *encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
   }
 }
 
-// What a reader returns: the value and whether the data was plain digits
-// (false where the runtime read it).
+// What a reader that tells whether the data was plain digits returns: the
+// value and that flag (false where the runtime read it).
 StructType *readerResult() {
   return StructType::get(getCtx(), {Type::getInt64Ty(getCtx()),
                                     Type::getInt1Ty(getCtx())});
 }
 
-Value *readerReturn(IRB &b, Value *v, bool plain) {
-  Value *r = b.CreateInsertValue(UndefValue::get(readerResult()), v, 0);
-  return b.CreateRet(b.CreateInsertValue(r, b.getInt1(plain), 1));
-}
+// The layouts of the readers a module calls, by the readers' names.
+std::map<std::string, DecimalLayout> ReaderLayouts;
 
-// The reader: {i64, i1} (i8*), the runtime routine for data that is not
-// plain. A packed reader also takes the statement's line and the item's
+// The reader: i64 (i8*), the runtime routine for data that is not plain;
+// the one that `tells` returns {i64, i1}, the flag telling whether the data
+// was plain. A packed reader also takes the statement's line and the item's
 // name (i32, i8*), which it records for the runtime's report of invalid
 // data while the routine runs.
-Function *readerFunction(const DecimalLayout &l) {
+Function *readerFunction(const DecimalLayout &l, bool tells = false) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
   std::vector<Type *> params{i8p};
   if (l.Packed)
     params.insert(params.end(), {Type::getInt32Ty(getCtx()), i8p});
-  auto *ty = FunctionType::get(readerResult(), params, false);
-  return leafFunction("qmcob.dec.get." + shapeName(l), ty, [&](Function *f) {
+  auto *ty = FunctionType::get(
+      tells ? static_cast<Type *>(readerResult()) : Type::getInt64Ty(getCtx()),
+      params, false);
+  std::string name = (tells ? "qmcob.dec.getv." : "qmcob.dec.get.") + shapeName(l);
+  if (!tells)
+    ReaderLayouts.emplace(name, l);
+  auto readerReturn = [&](IRB &b, Value *v, bool plain) {
+    if (!tells)
+      return b.CreateRet(v);
+    Value *r = b.CreateInsertValue(UndefValue::get(readerResult()), v, 0);
+    return b.CreateRet(b.CreateInsertValue(r, b.getInt1(plain), 1));
+  };
+  return leafFunction(name, ty, [&](Function *f) {
     BasicBlock *entry = BasicBlock::Create(getCtx(), "entry", f);
     BasicBlock *plain = BasicBlock::Create(getCtx(), "plain", f);
     BasicBlock *other = BasicBlock::Create(getCtx(), "other", f);
@@ -609,34 +628,54 @@ struct SourceShape {
   bool Comp5 = false;   // the descriptor's COMP-5 flag
 };
 
-// What a writer returns: the size-error flag, the value the item holds
-// after the store and whether that value is known (false where the runtime
-// stored it or the size error left the item as it was).
+// What a writer that tells the value it stored returns: the size-error
+// flag, the value the item holds after the store and whether that value is
+// known (false where the runtime stored it or the size error left the item
+// as it was).
 StructType *writerResult() {
   LLVMContext &ctx = getCtx();
   return StructType::get(ctx, {Type::getInt32Ty(ctx), Type::getInt64Ty(ctx),
                                Type::getInt1Ty(ctx)});
 }
 
-// A writer's result of the flag `rc`, the value `v` and its `known` flag.
-Value *writerReturn(IRB &b, Value *rc, Value *v, bool known) {
+// A telling writer's result of the flag `rc`, the value `v` and its
+// `known` flag; the other writer's is `rc`.
+Value *writerReturn(IRB &b, bool tells, Value *rc, Value *v, bool known) {
+  if (!tells)
+    return b.CreateRet(rc);
   StructType *t = writerResult();
   Value *r = b.CreateInsertValue(UndefValue::get(t), rc, 0);
   r = b.CreateInsertValue(r, v, 1);
   return b.CreateRet(b.CreateInsertValue(r, b.getInt1(known), 2));
 }
 
-// The writer: {i32, i64, i1} (i8*, iN value), the size-error flag first.
+// How a module's writers were made, by the writers' names.
+struct WriterSpec {
+  DecimalLayout Layout;
+  SourceShape Shape;
+  bool CheckSize;
+};
+std::map<std::string, WriterSpec> WriterSpecs;
+
+// The writer: i32 (i8*, iN value), the size-error flag; the one that
+// `tells` returns {i32, i64, i1}, the flag and the value it stored with
+// whether that is known.
 Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
-                         bool checkSize) {
+                         bool checkSize, bool tells = false) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
   Type *vt = Type::getIntNTy(getCtx(), s.Bits);
-  auto *ty = FunctionType::get(writerResult(), {i8p, vt}, false);
+  auto *ty = FunctionType::get(tells ? static_cast<Type *>(writerResult())
+                                     : Type::getInt32Ty(getCtx()),
+                               {i8p, vt}, false);
   std::string name = "qmcob.dec.put." + shapeName(l) + "." +
                      std::to_string(l.Scale) + ".i" + std::to_string(s.Bits) +
                      (s.SignedValue ? "s" : "u") + std::to_string(s.Scale) +
                      "." + std::to_string(s.Digits) + (s.Signed ? "s" : "u") +
                      (s.Comp5 ? "c" : "") + (checkSize ? ".chk" : "");
+  if (tells)
+    name += ".v";
+  else
+    WriterSpecs.emplace(name, WriterSpec{l, s, checkSize});
   return leafFunction(name, ty, [&](Function *f) {
     LLVMContext &ctx = getCtx();
     BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
@@ -668,7 +707,7 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
                 : b.CreateCall(QmcobAssignToZoned().getFunc(),
                                {from, to, b.getInt32(l.SignLayout),
                                 b.getInt32(0), b.getInt32(checkSize)});
-        writerReturn(b, rc, b.getInt64(0), false);
+        writerReturn(b, tells, rc, b.getInt64(0), false);
         b.SetInsertPoint(scaled);
       }
       mag = b.CreateMul(mag, power10(bits, static_cast<unsigned>(diff)));
@@ -720,14 +759,14 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
       BasicBlock *overBB = BasicBlock::Create(ctx, "over", f);
       b.CreateCondBr(over, overBB, fits);
       b.SetInsertPoint(overBB);
-      writerReturn(b, b.getInt32(1), b.getInt64(0), false);
+      writerReturn(b, tells, b.getInt32(1), b.getInt64(0), false);
       b.SetInsertPoint(fits);
     }
     // The decimal store signs a packed item by the value's record; a value
     // described as unsigned is stored positive.
     if (bits == 128 && l.Packed && !s.Signed)
       neg = b.getFalse();
-    writerReturn(b, b.getInt32(0), encodeDigits(b, l, p, m, neg), true);
+    writerReturn(b, tells, b.getInt32(0), encodeDigits(b, l, p, m, neg), true);
   });
 }
 
@@ -915,6 +954,31 @@ struct ItemScan {
     return it->second;
   }
 
+  // The call made a call of the reader or writer of the same layout that
+  // tells the value (`f` that function then); the first field stands for
+  // the result of the call.
+  CallInst *telling(CallInst *call, StringRef name, Function *&f) {
+    bool reader = name.startswith("qmcob.dec.get.");
+    std::string key = name.str();
+    Function *t;
+    if (reader) {
+      t = readerFunction(ReaderLayouts.at(key), true);
+    } else {
+      const WriterSpec &w = WriterSpecs.at(key);
+      t = writerFunction(w.Layout, w.Shape, w.CheckSize, true);
+    }
+    SmallVector<Value *, 3> args(call->args());
+    auto *made = CallInst::Create(t->getFunctionType(), t, args, "", call);
+    call->replaceAllUsesWith(ExtractValueInst::Create(made, {0}, "", call));
+    Replaced.insert(call->getCalledFunction());
+    call->eraseFromParent();
+    f = t;
+    return made;
+  }
+
+  // The readers and writers whose calls were made telling ones.
+  SmallPtrSet<Function *, 8> Replaced;
+
   void scan(Function &fn, DenseMap<BasicBlock *, unsigned> &index) {
     for (BasicBlock &bb : fn) {
       index[&bb] = static_cast<unsigned>(Events.size());
@@ -936,6 +1000,10 @@ struct ItemScan {
               continue;
             writesThrough(call->getArgOperand(0), e.Storage);
           } else {
+            // The reader or writer that also tells the value.
+            if (!name.startswith("qmcob.dec.try."))
+              call = telling(call, name, f);
+            e.At = call;
             e.Storage = Keys[static_cast<size_t>(e.Key)].Storage;
             e.Read = reader;
             e.V = fieldOf(call, reader ? 0 : 1);
@@ -1083,6 +1151,9 @@ void keepDecimalValues(Function &fn,
   }
   for (ItemRead &r : reads)
     serveRead(r);
+  for (Function *f : scan.Replaced)
+    if (f->use_empty())
+      f->eraseFromParent();
 }
 
 Value *emitDecimalLoad(const DecimalLayout &layout, Value *address,
@@ -1091,8 +1162,7 @@ Value *emitDecimalLoad(const DecimalLayout &layout, Value *address,
   std::vector<Value *> args{emitToI8Ptr(address)};
   if (layout.Packed)
     args.insert(args.end(), {line, name});
-  Value *r = CallInst::Create(f->getFunctionType(), f, args, "", currentBlock());
-  return ExtractValueInst::Create(r, {0}, "", currentBlock());
+  return CallInst::Create(f->getFunctionType(), f, args, "", currentBlock());
 }
 
 Value *emitDecimalTryLoad(const DecimalLayout &layout, Value *address,
@@ -1146,10 +1216,8 @@ Value *emitDecimalStore(Value *value, const CGExpr &record,
     value = emitIntResize(value, 64, record.isSigned());
   }
   Function *f = writerFunction(l, s, checkSize);
-  BasicBlock *bb = currentBlock();
-  Value *r = CallInst::Create(f->getFunctionType(), f,
-                              {emitToI8Ptr(address), value}, "", bb);
-  return ExtractValueInst::Create(r, {0}, "", bb);
+  return CallInst::Create(f->getFunctionType(), f,
+                          {emitToI8Ptr(address), value}, "", currentBlock());
 }
 
 namespace {
