@@ -354,21 +354,22 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
     }
     previous = block;
   }
-  if (!hasFailed()) {
-    // Running off the end of the procedure division returns like GOBACK.
-    BasicBlock *last = top->getCurrentBlock();
-    if (last && !last->getTerminator())
-      CGStmtGoback().emitStmtGoback(nullptr);
-  }
-  if (!hasFailed()) {
-    SmallPtrSet<BasicBlock *, 32> entries;
-    for (CFGBlockListIt it = graph.getBlockListBegin(),
-                        end = graph.getBlockListEnd();
-         it != end; ++it)
-      if ((*it)->getBlockType() == CFG_BLOCK_PROCEDURE)
-        entries.insert((*it)->getLLVMBlock());
-    keepDecimalValues(*fn, entries);
-  }
+  if (hasFailed())
+    return;
+  // Running off the end of the procedure division returns like GOBACK.
+  BasicBlock *last = top->getCurrentBlock();
+  if (last && !last->getTerminator())
+    CGStmtGoback().emitStmtGoback(nullptr);
+  if (hasFailed())
+    return;
+  // Packed and zoned values are kept within each paragraph.
+  SmallPtrSet<BasicBlock *, 32> entries;
+  for (CFGBlockListIt it = graph.getBlockListBegin(),
+                      end = graph.getBlockListEnd();
+       it != end; ++it)
+    if ((*it)->getBlockType() == CFG_BLOCK_PROCEDURE)
+      entries.insert((*it)->getLLVMBlock());
+  keepDecimalValues(*fn, entries);
 }
 
 void CGBuilder::CodegenBlock(CFGBlock &block) {
