@@ -3,6 +3,7 @@
 // fall-through branch, the statement dispatch, the exit jump buffer and the
 // entry-point switch of programs with entry points.
 #include "Codegen/CGBuilder.h"
+#include "CGDecimalInline.h"
 #include "CGDeclUtil.h"
 #include "Codegen/CGStmtCancel.h"
 
@@ -362,6 +363,16 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
   BasicBlock *last = top->getCurrentBlock();
   if (last && !last->getTerminator())
     CGStmtGoback().emitStmtGoback(nullptr);
+  if (hasFailed())
+    return;
+  // Packed and zoned values are kept within each paragraph.
+  SmallPtrSet<BasicBlock *, 32> entries;
+  for (CFGBlockListIt it = graph.getBlockListBegin(),
+                      end = graph.getBlockListEnd();
+       it != end; ++it)
+    if ((*it)->getBlockType() == CFG_BLOCK_PROCEDURE)
+      entries.insert((*it)->getLLVMBlock());
+  keepDecimalValues(*fn, entries);
 }
 
 void CGBuilder::CodegenBlock(CFGBlock &block) {

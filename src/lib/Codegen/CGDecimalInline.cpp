@@ -22,9 +22,14 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/CFG.h"
+#include "llvm/IR/IntrinsicInst.h"
+#include "llvm/IR/ValueHandle.h"
+#include "llvm/Transforms/Utils/SSAUpdater.h"
 #include "llvm/IR/Module.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -381,95 +386,199 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
   return {v, b.CreateNot(bad)};
 }
 
-// Writes `count` digit characters ending at index first+count-1 from the
-// low digits of q; returns q without them.
-Value *writeDigitRun(IRB &b, Value *out, unsigned first, unsigned count,
-                     Value *q) {
-  Constant *table = digitPairTable();
-  unsigned pos = first + count;
-  while (count >= 2) {
-    Value *pair = b.CreateURem(q, b.getInt64(100));
-    q = b.CreateUDiv(q, b.getInt64(100));
-    Value *src = tableEntry(b, table, b.CreateShl(pair, 1));
-    Type *i16p = b.getInt16Ty()->getPointerTo();
-    Value *two = b.CreateAlignedLoad(b.getInt16Ty(), b.CreateBitCast(src, i16p),
-                                     Align(1));
-    b.CreateAlignedStore(two, b.CreateBitCast(byteAt(b, out, pos - 2), i16p),
+// x (below 10^8) as four 16-bit lanes of two digits each (0..99), the
+// first lane the most significant pair: the halves of four digits in 32-bit
+// lanes, each split by a multiply-shift that divides by 100 below 10^4.
+Value *hundredLanes(IRB &b, Value *x) {
+  Value *hi = b.CreateUDiv(x, b.getInt64(10000));
+  Value *y = b.CreateOr(
+      hi, b.CreateShl(b.CreateSub(x, b.CreateMul(hi, b.getInt64(10000))), 32));
+  Value *q = b.CreateAnd(b.CreateLShr(b.CreateMul(y, b.getInt64(10486)), 20),
+                         b.getInt64(0x0000007F0000007FULL));
+  return b.CreateOr(q, b.CreateShl(b.CreateSub(y, b.CreateMul(q, b.getInt64(100))),
+                                   16));
+}
+
+// The tens of each 16-bit lane of two digits (v * 103 >> 10 is v / 10 below
+// 100 and stays within the lane).
+Value *laneTens(IRB &b, Value *z) {
+  return b.CreateAnd(b.CreateLShr(b.CreateMul(z, b.getInt64(103)), 10),
+                     b.getInt64(0x000F000F000F000FULL));
+}
+
+// Stores the low `c` bytes of the word `w` whose `full` bytes (the first
+// one the lowest) hold a run ending at `at` + c: its last `c` bytes, in
+// pieces of 8, 4, 2 and 1 bytes (stores of other sizes take the code
+// generator's slow path at the unoptimised level).
+void storeRunTail(IRB &b, Value *w, unsigned full, unsigned c, Value *at) {
+  if (c < full)
+    w = b.CreateLShr(w, 8 * (full - c));
+  for (unsigned off = 0, piece = 8; off < c; piece /= 2) {
+    if (c - off < piece)
+      continue;
+    Type *it = b.getIntNTy(8 * piece);
+    Value *part = off ? b.CreateLShr(w, 8 * off) : w;
+    b.CreateAlignedStore(b.CreateTrunc(part, it),
+                         b.CreateBitCast(byteAt(b, at, off), it->getPointerTo()),
                          Align(1));
-    pos -= 2;
-    count -= 2;
+    off += piece;
   }
-  if (count == 1) {
-    Value *d = b.CreateTrunc(b.CreateURem(q, b.getInt64(10)), b.getInt8Ty());
-    b.CreateStore(b.CreateAdd(d, b.getInt8('0')), byteAt(b, out, pos - 1));
-    q = b.CreateUDiv(q, b.getInt64(10));
+}
+
+// Writes the `count` digit characters of q (below 10^count) at index
+// `first` of `out`: eight at a time as one word of digit lanes, the last
+// one or two through a byte or the digit-pair table.
+void writeDigitRun(IRB &b, Value *out, unsigned first, unsigned count,
+                   Value *q) {
+  for (unsigned pos = first + count; count > 0;) {
+    unsigned c = std::min(8u, count);
+    Value *chunk = q;
+    if (count > 8) {
+      q = b.CreateUDiv(q, b.getInt64(100000000));
+      chunk = b.CreateSub(chunk, b.CreateMul(q, b.getInt64(100000000)));
+    }
+    pos -= c;
+    count -= c;
+    if (c == 1) {
+      b.CreateStore(b.CreateAdd(b.CreateTrunc(chunk, b.getInt8Ty()),
+                                b.getInt8('0')),
+                    byteAt(b, out, pos));
+    } else if (c == 2) {
+      Type *i16p = b.getInt16Ty()->getPointerTo();
+      Value *src = tableEntry(b, digitPairTable(), b.CreateShl(chunk, 1));
+      b.CreateAlignedStore(
+          b.CreateAlignedLoad(b.getInt16Ty(), b.CreateBitCast(src, i16p), Align(1)),
+          b.CreateBitCast(byteAt(b, out, pos), i16p), Align(1));
+    } else {
+      Value *z = hundredLanes(b, chunk);
+      Value *t = laneTens(b, z);
+      Value *d = b.CreateOr(t, b.CreateShl(b.CreateSub(z, b.CreateMul(t, b.getInt64(10))), 8));
+      storeRunTail(b, b.CreateOr(d, b.getInt64(0x3030303030303030ULL)), 8, c,
+                   byteAt(b, out, pos));
+    }
   }
-  return q;
+}
+
+// Writes q (below 10^(2 * count)) as `count` packed bytes of two digits at
+// `out`: four at a time as one word of digit-pair lanes, a single one
+// through the pack table.
+void writePackedPairs(IRB &b, Value *out, unsigned count, Value *q) {
+  for (unsigned pos = count; count > 0;) {
+    unsigned c = std::min(4u, count);
+    Value *chunk = q;
+    if (count > 4) {
+      q = b.CreateUDiv(q, b.getInt64(100000000));
+      chunk = b.CreateSub(chunk, b.CreateMul(q, b.getInt64(100000000)));
+    }
+    pos -= c;
+    count -= c;
+    if (c == 1) {
+      b.CreateStore(b.CreateLoad(b.getInt8Ty(), tableEntry(b, packTable(), chunk)),
+                    byteAt(b, out, pos));
+      continue;
+    }
+    // Each lane v becomes 16 * (v / 10) + v % 10 in its low byte, and the
+    // four low bytes are gathered into the low half of the word.
+    Value *z = hundredLanes(b, chunk);
+    Value *bcd = b.CreateAdd(z, b.CreateMul(laneTens(b, z), b.getInt64(6)));
+    Value *w = b.CreateAnd(b.CreateOr(bcd, b.CreateLShr(bcd, 8)),
+                           b.getInt64(0x0000FFFF0000FFFFULL));
+    w = b.CreateOr(w, b.CreateLShr(w, 16));
+    storeRunTail(b, w, 4, c, byteAt(b, out, pos));
+  }
 }
 
 // Writes the magnitude m (below 10^digits) and its sign into the item at
 // `out`, as the runtime writes it: a zero is never negative, an unsigned
-// item never, and a packed one takes F unsigned, else C or D.
-void encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
-                  Value *neg) {
+// item never, and a packed one takes F unsigned, else C or D. Returns the
+// value the item then holds, as its reader gives it.
+Value *encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
+                    Value *neg) {
   Value *minus = l.Signed ? b.CreateAnd(neg, b.CreateICmpNE(m, b.getInt64(0)))
                           : b.getFalse();
+  Value *stored = l.Signed ? b.CreateSelect(minus, b.CreateNeg(m), m) : m;
+  // The units digit and the digits before it.
+  Value *q = nullptr;
+  auto units = [&]() {
+    q = b.CreateUDiv(m, b.getInt64(10));
+    return b.CreateTrunc(b.CreateSub(m, b.CreateMul(q, b.getInt64(10))),
+                         b.getInt8Ty());
+  };
   if (l.Packed) {
     unsigned len = l.Digits / 2 + 1;
     Value *sign = l.Signed ? b.CreateSelect(minus, b.getInt8(0xD), b.getInt8(0xC))
                            : b.getInt8(0xF);
-    Value *units = b.CreateTrunc(b.CreateURem(m, b.getInt64(10)), b.getInt8Ty());
-    b.CreateStore(b.CreateOr(b.CreateShl(units, 4), sign),
+    b.CreateStore(b.CreateOr(b.CreateShl(units(), 4), sign),
                   byteAt(b, out, len - 1));
-    Value *q = b.CreateUDiv(m, b.getInt64(10));
-    Constant *table = packTable();
-    for (unsigned i = len - 1; i-- > 0;) {
-      Value *pair = b.CreateURem(q, b.getInt64(100));
-      q = b.CreateUDiv(q, b.getInt64(100));
-      b.CreateStore(b.CreateLoad(b.getInt8Ty(), tableEntry(b, table, pair)),
-                    byteAt(b, out, i));
-    }
-    return;
+    writePackedPairs(b, out, len - 1, q);
+    return stored;
   }
   unsigned n = l.Digits;
+  // The digit that carries an overpunched sign: its zone 7 when negative.
+  auto punched = [&](Value *d) {
+    return b.CreateAdd(d, b.CreateSelect(minus, b.getInt8('0' + 0x40),
+                                         b.getInt8('0')));
+  };
   switch (l.SignLayout) {
-  case 0: {
-    Value *d = b.CreateTrunc(b.CreateURem(m, b.getInt64(10)), b.getInt8Ty());
-    Value *c = b.CreateAdd(d, b.CreateSelect(minus, b.getInt8('0' + 0x40),
-                                             b.getInt8('0')));
-    b.CreateStore(c, byteAt(b, out, n - 1));
-    writeDigitRun(b, out, 0, n - 1, b.CreateUDiv(m, b.getInt64(10)));
-    return;
-  }
+  case 0:
+    b.CreateStore(punched(units()), byteAt(b, out, n - 1));
+    writeDigitRun(b, out, 0, n - 1, q);
+    return stored;
   case 1: {
-    Value *q = writeDigitRun(b, out, 1, n - 1, m);
-    Value *d = b.CreateTrunc(b.CreateURem(q, b.getInt64(10)), b.getInt8Ty());
-    Value *c = b.CreateAdd(d, b.CreateSelect(minus, b.getInt8('0' + 0x40),
-                                             b.getInt8('0')));
-    b.CreateStore(c, byteAt(b, out, 0));
-    return;
+    // The leading digit apart from the others.
+    Value *rest = m;
+    Value *lead = m;
+    if (n > 1) {
+      lead = b.CreateUDiv(m, power10(64, n - 1));
+      rest = b.CreateSub(m, b.CreateMul(lead, power10(64, n - 1)));
+      writeDigitRun(b, out, 1, n - 1, rest);
+    }
+    b.CreateStore(punched(b.CreateTrunc(lead, b.getInt8Ty())), byteAt(b, out, 0));
+    return stored;
   }
   default: {
     unsigned base = l.SignLayout == 3 ? 1 : 0;
     writeDigitRun(b, out, base, n, m);
     b.CreateStore(b.CreateSelect(minus, b.getInt8('-'), b.getInt8('+')),
                   byteAt(b, out, l.SignLayout == 3 ? 0 : n));
-    return;
+    return stored;
   }
   }
 }
 
-// The reader: i64 (i8*), the runtime routine for data that is not plain.
-// A packed reader also takes the statement's line and the item's name
-// (i32, i8*), which it records for the runtime's report of invalid data
-// while the routine runs.
-Function *readerFunction(const DecimalLayout &l) {
+// What a reader that tells whether the data was plain digits returns: the
+// value and that flag (false where the runtime read it).
+StructType *readerResult() {
+  return StructType::get(getCtx(), {Type::getInt64Ty(getCtx()),
+                                    Type::getInt1Ty(getCtx())});
+}
+
+// The layouts of the readers a module calls, by the readers' names.
+std::map<std::string, DecimalLayout> ReaderLayouts;
+
+// The reader: i64 (i8*), the runtime routine for data that is not plain;
+// the one that `tells` returns {i64, i1}, the flag telling whether the data
+// was plain. A packed reader also takes the statement's line and the item's
+// name (i32, i8*), which it records for the runtime's report of invalid
+// data while the routine runs.
+Function *readerFunction(const DecimalLayout &l, bool tells = false) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
   std::vector<Type *> params{i8p};
   if (l.Packed)
     params.insert(params.end(), {Type::getInt32Ty(getCtx()), i8p});
-  auto *ty = FunctionType::get(Type::getInt64Ty(getCtx()), params, false);
-  return leafFunction("qmcob.dec.get." + shapeName(l), ty, [&](Function *f) {
+  auto *ty = FunctionType::get(
+      tells ? static_cast<Type *>(readerResult()) : Type::getInt64Ty(getCtx()),
+      params, false);
+  std::string name = (tells ? "qmcob.dec.getv." : "qmcob.dec.get.") + shapeName(l);
+  if (!tells)
+    ReaderLayouts.emplace(name, l);
+  auto readerReturn = [&](IRB &b, Value *v, bool plain) {
+    if (!tells)
+      return b.CreateRet(v);
+    Value *r = b.CreateInsertValue(UndefValue::get(readerResult()), v, 0);
+    return b.CreateRet(b.CreateInsertValue(r, b.getInt1(plain), 1));
+  };
+  return leafFunction(name, ty, [&](Function *f) {
     BasicBlock *entry = BasicBlock::Create(getCtx(), "entry", f);
     BasicBlock *plain = BasicBlock::Create(getCtx(), "plain", f);
     BasicBlock *other = BasicBlock::Create(getCtx(), "other", f);
@@ -478,7 +587,7 @@ Function *readerFunction(const DecimalLayout &l) {
     auto [v, ok] = decodeDigits(b, l, p);
     b.CreateCondBr(ok, plain, other);
     b.SetInsertPoint(plain);
-    b.CreateRet(v);
+    readerReturn(b, v, true);
     b.SetInsertPoint(other);
     Value *desc = itemDescriptor(b, l, p);
     Value *r;
@@ -491,7 +600,7 @@ Function *readerFunction(const DecimalLayout &l) {
     } else
       r = b.CreateCall(QmcobGetIntFromZoned().getFunc(),
                        {desc, b.getInt32(l.SignLayout)});
-    b.CreateRet(r);
+    readerReturn(b, r, false);
   });
 }
 
@@ -499,8 +608,7 @@ Function *readerFunction(const DecimalLayout &l) {
 // plain digits with a valid sign.
 Function *checkedReaderFunction(const DecimalLayout &l) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
-  StructType *pair =
-      StructType::get(getCtx(), {Type::getInt64Ty(getCtx()), Type::getInt1Ty(getCtx())});
+  StructType *pair = readerResult();
   auto *ty = FunctionType::get(pair, {i8p}, false);
   return leafFunction("qmcob.dec.try." + shapeName(l), ty, [&](Function *f) {
     IRB b(BasicBlock::Create(getCtx(), "entry", f));
@@ -520,17 +628,54 @@ struct SourceShape {
   bool Comp5 = false;   // the descriptor's COMP-5 flag
 };
 
-// The writer: i32 (i8*, iN value), the size-error flag as its result.
+// What a writer that tells the value it stored returns: the size-error
+// flag, the value the item holds after the store and whether that value is
+// known (false where the runtime stored it or the size error left the item
+// as it was).
+StructType *writerResult() {
+  LLVMContext &ctx = getCtx();
+  return StructType::get(ctx, {Type::getInt32Ty(ctx), Type::getInt64Ty(ctx),
+                               Type::getInt1Ty(ctx)});
+}
+
+// A telling writer's result of the flag `rc`, the value `v` and its
+// `known` flag; the other writer's is `rc`.
+Value *writerReturn(IRB &b, bool tells, Value *rc, Value *v, bool known) {
+  if (!tells)
+    return b.CreateRet(rc);
+  StructType *t = writerResult();
+  Value *r = b.CreateInsertValue(UndefValue::get(t), rc, 0);
+  r = b.CreateInsertValue(r, v, 1);
+  return b.CreateRet(b.CreateInsertValue(r, b.getInt1(known), 2));
+}
+
+// How a module's writers were made, by the writers' names.
+struct WriterSpec {
+  DecimalLayout Layout;
+  SourceShape Shape;
+  bool CheckSize;
+};
+std::map<std::string, WriterSpec> WriterSpecs;
+
+// The writer: i32 (i8*, iN value), the size-error flag; the one that
+// `tells` returns {i32, i64, i1}, the flag and the value it stored with
+// whether that is known.
 Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
-                         bool checkSize) {
+                         bool checkSize, bool tells = false) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
   Type *vt = Type::getIntNTy(getCtx(), s.Bits);
-  auto *ty = FunctionType::get(Type::getInt32Ty(getCtx()), {i8p, vt}, false);
+  auto *ty = FunctionType::get(tells ? static_cast<Type *>(writerResult())
+                                     : Type::getInt32Ty(getCtx()),
+                               {i8p, vt}, false);
   std::string name = "qmcob.dec.put." + shapeName(l) + "." +
                      std::to_string(l.Scale) + ".i" + std::to_string(s.Bits) +
                      (s.SignedValue ? "s" : "u") + std::to_string(s.Scale) +
                      "." + std::to_string(s.Digits) + (s.Signed ? "s" : "u") +
                      (s.Comp5 ? "c" : "") + (checkSize ? ".chk" : "");
+  if (tells)
+    name += ".v";
+  else
+    WriterSpecs.emplace(name, WriterSpec{l, s, checkSize});
   return leafFunction(name, ty, [&](Function *f) {
     LLVMContext &ctx = getCtx();
     BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
@@ -562,7 +707,7 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
                 : b.CreateCall(QmcobAssignToZoned().getFunc(),
                                {from, to, b.getInt32(l.SignLayout),
                                 b.getInt32(0), b.getInt32(checkSize)});
-        b.CreateRet(rc);
+        writerReturn(b, tells, rc, b.getInt64(0), false);
         b.SetInsertPoint(scaled);
       }
       mag = b.CreateMul(mag, power10(bits, static_cast<unsigned>(diff)));
@@ -614,15 +759,14 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
       BasicBlock *overBB = BasicBlock::Create(ctx, "over", f);
       b.CreateCondBr(over, overBB, fits);
       b.SetInsertPoint(overBB);
-      b.CreateRet(b.getInt32(1));
+      writerReturn(b, tells, b.getInt32(1), b.getInt64(0), false);
       b.SetInsertPoint(fits);
     }
     // The decimal store signs a packed item by the value's record; a value
     // described as unsigned is stored positive.
     if (bits == 128 && l.Packed && !s.Signed)
       neg = b.getFalse();
-    encodeDigits(b, l, p, m, neg);
-    b.CreateRet(b.getInt32(0));
+    writerReturn(b, tells, b.getInt32(0), encodeDigits(b, l, p, m, neg), true);
   });
 }
 
@@ -673,6 +817,343 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
   out.Signed = pic->isSigned();
   out.SignLayout = out.Packed ? 0 : zonedSignLayout(picturedItem(item));
   return true;
+}
+
+namespace {
+
+// Values of packed and zoned items kept in registers. A read of an item at
+// a fixed address is a reader call and a store a writer call that returns
+// the value it stored. Once the function is complete, each read takes the
+// value the item holds on the paths into it where that value is known:
+// read or stored there before, with no write since that may reach the
+// item's record (a store or a writer into another record, a stack slot, a
+// read or a divider leave it; any other call or store ends it). On a path
+// where it is not known, the read reads as before.
+struct ItemEvent {
+  Instruction *At = nullptr;     // the call, or the writing instruction
+  int Key = -1;                  // the item made, -1 for a write only
+  GlobalVariable *Storage = nullptr; // the record written, null for any
+  bool Read = false;
+  Value *V = nullptr, *Ok = nullptr; // the value made and whether it holds
+};
+
+struct ItemKey {
+  Constant *Address;
+  std::string Shape;
+  GlobalVariable *Storage;
+};
+
+// A read to serve: the value and flag that reach it.
+struct ItemRead {
+  CallInst *At;
+  WeakTrackingVH V, Ok;
+};
+
+// The work is bounded: the events looked at in a function, and the blocks
+// looked at back from the reads of one item.
+constexpr uint64_t ItemWorkLimit = 4000000;
+constexpr unsigned ItemRegionLimit = 4096;
+// A function of more instructions is left as it is: its module is about
+// the size that the default level generates without optimisation, where
+// the joins of kept values cost more code than the reads they spare.
+constexpr unsigned ItemFunctionLimit = 3000;
+
+// The global variable whose storage the constant address lies in, else
+// null.
+GlobalVariable *storageOf(Value *address) {
+  auto *c = dyn_cast<Constant>(address->stripPointerCasts());
+  while (c) {
+    if (auto *g = dyn_cast<GlobalVariable>(c))
+      return g;
+    auto *e = dyn_cast<ConstantExpr>(c);
+    if (!e || (e->getOpcode() != Instruction::GetElementPtr &&
+               e->getOpcode() != Instruction::BitCast))
+      return nullptr;
+    c = e->getOperand(0);
+  }
+  return nullptr;
+}
+
+// Whether writing through `to` may reach an item; `storage` the record it
+// reaches (null: any).
+bool writesThrough(Value *to, GlobalVariable *&storage) {
+  Value *base = to->stripPointerCasts();
+  if (isa<AllocaInst>(base))
+    return false;
+  storage = storageOf(base);
+  return true;
+}
+
+// Whether the instruction (not a reader or writer) may write an item, and
+// the record it may reach (null: any).
+bool mayWriteItem(Instruction &i, GlobalVariable *&storage) {
+  storage = nullptr;
+  if (auto *st = dyn_cast<StoreInst>(&i))
+    return writesThrough(st->getPointerOperand(), storage);
+  if (auto *call = dyn_cast<CallInst>(&i)) {
+    if (auto *mt = dyn_cast<MemTransferInst>(call))
+      return writesThrough(mt->getDest(), storage);
+    if (auto *ms = dyn_cast<MemSetInst>(call))
+      return writesThrough(ms->getDest(), storage);
+    Function *f = call->getCalledFunction();
+    if (!f)
+      return true;
+    if (f->doesNotAccessMemory())
+      return false;
+    StringRef name = f->getName();
+    return !(name.startswith("qmcob.i128.") || name == "qmcob_set_stmt_line");
+  }
+  return i.mayWriteToMemory();
+}
+
+Value *fieldOf(Instruction *call, unsigned i) {
+  return ExtractValueInst::Create(call, {i}, "", call->getNextNode());
+}
+
+// Whether every return of the writer tells that the value it stored is
+// known (the writer has no runtime store and no size check).
+bool alwaysKnown(Function *writer, DenseMap<Function *, bool> &memo) {
+  auto [it, added] = memo.try_emplace(writer, true);
+  if (!added)
+    return it->second;
+  for (BasicBlock &bb : *writer) {
+    auto *ret = dyn_cast<ReturnInst>(bb.getTerminator());
+    if (!ret)
+      continue;
+    auto *last = dyn_cast_or_null<InsertValueInst>(ret->getReturnValue());
+    auto *known = last && last->getIndices()[0] == 2
+                      ? dyn_cast<ConstantInt>(last->getInsertedValueOperand())
+                      : nullptr;
+    if (!known || !known->isOne()) {
+      it->second = false;
+      break;
+    }
+  }
+  return it->second;
+}
+
+// The events of each block, the items and the reads of each item.
+struct ItemScan {
+  std::vector<std::vector<ItemEvent>> Events;
+  std::vector<ItemKey> Keys;
+  std::vector<unsigned> ReadCount;
+  std::map<std::pair<Constant *, std::string>, int> KeyOf;
+  DenseMap<Function *, bool> Known;
+  uint64_t EventCount = 0;
+
+  int keyOf(Value *address, StringRef shape) {
+    auto *c = dyn_cast<Constant>(address->stripPointerCasts());
+    GlobalVariable *g = c ? storageOf(c) : nullptr;
+    if (!g)
+      return -1;
+    auto [it, added] = KeyOf.insert({{c, shape.str()}, static_cast<int>(Keys.size())});
+    if (added) {
+      Keys.push_back({c, shape.str(), g});
+      ReadCount.push_back(0);
+    }
+    return it->second;
+  }
+
+  // The call made a call of the reader or writer of the same layout that
+  // tells the value (`f` that function then); the first field stands for
+  // the result of the call.
+  CallInst *telling(CallInst *call, StringRef name, Function *&f) {
+    bool reader = name.startswith("qmcob.dec.get.");
+    std::string key = name.str();
+    Function *t;
+    if (reader) {
+      t = readerFunction(ReaderLayouts.at(key), true);
+    } else {
+      const WriterSpec &w = WriterSpecs.at(key);
+      t = writerFunction(w.Layout, w.Shape, w.CheckSize, true);
+    }
+    SmallVector<Value *, 3> args(call->args());
+    auto *made = CallInst::Create(t->getFunctionType(), t, args, "", call);
+    call->replaceAllUsesWith(ExtractValueInst::Create(made, {0}, "", call));
+    Replaced.insert(call->getCalledFunction());
+    call->eraseFromParent();
+    f = t;
+    return made;
+  }
+
+  // The readers and writers whose calls were made telling ones.
+  SmallPtrSet<Function *, 8> Replaced;
+
+  void scan(Function &fn, DenseMap<BasicBlock *, unsigned> &index) {
+    for (BasicBlock &bb : fn) {
+      index[&bb] = static_cast<unsigned>(Events.size());
+      Events.emplace_back();
+      std::vector<ItemEvent> &list = Events.back();
+      for (Instruction &i : make_early_inc_range(bb)) {
+        ItemEvent e;
+        e.At = &i;
+        auto *call = dyn_cast<CallInst>(&i);
+        Function *f = call ? call->getCalledFunction() : nullptr;
+        StringRef name = f ? f->getName() : StringRef();
+        bool reader = name.startswith("qmcob.dec.get.") ||
+                      name.startswith("qmcob.dec.try.");
+        if (reader || name.startswith("qmcob.dec.put.")) {
+          StringRef shape = name.drop_front(14).split('.').first;
+          e.Key = keyOf(call->getArgOperand(0), shape);
+          if (e.Key < 0) {
+            if (reader)
+              continue;
+            writesThrough(call->getArgOperand(0), e.Storage);
+          } else {
+            // The reader or writer that also tells the value.
+            if (!name.startswith("qmcob.dec.try."))
+              call = telling(call, name, f);
+            e.At = call;
+            e.Storage = Keys[static_cast<size_t>(e.Key)].Storage;
+            e.Read = reader;
+            e.V = fieldOf(call, reader ? 0 : 1);
+            e.Ok = !reader && alwaysKnown(f, Known)
+                       ? ConstantInt::getTrue(getCtx())
+                       : fieldOf(call, reader ? 1 : 2);
+            if (reader)
+              ++ReadCount[static_cast<size_t>(e.Key)];
+          }
+        } else if (!mayWriteItem(i, e.Storage)) {
+          continue;
+        }
+        list.push_back(e);
+        ++EventCount;
+      }
+    }
+  }
+};
+
+// Whether the event bears on the item: made it, or may write its record.
+bool bears(const ItemEvent &e, int key, GlobalVariable *storage) {
+  return e.Key == key || (!e.Read && (!e.Storage || e.Storage == storage));
+}
+
+// Makes the read take `v` where `ok` holds and read where it does not: the
+// fields of its result (all its uses) become the joined value and flag.
+void serveRead(ItemRead &r) {
+  CallInst *call = r.At;
+  Value *v = r.V, *ok = r.Ok;
+  if (!v || !ok)
+    return;
+  LLVMContext &ctx = getCtx();
+  Value *yes = ConstantInt::getTrue(ctx);
+  auto replaceFields = [&](Value *value, Value *plain) {
+    for (User *u : make_early_inc_range(call->users())) {
+      auto *field = cast<ExtractValueInst>(u);
+      field->replaceAllUsesWith(field->getIndices()[0] == 0 ? value : plain);
+      field->eraseFromParent();
+    }
+  };
+  if (auto *c = dyn_cast<ConstantInt>(ok); c && c->isOne()) {
+    replaceFields(v, yes);
+    call->eraseFromParent();
+    return;
+  }
+  BasicBlock *head = call->getParent();
+  BasicBlock *tail = head->splitBasicBlock(call->getNextNode(), "qmdummy_dec_known");
+  BasicBlock *slow = head->splitBasicBlock(call, "qmdummy_dec_read");
+  head->getTerminator()->eraseFromParent();
+  BranchInst::Create(tail, slow, ok, head);
+  PHINode *pv = PHINode::Create(v->getType(), 2, "", &tail->front());
+  PHINode *pok = PHINode::Create(yes->getType(), 2, "", &tail->front());
+  replaceFields(pv, pok);
+  Value *rv = ExtractValueInst::Create(call, {0}, "", slow->getTerminator());
+  Value *rok = ExtractValueInst::Create(call, {1}, "", slow->getTerminator());
+  pv->addIncoming(v, head);
+  pv->addIncoming(rv, slow);
+  pok->addIncoming(yes, head);
+  pok->addIncoming(rok, slow);
+}
+
+} // namespace
+
+void keepDecimalValues(Function &fn,
+                       const SmallPtrSetImpl<BasicBlock *> &entries) {
+  if (fn.empty() || fn.getInstructionCount() > ItemFunctionLimit)
+    return;
+  ItemScan scan;
+  DenseMap<BasicBlock *, unsigned> index;
+  scan.scan(fn, index);
+  LLVMContext &ctx = getCtx();
+  Type *i64 = Type::getInt64Ty(ctx), *i1 = Type::getInt1Ty(ctx);
+  Value *zero = ConstantInt::get(i64, 0), *no = ConstantInt::getFalse(ctx);
+  std::vector<ItemRead> reads;
+  uint64_t work = 0;
+  for (size_t k = 0; k < scan.Keys.size() && work < ItemWorkLimit; ++k) {
+    if (!scan.ReadCount[k])
+      continue;
+    int key = static_cast<int>(k);
+    GlobalVariable *storage = scan.Keys[k].Storage;
+    SSAUpdater values, oks;
+    values.Initialize(i64, "dec");
+    oks.Initialize(i1, "dec.ok");
+    // The last event of the block that bears on the item, else null.
+    auto lastIn = [&](BasicBlock *bb) -> const ItemEvent * {
+      const ItemEvent *last = nullptr;
+      for (const ItemEvent &e : scan.Events[index[bb]]) {
+        ++work;
+        if (bears(e, key, storage))
+          last = &e;
+      }
+      return last;
+    };
+    // Blocks looked at: 1 passed through, 2 given the value at their end.
+    DenseMap<BasicBlock *, char> seen;
+    // Whether the paths into `bb` are all known back to a block that
+    // gives the value at its end: each such block is given it.
+    auto explore = [&](BasicBlock *bb) {
+      std::vector<BasicBlock *> stack(pred_begin(bb), pred_end(bb));
+      unsigned visited = 0;
+      while (!stack.empty()) {
+        BasicBlock *x = stack.back();
+        stack.pop_back();
+        if (seen.count(x))
+          continue;
+        if (++visited > ItemRegionLimit)
+          return false;
+        const ItemEvent *last = lastIn(x);
+        if (last || pred_empty(x) || entries.count(x)) {
+          bool made = last && last->Key == key;
+          values.AddAvailableValue(x, made ? last->V : zero);
+          oks.AddAvailableValue(x, made ? last->Ok : no);
+          seen[x] = 2;
+          continue;
+        }
+        seen[x] = 1;
+        stack.insert(stack.end(), pred_begin(x), pred_end(x));
+      }
+      return true;
+    };
+    bool explored = true;
+    for (BasicBlock &bb : fn) {
+      const ItemEvent *before = nullptr;
+      for (const ItemEvent &e : scan.Events[index[&bb]]) {
+        if (e.Key == key && e.Read) {
+          Value *v = zero, *ok = no;
+          if (before && before->Key == key) {
+            v = before->V;
+            ok = before->Ok;
+          } else if (!before && !pred_empty(&bb) && !entries.count(&bb) &&
+                     explored &&
+                     (explored = explore(&bb))) {
+            v = values.GetValueInMiddleOfBlock(&bb);
+            ok = oks.GetValueInMiddleOfBlock(&bb);
+          }
+          auto *c = dyn_cast<ConstantInt>(ok);
+          if (!c || c->isOne())
+            reads.push_back({cast<CallInst>(e.At), WeakTrackingVH(v),
+                             WeakTrackingVH(ok)});
+        }
+        if (bears(e, key, storage))
+          before = &e;
+      }
+    }
+  }
+  for (ItemRead &r : reads)
+    serveRead(r);
+  for (Function *f : scan.Replaced)
+    if (f->use_empty())
+      f->eraseFromParent();
 }
 
 Value *emitDecimalLoad(const DecimalLayout &layout, Value *address,

@@ -4,8 +4,12 @@
 #ifndef QMCOB_CODEGEN_CGDECIMALINLINE_H
 #define QMCOB_CODEGEN_CGDECIMALINLINE_H
 
+#include "llvm/ADT/SmallPtrSet.h"
+
 namespace llvm {
+class BasicBlock;
 class Constant;
+class Function;
 class Value;
 } // namespace llvm
 
@@ -39,6 +43,15 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out);
 llvm::Value *emitDecimalLoad(const DecimalLayout &layout, llvm::Value *address,
                              llvm::Value *line = nullptr,
                              llvm::Value *name = nullptr);
+
+// Once the function is complete: each read of a packed or zoned item takes
+// the value the item holds on the paths into it where an earlier read or
+// store left it known and nothing since may have written the item's record,
+// and reads only on the other paths. No value is known on entering one of
+// the `entries` (the first blocks of paragraphs and sections), so values
+// live within a paragraph.
+void keepDecimalValues(llvm::Function &fn,
+                       const llvm::SmallPtrSetImpl<llvm::BasicBlock *> &entries);
 
 // The item's value at `address` as an i64 when it is plain digits, and an
 // i1 telling whether it was.

@@ -1,9 +1,10 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. DECCOMP.
       * A COMPUTE whose sum passes 18 digits keeps it in 128 bits and
-      * stores it through the writer of the receiver's layout; the
-      * comparison with a literal reads the item as an integer. No
-      * decimal-number routine is called.
+      * stores it through the writer of the receiver's layout, which
+      * returns the value it stored: the comparison with a literal takes
+      * that value and reads nothing. No decimal-number routine is
+      * called.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 P-A      PIC S9(7)V99 COMP-3 VALUE 12.34.
