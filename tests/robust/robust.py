@@ -253,6 +253,15 @@ GENERATOR_CASES = {
                           "          02 E OCCURS 2500.\n" +
                           "             03 V PIC X(2) VALUE \"ab\".\n" * 20000,
                           "XML GENERATE DOC FROM G"), 0, None, 2),
+    # The same after a DEPENDING ON table: the items of fixed size after
+    # it add one constant to the table's current size.
+    "odo-wide-group": (
+        lambda: procedure("       01 DOC PIC X(70000).\n"
+                          "       01 NW PIC 9 VALUE 1.\n       01 W.\n"
+                          "          02 WT OCCURS 1 TO 2 DEPENDING ON NW"
+                          " PIC X.\n" +
+                          "          02 W3 PIC X VALUE \"c\".\n" * 5000,
+                          "XML GENERATE DOC FROM W"), 0, None, 1),
     "huge-table-search": (
         lambda: procedure("       01 TBL.\n"
                           "          05 T OCCURS 999999999 INDEXED BY I.\n"

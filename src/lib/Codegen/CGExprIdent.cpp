@@ -311,11 +311,29 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     offset = emitBinOp(Instruction::Add, offset,
                        constI32(position->getOffsetSize() -
                                 parent->getOffsetSize()));
+  // Otherwise a run of items of fixed size adds one constant, and each item
+  // of variable size its current size: an instruction per item before it
+  // made a reference cost the length of its group.
+  std::int64_t fixedRun = 0;
   for (auto it = parent->getChildrenBegin(), end = parent->getChildrenEnd();
        !fixed && it != end && *it != position; ++it) {
     DataDescription *child = *it;
     if (child->isRedefineSubject())
       continue;
+    ClauseOccurs *own = child->getOccurs();
+    if (child->isRedefineObject()) {
+      fixedRun += static_cast<std::int64_t>(child->getMaxAllocSize(child));
+      continue;
+    }
+    if (!containsOdo(child) && (!own || !own->getMaxExpr())) {
+      fixedRun += static_cast<std::int64_t>(fixedAllocSize(child)) *
+                  (own ? own->getMax() : 1);
+      continue;
+    }
+    if (fixedRun) {
+      offset = emitBinOp(Instruction::Add, offset, constI32(fixedRun));
+      fixedRun = 0;
+    }
     Value *size = child->isRedefineObject()
                       ? constI32(child->getMaxAllocSize(child))
                       : getCurrentSize(child);
@@ -337,6 +355,8 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     }
     offset = emitBinOp(Instruction::Add, offset, size);
   }
+  if (fixedRun)
+    offset = emitBinOp(Instruction::Add, offset, constI32(fixedRun));
 
   if (!occurs)
     return offset;
