@@ -237,6 +237,8 @@ QMCOB_EXPORT int64_t qmcob_get_int_from_numeric_edited(const char *src,
     case 'B':
       break;
     case 'V':
+    case 'P':
+      /* A scaling position stands for a digit that is not stored. */
       ++p;
       continue;
     case 'C':

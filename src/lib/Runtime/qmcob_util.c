@@ -72,11 +72,17 @@ void _qmcob_dec_from_int64(decNumber *dn, int64_t v) {
     dn->bits |= DECNEG;
 }
 
-/* Multiplies a decimal number by 10 to the power `by` (0 to 59). */
+/* Multiplies a decimal number by 10 to the power `by`. Past the digits of
+ * the context (items of scales -30 and +31 brought to one scale) the
+ * exponent carries the power, which keeps the value exact. */
 void _qmcob_dec_scale_up(decNumber *dn, int by) {
   if (by <= 0)
     return;
-  QM_ASSERT(by < DECNUMDIGITS, "Unreachable");
+  if (by >= DECNUMDIGITS) {
+    if (!decNumberIsZero(dn))
+      dn->exponent += by;
+    return;
+  }
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumber p;
