@@ -55,11 +55,15 @@ TEST(ReportClockTest, DateAndTimeTable) {
       char date[9], tod[9];
       std::memset(date, '#', sizeof date);
       std::memset(tod, '#', sizeof tod);
-      time_t before = time(nullptr);
+      // The clock the run time reads: time() reads a coarser one, which
+      // can still show the second before near its end.
+      struct timespec start, end;
+      clock_gettime(CLOCK_REALTIME, &start);
       qmcob_report_current_date(date);
       qmcob_report_time_of_day(tod);
-      time_t after = time(nullptr);
-      if (before != after)
+      clock_gettime(CLOCK_REALTIME, &end);
+      time_t before = start.tv_sec;
+      if (start.tv_sec != end.tv_sec)
         continue; // the clock moved on during the calls: take it again
       struct tm t;
       localtime_r(&before, &t);
