@@ -5,6 +5,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 using namespace qmcob;
@@ -209,7 +210,8 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
     return false;
   const unsigned pointMark = bit(decimalPointIsComma ? M_COMMA : M_DOT);
   unsigned marks = 0;
-  int size = 0, digits = 0, scale = 0, scalingLen = 0;
+  // Summed wide: runs of 2147483647 positions each must not wrap around.
+  long long size = 0, digits = 0, scale = 0, scalingLen = 0;
   const size_t runCount = PictureElems.size();
   size_t index = 0;
   for (PictureElem *elem : PictureElems) {
@@ -339,11 +341,18 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
   } else if (has(floating)) {
     Category = DC_NUMERIC_EDITED;
   }
-  Scale = scale;
+  // A picture of more positions than an item can hold describes none.
+  const long long Most = std::numeric_limits<int>::max();
+  if (size > Most || digits > Most || scale > Most || scale < -Most) {
+    Category = DC_NONE;
+    return false;
+  }
+  Scale = static_cast<int>(scale);
   // Scaling positions take no character position of an edited item.
-  Size = Category == DC_NUMERIC_EDITED ? size - scalingLen : size;
-  DigitNum = digits;
-  ScalingPositions = scalingLen;
+  Size = static_cast<int>(Category == DC_NUMERIC_EDITED ? size - scalingLen
+                                                         : size);
+  DigitNum = static_cast<int>(digits);
+  ScalingPositions = static_cast<int>(scalingLen);
   return true;
 }
 

@@ -12,12 +12,18 @@ namespace {
 
 const char ConversionPrefix[] = "_inner_xml_conv_";
 
-// Whether the conversion list of `stmt` already holds an item named `name`.
-bool hasConversionItem(XMLGenerateStatement &stmt, const std::string &name) {
-  for (DataDescription *d : QMCOB_LIST_OF(stmt, ConvDescList))
-    if (d->getDataName()->getWordData() == name)
-      return true;
-  return false;
+// How many items of the conversion list of `stmt` are named `name` or
+// `name#N`: one pass, where a search per candidate number made a group of
+// thousands of items of one name take minutes.
+int conversionItemsNamed(XMLGenerateStatement &stmt, const std::string &name) {
+  int n = 0;
+  for (DataDescription *d : QMCOB_LIST_OF(stmt, ConvDescList)) {
+    const std::string &w = d->getDataName()->getWordData();
+    if (w.compare(0, name.size(), name) == 0 &&
+        (w.size() == name.size() || w[name.size()] == '#'))
+      ++n;
+  }
+  return n;
 }
 
 } // namespace
@@ -59,12 +65,8 @@ bool SemanticChecker::createConversionXmlNumType(XMLGenerateStatement &stmt,
   // after it; a later one gets "#" and its number among them, which no data
   // name can contain.
   std::string name = ConversionPrefix + item->getDataName()->getWordData();
-  if (hasConversionItem(stmt, name)) {
-    int n = 2;
-    while (hasConversionItem(stmt, name + "#" + std::to_string(n)))
-      ++n;
-    name += "#" + std::to_string(n);
-  }
+  if (int n = conversionItemsNamed(stmt, name))
+    name += "#" + std::to_string(n + 1);
   auto *conv = new DataDescription(new Node());
   conv->setLevelNum(1);
   conv->setDataName(new Word(new Node(), name, ""));
