@@ -338,10 +338,29 @@ def many_xml_parse():
             "               ADD 1 TO N\n           END-IF.\n")
 
 
+def long_content_argument():
+    """A 20 MB item passed BY CONTENT: the copy is not made on the stack."""
+    return ("       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. BIGCONT.\n       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       01 BIG PIC X(20000000).\n       PROCEDURE DIVISION.\n"
+            "           MOVE ALL \"AB\" TO BIG\n"
+            "           CALL \"SHOW\" USING BY CONTENT BIG\n"
+            "           DISPLAY BIG(1:4)\n           STOP RUN.\n"
+            "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. SHOW.\n"
+            "       DATA DIVISION.\n       LINKAGE SECTION.\n"
+            "       01 ARG PIC X(20000000).\n"
+            "       PROCEDURE DIVISION USING ARG.\n"
+            "           DISPLAY ARG(19999997:4)\n"
+            "           MOVE \"XY\" TO ARG\n           GOBACK.\n"
+            "       END PROGRAM SHOW.\n       END PROGRAM BIGCONT.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output).
 RUN_CASES = {
     "long-assign-name": (long_assign_name, b"NOT OPENED\n"),
     "many-xml-parse": (many_xml_parse, b"00500\n"),
+    "long-content-argument": (long_content_argument, b"ABAB\nABAB\n"),
 }
 
 

@@ -58,6 +58,10 @@ llvm::GlobalVariable *createGlobal(llvm::Type *ty, unsigned linkage,
 
 llvm::Constant *constI32(std::int64_t v);
 
+// Whether the program being generated is RECURSIVE: only then can one of
+// its statements be active twice, and need storage of its own each time.
+bool programIsRecursive();
+
 // The module's llvm.memcpy (i8*, i8*, i64), looked up once per module.
 llvm::Function *memcpyIntrinsic();
 

@@ -1,6 +1,7 @@
 // Instruction emitters shared by the code generator.
 #include "Codegen/CGEmit.h"
 
+#include "AST/AST.h"
 #include "AST/Node.h"
 #include "Analyzer/QmcobErrorHandler.h"
 #include "Analyzer/TopLevel.h"
@@ -37,6 +38,13 @@ Value *emitLoad(Type *ty, Value *ptr, unsigned align, const Twine &name) {
   if (align == 0)
     return new LoadInst(ty, ptr, name, currentBlock());
   return new LoadInst(ty, ptr, name, false, Align(align), currentBlock());
+}
+
+bool programIsRecursive() {
+  SourceUnit *unit = getTop()->getCurrentSourceUnit();
+  IdentificationDivision *id = unit ? unit->getIDDivision() : nullptr;
+  ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
+  return para && para->is(PT_RECURSIVE);
 }
 
 Function *memcpyIntrinsic() {

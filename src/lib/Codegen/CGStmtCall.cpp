@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -189,11 +191,44 @@ struct ArgValue {
   bool Signed = true;
 };
 
+// The copies of BY CONTENT arguments too long for the stack, in a program
+// that is not RECURSIVE: one buffer per function, argument position and
+// length, which the CALLs of the function share (no two of them are active
+// at once). Copies on the stack of 100 MB items overflowed it before the
+// program's first statement.
+constexpr uint64_t StackCopyLimit = 64 * 1024;
+struct ContentBuffers {
+  Module *Owner = nullptr;
+  std::map<std::tuple<Function *, unsigned, uint64_t>, GlobalVariable *> Made;
+  unsigned Position = 0; // of the next long copy in the CALL
+};
+ContentBuffers &contentBuffers() {
+  static ContentBuffers buffers;
+  return buffers;
+}
+
+Value *contentBuffer(Type *ty, uint64_t cap) {
+  ContentBuffers &b = contentBuffers();
+  Module *m = getTop()->getModule();
+  if (b.Owner != m) {
+    b.Made.clear();
+    b.Owner = m;
+  }
+  auto key = std::make_tuple(currentBlock()->getParent(), b.Position++, cap);
+  GlobalVariable *&g = b.Made[key];
+  if (!g)
+    g = new GlobalVariable(*m, ty, false, GlobalValue::InternalLinkage,
+                           ConstantAggregateZero::get(ty), "dupBuffer");
+  return g;
+}
+
 // A private copy of the `len` bytes at `src`, in `cap` bytes filled now:
 // what BY CONTENT passes. A run-time length above `cap` copies `cap` bytes.
 void copyForContent(Value *src, Value *len, uint64_t cap, ArgValue &a) {
   Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), cap ? cap : 1);
-  AllocaInst *copy = emitEntryAlloca(ty, 1, "dupVar");
+  Value *copy = cap > StackCopyLimit && !programIsRecursive()
+                    ? contentBuffer(ty, cap)
+                    : emitEntryAlloca(ty, 1, "dupVar");
   Value *max = constI32(static_cast<int64_t>(cap));
   if (!isa<Constant>(len)) {
     IRBuilder<> b = builder();
@@ -455,6 +490,7 @@ bool CGStmtCall::hasExceptionPhrase(CallStatement *stmt) {
 }
 
 void CGStmtCall::emitStmtCall(CallStatement *stmt) {
+  contentBuffers().Position = 0;
   Expression *p = stmt->getProcedureName();
   QM_ASSERT(p, "NULL Reference");
   if (p->getDataCategory() == DC_POINTER)

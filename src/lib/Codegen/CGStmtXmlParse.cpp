@@ -59,10 +59,7 @@ void branchWhileParsing(Value *result, BasicBlock *more, BasicBlock *done,
 // PARSE statements before its first statement ran.
 Value *elementBuffer() {
   Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), ElementBufferSize);
-  SourceUnit *unit = getTop()->getCurrentSourceUnit();
-  IdentificationDivision *id = unit ? unit->getIDDivision() : nullptr;
-  ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
-  if (para && para->is(PT_RECURSIVE))
+  if (programIsRecursive())
     return emitBitCast(emitEntryAlloca(ty, 4, "xml_start_elem"), i8PtrTy());
   auto *g = new GlobalVariable(*getTop()->getModule(), ty, false,
                                GlobalValue::InternalLinkage,
