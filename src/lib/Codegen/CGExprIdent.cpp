@@ -321,6 +321,8 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     if (child->isRedefineSubject())
       continue;
     ClauseOccurs *own = child->getOccurs();
+    // The largest size of a redefined family already counts its
+    // occurrences.
     if (child->isRedefineObject()) {
       fixedRun += static_cast<std::int64_t>(child->getMaxAllocSize(child));
       continue;
@@ -334,19 +336,12 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
       offset = emitBinOp(Instruction::Add, offset, constI32(fixedRun));
       fixedRun = 0;
     }
-    Value *size = child->isRedefineObject()
-                      ? constI32(child->getMaxAllocSize(child))
-                      : getCurrentSize(child);
+    Value *size = getCurrentSize(child);
     if (!size)
       return nullptr;
-    if (ClauseOccurs *o = child->getOccurs()) {
-      if (child->isRedefineObject()) {
-        // The largest size of the family already counts the occurrences.
-        offset = emitBinOp(Instruction::Add, offset, size);
-        continue;
-      }
-      Value *count = o->getOdoName() ? evaluateOccursCount(child)
-                                     : occursMaxValue(o);
+    if (own) {
+      Value *count = own->getOdoName() ? evaluateOccursCount(child)
+                                       : occursMaxValue(own);
       if (!count)
         return nullptr;
       offset = emitBinOp(Instruction::Add, offset,
