@@ -356,15 +356,62 @@ def long_content_argument():
             "       END PROGRAM SHOW.\n       END PROGRAM BIGCONT.\n")
 
 
-# Generated programs that are compiled, linked and run: (source, output).
+def many_divides():
+    """Six thousand statements, divisions with size errors, conditions and
+    PERFORMs among them: the code is split into functions of bounded size,
+    and the results are those of one function."""
+    unit = ("           DIVIDE A BY B GIVING Q ROUNDED REMAINDER R\n"
+            "           IF R > 0 ADD 1 TO N ELSE ADD 2 TO N END-IF\n"
+            "           DIVIDE A BY Z GIVING Q ON SIZE ERROR ADD 1 TO E"
+            " END-DIVIDE\n"
+            "           PERFORM P\n")
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. MANYDIV.\n"
+            "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+            "       01 A PIC 9V9(5) VALUE 3.14159.\n"
+            "       01 B PIC 99V9 VALUE 7.0.\n       01 Z PIC 9 VALUE 0.\n"
+            "       01 Q PIC 9V9(3).\n       01 R PIC V9(5).\n"
+            "       01 N PIC 9(5) VALUE 0.\n       01 E PIC 9(5) VALUE 0.\n"
+            "       01 M PIC 9(5) VALUE 0.\n       PROCEDURE DIVISION.\n" +
+            unit * 1500 +
+            "           DISPLAY Q \" \" R \" \" N \" \" E \" \" M\n"
+            "           STOP RUN.\n       P.\n           ADD 1 TO M.\n")
+
+
+LONG_LINE = "".join(chr(ord("A") + k % 26) for k in range(4000))
+
+
+def long_report_line():
+    """A report line of 4,000 items, set up in one long run of code that is
+    cut into pieces; each item lands in its own column."""
+    items = "".join("           05 COLUMN %d PIC X VALUE \"%s\".\n" % (k + 1, c)
+                    for k, c in enumerate(LONG_LINE))
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. LONGLINE.\n"
+            "       ENVIRONMENT DIVISION.\n       INPUT-OUTPUT SECTION.\n"
+            "       FILE-CONTROL.\n"
+            "           SELECT PRT ASSIGN TO \"long.rpt\".\n"
+            "       DATA DIVISION.\n       FILE SECTION.\n"
+            "       FD  PRT RECORD CONTAINS 4000 CHARACTERS REPORT IS R.\n"
+            "       REPORT SECTION.\n       RD  R PAGE LIMIT 10.\n"
+            "       01  D TYPE DETAIL LINE 1.\n" + items +
+            "       PROCEDURE DIVISION.\n           OPEN OUTPUT PRT.\n"
+            "           INITIATE R.\n           GENERATE D.\n"
+            "           TERMINATE R.\n           CLOSE PRT.\n"
+            "           DISPLAY \"DONE\".\n           STOP RUN.\n")
+
+
+# Generated programs that are compiled, linked and run: (source, output,
+# files the run must write).
 RUN_CASES = {
     "long-assign-name": (long_assign_name, b"NOT OPENED\n"),
     "many-xml-parse": (many_xml_parse, b"00500\n"),
     "long-content-argument": (long_content_argument, b"ABAB\nABAB\n"),
+    "many-divides": (many_divides, b"0449 00559 01500 01500 01500\n"),
+    "long-report-line": (long_report_line, b"DONE\n",
+                         {"long.rpt": b"\f" + LONG_LINE.encode() + b"\n"}),
 }
 
 
-def file_case(qmcbc, case, src=None, expected=None):
+def file_case(qmcbc, case, src=None, expected=None, files=None):
     build = os.path.dirname(os.path.dirname(os.path.abspath(qmcbc)))
     src = src or os.path.join(CASE_DIR, case + ".cbl")
     opts = []
@@ -418,18 +465,26 @@ def file_case(qmcbc, case, src=None, expected=None):
                   (run.returncode, run.stdout.decode("latin-1"),
                    expected.decode("latin-1")))
             return 1
+        for name, content in (files or {}).items():
+            with open(os.path.join(work, name), "rb") as f:
+                written = f.read()
+            if written != content:
+                print("%s holds:\n%r\nexpected:\n%r" %
+                      (name, written[:500], content[:500]))
+                return 1
     return 0
 
 
 def main():
     qmcbc, case = sys.argv[1], sys.argv[2]
     if case in RUN_CASES:
-        make, expected = RUN_CASES[case]
+        make, expected = RUN_CASES[case][:2]
+        files = RUN_CASES[case][2] if len(RUN_CASES[case]) > 2 else None
         with tempfile.TemporaryDirectory() as work:
             src = os.path.join(work, case + ".cbl")
             with open(src, "w") as f:
                 f.write(make())
-            return file_case(qmcbc, case, src, expected)
+            return file_case(qmcbc, case, src, expected, files)
     if case not in CASES:
         return file_case(qmcbc, case)
     make, want_rc, want_line = CASES[case][:3]

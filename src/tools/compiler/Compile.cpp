@@ -215,8 +215,10 @@ int compile() {
     bitcodeBytes = qmcob::bitcodeSize(*module);
   if (object_file_name &&
       qmcob::codegenLevel(object_level, bitcodeBytes) != '0') {
-    qmcob::splitLargeFunctions(*module);
+    qmcob::splitLargeFunctions(*module, true);
     qmcob::mergeIdenticalFunctions(*module);
+  } else {
+    qmcob::splitLargeFunctions(*module, false);
   }
   if (!object_file_name || create_pp) {
     std::error_code ec;

@@ -24,8 +24,9 @@ char codegenLevel(char Level, uint64_t BitcodeSize);
 // Moves the code of every large function into internal functions of
 // bounded size that it calls, so that the optimising code generator's time
 // grows linearly in the program; a function that stays large is marked
-// optnone, which the code generator selects quickly.
-void splitLargeFunctions(llvm::Module &M);
+// optnone, which the code generator selects quickly. Unoptimised, only
+// huge functions are split, to bound the code generator's memory.
+void splitLargeFunctions(llvm::Module &M, bool Optimised);
 
 // Makes functions of one body one function: the arithmetic helpers of
 // different operand shapes are often the same code.

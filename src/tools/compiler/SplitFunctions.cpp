@@ -35,6 +35,10 @@ namespace {
 constexpr size_t SplitFunctionSize = 6000;
 constexpr size_t PieceSize = 1500;
 constexpr size_t SmallestPiece = 40;
+// Unoptimised code is split only past this size: the code generator's
+// memory grows with the largest function, and a program of tens of
+// thousands of statements would need gigabytes.
+constexpr size_t HugeFunctionSize = 100000;
 
 bool dependsOnFrame(const Instruction &I) {
   if (isa<VAArgInst>(I) || isa<AllocaInst>(I) || I.isEHPad() ||
@@ -119,7 +123,82 @@ std::vector<BasicBlock *> singleEntryRegion(ArrayRef<BasicBlock *> Window) {
   return Region;
 }
 
-void splitFunction(Function &F) {
+// A block longer than a piece (a report line of thousands of items is one
+// block) is cut into blocks of a piece each, which the split can move. The
+// cuts are made from the end, so that each instruction moves once.
+void cutLongBlocks(Function &F) {
+  std::vector<BasicBlock *> Long;
+  for (BasicBlock &BB : F)
+    if (!BB.isEntryBlock() && BB.size() > 2 * PieceSize)
+      Long.push_back(&BB);
+  for (BasicBlock *BB : Long) {
+    std::vector<Instruction *> Cuts;
+    size_t Count = 0;
+    for (Instruction &I : make_range(BB->getFirstInsertionPt(), BB->end()))
+      if (++Count > PieceSize && !I.isTerminator()) {
+        Cuts.push_back(&I);
+        Count = 0;
+      }
+    for (auto Cut = Cuts.rbegin(); Cut != Cuts.rend(); ++Cut)
+      BB->splitBasicBlock(*Cut, BB->getName() + ".cut");
+  }
+}
+
+// A value of the function that many pieces use (the operand slots the
+// statements fill) reaches a piece through a cast of its own, made in a
+// block that goes before the piece: the extraction then rewrites the few
+// uses of that cast, not the uses of the value in the whole function.
+void useThroughLocalCasts(ArrayRef<BasicBlock *> Piece) {
+  constexpr unsigned ManyUses = 16;
+  BasicBlock *Header = Piece[0];
+  if (isa<PHINode>(Header->front()))
+    return;
+  DenseSet<BasicBlock *> In(Piece.begin(), Piece.end());
+  BasicBlock *Before = nullptr;
+  DenseMap<Value *, Value *> Local;
+  for (BasicBlock *BB : Piece)
+    for (Instruction &I : *BB)
+      for (Use &U : I.operands()) {
+        Value *V = U.get();
+        if (!V->getType()->isPointerTy() || !V->hasNUsesOrMore(ManyUses + 1))
+          continue;
+        auto *Def = dyn_cast<Instruction>(V);
+        if (!(Def ? !In.count(Def->getParent()) : isa<Argument>(V)))
+          continue;
+        if (!Before) {
+          Before = BasicBlock::Create(Header->getContext(),
+                                      Header->getName() + ".in",
+                                      Header->getParent(), Header);
+          std::vector<BasicBlock *> Preds(pred_begin(Header), pred_end(Header));
+          for (BasicBlock *P : Preds)
+            if (!In.count(P))
+              P->getTerminator()->replaceSuccessorWith(Header, Before);
+          BranchInst::Create(Header, Before);
+        }
+        Value *&Cast = Local[V];
+        if (!Cast)
+          Cast = new BitCastInst(V, V->getType(), V->getName() + ".here",
+                                 Before->getTerminator());
+        U.set(Cast);
+      }
+}
+
+// The return after a call that does not return (the longjmp that ends a
+// run-time error) is never reached; unreachable, its block may move.
+void dropUnreachedReturns(Function &F) {
+  for (BasicBlock &BB : F) {
+    auto *Ret = dyn_cast<ReturnInst>(BB.getTerminator());
+    auto *Call = Ret ? dyn_cast_or_null<CallInst>(Ret->getPrevNode()) : nullptr;
+    if (!Call || !Call->doesNotReturn())
+      continue;
+    new UnreachableInst(BB.getContext(), Ret);
+    Ret->eraseFromParent();
+  }
+}
+
+void splitFunction(Function &F, bool Optimised) {
+  cutLongBlocks(F);
+  dropUnreachedReturns(F);
   // Return points keep their address in a block of their own; the code
   // after them may move.
   std::vector<BasicBlock *> Taken;
@@ -163,8 +242,22 @@ void splitFunction(Function &F) {
       Pieces.push_back(std::move(Region));
   }
 
-  CodeExtractorAnalysisCache Cache(F);
+  // Optimised, an alloca that only one piece uses moves into that piece,
+  // where it can become a register; the extractor finds them by looking at
+  // every alloca of the function at every piece. Unoptimised, where that
+  // gains nothing and a huge function has tens of thousands of allocas,
+  // the extractor is given no allocas to look at (the analysis of a
+  // function of no blocks).
+  Function *NoBlocks =
+      Optimised ? nullptr
+                : Function::Create(FunctionType::get(
+                                       Type::getVoidTy(F.getContext()), false),
+                                   GlobalValue::PrivateLinkage, "",
+                                   F.getParent());
+  CodeExtractorAnalysisCache Cache(NoBlocks ? *NoBlocks : F);
   for (std::vector<BasicBlock *> &Piece : Pieces) {
+    if (!Optimised)
+      useThroughLocalCasts(Piece);
     CodeExtractor Extractor(Piece, nullptr, false, nullptr, nullptr, nullptr,
                             false, false, "piece");
     if (!Extractor.isEligible())
@@ -172,6 +265,8 @@ void splitFunction(Function &F) {
     if (Function *Part = Extractor.extractCodeRegion(Cache))
       Part->setLinkage(GlobalValue::InternalLinkage);
   }
+  if (NoBlocks)
+    NoBlocks->eraseFromParent();
 }
 
 } // namespace
@@ -212,14 +307,16 @@ static size_t instructionCount(const Function &F) {
   return Count;
 }
 
-void qmcob::splitLargeFunctions(Module &M) {
+void qmcob::splitLargeFunctions(Module &M, bool Optimised) {
+  size_t Bound = Optimised ? SplitFunctionSize : HugeFunctionSize;
   std::vector<Function *> Large;
   for (Function &F : M)
-    if (!F.isDeclaration() && !F.getSubprogram() &&
-        instructionCount(F) > SplitFunctionSize)
+    if (!F.isDeclaration() && !F.getSubprogram() && instructionCount(F) > Bound)
       Large.push_back(&F);
   for (Function *F : Large) {
-    splitFunction(*F);
+    splitFunction(*F, Optimised);
+    if (!Optimised)
+      continue;
     // What stays too large is code that runs between the return points of
     // PERFORM, each a few statements long: a program that performs a
     // paragraph every few lines, mostly calls of the run time. The
