@@ -399,8 +399,32 @@ def long_report_line():
             "           DISPLAY \"DONE\".\n           STOP RUN.\n")
 
 
+def many_generates():
+    """Two thousand GENERATEs of a report whose final footing sums into a
+    hundred items: the record's refresh is made once, not at every
+    statement, and the compile stays within a gigabyte."""
+    sums = "           05 COLUMN 1 PIC 9(7) SUM N.\n" * 100
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. MANYGEN.\n"
+            "       ENVIRONMENT DIVISION.\n       INPUT-OUTPUT SECTION.\n"
+            "       FILE-CONTROL.\n"
+            "           SELECT PRT ASSIGN TO \"many.rpt\".\n"
+            "       DATA DIVISION.\n       FILE SECTION.\n"
+            "       FD  PRT REPORT IS R.\n"
+            "       WORKING-STORAGE SECTION.\n       01 N PIC 9(4) VALUE 0.\n"
+            "       REPORT SECTION.\n"
+            "       RD  R CONTROL IS FINAL PAGE LIMIT 3000.\n"
+            "       01  D TYPE DETAIL LINE PLUS 1.\n"
+            "           05 COLUMN 1 PIC 9(4) SOURCE N.\n"
+            "       01  TYPE CONTROL FOOTING FINAL LINE PLUS 1.\n" + sums +
+            "       PROCEDURE DIVISION.\n           OPEN OUTPUT PRT.\n"
+            "           INITIATE R.\n" +
+            "           ADD 1 TO N\n           GENERATE D\n" * 2000 +
+            "           TERMINATE R.\n           CLOSE PRT.\n"
+            "           DISPLAY N.\n           STOP RUN.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output,
-# files the run must write).
+# files the run must write, gigabytes each process may use).
 RUN_CASES = {
     "long-assign-name": (long_assign_name, b"NOT OPENED\n"),
     "many-xml-parse": (many_xml_parse, b"00500\n"),
@@ -408,17 +432,22 @@ RUN_CASES = {
     "many-divides": (many_divides, b"0449 00559 01500 01500 01500\n"),
     "long-report-line": (long_report_line, b"DONE\n",
                          {"long.rpt": b"\f" + LONG_LINE.encode() + b"\n"}),
+    "many-generates": (many_generates, b"2000\n",
+                       {"many.rpt": b"\f" + "".join(
+                           "%04d\n" % k for k in range(1, 2001)).encode() +
+                        b"2001000\n"}, 1),
 }
 
 
-def file_case(qmcbc, case, src=None, expected=None, files=None):
+def file_case(qmcbc, case, src=None, expected=None, files=None,
+              gigabytes=6):
     build = os.path.dirname(os.path.dirname(os.path.abspath(qmcbc)))
     src = src or os.path.join(CASE_DIR, case + ".cbl")
     opts = []
     if os.path.exists(os.path.join(CASE_DIR, case + ".opts")):
         with open(os.path.join(CASE_DIR, case + ".opts")) as f:
             opts = f.read().split()
-    env = environment(6)
+    env = environment(gigabytes)
     env.update(QMCOB_HOME=build, LLVM_HOME="/usr/lib/llvm-14")
     env["LD_LIBRARY_PATH"] = os.path.join(build, "lib")
     with tempfile.TemporaryDirectory() as work:
@@ -427,8 +456,8 @@ def file_case(qmcbc, case, src=None, expected=None, files=None):
                                "--enable-rw", "-x"] + opts + [src, "-o", prog],
                               cwd=work, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT,
-                              preexec_fn=lambda: limit(6), env=env,
-                              timeout=800)
+                              preexec_fn=lambda: limit(gigabytes),
+                              env=env, timeout=800)
         out = proc.stdout.decode("latin-1")
         if FALLEN.search(out):
             print("the compiler fell over:\n" + out[-2000:])
@@ -478,13 +507,13 @@ def file_case(qmcbc, case, src=None, expected=None, files=None):
 def main():
     qmcbc, case = sys.argv[1], sys.argv[2]
     if case in RUN_CASES:
-        make, expected = RUN_CASES[case][:2]
-        files = RUN_CASES[case][2] if len(RUN_CASES[case]) > 2 else None
+        entry = RUN_CASES[case]
+        make, expected, files, gigabytes = entry + (None, 6)[len(entry) - 2:]
         with tempfile.TemporaryDirectory() as work:
             src = os.path.join(work, case + ".cbl")
             with open(src, "w") as f:
                 f.write(make())
-            return file_case(qmcbc, case, src, expected, files)
+            return file_case(qmcbc, case, src, expected, files, gigabytes)
     if case not in CASES:
         return file_case(qmcbc, case)
     make, want_rc, want_line = CASES[case][:3]

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace llvm {
@@ -65,6 +66,9 @@ public:
   void setWhenStructRecord(ReportDataDescription *entry, llvm::Value *units);
   void setAfterStructRecord(ReportDataDescription *entry, llvm::Value *units);
 
+  // Forgets the shared report calls of the previous module.
+  static void resetSharedCalls();
+
   bool getIsTerminate() const { return IsTerminate; }
   void setIsTerminate(bool b) { IsTerminate = b; }
   DataDescription *getRecordDataDesc() const { return RecordDataDesc; }
@@ -84,6 +88,14 @@ private:
   // Calls the runtime with the record of `report`.
   void callRuntime(int stmtType, ReportDescription *report,
                    llvm::Value *name);
+  // Refreshes the record of `report` and calls the runtime for `stmtType`:
+  // in place, or through a function made once for all such statements.
+  void emitRefreshAndCall(int stmtType, ReportDescription *report,
+                          DataIdentifierExpression *group,
+                          const std::string &name);
+  void emitReportCall(int stmtType, ReportDescription *report,
+                      DataIdentifierExpression *group,
+                      const std::string &name);
 
   bool IsTerminate = false;
   DataDescription *RecordDataDesc = nullptr;

@@ -116,6 +116,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   resetLayoutFacts();
   CGStmtPerform::resetRangeExits();
   CGStmtFileIO::resetDeclarativeTargets();
+  CGStmtReport::resetSharedCalls();
   Module = &module;
   CGDecl decl;
   decl.emitDataLayout();

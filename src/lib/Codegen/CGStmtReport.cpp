@@ -27,6 +27,8 @@
 #include "llvm/IR/Instructions.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 using namespace llvm;
 
@@ -120,6 +122,36 @@ void setCounters(VaryingPhraseList *phrases, int k) {
   }
 }
 
+// The functions that refresh a report's record and call the runtime, by
+// the function whose statements call them, the report, the DETAIL group
+// and the statement; null where the code could not be moved.
+using SharedKey =
+    std::tuple<Function *, ReportDescription *, DataDescription *, int>;
+std::map<SharedKey, Function *> &sharedCalls() {
+  static std::map<SharedKey, Function *> calls;
+  return calls;
+}
+
+// Whether the code of `fn` uses only values of its own: code that reaches
+// a value of the function it was written for (an item of the frame, an
+// argument) must stay there.
+bool selfContained(Function *fn) {
+  for (BasicBlock &bb : *fn)
+    for (Instruction &i : bb)
+      for (Value *v : i.operand_values()) {
+        const Function *owner = nullptr;
+        if (auto *in = dyn_cast<Instruction>(v))
+          owner = in->getFunction();
+        else if (auto *arg = dyn_cast<llvm::Argument>(v))
+          owner = arg->getParent();
+        else if (auto *block = dyn_cast<BasicBlock>(v))
+          owner = block->getParent();
+        if (owner && owner != fn)
+          return false;
+      }
+  return true;
+}
+
 } // namespace
 
 bool CGStmtReport::IsCurrFootingDesc() const {
@@ -163,11 +195,7 @@ void CGStmtReport::emitStmtGenerate(RwGenerateStatement *stmt) {
                          " names no report description");
     return;
   }
-  setRcdStruct(report, group);
-  if (hasCodegenError())
-    return;
-  Value *arg = group ? QmcobRcd::cString(name) : nullI8();
-  callRuntime(REPORT_GENERATE, report, arg);
+  emitReportCall(REPORT_GENERATE, report, group, name);
 }
 
 void CGStmtReport::emitStmtTerminate(RwTerminateStatement *stmt) {
@@ -180,10 +208,74 @@ void CGStmtReport::emitStmtTerminate(RwTerminateStatement *stmt) {
     ReportDescription *report = (*it)->getReportDescription();
     if (!report || !report->getQmcobRcd())
       continue;
-    setRcdStruct(report, nullptr);
-    if (!hasCodegenError())
-      callRuntime(REPORT_TERMINATE, report, nullI8());
+    emitReportCall(REPORT_TERMINATE, report, nullptr, "");
   }
+}
+
+void CGStmtReport::resetSharedCalls() { sharedCalls().clear(); }
+
+void CGStmtReport::emitRefreshAndCall(int stmtType, ReportDescription *report,
+                                      DataIdentifierExpression *group,
+                                      const std::string &name) {
+  setRcdStruct(report, group);
+  if (hasCodegenError())
+    return;
+  Value *arg = group ? QmcobRcd::cString(name) : nullI8();
+  callRuntime(stmtType, report, arg);
+}
+
+// The refresh of a report's record and the runtime call are the same code
+// at every GENERATE of one group and every TERMINATE of one report: it is
+// made once per function as a function of its own that each statement
+// calls, so that thousands of such statements of a report of many items
+// stay small. Code that reaches the frame of the function it serves (items
+// of LOCAL-STORAGE or LINKAGE, for one) is made in place at each statement.
+void CGStmtReport::emitReportCall(int stmtType, ReportDescription *report,
+                                  DataIdentifierExpression *group,
+                                  const std::string &name) {
+  TopLevel *top = getTop();
+  Function *outer = top->getCurrentFunction();
+  SharedKey key{outer, report, group ? group->getDataDescription() : nullptr,
+                stmtType};
+  auto found = sharedCalls().find(key);
+  if (found == sharedCalls().end()) {
+    Function *fn = Function::Create(
+        FunctionType::get(Type::getVoidTy(getCtx()), false),
+        GlobalValue::InternalLinkage, "qmcob.report_call", top->getModule());
+    BasicBlock *outerBlock = top->getCurrentBlock();
+    Instruction *outerFirst = top->getFirstInst();
+    PredefVarPool *pool = PredefVarPool::getPredefPoolInstance();
+    PredefVarPool outerPool = *pool;
+    *pool = PredefVarPool();
+    top->setCurrentFunction(fn);
+    BasicBlock *body = BasicBlock::Create(getCtx(), "entry", fn);
+    top->setCurrentBlock(body);
+    top->setFirstInst(new AllocaInst(Type::getInt16Ty(getCtx()), 0, nullptr,
+                                     Align(2), "first", body));
+    emitRefreshAndCall(stmtType, report, group, name);
+    if (!hasCodegenError())
+      ReturnInst::Create(getCtx(), currentBlock());
+    *pool = outerPool;
+    top->setCurrentFunction(outer);
+    top->setCurrentBlock(outerBlock);
+    top->setFirstInst(outerFirst);
+    if (hasCodegenError()) {
+      fn->dropAllReferences();
+      fn->eraseFromParent();
+      return;
+    }
+    if (!selfContained(fn)) {
+      fn->dropAllReferences();
+      fn->eraseFromParent();
+      fn = nullptr;
+    }
+    found = sharedCalls().emplace(key, fn).first;
+  }
+  if (!found->second) {
+    emitRefreshAndCall(stmtType, report, group, name);
+    return;
+  }
+  CallInst::Create(found->second, {}, "", currentBlock());
 }
 
 void CGStmtReport::emitStmtSuppress(RwSuppressStatement *) {
