@@ -8,6 +8,7 @@
 #include "llvm/ADT/Twine.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace llvm {
@@ -86,6 +87,13 @@ void clearCodegenSourceError();
 bool hasCodegenError();
 std::string takeCodegenError();
 llvm::Type *i8PtrTy();
+
+// Generates the body of `fn`, a void function without arguments, from
+// `emit`, which appends to the current block, and ends it with a return;
+// the temporaries of the function that was being generated are set aside
+// meanwhile, and its generation then goes on where it was.
+void generateBody(llvm::Function *fn, const char *blockName,
+                  const std::function<void()> &emit);
 
 } // namespace qmcob
 

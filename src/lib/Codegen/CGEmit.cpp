@@ -5,6 +5,7 @@
 #include "AST/Node.h"
 #include "Analyzer/QmcobErrorHandler.h"
 #include "Analyzer/TopLevel.h"
+#include "Codegen/PredefVarPool.h"
 #include "QmAssert.h"
 
 #include <cstdio>
@@ -213,6 +214,28 @@ std::string takeCodegenError() {
   std::string text;
   text.swap(codegenErrorText());
   return text;
+}
+
+void generateBody(Function *fn, const char *blockName,
+                  const std::function<void()> &emit) {
+  TopLevel *top = getTop();
+  Function *outer = top->getCurrentFunction();
+  BasicBlock *outerBlock = top->getCurrentBlock();
+  Instruction *outerFirst = top->getFirstInst();
+  PredefVarPool *pool = PredefVarPool::getPredefPoolInstance();
+  PredefVarPool outerPool = *pool;
+  *pool = PredefVarPool();
+  top->setCurrentFunction(fn);
+  BasicBlock *body = BasicBlock::Create(getCtx(), blockName, fn);
+  top->setCurrentBlock(body);
+  top->setFirstInst(new AllocaInst(Type::getInt16Ty(getCtx()), 0, nullptr,
+                                   Align(2), "first", body));
+  emit();
+  ReturnInst::Create(getCtx(), top->getCurrentBlock());
+  *pool = outerPool;
+  top->setCurrentFunction(outer);
+  top->setCurrentBlock(outerBlock);
+  top->setFirstInst(outerFirst);
 }
 
 } // namespace qmcob

@@ -100,27 +100,6 @@ std::vector<DataDescription *> cancelRecords(DataDivision *dd, bool withValue) {
   return records;
 }
 
-// Generates the body of a void function without arguments from `emit`,
-// which appends to the current block, then returns to the function that
-// was being generated.
-template <typename Emit>
-void generateBody(Function *fn, const char *blockName, Emit emit) {
-  TopLevel *top = getTop();
-  Function *outer = top->getCurrentFunction();
-  BasicBlock *outerBlock = top->getCurrentBlock();
-  llvm::Instruction *outerFirst = top->getFirstInst();
-  top->setCurrentFunction(fn);
-  BasicBlock *body = BasicBlock::Create(getCtx(), blockName, fn);
-  top->setCurrentBlock(body);
-  top->setFirstInst(new AllocaInst(Type::getInt16Ty(getCtx()), 0, nullptr,
-                                   Align(2), "first", body));
-  emit();
-  ReturnInst::Create(getCtx(), currentBlock());
-  top->setCurrentFunction(outer);
-  top->setCurrentBlock(outerBlock);
-  top->setFirstInst(outerFirst);
-}
-
 // Closes a file that is open: the handler's CLOSE and the removal from the
 // runtime's list of open files, without the FILE STATUS update of CLOSE.
 void closeIfOpen(QmcobFcd *fcd) {

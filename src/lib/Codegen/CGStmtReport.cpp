@@ -242,23 +242,8 @@ void CGStmtReport::emitReportCall(int stmtType, ReportDescription *report,
     Function *fn = Function::Create(
         FunctionType::get(Type::getVoidTy(getCtx()), false),
         GlobalValue::InternalLinkage, "qmcob.report_call", top->getModule());
-    BasicBlock *outerBlock = top->getCurrentBlock();
-    Instruction *outerFirst = top->getFirstInst();
-    PredefVarPool *pool = PredefVarPool::getPredefPoolInstance();
-    PredefVarPool outerPool = *pool;
-    *pool = PredefVarPool();
-    top->setCurrentFunction(fn);
-    BasicBlock *body = BasicBlock::Create(getCtx(), "entry", fn);
-    top->setCurrentBlock(body);
-    top->setFirstInst(new AllocaInst(Type::getInt16Ty(getCtx()), 0, nullptr,
-                                     Align(2), "first", body));
-    emitRefreshAndCall(stmtType, report, group, name);
-    if (!hasCodegenError())
-      ReturnInst::Create(getCtx(), currentBlock());
-    *pool = outerPool;
-    top->setCurrentFunction(outer);
-    top->setCurrentBlock(outerBlock);
-    top->setFirstInst(outerFirst);
+    generateBody(fn, "entry",
+                 [&] { emitRefreshAndCall(stmtType, report, group, name); });
     if (hasCodegenError()) {
       fn->dropAllReferences();
       fn->eraseFromParent();
