@@ -423,6 +423,20 @@ def many_generates():
             "           DISPLAY N.\n           STOP RUN.\n")
 
 
+def many_conditions():
+    """An IF of 2,000 conditions, each comparing a national item with a
+    number through a buffer of its own: the buffers do not all go on the
+    stack."""
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. MANYCOND.\n"
+            "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+            "       01 N4 PIC N(4).\n       PROCEDURE DIVISION.\n"
+            "           MOVE N\"AB\" TO N4\n           IF N4 = 1\n" +
+            "              AND N4 = 1\n" * 1999 +
+            "              DISPLAY \"EQUAL\"\n           ELSE\n"
+            "              DISPLAY \"NOT EQUAL\"\n           END-IF\n"
+            "           STOP RUN.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output,
 # files the run must write, gigabytes each process may use).
 RUN_CASES = {
@@ -432,6 +446,7 @@ RUN_CASES = {
     "many-divides": (many_divides, b"0449 00559 01500 01500 01500\n"),
     "long-report-line": (long_report_line, b"DONE\n",
                          {"long.rpt": b"\f" + LONG_LINE.encode() + b"\n"}),
+    "many-conditions": (many_conditions, b"NOT EQUAL\n"),
     "many-generates": (many_generates, b"2000\n",
                        {"many.rpt": b"\f" + "".join(
                            "%04d\n" % k for k in range(1, 2001)).encode() +

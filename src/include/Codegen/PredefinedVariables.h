@@ -148,6 +148,8 @@ protected:
   BufferVar(VariableTypeID kind, unsigned size, const char *name, bool global);
 
 private:
+  void createModuleStorage(const char *name);
+
   unsigned Size;
 };
 

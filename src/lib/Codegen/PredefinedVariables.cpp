@@ -9,6 +9,7 @@
 #include "QmAssert.h"
 
 #include <algorithm>
+#include <map>
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DataLayout.h"
@@ -188,17 +189,47 @@ void PointerVar::setValue(Value *v) {
 
 // ---- buffers ----------------------------------------------------------
 
+// The bytes of buffers a function keeps in its frame: past the budget, a
+// program that is not RECURSIVE keeps further buffers in module storage. A
+// statement of thousands of conditions takes a buffer for each, and their
+// frame overflowed the stack before the program's first statement.
+constexpr uint64_t FrameBufferBudget = 1 << 20;
+
+static bool inFrameBudget(unsigned size) {
+  static const Module *owner = nullptr;
+  static std::map<const Function *, uint64_t> used;
+  const Module *m = getTop()->getModule();
+  if (owner != m) {
+    used.clear();
+    owner = m;
+  }
+  uint64_t &bytes = used[getTop()->getCurrentFunction()];
+  if (bytes + size > FrameBufferBudget && !programIsRecursive())
+    return false;
+  bytes += size;
+  return true;
+}
+
 BufferVar::BufferVar(VariableTypeID kind, unsigned size, const char *name)
     : PredefinedVar(kind), Size(size) {
+  if (!inFrameBudget(size)) {
+    createModuleStorage(name);
+    return;
+  }
   createStorage(ArrayType::get(Type::getInt8Ty(getCtx()), size), 4, name);
 }
 
 BufferVar::BufferVar(VariableTypeID kind, unsigned size, const char *name,
                      bool)
     : PredefinedVar(kind), Size(size) {
-  // Too large for a stack frame: an internal module buffer. Temporaries are
-  // used within one statement, so one buffer per temporary is enough.
-  ArrayType *ty = ArrayType::get(Type::getInt8Ty(getCtx()), size);
+  // Too large for a stack frame.
+  createModuleStorage(name);
+}
+
+// An internal module buffer. Temporaries are used within one statement, so
+// one buffer per temporary is enough.
+void BufferVar::createModuleStorage(const char *name) {
+  ArrayType *ty = ArrayType::get(Type::getInt8Ty(getCtx()), Size);
   GlobalVariable *g = createGlobal(ty, GlobalValue::InternalLinkage,
                                    ConstantAggregateZero::get(ty), name, 16);
   setStorage(g, g->getName().str());
