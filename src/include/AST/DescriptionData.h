@@ -444,6 +444,10 @@ public:
   size_t getMinAllocSize() const;
   size_t getMinGroupAllocSize() const;
   size_t getOffset() const;
+  // Keeps getOffset() of every item below this entry as its offset size,
+  // in one walk of the items: asked of each item, getOffset() adds up the
+  // items before it, and of a group of thousands, for each of them.
+  void keepOffsets();
 
 private:
   DescType Type = DESC_DATA;

@@ -10,6 +10,7 @@
 #include "Analyzer/QmcobErrorHandler.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>

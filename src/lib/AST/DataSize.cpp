@@ -236,3 +236,33 @@ size_t DataDescription::getOffset() const {
   }
   return static_cast<size_t>(static_cast<std::int64_t>(offset));
 }
+
+// Keeps the offsets of the items below `group`, which lies at `offset`.
+static void keepOffsetsBelow(DataDescription *group, std::int32_t offset) {
+  DataDescList *children = group->getChildrenList();
+  if (!children)
+    return;
+  // A REDEFINES among the items places an item at another's offset: those
+  // items take their offsets as each is asked.
+  for (DataDescription *child : *children)
+    if (child->isRedefineSubject() || child->isRedefineObject()) {
+      for (DataDescription *item : *children) {
+        std::int32_t at = static_cast<std::int32_t>(item->getOffset());
+        item->setOffsetSize(static_cast<int>(at));
+        keepOffsetsBelow(item, at);
+      }
+      return;
+    }
+  for (DataDescription *child : *children) {
+    child->setOffsetSize(static_cast<int>(offset));
+    keepOffsetsBelow(child, offset);
+    // Level-66 and level-88 entries take no storage of their own.
+    if (!isLevel66Or88(child))
+      offset += static_cast<std::int32_t>(child->getAllocSize() *
+                                          occursMax(child));
+  }
+}
+
+void DataDescription::keepOffsets() {
+  keepOffsetsBelow(this, static_cast<std::int32_t>(getOffset()));
+}

@@ -59,15 +59,6 @@ const char *const DatePatterns[] = {
 #include "AST/DatePatterns.def"
 };
 
-// Takes the offset of every item below a group again.
-void keepOffsetsAgain(DataDescription &group) {
-  for (auto it = group.getChildrenBegin(); it != group.getChildrenEnd(); ++it) {
-    (*it)->setOffsetSize(static_cast<int>((*it)->getOffset()));
-    if ((*it)->isGroupItem())
-      keepOffsetsAgain(**it);
-  }
-}
-
 } // namespace
 
 bool SemanticChecker::semanticCheck(DataDescription &desc) {
@@ -120,7 +111,7 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
     // The group's SIGN reaches its items after they were checked: a separate
     // sign changes their sizes, so the offsets they keep are taken again.
     if (desc.isGroupItem())
-      keepOffsetsAgain(desc);
+      desc.keepOffsets();
   }
   if (desc.getSynchronized())
     ok &= checkClauseSynchronized(desc);

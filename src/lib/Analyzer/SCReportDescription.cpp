@@ -630,7 +630,9 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
     reportLineCopies.insert(copies[n]);
     head->addChildren(copies[n]);
   }
+  ++reportCopiesMade;
   for (size_t n = 1; n <= k; ++n) {
+    copies[n]->keepOffsets();
     ok &= semanticCheck(*copies[n]);
     reportLineCopiesChecked.insert(copies[n]);
   }
@@ -858,8 +860,13 @@ bool SemanticChecker::checkSourceDataIdent(DataDescription *base,
   ReportDescription *rd = base ? base->getReportDescription() : nullptr;
   if (!rd || rd->getRecordListSize() == 0)
     return false;
-  DataDescList found;
-  rd->findRecordByName(&found, name);
+  auto &cached = reportItemsByName[{rd, name}];
+  if (cached.first != reportCopiesMade + 1) {
+    cached.second.clear();
+    rd->findRecordByName(&cached.second, name);
+    cached.first = reportCopiesMade + 1;
+  }
+  const DataDescList &found = cached.second;
   if (!d.getQualifiedWord() || d.getQualifiedWord()->getNamesSize() != 1 ||
       found.size() != 1 || found.front()->getType() != DESC_REPORT)
     return false;
