@@ -437,6 +437,30 @@ def many_conditions():
             "           STOP RUN.\n")
 
 
+def varying_lines():
+    """A final footing of 5,000 items on a LINE of three numbers: the items
+    of each line copy are placed in one walk, not each by adding up the
+    items before it."""
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. VARYLINE.\n"
+            "       ENVIRONMENT DIVISION.\n       INPUT-OUTPUT SECTION.\n"
+            "       FILE-CONTROL.\n"
+            "           SELECT PRT ASSIGN TO \"vary.rpt\".\n"
+            "       DATA DIVISION.\n       FILE SECTION.\n"
+            "       FD  PRT REPORT IS R.\n"
+            "       WORKING-STORAGE SECTION.\n       01 N PIC 9 VALUE 1.\n"
+            "       REPORT SECTION.\n"
+            "       RD  R CONTROL IS FINAL PAGE LIMIT 30.\n"
+            "       01  D TYPE DETAIL LINE PLUS 1.\n"
+            "           05 COLUMN 1 PIC 9 SOURCE N.\n"
+            "       01  TYPE CONTROL FOOTING FINAL.\n"
+            "           05 LINES PLUS 1 PLUS 1 PLUS 1 VARYING K.\n" +
+            "              10 COLUMN 1 PIC 9 SOURCE K.\n" * 5000 +
+            "       PROCEDURE DIVISION.\n           OPEN OUTPUT PRT.\n"
+            "           INITIATE R.\n           GENERATE D.\n"
+            "           TERMINATE R.\n           CLOSE PRT.\n"
+            "           DISPLAY \"DONE\".\n           STOP RUN.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output,
 # files the run must write, gigabytes each process may use).
 RUN_CASES = {
@@ -447,6 +471,7 @@ RUN_CASES = {
     "long-report-line": (long_report_line, b"DONE\n",
                          {"long.rpt": b"\f" + LONG_LINE.encode() + b"\n"}),
     "many-conditions": (many_conditions, b"NOT EQUAL\n"),
+    "varying-lines": (varying_lines, b"DONE\n"),
     "many-generates": (many_generates, b"2000\n",
                        {"many.rpt": b"\f" + "".join(
                            "%04d\n" % k for k in range(1, 2001)).encode() +

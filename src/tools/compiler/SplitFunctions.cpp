@@ -124,17 +124,33 @@ std::vector<BasicBlock *> singleEntryRegion(ArrayRef<BasicBlock *> Window) {
 }
 
 // A block longer than a piece (a report line of thousands of items is one
-// block) is cut into blocks of a piece each, which the split can move. The
-// cuts are made from the end, so that each instruction moves once.
+// block, and the set-up of a report's records the function's first) is cut
+// into blocks of a piece each, which the split can move; the first block
+// keeps its allocas, moved to its start. The cuts are made from the end, so
+// that each instruction moves once.
 void cutLongBlocks(Function &F) {
   std::vector<BasicBlock *> Long;
   for (BasicBlock &BB : F)
-    if (!BB.isEntryBlock() && BB.size() > 2 * PieceSize)
+    if (BB.size() > 2 * PieceSize)
       Long.push_back(&BB);
   for (BasicBlock *BB : Long) {
+    auto From = BB->getFirstInsertionPt();
+    if (BB->isEntryBlock()) {
+      while (From != BB->end() && isa<AllocaInst>(*From) &&
+             cast<AllocaInst>(*From).isStaticAlloca())
+        ++From;
+      if (From == BB->end())
+        continue;
+      Instruction *Code = &*From;
+      for (Instruction &I : make_early_inc_range(make_range(From, BB->end())))
+        if (auto *A = dyn_cast<AllocaInst>(&I))
+          if (A->isStaticAlloca())
+            A->moveBefore(Code);
+      From = Code->getIterator();
+    }
     std::vector<Instruction *> Cuts;
     size_t Count = 0;
-    for (Instruction &I : make_range(BB->getFirstInsertionPt(), BB->end()))
+    for (Instruction &I : make_range(From, BB->end()))
       if (++Count > PieceSize && !I.isTerminator()) {
         Cuts.push_back(&I);
         Count = 0;
