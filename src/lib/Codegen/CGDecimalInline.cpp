@@ -25,6 +25,7 @@
 #include "llvm/IR/CFG.h"
 #include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/ValueHandle.h"
+#include "llvm/Transforms/Utils/Cloning.h"
 #include "llvm/Transforms/Utils/SSAUpdater.h"
 #include "llvm/IR/Module.h"
 
@@ -1327,11 +1328,13 @@ void keepDecimalValues(Function &fn,
     }
   }
   // The writers of the items whose stores are held hold them.
+  std::vector<CallInst *> holds;
   for (std::vector<ItemEvent> &list : scan.Events)
     for (ItemEvent &e : list)
       if (e.Key >= 0 && e.Holds && held[static_cast<size_t>(e.Key)]) {
         auto *call = cast<CallInst>(e.At);
         call->setCalledFunction(scan.Holding.lookup(call->getCalledFunction()));
+        holds.push_back(call);
       }
   for (ItemFlush &f : flushes) {
     const ItemKey &item = scan.Keys[static_cast<size_t>(f.Key)];
@@ -1343,7 +1346,18 @@ void keepDecimalValues(Function &fn,
   }
   for (ItemRead &r : reads)
     serveRead(r);
+  // What a writer that holds does is a few operations on the value, which
+  // take their place in the function.
+  SmallPtrSet<Function *, 8> inlined;
+  for (CallInst *call : holds) {
+    inlined.insert(call->getCalledFunction());
+    InlineFunctionInfo info;
+    InlineFunction(*call, info);
+  }
   for (Function *f : scan.Replaced)
+    if (f->use_empty())
+      f->eraseFromParent();
+  for (Function *f : inlined)
     if (f->use_empty())
       f->eraseFromParent();
 }
