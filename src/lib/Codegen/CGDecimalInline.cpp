@@ -883,6 +883,7 @@ struct ItemEvent {
   Instruction *At = nullptr;     // the call, or the instruction
   int Key = -1;                  // the item made, -1 for other code
   GlobalVariable *Storage = nullptr; // the record reached, null for any
+  uint64_t Begin = 0, End = 0;   // its bytes reached, End 0 for all
   bool Read = false;             // a reader, or other code that only reads
   bool Holds = false;            // a writer whose store may be held
   Value *V = nullptr, *Ok = nullptr; // the value made and whether it holds
@@ -893,6 +894,7 @@ struct ItemKey {
   std::string Shape;
   GlobalVariable *Storage;
   DecimalLayout Layout;
+  uint64_t Begin, End;           // the item's bytes in the record
 };
 
 // A read to serve: the value and flag that reach it.
@@ -932,27 +934,57 @@ GlobalVariable *storageOf(Value *address) {
   return nullptr;
 }
 
-// Whether an access through `to` may reach an item; `storage` the record it
-// reaches (null: any).
-bool reaches(Value *to, GlobalVariable *&storage) {
-  Value *base = to->stripPointerCasts();
-  if (isa<AllocaInst>(base))
+// Whether an access of `size` bytes (0: unknown) through `to` may reach an
+// item; the record it reaches (null: any) and the bytes of it, when the
+// address is fixed and the size known, go to `e`.
+// The global variable the address lies in at a fixed byte `offset`: the
+// address is the variable's moved by casts and constant offsets (made by
+// instructions or constants). Null otherwise.
+GlobalVariable *fixedPlace(Value *address, uint64_t &offset) {
+  const DataLayout &dl = module().getDataLayout();
+  APInt at(dl.getIndexTypeSizeInBits(address->getType()), 0);
+  auto *g = dyn_cast<GlobalVariable>(
+      address->stripAndAccumulateConstantOffsets(dl, at, true));
+  if (!g || at.isNegative())
+    return nullptr;
+  offset = at.getZExtValue();
+  return g;
+}
+
+bool reaches(Value *to, uint64_t size, ItemEvent &e) {
+  if (isa<AllocaInst>(to->stripInBoundsOffsets()))
     return false;
-  storage = storageOf(base);
+  uint64_t offset = 0;
+  e.Storage = fixedPlace(to, offset);
+  e.Begin = e.End = 0;
+  if (!e.Storage)
+    e.Storage = storageOf(to);
+  else if (size)
+    e.Begin = offset, e.End = offset + size;
   return true;
 }
 
+uint64_t lengthOf(MemIntrinsic *m) {
+  auto *len = dyn_cast<ConstantInt>(m->getLength());
+  return len ? len->getZExtValue() : 0;
+}
+
+uint64_t storeSize(Type *t) {
+  return module().getDataLayout().getTypeStoreSize(t).getFixedSize();
+}
+
 // Whether the instruction (not a reader or writer) may write an item, and
-// the record it may reach (null: any).
-bool mayWriteItem(Instruction &i, GlobalVariable *&storage) {
-  storage = nullptr;
+// the record it may reach (null: any), in `e`.
+bool mayWriteItem(Instruction &i, ItemEvent &e) {
+  e.Storage = nullptr;
   if (auto *st = dyn_cast<StoreInst>(&i))
-    return reaches(st->getPointerOperand(), storage);
+    return reaches(st->getPointerOperand(),
+                   storeSize(st->getValueOperand()->getType()), e);
   if (auto *call = dyn_cast<CallInst>(&i)) {
     if (auto *mt = dyn_cast<MemTransferInst>(call))
-      return reaches(mt->getDest(), storage);
+      return reaches(mt->getDest(), lengthOf(mt), e);
     if (auto *ms = dyn_cast<MemSetInst>(call))
-      return reaches(ms->getDest(), storage);
+      return reaches(ms->getDest(), lengthOf(ms), e);
     Function *f = call->getCalledFunction();
     if (!f)
       return true;
@@ -965,13 +997,13 @@ bool mayWriteItem(Instruction &i, GlobalVariable *&storage) {
 }
 
 // Whether the instruction, which writes no item, may read one, and the
-// record it may reach (null: any).
-bool mayReadItem(Instruction &i, GlobalVariable *&storage) {
-  storage = nullptr;
+// record it may reach (null: any), in `e`.
+bool mayReadItem(Instruction &i, ItemEvent &e) {
+  e.Storage = nullptr;
   if (auto *ld = dyn_cast<LoadInst>(&i))
-    return reaches(ld->getPointerOperand(), storage);
+    return reaches(ld->getPointerOperand(), storeSize(ld->getType()), e);
   if (auto *mt = dyn_cast<MemTransferInst>(&i))
-    return reaches(mt->getSource(), storage);
+    return reaches(mt->getSource(), lengthOf(mt), e);
   if (isa<CallInst>(&i))
     return false;
   return i.mayReadFromMemory();
@@ -1009,20 +1041,27 @@ struct ItemScan {
   std::vector<std::vector<ItemEvent>> Events;
   std::vector<ItemKey> Keys;
   std::vector<unsigned> ReadCount, HoldCount;
-  std::map<std::pair<Constant *, std::string>, int> KeyOf;
+  std::map<std::tuple<GlobalVariable *, uint64_t, std::string>, int> KeyOf;
   DenseMap<Function *, bool> Known;
   // The writer that holds, by the writer that stores, of each telling one.
   DenseMap<Function *, Function *> Holding;
   uint64_t EventCount = 0;
 
   int keyOf(Value *address, StringRef shape, const DecimalLayout &layout) {
-    auto *c = dyn_cast<Constant>(address->stripPointerCasts());
-    GlobalVariable *g = c ? storageOf(c) : nullptr;
+    uint64_t offset = 0;
+    GlobalVariable *g = fixedPlace(address, offset);
     if (!g)
       return -1;
-    auto [it, added] = KeyOf.insert({{c, shape.str()}, static_cast<int>(Keys.size())});
+    auto [it, added] = KeyOf.insert(
+        {{g, offset, shape.str()}, static_cast<int>(Keys.size())});
     if (added) {
-      Keys.push_back({c, shape.str(), g, layout});
+      unsigned size = layout.Packed ? layout.Digits / 2 + 1
+                                    : layout.Digits + (layout.SignLayout >= 2);
+      Type *i8 = Type::getInt8Ty(getCtx());
+      Constant *at = ConstantExpr::getInBoundsGetElementPtr(
+          i8, ConstantExpr::getBitCast(g, i8->getPointerTo()),
+          ConstantInt::get(Type::getInt64Ty(getCtx()), offset));
+      Keys.push_back({at, shape.str(), g, layout, offset, offset + size});
       ReadCount.push_back(0);
       HoldCount.push_back(0);
     }
@@ -1082,7 +1121,7 @@ struct ItemScan {
                         reader ? ReaderLayouts.at(name.str())
                                : WriterSpecs.at(name.str()).Layout);
           if (e.Key < 0) {
-            if (!reaches(call->getArgOperand(0), e.Storage))
+            if (!reaches(call->getArgOperand(0), 0, e))
               continue;
             e.Read = reader;
           } else {
@@ -1090,7 +1129,10 @@ struct ItemScan {
             if (!name.startswith("qmcob.dec.try."))
               call = telling(call, name, f, e.Holds);
             e.At = call;
-            e.Storage = Keys[static_cast<size_t>(e.Key)].Storage;
+            const ItemKey &item = Keys[static_cast<size_t>(e.Key)];
+            e.Storage = item.Storage;
+            e.Begin = item.Begin;
+            e.End = item.End;
             e.Read = reader;
             e.V = fieldOf(call, reader ? 0 : 1);
             e.Ok = !reader && alwaysKnown(f, Known)
@@ -1101,8 +1143,8 @@ struct ItemScan {
             if (e.Holds)
               ++HoldCount[static_cast<size_t>(e.Key)];
           }
-        } else if (!mayWriteItem(i, e.Storage)) {
-          if (!mayReadItem(i, e.Storage))
+        } else if (!mayWriteItem(i, e)) {
+          if (!mayReadItem(i, e))
             continue;
           e.Read = true;
         }
@@ -1123,12 +1165,21 @@ enum class Bearing {
   Looked,  // a read of the record by other code: what is held stored first
 };
 
-Bearing bearing(const ItemEvent &e, int key, GlobalVariable *storage,
+// Whether the event may reach the item's bytes.
+bool overlaps(const ItemEvent &e, const ItemKey &item) {
+  if (!e.Storage)
+    return true;
+  if (e.Storage != item.Storage)
+    return false;
+  return !e.End || !item.End || (e.Begin < item.End && item.Begin < e.End);
+}
+
+Bearing bearing(const ItemEvent &e, int key, const ItemKey &item,
                 bool holding) {
   if (e.Key == key)
     return e.Read ? Bearing::Read
                   : e.Holds && holding ? Bearing::Held : Bearing::Stored;
-  if (e.Storage && e.Storage != storage)
+  if (!overlaps(e, item))
     return Bearing::None;
   return !e.Read ? Bearing::Written : holding ? Bearing::Looked : Bearing::None;
 }
@@ -1227,7 +1278,7 @@ void keepDecimalValues(Function &fn,
     if ((work += perKey) > ItemWorkLimit)
       break;
     int key = static_cast<int>(k);
-    GlobalVariable *storage = scan.Keys[k].Storage;
+    const ItemKey &item = scan.Keys[k];
     bool holding = scan.HoldCount[k] > 0;
     held[k] = holding;
     // The value known, whether it is, and whether it is held, at the end
@@ -1239,7 +1290,7 @@ void keepDecimalValues(Function &fn,
     for (BasicBlock &bb : fn) {
       Value *v = nullptr, *ok = nullptr, *h = nullptr;
       for (const ItemEvent &e : scan.Events[index[&bb]]) {
-        switch (bearing(e, key, storage, holding)) {
+        switch (bearing(e, key, item, holding)) {
         case Bearing::None:
           break;
         case Bearing::Read:
@@ -1295,7 +1346,7 @@ void keepDecimalValues(Function &fn,
         h = no;
       };
       for (const ItemEvent &e : scan.Events[index[&bb]]) {
-        switch (bearing(e, key, storage, holding)) {
+        switch (bearing(e, key, item, holding)) {
         case Bearing::None:
           break;
         case Bearing::Read:
