@@ -1395,11 +1395,16 @@ void keepDecimalValues(Function &fn,
     IRB b(f.At);
     b.CreateCall(set, {b.CreatePointerCast(item.Address, b.getInt8PtrTy()), v, h});
   }
-  for (ItemRead &r : reads)
+  SmallPtrSet<Function *, 8> served;
+  for (ItemRead &r : reads) {
+    served.insert(r.At->getCalledFunction());
     serveRead(r);
+  }
   // What a writer that holds does is a few operations on the value, which
   // take their place in the function.
   SmallPtrSet<Function *, 8> inlined;
+  for (auto &held : scan.Holding)
+    inlined.insert(held.first);
   for (CallInst *call : holds) {
     inlined.insert(call->getCalledFunction());
     InlineFunctionInfo info;
@@ -1409,6 +1414,9 @@ void keepDecimalValues(Function &fn,
     if (f->use_empty())
       f->eraseFromParent();
   for (Function *f : inlined)
+    if (f->use_empty())
+      f->eraseFromParent();
+  for (Function *f : served)
     if (f->use_empty())
       f->eraseFromParent();
 }
