@@ -864,13 +864,14 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
 namespace {
 
 // Values of packed and zoned items kept in registers. A read of an item at
-// a fixed address is a reader call and a store a writer call that returns
-// the value it stored. Once the function is complete, each read takes the
-// value the item holds on the paths into it where that value is known:
-// read or stored there before, with no write since that may reach the
-// item's record (a store or a writer into another record, a stack slot, a
-// read or a divider leave it; any other call or store ends it). On a path
-// where it is not known, the read reads as before.
+// a fixed address (a record and a byte offset in it) is a reader call and a
+// store a writer call that returns the value it stored. Once the function
+// is complete, each read takes the value the item holds on the paths into
+// it where that value is known: read or stored there before, with no write
+// since that may reach the item's bytes (a store or a writer into other
+// bytes, a stack slot, a read or a divider leave it; any other call or
+// store ends it). On a path where it is not known, the read reads as
+// before.
 //
 // A store with no size check is held: its writer leaves the item as it was
 // and the value stays in a register, marked held, until something may look
@@ -1272,6 +1273,8 @@ void keepDecimalValues(Function &fn,
   std::vector<ItemFlush> flushes;
   std::vector<bool> held(scan.Keys.size(), false);
   uint64_t work = 0, perKey = scan.EventCount + fn.size();
+  // Under the debugger the items' storage shows every store as it is made.
+  bool debugging = CompileOption::getCompileOptionInstance()->isOptionDebug();
   for (size_t k = 0; k < scan.Keys.size(); ++k) {
     if (!scan.ReadCount[k] && !scan.HoldCount[k])
       continue;
@@ -1279,7 +1282,7 @@ void keepDecimalValues(Function &fn,
       break;
     int key = static_cast<int>(k);
     const ItemKey &item = scan.Keys[k];
-    bool holding = scan.HoldCount[k] > 0;
+    bool holding = scan.HoldCount[k] > 0 && !debugging;
     held[k] = holding;
     // The value known, whether it is, and whether it is held, at the end
     // of each block that sets them (no value at a paragraph's first block).
