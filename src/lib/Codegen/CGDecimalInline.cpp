@@ -25,6 +25,7 @@
 #include "llvm/IR/CFG.h"
 #include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/ValueHandle.h"
+#include "llvm/Transforms/Utils/Cloning.h"
 #include "llvm/Transforms/Utils/SSAUpdater.h"
 #include "llvm/IR/Module.h"
 
@@ -492,11 +493,18 @@ void writePackedPairs(IRB &b, Value *out, unsigned count, Value *q) {
 // `out`, as the runtime writes it: a zero is never negative, an unsigned
 // item never, and a packed one takes F unsigned, else C or D. Returns the
 // value the item then holds, as its reader gives it.
-Value *encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
-                    Value *neg) {
+// Whether the magnitude m and its sign `neg` make a negative value of the
+// item (a zero is never negative, an unsigned item never), and that value.
+std::pair<Value *, Value *> signedValue(IRB &b, const DecimalLayout &l,
+                                        Value *m, Value *neg) {
   Value *minus = l.Signed ? b.CreateAnd(neg, b.CreateICmpNE(m, b.getInt64(0)))
                           : b.getFalse();
-  Value *stored = l.Signed ? b.CreateSelect(minus, b.CreateNeg(m), m) : m;
+  return {minus, l.Signed ? b.CreateSelect(minus, b.CreateNeg(m), m) : m};
+}
+
+Value *encodeDigits(IRB &b, const DecimalLayout &l, Value *out, Value *m,
+                    Value *neg) {
+  auto [minus, stored] = signedValue(b, l, m, neg);
   // The units digit and the digits before it.
   Value *q = nullptr;
   auto units = [&]() {
@@ -610,7 +618,9 @@ Function *checkedReaderFunction(const DecimalLayout &l) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
   StructType *pair = readerResult();
   auto *ty = FunctionType::get(pair, {i8p}, false);
-  return leafFunction("qmcob.dec.try." + shapeName(l), ty, [&](Function *f) {
+  std::string name = "qmcob.dec.try." + shapeName(l);
+  ReaderLayouts.emplace(name, l);
+  return leafFunction(name, ty, [&](Function *f) {
     IRB b(BasicBlock::Create(getCtx(), "entry", f));
     auto [v, ok] = decodeDigits(b, l, f->getArg(0));
     Value *r = b.CreateInsertValue(UndefValue::get(pair), v, 0);
@@ -659,9 +669,12 @@ std::map<std::string, WriterSpec> WriterSpecs;
 
 // The writer: i32 (i8*, iN value), the size-error flag; the one that
 // `tells` returns {i32, i64, i1}, the flag and the value it stored with
-// whether that is known.
+// whether that is known. The one that `holds` returns the same but leaves
+// the item as it was where the value is known: the caller keeps the value
+// and stores it later (through the storing function below).
 Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
-                         bool checkSize, bool tells = false) {
+                         bool checkSize, bool tells = false,
+                         bool holds = false) {
   Type *i8p = Type::getInt8PtrTy(getCtx());
   Type *vt = Type::getIntNTy(getCtx(), s.Bits);
   auto *ty = FunctionType::get(tells ? static_cast<Type *>(writerResult())
@@ -673,7 +686,7 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
                      "." + std::to_string(s.Digits) + (s.Signed ? "s" : "u") +
                      (s.Comp5 ? "c" : "") + (checkSize ? ".chk" : "");
   if (tells)
-    name += ".v";
+    name += holds ? ".h" : ".v";
   else
     WriterSpecs.emplace(name, WriterSpec{l, s, checkSize});
   return leafFunction(name, ty, [&](Function *f) {
@@ -766,7 +779,36 @@ Function *writerFunction(const DecimalLayout &l, const SourceShape &s,
     // described as unsigned is stored positive.
     if (bits == 128 && l.Packed && !s.Signed)
       neg = b.getFalse();
-    writerReturn(b, tells, b.getInt32(0), encodeDigits(b, l, p, m, neg), true);
+    Value *stored = holds ? signedValue(b, l, m, neg).second
+                          : encodeDigits(b, l, p, m, neg);
+    writerReturn(b, tells, b.getInt32(0), stored, true);
+  });
+}
+
+// The storing function of a held value: void (i8*, i64 value, i1 held),
+// which writes the value (at the item's scale, as a writer that holds
+// gives it) into the item when `held` is true, byte for byte as the writer
+// would have.
+Function *storingFunction(const DecimalLayout &l) {
+  LLVMContext &ctx = getCtx();
+  auto *ty = FunctionType::get(
+      Type::getVoidTy(ctx),
+      {Type::getInt8PtrTy(ctx), Type::getInt64Ty(ctx), Type::getInt1Ty(ctx)},
+      false);
+  return leafFunction("qmcob.dec.set." + shapeName(l), ty, [&](Function *f) {
+    BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
+    BasicBlock *store = BasicBlock::Create(ctx, "store", f);
+    BasicBlock *done = BasicBlock::Create(ctx, "done", f);
+    IRB b(entry);
+    b.CreateCondBr(f->getArg(2), store, done);
+    b.SetInsertPoint(store);
+    Value *v = f->getArg(1);
+    Value *neg = l.Signed ? b.CreateICmpSLT(v, b.getInt64(0)) : b.getFalse();
+    encodeDigits(b, l, f->getArg(0), b.CreateSelect(neg, b.CreateNeg(v), v),
+                 neg);
+    b.CreateBr(done);
+    b.SetInsertPoint(done);
+    b.CreateRetVoid();
   });
 }
 
@@ -822,18 +864,29 @@ bool inlineDecimalLayout(DataDescription *item, DecimalLayout &out) {
 namespace {
 
 // Values of packed and zoned items kept in registers. A read of an item at
-// a fixed address is a reader call and a store a writer call that returns
-// the value it stored. Once the function is complete, each read takes the
-// value the item holds on the paths into it where that value is known:
-// read or stored there before, with no write since that may reach the
-// item's record (a store or a writer into another record, a stack slot, a
-// read or a divider leave it; any other call or store ends it). On a path
-// where it is not known, the read reads as before.
+// a fixed address (a record and a byte offset in it) is a reader call and a
+// store a writer call that returns the value it stored. Once the function
+// is complete, each read takes the value the item holds on the paths into
+// it where that value is known: read or stored there before, with no write
+// since that may reach the item's bytes (a store or a writer into other
+// bytes, a stack slot, a read or a divider leave it; any other call or
+// store ends it). On a path where it is not known, the read reads as
+// before.
+//
+// A store with no size check is held: its writer leaves the item as it was
+// and the value stays in a register, marked held, until something may look
+// at the item's record (a read or write of it by other code, any call other
+// than the leaf helpers, a store whose size may fail), the path leaves the
+// paragraph (a branch to the first block of a paragraph or section) or the
+// function ends; there the held value is stored. A held value that the next
+// store replaces is never stored.
 struct ItemEvent {
-  Instruction *At = nullptr;     // the call, or the writing instruction
-  int Key = -1;                  // the item made, -1 for a write only
-  GlobalVariable *Storage = nullptr; // the record written, null for any
-  bool Read = false;
+  Instruction *At = nullptr;     // the call, or the instruction
+  int Key = -1;                  // the item made, -1 for other code
+  GlobalVariable *Storage = nullptr; // the record reached, null for any
+  uint64_t Begin = 0, End = 0;   // its bytes reached, End 0 for all
+  bool Read = false;             // a reader, or other code that only reads
+  bool Holds = false;            // a writer whose store may be held
   Value *V = nullptr, *Ok = nullptr; // the value made and whether it holds
 };
 
@@ -841,6 +894,8 @@ struct ItemKey {
   Constant *Address;
   std::string Shape;
   GlobalVariable *Storage;
+  DecimalLayout Layout;
+  uint64_t Begin, End;           // the item's bytes in the record
 };
 
 // A read to serve: the value and flag that reach it.
@@ -849,10 +904,16 @@ struct ItemRead {
   WeakTrackingVH V, Ok;
 };
 
-// The work is bounded: the events looked at in a function, and the blocks
-// looked at back from the reads of one item.
+// A held value to store before `At`: the item, the value and whether it is
+// held there.
+struct ItemFlush {
+  Instruction *At;
+  int Key;
+  WeakTrackingVH V, Held;
+};
+
+// The work is bounded: the events and blocks looked at in a function.
 constexpr uint64_t ItemWorkLimit = 4000000;
-constexpr unsigned ItemRegionLimit = 4096;
 // A function of more instructions is left as it is: its module is about
 // the size that the default level generates without optimisation, where
 // the joins of kept values cost more code than the reads they spare.
@@ -874,27 +935,57 @@ GlobalVariable *storageOf(Value *address) {
   return nullptr;
 }
 
-// Whether writing through `to` may reach an item; `storage` the record it
-// reaches (null: any).
-bool writesThrough(Value *to, GlobalVariable *&storage) {
-  Value *base = to->stripPointerCasts();
-  if (isa<AllocaInst>(base))
+// Whether an access of `size` bytes (0: unknown) through `to` may reach an
+// item; the record it reaches (null: any) and the bytes of it, when the
+// address is fixed and the size known, go to `e`.
+// The global variable the address lies in at a fixed byte `offset`: the
+// address is the variable's moved by casts and constant offsets (made by
+// instructions or constants). Null otherwise.
+GlobalVariable *fixedPlace(Value *address, uint64_t &offset) {
+  const DataLayout &dl = module().getDataLayout();
+  APInt at(dl.getIndexTypeSizeInBits(address->getType()), 0);
+  auto *g = dyn_cast<GlobalVariable>(
+      address->stripAndAccumulateConstantOffsets(dl, at, true));
+  if (!g || at.isNegative())
+    return nullptr;
+  offset = at.getZExtValue();
+  return g;
+}
+
+bool reaches(Value *to, uint64_t size, ItemEvent &e) {
+  if (isa<AllocaInst>(to->stripInBoundsOffsets()))
     return false;
-  storage = storageOf(base);
+  uint64_t offset = 0;
+  e.Storage = fixedPlace(to, offset);
+  e.Begin = e.End = 0;
+  if (!e.Storage)
+    e.Storage = storageOf(to);
+  else if (size)
+    e.Begin = offset, e.End = offset + size;
   return true;
 }
 
+uint64_t lengthOf(MemIntrinsic *m) {
+  auto *len = dyn_cast<ConstantInt>(m->getLength());
+  return len ? len->getZExtValue() : 0;
+}
+
+uint64_t storeSize(Type *t) {
+  return module().getDataLayout().getTypeStoreSize(t).getFixedSize();
+}
+
 // Whether the instruction (not a reader or writer) may write an item, and
-// the record it may reach (null: any).
-bool mayWriteItem(Instruction &i, GlobalVariable *&storage) {
-  storage = nullptr;
+// the record it may reach (null: any), in `e`.
+bool mayWriteItem(Instruction &i, ItemEvent &e) {
+  e.Storage = nullptr;
   if (auto *st = dyn_cast<StoreInst>(&i))
-    return writesThrough(st->getPointerOperand(), storage);
+    return reaches(st->getPointerOperand(),
+                   storeSize(st->getValueOperand()->getType()), e);
   if (auto *call = dyn_cast<CallInst>(&i)) {
     if (auto *mt = dyn_cast<MemTransferInst>(call))
-      return writesThrough(mt->getDest(), storage);
+      return reaches(mt->getDest(), lengthOf(mt), e);
     if (auto *ms = dyn_cast<MemSetInst>(call))
-      return writesThrough(ms->getDest(), storage);
+      return reaches(ms->getDest(), lengthOf(ms), e);
     Function *f = call->getCalledFunction();
     if (!f)
       return true;
@@ -904,6 +995,19 @@ bool mayWriteItem(Instruction &i, GlobalVariable *&storage) {
     return !(name.startswith("qmcob.i128.") || name == "qmcob_set_stmt_line");
   }
   return i.mayWriteToMemory();
+}
+
+// Whether the instruction, which writes no item, may read one, and the
+// record it may reach (null: any), in `e`.
+bool mayReadItem(Instruction &i, ItemEvent &e) {
+  e.Storage = nullptr;
+  if (auto *ld = dyn_cast<LoadInst>(&i))
+    return reaches(ld->getPointerOperand(), storeSize(ld->getType()), e);
+  if (auto *mt = dyn_cast<MemTransferInst>(&i))
+    return reaches(mt->getSource(), lengthOf(mt), e);
+  if (isa<CallInst>(&i))
+    return false;
+  return i.mayReadFromMemory();
 }
 
 Value *fieldOf(Instruction *call, unsigned i) {
@@ -932,40 +1036,60 @@ bool alwaysKnown(Function *writer, DenseMap<Function *, bool> &memo) {
   return it->second;
 }
 
-// The events of each block, the items and the reads of each item.
+// The events of each block, the items and the reads and held stores of
+// each item.
 struct ItemScan {
   std::vector<std::vector<ItemEvent>> Events;
   std::vector<ItemKey> Keys;
-  std::vector<unsigned> ReadCount;
-  std::map<std::pair<Constant *, std::string>, int> KeyOf;
+  std::vector<unsigned> ReadCount, HoldCount;
+  std::map<std::tuple<GlobalVariable *, uint64_t, std::string>, int> KeyOf;
   DenseMap<Function *, bool> Known;
+  // The writer that holds, by the writer that stores, of each telling one.
+  DenseMap<Function *, Function *> Holding;
   uint64_t EventCount = 0;
 
-  int keyOf(Value *address, StringRef shape) {
-    auto *c = dyn_cast<Constant>(address->stripPointerCasts());
-    GlobalVariable *g = c ? storageOf(c) : nullptr;
+  int keyOf(Value *address, StringRef shape, const DecimalLayout &layout) {
+    uint64_t offset = 0;
+    GlobalVariable *g = fixedPlace(address, offset);
     if (!g)
       return -1;
-    auto [it, added] = KeyOf.insert({{c, shape.str()}, static_cast<int>(Keys.size())});
+    auto [it, added] = KeyOf.insert(
+        {{g, offset, shape.str()}, static_cast<int>(Keys.size())});
     if (added) {
-      Keys.push_back({c, shape.str(), g});
+      unsigned size = layout.Packed ? layout.Digits / 2 + 1
+                                    : layout.Digits + (layout.SignLayout >= 2);
+      Type *i8 = Type::getInt8Ty(getCtx());
+      Constant *at = ConstantExpr::getInBoundsGetElementPtr(
+          i8, ConstantExpr::getBitCast(g, i8->getPointerTo()),
+          ConstantInt::get(Type::getInt64Ty(getCtx()), offset));
+      Keys.push_back({at, shape.str(), g, layout, offset, offset + size});
       ReadCount.push_back(0);
+      HoldCount.push_back(0);
     }
     return it->second;
   }
 
   // The call made a call of the reader or writer of the same layout that
   // tells the value (`f` that function then); the first field stands for
-  // the result of the call.
-  CallInst *telling(CallInst *call, StringRef name, Function *&f) {
+  // the result of the call. `holds` tells whether the writer's store may
+  // be held (it has no size check).
+  CallInst *telling(CallInst *call, StringRef name, Function *&f,
+                    bool &holds) {
     bool reader = name.startswith("qmcob.dec.get.");
     std::string key = name.str();
     Function *t;
+    holds = false;
     if (reader) {
       t = readerFunction(ReaderLayouts.at(key), true);
     } else {
       const WriterSpec &w = WriterSpecs.at(key);
       t = writerFunction(w.Layout, w.Shape, w.CheckSize, true);
+      if (!w.CheckSize) {
+        holds = true;
+        Function *&h = Holding[t];
+        if (!h)
+          h = writerFunction(w.Layout, w.Shape, false, true, true);
+      }
     }
     SmallVector<Value *, 3> args(call->args());
     auto *made = CallInst::Create(t->getFunctionType(), t, args, "", call);
@@ -994,17 +1118,22 @@ struct ItemScan {
                       name.startswith("qmcob.dec.try.");
         if (reader || name.startswith("qmcob.dec.put.")) {
           StringRef shape = name.drop_front(14).split('.').first;
-          e.Key = keyOf(call->getArgOperand(0), shape);
+          e.Key = keyOf(call->getArgOperand(0), shape,
+                        reader ? ReaderLayouts.at(name.str())
+                               : WriterSpecs.at(name.str()).Layout);
           if (e.Key < 0) {
-            if (reader)
+            if (!reaches(call->getArgOperand(0), 0, e))
               continue;
-            writesThrough(call->getArgOperand(0), e.Storage);
+            e.Read = reader;
           } else {
             // The reader or writer that also tells the value.
             if (!name.startswith("qmcob.dec.try."))
-              call = telling(call, name, f);
+              call = telling(call, name, f, e.Holds);
             e.At = call;
-            e.Storage = Keys[static_cast<size_t>(e.Key)].Storage;
+            const ItemKey &item = Keys[static_cast<size_t>(e.Key)];
+            e.Storage = item.Storage;
+            e.Begin = item.Begin;
+            e.End = item.End;
             e.Read = reader;
             e.V = fieldOf(call, reader ? 0 : 1);
             e.Ok = !reader && alwaysKnown(f, Known)
@@ -1012,9 +1141,13 @@ struct ItemScan {
                        : fieldOf(call, reader ? 1 : 2);
             if (reader)
               ++ReadCount[static_cast<size_t>(e.Key)];
+            if (e.Holds)
+              ++HoldCount[static_cast<size_t>(e.Key)];
           }
-        } else if (!mayWriteItem(i, e.Storage)) {
-          continue;
+        } else if (!mayWriteItem(i, e)) {
+          if (!mayReadItem(i, e))
+            continue;
+          e.Read = true;
         }
         list.push_back(e);
         ++EventCount;
@@ -1023,9 +1156,46 @@ struct ItemScan {
   }
 };
 
-// Whether the event bears on the item: made it, or may write its record.
-bool bears(const ItemEvent &e, int key, GlobalVariable *storage) {
-  return e.Key == key || (!e.Read && (!e.Storage || e.Storage == storage));
+// How an event bears on an item.
+enum class Bearing {
+  None,
+  Read,    // a read of the item: its value known after it
+  Held,    // a store of the item that is held
+  Stored,  // a store of the item made in place: what is held stored first
+  Written, // a write that may reach the item's record
+  Looked,  // a read of the record by other code: what is held stored first
+};
+
+// Whether the event may reach the item's bytes.
+bool overlaps(const ItemEvent &e, const ItemKey &item) {
+  if (!e.Storage)
+    return true;
+  if (e.Storage != item.Storage)
+    return false;
+  return !e.End || !item.End || (e.Begin < item.End && item.Begin < e.End);
+}
+
+Bearing bearing(const ItemEvent &e, int key, const ItemKey &item,
+                bool holding) {
+  if (e.Key == key)
+    return e.Read ? Bearing::Read
+                  : e.Holds && holding ? Bearing::Held : Bearing::Stored;
+  if (!overlaps(e, item))
+    return Bearing::None;
+  return !e.Read ? Bearing::Written : holding ? Bearing::Looked : Bearing::None;
+}
+
+// Whether a path leaves the block out of its paragraph or the function:
+// a held value is stored before its branch.
+bool leavesRegion(BasicBlock &bb,
+                  const SmallPtrSetImpl<BasicBlock *> &entries) {
+  Instruction *t = bb.getTerminator();
+  if (!t || t->getNumSuccessors() == 0)
+    return true;
+  for (BasicBlock *s : successors(&bb))
+    if (entries.count(s))
+      return true;
+  return false;
 }
 
 // Makes the read take `v` where `ok` holds and read where it does not: the
@@ -1065,6 +1235,28 @@ void serveRead(ItemRead &r) {
   pok->addIncoming(rok, slow);
 }
 
+bool isFalse(Value *v) {
+  auto *c = dyn_cast<ConstantInt>(v);
+  return c && c->isZero();
+}
+
+// Whether the flag may be true: false when it is false, or joins of flags
+// (loops included) that are all false.
+bool mayBeTrue(Value *flag) {
+  SmallPtrSet<PHINode *, 16> seen;
+  SmallVector<Value *, 16> stack{flag};
+  while (!stack.empty()) {
+    Value *v = stack.pop_back_val();
+    auto *phi = dyn_cast<PHINode>(v);
+    if (!phi)
+      if (!isFalse(v))
+        return true;
+    if (phi && seen.insert(phi).second)
+      stack.append(phi->value_op_begin(), phi->value_op_end());
+  }
+  return false;
+}
+
 } // namespace
 
 void keepDecimalValues(Function &fn,
@@ -1078,80 +1270,156 @@ void keepDecimalValues(Function &fn,
   Type *i64 = Type::getInt64Ty(ctx), *i1 = Type::getInt1Ty(ctx);
   Value *zero = ConstantInt::get(i64, 0), *no = ConstantInt::getFalse(ctx);
   std::vector<ItemRead> reads;
-  uint64_t work = 0;
-  for (size_t k = 0; k < scan.Keys.size() && work < ItemWorkLimit; ++k) {
-    if (!scan.ReadCount[k])
+  std::vector<ItemFlush> flushes;
+  std::vector<bool> held(scan.Keys.size(), false);
+  uint64_t work = 0, perKey = scan.EventCount + fn.size();
+  // Under the debugger the items' storage shows every store as it is made.
+  bool debugging = CompileOption::getCompileOptionInstance()->isOptionDebug();
+  for (size_t k = 0; k < scan.Keys.size(); ++k) {
+    if (!scan.ReadCount[k] && !scan.HoldCount[k])
       continue;
+    if ((work += perKey) > ItemWorkLimit)
+      break;
     int key = static_cast<int>(k);
-    GlobalVariable *storage = scan.Keys[k].Storage;
-    SSAUpdater values, oks;
+    const ItemKey &item = scan.Keys[k];
+    bool holding = scan.HoldCount[k] > 0 && !debugging;
+    held[k] = holding;
+    // The value known, whether it is, and whether it is held, at the end
+    // of each block that sets them (no value at a paragraph's first block).
+    SSAUpdater values, oks, helds;
     values.Initialize(i64, "dec");
     oks.Initialize(i1, "dec.ok");
-    // The last event of the block that bears on the item, else null.
-    auto lastIn = [&](BasicBlock *bb) -> const ItemEvent * {
-      const ItemEvent *last = nullptr;
-      for (const ItemEvent &e : scan.Events[index[bb]]) {
-        ++work;
-        if (bears(e, key, storage))
-          last = &e;
-      }
-      return last;
-    };
-    // Blocks looked at: 1 passed through, 2 given the value at their end.
-    DenseMap<BasicBlock *, char> seen;
-    // Whether the paths into `bb` are all known back to a block that
-    // gives the value at its end: each such block is given it.
-    auto explore = [&](BasicBlock *bb) {
-      std::vector<BasicBlock *> stack(pred_begin(bb), pred_end(bb));
-      unsigned visited = 0;
-      while (!stack.empty()) {
-        BasicBlock *x = stack.back();
-        stack.pop_back();
-        if (seen.count(x))
-          continue;
-        if (++visited > ItemRegionLimit)
-          return false;
-        const ItemEvent *last = lastIn(x);
-        if (last || pred_empty(x) || entries.count(x)) {
-          bool made = last && last->Key == key;
-          values.AddAvailableValue(x, made ? last->V : zero);
-          oks.AddAvailableValue(x, made ? last->Ok : no);
-          seen[x] = 2;
-          continue;
-        }
-        seen[x] = 1;
-        stack.insert(stack.end(), pred_begin(x), pred_end(x));
-      }
-      return true;
-    };
-    bool explored = true;
+    helds.Initialize(i1, "dec.held");
     for (BasicBlock &bb : fn) {
-      const ItemEvent *before = nullptr;
+      Value *v = nullptr, *ok = nullptr, *h = nullptr;
       for (const ItemEvent &e : scan.Events[index[&bb]]) {
-        if (e.Key == key && e.Read) {
-          Value *v = zero, *ok = no;
-          if (before && before->Key == key) {
-            v = before->V;
-            ok = before->Ok;
-          } else if (!before && !pred_empty(&bb) && !entries.count(&bb) &&
-                     explored &&
-                     (explored = explore(&bb))) {
-            v = values.GetValueInMiddleOfBlock(&bb);
-            ok = oks.GetValueInMiddleOfBlock(&bb);
-          }
-          auto *c = dyn_cast<ConstantInt>(ok);
-          if (!c || c->isOne())
+        switch (bearing(e, key, item, holding)) {
+        case Bearing::None:
+          break;
+        case Bearing::Read:
+          v = e.V, ok = e.Ok;
+          break;
+        case Bearing::Held:
+          v = e.V, ok = e.Ok, h = e.Ok;
+          break;
+        case Bearing::Stored:
+          v = e.V, ok = e.Ok, h = no;
+          break;
+        case Bearing::Written:
+          v = zero, ok = no, h = no;
+          break;
+        case Bearing::Looked:
+          h = no;
+          break;
+        }
+      }
+      if (holding && leavesRegion(bb, entries))
+        h = no;
+      if (pred_empty(&bb) || entries.count(&bb)) {
+        if (!v)
+          v = zero, ok = no;
+        if (!h)
+          h = no;
+      }
+      if (v) {
+        values.AddAvailableValue(&bb, v);
+        oks.AddAvailableValue(&bb, ok);
+      }
+      if (holding && h)
+        helds.AddAvailableValue(&bb, h);
+    }
+    // The reads to serve and the held values to store, from the values at
+    // the start of each block.
+    for (BasicBlock &bb : fn) {
+      bool first = pred_empty(&bb) || entries.count(&bb);
+      Value *v = nullptr, *ok = nullptr, *h = nullptr;
+      auto value = [&]() {
+        if (v)
+          return;
+        v = first ? zero : values.GetValueInMiddleOfBlock(&bb);
+        ok = first ? no : oks.GetValueInMiddleOfBlock(&bb);
+      };
+      auto flush = [&](Instruction *at) {
+        if (!h)
+          h = first ? no : helds.GetValueInMiddleOfBlock(&bb);
+        if (mayBeTrue(h)) {
+          value();
+          flushes.push_back({at, key, WeakTrackingVH(v), WeakTrackingVH(h)});
+        }
+        h = no;
+      };
+      for (const ItemEvent &e : scan.Events[index[&bb]]) {
+        switch (bearing(e, key, item, holding)) {
+        case Bearing::None:
+          break;
+        case Bearing::Read:
+          value();
+          if (!isFalse(ok))
             reads.push_back({cast<CallInst>(e.At), WeakTrackingVH(v),
                              WeakTrackingVH(ok)});
+          v = e.V, ok = e.Ok;
+          break;
+        case Bearing::Held:
+          v = e.V, ok = e.Ok, h = e.Ok;
+          break;
+        case Bearing::Stored:
+          if (holding)
+            flush(e.At);
+          v = e.V, ok = e.Ok;
+          break;
+        case Bearing::Written:
+          if (holding)
+            flush(e.At);
+          v = zero, ok = no;
+          break;
+        case Bearing::Looked:
+          flush(e.At);
+          break;
         }
-        if (bears(e, key, storage))
-          before = &e;
       }
+      if (holding && leavesRegion(bb, entries))
+        flush(bb.getTerminator());
     }
   }
-  for (ItemRead &r : reads)
+  // The writers of the items whose stores are held hold them.
+  std::vector<CallInst *> holds;
+  for (std::vector<ItemEvent> &list : scan.Events)
+    for (ItemEvent &e : list)
+      if (e.Key >= 0 && e.Holds && held[static_cast<size_t>(e.Key)]) {
+        auto *call = cast<CallInst>(e.At);
+        call->setCalledFunction(scan.Holding.lookup(call->getCalledFunction()));
+        holds.push_back(call);
+      }
+  for (ItemFlush &f : flushes) {
+    const ItemKey &item = scan.Keys[static_cast<size_t>(f.Key)];
+    Value *v = f.V, *h = f.Held;
+    QM_ASSERT(v && h, "a held value was lost");
+    Function *set = storingFunction(item.Layout);
+    IRB b(f.At);
+    b.CreateCall(set, {b.CreatePointerCast(item.Address, b.getInt8PtrTy()), v, h});
+  }
+  SmallPtrSet<Function *, 8> served;
+  for (ItemRead &r : reads) {
+    served.insert(r.At->getCalledFunction());
     serveRead(r);
+  }
+  // What a writer that holds does is a few operations on the value, which
+  // take their place in the function.
+  SmallPtrSet<Function *, 8> inlined;
+  for (auto &held : scan.Holding)
+    inlined.insert(held.first);
+  for (CallInst *call : holds) {
+    inlined.insert(call->getCalledFunction());
+    InlineFunctionInfo info;
+    InlineFunction(*call, info);
+  }
   for (Function *f : scan.Replaced)
+    if (f->use_empty())
+      f->eraseFromParent();
+  for (Function *f : inlined)
+    if (f->use_empty())
+      f->eraseFromParent();
+  for (Function *f : served)
     if (f->use_empty())
       f->eraseFromParent();
 }

@@ -46,10 +46,14 @@ llvm::Value *emitDecimalLoad(const DecimalLayout &layout, llvm::Value *address,
 
 // Once the function is complete: each read of a packed or zoned item takes
 // the value the item holds on the paths into it where an earlier read or
-// store left it known and nothing since may have written the item's record,
-// and reads only on the other paths. No value is known on entering one of
-// the `entries` (the first blocks of paragraphs and sections), so values
-// live within a paragraph.
+// store left it known and nothing since may have written the item's bytes,
+// and reads only on the other paths. A store with no size check keeps its
+// value in a register and is made only before what may look at the item
+// (other code reading or writing its bytes, any call, a store with a size
+// check), before a branch to one of the `entries` and where the function
+// ends. No value is known or held on entering one of the `entries` (the
+// first blocks of paragraphs and sections), so values live within a
+// paragraph.
 void keepDecimalValues(llvm::Function &fn,
                        const llvm::SmallPtrSetImpl<llvm::BasicBlock *> &entries);
 

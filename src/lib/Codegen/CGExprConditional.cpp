@@ -564,14 +564,29 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
   emitCondBr(plain, fast, slow);
 
   setCurrent(fast);
-  // Both values at the larger scale, in 128 bits, where 36 digits fit.
-  Value *lv = emitIntResize(values[0], 128, true);
-  Value *rv = emitIntResize(values[1], 128, true);
+  // Both values at the larger scale, in 64 bits when both stay below 10^18
+  // there, else in 128 bits, where 36 digits fit.
   int ls = l.scale(), rs = r.scale();
+  int top = std::max(ls, rs);
+  auto fits64 = [top](const InlineCompareSide &side) {
+    int up = top - side.scale();
+    if (side.Literal) {
+      uint64_t v = static_cast<uint64_t>(
+          std::llabs(CGDecl::getInt64FromNumericLiteral(side.Literal)));
+      return v < static_cast<uint64_t>(exp10LL[18 - up]);
+    }
+    // An even number of packed digits leaves a pad half-byte read as one.
+    unsigned digits = side.Layout.Digits +
+                      (side.Layout.Packed && side.Layout.Digits % 2 == 0);
+    return digits + static_cast<unsigned>(up) <= 18;
+  };
+  unsigned bits = fits64(l) && fits64(r) ? 64 : 128;
+  Value *lv = emitIntResize(values[0], bits, true);
+  Value *rv = emitIntResize(values[1], bits, true);
   if (ls < rs)
-    lv = emitBinOp(Instruction::Mul, lv, constInt(128, exp10LL[rs - ls]));
+    lv = emitBinOp(Instruction::Mul, lv, constInt(bits, exp10LL[rs - ls]));
   else if (rs < ls)
-    rv = emitBinOp(Instruction::Mul, rv, constInt(128, exp10LL[ls - rs]));
+    rv = emitBinOp(Instruction::Mul, rv, constInt(bits, exp10LL[ls - rs]));
   Value *fastResult = emitIntCompare(op, lv, rv);
   BasicBlock *fastEnd = currentBlock();
   emitBr(end);

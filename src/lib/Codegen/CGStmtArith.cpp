@@ -514,68 +514,11 @@ Value *CGStmtArith::getRoundedValueDecNumber(CGExpr &rec, Value *value,
   return dec->loadValue();
 }
 
-Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
-                                          Expression *receiver) {
-  ClausePicture *pic = pictureOf(receiver);
-  int s = pic ? pic->getScale() : 0;
-  int k = rec.getScale();
-  if (k <= s || !value->getType()->isIntegerTy())
-    return value;
-  bool isSigned = rec.isSigned();
+// The value at the guard digit's scale adjusted by one unit of the
+// receiver's last place (10 at this scale) when the guard digit `rem` is 5
+// or more, or -5 or less when signed.
+static Value *adjustByGuardDigit(Value *value, Value *rem, bool isSigned) {
   unsigned bits = value->getType()->getIntegerBitWidth();
-  int n = k - s - 1;
-  if (n > 18) {
-    codegenInternalError("ROUNDED drops more than 18 digits");
-    return value;
-  }
-  Value *rem;
-  if (bits == 128) {
-    // The scaled value and its guard digit on 64 bits when the value fits
-    // them, else on 128 bits.
-    Type *i128 = value->getType();
-    Value *low = emitCast(Instruction::Trunc, value, constI64(0)->getType());
-    Value *fits =
-        isSigned ? emitICmp(CmpInst::ICMP_EQ,
-                            emitCast(Instruction::SExt, low, i128), value)
-                 : emitICmp(CmpInst::ICMP_EQ,
-                            emitBinOp(Instruction::LShr, value, constInt(128, 64)),
-                            constInt(128, 0));
-    BasicBlock *at = currentBlock();
-    BasicBlock *narrow = createBlockAfter("qmdummy_round_narrow", at);
-    BasicBlock *wideBB = createBlockAfter("qmdummy_round_wide", narrow);
-    BasicBlock *join = createBlockAfter("qmdummy_round_scaled", wideBB);
-    emitCondBr(fits, narrow, wideBB);
-    auto ext = isSigned ? Instruction::SExt : Instruction::ZExt;
-    setCurrent(narrow);
-    Value *q64 = n != 0 ? emitDividePower10(low, static_cast<unsigned>(n),
-                                            isSigned, false)
-                        : low;
-    Value *r64 = emitCast(ext, emitDividePower10(q64, 1, isSigned, true), i128);
-    q64 = emitCast(ext, q64, i128);
-    emitBr(join);
-    setCurrent(wideBB);
-    Value *q = n != 0 ? emitDividePower10(value, static_cast<unsigned>(n),
-                                          isSigned, false)
-                      : value;
-    Value *r = emitDividePower10(q, 1, isSigned, true);
-    emitBr(join);
-    setCurrent(join);
-    PHINode *qp = PHINode::Create(i128, 2, "", join);
-    qp->addIncoming(q64, narrow);
-    qp->addIncoming(q, wideBB);
-    PHINode *rp = PHINode::Create(i128, 2, "", join);
-    rp->addIncoming(r64, narrow);
-    rp->addIncoming(r, wideBB);
-    value = qp;
-    rem = rp;
-    keepGuardDigit(rec, s);
-  } else {
-    if (n != 0)
-      value = emitDividePower10(value, static_cast<unsigned>(n), isSigned, false);
-    keepGuardDigit(rec, s);
-    rem = emitDividePower10(value, 1, isSigned, true);
-  }
-
   BasicBlock *start = currentBlock();
   BasicBlock *up = createBlockAfter("qmdummy_round_then", start);
   BasicBlock *elseBB =
@@ -609,6 +552,82 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
   if (downBB)
     phi->addIncoming(minus, downBB);
   return phi;
+}
+
+Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
+                                          Expression *receiver) {
+  ClausePicture *pic = pictureOf(receiver);
+  int s = pic ? pic->getScale() : 0;
+  int k = rec.getScale();
+  if (k <= s || !value->getType()->isIntegerTy())
+    return value;
+  bool isSigned = rec.isSigned();
+  unsigned bits = value->getType()->getIntegerBitWidth();
+  int n = k - s - 1;
+  if (n > 18) {
+    codegenInternalError("ROUNDED drops more than 18 digits");
+    return value;
+  }
+  keepGuardDigit(rec, s);
+  if (bits != 128) {
+    if (n != 0)
+      value = emitDividePower10(value, static_cast<unsigned>(n), isSigned, false);
+    return adjustByGuardDigit(
+        value, emitDividePower10(value, 1, isSigned, true), isSigned);
+  }
+  // The value at the guard digit's scale and its guard digit on 64 bits
+  // when the value fits them, else on 128 bits. Once digits are dropped
+  // the adjustment stays within 64 bits too.
+  Type *i128 = value->getType();
+  Value *low = emitCast(Instruction::Trunc, value, constI64(0)->getType());
+  Value *fits =
+      isSigned ? emitICmp(CmpInst::ICMP_EQ,
+                          emitCast(Instruction::SExt, low, i128), value)
+               : emitICmp(CmpInst::ICMP_EQ,
+                          emitBinOp(Instruction::LShr, value, constInt(128, 64)),
+                          constInt(128, 0));
+  BasicBlock *at = currentBlock();
+  BasicBlock *narrow = createBlockAfter("qmdummy_round_narrow", at);
+  BasicBlock *wideBB = createBlockAfter("qmdummy_round_wide", narrow);
+  BasicBlock *join = createBlockAfter("qmdummy_round_scaled", wideBB);
+  emitCondBr(fits, narrow, wideBB);
+  auto ext = isSigned ? Instruction::SExt : Instruction::ZExt;
+  setCurrent(narrow);
+  Value *q64 = n != 0 ? emitDividePower10(low, static_cast<unsigned>(n),
+                                          isSigned, false)
+                      : low;
+  Value *r64 = emitDividePower10(q64, 1, isSigned, true);
+  Value *done64 = nullptr;
+  if (n != 0) {
+    done64 = emitCast(ext, adjustByGuardDigit(q64, r64, isSigned), i128);
+  } else {
+    r64 = emitCast(ext, r64, i128);
+    q64 = emitCast(ext, q64, i128);
+  }
+  BasicBlock *narrowEnd = currentBlock();
+  emitBr(join);
+  setCurrent(wideBB);
+  Value *q = n != 0 ? emitDividePower10(value, static_cast<unsigned>(n),
+                                        isSigned, false)
+                    : value;
+  Value *r = emitDividePower10(q, 1, isSigned, true);
+  Value *done = n != 0 ? adjustByGuardDigit(q, r, isSigned) : nullptr;
+  BasicBlock *wideEnd = currentBlock();
+  emitBr(join);
+  setCurrent(join);
+  if (n != 0) {
+    PHINode *dp = PHINode::Create(i128, 2, "", join);
+    dp->addIncoming(done64, narrowEnd);
+    dp->addIncoming(done, wideEnd);
+    return dp;
+  }
+  PHINode *qp = PHINode::Create(i128, 2, "", join);
+  qp->addIncoming(q64, narrowEnd);
+  qp->addIncoming(q, wideEnd);
+  PHINode *rp = PHINode::Create(i128, 2, "", join);
+  rp->addIncoming(r64, narrowEnd);
+  rp->addIncoming(r, wideEnd);
+  return adjustByGuardDigit(qp, rp, isSigned);
 }
 
 void CGStmtArith::updateCheckVarIfOnSizeErrorOccurs(Int32Var *flag,
