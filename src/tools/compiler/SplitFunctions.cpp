@@ -21,6 +21,7 @@
 #include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Support/Alignment.h"
+#include "llvm/Transforms/Utils/BasicBlockUtils.h"
 #include "llvm/Transforms/Utils/CodeExtractor.h"
 
 #include <algorithm>
@@ -140,6 +141,7 @@ void splitFunction(Function &F) {
   }
 
   std::vector<std::vector<BasicBlock *>> Pieces;
+  size_t Moving = 0;
   for (size_t I = 0, N = Blocks.size(); I < N; ++I) {
     if (!Free[I])
       continue;
@@ -159,9 +161,19 @@ void splitFunction(Function &F) {
         RegionSize += Sizes[Index[K]];
         Free[Index[K]] = 0;
       }
-    if (RegionSize >= SmallestPiece)
+    if (RegionSize >= SmallestPiece) {
       Pieces.push_back(std::move(Region));
+      Moving += RegionSize;
+    }
   }
+  // Pieces that leave the function too large, and hold little of it, are
+  // the short runs between return points: optimised apart, they would cost
+  // more than the rest of the function, which is selected quickly.
+  size_t Total = 0;
+  for (size_t Size : Sizes)
+    Total += Size;
+  if (Total - Moving > SplitFunctionSize && Moving * 4 < Total)
+    return;
 
   CodeExtractorAnalysisCache Cache(F);
   for (std::vector<BasicBlock *> &Piece : Pieces) {
@@ -205,6 +217,21 @@ static void cutShortCopies(Function &F) {
   }
 }
 
+// Gives each return point back the code that follows it, where it stayed
+// in the function: a block that only branches on costs the quick selector
+// and the register allocator as much as one with code.
+static void rejoinReturnPoints(Function &F) {
+  std::vector<BasicBlock *> Code;
+  for (BasicBlock &BB : F)
+    if (BB.hasAddressTaken())
+      if (BasicBlock *Next = BB.getSingleSuccessor())
+        if (Next != &BB && Next->getSinglePredecessor() == &BB &&
+            !Next->hasAddressTaken())
+          Code.push_back(Next);
+  for (BasicBlock *Next : Code)
+    MergeBlockIntoPredecessor(Next);
+}
+
 static size_t instructionCount(const Function &F) {
   size_t Count = 0;
   for (const BasicBlock &BB : F)
@@ -232,6 +259,7 @@ void qmcob::splitLargeFunctions(Module &M) {
       F->addFnAttr(Attribute::OptimizeNone);
       F->addFnAttr(Attribute::NoInline);
       cutShortCopies(*F);
+      rejoinReturnPoints(*F);
     }
   }
 }
