@@ -298,12 +298,19 @@ TEST(OperandTest, TemporariesStandBeforeFirstAndLoadAsTheirKind) {
   Str4194304 big;
   EXPECT_TRUE(llvm::isa<llvm::GlobalVariable>(big.getValue()));
   big.loadValue();
-  // A field store with a byte swap of a 2-byte constant.
+  // A field store with a byte swap of a 2-byte constant stores the swapped
+  // constant; one byte is not swapped.
   QmcobOperand rec;
+  auto storedValue = [&] {
+    auto *st = llvm::cast<llvm::StoreInst>(&fn->getEntryBlock().back());
+    auto *c = llvm::dyn_cast<llvm::ConstantInt>(st->getValueOperand());
+    return c ? c->getZExtValue() : ~0ull;
+  };
   rec.setField(2, 258L, 1, "fld", true);
-  EXPECT_EQ(fx.countCalls("llvm.bswap.i16"), 1u);
+  EXPECT_EQ(storedValue(), 0x0201u);
   rec.setField(1, 1L, 0, "fld", true);
-  EXPECT_EQ(fx.countCalls("llvm.bswap.i16"), 1u);
+  EXPECT_EQ(storedValue(), 1u);
+  EXPECT_EQ(fx.countCalls("llvm.bswap.i16"), 0u);
   // A computed value is stored with the alignment the member really has:
   // its width in the descriptor slot, 1 in a packed record of alignment 1.
   rec.setField(8, llvm::ConstantInt::get(llvm::Type::getInt64Ty(fx.ctx()), 1),

@@ -547,7 +547,7 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
     InlineCompareSide &side = *sides[i];
     if (!side.Item) {
       values[i] =
-          constInt(128, CGDecl::getInt64FromNumericLiteral(side.Literal));
+          constInt(64, CGDecl::getInt64FromNumericLiteral(side.Literal));
       continue;
     }
     CGExpr rec;
@@ -564,10 +564,12 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
   emitCondBr(plain, fast, slow);
 
   setCurrent(fast);
-  // Both values at the larger scale, in 128 bits, where 36 digits fit.
-  Value *lv = emitIntResize(values[0], 128, true);
-  Value *rv = emitIntResize(values[1], 128, true);
+  // Both values at the larger scale, in 128 bits, where 36 digits fit; of
+  // one scale they compare as they are, in 64 bits.
   int ls = l.scale(), rs = r.scale();
+  unsigned bits = ls == rs ? 64 : 128;
+  Value *lv = emitIntResize(values[0], bits, true);
+  Value *rv = emitIntResize(values[1], bits, true);
   if (ls < rs)
     lv = emitBinOp(Instruction::Mul, lv, constInt(128, exp10LL[rs - ls]));
   else if (rs < ls)

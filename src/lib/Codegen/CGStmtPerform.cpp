@@ -39,17 +39,6 @@ Value *createNullSlot(const Twine &name) {
   return slot;
 }
 
-// The address of `block`, loaded from a module constant: the quick
-// instruction selector cannot make a block address, and where it fails the
-// block's code before that point is selected the slow way.
-Value *loadBlockAddress(BasicBlock *block) {
-  GlobalVariable *g =
-      createGlobal(i8PtrTy(), GlobalValue::PrivateLinkage,
-                   BlockAddress::get(block), "qmcob_return_point", 8, true);
-  g->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
-  return emitLoad(i8PtrTy(), g, 8);
-}
-
 // The out-of-line returns of the module: for each perform variable (a slot
 // of one function), the range-end exits that return through it and the
 // blocks its PERFORMs return to. An exit may be generated before or after
@@ -80,6 +69,14 @@ void addRangeReturn(Value *slot, BasicBlock *back) {
 }
 
 } // namespace
+
+Value *CGStmtPerform::loadBlockAddress(BasicBlock *block) {
+  GlobalVariable *g =
+      createGlobal(i8PtrTy(), GlobalValue::PrivateLinkage,
+                   BlockAddress::get(block), "qmcob_return_point", 8, true);
+  g->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
+  return emitLoad(i8PtrTy(), g, 8);
+}
 
 Value *CGStmtPerform::getReturnVariable(ProcedureMarks *proc) {
   QM_ASSERT(proc, "NULL Reference");
