@@ -33,7 +33,7 @@ namespace {
 
 // Functions of more instructions than this are split, into pieces of about
 // PieceSize instructions; a smaller run of blocks is not worth a call.
-constexpr size_t SplitFunctionSize = 6000;
+constexpr size_t SplitFunctionSize = 4000;
 constexpr size_t PieceSize = 1500;
 constexpr size_t SmallestPiece = 40;
 
