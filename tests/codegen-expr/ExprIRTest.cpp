@@ -13,6 +13,7 @@
 
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/InstrTypes.h"
+#include "llvm/IR/Operator.h"
 
 #include <gtest/gtest.h>
 
@@ -87,11 +88,18 @@ std::optional<std::int64_t> evalConst(llvm::Value *v) {
 
 // The byte offset that an address adds to its storage, when constant.
 std::optional<std::int64_t> offsetOf(llvm::Value *addr) {
-  if (auto *c = llvm::dyn_cast<llvm::BitCastInst>(addr))
+  if (auto *c = llvm::dyn_cast<llvm::BitCastOperator>(addr))
     addr = c->getOperand(0);
-  auto *gep = llvm::dyn_cast<llvm::GetElementPtrInst>(addr);
+  auto *gep = llvm::dyn_cast<llvm::GEPOperator>(addr);
   if (!gep)
     return 0;
+  // A constant address is folded whatever the form it was built in.
+  if (llvm::isa<llvm::Constant>(gep)) {
+    llvm::APInt offset(64, 0);
+    if (!gep->accumulateConstantOffset(*getTop()->getDataLayout(), offset))
+      return std::nullopt;
+    return offset.getSExtValue();
+  }
   return evalConst(gep->getOperand(1));
 }
 
@@ -305,9 +313,9 @@ TEST(ExprIRTest, NumericLiteralsByDigitCount) {
 
 // The bytes of a literal-pool text that a value points to.
 std::string poolText(llvm::Value *v) {
-  if (auto *c = llvm::dyn_cast<llvm::CastInst>(v))
+  if (auto *c = llvm::dyn_cast<llvm::BitCastOperator>(v))
     v = c->getOperand(0);
-  auto *gep = llvm::dyn_cast<llvm::GetElementPtrInst>(v);
+  auto *gep = llvm::dyn_cast<llvm::GEPOperator>(v);
   if (!gep)
     return "<not a pool text>";
   auto *g = llvm::dyn_cast<llvm::GlobalVariable>(gep->getPointerOperand());
@@ -642,15 +650,21 @@ TEST(ExprIRTest, ConversionsBetweenValueForms) {
       src.setScale(2);
       src.setIsSigned(isSigned);
       CGExpr fp;
-      llvm::Value *v = fp.conversionExprToFP(fx.i32(150), src);
+      // A value known only at run time: a constant would be converted
+      // by the folder.
+      llvm::Value *n = new llvm::LoadInst(
+          fx.i32(0)->getType(),
+          new llvm::AllocaInst(fx.i32(0)->getType(), 0, "n", currentBlock()),
+          "n", currentBlock());
+      llvm::Value *v = fp.conversionExprToFP(n, src);
       EXPECT_EQ(fp.getStorageType(), EVS_DOUBLE);
       EXPECT_NE(CodegenFixture::print(v).find("fdiv double"),
                 std::string::npos)
           << CodegenFixture::print(v);
     }
     std::string text = fx.functionText();
-    EXPECT_NE(text.find("sitofp i32 150"), std::string::npos) << text;
-    EXPECT_NE(text.find("uitofp i32 150"), std::string::npos) << text;
+    EXPECT_NE(text.find("sitofp i32 %n"), std::string::npos) << text;
+    EXPECT_NE(text.find("uitofp i32 %n"), std::string::npos) << text;
   }
   {
     // A double to S9(5)V99 is the truncated i64 of the value times 100; to

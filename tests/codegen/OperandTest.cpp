@@ -11,6 +11,7 @@
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/IntrinsicInst.h"
+#include "llvm/IR/Operator.h"
 
 #include <gtest/gtest.h>
 
@@ -121,8 +122,10 @@ TEST(OperandTest, AlphabetHandleFindsTheCollatingSequenceGlobal) {
   SpecialNamesAlphabet a;
   EXPECT_EQ(a.getValue(), g);
   a.setType(3);
+  // The address of the sequence itself: a constant, the global's start.
   llvm::Value *addr = a.loadAddr();
-  EXPECT_EQ(addr->getName(), "special_name_alphabet.ptr");
+  EXPECT_TRUE(llvm::isa<llvm::Constant>(addr));
+  EXPECT_EQ(addr->stripPointerCasts(), g);
   fx.finishFunction();
   fx.expectVerified();
 }
@@ -295,12 +298,19 @@ TEST(OperandTest, TemporariesStandBeforeFirstAndLoadAsTheirKind) {
   Str4194304 big;
   EXPECT_TRUE(llvm::isa<llvm::GlobalVariable>(big.getValue()));
   big.loadValue();
-  // A field store with a byte swap of a 2-byte constant.
+  // A field store with a byte swap of a 2-byte constant stores the swapped
+  // constant; one byte is not swapped.
   QmcobOperand rec;
+  auto storedValue = [&] {
+    auto *st = llvm::cast<llvm::StoreInst>(&fn->getEntryBlock().back());
+    auto *c = llvm::dyn_cast<llvm::ConstantInt>(st->getValueOperand());
+    return c ? c->getZExtValue() : ~0ull;
+  };
   rec.setField(2, 258L, 1, "fld", true);
-  EXPECT_EQ(fx.countCalls("llvm.bswap.i16"), 1u);
+  EXPECT_EQ(storedValue(), 0x0201u);
   rec.setField(1, 1L, 0, "fld", true);
-  EXPECT_EQ(fx.countCalls("llvm.bswap.i16"), 1u);
+  EXPECT_EQ(storedValue(), 1u);
+  EXPECT_EQ(fx.countCalls("llvm.bswap.i16"), 0u);
   // A computed value is stored with the alignment the member really has:
   // its width in the descriptor slot, 1 in a packed record of alignment 1.
   rec.setField(8, llvm::ConstantInt::get(llvm::Type::getInt64Ty(fx.ctx()), 1),
@@ -368,15 +378,16 @@ TEST(OperandTest, LiteralPoolMakesOnePrivateConstantPerRequest) {
   llvm::Value *p1 = pool->lookup("ABCDE");
   llvm::Value *p2 = pool->lookup("ABCDE");
   auto *g1 = llvm::cast<llvm::GlobalVariable>(
-      llvm::cast<llvm::GetElementPtrInst>(p1)->getPointerOperand());
+      llvm::cast<llvm::GEPOperator>(p1)->getPointerOperand());
   auto *g2 = llvm::cast<llvm::GlobalVariable>(
-      llvm::cast<llvm::GetElementPtrInst>(p2)->getPointerOperand());
+      llvm::cast<llvm::GEPOperator>(p2)->getPointerOperand());
   EXPECT_NE(g1, g2);
   EXPECT_EQ(CodegenFixture::print(g1),
             "@.str = private unnamed_addr constant [5 x i8] c\"ABCDE\"");
   EXPECT_TRUE(g1->isConstant());
   EXPECT_TRUE(g1->hasGlobalUnnamedAddr());
-  EXPECT_FALSE(llvm::cast<llvm::GetElementPtrInst>(p1)->isInBounds());
+  // The address of the text's first byte.
+  EXPECT_TRUE(llvm::cast<llvm::GEPOperator>(p1)->hasAllZeroIndices());
   EXPECT_TRUE(p1->getType()->isPointerTy());
   llvm::GlobalVariable *z = pool->declareLiteralString(std::string("AB\0", 3));
   EXPECT_EQ(CodegenFixture::print(z->getValueType()), "[3 x i8]");

@@ -45,6 +45,11 @@ public:
   // own.
   static llvm::Value *getPerformVariable(ProcedureMarks *proc);
   static bool isDeclarativeSection(ProcedureMarks *proc);
+  // The address of `block`, loaded in the current block from a module
+  // constant: the quick instruction selector cannot make a block address,
+  // and where it fails the block's code before that point is selected the
+  // slow way.
+  static llvm::Value *loadBlockAddress(llvm::BasicBlock *block);
   // The range end's return through the perform variable `slot`: an indirect
   // branch whose destinations are the return blocks of every out-of-line
   // PERFORM of the function that records into `slot`, those generated

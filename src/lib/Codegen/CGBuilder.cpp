@@ -59,6 +59,8 @@
 #include "Codegen/CGStmtUnstring.h"
 #include "Codegen/CGStmtXml.h"
 
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/IR/CFG.h"
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DebugInfoMetadata.h"
 #include "llvm/IR/DerivedTypes.h"
@@ -95,6 +97,63 @@ void leaveTerminatedBlock() {
 }
 
 Value *functionAddress(Function *fn) { return emitBitCast(fn, i8PtrTy()); }
+
+// Removes the blocks that nothing reaches (the continuations generated after
+// a GO TO, a STOP RUN or an EXIT) and lets branches pass over the blocks
+// that only branch on, so that every level of code generation has fewer
+// blocks to select and allocate. A block whose address is taken is a
+// return point of PERFORM or a declarative's entry, reached through the run
+// time or an indirect branch: it stays, with what it reaches.
+void tidyBlocks(Function &fn) {
+  for (BasicBlock &bb : fn)
+    if (!bb.getTerminator())
+      return; // left for the verifier to report
+  DenseSet<BasicBlock *> live;
+  std::vector<BasicBlock *> work;
+  for (BasicBlock &bb : fn)
+    if ((bb.isEntryBlock() || bb.hasAddressTaken()) && live.insert(&bb).second)
+      work.push_back(&bb);
+  while (!work.empty()) {
+    BasicBlock *bb = work.back();
+    work.pop_back();
+    for (BasicBlock *to : successors(bb))
+      if (live.insert(to).second)
+        work.push_back(to);
+  }
+  std::vector<BasicBlock *> dead;
+  for (BasicBlock &bb : fn)
+    if (!live.count(&bb))
+      dead.push_back(&bb);
+  for (BasicBlock *bb : dead) {
+    for (BasicBlock *to : successors(bb))
+      if (live.count(to))
+        to->removePredecessor(bb);
+    for (Instruction &i : *bb)
+      if (!i.use_empty())
+        i.replaceAllUsesWith(UndefValue::get(i.getType()));
+  }
+  for (BasicBlock *bb : dead)
+    bb->dropAllReferences();
+  for (BasicBlock *bb : dead)
+    bb->eraseFromParent();
+
+  // Debugging keeps every block with its line.
+  if (fn.getSubprogram())
+    return;
+  std::vector<BasicBlock *> through;
+  for (BasicBlock &bb : fn)
+    if (!bb.isEntryBlock() && !bb.hasAddressTaken() && bb.size() == 1)
+      if (auto *br = dyn_cast<BranchInst>(bb.getTerminator()))
+        if (br->isUnconditional())
+          through.push_back(&bb);
+  for (BasicBlock *bb : through) {
+    BasicBlock *to = bb->getSingleSuccessor();
+    if (to == bb || isa<PHINode>(to->front()))
+      continue;
+    bb->replaceAllUsesWith(to);
+    bb->eraseFromParent();
+  }
+}
 
 } // namespace
 
@@ -190,6 +249,9 @@ bool CGBuilder::Codegen(CFGModule &module) {
     return false;
   }
   CGStmtPerform::mendRangeReturns();
+  for (Function &fn : *top->getModule())
+    if (!fn.isDeclaration())
+      tidyBlocks(fn);
   decl.finiDebugInfo();
   return !hasFailed();
 }

@@ -99,11 +99,17 @@ void emitStore(Value *v, Value *ptr, unsigned align) {
   new StoreInst(v, ptr, false, Align(align), currentBlock());
 }
 
+// Addresses and casts of constants are folded into constants: an address
+// of a data item computed afresh at each use would otherwise be a chain of
+// instructions that every level of code generation selects, and a constant
+// data address lets a descriptor be copied whole from its image.
 Value *emitGEP(Type *ty, Value *ptr, ArrayRef<unsigned> idx, bool inBounds,
                const Twine &name) {
   SmallVector<Value *, 4> ix;
   for (unsigned i : idx)
     ix.push_back(constI32(i));
+  if (auto *c = dyn_cast<Constant>(ptr))
+    return ConstantExpr::getGetElementPtr(ty, c, ix, inBounds);
   if (inBounds)
     return GetElementPtrInst::CreateInBounds(ty, ptr, ix, name,
                                              currentBlock());
@@ -111,6 +117,10 @@ Value *emitGEP(Type *ty, Value *ptr, ArrayRef<unsigned> idx, bool inBounds,
 }
 
 Value *emitBitCast(Value *v, Type *to, const Twine &name) {
+  if (v->getType() == to)
+    return v;
+  if (auto *c = dyn_cast<Constant>(v))
+    return ConstantExpr::getBitCast(c, to);
   return new BitCastInst(v, to, name, currentBlock());
 }
 

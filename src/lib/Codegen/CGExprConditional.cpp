@@ -547,7 +547,7 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
     InlineCompareSide &side = *sides[i];
     if (!side.Item) {
       values[i] =
-          constInt(128, CGDecl::getInt64FromNumericLiteral(side.Literal));
+          constInt(64, CGDecl::getInt64FromNumericLiteral(side.Literal));
       continue;
     }
     CGExpr rec;

@@ -22,6 +22,8 @@ inline llvm::Value *emitBinOp(llvm::Instruction::BinaryOps op, llvm::Value *a,
 
 inline llvm::Value *emitCast(llvm::Instruction::CastOps op, llvm::Value *v,
                              llvm::Type *to, const llvm::Twine &name = "") {
+  if (auto *c = llvm::dyn_cast<llvm::Constant>(v))
+    return llvm::ConstantExpr::getCast(op, c, to);
   return llvm::CastInst::Create(op, v, to, name, currentBlock());
 }
 
@@ -61,9 +63,14 @@ inline llvm::Value *emitToI8Ptr(llvm::Value *v) {
 
 // `base` advanced by an i32 number of bytes; the result is an i8*.
 inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
+  base = emitToI8Ptr(base);
+  auto *at = llvm::dyn_cast<llvm::Constant>(base);
+  auto *by = llvm::dyn_cast<llvm::Constant>(offset);
+  if (at && by)
+    return llvm::ConstantExpr::getInBoundsGetElementPtr(
+        llvm::Type::getInt8Ty(getCtx()), at, by);
   return llvm::GetElementPtrInst::CreateInBounds(
-      llvm::Type::getInt8Ty(getCtx()), emitToI8Ptr(base), {offset}, "",
-      currentBlock());
+      llvm::Type::getInt8Ty(getCtx()), base, {offset}, "", currentBlock());
 }
 
 // A run-time value that places data (a subscript, a DEPENDING ON value, a

@@ -818,7 +818,7 @@ BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
   t.CreateBr(endBB);
 
   setCurrent(endBB);
-  Value *backAddr = BlockAddress::get(fn, after);
+  Value *backAddr = CGStmtPerform::loadBlockAddress(after);
   for (Section *sec : sections)
     builder().CreateAlignedStore(backAddr,
                                  CGStmtPerform::getReturnVariable(sec),

@@ -51,7 +51,7 @@ void CGStmtInnerBranch::emitUseRequest(InnerBranchStatement *stmt) {
   setCurrent(serve);
   emitStore(null, slot, 8);
   emitStore(request, serving, 8);
-  Value *back = BlockAddress::get(fn, here);
+  Value *back = CGStmtPerform::loadBlockAddress(here);
   for (SectListIt it = stmt->getSectionListBegin(),
                   e = stmt->getSectionListEnd();
        it != e; ++it)

@@ -70,6 +70,14 @@ void addRangeReturn(Value *slot, BasicBlock *back) {
 
 } // namespace
 
+Value *CGStmtPerform::loadBlockAddress(BasicBlock *block) {
+  GlobalVariable *g =
+      createGlobal(i8PtrTy(), GlobalValue::PrivateLinkage,
+                   BlockAddress::get(block), "qmcob_return_point", 8, true);
+  g->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
+  return emitLoad(i8PtrTy(), g, 8);
+}
+
 Value *CGStmtPerform::getReturnVariable(ProcedureMarks *proc) {
   QM_ASSERT(proc, "NULL Reference");
   if (!proc->getRetAddr())
@@ -219,24 +227,22 @@ void CGStmtPerform::emitPerformOutOfLine(PerformStatement *stmt,
       !begin->getStartBlock()->getLLVMBlock())
     QM_UNREACHABLE("0 && \"Unreachable\"");
 
-  BasicBlock *b = currentBlock();
   BasicBlock *after = afterBlock();
-  BasicBlock *thenBB = createBlockAfter("qmdummy_perform_outofline_then", b);
-  BasicBlock *endBB = createBlockAfter("qmdummy_perform_outofline_end", thenBB);
   Value *retVar = getPerformVariable(thru);
   Value *nullPtr = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
 
+  // A range end in use keeps its return address in the statement's slot;
+  // one not in use leaves the slot as it was. A select, not a branch: two
+  // blocks less for every PERFORM.
   Value *old = emitLoad(i8PtrTy(), retVar, 8, "retAddr");
-  emitCondBr(new ICmpInst(*b, ICmpInst::ICMP_NE, old, nullPtr), thenBB, endBB);
-
-  setCurrent(thenBB);
   Value *backup = createNullSlot("backupVar");
-  emitStore(old, backup, 8);
-  emitBr(endBB);
+  Value *kept = emitLoad(i8PtrTy(), backup, 8, "backupAddr");
+  Value *inUse = new ICmpInst(*currentBlock(), ICmpInst::ICMP_NE, old, nullPtr);
+  emitStore(SelectInst::Create(inUse, old, kept, "", currentBlock()), backup,
+            8);
 
-  setCurrent(endBB);
   BasicBlock *back = loopBack ? loopBack : after;
-  emitStore(BlockAddress::get(back), retVar, 8);
+  emitStore(loadBlockAddress(back), retVar, 8);
   addRangeReturn(retVar, back);
   emitBr(begin->getStartBlock()->getLLVMBlock());
 
@@ -271,7 +277,7 @@ void CGStmtPerform::emitPerformInLine(PerformStatement *stmt) {
     return;
   }
   Value *var = getInlineReturnVariable(stmt);
-  emitStore(BlockAddress::get(ret), var, 8);
+  emitStore(loadBlockAddress(ret), var, 8);
   emitBr(body);
 }
 

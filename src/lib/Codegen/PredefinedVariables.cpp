@@ -64,8 +64,12 @@ static IntegerType *widthType(int width) {
   return IntegerType::get(getCtx(), width * 8);
 }
 
-// A byte-swapped copy of `v` for widths 2, 4 and 8.
+// A byte-swapped copy of `v` for widths 2, 4 and 8; a constant is swapped
+// here.
 static Value *swapBytes(int width, Value *v) {
+  auto *c = dyn_cast<ConstantInt>(v);
+  if (c && (width == 2 || width == 4 || width == 8))
+    return ConstantInt::get(c->getType(), c->getValue().byteSwap());
   switch (width) {
   case 2:
     return llvmBswapi16().callFunc({v});

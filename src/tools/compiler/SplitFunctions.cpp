@@ -21,6 +21,7 @@
 #include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/Module.h"
 #include "llvm/Support/Alignment.h"
+#include "llvm/Transforms/Utils/BasicBlockUtils.h"
 #include "llvm/Transforms/Utils/CodeExtractor.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace {
 
 // Functions of more instructions than this are split, into pieces of about
 // PieceSize instructions; a smaller run of blocks is not worth a call.
-constexpr size_t SplitFunctionSize = 6000;
+constexpr size_t SplitFunctionSize = 4000;
 constexpr size_t PieceSize = 1500;
 constexpr size_t SmallestPiece = 40;
 // Unoptimised code is split only past this size: the code generator's
@@ -235,6 +236,7 @@ void splitFunction(Function &F, bool Optimised) {
   }
 
   std::vector<std::vector<BasicBlock *>> Pieces;
+  size_t Moving = 0;
   for (size_t I = 0, N = Blocks.size(); I < N; ++I) {
     if (!Free[I])
       continue;
@@ -254,9 +256,20 @@ void splitFunction(Function &F, bool Optimised) {
         RegionSize += Sizes[Index[K]];
         Free[Index[K]] = 0;
       }
-    if (RegionSize >= SmallestPiece)
+    if (RegionSize >= SmallestPiece) {
       Pieces.push_back(std::move(Region));
+      Moving += RegionSize;
+    }
   }
+  // Pieces that leave the function too large, and hold little of it, are
+  // the short runs between return points: optimised apart, they would cost
+  // more than the rest of the function, which is selected quickly.
+  // Unoptimised, every piece bounds the code generator's memory.
+  size_t Total = 0;
+  for (size_t Size : Sizes)
+    Total += Size;
+  if (Optimised && Total - Moving > SplitFunctionSize && Moving * 4 < Total)
+    return;
 
   // Optimised, an alloca that only one piece uses moves into that piece,
   // where it can become a register; the extractor finds them by looking at
@@ -316,6 +329,21 @@ static void cutShortCopies(Function &F) {
   }
 }
 
+// Gives each return point back the code that follows it, where it stayed
+// in the function: a block that only branches on costs the quick selector
+// and the register allocator as much as one with code.
+static void rejoinReturnPoints(Function &F) {
+  std::vector<BasicBlock *> Code;
+  for (BasicBlock &BB : F)
+    if (BB.hasAddressTaken())
+      if (BasicBlock *Next = BB.getSingleSuccessor())
+        if (Next != &BB && Next->getSinglePredecessor() == &BB &&
+            !Next->hasAddressTaken())
+          Code.push_back(Next);
+  for (BasicBlock *Next : Code)
+    MergeBlockIntoPredecessor(Next);
+}
+
 static size_t instructionCount(const Function &F) {
   size_t Count = 0;
   for (const BasicBlock &BB : F)
@@ -345,6 +373,7 @@ void qmcob::splitLargeFunctions(Module &M, bool Optimised) {
       F->addFnAttr(Attribute::OptimizeNone);
       F->addFnAttr(Attribute::NoInline);
       cutShortCopies(*F);
+      rejoinReturnPoints(*F);
     }
   }
 }
