@@ -66,6 +66,7 @@ void MagicWord::initialize() {
     RecordList->clear();
   if (ConditionNameList)
     ConditionNameList->clear();
+  ConditionNames.clear();
   if (SwitchStatusNameList)
     SwitchStatusNameList->clear();
   InInspectStatement = false;
@@ -77,6 +78,7 @@ void MagicWord::addConditionName(DataItem *item) {
   if (!ConditionNameList)
     ConditionNameList = new std::list<DataItem *>();
   ConditionNameList->push_back(item);
+  ConditionNames[item->getName()].push_back(item);
 }
 
 void MagicWord::addDataEntries(
@@ -119,10 +121,7 @@ bool MagicWord::isConditionName(std::string name, bool upper) const {
     return false;
   if (upper)
     name = upperCase(name);
-  for (DataItem *Item : *ConditionNameList)
-    if (Item->getName() == name)
-      return true;
-  return false;
+  return ConditionNames.count(name) != 0;
 }
 
 bool MagicWord::isConditionNameWithParent(std::string nameList,
@@ -150,9 +149,10 @@ bool MagicWord::isConditionNameWithParent(std::string nameList,
     if (U != "OF" && U != "IN")
       Qualifiers.push_back(Pieces[I]);
   }
-  for (DataItem *Item : *ConditionNameList) {
-    if (Item->getName() != Pieces[0])
-      continue;
+  auto Named = ConditionNames.find(Pieces[0]);
+  if (Named == ConditionNames.end())
+    return false;
+  for (DataItem *Item : Named->second) {
     DataItem *Pos = Item;
     bool AllFound = true;
     for (const std::string &Q : Qualifiers) {

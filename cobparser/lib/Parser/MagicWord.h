@@ -5,6 +5,7 @@
 
 #include <list>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
   DataItem(std::string name, int levelNum, bool isConditionName)
       : Name(std::move(name)), LevelNum(levelNum),
         IsConditionName(isConditionName) {}
-  std::string getName() const { return Name; }
+  const std::string &getName() const { return Name; }
   int getLevelNum() const { return LevelNum; }
   bool getIsConditionName() const { return IsConditionName; }
   DataItem *getParent() const { return Parent; }
@@ -74,6 +75,9 @@ private:
 
   std::list<DataItem *> *RecordList = nullptr;
   std::list<DataItem *> *ConditionNameList = nullptr;
+  // The condition names by name: a program of thousands of them looked
+  // through the list at every word of its procedure division.
+  std::unordered_map<std::string, std::vector<DataItem *>> ConditionNames;
   std::list<Word *> *SwitchStatusNameList = nullptr;
   bool InInspectStatement = false;
   std::string SubschemaName;

@@ -448,6 +448,7 @@ public:
   // in one walk of the items: asked of each item, getOffset() adds up the
   // items before it, and of a group of thousands, for each of them.
   void keepOffsets();
+  bool below(const DataDescription *item) const;
 
 private:
   DescType Type = DESC_DATA;

@@ -125,18 +125,28 @@ size_t DataDescription::getBaseElemAllocSizeByBytes() const {
   }
 }
 
+// Whether this entry lies below `item`: a RENAMES entry made subordinate
+// by a bad level number would take its own size through the item it
+// renames (the checker refuses it).
+bool DataDescription::below(const DataDescription *item) const {
+  for (const DataDescription *p = Parent; p; p = p->getParent())
+    if (p == item)
+      return true;
+  return false;
+}
+
 size_t DataDescription::getRenamesAllocSize() const {
   IdentifierExpression *from = Renames->getFromData();
   DataDescription *first = from ? from->getDataDescription() : nullptr;
   // A RENAMES of a level-66 item is refused by the checker; its size is not
   // followed, which could lead back to this item.
-  if (!first || first->getRenames())
+  if (!first || first->getRenames() || below(first))
     return 0;
   IdentifierExpression *to = Renames->getToData();
   if (!to)
     return first->getAllocSize();
   DataDescription *last = to->getDataDescription();
-  if (!last || last->getRenames())
+  if (!last || last->getRenames() || below(last))
     return 0;
   int size = static_cast<int>(last->getOffset()) -
              static_cast<int>(first->getOffset()) +

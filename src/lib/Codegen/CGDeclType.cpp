@@ -207,9 +207,10 @@ static bool tooLarge(DataDescription &item, Type *ty) {
 // which leaves 64 MiB of the 2 GiB for the program's code and constants.
 static constexpr uint64_t MaxModuleStorage = 2147483647 - (64u << 20);
 
-// Whether `item`, a record of static storage, would carry the module's
+// Whether `item`, a record of static storage at the start of an area of
+// `minBytes` (a record area that files share), would carry the module's
 // storage past its limit; the total grows by its size otherwise.
-static bool storageFull(DataDescription &item, Type *ty) {
+static bool storageFull(DataDescription &item, Type *ty, uint64_t minBytes) {
   static Module *module = nullptr;
   static uint64_t total = 0;
   Module *m = getTop()->getModule();
@@ -220,7 +221,9 @@ static bool storageFull(DataDescription &item, Type *ty) {
   // Records of the source alone: the special registers take a few bytes.
   if (item.getParent() || item.getBeginLineNo() == 0)
     return false;
-  uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+  uint64_t size =
+      std::max<uint64_t>(getTop()->getDataLayout()->getTypeAllocSize(ty),
+                         minBytes);
   if (total + size <= MaxModuleStorage) {
     total += size;
     return false;
@@ -259,7 +262,7 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
   Type *ty = getType(item);
   if (item.isRedefineSubject() || !ty)
     return nullptr;
-  if (tooLarge(item, ty) || storageFull(item, ty))
+  if (tooLarge(item, ty) || storageFull(item, ty, minBytes))
     return nullptr;
   Module *m = getTop()->getModule();
   std::string name = dataNameOf(item);
