@@ -461,6 +461,34 @@ def varying_lines():
             "           DISPLAY \"DONE\".\n           STOP RUN.\n")
 
 
+def recursive_content_argument():
+    """A RECURSIVE program passes a 20 MB item BY CONTENT to itself: each
+    invocation's copy is its own, and none is made on the stack."""
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. RECMAIN.\n"
+            "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+            "       01 BIG PIC X(20000000).\n       01 D PIC 9 VALUE 0.\n"
+            "       PROCEDURE DIVISION.\n           MOVE ALL \"AB\" TO BIG\n"
+            "           CALL \"RECCONT\" USING BIG D\n"
+            "           DISPLAY BIG(1:4)\n           STOP RUN.\n"
+            "       END PROGRAM RECMAIN.\n"
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. RECCONT RECURSIVE.\n       DATA DIVISION.\n"
+            "       LOCAL-STORAGE SECTION.\n       01 MINE PIC X(4).\n"
+            "       LINKAGE SECTION.\n       01 ARG PIC X(20000000).\n"
+            "       01 LVL PIC 9.\n"
+            "       PROCEDURE DIVISION USING ARG LVL.\n"
+            "           IF LVL = 0\n"
+            "               MOVE 1 TO LVL\n"
+            "               CALL \"RECCONT\" USING BY CONTENT ARG LVL\n"
+            "               DISPLAY ARG(1:4) \" \" ARG(19999997:4)\n"
+            "           ELSE\n"
+            "               MOVE ARG(1:4) TO MINE\n"
+            "               MOVE \"XY\" TO ARG\n"
+            "               DISPLAY MINE \" \" ARG(1:4)\n"
+            "           END-IF\n"
+            "           GOBACK.\n       END PROGRAM RECCONT.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output,
 # files the run must write, gigabytes each process may use).
 RUN_CASES = {
@@ -472,6 +500,8 @@ RUN_CASES = {
                          {"long.rpt": b"\f" + LONG_LINE.encode() + b"\n"}),
     "many-conditions": (many_conditions, b"NOT EQUAL\n"),
     "varying-lines": (varying_lines, b"DONE\n"),
+    "recursive-content-argument": (recursive_content_argument,
+                                   b"ABAB XY  \nABAB ABAB\nABAB\n"),
     "many-generates": (many_generates, b"2000\n",
                        {"many.rpt": b"\f" + "".join(
                            "%04d\n" % k for k in range(1, 2001)).encode() +

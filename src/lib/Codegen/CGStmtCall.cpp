@@ -222,13 +222,27 @@ Value *contentBuffer(Type *ty, uint64_t cap) {
   return g;
 }
 
+// The long copies of the CALL being generated that a RECURSIVE program
+// keeps in allocated storage, released after the call.
+std::vector<Value *> &heapCopies() {
+  static std::vector<Value *> copies;
+  return copies;
+}
+
 // A private copy of the `len` bytes at `src`, in `cap` bytes filled now:
 // what BY CONTENT passes. A run-time length above `cap` copies `cap` bytes.
 void copyForContent(Value *src, Value *len, uint64_t cap, ArgValue &a) {
   Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), cap ? cap : 1);
-  Value *copy = cap > StackCopyLimit && !programIsRecursive()
-                    ? contentBuffer(ty, cap)
-                    : emitEntryAlloca(ty, 1, "dupVar");
+  Value *copy = nullptr;
+  if (cap <= StackCopyLimit) {
+    copy = emitEntryAlloca(ty, 1, "dupVar");
+  } else if (!programIsRecursive()) {
+    copy = contentBuffer(ty, cap);
+  } else {
+    copy = QmcobContentCopyNew().callFunc({ConstantInt::get(
+        Type::getInt64Ty(getCtx()), static_cast<uint64_t>(cap))});
+    heapCopies().push_back(copy);
+  }
   Value *max = constI32(static_cast<int64_t>(cap));
   if (!isa<Constant>(len)) {
     IRBuilder<> b = builder();
@@ -724,6 +738,7 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
   sizes.push_back(constI32(opt->isOptionEnableDebug() ? 1 : 0));
   sizes.push_back(constI32(static_cast<int64_t>(stmt->getArgumentListSize())));
   std::vector<DataDescription *> params;
+  heapCopies().clear();
   if (stmt->getParamListSize())
     for (IdentListIt it = stmt->getParamListBegin(), end = stmt->getParamListEnd();
          it != end; ++it)
@@ -758,6 +773,19 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
   // A program of the same compilation returns what it is defined to return;
   // a declaration made by an earlier CALL, perhaps without RETURNING, or a
   // program found at run time returns what this statement expects.
+  // In a RECURSIVE program a CALL may enter the program again, which binds
+  // its LINKAGE items to that invocation's arguments: their addresses are
+  // kept across the call and set back after it.
+  std::vector<std::pair<Value *, Value *>> linkage;
+  SourceUnit *unit = getTop()->getCurrentSourceUnit();
+  DataDivision *data = unit ? unit->getDataDivision() : nullptr;
+  if (programIsRecursive() && data && data->getLinkSection())
+    for (DataDescription *item : *data->getLinkSection()) {
+      auto *holder = dyn_cast_or_null<GlobalVariable>(item->getItemValue());
+      if (holder && !item->isReturning() && !item->getGlobal() &&
+          holder->getValueType() == i8PtrTy())
+        linkage.emplace_back(holder, emitLoad(i8PtrTy(), holder, 8));
+    }
   FunctionType *ty = calleeType(stmt);
   auto *fn = dyn_cast<Function>(callee);
   if (fn && !fn->hasExternalWeakLinkage())
@@ -775,6 +803,11 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
   Value *result = b.CreateCall(ty, target, args, ty->getReturnType()->isVoidTy() ? "" : "call");
   if (push)
     QmcobCallParmPop().callFunc();
+  for (Value *copy : heapCopies())
+    QmcobContentCopyFree().callFunc({copy});
+  heapCopies().clear();
+  for (auto &kept : linkage)
+    emitStore(kept.second, kept.first, 8);
   if (ty->getReturnType()->isVoidTy())
     return;
 

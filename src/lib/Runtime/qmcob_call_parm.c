@@ -77,3 +77,16 @@ QMCOB_EXPORT void qmcob_call_parm_pop(void) {
     fprintf(stderr, "CALL: qmcom_call_parm_pop() error. errcode(%d)\n", rc);
   qmcob_free_call_parm();
 }
+
+/* The storage of a long BY CONTENT copy in a RECURSIVE program, where each
+ * invocation needs its own and the stack cannot hold it; released when the
+ * called program returns. */
+QMCOB_EXPORT void *qmcob_content_copy_new(int64_t size) {
+  void *copy = malloc(size > 0 ? (size_t)size : 1);
+  if (!copy)
+    _qmcob_run_error("CALL: no memory for a BY CONTENT copy of %lld bytes",
+                     (long long)size);
+  return copy;
+}
+
+QMCOB_EXPORT void qmcob_content_copy_free(void *copy) { free(copy); }

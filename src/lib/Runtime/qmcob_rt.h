@@ -453,6 +453,8 @@ QMCOB_EXPORT void *find_cancel(const char *file_name);
 QMCOB_EXPORT cancel_node *get_cancel_head(void);
 QMCOB_EXPORT void qmcob_call_parm_push(int trace_opt, int count, ...);
 QMCOB_EXPORT void qmcob_call_parm_pop(void);
+QMCOB_EXPORT void *qmcob_content_copy_new(int64_t size);
+QMCOB_EXPORT void qmcob_content_copy_free(void *copy);
 QMCOB_EXPORT void *qmcob_add_call_parm(int32_t alloc_size);
 QMCOB_EXPORT void qmcob_free_call_parm(void);
 
