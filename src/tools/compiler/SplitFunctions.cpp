@@ -11,6 +11,10 @@
 // depends on the frame it runs in (variable arguments, setjmp, stack save).
 // A function that stays large (its return points too close together for
 // pieces worth a call) is marked to be selected quickly.
+//
+// Unoptimised, only huge functions are split: the code generator's memory
+// grows with the largest function, and a program of tens of thousands of
+// statements would need gigabytes.
 #include "EmitObject.h"
 
 #include "llvm/ADT/DenseSet.h"
