@@ -163,28 +163,42 @@ static bool isLevel66Or88(const DataDescription *d) {
   return d->getLevelNum() == 66 || d->getLevelNum() == 88;
 }
 
+// `a` times `b`, and `a` plus `b`, held at the largest size: a table of
+// more occurrences than any storage holds is refused by its size, which
+// must not wrap to a small one.
+static uint64_t sizeTimes(uint64_t a, long long b) {
+  uint64_t r;
+  if (b < 0 || __builtin_mul_overflow(a, static_cast<uint64_t>(b), &r))
+    return UINT64_MAX;
+  return r;
+}
+
+static uint64_t sizePlus(uint64_t a, uint64_t b) {
+  uint64_t r;
+  return __builtin_add_overflow(a, b, &r) ? UINT64_MAX : r;
+}
+
 // Sums the children of a group. `minimum` takes plain children at their
 // minimum size and variable tables at their OCCURS minimum.
 static size_t sumChildren(const DataDescription *group, bool minimum) {
-  std::int64_t total = 0;
+  uint64_t total = 0;
   if (!group->getChildrenList())
     return 0;
   for (DataDescription *child : *group->getChildrenList()) {
-    std::int32_t part;
+    uint64_t part;
     if (child->isRedefineObject()) {
       // The largest of the redefinitions already counts each OCCURS factor.
-      part = static_cast<std::int32_t>(child->getMaxAllocSize(child));
+      part = child->getMaxAllocSize(child);
     } else if (child->isRedefineSubject() || isLevel66Or88(child)) {
       continue;
     } else {
-      std::int32_t size = static_cast<std::int32_t>(
-          minimum ? child->getMinAllocSize() : child->getAllocSize());
+      uint64_t size = minimum ? child->getMinAllocSize() : child->getAllocSize();
       long long factor = occursMax(child);
       if (minimum && child->getOccurs() && child->getOccurs()->isVariableTable())
         factor = child->getOccurs()->getMin();
-      part = static_cast<std::int32_t>(size * factor);
+      part = sizeTimes(size, factor);
     }
-    total += part;
+    total = sizePlus(total, part);
   }
   return static_cast<size_t>(total);
 }
@@ -204,7 +218,7 @@ size_t DataDescription::getMinAllocSize() const {
 size_t DataDescription::getMaxAllocSize(DataDescription *item) const {
   size_t base = item->isGroupItem() ? item->getGroupAllocSize()
                                     : item->getBaseElemAllocSizeByBytes();
-  base = static_cast<size_t>(base * occursMax(item));
+  base = static_cast<size_t>(sizeTimes(base, occursMax(item)));
   if (!item->isRedefineObject())
     return base;
   size_t largest = base;
@@ -216,9 +230,9 @@ size_t DataDescription::getMaxAllocSize(DataDescription *item) const {
     if (s->isRedefineObject())
       size = s->getMaxAllocSize(s); // counts its own OCCURS factor
     else
-      size = static_cast<size_t>(
-          (s->isGroupItem() ? s->getGroupAllocSize() : s->getAllocSize()) *
-          occursMax(s));
+      size = static_cast<size_t>(sizeTimes(
+          s->isGroupItem() ? s->getGroupAllocSize() : s->getAllocSize(),
+          occursMax(s)));
     if (size > largest)
       largest = size;
   }
