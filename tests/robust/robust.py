@@ -488,6 +488,24 @@ def recursive_content_argument():
             "           GOBACK.\n       END PROGRAM RECCONT.\n")
 
 
+def nested_performs():
+    """Three thousand nested IFs, each testing table items and performing a
+    paragraph: the code between the PERFORMs is split off, the blocks that
+    save their return points stay, and every level runs."""
+    level = ("           IF T (2, 3) = 40 AND T (1, 2) = 0\n"
+             "              AND N < 9999 PERFORM P\n")
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. NESTPERF.\n"
+            "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+            "       01 TBL.\n          05 R OCCURS 3.\n"
+            "             10 T PIC 99 OCCURS 4.\n"
+            "       01 N PIC 9(5) VALUE 0.\n       PROCEDURE DIVISION.\n"
+            "       MAIN-PARA.\n           MOVE ZERO TO TBL\n"
+            "           MOVE 40 TO T (2, 3)\n" + level * 3000 +
+            "           DISPLAY N\n" + "           END-IF\n" * 3000 +
+            "           DISPLAY N\n           STOP RUN.\n"
+            "       P.\n           ADD 1 TO N.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output,
 # files the run must write, gigabytes each process may use).
 RUN_CASES = {
@@ -499,6 +517,7 @@ RUN_CASES = {
                          {"long.rpt": b"\f" + LONG_LINE.encode() + b"\n"}),
     "many-conditions": (many_conditions, b"NOT EQUAL\n"),
     "varying-lines": (varying_lines, b"DONE\n"),
+    "nested-performs": (nested_performs, b"03000\n03000\n"),
     "recursive-content-argument": (recursive_content_argument,
                                    b"ABAB XY  \nABAB ABAB\nABAB\n"),
     "many-generates": (many_generates, b"2000\n",

@@ -59,6 +59,7 @@
 #include "Codegen/CGStmtUnstring.h"
 #include "Codegen/CGStmtXml.h"
 
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/IR/CFG.h"
 #include "llvm/IR/Constants.h"
@@ -140,19 +141,52 @@ void tidyBlocks(Function &fn) {
   // Debugging keeps every block with its line.
   if (fn.getSubprogram())
     return;
-  std::vector<BasicBlock *> through;
+  // A block that only branches on is passed over: the branches to it go to
+  // the end of the chain of such blocks it starts, found once per block, so
+  // that a chain of thousands (the ends of nested IFs) costs its length.
+  DenseMap<BasicBlock *, BasicBlock *> next;
   for (BasicBlock &bb : fn)
     if (!bb.isEntryBlock() && !bb.hasAddressTaken() && bb.size() == 1)
       if (auto *br = dyn_cast<BranchInst>(bb.getTerminator()))
-        if (br->isUnconditional())
-          through.push_back(&bb);
-  for (BasicBlock *bb : through) {
-    BasicBlock *to = bb->getSingleSuccessor();
-    if (to == bb || isa<PHINode>(to->front()))
-      continue;
-    bb->replaceAllUsesWith(to);
-    bb->eraseFromParent();
+        if (br->isUnconditional()) {
+          BasicBlock *to = br->getSuccessor(0);
+          if (to != &bb && !isa<PHINode>(to->front()))
+            next[&bb] = to;
+        }
+  DenseMap<BasicBlock *, BasicBlock *> end;
+  auto endOf = [&](BasicBlock *bb) {
+    std::vector<BasicBlock *> chain;
+    DenseSet<BasicBlock *> seen;
+    BasicBlock *at = bb;
+    while (next.count(at) && !end.count(at) && seen.insert(at).second) {
+      chain.push_back(at);
+      at = next[at];
+    }
+    BasicBlock *last = end.count(at) ? end[at] : at;
+    // A chain that comes back to itself (a loop of empty blocks) stays.
+    if (seen.count(at))
+      last = at;
+    for (BasicBlock *b : chain)
+      end[b] = last;
+    return last;
+  };
+  for (auto &entry : next)
+    endOf(entry.first);
+  for (BasicBlock &bb : fn) {
+    Instruction *term = bb.getTerminator();
+    for (unsigned k = 0, n = term->getNumSuccessors(); k < n; ++k) {
+      auto found = end.find(term->getSuccessor(k));
+      if (found != end.end() && found->second != term->getSuccessor(k) &&
+          found->second != &bb)
+        term->setSuccessor(k, found->second);
+    }
   }
+  std::vector<BasicBlock *> passed;
+  for (auto &entry : next)
+    if (entry.first->use_empty())
+      passed.push_back(entry.first);
+  for (BasicBlock *bb : passed)
+    bb->eraseFromParent();
 }
 
 } // namespace

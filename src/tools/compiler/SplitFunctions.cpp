@@ -75,6 +75,38 @@ bool dependsOnFrame(const Instruction &I) {
   }
 }
 
+// Whether constant `C` holds a block address (the table of PERFORM return
+// points does): the extractor refuses code that reaches one.
+bool holdsBlockAddress(const Constant *C, DenseMap<const Constant *, bool> &Known) {
+  if (isa<BlockAddress>(C))
+    return true;
+  auto Found = Known.find(C);
+  if (Found != Known.end())
+    return Found->second;
+  Known[C] = false;
+  bool Holds = false;
+  if (const auto *G = dyn_cast<GlobalVariable>(C))
+    Holds = G->hasInitializer() &&
+            holdsBlockAddress(G->getInitializer(), Known);
+  else if (!isa<GlobalValue>(C))
+    for (const Use &U : C->operands())
+      if (const auto *Op = dyn_cast<Constant>(U.get()))
+        if ((Holds = holdsBlockAddress(Op, Known)))
+          break;
+  Known[C] = Holds;
+  return Holds;
+}
+
+bool reachesBlockAddress(const BasicBlock &BB,
+                         DenseMap<const Constant *, bool> &Known) {
+  for (const Instruction &I : BB)
+    for (const Use &U : I.operands())
+      if (const auto *C = dyn_cast<Constant>(U.get()))
+        if (holdsBlockAddress(C, Known))
+          return true;
+  return false;
+}
+
 bool staysInFunction(const BasicBlock &BB) {
   if (BB.isEntryBlock() || BB.hasAddressTaken())
     return true;
@@ -233,10 +265,14 @@ void splitFunction(Function &F, bool Optimised) {
   std::vector<BasicBlock *> Blocks;
   std::vector<size_t> Sizes;
   std::vector<char> Free;
+  DenseMap<const Constant *, bool> Known;
   for (BasicBlock &BB : F) {
     Blocks.push_back(&BB);
     Sizes.push_back(BB.size());
-    Free.push_back(!staysInFunction(BB));
+    // Unoptimised, a block that saves a PERFORM's return point stays too,
+    // so that the code around it is not refused as a whole.
+    Free.push_back(!staysInFunction(BB) &&
+                   (Optimised || !reachesBlockAddress(BB, Known)));
   }
 
   std::vector<std::vector<BasicBlock *>> Pieces;
