@@ -239,6 +239,23 @@ bool absoluteValueOperand(const Expression *e) {
   return !item->getPicture() || item->getPicture()->getDigitNum() <= 18;
 }
 
+// Whether every argument of a function of the first kinds is a number.
+bool takesNumbersOnly(IntrinsicType t) {
+  switch (t) {
+  case FN_ACOS: case FN_ANNUITY: case FN_ASIN: case FN_ATAN: case FN_COS:
+  case FN_DATE_OF_INTEGER: case FN_DAY_OF_INTEGER: case FN_FACTORIAL:
+  case FN_INTEGER: case FN_INTEGER_OF_DATE: case FN_INTEGER_OF_DAY:
+  case FN_INTEGER_PART: case FN_LOG: case FN_LOG10: case FN_MEAN:
+  case FN_MEDIAN: case FN_MIDRANGE: case FN_MOD: case FN_PRESENT_VALUE:
+  case FN_RANDOM: case FN_RANGE: case FN_REM: case FN_SIN: case FN_SQRT:
+  case FN_STANDARD_DEVIATION: case FN_SUM: case FN_TAN: case FN_VARIANCE:
+  case FN_CHAR:
+    return true;
+  default:
+    return false;
+  }
+}
+
 } // namespace
 
 // The functions after the first 72 kinds: their count of arguments, the
@@ -304,6 +321,15 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   ok &= checkAllowArgument(fn);
   if (intrinsicRule(fn.getIntrinsicType()))
     return checkExtendedFunction(fn, args) && ok;
+  // A nonnumeric literal where a number is wanted holds no number; an
+  // item's bytes (a reference-modified number, say) are read as digits.
+  if (takesNumbersOnly(fn.getIntrinsicType()))
+    for (size_t i = 0; i < args.size(); ++i)
+      if (llvm::isa<NonNumericLiteralExpression>(args[i])) {
+        errorHandler.PushError(ERR_3328, args[i], static_cast<int>(i + 1),
+                               functionName(fn.getIntrinsicType()), "numeric");
+        ok = false;
+      }
   if (fn.getIntrinsicType() == FN_IDEAL_ABS && args.size() == 1 &&
       !absoluteValueOperand(args.front())) {
     errorHandler.PushError(ERR_4108, args.front(),

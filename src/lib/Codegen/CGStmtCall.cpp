@@ -173,6 +173,28 @@ Function *programFunction(CFGFunc &func) {
   return func.getLLVMFunction();
 }
 
+// The type of the item that the program of this compilation called
+// through `fn` gives back by RETURNING, or null when it gives none or is
+// not of this compilation.
+Type *returnedItemType(Function *fn) {
+  CFGFunc *self = getTop()->getCurrentCFGFunction();
+  CFGModule *module = self ? self->getModule() : nullptr;
+  if (!fn || !module)
+    return nullptr;
+  for (CFGFuncListIt it = module->getFuncListBegin(),
+                     end = module->getFuncListEnd();
+       it != end; ++it) {
+    if (programFunction(**it) != fn)
+      continue;
+    Returning *r = (*it)->getReturning();
+    DataDescription *d = r && r->getReturnItem()
+                             ? r->getReturnItem()->getDataDescription()
+                             : nullptr;
+    return d ? CGDecl().getType(*d) : nullptr;
+  }
+  return nullptr;
+}
+
 // Integer width that PICTURE digits call for: 16, 32 or 64 bits.
 unsigned widthForDigits(int digits) {
   return digits <= 4 ? 16 : digits <= 9 ? 32 : 64;
@@ -839,7 +861,19 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
     Type *elem = d->getItemElemType() ? d->getItemElemType()
                                       : CGDecl().getElemType(*d);
     // Copied as bytes: a long item as one loaded value would be split into
-    // a value per byte.
+    // a value per byte. A program of this compilation may give back an
+    // item of another size: the bytes both items have are copied, never
+    // more than the given item holds.
+    const DataLayout &dl = *getTop()->getDataLayout();
+    Type *given = returnedItemType(fn);
+    if (given && given != elem && given->isSized()) {
+      uint64_t n = std::min(dl.getTypeAllocSize(given).getFixedSize(),
+                            dl.getTypeAllocSize(elem).getFixedSize());
+      llvmMemcpyi32().callFunc({asBytePointer(addr), asBytePointer(v),
+                                constI32(static_cast<int64_t>(n)), constI32(1),
+                                ConstantInt::getFalse(getCtx())});
+      return;
+    }
     Value *to = s.CreateBitCast(addr, PointerType::getUnqual(elem));
     emitStore(s.CreateAlignedLoad(elem, v, MaybeAlign(1)), to, 1);
     return;

@@ -284,12 +284,26 @@ QMCOB_EXPORT int64_t qmcob_intrinsic_integer_part(qmcob_operand *op) {
   return (int64_t)operand_get_double(op);
 }
 
-/* The value of a decimal or 64-bit binary operand as a decimal. */
+/* The value of a decimal or 64-bit binary operand as a decimal; a
+ * reference-modified numeric item (alphanumeric) gives its digits. */
 static void scaled_value(decNumber *v, qmcob_operand *op, decContext *ctx) {
-  if (op->storage_type == BIGNUM)
+  switch (op->storage_type) {
+  case BIGNUM:
     decNumberCopy(v, (const decNumber *)op->data.ptr);
-  else
+    break;
+  case INT8:
+  case INT16:
+  case INT32:
+  case INT64:
     _qmcob_dec_from_int64(v, _qmcob_binary_value(op));
+    break;
+  case STRING:
+    qmcob_conv_string_to_decnumber(v, op);
+    return;
+  default:
+    decNumberZero(v);
+    return;
+  }
   _qmcob_unscale(v, op->scale, ctx);
 }
 
