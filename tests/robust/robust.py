@@ -115,6 +115,13 @@ CASES = {
     "relative-no-key": (relative_no_key, 255,
                         r"^case\.cbl:6:12 - 7:\d+ error : a relative file "
                         r"read or written at random needs a RELATIVE KEY$"),
+    # Each of 20,000 GLOBAL entries of one name is refused once, not once
+    # for every other entry of the name.
+    "many-global-names": (
+        lambda: procedure("       01 G PIC X GLOBAL.\n" * 20000,
+                          "DISPLAY \"X\""), 255,
+        r"^case\.cbl:\d+:8 - \d+:\d+ error 3215 : The data name must be "
+        r"unique for an entry containing the GLOBAL clause$", 1),
     "goto-no-target": (goto_no_target, 255,
                        r"^case\.cbl:7:12 - \d+:\d+ error : a GO TO without a "
                        r"procedure name must be the paragraph that an ALTER "

@@ -35,10 +35,19 @@ public:
   // LINKAGE, FILE, REPORT; a new list, or null when there is none.
   DataDescList *findItemByName(const std::string &name);
 
+  // How many items findItemByName would find under `name`, counted from
+  // the index of the names (built here if it is not up to date).
+  size_t countItemsNamed(const std::string &name);
+
   // Lets findItemByName answer from an index of the names, built on the
   // first look-up and built again when an entry is added to a section, a
   // file or a report. Called once the entries' hierarchy is complete.
-  void enableNameIndex() { NameIndexOn = true; }
+  // An index built earlier, while the entries were still being checked
+  // and rewritten, is built again.
+  void enableNameIndex() {
+    NameIndexOn = true;
+    NameIndexStamp.clear();
+  }
 
 private:
   // The counts and lists the index was built from: a change means entries

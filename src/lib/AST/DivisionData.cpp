@@ -63,6 +63,13 @@ void DataDivision::buildNameIndex() {
   NameIndexStamp = nameIndexStamp();
 }
 
+size_t DataDivision::countItemsNamed(const std::string &name) {
+  if (nameIndexStamp() != NameIndexStamp)
+    buildNameIndex();
+  auto found = NameIndex.find(name);
+  return found == NameIndex.end() ? 0 : found->second.size();
+}
+
 DataDescList *DataDivision::findItemByName(const std::string &name) {
   if (NameIndexOn) {
     if (nameIndexStamp() != NameIndexStamp)

@@ -264,17 +264,12 @@ bool SemanticChecker::checkClauseGlobal(DataDescription &desc) {
     ok = false;
   }
   DataDivision *data = currentDataDivision();
-  if (data && desc.getDataName()) {
-    DataDescList *found =
-        data->findItemByName(desc.getDataName()->getWordData());
-    if (found && found->size() > 1) {
-      for (DataDescription *d : *found)
-        if (d->getGlobal()) {
-          errorHandler.PushError(ERR_3215, &desc);
-          ok = false;
-        }
-    }
-    delete found;
+  // Said once for the entry, however many share its name; the names are
+  // counted in one walk of the division, not one walk an entry.
+  if (data && desc.getDataName() &&
+      data->countItemsNamed(desc.getDataName()->getWordData()) > 1) {
+    errorHandler.PushError(ERR_3215, &desc);
+    ok = false;
   }
   if (desc.isGroupItem())
     for (auto it = desc.getChildrenBegin(); it != desc.getChildrenEnd(); ++it)
