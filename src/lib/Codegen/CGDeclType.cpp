@@ -354,9 +354,19 @@ Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
   if (tooLarge(item, ty))
     return nullptr;
   unsigned align = storageAlign(item, ty);
-  AllocaInst *a = emitEntryAlloca(ty, align, dataNameOf(item));
-  Constant *init = getllvmConstantVar(item);
   uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
+  // Past the frame's budget the item lives in the module and is set to its
+  // initial value at each entry all the same.
+  Value *a = nullptr;
+  if (inFrameBudget(size)) {
+    a = emitEntryAlloca(ty, align, dataNameOf(item));
+  } else {
+    if (storageFull(item, ty, 0))
+      return nullptr;
+    a = createGlobal(ty, GlobalValue::InternalLinkage,
+                     Constant::getNullValue(ty), dataNameOf(item), align);
+  }
+  Constant *init = getllvmConstantVar(item);
   if (size <= 4096) {
     emitStore(init, a, align);
   } else {
@@ -378,7 +388,10 @@ Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
     }
   }
   item.setItemValue(a);
-  createDebugLocalVariable(&item, a);
+  if (auto *slot = dyn_cast<AllocaInst>(a))
+    createDebugLocalVariable(&item, slot);
+  else
+    createDebugVariable(&item, cast<GlobalVariable>(a));
   return a;
 }
 

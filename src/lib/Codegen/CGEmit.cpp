@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "llvm/IR/Constants.h"
@@ -46,6 +47,28 @@ bool programIsRecursive() {
   IdentificationDivision *id = unit ? unit->getIDDivision() : nullptr;
   ProgramIdParagraph *para = id ? id->getProgramIDPara() : nullptr;
   return para && para->is(PT_RECURSIVE);
+}
+
+// The bytes a function keeps in its frame for buffers and LOCAL-STORAGE:
+// past the budget, a program that is not RECURSIVE keeps further storage in
+// the module. A statement of thousands of conditions takes a buffer for
+// each, and a LOCAL-STORAGE table of hundreds of megabytes overflowed the
+// stack before the program's first statement.
+constexpr uint64_t FrameBudget = 1 << 20;
+
+bool inFrameBudget(uint64_t size) {
+  static const Module *owner = nullptr;
+  static std::map<const Function *, uint64_t> used;
+  const Module *m = getTop()->getModule();
+  if (owner != m) {
+    used.clear();
+    owner = m;
+  }
+  uint64_t &bytes = used[getTop()->getCurrentFunction()];
+  if (bytes + size > FrameBudget && !programIsRecursive())
+    return false;
+  bytes += size;
+  return true;
 }
 
 Function *memcpyIntrinsic() {

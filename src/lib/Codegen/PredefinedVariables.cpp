@@ -9,7 +9,6 @@
 #include "QmAssert.h"
 
 #include <algorithm>
-#include <map>
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DataLayout.h"
@@ -192,27 +191,6 @@ void PointerVar::setValue(Value *v) {
 }
 
 // ---- buffers ----------------------------------------------------------
-
-// The bytes of buffers a function keeps in its frame: past the budget, a
-// program that is not RECURSIVE keeps further buffers in module storage. A
-// statement of thousands of conditions takes a buffer for each, and their
-// frame overflowed the stack before the program's first statement.
-constexpr uint64_t FrameBufferBudget = 1 << 20;
-
-static bool inFrameBudget(unsigned size) {
-  static const Module *owner = nullptr;
-  static std::map<const Function *, uint64_t> used;
-  const Module *m = getTop()->getModule();
-  if (owner != m) {
-    used.clear();
-    owner = m;
-  }
-  uint64_t &bytes = used[getTop()->getCurrentFunction()];
-  if (bytes + size > FrameBufferBudget && !programIsRecursive())
-    return false;
-  bytes += size;
-  return true;
-}
 
 BufferVar::BufferVar(VariableTypeID kind, unsigned size, const char *name)
     : PredefinedVar(kind), Size(size) {
