@@ -38,6 +38,8 @@ const ExpectedDecl Expected[] = {
     {"qmcob_call_parm_pop", "void ()"},
     {"qmcob_content_copy_new", "i8* (i64)"},
     {"qmcob_content_copy_free", "void (i8*)"},
+    {"qmcob_local_storage_new", "i8* (i64)"},
+    {"qmcob_local_storage_free", "void (i8*)"},
     {"qmcob_cancel_memcpy", "void (i8*, i8*, i32)"},
     {"qmcob_xml_generate", "i32 (i8*, i32*, i32, i32, ...)"},
     {"qmcob_xml_generate_odo", "i32 (i8*, i32, %struct.cob_operand*, i8*, i8*, i32*, i32, i32)"},
@@ -249,7 +251,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 183u);
+  EXPECT_EQ(rows.size(), 185u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

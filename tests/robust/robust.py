@@ -515,6 +515,41 @@ def nested_performs():
 
 # Generated programs that are compiled, linked and run: (source, output,
 # files the run must write, gigabytes each process may use).
+def recursive_local_storage():
+    """A RECURSIVE program with 40 MB of LOCAL-STORAGE calls itself three
+    deep, twenty times over, under a 1 GB limit: each invocation has storage
+    of its own, allocated at its entry and released when it returns."""
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. RLSMAIN.\n"
+            "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+            "       01 DPT PIC 9.\n       01 K PIC 99.\n"
+            "       PROCEDURE DIVISION.\n"
+            "           PERFORM VARYING K FROM 1 BY 1 UNTIL K > 20\n"
+            "               MOVE 0 TO DPT\n"
+            "               CALL \"RLSREC\" USING DPT K\n"
+            "           END-PERFORM\n"
+            "           DISPLAY \"CALLS DONE \" K\n           STOP RUN.\n"
+            "       END PROGRAM RLSMAIN.\n"
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. RLSREC RECURSIVE.\n       DATA DIVISION.\n"
+            "       LOCAL-STORAGE SECTION.\n       01 MINE PIC 9.\n"
+            "       01 L-TABLE.\n"
+            "          05 L-T PIC X(4) OCCURS 10000000 VALUE \"NEW\".\n"
+            "       LINKAGE SECTION.\n       01 D PIC 9.\n       01 N PIC 99.\n"
+            "       PROCEDURE DIVISION USING D N.\n"
+            "           ADD 1 TO D\n           MOVE D TO MINE\n"
+            "           IF L-T(10000000) NOT = \"NEW\"\n"
+            "               DISPLAY \"USED BEFORE AT \" MINE\n"
+            "           END-IF\n"
+            "           MOVE \"USED\" TO L-T(10000000)\n"
+            "           IF D < 3\n               CALL \"RLSREC\" USING D N\n"
+            "           END-IF\n"
+            "           IF N = 1\n"
+            "               DISPLAY \"DEPTH \" MINE \" \" L-T(1) \" \"\n"
+            "                       L-T(10000000)\n"
+            "           END-IF\n"
+            "           GOBACK.\n       END PROGRAM RLSREC.\n")
+
+
 RUN_CASES = {
     "long-assign-name": (long_assign_name, b"NOT OPENED\n"),
     "many-xml-parse": (many_xml_parse, b"00500\n"),
@@ -531,6 +566,9 @@ RUN_CASES = {
                        {"many.rpt": b"\f" + "".join(
                            "%04d\n" % k for k in range(1, 2001)).encode() +
                         b"2001000\n"}, 1),
+    "recursive-local-storage": (recursive_local_storage,
+                                b"DEPTH 3 NEW  USED\nDEPTH 2 NEW  USED\n"
+                                b"DEPTH 1 NEW  USED\nCALLS DONE 21\n", None, 1),
 }
 
 
@@ -576,6 +614,7 @@ def file_case(qmcbc, case, src=None, expected=None, files=None,
             return 1
         run = subprocess.run([prog], cwd=work, stdin=subprocess.DEVNULL,
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             preexec_fn=lambda: limit(gigabytes),
                              env=env, timeout=60)
         if expected is None:
             with open(os.path.join(CASE_DIR, case + ".out"), "rb") as f:

@@ -172,6 +172,10 @@ private:
   std::string groupValueImage(DataDescription &group, size_t n);
 };
 
+// Releases, at each return of `fn`, the LOCAL-STORAGE that an invocation of
+// a RECURSIVE program allocated because the stack could not hold it.
+void releaseHeapLocals(llvm::Function &fn);
+
 } // namespace qmcob
 
 #endif

@@ -63,9 +63,9 @@ llvm::Constant *constI32(std::int64_t v);
 // its statements be active twice, and need storage of its own each time.
 bool programIsRecursive();
 
-// Whether `size` more bytes may go into the current function's frame; false
-// once the frame's budget is spent in a program that is not RECURSIVE,
-// whose storage can then be the module's (one invocation at a time).
+// Whether `size` more bytes fit the current function's frame budget; they
+// are counted when they do. Storage past the budget is the module's in a
+// program that is not RECURSIVE (one invocation at a time).
 bool inFrameBudget(uint64_t size);
 
 // The module's llvm.memcpy (i8*, i8*, i64), looked up once per module.

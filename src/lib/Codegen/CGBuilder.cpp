@@ -462,6 +462,7 @@ void CGBuilder::CodegenBody(CFGGraph &graph) {
     CGStmtGoback().emitStmtGoback(nullptr);
   if (hasFailed())
     return;
+  releaseHeapLocals(*fn);
   // Packed and zoned values are kept within each paragraph.
   SmallPtrSet<BasicBlock *, 32> entries;
   for (CFGBlockListIt it = graph.getBlockListBegin(),

@@ -15,6 +15,7 @@
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/Module.h"
 
@@ -342,6 +343,48 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
   return g;
 }
 
+// The LOCAL-STORAGE a RECURSIVE program allocates at each entry, by
+// function: a slot of the frame holds each allocation, null until it is
+// made, and each return of the function releases it.
+static std::map<Function *, std::vector<AllocaInst *>> &heapLocals() {
+  static std::map<Function *, std::vector<AllocaInst *>> slots;
+  return slots;
+}
+
+// An item of `size` bytes of type `ty` in storage allocated here, its value
+// a pointer to `ty` (an address computation, as item addresses are).
+static Value *emitHeapLocal(Type *ty, uint64_t size, const std::string &name) {
+  Function *fn = getTop()->getCurrentFunction();
+  AllocaInst *slot = emitEntryAlloca(i8PtrTy(), 8, name + ".heap");
+  new StoreInst(ConstantPointerNull::get(cast<PointerType>(i8PtrTy())), slot,
+                false, Align(8), getTop()->getFirstInst());
+  heapLocals()[fn].push_back(slot);
+  Value *p = QmcobLocalStorageNew().callFunc(
+      {ConstantInt::get(Type::getInt64Ty(getCtx()), size)});
+  emitStore(p, slot, 8);
+  IRBuilder<> b(getTop()->getCurrentBlock());
+  return b.CreateInBoundsGEP(ty, b.CreateBitCast(p, ty->getPointerTo()),
+                             constI32(0), name);
+}
+
+void releaseHeapLocals(Function &fn) {
+  auto found = heapLocals().find(&fn);
+  if (found == heapLocals().end())
+    return;
+  std::vector<ReturnInst *> returns;
+  for (BasicBlock &bb : fn)
+    if (auto *r = dyn_cast<ReturnInst>(bb.getTerminator()))
+      returns.push_back(r);
+  Function *release = QmcobLocalStorageFree().getFunc();
+  for (ReturnInst *r : returns)
+    for (AllocaInst *slot : found->second) {
+      IRBuilder<> b(r);
+      b.CreateCall(release->getFunctionType(), release,
+                   {b.CreateAlignedLoad(i8PtrTy(), slot, MaybeAlign(8))});
+    }
+  heapLocals().erase(found);
+}
+
 Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
   TopLevel *top = getTop();
   QM_ASSERT(top->getModule(), "llvm::Module is NULL");
@@ -360,11 +403,13 @@ Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
   Value *a = nullptr;
   if (inFrameBudget(size)) {
     a = emitEntryAlloca(ty, align, dataNameOf(item));
-  } else {
+  } else if (!programIsRecursive()) {
     if (storageFull(item, ty, 0))
       return nullptr;
     a = createGlobal(ty, GlobalValue::InternalLinkage,
                      Constant::getNullValue(ty), dataNameOf(item), align);
+  } else {
+    a = emitHeapLocal(ty, size, dataNameOf(item));
   }
   Constant *init = getllvmConstantVar(item);
   if (size <= 4096) {
@@ -390,8 +435,8 @@ Value *CGDecl::emitLocalDeclVar(DataDescription &item) {
   item.setItemValue(a);
   if (auto *slot = dyn_cast<AllocaInst>(a))
     createDebugLocalVariable(&item, slot);
-  else
-    createDebugVariable(&item, cast<GlobalVariable>(a));
+  else if (auto *g = dyn_cast<GlobalVariable>(a))
+    createDebugVariable(&item, g);
   return a;
 }
 

@@ -50,8 +50,8 @@ bool programIsRecursive() {
 }
 
 // The bytes a function keeps in its frame for buffers and LOCAL-STORAGE:
-// past the budget, a program that is not RECURSIVE keeps further storage in
-// the module. A statement of thousands of conditions takes a buffer for
+// past the budget, further storage goes into the module (a program that is
+// not RECURSIVE) or is allocated at each entry. A statement of thousands of conditions takes a buffer for
 // each, and a LOCAL-STORAGE table of hundreds of megabytes overflowed the
 // stack before the program's first statement.
 constexpr uint64_t FrameBudget = 1 << 20;
@@ -65,7 +65,7 @@ bool inFrameBudget(uint64_t size) {
     owner = m;
   }
   uint64_t &bytes = used[getTop()->getCurrentFunction()];
-  if (bytes + size > FrameBudget && !programIsRecursive())
+  if (bytes + size > FrameBudget)
     return false;
   bytes += size;
   return true;

@@ -194,7 +194,7 @@ void PointerVar::setValue(Value *v) {
 
 BufferVar::BufferVar(VariableTypeID kind, unsigned size, const char *name)
     : PredefinedVar(kind), Size(size) {
-  if (!inFrameBudget(size)) {
+  if (!programIsRecursive() && !inFrameBudget(size)) {
     createModuleStorage(name);
     return;
   }

@@ -78,15 +78,29 @@ QMCOB_EXPORT void qmcob_call_parm_pop(void) {
   qmcob_free_call_parm();
 }
 
+/* SIZE bytes of storage, or the run ends with the message FORMAT of the
+ * size. */
+static void *storage_or_error(int64_t size, const char *format) {
+  void *p = malloc(size > 0 ? (size_t)size : 1);
+  if (!p)
+    _qmcob_run_error(format, (long long)size);
+  return p;
+}
+
 /* The storage of a long BY CONTENT copy in a RECURSIVE program, where each
  * invocation needs its own and the stack cannot hold it; released when the
  * called program returns. */
 QMCOB_EXPORT void *qmcob_content_copy_new(int64_t size) {
-  void *copy = malloc(size > 0 ? (size_t)size : 1);
-  if (!copy)
-    _qmcob_run_error("CALL: no memory for a BY CONTENT copy of %lld bytes",
-                     (long long)size);
-  return copy;
+  return storage_or_error(size,
+                          "CALL: no memory for a BY CONTENT copy of %lld bytes");
 }
 
 QMCOB_EXPORT void qmcob_content_copy_free(void *copy) { free(copy); }
+
+/* A LOCAL-STORAGE item of a RECURSIVE program too large for the stack:
+ * allocated at each entry, released when the invocation returns. */
+QMCOB_EXPORT void *qmcob_local_storage_new(int64_t size) {
+  return storage_or_error(size, "LOCAL-STORAGE: no memory for %lld bytes");
+}
+
+QMCOB_EXPORT void qmcob_local_storage_free(void *p) { free(p); }
