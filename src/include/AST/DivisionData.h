@@ -35,6 +35,11 @@ public:
   // LINKAGE, FILE, REPORT; a new list, or null when there is none.
   DataDescList *findItemByName(const std::string &name);
 
+  // The items findItemByName would find, without copying them: the index's
+  // own list once the index is on, else a list this division keeps for the
+  // answer. Valid until the next look-up or an entry is added.
+  const DataDescList &itemsNamed(const std::string &name);
+
   // How many items findItemByName would find under `name`, counted from
   // the index of the names (built here if it is not up to date).
   size_t countItemsNamed(const std::string &name);
@@ -58,6 +63,7 @@ private:
 
   bool NameIndexOn = false;
   std::unordered_map<std::string, DataDescList> NameIndex;
+  DataDescList Named;
   std::vector<size_t> NameIndexStamp;
 
   FileDescList *FileSection = nullptr;

@@ -166,6 +166,8 @@ private:
   // program's report-declarative sections: the use index of its groups.
   int rptDeclSection = 0;
   ReportDataDescList *usedSrcList = nullptr;
+  // The entries on usedSrcList, to keep each once without a walk of it.
+  std::set<ReportDataDescription *> usedSrcSeen;
   std::uint64_t xmlTextSize = 1;
   DataDescription *xmlTextDesc = nullptr;
 };

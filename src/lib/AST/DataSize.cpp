@@ -261,6 +261,13 @@ size_t DataDescription::getOffset() const {
   return static_cast<size_t>(static_cast<std::int64_t>(offset));
 }
 
+size_t DataDescription::offsetFollowing(const DataDescription &previous) const {
+  std::int32_t offset = static_cast<std::int32_t>(previous.getOffsetSize());
+  offset += static_cast<std::int32_t>(previous.getAllocSize() *
+                                      occursMax(&previous));
+  return static_cast<size_t>(static_cast<std::int64_t>(offset));
+}
+
 // Keeps the offsets of the items below `group`, which lies at `offset`.
 static void keepOffsetsBelow(DataDescription *group, std::int32_t offset) {
   DataDescList *children = group->getChildrenList();

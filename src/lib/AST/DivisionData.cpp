@@ -70,6 +70,24 @@ size_t DataDivision::countItemsNamed(const std::string &name) {
   return found == NameIndex.end() ? 0 : found->second.size();
 }
 
+const DataDescList &DataDivision::itemsNamed(const std::string &name) {
+  if (NameIndexOn) {
+    if (nameIndexStamp() != NameIndexStamp)
+      buildNameIndex();
+    auto found = NameIndex.find(name);
+    if (found != NameIndex.end())
+      return found->second;
+    Named.clear();
+    return Named;
+  }
+  Named.clear();
+  if (DataDescList *found = findItemByName(name)) {
+    Named.swap(*found);
+    delete found;
+  }
+  return Named;
+}
+
 DataDescList *DataDivision::findItemByName(const std::string &name) {
   if (NameIndexOn) {
     if (nameIndexStamp() != NameIndexStamp)

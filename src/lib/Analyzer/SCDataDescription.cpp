@@ -9,6 +9,8 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 using namespace qmcob;
@@ -84,13 +86,28 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
   if (desc.isGroupItem()) {
     if (desc.getUsage())
       ok &= checkClauseGroupUsage(desc);
+    // Each item's offset follows from the one before it, unless a REDEFINES
+    // among the items places one at another's offset or SYNCHRONIZED puts
+    // slack bytes before one: a group of thousands of items was placed by
+    // adding up every item before each.
+    bool plain = std::none_of(
+        desc.getChildrenBegin(), desc.getChildrenEnd(), [](DataDescription *c) {
+          return c->getRedefines() || c->isRedefineSubject() ||
+                 c->isRedefineObject() || c->getSynchronized();
+        });
+    DataDescription *previous = nullptr;
     for (auto it = desc.getChildrenBegin(); it != desc.getChildrenEnd(); ++it) {
       DataDescription *child = *it;
       if (child->getSynchronized())
         for (DataDescription *d = &desc; d; d = d->getParent())
           if (d->getOccurs())
             d->setOccursSync(true);
+      if (plain && previous && previous->getOffsetSize() >= 0 &&
+          child->getOffsetSize() < 0)
+        child->setOffsetSize(static_cast<int>(child->offsetFollowing(*previous)));
       semanticCheck(*child);
+      if (!isLevel66Or88(*child))
+        previous = child;
     }
   }
 

@@ -103,16 +103,17 @@ std::vector<DataDescription *> findCandidates(SourceUnit *unit,
   for (SourceUnit *u = unit; u; u = u->getParent()) {
     if (!u->getDataDivision())
       continue;
-    DataDescList *found = u->getDataDivision()->findItemByName(name);
-    if (!found)
+    // The division's own list: a name that thousands of entries share is
+    // looked up at every reference to it.
+    const DataDescList &found = u->getDataDivision()->itemsNamed(name);
+    if (found.empty())
       continue;
-    bool usable = u == unit || (found->front()->getRootDesc() &&
-                                found->front()->getRootDesc()->getGlobal());
-    if (usable)
-      out.assign(found->begin(), found->end());
-    delete found;
-    if (usable)
+    bool usable = u == unit || (found.front()->getRootDesc() &&
+                                found.front()->getRootDesc()->getGlobal());
+    if (usable) {
+      out.assign(found.begin(), found.end());
       break;
+    }
   }
   return out;
 }

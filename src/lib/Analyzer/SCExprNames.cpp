@@ -612,8 +612,6 @@ void SemanticChecker::addDummyStmtForReportDeclaratives(
 void SemanticChecker::addUsedSrc(ReportDataDescription *src) {
   if (!usedSrcList)
     usedSrcList = new ReportDataDescList();
-  for (ReportDataDescription *s : *usedSrcList)
-    if (s == src)
-      return;
-  usedSrcList->push_back(src);
+  if (usedSrcSeen.insert(src).second)
+    usedSrcList->push_back(src);
 }
