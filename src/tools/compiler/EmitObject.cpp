@@ -2,29 +2,42 @@
 // the way llc makes it from the module's bitcode ("-relocation-model=pic
 // -filetype=obj", llc's defaults for everything else): the compile is spared
 // llc's start-up and the bitcode's write and read.
+//
+// The functions the split left large and marked optnone get nothing from
+// the optimising register allocation and machine passes, which cost there
+// more than the rest of the compile: at an optimising level they are cut out
+// into a module of their own, generated at -O0, and the two objects are
+// joined into one by a relocatable link. What one part uses of the other's
+// internal symbols is given a hidden name made from the module's first
+// external function, which no other object of a link defines.
 #include "EmitObject.h"
 
 #include "QmCodegenLevel.h"
 
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/Triple.h"
 #include "llvm/Analysis/TargetLibraryInfo.h"
 #include "llvm/Bitcode/BitcodeWriter.h"
 #include "llvm/CodeGen/CommandFlags.h"
 #include "llvm/CodeGen/MachineModuleInfo.h"
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DebugInfo.h"
 #include "llvm/IR/DiagnosticInfo.h"
-#include "llvm/IR/Instructions.h"
 #include "llvm/IR/DiagnosticPrinter.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
+#include "llvm/IR/Verifier.h"
 #include "llvm/MC/TargetRegistry.h"
 #include "llvm/Support/FileSystem.h"
+#include "llvm/Support/Process.h"
+#include "llvm/Support/Program.h"
 #include "llvm/Support/TargetSelect.h"
-#include "llvm/Support/FileSystem.h"
-#include "llvm/Support/raw_ostream.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Target/TargetMachine.h"
 #include "llvm/Transforms/IPO.h"
+#include "llvm/Transforms/Utils/Cloning.h"
 
 using namespace llvm;
 
@@ -112,32 +125,166 @@ void qmcob::mergeIdenticalFunctions(Module &M) {
   PM.run(M);
 }
 
-bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
-                           uint64_t BitcodeSize, std::string &Error) {
-  // llc's code generation options, all at their defaults.
-  static codegen::RegisterCodeGenFlags CodegenFlags;
-  InitializeNativeTarget();
-  InitializeNativeTargetAsmPrinter();
+// A function the split left large and marked optnone, without debugging
+// information of its own: the quick code generator makes its code.
+static bool isQuick(const Function &F) {
+  return !F.isDeclaration() && F.hasOptNone() && !F.getSubprogram();
+}
 
-  Level = codegenLevel(Level, BitcodeSize);
-  Triple TT(M.getTargetTriple());
+// Calls Visit with each function and global that uses C, directly or
+// through constants.
+static void forEachUser(const Constant &C,
+                        function_ref<void(const GlobalValue &)> Visit) {
+  for (const User *U : C.users()) {
+    if (const auto *I = dyn_cast<Instruction>(U))
+      Visit(*I->getFunction());
+    else if (const auto *G = dyn_cast<GlobalValue>(U))
+      Visit(*G);
+    else if (const auto *K = dyn_cast<Constant>(U))
+      forEachUser(*K, Visit);
+  }
+}
+
+// Erases the declarations nothing uses any more.
+static void dropUnusedDeclarations(Module &M) {
+  for (Function &F : make_early_inc_range(M.functions())) {
+    F.removeDeadConstantUsers();
+    if (F.isDeclaration() && F.use_empty())
+      F.eraseFromParent();
+  }
+  for (GlobalVariable &V : make_early_inc_range(M.globals())) {
+    V.removeDeadConstantUsers();
+    if (V.isDeclaration() && V.use_empty())
+      V.eraseFromParent();
+  }
+}
+
+// Moves the quick functions of M, and the globals only they use, into a
+// module of their own, which it returns; null when M has none, or no
+// external function to name the symbols the two parts share after.
+static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
+  if (!M.getComdatSymbolTable().empty())
+    return nullptr;
+  const Function *Owner = nullptr;
+  for (const Function &F : M)
+    if (!F.isDeclaration() && F.hasExternalLinkage()) {
+      Owner = &F;
+      break;
+    }
+  if (!Owner)
+    return nullptr;
+  // The quick functions and the globals only they use (or nothing); an alias, and a
+  // block address, must be in the module of the function they name: what
+  // would be parted from those stays with the rest.
+  DenseSet<const GlobalValue *> Quick, Stays, Addressing;
+  for (bool Settled = false; !Settled;) {
+    Quick.clear();
+    for (const Function &F : M)
+      if (isQuick(F) && !Stays.count(&F))
+        Quick.insert(&F);
+    if (Quick.empty())
+      return nullptr;
+    for (const GlobalVariable &V : M.globals()) {
+      if (V.isDeclaration() || V.getName().startswith("llvm.") ||
+          Stays.count(&V))
+        continue;
+      bool Elsewhere = false;
+      forEachUser(V, [&](const GlobalValue &G) {
+        Elsewhere |= !Quick.count(&G);
+      });
+      if (!Elsewhere)
+        Quick.insert(&V);
+    }
+    Settled = true;
+    for (const Function &F : M) {
+      bool Here = Quick.count(&F);
+      auto Keep = [&](const GlobalValue &G) {
+        if (Here || Quick.count(&G)) {
+          Stays.insert(&F);
+          Stays.insert(&G);
+          Settled = false;
+        }
+      };
+      for (const User *U : F.users())
+        if (const auto *Address = dyn_cast<BlockAddress>(U))
+          forEachUser(*Address, [&](const GlobalValue &G) {
+            if (isa<GlobalVariable>(G))
+              Addressing.insert(&G);
+            if (Quick.count(&G) != Here)
+              Keep(G);
+          });
+      forEachUser(F, [&](const GlobalValue &G) {
+        if (isa<GlobalAlias>(G) || isa<GlobalIFunc>(G))
+          Keep(G);
+      });
+    }
+  }
+  // An internal symbol one part uses of the other becomes hidden, under a
+  // name that only this module's object can define.
+  std::string Prefix = (Owner->getName() + ".part.").str();
+  unsigned Unnamed = 0;
+  for (GlobalValue &G : M.global_values()) {
+    if (!G.hasLocalLinkage())
+      continue;
+    bool Here = Quick.count(&G), Crosses = false;
+    forEachUser(G, [&](const GlobalValue &U) {
+      Crosses |= Quick.count(&U) != Here;
+    });
+    if (!Crosses)
+      continue;
+    G.setName(G.hasName() ? Prefix + G.getName() : Prefix + Twine(Unnamed++));
+    G.setLinkage(GlobalValue::ExternalLinkage);
+    G.setVisibility(GlobalValue::HiddenVisibility);
+  }
+  // The copy maps initializers before the functions: one that holds a
+  // block's address is given its value when the block has its copy.
+  ValueToValueMapTy Map;
+  std::unique_ptr<Module> Part =
+      CloneModule(M, Map, [&](const GlobalValue *G) {
+        return Quick.count(G) && !Addressing.count(G);
+      });
+  for (const GlobalValue *G : Addressing)
+    if (Quick.count(G)) {
+      const auto *V = cast<GlobalVariable>(G);
+      auto *Copy = cast<GlobalVariable>(Map[V]);
+      Copy->setInitializer(MapValue(V->getInitializer(), Map));
+      Copy->setLinkage(V->getLinkage());
+    }
+  // The quick functions have no debugging information, and the unit's is
+  // written once, with the rest.
+  StripDebugInfo(*Part);
+  dropUnusedDeclarations(*Part);
+  for (Function &F : M)
+    if (Quick.count(&F))
+      F.deleteBody();
+  for (GlobalVariable &V : M.globals())
+    if (Quick.count(&V)) {
+      V.setInitializer(nullptr);
+      V.setLinkage(GlobalValue::ExternalLinkage);
+    }
+  dropUnusedDeclarations(M);
+  return Part;
+}
+
+// A target machine for the module's triple at the level.
+static std::unique_ptr<TargetMachine>
+targetMachine(Triple TT, CodeGenOpt::Level Level, std::string &Error) {
   const Target *T = TargetRegistry::lookupTarget(codegen::getMArch(), TT, Error);
   if (!T)
-    return false;
+    return nullptr;
   TargetOptions Options = codegen::InitTargetOptionsFromCodeGenFlags(TT);
-  std::string CPU = codegen::getCPUStr(), Features = codegen::getFeaturesStr();
   std::unique_ptr<TargetMachine> TM(T->createTargetMachine(
-      TT.getTriple(), CPU, Features, Options, Reloc::PIC_,
-      codegen::getExplicitCodeModel(), levelOf(Level)));
-  if (!TM) {
+      TT.getTriple(), codegen::getCPUStr(), codegen::getFeaturesStr(), Options,
+      Reloc::PIC_, codegen::getExplicitCodeModel(), Level));
+  if (!TM)
     Error = "no target machine for " + TT.getTriple();
-    return false;
-  }
-  // llc gives the module the target's data layout and the function
-  // attributes of its options.
-  M.setDataLayout(TM->createDataLayout());
-  codegen::setFunctionAttributes(CPU, Features, M);
+  return TM;
+}
 
+// Writes the object file `Name` of M with TM; false with `Error` set, and no
+// file left, when it cannot.
+static bool writeObject(Module &M, TargetMachine &TM, const std::string &Name,
+                        std::string &Error) {
   // A plain stream, not a ToolOutputFile: that one registers the file for
   // removal on a signal, which installs LLVM's signal handlers and its own
   // alternate signal stack on the compile thread. A failed generation
@@ -156,13 +303,13 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
     return false;
   };
   legacy::PassManager PM;
-  TargetLibraryInfoImpl TLII(TT);
+  TargetLibraryInfoImpl TLII(Triple(M.getTargetTriple()));
   PM.add(new TargetLibraryInfoWrapperPass(TLII));
   auto *MMIWP =
-      new MachineModuleInfoWrapperPass(static_cast<LLVMTargetMachine *>(TM.get()));
+      new MachineModuleInfoWrapperPass(static_cast<LLVMTargetMachine *>(&TM));
   // The module was verified before it came here.
-  if (TM->addPassesToEmitFile(PM, Out, nullptr, CGFT_ObjectFile,
-                              /*DisableVerify=*/true, MMIWP))
+  if (TM.addPassesToEmitFile(PM, Out, nullptr, CGFT_ObjectFile,
+                             /*DisableVerify=*/true, MMIWP))
     return Discard("the target cannot write an object file");
   LLVMContext &Ctx = M.getContext();
   auto Handler = std::make_unique<ObjectDiagnostics>();
@@ -178,4 +325,78 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   if (Out.has_error())
     return Discard("cannot write " + Name + ": " + Out.error().message());
   return true;
+}
+
+// Joins the objects into the one relocatable object `Name`.
+static bool joinObjects(const std::string &Linker, const std::string &Name,
+                        ArrayRef<std::string> Parts, std::string &Error) {
+  SmallVector<StringRef, 6> Args = {Linker, "-r", "-o", Name};
+  Args.append(Parts.begin(), Parts.end());
+  std::string Why;
+  bool NotRun = false;
+  int Status = sys::ExecuteAndWait(Linker, Args, None, {}, 0, 0, &Why, &NotRun);
+  if (Status == 0 && !NotRun)
+    return true;
+  sys::fs::remove(Name);
+  Error = "cannot join the objects of " + Name + ": " +
+          (Why.empty() ? Linker + " ended with status " + std::to_string(Status)
+                       : Why);
+  return false;
+}
+
+bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
+                           uint64_t BitcodeSize, std::string &Error) {
+  // llc's code generation options, all at their defaults.
+  static codegen::RegisterCodeGenFlags CodegenFlags;
+  InitializeNativeTarget();
+  InitializeNativeTargetAsmPrinter();
+
+  Triple TT(M.getTargetTriple());
+  std::unique_ptr<TargetMachine> TM =
+      targetMachine(TT, levelOf(codegenLevel(Level, BitcodeSize)), Error);
+  if (!TM)
+    return false;
+  // llc gives the module the target's data layout and the function
+  // attributes of its options.
+  M.setDataLayout(TM->createDataLayout());
+  codegen::setFunctionAttributes(codegen::getCPUStr(),
+                                 codegen::getFeaturesStr(), M);
+
+  // Without a linker to join them the module is generated whole.
+  ErrorOr<std::string> Linker = sys::findProgramByName("ld");
+  std::unique_ptr<Module> Part;
+  if (TM->getOptLevel() != CodeGenOpt::None && Linker)
+    Part = splitOffQuickPart(M);
+  if (!Part)
+    return writeObject(M, *TM, Name, Error);
+  std::string Broken;
+  raw_string_ostream Why(Broken);
+  if (verifyModule(M, &Why) || verifyModule(*Part, &Why)) {
+    Error = "internal: the parts of the module are not valid\n" + Why.str();
+    return false;
+  }
+  std::unique_ptr<TargetMachine> QuickTM =
+      targetMachine(TT, CodeGenOpt::None, Error);
+  if (!QuickTM)
+    return false;
+  std::string Parts[2];
+  for (std::string &P : Parts) {
+    SmallString<128> Path;
+    int FD;
+    if (std::error_code EC = sys::fs::createUniqueFile(Name + "-%%%%%%.o", FD, Path)) {
+      Error = "cannot write beside " + Name + ": " + EC.message();
+      for (std::string &Made : Parts)
+        if (!Made.empty())
+          sys::fs::remove(Made);
+      return false;
+    }
+    sys::Process::SafelyCloseFileDescriptor(FD);
+    P = std::string(Path);
+  }
+  bool Written = writeObject(M, *TM, Parts[0], Error) &&
+                 writeObject(*Part, *QuickTM, Parts[1], Error) &&
+                 joinObjects(*Linker, Name, Parts, Error);
+  for (std::string &P : Parts)
+    sys::fs::remove(P);
+  return Written;
 }
