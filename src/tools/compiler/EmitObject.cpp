@@ -379,15 +379,20 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
       targetMachine(TT, CodeGenOpt::None, Error);
   if (!QuickTM)
     return false;
+  // The two objects are written beside the one they are joined into.
   std::string Parts[2];
+  auto RemoveParts = [&] {
+    for (const std::string &P : Parts)
+      if (!P.empty())
+        sys::fs::remove(P);
+  };
   for (std::string &P : Parts) {
     SmallString<128> Path;
     int FD;
-    if (std::error_code EC = sys::fs::createUniqueFile(Name + "-%%%%%%.o", FD, Path)) {
+    if (std::error_code EC =
+            sys::fs::createUniqueFile(Name + "-%%%%%%.o", FD, Path)) {
       Error = "cannot write beside " + Name + ": " + EC.message();
-      for (std::string &Made : Parts)
-        if (!Made.empty())
-          sys::fs::remove(Made);
+      RemoveParts();
       return false;
     }
     sys::Process::SafelyCloseFileDescriptor(FD);
@@ -396,7 +401,6 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   bool Written = writeObject(M, *TM, Parts[0], Error) &&
                  writeObject(*Part, *QuickTM, Parts[1], Error) &&
                  joinObjects(*Linker, Name, Parts, Error);
-  for (std::string &P : Parts)
-    sys::fs::remove(P);
+  RemoveParts();
   return Written;
 }
