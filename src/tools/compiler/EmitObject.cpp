@@ -21,7 +21,6 @@
 #include "llvm/CodeGen/CommandFlags.h"
 #include "llvm/CodeGen/MachineModuleInfo.h"
 #include "llvm/IR/Constants.h"
-#include "llvm/IR/DebugInfo.h"
 #include "llvm/IR/DiagnosticInfo.h"
 #include "llvm/IR/DiagnosticPrinter.h"
 #include "llvm/IR/Instructions.h"
@@ -37,7 +36,7 @@
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Target/TargetMachine.h"
 #include "llvm/Transforms/IPO.h"
-#include "llvm/Transforms/Utils/Cloning.h"
+#include "llvm/Transforms/Utils/ValueMapper.h"
 
 using namespace llvm;
 
@@ -163,7 +162,9 @@ static void dropUnusedDeclarations(Module &M) {
 // module of their own, which it returns; null when M has none, or no
 // external function to name the symbols the two parts share after.
 static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
-  if (!M.getComdatSymbolTable().empty())
+  // Debugging information stays whole, with the rest.
+  if (!M.getComdatSymbolTable().empty() ||
+      M.debug_compile_units_begin() != M.debug_compile_units_end())
     return nullptr;
   const Function *Owner = nullptr;
   for (const Function &F : M)
@@ -176,7 +177,7 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
   // The quick functions and the globals only they use (or nothing); an alias, and a
   // block address, must be in the module of the function they name: what
   // would be parted from those stays with the rest.
-  DenseSet<const GlobalValue *> Quick, Stays, Addressing;
+  DenseSet<const GlobalValue *> Quick, Stays;
   for (bool Settled = false; !Settled;) {
     Quick.clear();
     for (const Function &F : M)
@@ -208,8 +209,6 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
       for (const User *U : F.users())
         if (const auto *Address = dyn_cast<BlockAddress>(U))
           forEachUser(*Address, [&](const GlobalValue &G) {
-            if (isa<GlobalVariable>(G))
-              Addressing.insert(&G);
             if (Quick.count(&G) != Here)
               Keep(G);
           });
@@ -220,48 +219,91 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
     }
   }
   // An internal symbol one part uses of the other becomes hidden, under a
-  // name that only this module's object can define.
+  // name that only this module's object can define; what the quick part
+  // uses of the rest is declared there.
   std::string Prefix = (Owner->getName() + ".part.").str();
   unsigned Unnamed = 0;
+  std::vector<GlobalValue *> Used;
   for (GlobalValue &G : M.global_values()) {
-    if (!G.hasLocalLinkage())
-      continue;
     bool Here = Quick.count(&G), Crosses = false;
     forEachUser(G, [&](const GlobalValue &U) {
       Crosses |= Quick.count(&U) != Here;
     });
     if (!Crosses)
       continue;
+    if (!Here)
+      Used.push_back(&G);
+    if (!G.hasLocalLinkage())
+      continue;
     G.setName(G.hasName() ? Prefix + G.getName() : Prefix + Twine(Unnamed++));
     G.setLinkage(GlobalValue::ExternalLinkage);
     G.setVisibility(GlobalValue::HiddenVisibility);
   }
-  // The copy maps initializers before the functions: one that holds a
-  // block's address is given its value when the block has its copy.
+  auto Part = std::make_unique<Module>(M.getModuleIdentifier(), M.getContext());
+  Part->setSourceFileName(M.getSourceFileName());
+  Part->setTargetTriple(M.getTargetTriple());
+  Part->setDataLayout(M.getDataLayout());
+  if (NamedMDNode *Flags = M.getModuleFlagsMetadata()) {
+    NamedMDNode *To = Part->getOrInsertModuleFlagsMetadata();
+    for (MDNode *Flag : Flags->operands())
+      To->addOperand(Flag);
+  }
+  // A declaration of the rest stays one, weak or not.
   ValueToValueMapTy Map;
-  std::unique_ptr<Module> Part =
-      CloneModule(M, Map, [&](const GlobalValue *G) {
-        return Quick.count(G) && !Addressing.count(G);
-      });
-  for (const GlobalValue *G : Addressing)
-    if (Quick.count(G)) {
-      const auto *V = cast<GlobalVariable>(G);
-      auto *Copy = cast<GlobalVariable>(Map[V]);
-      Copy->setInitializer(MapValue(V->getInitializer(), Map));
-      Copy->setLinkage(V->getLinkage());
+  for (GlobalValue *G : Used) {
+    GlobalValue::LinkageTypes Linkage =
+        G->isDeclaration() ? G->getLinkage() : GlobalValue::ExternalLinkage;
+    GlobalValue *D;
+    if (auto *F = dyn_cast<Function>(G)) {
+      auto *DF = Function::Create(F->getFunctionType(), Linkage,
+                                  F->getAddressSpace(), F->getName(), Part.get());
+      DF->copyAttributesFrom(F);
+      DF->setPersonalityFn(nullptr);
+      D = DF;
+    } else {
+      auto *V = cast<GlobalVariable>(G);
+      auto *DV = new GlobalVariable(
+          *Part, V->getValueType(), V->isConstant(), Linkage, nullptr,
+          V->getName(), nullptr,
+          V->getThreadLocalMode(), V->getAddressSpace());
+      DV->copyAttributesFrom(V);
+      D = DV;
     }
-  // The quick functions have no debugging information, and the unit's is
-  // written once, with the rest.
-  StripDebugInfo(*Part);
-  dropUnusedDeclarations(*Part);
-  for (Function &F : M)
-    if (Quick.count(&F))
-      F.deleteBody();
+    Map[G] = D;
+  }
+  // The quick globals move, and a quick function's body moves into a
+  // function of the part: the one left is the declaration the rest may call.
+  std::vector<Function *> Moved;
+  for (Function &F : M) {
+    if (!Quick.count(&F))
+      continue;
+    Function *To = Function::Create(F.getFunctionType(), F.getLinkage(),
+                                    F.getAddressSpace(), F.getName(), Part.get());
+    To->copyAttributesFrom(&F);
+    To->copyMetadata(&F, 0);
+    To->getBasicBlockList().splice(To->end(), F.getBasicBlockList());
+    for (auto Args : zip(F.args(), To->args())) {
+      std::get<0>(Args).replaceAllUsesWith(&std::get<1>(Args));
+      std::get<1>(Args).takeName(&std::get<0>(Args));
+    }
+    F.deleteBody();
+    Map[&F] = To;
+    Moved.push_back(To);
+  }
+  std::vector<GlobalVariable *> Variables;
   for (GlobalVariable &V : M.globals())
-    if (Quick.count(&V)) {
-      V.setInitializer(nullptr);
-      V.setLinkage(GlobalValue::ExternalLinkage);
-    }
+    if (Quick.count(&V))
+      Variables.push_back(&V);
+  for (GlobalVariable *V : Variables) {
+    V->removeFromParent();
+    Part->getGlobalList().push_back(V);
+  }
+  ValueMapper Mapper(Map, RF_IgnoreMissingLocals);
+  for (GlobalVariable *V : Variables)
+    if (V->hasInitializer())
+      V->setInitializer(Mapper.mapConstant(*V->getInitializer()));
+  for (Function *F : Moved)
+    Mapper.remapFunction(*F);
   dropUnusedDeclarations(M);
   return Part;
 }
