@@ -4,7 +4,8 @@
 # the rest and the two objects are joined. Three such programs, a main one
 # calling the second, which calls the third, print what the reference
 # compiler prints: linked into one executable, with two of them in one shared
-# object, from the bitcode --save-temps keeps, and with -g.
+# object, from the bitcode --save-temps keeps, and with -g. Without a linker
+# to join the parts, the object is made whole.
 # Usage: quick_part.sh BUILD-TREE
 B=$1
 . "$(dirname "$0")/../emitter/suite_home.sh"
@@ -66,6 +67,10 @@ check prog "$Q" -x -O2 --save-temps QMAIN.cbl -L"$W/" QSUBA.o QSUBB.o -o prog
 for p in QSUBB QSUBA QMAIN; do
   readelf -s "$W/$p.o" | grep -q HIDDEN || bad "$p: the object is not joined"
 done
+# Without a linker on the PATH the module is generated whole.
+(cd "$W" && env PATH=/nonexistent "$B/bin/qmcbc" -i QMAIN.cbl -o whole.bc -x \
+  --object whole.o -O2) >"$W/err" 2>&1 || { bad "whole: does not compile"; cat "$W/err"; }
+readelf -s "$W/whole.o" | grep -q HIDDEN && bad "whole: the object is joined"
 check alone sh -c "'$Q' -O2 QSUBA.cbl -L'$W/' QSUBB.o -o lib/QSUBA.so &&
   '$Q' -x -O2 QMAIN.cbl -o alone"
 check fromllc "$Q" -x -O2 QMAIN.bc -L"$W/" QSUBA.o QSUBB.o -o fromllc
