@@ -174,9 +174,9 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
     }
   if (!Owner)
     return nullptr;
-  // The quick functions and the globals only they use (or nothing); an alias, and a
-  // block address, must be in the module of the function they name: what
-  // would be parted from those stays with the rest.
+  // The quick functions and the globals only they use, or nothing uses. An
+  // alias, and a block address, must be in the module of the function they
+  // name: what would be parted from those stays with the rest.
   DenseSet<const GlobalValue *> Quick, Stays;
   for (bool Settled = false; !Settled;) {
     Quick.clear();
@@ -190,9 +190,8 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
           Stays.count(&V))
         continue;
       bool Elsewhere = false;
-      forEachUser(V, [&](const GlobalValue &G) {
-        Elsewhere |= !Quick.count(&G);
-      });
+      forEachUser(V,
+                  [&](const GlobalValue &G) { Elsewhere |= !Quick.count(&G); });
       if (!Elsewhere)
         Quick.insert(&V);
     }
@@ -226,9 +225,8 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
   std::vector<GlobalValue *> Used;
   for (GlobalValue &G : M.global_values()) {
     bool Here = Quick.count(&G), Crosses = false;
-    forEachUser(G, [&](const GlobalValue &U) {
-      Crosses |= Quick.count(&U) != Here;
-    });
+    forEachUser(
+        G, [&](const GlobalValue &U) { Crosses |= Quick.count(&U) != Here; });
     if (!Crosses)
       continue;
     if (!Here)
@@ -255,8 +253,9 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
         G->isDeclaration() ? G->getLinkage() : GlobalValue::ExternalLinkage;
     GlobalValue *D;
     if (auto *F = dyn_cast<Function>(G)) {
-      auto *DF = Function::Create(F->getFunctionType(), Linkage,
-                                  F->getAddressSpace(), F->getName(), Part.get());
+      auto *DF =
+          Function::Create(F->getFunctionType(), Linkage, F->getAddressSpace(),
+                           F->getName(), Part.get());
       DF->copyAttributesFrom(F);
       DF->setPersonalityFn(nullptr);
       D = DF;
@@ -264,8 +263,7 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
       auto *V = cast<GlobalVariable>(G);
       auto *DV = new GlobalVariable(
           *Part, V->getValueType(), V->isConstant(), Linkage, nullptr,
-          V->getName(), nullptr,
-          V->getThreadLocalMode(), V->getAddressSpace());
+          V->getName(), nullptr, V->getThreadLocalMode(), V->getAddressSpace());
       DV->copyAttributesFrom(V);
       D = DV;
     }
@@ -277,8 +275,9 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
   for (Function &F : M) {
     if (!Quick.count(&F))
       continue;
-    Function *To = Function::Create(F.getFunctionType(), F.getLinkage(),
-                                    F.getAddressSpace(), F.getName(), Part.get());
+    Function *To =
+        Function::Create(F.getFunctionType(), F.getLinkage(),
+                         F.getAddressSpace(), F.getName(), Part.get());
     To->copyAttributesFrom(&F);
     To->copyMetadata(&F, 0);
     To->getBasicBlockList().splice(To->end(), F.getBasicBlockList());
@@ -311,7 +310,8 @@ static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
 // A target machine for the module's triple at the level.
 static std::unique_ptr<TargetMachine>
 targetMachine(Triple TT, CodeGenOpt::Level Level, std::string &Error) {
-  const Target *T = TargetRegistry::lookupTarget(codegen::getMArch(), TT, Error);
+  const Target *T =
+      TargetRegistry::lookupTarget(codegen::getMArch(), TT, Error);
   if (!T)
     return nullptr;
   TargetOptions Options = codegen::InitTargetOptionsFromCodeGenFlags(TT);
