@@ -67,10 +67,12 @@ check prog "$Q" -x -O2 --save-temps QMAIN.cbl -L"$W/" QSUBA.o QSUBB.o -o prog
 for p in QSUBB QSUBA QMAIN; do
   readelf -s "$W/$p.o" | grep -q HIDDEN || bad "$p: the object is not joined"
 done
-# Without a linker on the PATH the module is generated whole.
-(cd "$W" && env PATH=/nonexistent "$B/bin/qmcbc" -i QMAIN.cbl -o whole.bc -x \
-  --object whole.o -O2) >"$W/err" 2>&1 || { bad "whole: does not compile"; cat "$W/err"; }
-readelf -s "$W/whole.o" | grep -q HIDDEN && bad "whole: the object is joined"
+# The search path does not choose the linker that joins the objects.
+mkdir -p "$W/fakebin" && printf '#!/bin/sh\nexit 1\n' >"$W/fakebin/ld" &&
+  chmod +x "$W/fakebin/ld"
+(cd "$W" && env PATH="$W/fakebin:$PATH" "$B/bin/qmcbc" -i QMAIN.cbl -o whole.bc \
+  -x --object whole.o -O2) >"$W/err" 2>&1 || { bad "path: does not compile"; cat "$W/err"; }
+readelf -s "$W/whole.o" | grep -q HIDDEN || bad "path: the object is not joined"
 check alone sh -c "'$Q' -O2 QSUBA.cbl -L'$W/' QSUBB.o -o lib/QSUBA.so &&
   '$Q' -x -O2 QMAIN.cbl -o alone"
 check fromllc "$Q" -x -O2 QMAIN.bc -L"$W/" QSUBA.o QSUBB.o -o fromllc

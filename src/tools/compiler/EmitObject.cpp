@@ -404,10 +404,12 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   codegen::setFunctionAttributes(codegen::getCPUStr(),
                                  codegen::getFeaturesStr(), M);
 
-  // Without a linker to join them the module is generated whole.
-  ErrorOr<std::string> Linker = sys::findProgramByName("ld");
+  // The system's linker joins the two objects, as the driver runs the
+  // system's gcc: the search path does not choose it. Without it the module
+  // is generated whole.
+  const std::string Linker = "/usr/bin/ld";
   std::unique_ptr<Module> Part;
-  if (TM->getOptLevel() != CodeGenOpt::None && Linker)
+  if (TM->getOptLevel() != CodeGenOpt::None && sys::fs::can_execute(Linker))
     Part = splitOffQuickPart(M);
   if (!Part)
     return writeObject(M, *TM, Name, Error);
@@ -442,7 +444,7 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   }
   bool Written = writeObject(M, *TM, Parts[0], Error) &&
                  writeObject(*Part, *QuickTM, Parts[1], Error) &&
-                 joinObjects(*Linker, Name, Parts, Error);
+                 joinObjects(Linker, Name, Parts, Error);
   RemoveParts();
   return Written;
 }
