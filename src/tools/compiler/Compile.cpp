@@ -209,7 +209,7 @@ int compile() {
   // its size still chooses the code generation level. An optimised object
   // is made from the module with its large functions split and its
   // identical functions merged, and the bitcode kept beside it is that
-  // module, which llc makes the same object from.
+  // module, which llc makes the same program from.
   uint64_t bitcodeBytes = 0;
   if (object_file_name && object_level == ' ')
     bitcodeBytes = qmcob::bitcodeSize(*module);

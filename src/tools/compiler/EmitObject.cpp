@@ -2,29 +2,41 @@
 // the way llc makes it from the module's bitcode ("-relocation-model=pic
 // -filetype=obj", llc's defaults for everything else): the compile is spared
 // llc's start-up and the bitcode's write and read.
+//
+// The functions the split left large and marked optnone get nothing from
+// the optimising register allocation and machine passes, which cost there
+// more than the rest of the compile: at an optimising level they are cut out
+// into a module of their own, generated at -O0, and the two objects are
+// joined into one by a relocatable link. What one part uses of the other's
+// internal symbols is given a hidden name made from the module's first
+// external function, which no other object of a link defines.
 #include "EmitObject.h"
 
 #include "QmCodegenLevel.h"
 
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/Triple.h"
 #include "llvm/Analysis/TargetLibraryInfo.h"
 #include "llvm/Bitcode/BitcodeWriter.h"
 #include "llvm/CodeGen/CommandFlags.h"
 #include "llvm/CodeGen/MachineModuleInfo.h"
+#include "llvm/IR/Constants.h"
 #include "llvm/IR/DiagnosticInfo.h"
-#include "llvm/IR/Instructions.h"
 #include "llvm/IR/DiagnosticPrinter.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
+#include "llvm/IR/Verifier.h"
 #include "llvm/MC/TargetRegistry.h"
 #include "llvm/Support/FileSystem.h"
+#include "llvm/Support/Process.h"
+#include "llvm/Support/Program.h"
 #include "llvm/Support/TargetSelect.h"
-#include "llvm/Support/FileSystem.h"
-#include "llvm/Support/raw_ostream.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Target/TargetMachine.h"
 #include "llvm/Transforms/IPO.h"
+#include "llvm/Transforms/Utils/ValueMapper.h"
 
 using namespace llvm;
 
@@ -112,32 +124,209 @@ void qmcob::mergeIdenticalFunctions(Module &M) {
   PM.run(M);
 }
 
-bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
-                           uint64_t BitcodeSize, std::string &Error) {
-  // llc's code generation options, all at their defaults.
-  static codegen::RegisterCodeGenFlags CodegenFlags;
-  InitializeNativeTarget();
-  InitializeNativeTargetAsmPrinter();
+// A function the split left large and marked optnone, without debugging
+// information of its own: the quick code generator makes its code.
+static bool isQuick(const Function &F) {
+  return !F.isDeclaration() && F.hasOptNone() && !F.getSubprogram();
+}
 
-  Level = codegenLevel(Level, BitcodeSize);
-  Triple TT(M.getTargetTriple());
-  const Target *T = TargetRegistry::lookupTarget(codegen::getMArch(), TT, Error);
-  if (!T)
-    return false;
-  TargetOptions Options = codegen::InitTargetOptionsFromCodeGenFlags(TT);
-  std::string CPU = codegen::getCPUStr(), Features = codegen::getFeaturesStr();
-  std::unique_ptr<TargetMachine> TM(T->createTargetMachine(
-      TT.getTriple(), CPU, Features, Options, Reloc::PIC_,
-      codegen::getExplicitCodeModel(), levelOf(Level)));
-  if (!TM) {
-    Error = "no target machine for " + TT.getTriple();
-    return false;
+// Calls Visit with each function and global that uses C, directly or
+// through constants.
+static void forEachUser(const Constant &C,
+                        function_ref<void(const GlobalValue &)> Visit) {
+  for (const User *U : C.users()) {
+    if (const auto *I = dyn_cast<Instruction>(U))
+      Visit(*I->getFunction());
+    else if (const auto *G = dyn_cast<GlobalValue>(U))
+      Visit(*G);
+    else if (const auto *K = dyn_cast<Constant>(U))
+      forEachUser(*K, Visit);
   }
-  // llc gives the module the target's data layout and the function
-  // attributes of its options.
-  M.setDataLayout(TM->createDataLayout());
-  codegen::setFunctionAttributes(CPU, Features, M);
+}
 
+// Erases the declarations nothing uses any more.
+static void dropUnusedDeclarations(Module &M) {
+  for (Function &F : make_early_inc_range(M.functions())) {
+    F.removeDeadConstantUsers();
+    if (F.isDeclaration() && F.use_empty())
+      F.eraseFromParent();
+  }
+  for (GlobalVariable &V : make_early_inc_range(M.globals())) {
+    V.removeDeadConstantUsers();
+    if (V.isDeclaration() && V.use_empty())
+      V.eraseFromParent();
+  }
+}
+
+// Moves the quick functions of M, and the globals only they use, into a
+// module of their own, which it returns; null when M has none, or no
+// external function to name the symbols the two parts share after.
+static std::unique_ptr<Module> splitOffQuickPart(Module &M) {
+  // Debugging information stays whole, with the rest.
+  if (!M.getComdatSymbolTable().empty() ||
+      M.debug_compile_units_begin() != M.debug_compile_units_end())
+    return nullptr;
+  const Function *Owner = nullptr;
+  for (const Function &F : M)
+    if (!F.isDeclaration() && F.hasExternalLinkage()) {
+      Owner = &F;
+      break;
+    }
+  if (!Owner)
+    return nullptr;
+  // The quick functions and the globals only they use, or nothing uses. An
+  // alias, and a block address, must be in the module of the function they
+  // name: what would be parted from those stays with the rest.
+  DenseSet<const GlobalValue *> Quick, Stays;
+  for (bool Settled = false; !Settled;) {
+    Quick.clear();
+    for (const Function &F : M)
+      if (isQuick(F) && !Stays.count(&F))
+        Quick.insert(&F);
+    if (Quick.empty())
+      return nullptr;
+    for (const GlobalVariable &V : M.globals()) {
+      if (V.isDeclaration() || V.getName().startswith("llvm.") ||
+          Stays.count(&V))
+        continue;
+      bool Elsewhere = false;
+      forEachUser(V,
+                  [&](const GlobalValue &G) { Elsewhere |= !Quick.count(&G); });
+      if (!Elsewhere)
+        Quick.insert(&V);
+    }
+    Settled = true;
+    for (const Function &F : M) {
+      bool Here = Quick.count(&F);
+      auto Keep = [&](const GlobalValue &G) {
+        if (Here || Quick.count(&G)) {
+          Stays.insert(&F);
+          Stays.insert(&G);
+          Settled = false;
+        }
+      };
+      for (const User *U : F.users())
+        if (const auto *Address = dyn_cast<BlockAddress>(U))
+          forEachUser(*Address, [&](const GlobalValue &G) {
+            if (Quick.count(&G) != Here)
+              Keep(G);
+          });
+      forEachUser(F, [&](const GlobalValue &G) {
+        if (isa<GlobalAlias>(G) || isa<GlobalIFunc>(G))
+          Keep(G);
+      });
+    }
+  }
+  // An internal symbol one part uses of the other becomes hidden, under a
+  // name that only this module's object can define; what the quick part
+  // uses of the rest is declared there.
+  std::string Prefix = (Owner->getName() + ".part.").str();
+  unsigned Unnamed = 0;
+  std::vector<GlobalValue *> Used;
+  for (GlobalValue &G : M.global_values()) {
+    bool Here = Quick.count(&G), Crosses = false;
+    forEachUser(
+        G, [&](const GlobalValue &U) { Crosses |= Quick.count(&U) != Here; });
+    if (!Crosses)
+      continue;
+    if (!Here)
+      Used.push_back(&G);
+    if (!G.hasLocalLinkage())
+      continue;
+    G.setName(G.hasName() ? Prefix + G.getName() : Prefix + Twine(Unnamed++));
+    G.setLinkage(GlobalValue::ExternalLinkage);
+    G.setVisibility(GlobalValue::HiddenVisibility);
+  }
+  auto Part = std::make_unique<Module>(M.getModuleIdentifier(), M.getContext());
+  Part->setSourceFileName(M.getSourceFileName());
+  Part->setTargetTriple(M.getTargetTriple());
+  Part->setDataLayout(M.getDataLayout());
+  if (NamedMDNode *Flags = M.getModuleFlagsMetadata()) {
+    NamedMDNode *To = Part->getOrInsertModuleFlagsMetadata();
+    for (MDNode *Flag : Flags->operands())
+      To->addOperand(Flag);
+  }
+  // A declaration of the rest stays one, weak or not.
+  ValueToValueMapTy Map;
+  for (GlobalValue *G : Used) {
+    GlobalValue::LinkageTypes Linkage =
+        G->isDeclaration() ? G->getLinkage() : GlobalValue::ExternalLinkage;
+    GlobalValue *D;
+    if (auto *F = dyn_cast<Function>(G)) {
+      auto *DF =
+          Function::Create(F->getFunctionType(), Linkage, F->getAddressSpace(),
+                           F->getName(), Part.get());
+      DF->copyAttributesFrom(F);
+      DF->setPersonalityFn(nullptr);
+      D = DF;
+    } else {
+      auto *V = cast<GlobalVariable>(G);
+      auto *DV = new GlobalVariable(
+          *Part, V->getValueType(), V->isConstant(), Linkage, nullptr,
+          V->getName(), nullptr, V->getThreadLocalMode(), V->getAddressSpace());
+      DV->copyAttributesFrom(V);
+      D = DV;
+    }
+    Map[G] = D;
+  }
+  // The quick globals move, and a quick function's body moves into a
+  // function of the part: the one left is the declaration the rest may call.
+  std::vector<Function *> Moved;
+  for (Function &F : M) {
+    if (!Quick.count(&F))
+      continue;
+    Function *To =
+        Function::Create(F.getFunctionType(), F.getLinkage(),
+                         F.getAddressSpace(), F.getName(), Part.get());
+    To->copyAttributesFrom(&F);
+    To->copyMetadata(&F, 0);
+    To->getBasicBlockList().splice(To->end(), F.getBasicBlockList());
+    for (auto Args : zip(F.args(), To->args())) {
+      std::get<0>(Args).replaceAllUsesWith(&std::get<1>(Args));
+      std::get<1>(Args).takeName(&std::get<0>(Args));
+    }
+    F.deleteBody();
+    Map[&F] = To;
+    Moved.push_back(To);
+  }
+  std::vector<GlobalVariable *> Variables;
+  for (GlobalVariable &V : M.globals())
+    if (Quick.count(&V))
+      Variables.push_back(&V);
+  for (GlobalVariable *V : Variables) {
+    V->removeFromParent();
+    Part->getGlobalList().push_back(V);
+  }
+  ValueMapper Mapper(Map, RF_IgnoreMissingLocals);
+  for (GlobalVariable *V : Variables)
+    if (V->hasInitializer())
+      V->setInitializer(Mapper.mapConstant(*V->getInitializer()));
+  for (Function *F : Moved)
+    Mapper.remapFunction(*F);
+  dropUnusedDeclarations(M);
+  return Part;
+}
+
+// A target machine for the module's triple at the level.
+static std::unique_ptr<TargetMachine>
+targetMachine(Triple TT, CodeGenOpt::Level Level, std::string &Error) {
+  const Target *T =
+      TargetRegistry::lookupTarget(codegen::getMArch(), TT, Error);
+  if (!T)
+    return nullptr;
+  TargetOptions Options = codegen::InitTargetOptionsFromCodeGenFlags(TT);
+  std::unique_ptr<TargetMachine> TM(T->createTargetMachine(
+      TT.getTriple(), codegen::getCPUStr(), codegen::getFeaturesStr(), Options,
+      Reloc::PIC_, codegen::getExplicitCodeModel(), Level));
+  if (!TM)
+    Error = "no target machine for " + TT.getTriple();
+  return TM;
+}
+
+// Writes the object file `Name` of M with TM; false with `Error` set, and no
+// file left, when it cannot.
+static bool writeObject(Module &M, TargetMachine &TM, const std::string &Name,
+                        std::string &Error) {
   // A plain stream, not a ToolOutputFile: that one registers the file for
   // removal on a signal, which installs LLVM's signal handlers and its own
   // alternate signal stack on the compile thread. A failed generation
@@ -156,13 +345,13 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
     return false;
   };
   legacy::PassManager PM;
-  TargetLibraryInfoImpl TLII(TT);
+  TargetLibraryInfoImpl TLII(Triple(M.getTargetTriple()));
   PM.add(new TargetLibraryInfoWrapperPass(TLII));
   auto *MMIWP =
-      new MachineModuleInfoWrapperPass(static_cast<LLVMTargetMachine *>(TM.get()));
+      new MachineModuleInfoWrapperPass(static_cast<LLVMTargetMachine *>(&TM));
   // The module was verified before it came here.
-  if (TM->addPassesToEmitFile(PM, Out, nullptr, CGFT_ObjectFile,
-                              /*DisableVerify=*/true, MMIWP))
+  if (TM.addPassesToEmitFile(PM, Out, nullptr, CGFT_ObjectFile,
+                             /*DisableVerify=*/true, MMIWP))
     return Discard("the target cannot write an object file");
   LLVMContext &Ctx = M.getContext();
   auto Handler = std::make_unique<ObjectDiagnostics>();
@@ -178,4 +367,84 @@ bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
   if (Out.has_error())
     return Discard("cannot write " + Name + ": " + Out.error().message());
   return true;
+}
+
+// Joins the objects into the one relocatable object `Name`.
+static bool joinObjects(const std::string &Linker, const std::string &Name,
+                        ArrayRef<std::string> Parts, std::string &Error) {
+  SmallVector<StringRef, 6> Args = {Linker, "-r", "-o", Name};
+  Args.append(Parts.begin(), Parts.end());
+  std::string Why;
+  bool NotRun = false;
+  int Status = sys::ExecuteAndWait(Linker, Args, None, {}, 0, 0, &Why, &NotRun);
+  if (Status == 0 && !NotRun)
+    return true;
+  sys::fs::remove(Name);
+  Error = "cannot join the objects of " + Name + ": " +
+          (Why.empty() ? Linker + " ended with status " + std::to_string(Status)
+                       : Why);
+  return false;
+}
+
+bool qmcob::emitObjectFile(Module &M, const std::string &Name, char Level,
+                           uint64_t BitcodeSize, std::string &Error) {
+  // llc's code generation options, all at their defaults.
+  static codegen::RegisterCodeGenFlags CodegenFlags;
+  InitializeNativeTarget();
+  InitializeNativeTargetAsmPrinter();
+
+  Triple TT(M.getTargetTriple());
+  std::unique_ptr<TargetMachine> TM =
+      targetMachine(TT, levelOf(codegenLevel(Level, BitcodeSize)), Error);
+  if (!TM)
+    return false;
+  // llc gives the module the target's data layout and the function
+  // attributes of its options.
+  M.setDataLayout(TM->createDataLayout());
+  codegen::setFunctionAttributes(codegen::getCPUStr(),
+                                 codegen::getFeaturesStr(), M);
+
+  // The system's linker joins the two objects, as the driver runs the
+  // system's gcc: the search path does not choose it. Without it the module
+  // is generated whole.
+  const std::string Linker = "/usr/bin/ld";
+  std::unique_ptr<Module> Part;
+  if (TM->getOptLevel() != CodeGenOpt::None && sys::fs::can_execute(Linker))
+    Part = splitOffQuickPart(M);
+  if (!Part)
+    return writeObject(M, *TM, Name, Error);
+  std::string Broken;
+  raw_string_ostream Why(Broken);
+  if (verifyModule(M, &Why) || verifyModule(*Part, &Why)) {
+    Error = "internal: the parts of the module are not valid\n" + Why.str();
+    return false;
+  }
+  std::unique_ptr<TargetMachine> QuickTM =
+      targetMachine(TT, CodeGenOpt::None, Error);
+  if (!QuickTM)
+    return false;
+  // The two objects are written beside the one they are joined into.
+  std::string Parts[2];
+  auto RemoveParts = [&] {
+    for (const std::string &P : Parts)
+      if (!P.empty())
+        sys::fs::remove(P);
+  };
+  for (std::string &P : Parts) {
+    SmallString<128> Path;
+    int FD;
+    if (std::error_code EC =
+            sys::fs::createUniqueFile(Name + "-%%%%%%.o", FD, Path)) {
+      Error = "cannot write beside " + Name + ": " + EC.message();
+      RemoveParts();
+      return false;
+    }
+    sys::Process::SafelyCloseFileDescriptor(FD);
+    P = std::string(Path);
+  }
+  bool Written = writeObject(M, *TM, Parts[0], Error) &&
+                 writeObject(*Part, *QuickTM, Parts[1], Error) &&
+                 joinObjects(Linker, Name, Parts, Error);
+  RemoveParts();
+  return Written;
 }

@@ -24,7 +24,7 @@ char codegenLevel(char Level, uint64_t BitcodeSize);
 // Moves the code of every large function into internal functions of
 // bounded size that it calls, so that the optimising code generator's time
 // grows linearly in the program; a function that stays large is marked
-// optnone, which the code generator selects quickly. Unoptimised, only
+// optnone, which emitObjectFile generates at -O0. Unoptimised, only
 // huge functions are split, to bound the code generator's memory.
 void splitLargeFunctions(llvm::Module &M, bool Optimised);
 
@@ -33,8 +33,11 @@ void splitLargeFunctions(llvm::Module &M, bool Optimised);
 void mergeIdenticalFunctions(llvm::Module &M);
 
 // Writes the module's object file `Name` as llc would from its bitcode with
-// "-relocation-model=pic -filetype=obj" at codegenLevel(Level, BitcodeSize).
-// False with `Error` set when the object cannot be written.
+// "-relocation-model=pic -filetype=obj" at codegenLevel(Level, BitcodeSize),
+// except that at an optimising level the functions splitLargeFunctions left
+// optnone are generated at -O0 apart from the rest, and the two objects are
+// joined with "ld -r": the object is then one of the same program. M may be
+// changed. False with `Error` set when the object cannot be written.
 bool emitObjectFile(llvm::Module &M, const std::string &Name, char Level,
                     uint64_t BitcodeSize, std::string &Error);
 

@@ -10,7 +10,7 @@
 // blocks that end in a return or an indirect branch, and blocks whose code
 // depends on the frame it runs in (variable arguments, setjmp, stack save).
 // A function that stays large (its return points too close together for
-// pieces worth a call) is marked to be selected quickly.
+// pieces worth a call) is marked optnone, to be generated at -O0.
 //
 // Unoptimised, only huge functions are split: the code generator's memory
 // grows with the largest function, and a program of tens of thousands of
@@ -303,7 +303,7 @@ void splitFunction(Function &F, bool Optimised) {
   }
   // Pieces that leave the function too large, and hold little of it, are
   // the short runs between return points: optimised apart, they would cost
-  // more than the rest of the function, which is selected quickly.
+  // more than the rest of the function, which is generated at -O0.
   // Unoptimised, every piece bounds the code generator's memory.
   size_t Total = 0;
   for (size_t Size : Sizes)
@@ -405,9 +405,9 @@ void qmcob::splitLargeFunctions(Module &M, bool Optimised) {
     // PERFORM, each a few statements long: a program that performs a
     // paragraph every few lines, mostly calls of the run time. The
     // optimising passes of the code generator cost there several times the
-    // rest of the compile and give little; the function is selected
-    // quickly and only its registers are allocated with care. The small
-    // functions it calls, the arithmetic helpers and the pieces, are
+    // rest of the compile and give little; the function is marked so that
+    // it is generated at -O0, apart from the rest (see EmitObject.cpp). The
+    // small functions it calls, the arithmetic helpers and the pieces, are
     // optimised as before.
     if (instructionCount(*F) > SplitFunctionSize) {
       F->addFnAttr(Attribute::OptimizeNone);
