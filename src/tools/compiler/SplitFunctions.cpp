@@ -204,8 +204,6 @@ void cutLongBlocks(Function &F) {
 void useThroughLocalCasts(ArrayRef<BasicBlock *> Piece) {
   constexpr unsigned ManyUses = 16;
   BasicBlock *Header = Piece[0];
-  if (isa<PHINode>(Header->front()))
-    return;
   DenseSet<BasicBlock *> In(Piece.begin(), Piece.end());
   BasicBlock *Before = nullptr;
   DenseMap<Value *, Value *> Local;
@@ -219,14 +217,17 @@ void useThroughLocalCasts(ArrayRef<BasicBlock *> Piece) {
         if (!(Def ? !In.count(Def->getParent()) : isa<Argument>(V)))
           continue;
         if (!Before) {
-          Before = BasicBlock::Create(Header->getContext(),
-                                      Header->getName() + ".in",
-                                      Header->getParent(), Header);
-          std::vector<BasicBlock *> Preds(pred_begin(Header), pred_end(Header));
-          for (BasicBlock *P : Preds)
+          // The branches into the piece go through the new block; the
+          // header's PHIs take their values from there.
+          std::vector<BasicBlock *> Outside;
+          for (BasicBlock *P : predecessors(Header))
             if (!In.count(P))
-              P->getTerminator()->replaceSuccessorWith(Header, Before);
-          BranchInst::Create(Header, Before);
+              Outside.push_back(P);
+          if (Outside.empty())
+            return;
+          Before = SplitBlockPredecessors(Header, Outside, ".in");
+          if (!Before)
+            return;
         }
         Value *&Cast = Local[V];
         if (!Cast)
