@@ -26,6 +26,8 @@ public:
   // cause (and the status of the file whose control block `fcd` is, when
   // given) on standard error, then the run ends as by emitStopRun(true).
   void emitAbnormalEnd(const std::string &cause, llvm::Value *fcd = nullptr);
+  // The same with the cause's text (an i8*) chosen at run time.
+  void emitAbnormalEnd(llvm::Value *cause, llvm::Value *fcd);
   // Shows the literal and waits for one line of operator input.
   void emitStopLiteral(LiteralExpression *literal);
 };

@@ -63,13 +63,17 @@ void CGStmtStop::emitStopRun(bool abnormal) {
 }
 
 void CGStmtStop::emitAbnormalEnd(const std::string &cause, Value *fcd) {
+  emitAbnormalEnd(LiteralPool::getLiteralPool()->lookup(cause + '\0'), fcd);
+}
+
+void CGStmtStop::emitAbnormalEnd(Value *cause, Value *fcd) {
   CFGFunc *f = getTop()->getCurrentCFGFunction();
   LiteralPool *pool = LiteralPool::getLiteralPool();
   Value *program = pool->lookup((f ? f->getProgramName() : std::string()) + '\0');
   Value *block = fcd ? emitBitCast(fcd, i8PtrTy())
                      : static_cast<Value *>(ConstantPointerNull::get(
                            cast<PointerType>(i8PtrTy())));
-  QmcobAbnormalEnd().callFunc({program, pool->lookup(cause + '\0'), block});
+  QmcobAbnormalEnd().callFunc({program, cause, block});
   emitStopRun(true);
 }
 

@@ -57,6 +57,26 @@ QMCOB_EXPORT void qmcob_fcd_handler(int type, qmcob_fcd *fcd, int open_type,
     delete_open(fcd);
 }
 
+/* Whether a file's status is one that stops a program without a FILE
+ * STATUS item for it: 3x, 4x or 99. */
+static int status_stops(const qmcob_fcd *fcd) {
+  return fcd->status1 == '3' || fcd->status1 == '4' ||
+         (fcd->status1 == '9' && fcd->status2 == '9');
+}
+
+/* After the sort handler's SORT or MERGE, with files[n] the sort file and
+ * files[0..n-1] its USING and GIVING files: -1 when the sort file's status
+ * does not stop the program, else the first file whose status does (the
+ * sort file itself when none of the others has one). */
+QMCOB_EXPORT int qmcob_sort_failure(qmcob_fcd *const *files, int n) {
+  if (!status_stops(files[n]))
+    return -1;
+  for (int i = 0; i < n; ++i)
+    if (status_stops(files[i]))
+      return i;
+  return n;
+}
+
 /* Registers the main program's name once per process. */
 QMCOB_EXPORT void qmcob_register_main_name(const char *file_name) {
   if (!main_name_pending)
