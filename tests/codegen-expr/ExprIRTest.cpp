@@ -532,7 +532,7 @@ TEST(ExprIRTest, UnaryMinusOfEveryForm) {
     const char *Shows; // in the function text
     EvalStorageType Storage;
   } cases[] = {
-      {num("12"), "mul i16 12, -1", EVS_INT16},
+      {num("12"), "", EVS_INT16}, // folded: the constant -12
       {num("1.5E3"), "fmul double 1.500000e+03, -1.000000e+00", EVS_DOUBLE},
       {num("1234567890123456789012"), "call i32 @qmcob_compute_decnumber",
        EVS_BIGNUM},
@@ -541,12 +541,17 @@ TEST(ExprIRTest, UnaryMinusOfEveryForm) {
     SCOPED_TRACE(c.Shows);
     ExprFixture fx;
     CGExpr rec;
-    rec.evaluateExpr(new ArithmeticExpression(loc(), AET_UNARY_MINUS,
-                                              c.Operand, nullptr, false));
+    llvm::Value *v = rec.evaluateExpr(new ArithmeticExpression(
+        loc(), AET_UNARY_MINUS, c.Operand, nullptr, false));
     EXPECT_EQ(rec.getStorageType(), c.Storage);
     EXPECT_TRUE(rec.isSigned());
     std::string text = fx.functionText();
     EXPECT_NE(text.find(c.Shows), std::string::npos) << text;
+    if (c.Storage == EVS_INT16) {
+      auto *k = llvm::dyn_cast_or_null<llvm::ConstantInt>(v);
+      ASSERT_TRUE(k);
+      EXPECT_EQ(k->getSExtValue(), -12);
+    }
   }
 }
 

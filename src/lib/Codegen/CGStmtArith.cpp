@@ -634,15 +634,12 @@ void CGStmtArith::updateCheckVarIfOnSizeErrorOccurs(Int32Var *flag,
                                                     Value *sizeError) {
   // A receiver whose move detects no size error (a floating-point item)
   // leaves the flag as it is.
+  // The flag is only tested against 0: the receivers' results are or-ed
+  // into it, without a branch per receiver.
   if (!flag || !sizeError)
     return;
-  BasicBlock *inc = createBlockAfter("qmdummy_inc", currentBlock());
-  BasicBlock *done = createBlockAfter("qmdummy_endinc", inc);
-  emitCondBr(emitICmp(CmpInst::ICMP_NE, sizeError, constI32(0)), inc, done);
-  setCurrent(inc);
-  emitStore(sizeError, flag->getValue(), 4);
-  emitBr(done);
-  setCurrent(done);
+  emitStore(emitBinOp(Instruction::Or, flag->loadValue(), sizeError),
+            flag->getValue(), 4);
 }
 
 void CGStmtArith::emitExceptionHandlerBlockControl(Int32Var *flag,

@@ -221,14 +221,37 @@ static GlobalVariable *descriptorImage(Constant *(&words)[5]) {
 void QmcobOperand::emitCopy(Constant *(&words)[5]) {
   Value *Bytes = emitBitCast(getValue(), i8PtrTy());
   LLVMContext &ctx = getCtx();
-  Value *image =
-      ConstantExpr::getBitCast(descriptorImage(words), i8PtrTy());
+  GlobalVariable *global = descriptorImage(words);
+  Value *image = ConstantExpr::getBitCast(global, i8PtrTy());
+  Copy = nullptr;
+  CopyImage = global;
   CallInst *copy = CallInst::Create(
       memcpyIntrinsic(), {Bytes, image, ConstantInt::get(Type::getInt64Ty(ctx), 40),
                        ConstantInt::getFalse(ctx)},
       "", currentBlock());
   copy->addParamAttr(0, Attribute::getWithAlignment(ctx, Align(8)));
   copy->addParamAttr(1, Attribute::getWithAlignment(ctx, Align(8)));
+  Copy = copy;
+}
+
+Value *QmcobOperand::getReadOnlyValue() {
+  Value *slot = getValue();
+  auto *copy = cast_or_null<CallInst>(static_cast<Value *>(Copy));
+  if (!copy || copy->getParent() != currentBlock())
+    return slot;
+  // Whatever came after the copy must neither store into the slot nor take
+  // its address.
+  for (Instruction *i = copy->getNextNode(); i; i = i->getNextNode())
+    for (Value *op : i->operands())
+      if (op->stripPointerCasts() == slot)
+        return slot;
+  Value *bytes = copy->getArgOperand(0);
+  copy->eraseFromParent();
+  Copy = nullptr;
+  if (auto *cast = dyn_cast<Instruction>(bytes))
+    if (cast != slot && cast->use_empty())
+      cast->eraseFromParent();
+  return ConstantExpr::getBitCast(CopyImage, slot->getType());
 }
 
 // Removes the clearing stores that takeClear found, with their addresses.
