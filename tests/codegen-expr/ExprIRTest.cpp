@@ -496,7 +496,16 @@ TEST(ExprIRTest, ZeroDivisorEndsTheRunOrGoesToSizeError) {
         new ArithmeticExpression(loc(), AET_DIV, ref(a), ref(b), false));
     EXPECT_EQ(blockNames(fx.Fn),
               "entry qmdummy_return_when_divide_zero qmdummy_divide_non_zero ");
-    EXPECT_EQ(fx.countCalls("qmcob_finalize"), 1u);
+    // The run ends through the program's abnormal end, which finalizes it.
+    std::string end = "qmcob.abend." + fx.Fn->getName().str();
+    EXPECT_EQ(fx.countCalls(end), 1u);
+    llvm::Function *ender = fx.Fn->getParent()->getFunction(end);
+    ASSERT_TRUE(ender);
+    unsigned finalizes = 0;
+    for (llvm::Instruction &i : ender->getEntryBlock())
+      if (auto *call = llvm::dyn_cast<llvm::CallInst>(&i))
+        finalizes += call->getCalledFunction()->getName() == "qmcob_finalize";
+    EXPECT_EQ(finalizes, 1u);
     llvm::BasicBlock &last = fx.Fn->back();
     bool divides = false;
     for (llvm::Instruction &i : last)

@@ -132,7 +132,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_find_global_decl_addr", "i8* (i8*, i8*, i32, i8*, i32*)"},
     {"qmcob_register_global_use", "void (i8*, i8*)"},
     {"qmcob_fcd_handler", "void (i32, i8*, i32, i8*)"},
-    {"qmcob_sort_failure", "i32 (i8*, i32)"},
+    {"qmcob_sort_check", "void (i8*, i8*, i32, i8*)"},
     {"VEXTFH", "void (i8*, i8*)"},
     {"VEXTSM", "void (i8*, i8*)"},
     {"qmcob_vextrh", "void (i32, i8*, i8*)"},

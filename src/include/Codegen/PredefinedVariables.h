@@ -282,10 +282,16 @@ private:
 
   llvm::StoreInst *Cleared[5] = {}; // the stores of the last initialize()
   Gathered *Gather = nullptr;
-  // The last copy of a complete constant descriptor into the slot, and its
-  // source; a removed copy leaves the handle null.
+  // The last copy of a constant descriptor into the slot, and its source;
+  // a removed copy leaves the handle null. With a data value known only at
+  // run time (and no other such field), its store ends the filling.
   llvm::WeakVH Copy;
   llvm::GlobalVariable *CopyImage = nullptr;
+  llvm::Value *CopyData = nullptr;
+  llvm::WeakVH FillEnd;
+  // Another slot of the block holding the same descriptor, passed since only
+  // to runtime entries that read their descriptors; null when there is none.
+  llvm::Value *sameDescriptorElsewhere();
 };
 
 } // namespace qmcob

@@ -95,15 +95,6 @@ Value *sortFileArray(FileDescription *sortFile,
   return pointerArray(blocks, "sort_files");
 }
 
-// Element `index` of an array of i8* made by pointerArray.
-Value *loadElement(Value *array, size_t size, Value *index) {
-  IRBuilder<> b = builder();
-  Type *ty = ArrayType::get(i8PtrTy(), size);
-  return b.CreateAlignedLoad(
-      i8PtrTy(), b.CreateInBoundsGEP(ty, array, {b.getInt32(0), index}),
-      MaybeAlign(8));
-}
-
 // Writes `v` big-endian in `width` bytes at `at`.
 void putBigEndian(std::vector<uint8_t> &bytes, int at, int width,
                   std::uint64_t v) {
@@ -247,9 +238,11 @@ void CGStmtFileIO::setKeyDefBlock(FileDescription *sortFile,
 // GIVING file is reported on that file, the first one whose status is an
 // error (the handler stops at it; those before it it has closed again),
 // unless the sort file has a FILE STATUS item that takes it. The runtime
-// finds the file; the program ends with the message of that file.
+// checks the statuses and ends the program through the program's abnormal
+// end with the message of that file. With `sortFileOnly` only the sort
+// file's status counts, as after the last call of a MERGE.
 void CGStmtFileIO::updateSortStatus(FileDescription *sortFile, SortIO *input,
-                                    SortIO *output) {
+                                    SortIO *output, bool sortFileOnly) {
   ParaFileControl *fc = controlOf(sortFile);
   ClauseStatus *status = fc ? fc->getStatus() : nullptr;
   auto files = sortFiles(input, output);
@@ -272,17 +265,17 @@ void CGStmtFileIO::updateSortStatus(FileDescription *sortFile, SortIO *input,
       pool->lookup("on file " + sortName + ", which has no FILE STATUS item" +
                    '\0'));
   Value *texts = pointerArray(causes, "sort_causes");
-  size_t n = files.size();
-  Value *failed = QmcobSortFailure().callFunc(
-      {emitBitCast(blocks, i8PtrTy()), constI32(static_cast<int>(n))});
-  BasicBlock *then = blockAfter("qmdummy_sort_failed");
-  BasicBlock *done = blockAfter("qmdummy_sort_checked", then);
-  IRBuilder<> b = builder();
-  b.CreateCondBr(b.CreateICmpSGE(failed, b.getInt32(0)), then, done);
-  setCurrent(then);
-  CGStmtStop().emitAbnormalEnd(loadElement(texts, n + 1, failed),
-                               loadElement(blocks, n + 1, failed));
-  setCurrent(done);
+  int n = static_cast<int>(files.size());
+  int from = sortFileOnly ? n : 0;
+  auto element = [&](Value *array) {
+    Type *ty = ArrayType::get(i8PtrTy(), n + 1);
+    return emitBitCast(builder().CreateInBoundsGEP(
+                           ty, array, {builder().getInt32(0), builder().getInt32(from)}),
+                       i8PtrTy());
+  };
+  QmcobSortCheck().callFunc(
+      {element(blocks), element(texts), constI32(n - from),
+       emitBitCast(CGStmtStop().abnormalEndFunction(), i8PtrTy())});
 }
 
 void CGStmtFileIO::emitStmtSort(SortStatement *stmt) {
@@ -350,7 +343,7 @@ void CGStmtFileIO::emitStmtMerge(MergeStatement *stmt) {
   builder().CreateBr(s->getThenBlock()->getLLVMBlock());
   setCurrent(start->getLLVMBlock());
   callVEXTSM(fcd, End);
-  updateFileStatus(file);
+  updateSortStatus(file, stmt->getInput(), stmt->getOutput(), true);
   builder().CreateBr(start->getThenBlock()->getLLVMBlock());
 }
 

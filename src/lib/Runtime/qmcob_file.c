@@ -65,16 +65,20 @@ static int status_stops(const qmcob_fcd *fcd) {
 }
 
 /* After the sort handler's SORT or MERGE, with files[n] the sort file and
- * files[0..n-1] its USING and GIVING files: -1 when the sort file's status
- * does not stop the program, else the first file whose status does (the
- * sort file itself when none of the others has one). */
-QMCOB_EXPORT int qmcob_sort_failure(qmcob_fcd *const *files, int n) {
+ * files[0..n-1] its USING and GIVING files: when the sort file's status
+ * stops the program, the program ends through `abnormal_end` (which does
+ * not return) with the cause of the first file whose status stops it, the
+ * sort file itself when none of the others has one. */
+QMCOB_EXPORT void qmcob_sort_check(qmcob_fcd *const *files,
+                                   const char *const *causes, int n,
+                                   void (*abnormal_end)(const char *,
+                                                        const qmcob_fcd *)) {
   if (!status_stops(files[n]))
-    return -1;
-  for (int i = 0; i < n; ++i)
-    if (status_stops(files[i]))
-      return i;
-  return n;
+    return;
+  int i = 0;
+  while (i < n && !status_stops(files[i]))
+    ++i;
+  abnormal_end(causes[i], files[i]);
 }
 
 /* Registers the main program's name once per process. */
