@@ -16,14 +16,15 @@
 namespace qmcob {
 
 // Integer sums, differences and products of constants are folded, and
-// adding 0 or multiplying by 1 gives the operand: address arithmetic adds
-// many constant offsets of 0.
+// adding or or-ing 0 or multiplying by 1 gives the operand: address
+// arithmetic adds many constant offsets of 0.
 inline llvm::Value *emitBinOp(llvm::Instruction::BinaryOps op, llvm::Value *a,
                               llvm::Value *b, const llvm::Twine &name = "") {
   using llvm::Instruction;
   auto *ca = llvm::dyn_cast<llvm::ConstantInt>(a);
   auto *cb = llvm::dyn_cast<llvm::ConstantInt>(b);
-  bool sum = op == Instruction::Add || op == Instruction::Sub;
+  bool sum = op == Instruction::Add || op == Instruction::Sub ||
+             op == Instruction::Or;
   if (sum || op == Instruction::Mul) {
     if (ca && cb)
       return llvm::ConstantExpr::get(op, ca, cb);
