@@ -496,7 +496,16 @@ TEST(ExprIRTest, ZeroDivisorEndsTheRunOrGoesToSizeError) {
         new ArithmeticExpression(loc(), AET_DIV, ref(a), ref(b), false));
     EXPECT_EQ(blockNames(fx.Fn),
               "entry qmdummy_return_when_divide_zero qmdummy_divide_non_zero ");
-    EXPECT_EQ(fx.countCalls("qmcob_finalize"), 1u);
+    // The run ends through the program's abnormal end, which finalizes it.
+    std::string end = "qmcob.abend." + fx.Fn->getName().str();
+    EXPECT_EQ(fx.countCalls(end), 1u);
+    llvm::Function *ender = fx.Fn->getParent()->getFunction(end);
+    ASSERT_TRUE(ender);
+    unsigned finalizes = 0;
+    for (llvm::Instruction &i : ender->getEntryBlock())
+      if (auto *call = llvm::dyn_cast<llvm::CallInst>(&i))
+        finalizes += call->getCalledFunction()->getName() == "qmcob_finalize";
+    EXPECT_EQ(finalizes, 1u);
     llvm::BasicBlock &last = fx.Fn->back();
     bool divides = false;
     for (llvm::Instruction &i : last)
@@ -532,7 +541,7 @@ TEST(ExprIRTest, UnaryMinusOfEveryForm) {
     const char *Shows; // in the function text
     EvalStorageType Storage;
   } cases[] = {
-      {num("12"), "mul i16 12, -1", EVS_INT16},
+      {num("12"), "", EVS_INT16}, // folded: the constant -12
       {num("1.5E3"), "fmul double 1.500000e+03, -1.000000e+00", EVS_DOUBLE},
       {num("1234567890123456789012"), "call i32 @qmcob_compute_decnumber",
        EVS_BIGNUM},
@@ -541,12 +550,17 @@ TEST(ExprIRTest, UnaryMinusOfEveryForm) {
     SCOPED_TRACE(c.Shows);
     ExprFixture fx;
     CGExpr rec;
-    rec.evaluateExpr(new ArithmeticExpression(loc(), AET_UNARY_MINUS,
-                                              c.Operand, nullptr, false));
+    llvm::Value *v = rec.evaluateExpr(new ArithmeticExpression(
+        loc(), AET_UNARY_MINUS, c.Operand, nullptr, false));
     EXPECT_EQ(rec.getStorageType(), c.Storage);
     EXPECT_TRUE(rec.isSigned());
     std::string text = fx.functionText();
     EXPECT_NE(text.find(c.Shows), std::string::npos) << text;
+    if (c.Storage == EVS_INT16) {
+      auto *k = llvm::dyn_cast_or_null<llvm::ConstantInt>(v);
+      ASSERT_TRUE(k);
+      EXPECT_EQ(k->getSExtValue(), -12);
+    }
   }
 }
 

@@ -371,17 +371,20 @@ TEST(OperandTestDeathTest, PoolRefusesFileBlocks) {
       "unknown type");
 }
 
-TEST(OperandTest, LiteralPoolMakesOnePrivateConstantPerRequest) {
+TEST(OperandTest, LiteralPoolMakesOnePrivateConstantPerText) {
   CodegenFixture fx;
   fx.startFunction("LIT");
   LiteralPool *pool = LiteralPool::getLiteralPool();
   llvm::Value *p1 = pool->lookup("ABCDE");
   llvm::Value *p2 = pool->lookup("ABCDE");
-  auto *g1 = llvm::cast<llvm::GlobalVariable>(
-      llvm::cast<llvm::GEPOperator>(p1)->getPointerOperand());
-  auto *g2 = llvm::cast<llvm::GlobalVariable>(
-      llvm::cast<llvm::GEPOperator>(p2)->getPointerOperand());
-  EXPECT_NE(g1, g2);
+  llvm::Value *p3 = pool->lookup("ABCDF");
+  auto global = [](llvm::Value *p) {
+    return llvm::cast<llvm::GlobalVariable>(
+        llvm::cast<llvm::GEPOperator>(p)->getPointerOperand());
+  };
+  auto *g1 = global(p1), *g2 = global(p2);
+  EXPECT_EQ(g1, g2);
+  EXPECT_NE(g1, global(p3));
   EXPECT_EQ(CodegenFixture::print(g1),
             "@.str = private unnamed_addr constant [5 x i8] c\"ABCDE\"");
   EXPECT_TRUE(g1->isConstant());

@@ -134,6 +134,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_find_global_decl_addr", "i8* (i8*, i8*, i32, i8*, i32*)"},
     {"qmcob_register_global_use", "void (i8*, i8*)"},
     {"qmcob_fcd_handler", "void (i32, i8*, i32, i8*)"},
+    {"qmcob_sort_check", "void (i8*, i8*, i32, i8*)"},
     {"VEXTFH", "void (i8*, i8*)"},
     {"VEXTSM", "void (i8*, i8*)"},
     {"qmcob_vextrh", "void (i32, i8*, i8*)"},
@@ -251,7 +252,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 185u);
+  EXPECT_EQ(rows.size(), 186u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -106,7 +106,7 @@ public:
   // The sort handler.
   void callVEXTSM(QmcobFcd *fcd, const unsigned char *code);
   void updateSortStatus(FileDescription *sortFile, SortIO *input,
-                        SortIO *output);
+                        SortIO *output, bool sortFileOnly = false);
   void setUseGiveFilesInfo(FileDescription *sortFile, SortIO *input,
                            SortIO *output);
   void setCollatingSequence(FileDescription *sortFile, Word *alphabetName);

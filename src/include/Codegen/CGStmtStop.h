@@ -6,6 +6,7 @@
 #include <string>
 
 namespace llvm {
+class Function;
 class Value;
 }
 
@@ -26,6 +27,13 @@ public:
   // cause (and the status of the file whose control block `fcd` is, when
   // given) on standard error, then the run ends as by emitStopRun(true).
   void emitAbnormalEnd(const std::string &cause, llvm::Value *fcd = nullptr);
+  // The same with the cause's text (an i8*) chosen at run time.
+  void emitAbnormalEnd(llvm::Value *cause, llvm::Value *fcd);
+  // The current program's abnormal end, void (i8* cause, i8* fcd): an
+  // internal function of the module that does not return.
+  llvm::Function *abnormalEndFunction();
+  // Closes the current block with a return of `fn` that never runs.
+  void closeWithReturn(llvm::Function *fn);
   // Shows the literal and waits for one line of operator input.
   void emitStopLiteral(LiteralExpression *literal);
 };

@@ -8,6 +8,8 @@
 #include "AST/DataEnums.h"
 #include "Codegen/CGExpr.h"
 
+#include "llvm/IR/ValueHandle.h"
+
 #include <string>
 
 namespace llvm {
@@ -247,6 +249,11 @@ public:
   void setOperand(DataDescription *item, llvm::Value *value, bool byRef);
   // Forgets the descriptor images of the module generated before.
   static void resetImages();
+  // The descriptor as the argument of a runtime entry that only reads its
+  // descriptors: the module constant it was just copied from when nothing
+  // has been stored into it or passed it since (the copy is then removed),
+  // else the slot.
+  llvm::Value *getReadOnlyValue();
 
 private:
   // The fields that one setOperand sets, gathered so that right after
@@ -275,6 +282,16 @@ private:
 
   llvm::StoreInst *Cleared[5] = {}; // the stores of the last initialize()
   Gathered *Gather = nullptr;
+  // The last copy of a constant descriptor into the slot, and its source;
+  // a removed copy leaves the handle null. With a data value known only at
+  // run time (and no other such field), its store ends the filling.
+  llvm::WeakVH Copy;
+  llvm::GlobalVariable *CopyImage = nullptr;
+  llvm::Value *CopyData = nullptr;
+  llvm::WeakVH FillEnd;
+  // Another slot of the block holding the same descriptor, passed since only
+  // to runtime entries that read their descriptors; null when there is none.
+  llvm::Value *sameDescriptorElsewhere();
 };
 
 } // namespace qmcob

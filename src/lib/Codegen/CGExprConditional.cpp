@@ -723,6 +723,7 @@ Value *CGExprConditional::evaluateRelCondExprString(Expression *left,
                                                     Expression *right,
                                                     RelationalConditionType op) {
   std::vector<Value *> args(2, nullptr);
+  QmcobOperand *described[2] = {nullptr, nullptr};
   Expression *operands[2] = {left, right};
   for (unsigned i = 0; i < 2; ++i) {
     Expression *e = operands[i];
@@ -742,10 +743,15 @@ Value *CGExprConditional::evaluateRelCondExprString(Expression *left,
     if (!v)
       return refuse("comparison operand without value");
     bool convert = rec.getStorageType() != EVS_STRING || rec.isNational();
-    args[i] = operandAsString(rec, v, convert)->getValue();
+    described[i] = operandAsString(rec, v, convert);
+    args[i] = described[i]->getValue();
   }
   if (!args[0] || !args[1])
     return UndefValue::get(i1Ty());
+  // The comparison only reads its descriptors.
+  for (unsigned i = 0; i < 2; ++i)
+    if (described[i])
+      args[i] = described[i]->getReadOnlyValue();
   auto *alphabet = static_cast<SpecialNamesAlphabet *>(
       takeTemp(PredefinedVar::VT_ALPHABET));
   args.push_back(constI32(op));

@@ -15,8 +15,24 @@
 
 namespace qmcob {
 
+// Integer sums, differences and products of constants are folded, and
+// adding or or-ing 0 or multiplying by 1 gives the operand: address
+// arithmetic adds many constant offsets of 0.
 inline llvm::Value *emitBinOp(llvm::Instruction::BinaryOps op, llvm::Value *a,
                               llvm::Value *b, const llvm::Twine &name = "") {
+  using llvm::Instruction;
+  auto *ca = llvm::dyn_cast<llvm::ConstantInt>(a);
+  auto *cb = llvm::dyn_cast<llvm::ConstantInt>(b);
+  bool sum = op == Instruction::Add || op == Instruction::Sub ||
+             op == Instruction::Or;
+  if (sum || op == Instruction::Mul) {
+    if (ca && cb)
+      return llvm::ConstantExpr::get(op, ca, cb);
+    if (cb && (sum ? cb->isZero() : cb->isOne()))
+      return a;
+    if (ca && op != Instruction::Sub && (sum ? ca->isZero() : ca->isOne()))
+      return b;
+  }
   return llvm::BinaryOperator::Create(op, a, b, name, currentBlock());
 }
 
@@ -137,11 +153,10 @@ QmcobOperand *dateOperandOf(CGExpr &rec, llvm::Value *value, Expression *e);
 // call, else 0: its result is a date of that pattern.
 int datevalPatternOf(Expression *e);
 
-// A 32-bit temporary holding `v`; its loaded value.
+// The 32-bit value `v` as a runtime entry's argument.
 inline llvm::Value *int32Temp(std::int64_t v) {
-  auto *t = static_cast<Int32Var *>(takeTemp(PredefinedVar::VT_INT32));
-  t->setValue(static_cast<unsigned>(v));
-  return t->loadValue();
+  return llvm::ConstantInt::get(llvm::Type::getInt32Ty(getCtx()),
+                                static_cast<std::uint32_t>(v));
 }
 
 inline BigNumVar *takeBigNum() {

@@ -634,15 +634,33 @@ void CGStmtArith::updateCheckVarIfOnSizeErrorOccurs(Int32Var *flag,
                                                     Value *sizeError) {
   // A receiver whose move detects no size error (a floating-point item)
   // leaves the flag as it is.
+  // The flag is only tested against 0: the receivers' results are or-ed
+  // into it, without a branch per receiver. When the block's last use of
+  // the flag is a store (the previous receiver's), its value is taken as
+  // it is and the store moves here.
   if (!flag || !sizeError)
     return;
-  BasicBlock *inc = createBlockAfter("qmdummy_inc", currentBlock());
-  BasicBlock *done = createBlockAfter("qmdummy_endinc", inc);
-  emitCondBr(emitICmp(CmpInst::ICMP_NE, sizeError, constI32(0)), inc, done);
-  setCurrent(inc);
-  emitStore(sizeError, flag->getValue(), 4);
-  emitBr(done);
-  setCurrent(done);
+  Value *slot = flag->getValue();
+  Value *before = nullptr;
+  unsigned steps = 0;
+  for (Instruction *i = currentBlock()->empty() ? nullptr : &currentBlock()->back();
+       i && ++steps <= 64; i = i->getPrevNode()) {
+    bool uses = false;
+    for (Value *op : i->operands())
+      uses |= op == slot;
+    if (!uses)
+      continue;
+    auto *st = dyn_cast<StoreInst>(i);
+    if (st && st->getPointerOperand() == slot &&
+        st->getValueOperand() != slot) {
+      before = st->getValueOperand();
+      st->eraseFromParent();
+    }
+    break;
+  }
+  if (!before)
+    before = flag->loadValue();
+  emitStore(emitBinOp(Instruction::Or, before, sizeError), slot, 4);
 }
 
 void CGStmtArith::emitExceptionHandlerBlockControl(Int32Var *flag,

@@ -211,17 +211,11 @@ Value *CGStmtFileIO::emitFcdValue(QmcobFcd *fcd) {
   return fcd->getStatus1Addr();
 }
 
+// The handlers only read the operation code: one constant per code serves
+// every statement of the module.
 Value *CGStmtFileIO::emitOpcodeValue(const unsigned char *code) {
-  LLVMContext &ctx = getCtx();
-  Type *ty = ArrayType::get(Type::getInt8Ty(ctx), 3);
-  AllocaInst *slot = emitEntryAlloca(ty, 1, "opcode");
-  for (unsigned i = 0; i < 3; ++i) {
-    IRBuilder<> b = builder();
-    Value *p = b.CreateInBoundsGEP(ty, slot, {b.getInt32(0), b.getInt32(i)},
-                                   "opcode.ptr");
-    b.CreateAlignedStore(b.getInt8(code[i]), p, MaybeAlign(1));
-  }
-  return emitBitCast(slot, i8PtrTy());
+  return LiteralPool::getLiteralPool()->lookup(
+      std::string(reinterpret_cast<const char *>(code), 3));
 }
 
 void CGStmtFileIO::callVEXTFH(Value *fcd, Value *opcode) {
@@ -301,11 +295,17 @@ void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
   Value *block = emitFcdValue(fcd);
   Value *opcode = emitOpcodeValue(op);
   if (runtimeCode) {
+    // A code chosen at run time goes into a copy of the operation code.
+    Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), 3);
+    AllocaInst *slot = emitEntryAlloca(ty, 1, "opcode");
     IRBuilder<> b = builder();
+    Value *bytes = b.CreateBitCast(slot, i8PtrTy());
+    b.CreateMemCpy(bytes, MaybeAlign(1), opcode, MaybeAlign(1), 3);
     b.CreateAlignedStore(
         runtimeCode,
-        b.CreateInBoundsGEP(Type::getInt8Ty(getCtx()), opcode, b.getInt32(1)),
+        b.CreateInBoundsGEP(Type::getInt8Ty(getCtx()), bytes, b.getInt32(1)),
         MaybeAlign(1));
+    opcode = bytes;
   }
   callVEXTFH(block, opcode);
   updateFileStatus(file, stopOnError);

@@ -214,9 +214,12 @@ bool prepareRuntimeMove(Value *value, CGExpr &record,
   Value *address = receiverAddress(receiver, out.Item, useDual);
   if (hasCodegenError() || !address)
     return false;
-  out.Sending = sendingOperand(record, value, sendByPointer)->getValue();
-  out.Receiving =
-      receivingOperand(out.Item, address, receiveByPointer)->getValue();
+  // The moves' runtime entries only read the descriptors: constant ones
+  // are passed as the module's constants.
+  QmcobOperand *sending = sendingOperand(record, value, sendByPointer);
+  QmcobOperand *receiving = receivingOperand(out.Item, address, receiveByPointer);
+  out.Sending = sending->getReadOnlyValue();
+  out.Receiving = receiving->getReadOnlyValue();
   out.Address = address;
   return true;
 }

@@ -8,6 +8,7 @@
 #include "AST/DescriptionData.h"
 #include "AST/StatementControl.h"
 #include "CGControlFlow.h"
+#include "CGExprUtil.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGExprConditional.h"
@@ -200,15 +201,11 @@ void CGStmtSearch::emitStmtSearchBinary(SearchStatement *stmt) {
   Value *high = occurrenceLimit(occurs);
   if (!high)
     return;
-  high = BinaryOperator::Create(Instruction::Add, high, constI32(1), "",
-                                currentBlock());
+  high = emitBinOp(Instruction::Add, high, constI32(1));
   PredefVarPool *pool = PredefVarPool::getPredefPoolInstance();
   auto *prevVar = cast<Int32Var>(pool->getVar(PredefinedVar::VT_INT32));
-  prevVar->initialize();
   auto *highVar = cast<Int32Var>(pool->getVar(PredefinedVar::VT_INT32));
-  highVar->initialize();
   auto *lowVar = cast<Int32Var>(pool->getVar(PredefinedVar::VT_INT32));
-  lowVar->initialize();
   emitStore(constI32(0), prevVar->getValue(), 4);
   emitStore(high, highVar->getValue(), 4);
   emitStore(constI32(1), lowVar->getValue(), 4);
@@ -221,9 +218,8 @@ void CGStmtSearch::emitStmtSearchBinary(SearchStatement *stmt) {
                           "compare.loopCond"),
              atEnd, mid->getLLVMBlock());
 
+  // The loop test, the midpoint's only way in, has loaded the bounds.
   setCurrent(mid->getLLVMBlock());
-  hi = emitLoad(i32, highVar->getValue(), 4);
-  lo = emitLoad(i32, lowVar->getValue(), 4);
   Value *m = BinaryOperator::Create(
       Instruction::SDiv,
       BinaryOperator::Create(Instruction::Add, lo, hi, "", currentBlock()),

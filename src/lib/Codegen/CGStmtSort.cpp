@@ -13,6 +13,7 @@
 #include "Codegen/CGStmtSet.h"
 #include "Codegen/CGStmtStop.h"
 #include "Codegen/FileVariables.h"
+#include "Codegen/LiteralPool.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
@@ -40,32 +41,65 @@ enum : unsigned char {
   SortOpReturn = 0xF5,
 };
 
-// Stores `v` (of `width` bytes) big-endian at a byte offset of `base`.
-void storeBigEndian(Value *base, int offset, int width, Value *v,
-                    const std::string &name) {
-  IRBuilder<> b = builder();
-  Value *p = b.CreateInBoundsGEP(pointeeOf(base), base,
-                                 {b.getInt32(0), b.getInt32(offset)},
-                                 name + ".ptr");
-  Type *ty = b.getIntNTy(8 * width);
-  if (v->getType() != ty)
-    v = b.CreateSExtOrTrunc(v, ty);
-  if (width == 2)
-    v = llvmBswapi16().callFunc({v});
-  else if (width == 4)
-    v = llvmBswapi32().callFunc({v});
-  else if (width == 8)
-    v = llvmBswapi64().callFunc({v});
-  IRBuilder<> s = builder();
-  s.CreateAlignedStore(v, s.CreateBitCast(p, PointerType::getUnqual(ty)),
-                       MaybeAlign(1));
+// The USING files, then the GIVING files, each with its phrase's name.
+std::vector<std::pair<FileDescription *, const char *>>
+sortFiles(SortIO *input, SortIO *output) {
+  std::vector<std::pair<FileDescription *, const char *>> files;
+  for (auto io : {std::make_pair(input, "USING"), std::make_pair(output, "GIVING")})
+    if (io.first && io.first->getType() == SIO_FILES)
+      for (IdentListIt it = io.first->getFileNameListBegin(),
+                       end = io.first->getFileNameListEnd();
+           it != end; ++it)
+        files.push_back(
+            {cast<FileIdentifierExpression>(*it)->getFileDescription(),
+             io.second});
+  return files;
 }
 
-void storeBigEndian(Value *base, int offset, int width, long v,
-                    const std::string &name) {
-  storeBigEndian(base, offset, width,
-                 ConstantInt::get(IntegerType::get(getCtx(), 8 * width), v),
-                 name);
+// An array of i8* as the module's shared constant when every element is a
+// constant (the control blocks and texts are), else filled on the stack.
+Value *pointerArray(const std::vector<Value *> &elems, const char *name) {
+  auto *ty = ArrayType::get(i8PtrTy(), elems.size());
+  std::vector<Constant *> consts;
+  for (Value *v : elems)
+    if (auto *c = dyn_cast<Constant>(v))
+      consts.push_back(c);
+  if (consts.size() == elems.size())
+    return LiteralPool::getLiteralPool()->declareConstant(
+        ConstantArray::get(ty, consts), name);
+  AllocaInst *array = emitEntryAlloca(ty, 8, name);
+  for (size_t k = 0; k < elems.size(); ++k) {
+    IRBuilder<> b = builder();
+    Value *elem = b.CreateInBoundsGEP(
+        ty, array, {b.getInt32(0), b.getInt32(static_cast<unsigned>(k))});
+    b.CreateAlignedStore(elems[k], elem, MaybeAlign(8));
+  }
+  return array;
+}
+
+// The control blocks of the USING and GIVING files followed by the sort
+// file's, as the sort handler and the status check after it read them.
+// Null after an internal error.
+Value *sortFileArray(FileDescription *sortFile,
+                     const std::vector<std::pair<FileDescription *, const char *>> &files) {
+  std::vector<Value *> blocks;
+  for (auto &f : files) {
+    QmcobFcd *fcd = f.first->getQmcobFcd();
+    if (!fcd) {
+      codegenInternalError("a file statement names a file without control block");
+      return nullptr;
+    }
+    blocks.push_back(emitBitCast(fcd->getValue(), i8PtrTy()));
+  }
+  blocks.push_back(emitBitCast(sortFile->getQmcobFcd()->getValue(), i8PtrTy()));
+  return pointerArray(blocks, "sort_files");
+}
+
+// Writes `v` big-endian in `width` bytes at `at`.
+void putBigEndian(std::vector<uint8_t> &bytes, int at, int width,
+                  std::uint64_t v) {
+  for (int i = width - 1; i >= 0; --i, v >>= 8)
+    bytes[at + i] = static_cast<uint8_t>(v);
 }
 
 // The component type of a sort key item. Beside the types of file keys, a
@@ -116,35 +150,18 @@ void CGStmtFileIO::callVEXTSM(QmcobFcd *fcd, const unsigned char *code) {
 void CGStmtFileIO::setUseGiveFilesInfo(FileDescription *sortFile,
                                        SortIO *input, SortIO *output) {
   QmcobFcd *fcd = sortFile->getQmcobFcd();
-  std::vector<FileDescription *> files;
-  auto collect = [&](SortIO *io) {
-    size_t n = 0;
-    if (io && io->getType() == SIO_FILES)
-      for (IdentListIt it = io->getFileNameListBegin(),
-                       end = io->getFileNameListEnd();
-           it != end; ++it, ++n)
-        files.push_back(cast<FileIdentifierExpression>(*it)->getFileDescription());
-    return static_cast<int>(n);
+  auto count = [](SortIO *io) {
+    return io && io->getType() == SIO_FILES
+               ? static_cast<int>(io->getFileNameListSize())
+               : 0;
   };
-  int use = collect(input), give = collect(output);
-  fcd->setUseFiles(use);
-  fcd->setGiveFiles(give);
+  fcd->setUseFiles(count(input));
+  fcd->setGiveFiles(count(output));
+  auto files = sortFiles(input, output);
   if (files.empty())
     return;
-  Type *ty = ArrayType::get(i8PtrTy(), files.size());
-  AllocaInst *array = emitEntryAlloca(ty, 8, "tmp_file_def_array");
-  for (size_t k = 0; k < files.size(); ++k) {
-    QmcobFcd *f = fcdOf(files[k]);
-    if (!f)
-      return;
-    Value *p = emitBitCast(f->getValue(), i8PtrTy());
-    IRBuilder<> b = builder();
-    Value *elem = b.CreateInBoundsGEP(
-        ty, array, {b.getInt32(0), b.getInt32(static_cast<unsigned>(k))},
-        "tmp_def_array_elem.ptr");
-    b.CreateAlignedStore(p, elem, MaybeAlign(8));
-  }
-  fcd->setFileDefPointerX(array);
+  if (Value *array = sortFileArray(sortFile, files))
+    fcd->setFileDefPointerX(array);
 }
 
 void CGStmtFileIO::setCollatingSequence(FileDescription *sortFile,
@@ -157,6 +174,10 @@ void CGStmtFileIO::setCollatingSequence(FileDescription *sortFile,
   sortFile->getQmcobFcd()->setCollatingSeqPointerX(table);
 }
 
+// The key definition block: its length, one key of n components, and a
+// component per key item (flags, type, offset and length in the record),
+// the numbers big-endian. The module's shared constant when the offsets
+// are constants, else filled on the stack.
 void CGStmtFileIO::setKeyDefBlock(FileDescription *sortFile,
                                   SrtKeyListIt begin, SrtKeyListIt end,
                                   bool duplicates) {
@@ -168,33 +189,47 @@ void CGStmtFileIO::setKeyDefBlock(FileDescription *sortFile,
       items.emplace_back(*it, (*k)->getType());
   int n = static_cast<int>(items.size());
   int length = 14 + 16 + 10 * n;
-  Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), length);
-  AllocaInst *block = emitEntryAlloca(ty, 1, "temp_key_def_array");
-  llvmMemseti32().callFunc({emitBitCast(block, i8PtrTy()),
-                            ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
-                            constI32(length), constI32(1),
-                            ConstantInt::getFalse(getCtx())});
-  storeBigEndian(block, 0, 2, length, ".key_len");
-  storeBigEndian(block, 6, 2, 1L, ".key_num");
-  storeBigEndian(block, 14, 2, n, ".ent_count");
-  storeBigEndian(block, 16, 2, 30L, ".ent_offset");
+  std::vector<uint8_t> bytes(length, 0);
+  putBigEndian(bytes, 0, 2, length);
+  putBigEndian(bytes, 6, 2, 1);
+  putBigEndian(bytes, 14, 2, n);
+  putBigEndian(bytes, 16, 2, 30);
+  std::vector<std::pair<int, Value *>> offsets; // those known at run time
   for (int i = 0; i < n; ++i) {
     auto *id = dyn_cast<DataIdentifierExpression>(items[i].first);
     QM_ASSERT(id != nullptr, "idExpr != __null");
     DataDescription *desc = id->getDataDescription();
     QM_ASSERT(desc, "NULL Reference");
     int at = 30 + 10 * i;
-    int flags = (duplicates ? 128 : 0) |
+    bytes[at] = (duplicates ? 128 : 0) |
                 (items[i].second == SKY_DESCENDING ? 64 : 0);
-    storeBigEndian(block, at, 1, flags, ".flag1");
-    storeBigEndian(block, at + 1, 1, sortComponentType(desc), ".flag2");
+    bytes[at + 1] = static_cast<uint8_t>(sortComponentType(desc));
     Value *offset =
         CGExpr().getOffsetOfDataDescription(desc, id->getSubscriptMod());
     if (!offset)
       return;
-    storeBigEndian(block, at + 2, 4, offset, ".offset");
-    storeBigEndian(block, at + 6, 4, static_cast<long>(desc->getAllocSize()),
-                   ".length");
+    if (auto *c = dyn_cast<ConstantInt>(offset))
+      putBigEndian(bytes, at + 2, 4, c->getZExtValue());
+    else
+      offsets.emplace_back(at + 2, offset);
+    putBigEndian(bytes, at + 6, 4, desc->getAllocSize());
+  }
+  Constant *image = ConstantDataArray::get(getCtx(), bytes);
+  Value *block;
+  if (offsets.empty()) {
+    block = LiteralPool::getLiteralPool()->declareConstant(image, "sort_keys");
+  } else {
+    block = emitEntryAlloca(image->getType(), 1, "temp_key_def_array");
+    IRBuilder<> b = builder();
+    b.CreateAlignedStore(image, block, MaybeAlign(1));
+    for (auto &o : offsets) {
+      Value *p = b.CreateInBoundsGEP(image->getType(), block,
+                                     {b.getInt32(0), b.getInt32(o.first)});
+      Value *v = b.CreateSExtOrTrunc(o.second, b.getInt32Ty());
+      b.CreateAlignedStore(llvmBswapi32().callFunc({v}),
+                           b.CreateBitCast(p, PointerType::getUnqual(b.getInt32Ty())),
+                           MaybeAlign(1));
+    }
   }
   sortFile->getQmcobFcd()->setKeyDefPointerX(block);
 }
@@ -202,47 +237,45 @@ void CGStmtFileIO::setKeyDefBlock(FileDescription *sortFile,
 // After the sort handler's SORT or MERGE: a failure it met on a USING or
 // GIVING file is reported on that file, the first one whose status is an
 // error (the handler stops at it; those before it it has closed again),
-// unless the sort file has a FILE STATUS item that takes it.
+// unless the sort file has a FILE STATUS item that takes it. The runtime
+// checks the statuses and ends the program through the program's abnormal
+// end with the message of that file. With `sortFileOnly` only the sort
+// file's status counts, as after the last call of a MERGE.
 void CGStmtFileIO::updateSortStatus(FileDescription *sortFile, SortIO *input,
-                                    SortIO *output) {
+                                    SortIO *output, bool sortFileOnly) {
   ParaFileControl *fc = controlOf(sortFile);
   ClauseStatus *status = fc ? fc->getStatus() : nullptr;
-  std::vector<std::pair<FileDescription *, const char *>> files;
-  for (auto io : {std::make_pair(input, "USING"), std::make_pair(output, "GIVING")})
-    if (io.first && io.first->getType() == SIO_FILES)
-      for (IdentListIt it = io.first->getFileNameListBegin(),
-                       end = io.first->getFileNameListEnd();
-           it != end; ++it)
-        files.push_back(
-            {cast<FileIdentifierExpression>(*it)->getFileDescription(),
-             io.second});
+  auto files = sortFiles(input, output);
   if (files.empty() || (status && status->getStatus_1())) {
     updateFileStatus(sortFile);
     return;
   }
-  BasicBlock *failed = blockAfter("qmdummy_sort_failed");
-  BasicBlock *done = blockAfter("qmdummy_sort_checked", failed);
-  builder().CreateCondBr(checkStatusError(sortFile->getQmcobFcd()), failed, done);
-  setCurrent(failed);
+  Value *blocks = sortFileArray(sortFile, files);
+  if (!blocks)
+    return;
   std::string sortName = sortFile->getFileName()->getWordData();
-  for (auto &f : files) {
-    QmcobFcd *fcd = fcdOf(f.first);
-    if (!fcd)
-      return;
-    Value *error = checkStatusError(fcd);
-    BasicBlock *then = blockAfter("qmdummy_sort_file_failed");
-    BasicBlock *els = blockAfter("qmdummy_sort_file_ok", then);
-    builder().CreateCondBr(error, then, els);
-    setCurrent(then);
-    CGStmtStop().emitAbnormalEnd("on file " +
-                                     f.first->getFileName()->getWordData() +
-                                     ", a " + f.second + " file of " + sortName,
-                                 emitFcdValue(fcd));
-    setCurrent(els);
-  }
-  builder().CreateBr(done);
-  setCurrent(done);
-  updateFileStatus(sortFile);
+  LiteralPool *pool = LiteralPool::getLiteralPool();
+  std::vector<Value *> causes;
+  for (auto &f : files)
+    causes.push_back(pool->lookup("on file " +
+                                  f.first->getFileName()->getWordData() +
+                                  ", a " + f.second + " file of " + sortName +
+                                  '\0'));
+  causes.push_back(
+      pool->lookup("on file " + sortName + ", which has no FILE STATUS item" +
+                   '\0'));
+  Value *texts = pointerArray(causes, "sort_causes");
+  int n = static_cast<int>(files.size());
+  int from = sortFileOnly ? n : 0;
+  auto element = [&](Value *array) {
+    Type *ty = ArrayType::get(i8PtrTy(), n + 1);
+    return emitBitCast(builder().CreateInBoundsGEP(
+                           ty, array, {builder().getInt32(0), builder().getInt32(from)}),
+                       i8PtrTy());
+  };
+  QmcobSortCheck().callFunc(
+      {element(blocks), element(texts), constI32(n - from),
+       emitBitCast(CGStmtStop().abnormalEndFunction(), i8PtrTy())});
 }
 
 void CGStmtFileIO::emitStmtSort(SortStatement *stmt) {
@@ -310,7 +343,7 @@ void CGStmtFileIO::emitStmtMerge(MergeStatement *stmt) {
   builder().CreateBr(s->getThenBlock()->getLLVMBlock());
   setCurrent(start->getLLVMBlock());
   callVEXTSM(fcd, End);
-  updateFileStatus(file);
+  updateSortStatus(file, stmt->getInput(), stmt->getOutput(), true);
   builder().CreateBr(start->getThenBlock()->getLLVMBlock());
 }
 

@@ -31,27 +31,43 @@ void CGStmtStop::emitStmtStop(StopStatement *stmt) {
   emitStopLiteral(stmt->getLiteral());
 }
 
-void CGStmtStop::emitStopRun(bool abnormal) {
+// Finalizes the program of `fn` and jumps to the main program's exit frame
+// with `code`, at the end of `bb`.
+static void emitExit(Function *fn, BasicBlock *bb, int code) {
   TopLevel *top = getTop();
-  Function *fn = top->getCurrentFunction();
-  QM_ASSERT(fn, "llvm::Function is NULL");
-  if (!abnormal)
-    CGStmtGoback().emitSaveStopCode();
-  QmcobFinalize().callFunc({emitBitCast(fn, i8PtrTy())});
+  CallInst::Create(QmcobFinalize().getFunc()->getFunctionType(),
+                   QmcobFinalize().getFunc(), {emitBitCast(fn, i8PtrTy())}, "",
+                   bb);
   auto *buf = dyn_cast_or_null<GlobalVariable>(
       top->lookupSymbol("qmcob_exit_jmpbuf", true, nullptr));
   QM_ASSERT(buf, "0 && \"Unreachable\"");
-  Value *tag = emitGEP(buf->getValueType(), buf, {0, 0}, true);
+  Value *tag = ConstantExpr::getInBoundsGetElementPtr(
+      buf->getValueType(), buf,
+      ArrayRef<Constant *>{constI32(0), constI32(0)});
   Function *longjmp = top->getModule()->getFunction("longjmp");
   if (!longjmp) {
     CGDecl decl;
     decl.emitLongjmpFuncProtoType();
     longjmp = top->getModule()->getFunction("longjmp");
   }
-  CallInst::Create(longjmp->getFunctionType(), longjmp,
-                   {tag, constI32(abnormal ? 255 : 1)}, "", currentBlock());
+  CallInst::Create(longjmp->getFunctionType(), longjmp, {tag, constI32(code)},
+                   "", bb);
+}
+
+void CGStmtStop::emitStopRun(bool abnormal) {
+  TopLevel *top = getTop();
+  Function *fn = top->getCurrentFunction();
+  QM_ASSERT(fn, "llvm::Function is NULL");
+  if (!abnormal)
+    CGStmtGoback().emitSaveStopCode();
+  emitExit(fn, currentBlock(), abnormal ? 255 : 1);
   if (!abnormal)
     return;
+  closeWithReturn(fn);
+}
+
+// Closes the current block with a return of `fn` that never runs.
+void CGStmtStop::closeWithReturn(Function *fn) {
   Type *rt = fn->getReturnType();
   if (rt->isVoidTy()) {
     ReturnInst::Create(getCtx(), currentBlock());
@@ -63,14 +79,48 @@ void CGStmtStop::emitStopRun(bool abnormal) {
 }
 
 void CGStmtStop::emitAbnormalEnd(const std::string &cause, Value *fcd) {
-  CFGFunc *f = getTop()->getCurrentCFGFunction();
-  LiteralPool *pool = LiteralPool::getLiteralPool();
-  Value *program = pool->lookup((f ? f->getProgramName() : std::string()) + '\0');
+  emitAbnormalEnd(LiteralPool::getLiteralPool()->lookup(cause + '\0'), fcd);
+}
+
+// The abnormal end of the current program is one internal function of the
+// module per program, called with the cause and the control block: each
+// file statement without a FILE STATUS item has one.
+void CGStmtStop::emitAbnormalEnd(Value *cause, Value *fcd) {
+  Function *end = abnormalEndFunction();
   Value *block = fcd ? emitBitCast(fcd, i8PtrTy())
                      : static_cast<Value *>(ConstantPointerNull::get(
                            cast<PointerType>(i8PtrTy())));
-  QmcobAbnormalEnd().callFunc({program, pool->lookup(cause + '\0'), block});
-  emitStopRun(true);
+  CallInst::Create(end->getFunctionType(), end, {cause, block}, "",
+                   currentBlock());
+  closeWithReturn(getTop()->getCurrentFunction());
+}
+
+Function *CGStmtStop::abnormalEndFunction() {
+  TopLevel *top = getTop();
+  Function *fn = top->getCurrentFunction();
+  QM_ASSERT(fn, "llvm::Function is NULL");
+  Module *m = top->getModule();
+  std::string name = "qmcob.abend." + fn->getName().str();
+  Function *end = m->getFunction(name);
+  if (!end) {
+    Type *p = i8PtrTy();
+    end = Function::Create(
+        FunctionType::get(Type::getVoidTy(getCtx()), {p, p}, false),
+        GlobalValue::InternalLinkage, name, m);
+    end->addFnAttr(Attribute::NoUnwind);
+    end->addFnAttr(Attribute::NoReturn);
+    end->addFnAttr(Attribute::Cold);
+    BasicBlock *bb = BasicBlock::Create(getCtx(), "entry", end);
+    CFGFunc *f = top->getCurrentCFGFunction();
+    Value *program = LiteralPool::getLiteralPool()->lookup(
+        (f ? f->getProgramName() : std::string()) + '\0');
+    CallInst::Create(QmcobAbnormalEnd().getFunc()->getFunctionType(),
+                     QmcobAbnormalEnd().getFunc(),
+                     {program, end->getArg(0), end->getArg(1)}, "", bb);
+    emitExit(fn, bb, 255);
+    new UnreachableInst(getCtx(), bb);
+  }
+  return end;
 }
 
 // The one character that STOP shows for a figurative constant.

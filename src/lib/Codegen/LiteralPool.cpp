@@ -22,30 +22,31 @@ LiteralPool *LiteralPool::getLiteralPool() {
 }
 
 GlobalVariable *LiteralPool::declareLiteralString(const std::string &text) {
+  return declareConstant(ConstantDataArray::getString(getCtx(), text, false),
+                         ".str");
+}
+
+GlobalVariable *LiteralPool::declareConstant(Constant *init, const char *name) {
   Module *m = getTop()->getModule();
   QM_ASSERT(m, "module not yet created");
-  // A long text is made once per module: a literal of 70,000 characters
-  // used in 5,000 conditions made 350 MB of constants.
-  constexpr size_t SharedLength = 256;
+  // Constants are unique in the context, so the constant itself is the key.
+  // One global per value: a literal of 70,000 characters used in 5,000
+  // conditions made 350 MB of constants, and each of 40,000 MERGE statements
+  // made its own copies of its messages.
   static Module *owner = nullptr;
-  static std::unordered_map<std::string, WeakVH> shared;
+  static std::unordered_map<Constant *, WeakVH> shared;
   if (owner != m) {
     shared.clear();
     owner = m;
   }
-  WeakVH *slot = nullptr;
-  if (text.size() >= SharedLength) {
-    slot = &shared[text];
-    if (auto *g = cast_or_null<GlobalVariable>(static_cast<Value *>(*slot)))
-      if (g->getParent() == m)
-        return g;
-  }
-  Constant *data = ConstantDataArray::getString(getCtx(), text, false);
-  GlobalVariable *g = createGlobal(data->getType(), GlobalValue::PrivateLinkage,
-                                   data, ".str", 0, true);
+  WeakVH &slot = shared[init];
+  if (auto *g = cast_or_null<GlobalVariable>(static_cast<Value *>(slot)))
+    if (g->getParent() == m)
+      return g;
+  GlobalVariable *g = createGlobal(init->getType(), GlobalValue::PrivateLinkage,
+                                   init, name, 0, true);
   g->setUnnamedAddr(GlobalValue::UnnamedAddr::Global);
-  if (slot)
-    *slot = g;
+  slot = g;
   return g;
 }
 

@@ -217,11 +217,8 @@ void BufferVar::createModuleStorage(const char *name) {
   setStorage(g, g->getName().str());
 }
 
-Value *BufferVar::loadValue() {
-  Value *p = emitGEP(ArrayType::get(Type::getInt8Ty(getCtx()), Size),
-                     getValue(), {0u}, true);
-  return emitBitCast(p, i8PtrTy());
-}
+// The address of the buffer's first byte.
+Value *BufferVar::loadValue() { return emitBitCast(getValue(), i8PtrTy()); }
 
 Value *BufferVar::loadValue() const {
   return const_cast<BufferVar *>(this)->loadValue();

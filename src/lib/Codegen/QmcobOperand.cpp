@@ -14,6 +14,8 @@
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/ValueHandle.h"
 
+#include <vector>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -221,14 +223,101 @@ static GlobalVariable *descriptorImage(Constant *(&words)[5]) {
 void QmcobOperand::emitCopy(Constant *(&words)[5]) {
   Value *Bytes = emitBitCast(getValue(), i8PtrTy());
   LLVMContext &ctx = getCtx();
-  Value *image =
-      ConstantExpr::getBitCast(descriptorImage(words), i8PtrTy());
+  GlobalVariable *global = descriptorImage(words);
+  Value *image = ConstantExpr::getBitCast(global, i8PtrTy());
+  Copy = nullptr;
+  CopyImage = global;
+  CopyData = nullptr;
+  FillEnd = nullptr;
   CallInst *copy = CallInst::Create(
       memcpyIntrinsic(), {Bytes, image, ConstantInt::get(Type::getInt64Ty(ctx), 40),
                        ConstantInt::getFalse(ctx)},
       "", currentBlock());
   copy->addParamAttr(0, Attribute::getWithAlignment(ctx, Align(8)));
   copy->addParamAttr(1, Attribute::getWithAlignment(ctx, Align(8)));
+  Copy = copy;
+}
+
+// The descriptors filled from a copy and one data store, the latest last:
+// the candidates for sameDescriptorElsewhere(). Handles, for the code they
+// name may be removed.
+struct Fill {
+  WeakVH Slot, Image, Data, End;
+};
+static std::vector<Fill> &recentFills() {
+  static std::vector<Fill> fills;
+  return fills;
+}
+
+// Whether `slot` is used after `from` (exclusive) up to the block's end, with
+// `readers` allowed: calls of runtime entries that only read their
+// descriptors. Gives up (true) past a bound, for a long block.
+static bool usedAfter(Instruction *from, Value *slot, bool readers) {
+  unsigned steps = 0;
+  for (Instruction *i = from->getNextNode(); i; i = i->getNextNode()) {
+    if (++steps > 256)
+      return true;
+    for (Value *op : i->operands()) {
+      if (op->stripPointerCasts() != slot)
+        continue;
+      auto *call = dyn_cast<CallInst>(i);
+      Function *f = call ? call->getCalledFunction() : nullptr;
+      if (!readers || !f || op != slot ||
+          !(f->getName().startswith("qmcob_assign_") ||
+            f->getName() == "qmcob_compare_string"))
+        return true;
+    }
+  }
+  return false;
+}
+
+Value *QmcobOperand::sameDescriptorElsewhere() {
+  Value *slot = getValue();
+  for (auto it = recentFills().rbegin(); it != recentFills().rend(); ++it) {
+    auto *other = cast_or_null<Instruction>(static_cast<Value *>(it->End));
+    Value *otherSlot = it->Slot;
+    if (!other || otherSlot == slot || other->getParent() != currentBlock() ||
+        static_cast<Value *>(it->Image) != CopyImage ||
+        static_cast<Value *>(it->Data) != CopyData)
+      continue;
+    if (!usedAfter(other, otherSlot, true))
+      return otherSlot;
+  }
+  return nullptr;
+}
+
+Value *QmcobOperand::getReadOnlyValue() {
+  Value *slot = getValue();
+  auto *copy = cast_or_null<CallInst>(static_cast<Value *>(Copy));
+  if (!copy || copy->getParent() != currentBlock())
+    return slot;
+  // Whatever came after the filling must neither store into the slot nor
+  // take its address.
+  auto *end = cast_or_null<Instruction>(static_cast<Value *>(FillEnd));
+  if (usedAfter(end ? end : copy, slot, false))
+    return slot;
+  Value *same = nullptr;
+  if (CopyData) {
+    // A descriptor known at run time: another slot of the block may already
+    // hold it, as for the receivers of one result.
+    same = end ? sameDescriptorElsewhere() : nullptr;
+    if (!same)
+      return slot;
+    for (Instruction *i = end; i != copy;) {
+      Instruction *prev = i->getPrevNode();
+      if (i->use_empty())
+        i->eraseFromParent();
+      i = prev;
+    }
+    FillEnd = nullptr;
+  }
+  Value *bytes = copy->getArgOperand(0);
+  copy->eraseFromParent();
+  Copy = nullptr;
+  if (auto *cast = dyn_cast<Instruction>(bytes))
+    if (cast != slot && cast->use_empty())
+      cast->eraseFromParent();
+  return same ? same : ConstantExpr::getBitCast(CopyImage, slot->getType());
 }
 
 // Removes the clearing stores that takeClear found, with their addresses.
@@ -261,11 +350,23 @@ void QmcobOperand::endGather() {
     Constant *words[5];
     descriptorWords(g.Fields, g.DataConst, words);
     emitCopy(words);
+    bool runtimeFields = false;
     for (int i = 0; i < 8; ++i)
-      if (g.Runtime[i])
+      if (g.Runtime[i]) {
         emitField(static_cast<Field>(i), g.Runtime[i]);
-    if (g.Data && !g.DataConst)
+        runtimeFields = true;
+      }
+    if (g.Data && !g.DataConst) {
       emitData(g.Data, g.DataAlign);
+      if (!runtimeFields) {
+        CopyData = g.Data;
+        FillEnd = &currentBlock()->back();
+        auto &fills = recentFills();
+        if (fills.size() >= 8)
+          fills.erase(fills.begin());
+        fills.push_back({getValue(), CopyImage, CopyData, FillEnd});
+      }
+    }
     return;
   }
   for (int i = 0; i < 8; ++i) {

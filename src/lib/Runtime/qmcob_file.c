@@ -57,6 +57,30 @@ QMCOB_EXPORT void qmcob_fcd_handler(int type, qmcob_fcd *fcd, int open_type,
     delete_open(fcd);
 }
 
+/* Whether a file's status is one that stops a program without a FILE
+ * STATUS item for it: 3x, 4x or 99. */
+static int status_stops(const qmcob_fcd *fcd) {
+  return fcd->status1 == '3' || fcd->status1 == '4' ||
+         (fcd->status1 == '9' && fcd->status2 == '9');
+}
+
+/* After the sort handler's SORT or MERGE, with files[n] the sort file and
+ * files[0..n-1] its USING and GIVING files: when the sort file's status
+ * stops the program, the program ends through `abnormal_end` (which does
+ * not return) with the cause of the first file whose status stops it, the
+ * sort file itself when none of the others has one. */
+QMCOB_EXPORT void qmcob_sort_check(qmcob_fcd *const *files,
+                                   const char *const *causes, int n,
+                                   void (*abnormal_end)(const char *,
+                                                        const qmcob_fcd *)) {
+  if (!status_stops(files[n]))
+    return;
+  int i = 0;
+  while (i < n && !status_stops(files[i]))
+    ++i;
+  abnormal_end(causes[i], files[i]);
+}
+
 /* Registers the main program's name once per process. */
 QMCOB_EXPORT void qmcob_register_main_name(const char *file_name) {
   if (!main_name_pending)

@@ -467,6 +467,10 @@ QMCOB_EXPORT void qmcob_fcd_write(qmcob_fcd *fcd);
 QMCOB_EXPORT void qmcob_fcd_write_adv(qmcob_fcd *fcd, int line);
 QMCOB_EXPORT void qmcob_fcd_write_page(qmcob_fcd *fcd);
 QMCOB_EXPORT void qmcob_fcd_close_all(void);
+QMCOB_EXPORT void qmcob_sort_check(qmcob_fcd *const *files,
+                                   const char *const *causes, int n,
+                                   void (*abnormal_end)(const char *,
+                                                        const qmcob_fcd *));
 QMCOB_EXPORT int find_fcd_open_type(qmcob_fcd *fcd);
 QMCOB_EXPORT int qmcob_get_fcd_key_id(void *key_addr, int cnt, ...);
 QMCOB_EXPORT void add_open(qmcob_fcd *fcd, int type, const char *file_name);
