@@ -821,7 +821,11 @@ bool SemanticChecker::checkVaryingPhrases(ReportDataDescription &e) {
       ok = false;
       continue;
     }
-    if (!stmtcheck::findCandidates(currentUnit(), name).empty()) {
+    auto taken = varyingNameTaken.try_emplace({currentUnit(), name}, false);
+    if (taken.second)
+      taken.first->second =
+          !stmtcheck::findCandidates(currentUnit(), name).empty();
+    if (taken.first->second) {
       errorHandler.PushError(ERR_4020, v, name.c_str(), entryName(e));
       ok = false;
       continue;
