@@ -1,8 +1,8 @@
 #!/bin/sh
 # qmcbc's own object file ("--object", as qmcob runs it) is the one llc makes
 # from the same module's bitcode: byte for byte, with no -O level (a small
-# module at llc's default, one of 64 KiB of bitcode or more at -O0) and with
-# a level given. Without --save-temps no bitcode is left.
+# module at llc's default, one of 64 KiB of bitcode or more at -O0 with its
+# branches long, as qmcob runs llc for it) and with a level given. Without --save-temps no bitcode is left.
 # Usage: object_output.sh BUILD-TREE HELLO-SOURCE GENERATOR
 B=$1
 HELLO=$2
@@ -20,7 +20,7 @@ check() {
   cmp -s "$W/$1.o" "$W/$1.llc.o" || bad "$1: the object is not llc's"
 }
 check small "" "" small.cbl
-check large "" -O0 large.cbl
+check large "" "-O0 -mc-relax-all" large.cbl
 check large1 -O1 -O1 large.cbl
 size=$(wc -c <"$W/small.bc")
 [ "$size" -lt 65536 ] || bad "small: $size bytes of bitcode, not a small module"

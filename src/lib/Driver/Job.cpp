@@ -120,8 +120,9 @@ bool JobAssemble::Execute() {
   if (Path.empty())
     return false;
   // The bitcode exists only now, when the compile job has run.
+  // As qmcbc generates a large module itself: quickly, its branches long.
   if (!LevelGiven && isLarge(Input))
-    Arguments.push_back("-O0");
+    Arguments.insert(Arguments.end(), {"-O0", "-mc-relax-all"});
   return run(Path, Path) == 0;
 }
 

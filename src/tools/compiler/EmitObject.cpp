@@ -315,6 +315,11 @@ targetMachine(Triple TT, CodeGenOpt::Level Level, std::string &Error) {
   if (!T)
     return nullptr;
   TargetOptions Options = codegen::InitTargetOptionsFromCodeGenFlags(TT);
+  // Quickly generated code has its branches in their long forms from the
+  // start (llc's -mc-relax-all): the assembler otherwise lengthens them a
+  // round at a time, and 20,000 nested loops took it minutes.
+  if (Level == CodeGenOpt::None)
+    Options.MCOptions.MCRelaxAll = true;
   std::unique_ptr<TargetMachine> TM(T->createTargetMachine(
       TT.getTriple(), codegen::getCPUStr(), codegen::getFeaturesStr(), Options,
       Reloc::PIC_, codegen::getExplicitCodeModel(), Level));
