@@ -330,6 +330,16 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
                                functionName(fn.getIntrinsicType()), "numeric");
         ok = false;
       }
+  // The rounding works on a number's digits at its scale, which a
+  // floating-point value has not.
+  DataCategory first = args.empty() ? DC_NONE : argumentCategory(args.front());
+  if (fn.getIntrinsicType() == FN_IDEAL_ROUND &&
+      (first == DC_INTERNAL_FLOATING_POINT ||
+       first == DC_EXTERNAL_FLOATING_POINT)) {
+    errorHandler.PushError(ERR_4118, args.front(),
+                           stmtcheck::writtenName(args.front()).c_str());
+    ok = false;
+  }
   if (fn.getIntrinsicType() == FN_IDEAL_ABS && args.size() == 1 &&
       !absoluteValueOperand(args.front())) {
     errorHandler.PushError(ERR_4108, args.front(),
