@@ -68,20 +68,32 @@ template <typename F> void forEachAlterItem(F f) {
 }
 
 // The distinct new targets that the program's ALTERs give paragraph `p`,
-// numbered from 1 by their position.
-std::vector<AlterTarget> alterTargets(Paragraph *p) {
-  std::vector<AlterTarget> out;
-  forEachAlterItem([&](AlterItem *item) {
-    if (item->getSrcParagraph() != p)
-      return;
-    AlterTarget t{item->getDstSection(),
-                  item->getDstSection() ? nullptr : item->getDstParagraph()};
-    for (const AlterTarget &have : out)
-      if (have == t)
-        return;
-    out.push_back(t);
-  });
-  return out;
+// numbered from 1 by their position. Every ALTER asks, so the targets of
+// all paragraphs are gathered in one scan per generated function.
+const std::vector<AlterTarget> &alterTargets(Paragraph *p) {
+  static const void *module = nullptr, *function = nullptr, *cfg = nullptr;
+  static std::unordered_map<Paragraph *, std::vector<AlterTarget>> targets;
+  const void *m = getTop()->getModule();
+  const void *f = getTop()->getCurrentFunction();
+  const void *c = getTop()->getCurrentCFGFunction();
+  if (m != module || f != function || c != cfg) {
+    module = m;
+    function = f;
+    cfg = c;
+    targets.clear();
+    forEachAlterItem([&](AlterItem *item) {
+      AlterTarget t{item->getDstSection(),
+                    item->getDstSection() ? nullptr : item->getDstParagraph()};
+      std::vector<AlterTarget> &out = targets[item->getSrcParagraph()];
+      for (const AlterTarget &have : out)
+        if (have == t)
+          return;
+      out.push_back(t);
+    });
+  }
+  static const std::vector<AlterTarget> none;
+  auto it = targets.find(p);
+  return it == targets.end() ? none : it->second;
 }
 
 // The altered paragraph whose sole statement is `stmt`; null when no ALTER
@@ -142,7 +154,7 @@ void CGStmtAlter::emitStmtAlter(AlterStatement *stmt) {
     if (!item || !item->getSrcParagraph())
       continue;
     Paragraph *p = item->getSrcParagraph();
-    std::vector<AlterTarget> targets = alterTargets(p);
+    const std::vector<AlterTarget> &targets = alterTargets(p);
     AlterTarget t{item->getDstSection(),
                   item->getDstSection() ? nullptr : item->getDstParagraph()};
     size_t n = 0;
@@ -166,7 +178,7 @@ bool CGStmtAlter::emitAlterableGoto(GotoStatement *stmt, BasicBlock *original) {
       return true;
     }
   }
-  std::vector<AlterTarget> targets = alterTargets(p);
+  const std::vector<AlterTarget> &targets = alterTargets(p);
   std::vector<BasicBlock *> dests;
   for (const AlterTarget &t : targets) {
     BasicBlock *d = startBlockOf(t);
