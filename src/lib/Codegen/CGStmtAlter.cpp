@@ -67,19 +67,30 @@ template <typename F> void forEachAlterItem(F f) {
     }
 }
 
+// The function being generated, as a cache of what the program's ALTERs
+// say was made for: changed() tells, and remembers, that another one is.
+struct GeneratedFunction {
+  const void *Module = nullptr, *Function = nullptr, *Cfg = nullptr;
+  bool changed() {
+    const void *m = getTop()->getModule();
+    const void *f = getTop()->getCurrentFunction();
+    const void *c = getTop()->getCurrentCFGFunction();
+    if (m == Module && f == Function && c == Cfg)
+      return false;
+    Module = m;
+    Function = f;
+    Cfg = c;
+    return true;
+  }
+};
+
 // The distinct new targets that the program's ALTERs give paragraph `p`,
 // numbered from 1 by their position. Every ALTER asks, so the targets of
 // all paragraphs are gathered in one scan per generated function.
 const std::vector<AlterTarget> &alterTargets(Paragraph *p) {
-  static const void *module = nullptr, *function = nullptr, *cfg = nullptr;
+  static GeneratedFunction scanned;
   static std::unordered_map<Paragraph *, std::vector<AlterTarget>> targets;
-  const void *m = getTop()->getModule();
-  const void *f = getTop()->getCurrentFunction();
-  const void *c = getTop()->getCurrentCFGFunction();
-  if (m != module || f != function || c != cfg) {
-    module = m;
-    function = f;
-    cfg = c;
+  if (scanned.changed()) {
     targets.clear();
     forEachAlterItem([&](AlterItem *item) {
       AlterTarget t{item->getDstSection(),
@@ -100,15 +111,9 @@ const std::vector<AlterTarget> &alterTargets(Paragraph *p) {
 // of the program names one. Every GO TO asks, so the program's ALTERs are
 // scanned once per generated function, not once per GO TO.
 Paragraph *alteredParagraphOf(GotoStatement *stmt) {
-  static const void *module = nullptr, *function = nullptr, *cfg = nullptr;
+  static GeneratedFunction scanned;
   static std::unordered_map<GotoStatement *, Paragraph *> altered;
-  const void *m = getTop()->getModule();
-  const void *f = getTop()->getCurrentFunction();
-  const void *c = getTop()->getCurrentCFGFunction();
-  if (m != module || f != function || c != cfg) {
-    module = m;
-    function = f;
-    cfg = c;
+  if (scanned.changed()) {
     altered.clear();
     forEachAlterItem([&](AlterItem *item) {
       if (GotoStatement *g = soleGoto(item->getSrcParagraph()))
