@@ -59,6 +59,9 @@ private:
   // were added since.
   std::vector<size_t> nameIndexStamp() const;
   void buildNameIndex();
+  // The index's list of the items named `name`, the index built again
+  // first if entries were added; null when there are none.
+  const DataDescList *indexedItems(const std::string &name);
   void walkItems(DataDescription *d, std::vector<const std::string *> &above);
 
   bool NameIndexOn = false;

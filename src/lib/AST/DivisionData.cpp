@@ -63,24 +63,24 @@ void DataDivision::buildNameIndex() {
   NameIndexStamp = nameIndexStamp();
 }
 
-size_t DataDivision::countItemsNamed(const std::string &name) {
+const DataDescList *DataDivision::indexedItems(const std::string &name) {
   if (nameIndexStamp() != NameIndexStamp)
     buildNameIndex();
   auto found = NameIndex.find(name);
-  return found == NameIndex.end() ? 0 : found->second.size();
+  return found == NameIndex.end() ? nullptr : &found->second;
+}
+
+size_t DataDivision::countItemsNamed(const std::string &name) {
+  const DataDescList *found = indexedItems(name);
+  return found ? found->size() : 0;
 }
 
 const DataDescList &DataDivision::itemsNamed(const std::string &name) {
-  if (NameIndexOn) {
-    if (nameIndexStamp() != NameIndexStamp)
-      buildNameIndex();
-    auto found = NameIndex.find(name);
-    if (found != NameIndex.end())
-      return found->second;
-    Named.clear();
-    return Named;
-  }
   Named.clear();
+  if (NameIndexOn) {
+    const DataDescList *found = indexedItems(name);
+    return found ? *found : Named;
+  }
   if (DataDescList *found = findItemByName(name)) {
     Named.swap(*found);
     delete found;
@@ -90,12 +90,8 @@ const DataDescList &DataDivision::itemsNamed(const std::string &name) {
 
 DataDescList *DataDivision::findItemByName(const std::string &name) {
   if (NameIndexOn) {
-    if (nameIndexStamp() != NameIndexStamp)
-      buildNameIndex();
-    auto found = NameIndex.find(name);
-    if (found == NameIndex.end())
-      return nullptr;
-    return new DataDescList(found->second);
+    const DataDescList *found = indexedItems(name);
+    return found ? new DataDescList(*found) : nullptr;
   }
   auto *result = new DataDescList();
   for (DataDescList *section : {WorkSection, LocalSection, LinkSection})

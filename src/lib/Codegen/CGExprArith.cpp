@@ -75,9 +75,9 @@ Value *CGExpr::evaluateExprArith(ArithmeticExpression *expr) {
       } else if (first.getStorageType() == EVS_BIGNUM) {
         // The runtime negates the decimal number in place.
         QmcobOperand *opnd = operandOf(first, v1);
-        QmcobComputeDecNumber().callFunc({int32Temp(AET_UNARY_MINUS),
+        QmcobComputeDecNumber().callFunc({constI32(AET_UNARY_MINUS),
                                           opnd->getValue(), nullOperand(),
-                                          int32Temp(first.getScale())});
+                                          constI32(first.getScale())});
         v1 = opnd->getBigNumVal();
       } else if (v1->getType()->isIntegerTy()) {
         v1 = emitBinOp(Instruction::Mul, v1,
@@ -367,10 +367,10 @@ Value *CGExpr::evaluateExprArithDecNumber(ArithmeticExprType op, CGExpr &left,
   }
   leftValue = toDecNumber(left, leftValue);
   rightValue = toDecNumber(right, rightValue);
-  Value *opCode = int32Temp(op);
+  Value *opCode = constI32(op);
   QmcobOperand *l = operandOf(left, leftValue);
   QmcobOperand *r = operandOf(right, rightValue);
-  Value *scale = int32Temp(Scale);
+  Value *scale = constI32(Scale);
   QmcobComputeDecNumber().callFunc({opCode, l->getValue(), r->getValue(), scale});
   if (op == AET_POW) {
     Scale = 29;
@@ -397,10 +397,10 @@ Value *CGExpr::evaluateExprArithDecNumberDiv(ArithmeticExprType op,
 Value *CGExpr::emitDecNumberDiv(ArithmeticExprType op, CGExpr &left,
                                 Value *leftValue, CGExpr &right,
                                 Value *rightValue) {
-  Value *opCode = int32Temp(op);
+  Value *opCode = constI32(op);
   QmcobOperand *l = operandOf(left, leftValue);
   QmcobOperand *r = operandOf(right, rightValue);
-  Value *scale = int32Temp(Scale);
+  Value *scale = constI32(Scale);
   Value *rc = QmcobComputeDecNumber().callFunc(
       {opCode, l->getValue(), r->getValue(), scale});
   emitDivideZeroCheck(emitICmp(CmpInst::ICMP_EQ, rc, constI32(1)));
@@ -437,7 +437,7 @@ Value *CGExpr::evaluateExprArithMfScaleDiv(ArithmeticExprType, CGExpr &left,
   QmcobOperand *l = operandOf(left, leftValue);
   QmcobOperand *r = operandOf(right, rightValue);
   Value *rc = QmcobMfscaleDiv().callFunc(
-      {l->getValue(), r->getValue(), int32Temp(31)});
+      {l->getValue(), r->getValue(), constI32(31)});
   emitDivideZeroCheck(emitICmp(CmpInst::ICMP_EQ, rc, constI32(1)));
   return l->getBigNumVal();
 }

@@ -251,7 +251,7 @@ Value *CGExpr::conversionExprFPToBinary(Value *value, CGExpr &, int,
 Value *CGExpr::conversionExprFPToDecNumber(Value *value, CGExpr &source, int,
                                            int scale) {
   BigNumVar *dec = takeBigNum();
-  Value *s = int32Temp(scale);
+  Value *s = constI32(scale);
   QmcobOperand *op = operandOf(source, value);
   QmcobConvFPToDecNumber().callFunc({dec->loadValue(), op->getValue(), s});
   Category = DC_NUMERIC;

@@ -153,12 +153,6 @@ QmcobOperand *dateOperandOf(CGExpr &rec, llvm::Value *value, Expression *e);
 // call, else 0: its result is a date of that pattern.
 int datevalPatternOf(Expression *e);
 
-// The 32-bit value `v` as a runtime entry's argument.
-inline llvm::Value *int32Temp(std::int64_t v) {
-  return llvm::ConstantInt::get(llvm::Type::getInt32Ty(getCtx()),
-                                static_cast<std::uint32_t>(v));
-}
-
 inline BigNumVar *takeBigNum() {
   return static_cast<BigNumVar *>(takeTemp(PredefinedVar::VT_BIGNUM));
 }

@@ -1,7 +1,8 @@
 // The object file of a compiled module, made in the compiler's own process
 // the way llc makes it from the module's bitcode ("-relocation-model=pic
-// -filetype=obj", llc's defaults for everything else): the compile is spared
-// llc's start-up and the bitcode's write and read.
+// -filetype=obj", llc's defaults for everything else, and "-mc-relax-all"
+// at -O0): the compile is spared llc's start-up and the bitcode's write and
+// read.
 //
 // The functions the split left large and marked optnone get nothing from
 // the optimising register allocation and machine passes, which cost there
