@@ -467,6 +467,25 @@ def varying_lines():
             "           DISPLAY \"DONE\".\n           STOP RUN.\n")
 
 
+VARYWHEN = os.path.join(HERE, "..", "report-programs", "rw_varywhen")
+
+
+def many_varying_sources():
+    """The lines of a DETAIL group repeated by OCCURS with PRESENT WHEN,
+    one of them 8,000 items printing its VARYING counter in one column:
+    the records' declared values are initial values and the items share
+    the counter's descriptor."""
+    with open(VARYWHEN + ".cbl") as f:
+        src = f.read()
+    item = "              10 COLUMN 1 PIC 9 SOURCE R.\n"
+    return src.replace(item, item * 8000)
+
+
+def varywhen_report():
+    with open(os.path.join(VARYWHEN + ".files", "varywhen.rpt"), "rb") as f:
+        return f.read()
+
+
 def recursive_content_argument():
     """A RECURSIVE program passes a 20 MB item BY CONTENT to itself: each
     invocation's copy is its own, and none is made on the stack."""
@@ -566,6 +585,8 @@ RUN_CASES = {
                        {"many.rpt": b"\f" + "".join(
                            "%04d\n" % k for k in range(1, 2001)).encode() +
                         b"2001000\n"}, 1),
+    "many-varying-sources": (many_varying_sources, b"",
+                             {"varywhen.rpt": varywhen_report()}, 3),
     "recursive-local-storage": (recursive_local_storage,
                                 b"DEPTH 3 NEW  USED\nDEPTH 2 NEW  USED\n"
                                 b"DEPTH 1 NEW  USED\nCALLS DONE 21\n", None, 1),

@@ -17,6 +17,9 @@ public:
 
   PredefinedVar *getVar(PredefinedVar::VariableTypeID kind);
   void releaseAll();
+  // Takes back one temporary in use before the statement ends, one that
+  // nothing refers to any more.
+  void release(PredefinedVar *v);
   void clear();
   PredefinedVar *createPredefVar(PredefinedVar::VariableTypeID kind);
 

@@ -243,8 +243,10 @@ public:
   void setPtr(llvm::Value *v);
   void setComp5(int c);
 
-  // Describes an evaluated expression.
-  void setOperand(CGExpr &expr, llvm::Value *value, bool byRef);
+  // Describes an evaluated expression; a `strLen` of 0 or more is the
+  // descriptor's string length.
+  void setOperand(CGExpr &expr, llvm::Value *value, bool byRef,
+                  int strLen = -1);
   // Describes a data item from its address or loaded value.
   void setOperand(DataDescription *item, llvm::Value *value, bool byRef);
   // Forgets the descriptor images of the module generated before.

@@ -244,7 +244,7 @@ public:
 
   // The record's initial constant.
   static llvm::Constant *getRcdInitConstant(ReportDescription *report);
-  // The declaration stores of the record and the tree below it.
+  // The declared values of the record and the tree below it.
   void create(ReportDescription *report, llvm::Value *record);
 
   // The SUM backup globals made for an entry's element records, in the
@@ -275,6 +275,8 @@ public:
   void setAfterStruct(ReportDataDescription *entry, llvm::Value *units);
 
 private:
+  // The declaration pass of create().
+  void declare(ReportDescription *report, llvm::Value *record);
   // Stores the count, creates the units, fills them and stores their
   // address into the array member after the count.
   template <class Fill>

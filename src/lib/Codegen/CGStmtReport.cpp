@@ -46,33 +46,75 @@ QmcobOperand *operandTemp(const char *what) {
   return op;
 }
 
+// The descriptor that a record keeps until the runtime call: the module's
+// read-only image of a descriptor known when compiling (its temporary then
+// goes back to the pool, so that a report of thousands of items takes a
+// few stack slots), else the filled temporary. The report runtime never
+// writes into a descriptor.
+Value *keptDescriptor(QmcobOperand *op) {
+  Value *v = op->getReadOnlyValue();
+  if (v != op->getValue())
+    PredefVarPool::getPredefPoolInstance()->release(op);
+  return v;
+}
+
+// The descriptors of whole data items described by value since the
+// refresh of the record began or a VARYING counter was last set: nothing
+// the refresh runs changes their values in between, so the records share
+// one descriptor, and a line of thousands of items of one source fills
+// one. Slots of the function being generated.
+std::map<const DataDescription *, Value *> &valueDescriptors() {
+  static std::map<const DataDescription *, Value *> descriptors;
+  return descriptors;
+}
+
+// The data item that an identifier names whole (no subscript, no
+// reference modification); null for any other operand.
+const DataDescription *wholeItem(Expression *x) {
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(x);
+  if (!id || id->getReferenceMod())
+    return nullptr;
+  SubscriptModifier *subs = id->getSubscriptMod();
+  return subs && subs->getSubscriptSize() ? nullptr : id->getDataDescription();
+}
+
 // A descriptor of an operand: by its address when it is an item of the
 // report section (`byAddress`) or reached through the declaratives
 // (`access` non-zero), else by its value.
 Value *describeOperand(Expression *x, bool byAddress, int access) {
+  const DataDescription *whole = byAddress || access ? nullptr : wholeItem(x);
+  if (whole) {
+    auto found = valueDescriptors().find(whole);
+    if (found != valueDescriptors().end())
+      return found->second;
+  }
   QmcobOperand *op = operandTemp("srcOp");
   DataDescription *item = dataItemOf(x);
   if (byAddress && item) {
     Value *addr = CGExpr().getAddressOfExpr(x);
     if (addr)
       op->setOperand(item, addr, true);
-    return op->getValue();
+    return keptDescriptor(op);
   }
   CGExpr rec;
   if (access) {
     Value *addr = rec.getAddressOfExpr(x);
     if (addr && rec.evaluateExpr(x))
       op->setOperand(rec, addr, true);
-    return op->getValue();
+    return keptDescriptor(op);
   }
   if (item && item->getDataCategory() == DC_NUMERIC_EDITED)
     rec.setIsEvalToString(true);
   Value *v = rec.evaluateExpr(x);
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
     v = rec.loadExpr(v, x);
-  if (v)
-    op->setOperand(rec, v, false);
-  return op->getValue();
+  if (!v)
+    return keptDescriptor(op);
+  op->setOperand(rec, v, false);
+  Value *kept = keptDescriptor(op);
+  if (whole)
+    valueDescriptors()[whole] = kept;
+  return kept;
 }
 
 // A descriptor of an item's own storage, its address as data pointer; a
@@ -86,10 +128,11 @@ Value *describeStorage(DataDescription *item, bool asText) {
   if (!addr)
     return op->getValue();
   rec.evaluateExprWithDataDescription(addr, item);
-  op->setOperand(rec, addr, true);
-  if (isNumericOrEdited(item->getDataCategory()))
-    op->setStrlen(static_cast<int>(item->getAllocSize()));
-  return op->getValue();
+  op->setOperand(rec, addr, true,
+                 isNumericOrEdited(item->getDataCategory())
+                     ? static_cast<int>(item->getAllocSize())
+                     : -1);
+  return keptDescriptor(op);
 }
 
 Value *nullI8() {
@@ -117,6 +160,7 @@ void setCounters(VaryingPhraseList *phrases, int k) {
     Value *addr = CGExpr().getAddressOfDataDescription(counter, nullptr);
     if (!n || !addr)
       return;
+    valueDescriptors().clear();
     emitStore(n, emitBitCast(addr, Type::getInt32Ty(getCtx())->getPointerTo()),
               4);
   }
@@ -293,6 +337,7 @@ void CGStmtReport::setRcdStruct(ReportDescription *report,
   Report = report;
   Rcd = report->getQmcobRcd();
   BackupsSeen.clear();
+  valueDescriptors().clear();
   Value *record = Rcd->getRcdPtr();
   if (!controlsOf(report).empty())
     setControlStruct(report->getControlClause(), record);
@@ -367,7 +412,7 @@ void CGStmtReport::setCountDataStructRecord(ReportDataDescription *entry,
       return;
     op->setOperand(rec, addr, true);
     QmcobRcd::storePointer(RK_COUNT, unitOf(ty, units, counts.size(), i),
-                           count::count_src, op->getValue());
+                           count::count_src, keptDescriptor(op));
   }
 }
 
@@ -486,7 +531,7 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
                        {static_cast<unsigned>(offset)}, true);
         op->setOperand(table, addr, true);
       }
-      QmcobRcd::storePointer(RK_ELEM, unit, elem::src, op->getValue());
+      QmcobRcd::storePointer(RK_ELEM, unit, elem::src, keptDescriptor(op));
     } else if (v.Source) {
       QmcobRcd::storePointer(RK_ELEM, unit, elem::src,
                              describeOperand(v.Source, v.ByAddress,

@@ -3,6 +3,8 @@
 
 #include "QmAssert.h"
 
+#include <iterator>
+
 namespace qmcob {
 
 PredefVarPool *PredefVarPool::getPredefPoolInstance() {
@@ -62,6 +64,16 @@ void PredefVarPool::releaseAll() {
   for (PredefinedVar *v : InUse)
     Free[v->getVarType()].push_back(v);
   InUse.clear();
+}
+
+void PredefVarPool::release(PredefinedVar *v) {
+  // The temporary is most often the one handed out last.
+  for (auto it = InUse.rbegin(); it != InUse.rend(); ++it)
+    if (*it == v) {
+      InUse.erase(std::next(it).base());
+      Free[v->getVarType()].push_front(v);
+      return;
+    }
 }
 
 void PredefVarPool::clear() {

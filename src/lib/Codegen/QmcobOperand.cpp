@@ -7,6 +7,7 @@
 #include "QmAssert.h"
 
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/Analysis/ValueTracking.h"
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
@@ -145,23 +146,35 @@ void QmcobOperand::initialize() {
   }
 }
 
+// Whether `i` only reads storage that is not the slot: a plain load of a
+// global or of another stack slot.
+static bool readsElsewhere(const Instruction *i, const Value *slot) {
+  auto *load = dyn_cast<LoadInst>(i);
+  if (!load || !load->isSimple())
+    return false;
+  const Value *from = getUnderlyingObject(load->getPointerOperand());
+  return from != slot && (isa<GlobalVariable>(from) || isa<AllocaInst>(from));
+}
+
 // Finds the five word stores of initialize() when they stand in the current
 // block with nothing after them that touches memory (the operand's address
-// computed, a value converted). The stores are recognised by their form in
-// the block itself; the remembered last store is only compared by address,
-// never followed, for its block may be gone.
+// computed, a value converted, a value loaded from elsewhere). The stores
+// are recognised by their form in the block itself; the remembered last
+// store is only compared by address, never followed, for its block may be
+// gone.
 static bool takeClear(Value *slot, const StoreInst *last,
                       StoreInst *(&st)[5]) {
   BasicBlock *bb = currentBlock();
   Instruction *at = bb->empty() ? nullptr : &bb->back();
+  slot = slot->stripPointerCasts();
   while (at && at != last) {
-    if (at->mayReadOrWriteMemory() || at->isTerminator() || isa<PHINode>(at))
+    if ((at->mayReadOrWriteMemory() && !readsElsewhere(at, slot)) ||
+        at->isTerminator() || isa<PHINode>(at))
       return false;
     at = at->getPrevNode();
   }
   if (!at)
     return false;
-  slot = slot->stripPointerCasts();
   for (int i = 4; i >= 0; --i) {
     auto *s = dyn_cast_or_null<StoreInst>(at);
     if (!s)
@@ -465,10 +478,13 @@ static void storeByKind(QmcobOperand &op, unsigned kind, Value *value) {
   }
 }
 
-void QmcobOperand::setOperand(CGExpr &expr, Value *value, bool byRef) {
+void QmcobOperand::setOperand(CGExpr &expr, Value *value, bool byRef,
+                              int strLen) {
   Gathered g;
   beginGather(g);
   describe(expr, value, byRef);
+  if (strLen >= 0)
+    setStrlen(strLen);
   endGather();
 }
 

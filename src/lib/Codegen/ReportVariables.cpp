@@ -1,8 +1,9 @@
 // The report control record: the LLVM types of its eight records, the unit
 // arrays below it, the initial constant and the declaration pass, which
-// stores everything the source fixes (numbers, flags, kinds, pictures,
-// names, addresses of the arrays and of the SUM and AFTER backups) where the
-// report description is declared.
+// gives the records everything the source fixes (numbers, flags, kinds,
+// pictures, names, addresses of the arrays and of the SUM and AFTER
+// backups): as initial values where they are constants, else as stores
+// where the report description is declared.
 #include "Codegen/ReportVariables.h"
 
 #include "AST/AST.h"
@@ -18,9 +19,12 @@
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/Instruction.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 using namespace llvm;
 
@@ -183,7 +187,11 @@ int occurrencesOf(const ReportDataDescription *e, int *step) {
 }
 
 int occurrenceAt(const std::vector<ReportDataDescription *> &cols, size_t i) {
-  return static_cast<int>(std::count(cols.begin(), cols.begin() + i, cols[i]));
+  // colsOf() lists the occurrences of an entry one after the other.
+  size_t first = i;
+  while (first && cols[first - 1] == cols[i])
+    --first;
+  return static_cast<int>(i - first);
 }
 
 DataDescription *tableSource(ReportDataDescription *e, const ElemValue &v) {
@@ -327,6 +335,107 @@ void takeAttached(ElemValue &v, const AttachedValue *governing) {
 AttachedValue describeAttached(ClausePresentWhen *c) { return attached(c); }
 AttachedValue describeAttached(ClausePresentAfter *c) { return attached(c); }
 
+// The constant members that the declaration pass gives the records it
+// makes, by record global and unit (-1 for a global that is one unit);
+// they become the globals' initial values, so that a report of thousands
+// of items costs no entry code. Null outside the declaration pass.
+using UnitMembers = std::map<std::pair<int, unsigned>, Constant *>;
+std::map<GlobalVariable *, UnitMembers> *Declared = nullptr;
+
+// Members that the runtime changes while it prints (the element kind that
+// a WHEN sets, an AFTER's page state): stored in the entry code, so that
+// each entry of the program starts from the declared value.
+bool changedByRuntime(RecordKind kind, unsigned member) {
+  return (kind == RK_ELEM && member == elem::elem_type) ||
+         (kind == RK_AFTER &&
+          (member == after::page || member == after::curr_page));
+}
+
+// The record global and unit (-1 for a global that is one unit) at the
+// constant address `unit`; false for an address known at run time.
+bool unitAddress(Value *unit, GlobalVariable *&g, int &index) {
+  index = -1;
+  if ((g = dyn_cast<GlobalVariable>(unit)))
+    return true;
+  auto *gep = dyn_cast<ConstantExpr>(unit);
+  if (!gep || gep->getOpcode() != Instruction::GetElementPtr ||
+      gep->getNumOperands() != 3)
+    return false;
+  g = dyn_cast<GlobalVariable>(gep->getOperand(0));
+  auto *zero = dyn_cast<ConstantInt>(gep->getOperand(1));
+  auto *at = dyn_cast<ConstantInt>(gep->getOperand(2));
+  if (!g || !zero || !zero->isZero() || !at || !g->getValueType()->isArrayTy())
+    return false;
+  index = static_cast<int>(at->getZExtValue());
+  return true;
+}
+
+// The declared value of a member of the unit at the constant address
+// `unit`; null when it is not known.
+Constant *declaredMember(Value *unit, unsigned member) {
+  GlobalVariable *g = nullptr;
+  int index = -1;
+  if (!unitAddress(unit, g, index) || !g->hasInitializer())
+    return nullptr;
+  Constant *init = g->getInitializer();
+  if (index >= 0)
+    init = init->getAggregateElement(static_cast<unsigned>(index));
+  return init ? init->getAggregateElement(member) : nullptr;
+}
+
+// Records a constant member of a unit of a record global made by the
+// declaration pass; false where the value must be stored.
+bool declareMember(RecordKind kind, Value *unit, unsigned member,
+                   Value *value) {
+  auto *c = dyn_cast<Constant>(value);
+  if (!Declared || !c || changedByRuntime(kind, member))
+    return false;
+  GlobalVariable *g = nullptr;
+  int index = -1;
+  if (!unitAddress(unit, g, index))
+    return false;
+  auto found = Declared->find(g);
+  if (found == Declared->end())
+    return false;
+  found->second[{index, member}] = c;
+  return true;
+}
+
+// A unit's initial value: `init` with the declared members replaced.
+Constant *unitInitializer(Constant *init, const UnitMembers &members,
+                          UnitMembers::const_iterator &at, int index) {
+  auto *ty = cast<StructType>(init->getType());
+  if (at == members.end() || at->first.first != index)
+    return init;
+  std::vector<Constant *> m;
+  for (unsigned i = 0; i < ty->getNumElements(); ++i)
+    m.push_back(init->getAggregateElement(i));
+  for (; at != members.end() && at->first.first == index; ++at)
+    m[at->first.second] = ConstantExpr::getPointerCast(
+        at->second, ty->getElementType(at->first.second));
+  return ConstantStruct::get(ty, m);
+}
+
+// Gives each record global of the declaration pass its initial value.
+void setInitializers(const std::map<GlobalVariable *, UnitMembers> &globals) {
+  for (const auto &entry : globals) {
+    GlobalVariable *g = entry.first;
+    const UnitMembers &members = entry.second;
+    auto at = members.begin();
+    Constant *init = g->getInitializer();
+    auto *array = dyn_cast<ArrayType>(g->getValueType());
+    if (!array) {
+      g->setInitializer(unitInitializer(init, members, at, -1));
+      continue;
+    }
+    std::vector<Constant *> units;
+    for (uint64_t i = 0; i < array->getNumElements(); ++i)
+      units.push_back(unitInitializer(init->getAggregateElement(i), members,
+                                      at, static_cast<int>(i)));
+    g->setInitializer(ConstantArray::get(array, units));
+  }
+}
+
 Value *unitOf(Type *unitsTy, Value *array, size_t n, size_t i) {
   if (n == 1)
     return array;
@@ -366,8 +475,12 @@ bool QmcobRcd::isPointerMember(RecordKind kind, unsigned member) {
 }
 
 Value *QmcobRcd::createStruct(Type *ty) {
-  return createGlobal(ty, GlobalValue::PrivateLinkage,
-                      ConstantAggregateZero::get(ty), "qmcob_elem_struct", 8);
+  GlobalVariable *g =
+      createGlobal(ty, GlobalValue::PrivateLinkage,
+                   ConstantAggregateZero::get(ty), "qmcob_elem_struct", 8);
+  if (Declared)
+    (*Declared)[g];
+  return g;
 }
 
 Value *QmcobRcd::getAddressOfStruct(Type *ty, unsigned index, Value *p) {
@@ -381,6 +494,8 @@ void QmcobRcd::storeInt(RecordKind kind, Value *unit, unsigned member,
 
 void QmcobRcd::storeIntValue(RecordKind kind, Value *unit, unsigned member,
                              Value *value) {
+  if (declareMember(kind, unit, member, value))
+    return;
   emitStore(value, getAddressOfStruct(getRecordType(kind), member, unit), 4);
 }
 
@@ -388,11 +503,19 @@ void QmcobRcd::storePointer(RecordKind kind, Value *unit, unsigned member,
                             Value *pointer) {
   if (pointer->getType() != i8PtrTy())
     pointer = emitBitCast(pointer, i8PtrTy());
+  if (declareMember(kind, unit, member, pointer))
+    return;
   emitStore(pointer, getAddressOfStruct(getRecordType(kind), member, unit), 4);
 }
 
 Value *QmcobRcd::loadUnits(RecordKind kind, Value *unit, unsigned member,
                            RecordKind of, size_t n) {
+  // The lists hang at the addresses that the declaration pass gave; the
+  // runtime never moves them.
+  Constant *declared = declaredMember(unit, member);
+  if (declared && !declared->isNullValue())
+    return ConstantExpr::getPointerCast(declared,
+                                        getUnitsType(of, n)->getPointerTo());
   Value *p =
       emitLoad(i8PtrTy(), getAddressOfStruct(getRecordType(kind), member, unit),
                4);
@@ -471,6 +594,16 @@ int recordLength(ReportDescription *report, FileDescription *file,
 } // namespace
 
 void QmcobRcd::create(ReportDescription *report, Value *record) {
+  std::map<GlobalVariable *, UnitMembers> declared;
+  if (auto *g = dyn_cast<GlobalVariable>(record))
+    declared[g];
+  Declared = &declared;
+  declare(report, record);
+  Declared = nullptr;
+  setInitializers(declared);
+}
+
+void QmcobRcd::declare(ReportDescription *report, Value *record) {
   Report = report;
   const std::string name = report->getReportName()->getWordData();
   FileDescription *file = report->getReportFileDesc();

@@ -20,6 +20,7 @@
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/IR/CFG.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/IntrinsicInst.h"
@@ -29,6 +30,7 @@
 #include "llvm/Transforms/Utils/CodeExtractor.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace llvm;
@@ -392,12 +394,56 @@ static size_t instructionCount(const Function &F) {
   return Count;
 }
 
+namespace {
+
+// The extractor looks through every constant that a piece's code names,
+// the initial values of the globals named too, once per piece: a global
+// whose initial value names other globals (the tables of a report of
+// thousands of items) would make a split grow as the program squared.
+// While the pieces are cut, such initial values are held by globals of
+// their own that no code names. A global whose initial value holds a
+// block address keeps it, for the extractor must see it.
+class InitialValuesAside {
+public:
+  explicit InitialValuesAside(Module &M) {
+    DenseMap<const Constant *, bool> Known;
+    std::vector<GlobalVariable *> Deep;
+    for (GlobalVariable &G : M.globals())
+      if (G.hasInitializer() && !isa<ConstantData>(G.getInitializer()) &&
+          !holdsBlockAddress(&G, Known))
+        Deep.push_back(&G);
+    for (GlobalVariable *G : Deep) {
+      auto *Holder = new GlobalVariable(M, G->getValueType(), true,
+                                        GlobalValue::PrivateLinkage,
+                                        G->getInitializer());
+      G->setInitializer(nullptr);
+      Held.push_back({G, Holder});
+    }
+  }
+  ~InitialValuesAside() {
+    for (auto &Entry : Held) {
+      Entry.first->setInitializer(Entry.second->getInitializer());
+      Entry.second->eraseFromParent();
+    }
+  }
+  InitialValuesAside(const InitialValuesAside &) = delete;
+  InitialValuesAside &operator=(const InitialValuesAside &) = delete;
+
+private:
+  std::vector<std::pair<GlobalVariable *, GlobalVariable *>> Held;
+};
+
+} // namespace
+
 void qmcob::splitLargeFunctions(Module &M, bool Optimised) {
   size_t Bound = Optimised ? SplitFunctionSize : HugeFunctionSize;
   std::vector<Function *> Large;
   for (Function &F : M)
     if (!F.isDeclaration() && !F.getSubprogram() && instructionCount(F) > Bound)
       Large.push_back(&F);
+  if (Large.empty())
+    return;
+  InitialValuesAside Aside(M);
   for (Function *F : Large) {
     splitFunction(*F, Optimised);
     if (!Optimised)
