@@ -35,6 +35,31 @@ def long_line():
             "           DISPLAY X" + " " * 300 + ".\n           STOP RUN.\n")
 
 
+def long_lines_source():
+    # 300 MB of over-long lines: the source is held once, not copied.
+    return (HEAD + "       01 X PIC X.\n" +
+            ("       01 Y PIC X." + "X" * 69982 + "\n") * 4300 +
+            "       PROCEDURE DIVISION.\n           STOP RUN.\n")
+
+
+def many_line_copies():
+    # 20,000 entries of two lines each: each line copy takes its offset
+    # after the copy before it.
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. LINECOPY.\n"
+            "       ENVIRONMENT DIVISION.\n       INPUT-OUTPUT SECTION.\n"
+            "       FILE-CONTROL.\n"
+            "           SELECT PRT ASSIGN TO \"copies.rpt\".\n"
+            "       DATA DIVISION.\n       FILE SECTION.\n"
+            "       FD  PRT REPORT IS R.\n       REPORT SECTION.\n"
+            "       RD  R CONTROL IS FINAL.\n       01  D TYPE DETAIL.\n" +
+            "           05 LINE PLUS 1 PLUS 1.\n"
+            "              10 COLUMN 1 PIC X VALUE \"A\".\n" * 20000 +
+            "       PROCEDURE DIVISION.\n           OPEN OUTPUT PRT.\n"
+            "           INITIATE R.\n           GENERATE D.\n"
+            "           TERMINATE R.\n           CLOSE PRT.\n"
+            "           DISPLAY \"DONE\".\n           STOP RUN.\n")
+
+
 def long_token():
     # One condition of about 200 KB in one pair of parentheses.
     lines = ["           IF (X = \"A\""] + ["           OR X = \"B\""] * 9000
@@ -93,6 +118,9 @@ CASES = {
     "long-line": (long_line, 255,
                   r"^\[INPUT\]-E- : line 7 has 321 characters; a source line "
                   r"holds at most 299$"),
+    "long-lines-source": (long_lines_source, 255,
+                          r"^\[INPUT\]-E- : line 6 has 70000 characters; a "
+                          r"source line holds at most 299$", 1),
     "long-token": (long_token, 255,
                    r"^\[INPUT\]-E- : line \d+: .*longer than 131072 bytes"),
     "huge-occurs": (huge_occurs, 255,
@@ -585,6 +613,7 @@ RUN_CASES = {
                        {"many.rpt": b"\f" + "".join(
                            "%04d\n" % k for k in range(1, 2001)).encode() +
                         b"2001000\n"}, 1),
+    "many-line-copies": (many_line_copies, b"DONE\n", None, 3),
     "many-varying-sources": (many_varying_sources, b"",
                              {"varywhen.rpt": varywhen_report()}, 3),
     "recursive-local-storage": (recursive_local_storage,

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <streambuf>
 #include <vector>
 
 #include "GrammarCondition.h"
@@ -53,9 +54,25 @@ int TarpanFactory::createParseTree(std::string InputName) {
     std::cout << "input file error!\n" << std::endl;
     return 3;
   }
-  std::stringstream Text;
-  Text << In.rdbuf();
-  std::string Source = Text.str();
+  // The source is held once, read whole into a buffer of its size (a
+  // source of a gigabyte takes a gigabyte).
+  std::string Source;
+  In.seekg(0, std::ios::end);
+  std::streamoff Size = In.tellg();
+  In.seekg(0, std::ios::beg);
+  if (Size > 0 && In.good()) {
+    Source.reserve(static_cast<size_t>(Size) + 1);
+    Source.resize(static_cast<size_t>(Size));
+    In.read(&Source[0], Size);
+    Source.resize(static_cast<size_t>(In.gcount()));
+  }
+  if (In.bad() || Size < 0) {
+    // Not a file of known size (a pipe): read it as a stream.
+    In.clear();
+    std::stringstream Text;
+    Text << In.rdbuf();
+    Source = Text.str();
+  }
   if (!Source.empty())
     Source += "\n";
   delete FileName;
@@ -132,12 +149,45 @@ void keepCommentParagraphs(Program *root,
 
 } // namespace
 
+namespace {
+
+// A read-only stream buffer over text that outlives it: the scanner reads
+// the source where it is, without a copy.
+class TextBuffer : public std::streambuf {
+public:
+  explicit TextBuffer(const std::string &text) {
+    char *begin = const_cast<char *>(text.data());
+    setg(begin, begin, begin + text.size());
+  }
+
+protected:
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir,
+                   std::ios_base::openmode which) override {
+    if (!(which & std::ios_base::in))
+      return pos_type(off_type(-1));
+    off_type base = dir == std::ios_base::beg   ? 0
+                    : dir == std::ios_base::cur ? gptr() - eback()
+                                                : egptr() - eback();
+    off_type to = base + off;
+    if (to < 0 || to > egptr() - eback())
+      return pos_type(off_type(-1));
+    setg(eback(), eback() + to, egptr());
+    return pos_type(to);
+  }
+  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+    return seekoff(off_type(pos), std::ios_base::beg, which);
+  }
+};
+
+} // namespace
+
 int TarpanFactory::parseText(const std::string &text, bool fromFile) {
   loadReservedWords(fromFile);
   MagicWord::getReference()->initialize();
   FatalStatus = 0;
 
-  std::istringstream Stream(text);
+  TextBuffer Buffer(text);
+  std::istream Stream(&Buffer);
   TarpanScanner Scanner(&Stream, nullptr);
   Lexer = &Scanner;
   if (fromFile && ModuleType == MODULE_REDOZIVERO) {

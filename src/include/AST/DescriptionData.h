@@ -448,6 +448,8 @@ public:
   // in one walk of the items: asked of each item, getOffset() adds up the
   // items before it, and of a group of thousands, for each of them.
   void keepOffsets();
+  // The same, this entry lying at `offset` (its getOffset()).
+  void keepOffsets(size_t offset);
   // The offset getOffset gives this item when `previous`, the item before
   // it among its group's items, keeps its offset and neither redefines nor
   // is redefined: one addition instead of a walk of the items before it.

@@ -294,6 +294,8 @@ static void keepOffsetsBelow(DataDescription *group, std::int32_t offset) {
   }
 }
 
-void DataDescription::keepOffsets() {
-  keepOffsetsBelow(this, static_cast<std::int32_t>(getOffset()));
+void DataDescription::keepOffsets() { keepOffsets(getOffset()); }
+
+void DataDescription::keepOffsets(size_t offset) {
+  keepOffsetsBelow(this, static_cast<std::int32_t>(offset));
 }

@@ -102,9 +102,13 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
         for (DataDescription *d = &desc; d; d = d->getParent())
           if (d->getOccurs())
             d->setOccursSync(true);
+      // The first item lies where its group does.
       if (plain && previous && previous->getOffsetSize() >= 0 &&
           child->getOffsetSize() < 0)
         child->setOffsetSize(static_cast<int>(child->offsetFollowing(*previous)));
+      else if (plain && !previous && desc.getOffsetSize() >= 0 &&
+               child->getOffsetSize() < 0)
+        child->setOffsetSize(desc.getOffsetSize());
       semanticCheck(*child);
       if (!isLevel66Or88(*child))
         previous = child;

@@ -547,6 +547,13 @@ bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
   return ok;
 }
 
+// Whether an entry takes its place after the one before it: it neither
+// redefines nor is redefined and takes storage.
+static bool plainCopy(const DataDescription &item) {
+  return !item.isRedefineSubject() && !item.isRedefineObject() &&
+         item.getLevelNum() != 66 && item.getLevelNum() != 88;
+}
+
 bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
   ClauseLine *line = e.getLineClause();
   ReportDataDescription *root = rootOf(e);
@@ -626,13 +633,25 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
   // The copies are checked here, in line order, as entries of the group
   // (which gives their items storage); the group's own walk passes them.
   bool ok = true;
+  DataDescList *siblings = head->getChildrenList();
+  DataDescription *before =
+      siblings && !siblings->empty() ? siblings->back() : nullptr;
   for (size_t n = 1; n <= k; ++n) {
     reportLineCopies.insert(copies[n]);
     head->addChildren(copies[n]);
   }
   ++reportCopiesMade;
   for (size_t n = 1; n <= k; ++n) {
-    copies[n]->keepOffsets();
+    // A copy lies after the one before it, whose offset is kept: the
+    // offset is not added up again over the thousands of lines before.
+    DataDescription *previous = n == 1 ? before : copies[n - 1];
+    size_t at = previous && reportLineCopiesChecked.count(previous) &&
+                        previous->getParent() == copies[n]->getParent() &&
+                        plainCopy(*previous) && plainCopy(*copies[n])
+                    ? copies[n]->offsetFollowing(*previous)
+                    : copies[n]->getOffset();
+    copies[n]->setOffsetSize(static_cast<int>(at));
+    copies[n]->keepOffsets(at);
     ok &= semanticCheck(*copies[n]);
     reportLineCopiesChecked.insert(copies[n]);
   }
