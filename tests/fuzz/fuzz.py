@@ -500,8 +500,11 @@ def clip(err):
     return err.decode("latin-1")
 
 
-def failure(rc, err, kind_prefix=""):
-    """The kind and the line that tell a failure, or None."""
+def failure(rc, err, kind_prefix="", direct=False):
+    """The kind and the line that tell a failure, or None. A tool reports
+    a signal of a child it runs as status 128 + N; a program run directly
+    (`direct`) may end with any status of its own, a signal being told
+    by the negative status alone."""
     if rc is None:
         return kind_prefix + "hang", "time limit"
     m = NO_MEMORY.search(err)
@@ -511,7 +514,7 @@ def failure(rc, err, kind_prefix=""):
     if m:
         line = next(l for l in err.splitlines() if m.group() in l)
         return kind_prefix + "abort", line
-    if rc < 0 or rc == 134 or (128 < rc < 160):
+    if rc < 0 or (not direct and 128 < rc < 160):
         num = -rc if rc < 0 else rc - 128
         try:
             name = signal.Signals(num).name
@@ -613,7 +616,7 @@ class Tools:
                        self.env)
         if rc is None:
             return None, rerr  # a loop that does not end is no finding
-        found = failure(rc, rerr, "run-")
+        found = failure(rc, rerr, "run-", direct=True)
         return (found + ("run",), rerr) if found else (None, rerr)
 
 

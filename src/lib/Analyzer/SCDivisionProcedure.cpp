@@ -75,11 +75,17 @@ bool SemanticChecker::semanticCheck(ProcedureDivision &division) {
       } else if (use) {
         division.addBaseDeclaratives(decl);
         ioSeen = true;
-      } else {
+      } else if (reportSeen || ioSeen) {
+        // A section without USE belongs to the procedure before it.
         if (reportSeen)
           division.addRptDeclaratives(decl);
         if (ioSeen)
           division.addBaseDeclaratives(decl);
+      } else if (Section *section = decl->getSection()) {
+        Word *name = section->getSectionName();
+        errorHandler.PushError(ERR_4119, section,
+                               name ? name->getWordData().c_str() : "");
+        ok = false;
       }
       ok &= semanticCheck(*decl);
     }

@@ -105,10 +105,29 @@ Value *functionAddress(Function *fn) { return emitBitCast(fn, i8PtrTy()); }
 // blocks to select and allocate. A block whose address is taken is a
 // return point of PERFORM or a declarative's entry, reached through the run
 // time or an indirect branch: it stays, with what it reaches.
+// Branches whose way is known when compiling go that way: a literal CALL
+// target that names a program of the module is found without the run-time
+// search, whose paths then reach nothing.
+void foldKnownBranches(Function &fn) {
+  for (BasicBlock &bb : fn) {
+    auto *br = dyn_cast<BranchInst>(bb.getTerminator());
+    auto *known = br && br->isConditional()
+                      ? dyn_cast<ConstantInt>(br->getCondition())
+                      : nullptr;
+    if (!known)
+      continue;
+    BasicBlock *taken = br->getSuccessor(known->isOne() ? 0 : 1);
+    br->getSuccessor(known->isOne() ? 1 : 0)->removePredecessor(&bb);
+    BranchInst::Create(taken, br);
+    br->eraseFromParent();
+  }
+}
+
 void tidyBlocks(Function &fn) {
   for (BasicBlock &bb : fn)
     if (!bb.getTerminator())
       return; // left for the verifier to report
+  foldKnownBranches(fn);
   DenseSet<BasicBlock *> live;
   std::vector<BasicBlock *> work;
   for (BasicBlock &bb : fn)
@@ -137,6 +156,13 @@ void tidyBlocks(Function &fn) {
     bb->dropAllReferences();
   for (BasicBlock *bb : dead)
     bb->eraseFromParent();
+  // The stack slots that only the removed code used go with it.
+  if (!dead.empty())
+    for (auto it = fn.getEntryBlock().begin(); it != fn.getEntryBlock().end();) {
+      Instruction &i = *it++;
+      if (isa<AllocaInst>(i) && i.use_empty())
+        i.eraseFromParent();
+    }
 
   // Debugging keeps every block with its line.
   if (fn.getSubprogram())

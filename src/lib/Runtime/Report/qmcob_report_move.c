@@ -376,6 +376,23 @@ static void digits_to_text(const char *text, int len, qmcob_operand *target,
                                  text, len, 0);
 }
 
+/* The value of a numeric source of 19 digits or more: a decimal number,
+ * or the item's own bytes read by its usage. 0 for any other form. */
+static int read_numeric_value(const qmcob_operand *src, int src_type,
+                              rpt_value *v) {
+  if (src->storage_type == STRING) {
+    qmcob_rpt_read_numeric(src, src_type, v);
+    return 1;
+  }
+  if (src->storage_type == BIGNUM && src->data.ptr) {
+    v->is_dec = 1;
+    v->scale = src->scale;
+    decNumberCopy(&v->d, (const decNumber *)src->data.ptr);
+    return 1;
+  }
+  return 0;
+}
+
 /* ---- the four moves ---- */
 
 QMCOB_REPORT_EXPORT void
@@ -398,14 +415,19 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
     }
     qmcob_rpt_stop("not yet other to numeric");
   case DC_NUMERIC_EDITED: {
-    if (sc == DC_NUMERIC) {
+    if (sc == DC_NUMERIC && src->storage_type >= INT8 &&
+        src->storage_type <= INT64) {
       qmcob_assign_binary_to_numeric_edited(src, target, picture,
                                             blank_when_zero, 0,
                                             decimal_comma());
       return;
     }
     rpt_value v;
-    if (sc == DC_NUMERIC_EDITED) {
+    if (sc == DC_NUMERIC) {
+      if (!read_numeric_value(src, src_type, &v))
+        qmcob_rpt_stop("a numeric source held in a form the report writer "
+                       "does not read");
+    } else if (sc == DC_NUMERIC_EDITED) {
       v.is_dec = 0;
       v.scale = src->scale;
       v.i = src_picture ? qmcob_get_int_from_numeric_edited(

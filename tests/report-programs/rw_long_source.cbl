@@ -1,0 +1,29 @@
+      * Sources of 19 and more digits printed into edited and numeric
+      * items of a report line.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. LONGSRC.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT PRT ASSIGN TO "longsrc.rpt".
+       DATA DIVISION.
+       FILE SECTION.
+       FD  PRT REPORT IS R1.
+       WORKING-STORAGE SECTION.
+       01  COST  PIC S9(19) VALUE -1234567890123456789.
+       01  BIG   PIC 9(20)V99 VALUE 12345678901234567890.12.
+       01  PCOST PIC S9(19) COMP-3 VALUE 9876543210987654321.
+       REPORT SECTION.
+       RD  R1 PAGE LIMIT 10.
+       01  DL TYPE DETAIL LINE PLUS 1.
+           05 COLUMN 1  PIC -(20)9 SOURCE COST.
+           05 COLUMN 23 PIC 9(20) SOURCE COST.
+           05 COLUMN 44 PIC Z(20).99 SOURCE BIG.
+           05 COLUMN 68 PIC Z(19) SOURCE PCOST.
+       PROCEDURE DIVISION.
+           OPEN OUTPUT PRT.
+           INITIATE R1.
+           GENERATE DL.
+           TERMINATE R1.
+           CLOSE PRT.
+           STOP RUN.
