@@ -60,6 +60,14 @@ def many_line_copies():
             "           DISPLAY \"DONE\".\n           STOP RUN.\n")
 
 
+def many_variable_tables():
+    # A group of 1,001 tables of variable length is refused at the last.
+    return (HEAD + "       01 N PIC 9 VALUE 3.\n       01 G.\n" +
+            "          02 T OCCURS 0 TO 4 DEPENDING ON N PIC X.\n" * 1001 +
+            "       PROCEDURE DIVISION.\n           MOVE ALL \"5\" TO G\n"
+            "           DISPLAY G\n           STOP RUN.\n")
+
+
 def long_token():
     # One condition of about 200 KB in one pair of parentheses.
     lines = ["           IF (X = \"A\""] + ["           OR X = \"B\""] * 9000
@@ -121,6 +129,10 @@ CASES = {
     "long-lines-source": (long_lines_source, 255,
                           r"^\[INPUT\]-E- : line 6 has 70000 characters; a "
                           r"source line holds at most 299$", 1),
+    "many-variable-tables": (many_variable_tables, 255,
+                             r"^case\.cbl:1007:\d+ - .* error 4120 : The item "
+                             r"T is table 1001 with OCCURS DEPENDING ON in its "
+                             r"group: a group holds at most 1000 such tables"),
     "long-token": (long_token, 255,
                    r"^\[INPUT\]-E- : line \d+: .*longer than 131072 bytes"),
     "huge-occurs": (huge_occurs, 255,

@@ -312,7 +312,16 @@ public:
   unsigned long getLevelNum() const { return LevelNum; }
   void setLevelNum(unsigned long l) { LevelNum = static_cast<std::uint32_t>(l); }
   Word *getDataName() const { return DataName; }
-  void setDataName(Word *w) { DataName = w; }
+  // An unnamed entry named FILLER changes no look-up by name.
+  void setDataName(Word *w) {
+    if (DataName || !w || w->getWordData() != "FILLER")
+      noteHierarchyChange();
+    DataName = w;
+  }
+  // Counts the changes of the entries' names and of their lists of items:
+  // an answer of a look-up by name stays good while it stays the same.
+  static std::uint64_t hierarchyGeneration() { return HierarchyGeneration; }
+  static void noteHierarchyChange() { ++HierarchyGeneration; }
 
   ClauseRedefines *getRedefines() const { return Redefines; }
   void setRedefines(ClauseRedefines *c) { Redefines = c; }
@@ -349,16 +358,32 @@ public:
   void removeParent() { Parent = nullptr; }
   QMCOB_LIST_RANGE(Children, Children, DataDescListIt, "NULL Reference")
   DataDescList *getChildrenList() const { return Children; }
-  void setChildrenList(DataDescList *l) { Children = l; }
-  QMCOB_LIST_ADD(Children, Children, DataDescList)
-  void removeChildren() { Children = nullptr; }
+  void setChildrenList(DataDescList *l) {
+    noteHierarchyChange();
+    Children = l;
+  }
+  void addChildren(DataDescription *d) {
+    noteHierarchyChange();
+    if (!Children)
+      Children = new DataDescList();
+    Children->push_back(d);
+  }
+  void removeChildren() {
+    noteHierarchyChange();
+    Children = nullptr;
+  }
   bool isGroupItem() const { return getChildrenSize() > 0; }
   // The outermost ancestor (the entry itself without a parent).
   DataDescription *getRootDesc();
 
   DataDescription *getCondNameParent() const { return CondNameParent; }
   void setCondNameParent(DataDescription *p) { CondNameParent = p; }
-  QMCOB_LIST_ADD(CondNameChildren, CondNameChildren, DataDescList)
+  void addCondNameChildren(DataDescription *d) {
+    noteHierarchyChange();
+    if (!CondNameChildren)
+      CondNameChildren = new DataDescList();
+    CondNameChildren->push_back(d);
+  }
   QMCOB_LIST_RANGE(CondNameChildren, CondNameChildren, DataDescListIt,
                    "NULL Reference")
 
@@ -474,6 +499,7 @@ private:
   ClauseValue *Value = nullptr;
   ClauseRenames *Renames = nullptr;
   ClauseDateFormat *DateFormat = nullptr;
+  static inline std::uint64_t HierarchyGeneration = 0;
   DataDescription *Parent = nullptr;
   DataDescList *Children = nullptr;
   DataDescription *CondNameParent = nullptr;

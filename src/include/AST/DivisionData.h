@@ -64,6 +64,14 @@ private:
   const DataDescList *indexedItems(const std::string &name);
   void walkItems(DataDescription *d, std::vector<const std::string *> &above);
 
+  // The answers of findItemByName while the index is off, each good while
+  // the sections and the entries' hierarchy are as they were.
+  struct Answer {
+    std::vector<size_t> Stamp;
+    std::uint64_t Generation;
+    DataDescList Items;
+  };
+  std::unordered_map<std::string, Answer> Answers;
   bool NameIndexOn = false;
   std::unordered_map<std::string, DataDescList> NameIndex;
   DataDescList Named;

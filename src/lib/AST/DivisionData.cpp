@@ -93,6 +93,17 @@ DataDescList *DataDivision::findItemByName(const std::string &name) {
     const DataDescList *found = indexedItems(name);
     return found ? new DataDescList(*found) : nullptr;
   }
+  // While the entries are checked, a report of thousands of items looks
+  // the same names up thousands of times over a hierarchy that has not
+  // changed in between.
+  std::vector<size_t> stamp = nameIndexStamp();
+  std::uint64_t generation = DataDescription::hierarchyGeneration();
+  auto known = Answers.find(name);
+  if (known != Answers.end() && known->second.Generation == generation &&
+      known->second.Stamp == stamp)
+    return known->second.Items.empty()
+               ? nullptr
+               : new DataDescList(known->second.Items);
   auto *result = new DataDescList();
   for (DataDescList *section : {WorkSection, LocalSection, LinkSection})
     if (section)
@@ -104,6 +115,7 @@ DataDescList *DataDivision::findItemByName(const std::string &name) {
   if (ReportSection)
     for (ReportDescription *r : *ReportSection)
       r->findRecordByName(result, name);
+  Answers[name] = Answer{std::move(stamp), generation, *result};
   if (result->empty()) {
     delete result;
     return nullptr;

@@ -19,6 +19,14 @@ using llvm::dyn_cast_or_null;
 
 namespace {
 
+// The tables with OCCURS DEPENDING ON that one group may hold.
+constexpr int MaxVariableTables = 1000;
+
+// The name of an entry for a message.
+const char *itemName(const DataDescription &d) {
+  return d.getDataName() ? d.getDataName()->getWordData().c_str() : "FILLER";
+}
+
 bool isLevel66Or88(const DataDescription &d) {
   return d.getLevelNum() == 66 || d.getLevelNum() == 88;
 }
@@ -96,8 +104,18 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
                  c->isRedefineObject() || c->getSynchronized();
         });
     DataDescription *previous = nullptr;
+    int tables = 0;
     for (auto it = desc.getChildrenBegin(); it != desc.getChildrenEnd(); ++it) {
       DataDescription *child = *it;
+      // The address of each item after a table of variable length adds up
+      // the tables before it: a group of thousands of them would cost code
+      // as the square of their number.
+      if (child->getOccurs() && child->getOccurs()->getOdoName() &&
+          ++tables == MaxVariableTables + 1) {
+        errorHandler.PushError(ERR_4120, child, itemName(*child), tables,
+                               MaxVariableTables);
+        ok = false;
+      }
       if (child->getSynchronized())
         for (DataDescription *d = &desc; d; d = d->getParent())
           if (d->getOccurs())

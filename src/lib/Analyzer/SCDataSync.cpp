@@ -36,6 +36,7 @@ bool insertBefore(DataDescList *list, DataDescription *before,
   if (it == list->end())
     return false;
   list->insert(it, slack);
+  DataDescription::noteHierarchyChange();
   slack->setParent(before->getParent());
   return true;
 }

@@ -27,7 +27,9 @@
 #include "llvm/IR/Instructions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
 
 using namespace llvm;
@@ -58,33 +60,52 @@ Value *keptDescriptor(QmcobOperand *op) {
   return v;
 }
 
-// The descriptors of whole data items described by value since the
-// refresh of the record began or a VARYING counter was last set: nothing
-// the refresh runs changes their values in between, so the records share
-// one descriptor, and a line of thousands of items of one source fills
-// one. Slots of the function being generated.
-std::map<const DataDescription *, Value *> &valueDescriptors() {
-  static std::map<const DataDescription *, Value *> descriptors;
+// The descriptors of data items described by value since the refresh of
+// the record began or a VARYING counter was last set, by item and
+// subscripts: nothing the refresh runs changes their values in between,
+// so the records share one descriptor, and a line of thousands of items of
+// one source fills one. Slots of the function being generated.
+std::map<std::string, Value *> &valueDescriptors() {
+  static std::map<std::string, Value *> descriptors;
   return descriptors;
 }
 
-// The data item that an identifier names whole (no subscript, no
-// reference modification); null for any other operand.
-const DataDescription *wholeItem(Expression *x) {
+// What names a data item and its occurrence by the values of other items
+// and literals (no reference modification, no arithmetic): the key of its
+// shared descriptor; empty for any other operand.
+std::string valueKey(Expression *x) {
   auto *id = dyn_cast_or_null<DataIdentifierExpression>(x);
-  if (!id || id->getReferenceMod())
-    return nullptr;
+  if (!id || id->getReferenceMod() || !id->getDataDescription())
+    return std::string();
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(
+      id->getDataDescription()));
   SubscriptModifier *subs = id->getSubscriptMod();
-  return subs && subs->getSubscriptSize() ? nullptr : id->getDataDescription();
+  if (!subs || !subs->getSubscriptSize())
+    return key;
+  for (auto it = subs->getSubscriptBegin(); it != subs->getSubscriptEnd();
+       ++it) {
+    if (auto *lit = dyn_cast_or_null<NumericLiteralExpression>(*it)) {
+      key += "," + lit->getData();
+      continue;
+    }
+    auto *sub = dyn_cast_or_null<DataIdentifierExpression>(*it);
+    SubscriptModifier *inner = sub ? sub->getSubscriptMod() : nullptr;
+    if (!sub || !sub->getDataDescription() || sub->getReferenceMod() ||
+        (inner && inner->getSubscriptSize()))
+      return std::string();
+    key += ",@" + std::to_string(reinterpret_cast<uintptr_t>(
+                      sub->getDataDescription()));
+  }
+  return key;
 }
 
 // A descriptor of an operand: by its address when it is an item of the
 // report section (`byAddress`) or reached through the declaratives
 // (`access` non-zero), else by its value.
 Value *describeOperand(Expression *x, bool byAddress, int access) {
-  const DataDescription *whole = byAddress || access ? nullptr : wholeItem(x);
-  if (whole) {
-    auto found = valueDescriptors().find(whole);
+  std::string key = byAddress || access ? std::string() : valueKey(x);
+  if (!key.empty()) {
+    auto found = valueDescriptors().find(key);
     if (found != valueDescriptors().end())
       return found->second;
   }
@@ -112,8 +133,8 @@ Value *describeOperand(Expression *x, bool byAddress, int access) {
     return keptDescriptor(op);
   op->setOperand(rec, v, false);
   Value *kept = keptDescriptor(op);
-  if (whole)
-    valueDescriptors()[whole] = kept;
+  if (!key.empty())
+    valueDescriptors()[key] = kept;
   return kept;
 }
 
