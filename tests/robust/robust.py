@@ -507,7 +507,20 @@ def varying_lines():
             "           DISPLAY \"DONE\".\n           STOP RUN.\n")
 
 
-VARYWHEN = os.path.join(HERE, "..", "report-programs", "rw_varywhen")
+REPORTS = os.path.join(HERE, "..", "report-programs")
+
+
+def repeated_line(fixture, line, times):
+    """The report fixture program with one of its lines repeated."""
+    with open(os.path.join(REPORTS, fixture + ".cbl")) as f:
+        src = f.read()
+    assert line in src
+    return src.replace(line, line * times)
+
+
+def fixture_report(fixture, name):
+    with open(os.path.join(REPORTS, fixture + ".files", name), "rb") as f:
+        return f.read()
 
 
 def many_varying_sources():
@@ -515,15 +528,18 @@ def many_varying_sources():
     one of them 8,000 items printing its VARYING counter in one column:
     the records' declared values are initial values and the items share
     the counter's descriptor."""
-    with open(VARYWHEN + ".cbl") as f:
-        src = f.read()
-    item = "              10 COLUMN 1 PIC 9 SOURCE R.\n"
-    return src.replace(item, item * 8000)
+    return repeated_line("rw_varywhen",
+                         "              10 COLUMN 1 PIC 9 SOURCE R.\n", 8000)
 
 
-def varywhen_report():
-    with open(os.path.join(VARYWHEN + ".files", "varywhen.rpt"), "rb") as f:
-        return f.read()
+def many_sum_lines():
+    """A final footing of three VARYING lines, each 5,000 items summing the
+    element its counter selects into one column: the items are found by
+    name once while the report is checked, and share the element's
+    descriptor at each GENERATE."""
+    return repeated_line("rw_varysum",
+                         "              10 COLUMN 3 PIC ZZ9 SUM AMT (R).\n",
+                         5000)
 
 
 def recursive_content_argument():
@@ -626,8 +642,10 @@ RUN_CASES = {
                            "%04d\n" % k for k in range(1, 2001)).encode() +
                         b"2001000\n"}, 1),
     "many-line-copies": (many_line_copies, b"DONE\n", None, 3),
-    "many-varying-sources": (many_varying_sources, b"",
-                             {"varywhen.rpt": varywhen_report()}, 3),
+    "many-varying-sources": (many_varying_sources, b"", {
+        "varywhen.rpt": fixture_report("rw_varywhen", "varywhen.rpt")}, 3),
+    "many-sum-lines": (many_sum_lines, b"", {
+        "varysum.rpt": fixture_report("rw_varysum", "varysum.rpt")}, 3),
     "recursive-local-storage": (recursive_local_storage,
                                 b"DEPTH 3 NEW  USED\nDEPTH 2 NEW  USED\n"
                                 b"DEPTH 1 NEW  USED\nCALLS DONE 21\n", None, 1),
