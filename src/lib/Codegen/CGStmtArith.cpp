@@ -18,6 +18,9 @@
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/IR/Intrinsics.h"
+
+#include <algorithm>
 
 using namespace llvm;
 
@@ -579,13 +582,36 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
   // when the value fits them, else on 128 bits. Once digits are dropped
   // the adjustment stays within 64 bits too.
   Type *i128 = value->getType();
-  Value *low = emitCast(Instruction::Trunc, value, constI64(0)->getType());
-  Value *fits =
-      isSigned ? emitICmp(CmpInst::ICMP_EQ,
+  Type *i64 = constI64(0)->getType();
+  // The product of two signed 64-bit values is multiplied on 64 bits with
+  // an overflow flag, and on 128 bits only where it overflows: the quick
+  // instruction selector handles no 128-bit arithmetic, and a statement
+  // whose every block has some costs it several times as much.
+  Value *low = nullptr, *fits = nullptr;
+  Instruction *wideProduct = nullptr;
+  auto *mul = dyn_cast<BinaryOperator>(value);
+  auto *left = mul ? dyn_cast<SExtInst>(mul->getOperand(0)) : nullptr;
+  auto *right = mul ? dyn_cast<SExtInst>(mul->getOperand(1)) : nullptr;
+  if (isSigned && mul && mul->getOpcode() == Instruction::Mul &&
+      mul->use_empty() && mul->getParent() == currentBlock() && left &&
+      right && left->getSrcTy() == i64 && right->getSrcTy() == i64) {
+    Function *smul = Intrinsic::getDeclaration(
+        currentBlock()->getModule(), Intrinsic::smul_with_overflow, {i64});
+    Value *pair = CallInst::Create(
+        smul, {left->getOperand(0), right->getOperand(0)}, "", currentBlock());
+    low = ExtractValueInst::Create(pair, {0}, "", currentBlock());
+    Value *over = ExtractValueInst::Create(pair, {1}, "", currentBlock());
+    fits = BinaryOperator::CreateNot(over, "", currentBlock());
+    wideProduct = mul;
+  } else {
+    low = emitCast(Instruction::Trunc, value, i64);
+    fits = isSigned
+               ? emitICmp(CmpInst::ICMP_EQ,
                           emitCast(Instruction::SExt, low, i128), value)
                : emitICmp(CmpInst::ICMP_EQ,
                           emitBinOp(Instruction::LShr, value, constInt(128, 64)),
                           constInt(128, 0));
+  }
   BasicBlock *at = currentBlock();
   BasicBlock *narrow = createBlockAfter("qmdummy_round_narrow", at);
   BasicBlock *wideBB = createBlockAfter("qmdummy_round_wide", narrow);
@@ -607,6 +633,21 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
   BasicBlock *narrowEnd = currentBlock();
   emitBr(join);
   setCurrent(wideBB);
+  if (wideProduct) {
+    // The 128-bit product, with its widened operands, only where it is
+    // needed.
+    Instruction *moved[] = {left, right, wideProduct};
+    for (Instruction *i : moved) {
+      bool onlyHere = i == wideProduct ||
+                      std::all_of(i->user_begin(), i->user_end(), [&](User *u) {
+                        return u == wideProduct;
+                      });
+      if (i->getParent() == at && onlyHere) {
+        i->removeFromParent();
+        wideBB->getInstList().push_back(i);
+      }
+    }
+  }
   Value *q = n != 0 ? emitDividePower10(value, static_cast<unsigned>(n),
                                         isSigned, false)
                     : value;
