@@ -68,6 +68,17 @@ def many_variable_tables():
             "           DISPLAY G\n           STOP RUN.\n")
 
 
+def huge_table_rows():
+    # 20,000 items of a table too large to hold: each keeps an offset past
+    # the largest, no item adding up the ones before it, and the record is
+    # refused for its size.
+    return (HEAD + "       01 CUST.\n          02 ROW OCCURS 3.\n" +
+            "".join("             03 C%d PIC 99 OCCURS 99999999999999999999.\n"
+                    % k for k in range(20000)) +
+            "       PROCEDURE DIVISION.\n           DISPLAY C1 (1 1)\n"
+            "           STOP RUN.\n")
+
+
 def long_token():
     # One condition of about 200 KB in one pair of parentheses.
     lines = ["           IF (X = \"A\""] + ["           OR X = \"B\""] * 9000
@@ -133,6 +144,10 @@ CASES = {
                              r"^case\.cbl:1007:\d+ - .* error 4120 : The item "
                              r"T is table 1001 with OCCURS DEPENDING ON in its "
                              r"group: a group holds at most 1000 such tables"),
+    "huge-table-rows": (huge_table_rows, 255,
+                        r"^case\.cbl:5:8 - .* error : the item CUST takes more "
+                        r"than \d+ bytes; an item or record holds at most "
+                        r"2147483647 bytes$", 1),
     "long-token": (long_token, 255,
                    r"^\[INPUT\]-E- : line \d+: .*longer than 131072 bytes"),
     "huge-occurs": (huge_occurs, 255,

@@ -1,6 +1,10 @@
 // Usage, data category, alignment, storage sizes and offsets of data items.
 #include "AST/DescriptionData.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 using namespace qmcob;
 
 UsageType DataDescription::getUsageType() const {
@@ -262,10 +266,15 @@ size_t DataDescription::getOffset() const {
 }
 
 size_t DataDescription::offsetFollowing(const DataDescription &previous) const {
-  std::int32_t offset = static_cast<std::int32_t>(previous.getOffsetSize());
-  offset += static_cast<std::int32_t>(previous.getAllocSize() *
-                                      occursMax(&previous));
-  return static_cast<size_t>(static_cast<std::int64_t>(offset));
+  // Past what an offset holds it stays at the largest one: such a record
+  // is refused for its size, and the items after it still follow one
+  // another instead of each adding up the items before it.
+  std::int64_t offset =
+      static_cast<std::int64_t>(previous.getOffsetSize()) +
+      static_cast<std::int64_t>(std::min<uint64_t>(
+          sizeTimes(previous.getAllocSize(), occursMax(&previous)),
+          INT32_MAX));
+  return static_cast<size_t>(std::min<std::int64_t>(offset, INT32_MAX));
 }
 
 // Keeps the offsets of the items below `group`, which lies at `offset`.

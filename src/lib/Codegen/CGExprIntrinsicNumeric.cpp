@@ -54,6 +54,14 @@ Value *CGExpr::evaluateExprIntrinsicIdealRound(FunctionIdentifierExpression *exp
   BigNumVar *result = takeBigNum();
   copyValueDescription(*this, source);
   setIsSigned(true);
+  // The run time reads a text source (a nonnumeric literal, an
+  // alphanumeric item) as its digits: the result is a number all the same.
+  if (getDataCategory() != DC_NUMERIC) {
+    setDataCategory(DC_NUMERIC);
+    setDigitNum(9);
+    setScale(0);
+    setStrlen(nullptr);
+  }
   Value *call[] = {sourceOp->getValue(), factorOp->getValue(), option,
                    result->loadValue()};
   if (getStorageType() == EVS_BIGNUM) {
