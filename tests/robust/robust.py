@@ -557,6 +557,15 @@ def many_sum_lines():
                          5000)
 
 
+def many_count_items():
+    """A final footing of 5,000 items counting the footings printed: each
+    item's counter is bound as it is made, not looked up by a name of its
+    own through every counter made before."""
+    return repeated_line("rw_summary",
+                         "           05 COLUMN 16 PIC Z9 COUNT OF RF-REG.\n",
+                         5000)
+
+
 def recursive_content_argument():
     """A RECURSIVE program passes a 20 MB item BY CONTENT to itself: each
     invocation's copy is its own, and none is made on the stack."""
@@ -659,6 +668,8 @@ RUN_CASES = {
     "many-line-copies": (many_line_copies, b"DONE\n", None, 3),
     "many-varying-sources": (many_varying_sources, b"", {
         "varywhen.rpt": fixture_report("rw_varywhen", "varywhen.rpt")}, 3),
+    "many-count-items": (many_count_items, b"", {
+        "summary2.rpt": fixture_report("rw_summary", "summary2.rpt")}, 3),
     "many-sum-lines": (many_sum_lines, b"", {
         "varysum.rpt": fixture_report("rw_varysum", "varysum.rpt")}, 3),
     "recursive-local-storage": (recursive_local_storage,

@@ -312,9 +312,11 @@ public:
   unsigned long getLevelNum() const { return LevelNum; }
   void setLevelNum(unsigned long l) { LevelNum = static_cast<std::uint32_t>(l); }
   Word *getDataName() const { return DataName; }
-  // An unnamed entry named FILLER changes no look-up by name.
+  // Naming an entry that is not yet placed below a group (a new item, an
+  // entry of a section, whose additions the sections' sizes tell) changes
+  // no look-up by name, nor does naming an unnamed entry FILLER.
   void setDataName(Word *w) {
-    if (DataName || !w || w->getWordData() != "FILLER")
+    if (Parent && (DataName || !w || w->getWordData() != "FILLER"))
       noteHierarchyChange();
     DataName = w;
   }

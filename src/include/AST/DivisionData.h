@@ -63,6 +63,9 @@ private:
   // first if entries were added; null when there are none.
   const DataDescList *indexedItems(const std::string &name);
   void walkItems(DataDescription *d, std::vector<const std::string *> &above);
+  bool stillAnswers(const std::vector<size_t> &was,
+                    const std::vector<size_t> &now,
+                    const std::string &name) const;
 
   // The answers of findItemByName while the index is off, each good while
   // the sections and the entries' hierarchy are as they were.

@@ -88,6 +88,38 @@ const DataDescList &DataDivision::itemsNamed(const std::string &name) {
   return Named;
 }
 
+// Whether an answer of the sections as `was` holds for them as `now`:
+// they are the same, or only records were added at the end of WORKING-
+// STORAGE, LOCAL-STORAGE or LINKAGE (the counters and index items that the
+// checker makes), none of which holds the name.
+bool DataDivision::stillAnswers(const std::vector<size_t> &was,
+                                const std::vector<size_t> &now,
+                                const std::string &name) const {
+  if (was == now)
+    return true;
+  if (was.size() != now.size())
+    return false;
+  // The stamp begins with each of the three sections' list and size.
+  for (size_t i = 0; i < now.size(); ++i)
+    if (i < 6 && i % 2 ? now[i] < was[i] : now[i] != was[i])
+      return false;
+  DataDescList *sections[] = {WorkSection, LocalSection, LinkSection};
+  for (size_t k = 0; k < 3; ++k) {
+    size_t added = now[2 * k + 1] - was[2 * k + 1];
+    if (!added)
+      continue;
+    auto it = sections[k]->end();
+    for (size_t n = 0; n < added; ++n) {
+      --it;
+      DataDescList found;
+      (*it)->findItemByName(&found, name);
+      if (!found.empty())
+        return false;
+    }
+  }
+  return true;
+}
+
 DataDescList *DataDivision::findItemByName(const std::string &name) {
   if (NameIndexOn) {
     const DataDescList *found = indexedItems(name);
@@ -100,10 +132,12 @@ DataDescList *DataDivision::findItemByName(const std::string &name) {
   std::uint64_t generation = DataDescription::hierarchyGeneration();
   auto known = Answers.find(name);
   if (known != Answers.end() && known->second.Generation == generation &&
-      known->second.Stamp == stamp)
+      stillAnswers(known->second.Stamp, stamp, name)) {
+    known->second.Stamp = stamp;
     return known->second.Items.empty()
                ? nullptr
                : new DataDescList(known->second.Items);
+  }
   auto *result = new DataDescList();
   for (DataDescList *section : {WorkSection, LocalSection, LinkSection})
     if (section)

@@ -1109,8 +1109,9 @@ bool SemanticChecker::checkCountClause(ReportDataDescription &e) {
       auto *ref = new DataIdentifierExpression(
           new Node(), new QualifiedWord(word, new WordList{word}), nullptr,
           nullptr);
-      ref->setDataDescription(counter);
-      semanticCheck(*ref, false, false);
+      // The counter is the item just made: bound to it, not looked up by
+      // a name that thousands of counters would each have to be told from.
+      bindDataIdentifier(*ref, counter);
       count->addCountData(ref);
       counted->addCountExpr(ref);
     }
