@@ -3,6 +3,7 @@
 // first and last records, recording mode V), the level numbers and the
 // clauses that need no section of their own.
 #include "Analyzer/SemanticChecker.h"
+#include "SCStmtSupport.h"
 
 #include "AST/CompileOption.h"
 #include "Analyzer/TopLevel.h"
@@ -21,11 +22,6 @@ namespace {
 
 // The tables with OCCURS DEPENDING ON that one group may hold.
 constexpr int MaxVariableTables = 1000;
-
-// The name of an entry for a message.
-const char *itemName(const DataDescription &d) {
-  return d.getDataName() ? d.getDataName()->getWordData().c_str() : "FILLER";
-}
 
 bool isLevel66Or88(const DataDescription &d) {
   return d.getLevelNum() == 66 || d.getLevelNum() == 88;
@@ -112,8 +108,8 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
       // as the square of their number.
       if (child->getOccurs() && child->getOccurs()->getOdoName() &&
           ++tables == MaxVariableTables + 1) {
-        errorHandler.PushError(ERR_4120, child, itemName(*child), tables,
-                               MaxVariableTables);
+        errorHandler.PushError(ERR_4120, child, stmtcheck::entryName(*child),
+                               tables, MaxVariableTables);
         ok = false;
       }
       if (child->getSynchronized())

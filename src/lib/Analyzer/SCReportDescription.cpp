@@ -19,6 +19,7 @@ using llvm::dyn_cast;
 using llvm::dyn_cast_or_null;
 using stmtcheck::currentUnit;
 using stmtcheck::dataItem;
+using stmtcheck::entryName;
 
 static_assert(SR_RW_LINE_COUNTER == 30 && SR_RW_PAGE_COUNTER == 31 &&
                   SR_RW_CURRENT_DATE == 33 && SR_RW_TIME_OF_DAY == 34,
@@ -73,17 +74,6 @@ std::vector<ReportDataDescription *> reportChildren(DataDescription &e) {
 ReportDataDescription *firstChild(ReportDataDescription &e) {
   std::vector<ReportDataDescription *> kids = reportChildren(e);
   return kids.empty() ? nullptr : kids.front();
-}
-
-// Whether the entry was given a name of its own (the data check names the
-// others FILLER).
-bool hasOwnName(const DataDescription &e) {
-  return e.getDataName() && e.getDataName()->getWordData() != "FILLER";
-}
-
-// The name of an entry in a message: its own, else FILLER.
-const char *entryName(const DataDescription &e) {
-  return hasOwnName(e) ? e.getDataName()->getWordData().c_str() : "FILLER";
 }
 
 // The name of what an identifier names, in a message.

@@ -67,5 +67,11 @@ std::string writtenName(const Expression *e) {
   return "";
 }
 
+const char *entryName(const DataDescription &e) {
+  Word *name = e.getDataName();
+  return name && name->getWordData() != "FILLER" ? name->getWordData().c_str()
+                                                 : "FILLER";
+}
+
 } // namespace stmtcheck
 } // namespace qmcob

@@ -74,6 +74,10 @@ inline bool isGroupOperand(const Expression *e) {
 // register's word, a literal's text.
 std::string writtenName(const Expression *e);
 
+// The name of an entry in a message: its own, else FILLER (the data check
+// names the others so).
+const char *entryName(const DataDescription &e);
+
 // Whether a figurative constant was written as ALL literal. A symbolic
 // character, which its check turns into ALL of its one character, was not:
 // it stands wherever a figurative constant other than ALL may.
