@@ -60,6 +60,24 @@ def many_line_copies():
             "           DISPLAY \"DONE\".\n           STOP RUN.\n")
 
 
+def many_index_names():
+    # 20,000 tables with an index each in a group that a REDEFINES places:
+    # each item follows the one before it, each index lies in storage of
+    # its own.
+    return (HEAD + "       01 G.\n          05 A PIC X(4).\n"
+            "          05 B REDEFINES A PIC 9(4).\n" +
+            "".join("          05 T%05d PIC X OCCURS 2 INDEXED BY X%05d.\n"
+                    % (k, k) for k in range(1, 20001)) +
+            "          05 Z PIC X(3).\n          05 Z2 REDEFINES Z PIC XX.\n"
+            "          05 W PIC X.\n"
+            "       PROCEDURE DIVISION.\n           MOVE ALL \".\" TO G\n"
+            "           MOVE \"1234\" TO A\n           SET X20000 TO 2\n"
+            "           MOVE \"Q\" TO T20000 (X20000)\n"
+            "           MOVE \"END\" TO Z\n           MOVE \"ZZ\" TO Z2\n"
+            "           MOVE \"W\" TO W\n"
+            "           DISPLAY B \" \" G (40002:7)\n           STOP RUN.\n")
+
+
 def many_variable_tables():
     # A group of 1,001 tables of variable length is refused at the last.
     return (HEAD + "       01 N PIC 9 VALUE 3.\n       01 G.\n" +
@@ -666,6 +684,7 @@ RUN_CASES = {
                            "%04d\n" % k for k in range(1, 2001)).encode() +
                         b"2001000\n"}, 1),
     "many-line-copies": (many_line_copies, b"DONE\n", None, 3),
+    "many-index-names": (many_index_names, b"1234 ..QZZDW\n", None, 3),
     "many-varying-sources": (many_varying_sources, b"", {
         "varywhen.rpt": fixture_report("rw_varywhen", "varywhen.rpt")}, 3),
     "many-count-items": (many_count_items, b"", {

@@ -158,6 +158,9 @@ private:
   LiteralExprList *entryNameList = nullptr;
   ErrorHandler &errorHandler;
   DataDescList *indexFreeList = nullptr;
+  // The group whose items are being placed one after another, while one of
+  // them is checked.
+  DataDescription *placingGroup = nullptr;
   Section *outerSection = nullptr;
   bool isDeclaratives = false;
   bool inDeclaratives = false;

@@ -269,11 +269,15 @@ size_t DataDescription::offsetFollowing(const DataDescription &previous) const {
   // Past what an offset holds it stays at the largest one: such a record
   // is refused for its size, and the items after it still follow one
   // another instead of each adding up the items before it.
+  // A redefined item takes the room of the largest of it and the items
+  // that redefine it.
+  uint64_t room =
+      previous.isRedefineObject()
+          ? previous.getMaxAllocSize(const_cast<DataDescription *>(&previous))
+          : sizeTimes(previous.getAllocSize(), occursMax(&previous));
   std::int64_t offset =
       static_cast<std::int64_t>(previous.getOffsetSize()) +
-      static_cast<std::int64_t>(std::min<uint64_t>(
-          sizeTimes(previous.getAllocSize(), occursMax(&previous)),
-          INT32_MAX));
+      static_cast<std::int64_t>(std::min<uint64_t>(room, INT32_MAX));
   return static_cast<size_t>(std::min<std::int64_t>(offset, INT32_MAX));
 }
 

@@ -77,8 +77,16 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
   if (!desc.getDataName())
     desc.setDataName(new Word(&desc, "FILLER", ""));
 
-  if (desc.getRedefines())
+  if (desc.getRedefines()) {
     ok &= checkClauseRedifines(desc);
+    DataDescription *object = desc.getRedefineObject();
+    // In a group whose items follow one another it lies where the item it
+    // redefines does.
+    if (object && desc.getOffsetSize() < 0 && placingGroup &&
+        desc.getParent() == placingGroup &&
+        object->getParent() == placingGroup && object->getOffsetSize() >= 0)
+      desc.setOffsetSize(object->getOffsetSize());
+  }
   if (desc.getRenames())
     ok &= checkClauseRenames(desc);
 
@@ -90,15 +98,12 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
   if (desc.isGroupItem()) {
     if (desc.getUsage())
       ok &= checkClauseGroupUsage(desc);
-    // Each item's offset follows from the one before it, unless a REDEFINES
-    // among the items places one at another's offset or SYNCHRONIZED puts
-    // slack bytes before one: a group of thousands of items was placed by
-    // adding up every item before each.
+    // Each item's offset follows from the one before it, unless SYNCHRONIZED
+    // puts slack bytes before one: a group of thousands of items was placed
+    // by adding up every item before each.
     bool plain = std::none_of(
-        desc.getChildrenBegin(), desc.getChildrenEnd(), [](DataDescription *c) {
-          return c->getRedefines() || c->isRedefineSubject() ||
-                 c->isRedefineObject() || c->getSynchronized();
-        });
+        desc.getChildrenBegin(), desc.getChildrenEnd(),
+        [](DataDescription *c) { return c->getSynchronized(); });
     DataDescription *previous = nullptr;
     int tables = 0;
     for (auto it = desc.getChildrenBegin(); it != desc.getChildrenEnd(); ++it) {
@@ -116,15 +121,20 @@ bool SemanticChecker::semanticCheck(DataDescription &desc) {
         for (DataDescription *d = &desc; d; d = d->getParent())
           if (d->getOccurs())
             d->setOccursSync(true);
-      // The first item lies where its group does.
-      if (plain && previous && previous->getOffsetSize() >= 0 &&
-          child->getOffsetSize() < 0)
+      // The first item lies where its group does; an item that redefines
+      // another lies where that one does, known once its REDEFINES is
+      // checked.
+      if (!plain || child->getOffsetSize() >= 0 || child->getRedefines())
+        ;
+      else if (previous && previous->getOffsetSize() >= 0)
         child->setOffsetSize(static_cast<int>(child->offsetFollowing(*previous)));
-      else if (plain && !previous && desc.getOffsetSize() >= 0 &&
-               child->getOffsetSize() < 0)
+      else if (!previous && desc.getOffsetSize() >= 0)
         child->setOffsetSize(desc.getOffsetSize());
+      DataDescription *outer = placingGroup;
+      placingGroup = plain ? &desc : nullptr;
       semanticCheck(*child);
-      if (!isLevel66Or88(*child))
+      placingGroup = outer;
+      if (!isLevel66Or88(*child) && !child->isRedefineSubject())
         previous = child;
     }
   }

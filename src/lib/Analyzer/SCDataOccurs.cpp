@@ -92,6 +92,9 @@ DataDescription *makeIndexItem(Word *name, DataDescription &table) {
   item->setUsage(new ClauseUsage(new Node(), USAGE_INDEX));
   item->setDataName(name);
   item->setIsCompilerMade();
+  // The index is storage of its own: the table's group is its parent only
+  // while names are qualified, and is not walked for its offset.
+  item->setOffsetSize(0);
   if (table.getParent())
     item->setParent(table.getParent());
   SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
