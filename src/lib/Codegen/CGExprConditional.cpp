@@ -454,11 +454,12 @@ Value *CGExprConditional::evaluateRelCondExprNumeric(Expression *left,
 namespace {
 
 // The descriptor and usage code of one operand of a packed or zoned
-// runtime comparison.
-QmcobOperand *packedZonedOperand(Expression *e, int &usage, bool &failed) {
+// runtime comparison; `address` is the item's when already computed.
+QmcobOperand *packedZonedOperand(Expression *e, int &usage, bool &failed,
+                                 Value *address) {
   if (DataDescription *item = itemOf(e)) {
     CGExpr rec;
-    Value *addr = rec.getAddressOfExpr(e);
+    Value *addr = address ? address : rec.getAddressOfExpr(e);
     usage = static_cast<int>(item->getUsageType());
     return operandOfItem(item, addr);
   }
@@ -473,12 +474,13 @@ QmcobOperand *packedZonedOperand(Expression *e, int &usage, bool &failed) {
 }
 
 Value *runtimePackedZonedCompare(BuiltinFunc &fn, Expression *left,
-                                 Expression *right,
-                                 RelationalConditionType op) {
+                                 Expression *right, RelationalConditionType op,
+                                 Value *leftAddress = nullptr,
+                                 Value *rightAddress = nullptr) {
   int usage1 = 0, usage2 = 0;
   bool failed = false;
-  QmcobOperand *a = packedZonedOperand(left, usage1, failed);
-  QmcobOperand *b = packedZonedOperand(right, usage2, failed);
+  QmcobOperand *a = packedZonedOperand(left, usage1, failed, leftAddress);
+  QmcobOperand *b = packedZonedOperand(right, usage2, failed, rightAddress);
   if (failed)
     return refuse("Unreachable!");
   // One packed item among the operands is named for the report of data
@@ -491,7 +493,9 @@ Value *runtimePackedZonedCompare(BuiltinFunc &fn, Expression *left,
   DataDescription *signed_ = r && !rp ? r : l && !lp ? l : nullptr;
   if (packed)
     namePackedItem(packed);
-  Value *result = fn.callFunc({a->getValue(), b->getValue(), constI32(usage1),
+  // The comparison only reads its descriptors.
+  Value *result = fn.callFunc({a->getReadOnlyValue(), b->getReadOnlyValue(),
+                               constI32(usage1),
                                constI32(usage2), constI32(op),
                                constI32(zonedSignLayout(signed_))});
   if (packed)
@@ -542,6 +546,7 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
   // sign; a literal's value is a constant.
   Value *plain = nullptr;
   Value *values[2];
+  Value *addresses[2] = {nullptr, nullptr};
   InlineCompareSide *sides[2] = {&l, &r};
   for (int i = 0; i < 2; ++i) {
     InlineCompareSide &side = *sides[i];
@@ -551,7 +556,7 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
       continue;
     }
     CGExpr rec;
-    Value *address = rec.getAddressOfExpr(side.Item);
+    Value *address = addresses[i] = rec.getAddressOfExpr(side.Item);
     if (!address)
       return refuse("comparison operand without address");
     Value *itemPlain = nullptr;
@@ -592,7 +597,9 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
   emitBr(end);
 
   setCurrent(slow);
-  Value *slowResult = runtimePackedZonedCompare(fn, left, right, op);
+  // The items' addresses, computed before the branch, serve here too.
+  Value *slowResult = runtimePackedZonedCompare(fn, left, right, op,
+                                                addresses[0], addresses[1]);
   BasicBlock *slowEnd = currentBlock();
   emitBr(end);
 
