@@ -532,6 +532,69 @@ bool inlineCompareSide(Expression *e, InlineCompareSide &side) {
          inlineDecimalLayout(side.Item->getDataDescription(), side.Layout);
 }
 
+// The last inline decimal comparison: another relation of the same two
+// operands right after it (SEARCH ALL asks for equal, then greater) shares
+// its loads and its branch.
+struct LastDecimalCompare {
+  Expression *Left = nullptr, *Right = nullptr;
+  std::string Runtime;
+  WeakVH Phi, LeftValue, RightValue, LeftAddress, RightAddress;
+};
+
+LastDecimalCompare &lastDecimalCompare() {
+  static LastDecimalCompare last;
+  return last;
+}
+
+// Inserts before the terminator of `block` what `emit` generates there and
+// gives the block that then ends in that terminator.
+template <typename Emit>
+BasicBlock *emitBeforeTerminator(BasicBlock *block, Emit emit) {
+  Instruction *br = block->getTerminator();
+  br->removeFromParent();
+  setCurrent(block);
+  emit();
+  BasicBlock *last = currentBlock();
+  last->getInstList().push_back(br);
+  return last;
+}
+
+// The relation `op` of the operands of the comparison just emitted, when
+// nothing came after it; else null.
+Value *sharedDecimalCompare(BuiltinFunc &fn, Expression *left,
+                            Expression *right, RelationalConditionType op,
+                            bool leftItem, bool rightItem) {
+  LastDecimalCompare &last = lastDecimalCompare();
+  auto *phi = cast_or_null<PHINode>(static_cast<Value *>(last.Phi));
+  if (!phi || last.Left != left || last.Right != right ||
+      last.Runtime != fn.getName() || phi->getParent() != currentBlock() ||
+      &currentBlock()->back() != phi || phi->getNumIncomingValues() != 2 ||
+      !last.LeftValue || !last.RightValue ||
+      (leftItem && !last.LeftAddress) || (rightItem && !last.RightAddress))
+    return nullptr;
+  BasicBlock *end = currentBlock();
+  BasicBlock *fastEnd = phi->getIncomingBlock(0);
+  BasicBlock *slowEnd = phi->getIncomingBlock(1);
+  Value *fastResult = nullptr, *slowResult = nullptr;
+  emitBeforeTerminator(fastEnd, [&] {
+    fastResult = emitIntCompare(op, last.LeftValue, last.RightValue);
+  });
+  BasicBlock *slowLast = emitBeforeTerminator(slowEnd, [&] {
+    slowResult = runtimePackedZonedCompare(fn, left, right, op,
+                                           last.LeftAddress, last.RightAddress);
+  });
+  // Every phi of the end block comes from the slow path's last block.
+  if (slowLast != slowEnd)
+    for (PHINode &p : end->phis())
+      p.setIncomingBlock(1, slowLast);
+  setCurrent(end);
+  PHINode *result = PHINode::Create(i1Ty(), 2, "", end);
+  result->addIncoming(fastResult, fastEnd);
+  result->addIncoming(slowResult, slowLast);
+  last.Phi = result;
+  return result;
+}
+
 // A packed or zoned item of up to 18 digits compared with a numeric literal
 // or with another such item compares their values as integers; the
 // runtime's digit comparison is kept for data that is not plain digits.
@@ -542,6 +605,9 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
       (!l.Item && !r.Item) || std::abs(l.scale() - r.scale()) > 18 ||
       CompileOption::getCompileOptionInstance()->isOptionEnableDebug())
     return runtimePackedZonedCompare(fn, left, right, op);
+  if (Value *shared = sharedDecimalCompare(fn, left, right, op, l.Item,
+                                           r.Item))
+    return shared;
   // Each item's value and whether its data is plain digits with a valid
   // sign; a literal's value is a constant.
   Value *plain = nullptr;
@@ -607,6 +673,15 @@ Value *emitPackedZonedCompare(BuiltinFunc &&fn, Expression *left,
   PHINode *phi = PHINode::Create(i1Ty(), 2, "", end);
   phi->addIncoming(fastResult, fastEnd);
   phi->addIncoming(slowResult, slowEnd);
+  LastDecimalCompare &last = lastDecimalCompare();
+  last.Left = left;
+  last.Right = right;
+  last.Runtime = fn.getName();
+  last.Phi = phi;
+  last.LeftValue = lv;
+  last.RightValue = rv;
+  last.LeftAddress = addresses[0];
+  last.RightAddress = addresses[1];
   return phi;
 }
 

@@ -459,10 +459,9 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
                      picture);
       return;
     }
-    /* The digit string of the value; the caller's descriptor is kept. */
+    /* The digit string of the value, all its digits: as MOVE does, the
+     * target takes them from the left and cuts them at its right. */
     qmcob_operand copy = *src;
-    if (!edited && copy.digit_num > target->str_len)
-      copy.digit_num = target->str_len;
     int room = (copy.digit_num > 0 ? copy.digit_num : 0) +
                (copy.str_len > 0 ? copy.str_len : 0) + DECNUMDIGITS + 64;
     char *buf = xmalloc((size_t)room);
