@@ -514,16 +514,18 @@ void CGStmtPerform::emitVaryingInit(PerformVarying *phrase) {
   CGStmtMove().emitElemMove(from, x, MR_NUMERIC);
 }
 
-// Steps a VARYING identifier by its BY value.
+// Steps a VARYING identifier by its BY value: an index as SET UP BY does,
+// by adding the step to the occurrence number it holds.
 void CGStmtPerform::emitVaryingIncrement(PerformVarying *phrase) {
   IdentifierExpression *x = phrase->getVaryingIdentifier();
-  auto *sum = new ArithmeticExpression(CurrStmt, AET_ADD, x,
-                                       phrase->getByIdentifier(), false);
   if (x->getDataCategory() == DC_INDEX) {
-    CGStmtSet().emitSetItemToType(new SetToValue(new Node(), STT_VALUE, sum),
-                                  x);
+    CGStmtSet().emitSetItemUpDown(
+        new SetToValue(new Node(), STT_VALUE, phrase->getByIdentifier()), x,
+        false);
     return;
   }
+  auto *sum = new ArithmeticExpression(CurrStmt, AET_ADD, x,
+                                       phrase->getByIdentifier(), false);
   CGExpr expr;
   Value *v = expr.evaluateExpr(sum);
   if (expr.getEvaluateType() == 2)
