@@ -389,8 +389,9 @@ bool CGStmtXml::elementOperand(DataDescription *item, SubscriptModifier *subs,
       item, subs ? subscriptsPlus(subs, nullptr) : nullptr);
   if (!address)
     return false;
+  // The descriptor is cleared where it is filled, after the code that
+  // computes its value: it is then one copy of a constant image.
   auto *op = cast<QmcobOperand>(takeTemp(PredefinedVar::VT_OPERAND));
-  op->initialize();
   picture = nullptr;
 
   if (category == DC_NUMERIC) {
@@ -415,6 +416,7 @@ bool CGStmtXml::elementOperand(DataDescription *item, SubscriptModifier *subs,
     Value *tv = text.evaluateExpr(id);
     if (!tv || hasCodegenError())
       return false;
+    op->initialize();
     op->setOperand(text, tv, false);
     // The runtime reads a picture only after a numeric-edited descriptor.
     if (text.getDataCategory() == DC_NUMERIC_EDITED)
@@ -427,6 +429,7 @@ bool CGStmtXml::elementOperand(DataDescription *item, SubscriptModifier *subs,
     Value *v = value.evaluateExprWithDataDescription(address, item);
     if (!v || hasCodegenError())
       return false;
+    op->initialize();
     op->setOperand(value, v, false);
     if (category == DC_NUMERIC_EDITED)
       picture = pictureOf(item);
