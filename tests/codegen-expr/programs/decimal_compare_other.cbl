@@ -18,6 +18,11 @@
                   INDEXED BY KX.
                10  KA     PIC 9.
                10  KB     PIC 9 COMP-3.
+       01  ZK.
+           05  ZKE OCCURS 5 ASCENDING KEY ZA ZB INDEXED BY ZX.
+               10  ZA     PIC 9.
+               10  ZB     PIC 9.
+       01  ZK-TEXT REDEFINES ZK PIC X(10).
        PROCEDURE DIVISION.
            MOVE 10 TO ZE (1)
            MOVE -30 TO ZE (2)
@@ -71,5 +76,13 @@
                WHEN KA (KX) = 5 AND KB (KX) = 4
                    SET J TO KX
                    DISPLAY "FOUND 5 4 AT " J
+           END-SEARCH
+      * A key that is not plain digits where the search looks.
+           MOVE "1121 14151" TO ZK-TEXT
+           SEARCH ALL ZKE
+               AT END DISPLAY "NO Z 4"
+               WHEN ZA (ZX) = 4 AND ZB (ZX) = 1
+                   SET J TO ZX
+                   DISPLAY "FOUND Z 4 AT " J
            END-SEARCH
            STOP RUN.
