@@ -78,6 +78,22 @@ def many_index_names():
             "           DISPLAY B \" \" G (40002:7)\n           STOP RUN.\n")
 
 
+def many_replace_prefixes():
+    # 20,000 lines that end with the first word of a REPLACE target, each
+    # after a comment line: the logical line grows by each, and is asked
+    # at each whether a match runs into its end. The last one completes.
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. REPMANY.\n"
+            "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+            "       01 R PIC X(4) VALUE \"ABCD\".\n"
+            "       01 S PIC X(4) VALUE SPACES.\n"
+            "       PROCEDURE DIVISION.\n"
+            "       REPLACE ==MOVE \"FAIL\" TO== BY ==MOVE \"PASS\" TO==.\n"
+            "           MOVE\n" +
+            "      *    A COMMENT\n           R TO S MOVE\n" * 20000 +
+            "      *    A COMMENT\n           \"FAIL\" TO R\n"
+            "           DISPLAY R \" \" S\n           STOP RUN.\n")
+
+
 def many_variable_tables():
     # A group of 1,001 tables of variable length is refused at the last.
     return (HEAD + "       01 N PIC 9 VALUE 3.\n       01 G.\n" +
@@ -584,6 +600,23 @@ def many_count_items():
                          5000)
 
 
+def many_varying_lines():
+    """5,000 DETAIL groups never generated, each of two lines whose VARYING
+    counter starts FROM an item: each lookup of the item holds while the
+    checker adds the unnamed copies of the lines, and the report printed
+    is the fixture's."""
+    with open(os.path.join(REPORTS, "rw_linevary.cbl")) as f:
+        src = f.read()
+    groups = "".join(
+        "       01  DX%05d TYPE DETAIL.\n"
+        "           05 LINES PLUS 2 PLUS 1 VARYING T FROM START-T BY 5.\n"
+        "              10 COLUMN 1 PIC 99 SOURCE T.\n" % k
+        for k in range(5000))
+    head = "       PROCEDURE DIVISION.\n"
+    assert head in src
+    return src.replace(head, groups + head)
+
+
 def recursive_content_argument():
     """A RECURSIVE program passes a 20 MB item BY CONTENT to itself: each
     invocation's copy is its own, and none is made on the stack."""
@@ -685,8 +718,11 @@ RUN_CASES = {
                         b"2001000\n"}, 1),
     "many-line-copies": (many_line_copies, b"DONE\n", None, 3),
     "many-index-names": (many_index_names, b"1234 ..QZZDW\n", None, 3),
+    "many-replace-prefixes": (many_replace_prefixes, b"PASS ABCD\n", None, 3),
     "many-varying-sources": (many_varying_sources, b"", {
         "varywhen.rpt": fixture_report("rw_varywhen", "varywhen.rpt")}, 3),
+    "many-varying-lines": (many_varying_lines, b"", {
+        "linevary.rpt": fixture_report("rw_linevary", "linevary.rpt")}, 3),
     "many-count-items": (many_count_items, b"", {
         "summary2.rpt": fixture_report("rw_summary", "summary2.rpt")}, 3),
     "many-sum-lines": (many_sum_lines, b"", {

@@ -291,8 +291,28 @@ bool anyCandidate(const char *buffer, int bSize, const std::list<Item *> *list) 
       return true;
   return false;
 }
+// Where a match of a target of `length` characters that runs into the end
+// of `text` can begin: the characters it covers are the target's, but for
+// runs of separators, so it begins after the last `length` + 1 characters
+// that are not separators. From the start of that line, where no literal
+// is open.
+size_t cutWindow(const std::string &text, size_t length) {
+  size_t Seen = 0, I = text.size();
+  while (I > 0 && Seen <= length) {
+    char C = text[--I];
+    if (C != ' ' && C != '\n' && C != ',' && C != ';')
+      ++Seen;
+  }
+  if (Seen <= length)
+    return 0;
+  size_t Line = text.rfind('\n', I);
+  return Line == std::string::npos ? 0 : Line + 1;
+}
+
 // A pseudo-text target whose match, begun in the text, is cut off by the
-// text's end: the next line may complete it.
+// text's end: the next line may complete it. Only the end of the text is
+// looked at: a logical line that grows by thousands of lines is asked this
+// at each of them.
 bool anyPseudoTextCut(const std::string &text, const ReplaceItemList *list) {
   if (!list)
     return false;
@@ -301,7 +321,7 @@ bool anyPseudoTextCut(const std::string &text, const ReplaceItemList *list) {
       continue;
     bool Cut = false;
     size_t St, En;
-    for (size_t From = 0;
+    for (size_t From = cutWindow(text, I->Target.size());
          getMatchedPos(text, From, I->Target, PP_JOIN_NONE, St, En, &Cut);)
       From = En + 1;
     if (Cut)

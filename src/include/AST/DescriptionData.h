@@ -324,6 +324,10 @@ public:
   // an answer of a look-up by name stays good while it stays the same.
   static std::uint64_t hierarchyGeneration() { return HierarchyGeneration; }
   static void noteHierarchyChange() { ++HierarchyGeneration; }
+  // Whether `d`, or an item or condition-name below it, has a name other
+  // than FILLER: what a look-up by name can find.
+  static bool holdsNamedEntry(const DataDescription *d);
+  static bool holdsNamedEntry(const DataDescList *l);
 
   ClauseRedefines *getRedefines() const { return Redefines; }
   void setRedefines(ClauseRedefines *c) { Redefines = c; }
@@ -360,12 +364,16 @@ public:
   void removeParent() { Parent = nullptr; }
   QMCOB_LIST_RANGE(Children, Children, DataDescListIt, "NULL Reference")
   DataDescList *getChildrenList() const { return Children; }
+  // Items without names (the copies of a report's lines) change no look-up
+  // by name when they are added.
   void setChildrenList(DataDescList *l) {
-    noteHierarchyChange();
+    if (holdsNamedEntry(Children) || holdsNamedEntry(l))
+      noteHierarchyChange();
     Children = l;
   }
   void addChildren(DataDescription *d) {
-    noteHierarchyChange();
+    if (holdsNamedEntry(d))
+      noteHierarchyChange();
     if (!Children)
       Children = new DataDescList();
     Children->push_back(d);

@@ -55,6 +55,22 @@ void DataDescription::addGenDE(ReportDataDescription *d) {
   GenDEList->push_back(d);
 }
 
+bool DataDescription::holdsNamedEntry(const DataDescription *d) {
+  if (!d)
+    return false;
+  if (d->DataName && d->DataName->getWordData() != "FILLER")
+    return true;
+  return holdsNamedEntry(d->Children) || holdsNamedEntry(d->CondNameChildren);
+}
+
+bool DataDescription::holdsNamedEntry(const DataDescList *l) {
+  if (l)
+    for (const DataDescription *d : *l)
+      if (holdsNamedEntry(d))
+        return true;
+  return false;
+}
+
 void DataDescription::findItemByName(DataDescList *result,
                                      const std::string &name) {
   if (DataName && DataName->getWordData() == name) {

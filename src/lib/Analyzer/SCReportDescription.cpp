@@ -630,7 +630,6 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
     reportLineCopies.insert(copies[n]);
     head->addChildren(copies[n]);
   }
-  ++reportCopiesMade;
   for (size_t n = 1; n <= k; ++n) {
     // A copy lies after the one before it, whose offset is kept: the
     // offset is not added up again over the thousands of lines before.
@@ -873,13 +872,16 @@ bool SemanticChecker::checkSourceDataIdent(DataDescription *base,
   ReportDescription *rd = base ? base->getReportDescription() : nullptr;
   if (!rd || rd->getRecordListSize() == 0)
     return false;
-  auto &cached = reportItemsByName[{rd, name}];
-  if (cached.first != reportCopiesMade + 1) {
-    cached.second.clear();
-    rd->findRecordByName(&cached.second, name);
-    cached.first = reportCopiesMade + 1;
+  ReportItemsFound &cached = reportItemsByName[{rd, name}];
+  std::uint64_t generation = DataDescription::hierarchyGeneration();
+  size_t records = rd->getRecordListSize();
+  if (!cached.Known || cached.Generation != generation ||
+      cached.Records != records) {
+    cached.Items.clear();
+    rd->findRecordByName(&cached.Items, name);
+    cached = {true, generation, records, std::move(cached.Items)};
   }
-  const DataDescList &found = cached.second;
+  const DataDescList &found = cached.Items;
   if (!d.getQualifiedWord() || d.getQualifiedWord()->getNamesSize() != 1 ||
       found.size() != 1 || found.front()->getType() != DESC_REPORT)
     return false;

@@ -111,9 +111,16 @@ bool SemanticChecker::semanticCheck(XMLGenerateStatement &stmt) {
         stmt.setFromDataOdo(true);
     }
   }
-  if (IdentifierExpression *count = stmt.getCountIdent())
+  if (IdentifierExpression *count = stmt.getCountIdent()) {
     if (!semanticCheck(*count))
       return false;
+    // The number of characters generated is stored into an integer item.
+    DataDescription *item = dataItem(count);
+    if (item && (item->getDataCategory() != DC_NUMERIC || !count->isInteger())) {
+      errorHandler.PushError(ERR_4121, count, stmtcheck::entryName(*item));
+      return false;
+    }
+  }
   for (Expression *e :
        {stmt.getCodePage(), stmt.getNameSpaceExpr(), stmt.getPrefixExpr()})
     if (e && !semanticCheck(*e))
