@@ -94,6 +94,26 @@ def many_replace_prefixes():
             "           DISPLAY R \" \" S\n           STOP RUN.\n")
 
 
+def huge_report_item():
+    # A report item of 600 MB, in a group never generated: its picture is
+    # not spelled out into the module, which the run time does not read.
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. HUGERPT.\n"
+            "       ENVIRONMENT DIVISION.\n       INPUT-OUTPUT SECTION.\n"
+            "       FILE-CONTROL.\n"
+            "           SELECT PRT ASSIGN TO \"hugerpt.rpt\".\n"
+            "       DATA DIVISION.\n       FILE SECTION.\n"
+            "       FD  PRT REPORT IS R.\n       REPORT SECTION.\n"
+            "       RD  R PAGE LIMIT 60.\n"
+            "       01  D TYPE DETAIL LINE PLUS 1.\n"
+            "           05 COLUMN 1 PIC X(4) VALUE \"LINE\".\n"
+            "       01  H TYPE DETAIL LINE PLUS 1.\n"
+            "           05 COLUMN 1 PIC X(600000000) VALUE \"H\".\n"
+            "       PROCEDURE DIVISION.\n           OPEN OUTPUT PRT.\n"
+            "           INITIATE R.\n           GENERATE D.\n"
+            "           TERMINATE R.\n           CLOSE PRT.\n"
+            "           DISPLAY \"DONE\".\n           STOP RUN.\n")
+
+
 def many_variable_tables():
     # A group of 1,001 tables of variable length is refused at the last.
     return (HEAD + "       01 N PIC 9 VALUE 3.\n       01 G.\n" +
@@ -718,6 +738,8 @@ RUN_CASES = {
                         b"2001000\n"}, 1),
     "many-line-copies": (many_line_copies, b"DONE\n", None, 3),
     "many-index-names": (many_index_names, b"1234 ..QZZDW\n", None, 3),
+    "huge-report-item": (huge_report_item, b"DONE\n", {"hugerpt.rpt": b"\fLINE\n"},
+                         3),
     "many-replace-prefixes": (many_replace_prefixes, b"PASS ABCD\n", None, 3),
     "many-varying-sources": (many_varying_sources, b"", {
         "varywhen.rpt": fixture_report("rw_varywhen", "varywhen.rpt")}, 3),

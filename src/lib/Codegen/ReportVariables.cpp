@@ -532,7 +532,29 @@ Value *QmcobRcd::cString(const std::string &text) {
 
 Value *QmcobRcd::pictureString(const DataDescription *item) {
   ClausePicture *pic = item ? item->getPicture() : nullptr;
-  return pic ? cString(pic->getExtendedPicture()) : nullptr;
+  if (!pic)
+    return nullptr;
+  // The run time reads the picture of an edited item only; the picture of
+  // a plain item of a megabyte and more is not spelled out, character by
+  // character, into the module.
+  constexpr size_t LongPicture = 1 << 20;
+  if (item->getElemAllocSize() >= LongPicture) {
+    DataCategory c = item->getDataCategory();
+    if (c == DC_ALPHANUMERIC || c == DC_ALPHABETIC || c == DC_NUMERIC)
+      return nullptr;
+    codegenSourceError(item, "the report item " +
+                                 std::string(item->getDataName()
+                                                 ? item->getDataName()
+                                                       ->getWordData()
+                                                 : "FILLER") +
+                                 " takes " +
+                                 std::to_string(item->getElemAllocSize()) +
+                                 " bytes; a report item that is not "
+                                 "alphanumeric, alphabetic or numeric takes "
+                                 "fewer than 1048576");
+    return nullptr;
+  }
+  return cString(pic->getExtendedPicture());
 }
 
 Constant *QmcobRcd::getRcdInitConstant(ReportDescription *report) {
