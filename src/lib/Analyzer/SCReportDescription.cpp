@@ -879,7 +879,9 @@ bool SemanticChecker::checkSourceDataIdent(DataDescription *base,
       cached.Records != records) {
     cached.Items.clear();
     rd->findRecordByName(&cached.Items, name);
-    cached = {true, generation, records, std::move(cached.Items)};
+    cached.Known = true;
+    cached.Generation = generation;
+    cached.Records = records;
   }
   const DataDescList &found = cached.Items;
   if (!d.getQualifiedWord() || d.getQualifiedWord()->getNamesSize() != 1 ||
