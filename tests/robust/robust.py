@@ -683,6 +683,22 @@ def nested_performs():
             "       P.\n           ADD 1 TO N.\n")
 
 
+def many_odo_references():
+    """3,000 nested IFs of an item after 301 tables with OCCURS DEPENDING ON,
+    under --check-index: each reference calls one function that places the
+    item, instead of adding up and checking the 301 counts again."""
+    return ("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. ODOREFS.\n"
+            "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+            "       01 REC.\n          05 CNT PIC S9(4) COMP.\n" +
+            "          05 TBL PIC X(5) OCCURS 1 TO 10 DEPENDING ON CNT.\n"
+            * 301 + "          05 N PIC 9.\n       01 K PIC 9(4) VALUE 0.\n"
+            "       PROCEDURE DIVISION.\n           MOVE 2 TO CNT\n"
+            "           MOVE 7 TO N\n           DISPLAY REC (3013:1)\n" +
+            "           IF N = 7\n" * 3000 + "           ADD 1 TO K\n" +
+            "           END-IF\n" * 3000 +
+            "           DISPLAY K\n           STOP RUN.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output,
 # files the run must write, gigabytes each process may use).
 def recursive_local_storage():
@@ -741,6 +757,7 @@ RUN_CASES = {
     "huge-report-item": (huge_report_item, b"DONE\n", {"hugerpt.rpt": b"\fLINE\n"},
                          3),
     "many-replace-prefixes": (many_replace_prefixes, b"PASS ABCD\n", None, 3),
+    "many-odo-references": (many_odo_references, b"7\n0001\n", None, 1),
     "many-varying-sources": (many_varying_sources, b"", {
         "varywhen.rpt": fixture_report("rw_varywhen", "varywhen.rpt")}, 3),
     "many-varying-lines": (many_varying_lines, b"", {

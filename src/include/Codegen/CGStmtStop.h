@@ -32,6 +32,10 @@ public:
   // The current program's abnormal end, void (i8* cause, i8* fcd): an
   // internal function of the module that does not return.
   llvm::Function *abnormalEndFunction();
+  // The current program's end at a subscript or count out of its range,
+  // void (i8* item name, i32 value): the runtime reports the value, then the
+  // run ends as by emitStopRun(true).
+  llvm::Function *overIndexFunction();
   // Closes the current block with a return of `fn` that never runs.
   void closeWithReturn(llvm::Function *fn);
   // Shows the literal and waits for one line of operator input.

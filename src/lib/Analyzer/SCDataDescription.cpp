@@ -216,6 +216,12 @@ bool SemanticChecker::checkLevelNumber(DataDescription &desc) {
     errorHandler.PushError(ERR_3203, &desc);
     ok = false;
   }
+  if (level == 88 && !desc.getParent() && !desc.getCondNameParent()) {
+    Word *name = desc.getDataName();
+    errorHandler.PushError(ERR_4122, &desc,
+                           name ? name->getWordData().c_str() : "");
+    ok = false;
+  }
   if ((level == 1 || level == 77 || level == 88) && desc.getParent() &&
       desc.getUsageType() != USAGE_INDEX) {
     errorHandler.PushError(ERR_3206, &desc);

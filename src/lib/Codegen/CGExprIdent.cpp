@@ -14,8 +14,12 @@
 #include "QmAssert.h"
 
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/ValueHandle.h"
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/Support/Casting.h"
+
+#include <map>
+#include <tuple>
 
 using namespace llvm;
 
@@ -70,9 +74,13 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   Word *name = item ? item->getDataName() : nullptr;
   std::string text = name ? name->getWordData() : std::string();
   text.push_back('\0');
-  QmcobAssertOverIndex().callFunc(
-      {LiteralPool::getLiteralPool()->lookup(text), v});
-  CGStmtStop().emitStopRun(true);
+  // One call of the program's cold end: its report and the end of the run
+  // at each check made the checks of a large program most of its code.
+  CGStmtStop stop;
+  Function *end = stop.overIndexFunction();
+  CallInst::Create(end->getFunctionType(), end,
+                   {LiteralPool::getLiteralPool()->lookup(text), v}, "", fail);
+  stop.closeWithReturn(fn);
   getTop()->setCurrentBlock(cont);
   return v;
 }
@@ -269,6 +277,127 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
   return emitIndexInRange(v, constI32(1), constI32(o->getMax()), table);
 }
 
+// True for a child of a group whose size is known only at run time.
+static bool variableSized(DataDescription *child) {
+  ClauseOccurs *own = child->getOccurs();
+  return !child->isRedefineSubject() && !child->isRedefineObject() &&
+         (containsOdo(child) || (own && own->getMaxExpr()));
+}
+
+// The offset of `position` in `parent`, whose items before it are not all of
+// fixed size: a run of items of fixed size adds one constant, and each item
+// of variable size its current size (an instruction per item before it made
+// a reference cost the length of its group).
+static Value *sumOfItemsBefore(DataDescription *parent,
+                               DataDescription *position) {
+  CGExpr rec;
+  Value *offset = constI32(0);
+  std::int64_t fixedRun = 0;
+  for (auto it = parent->getChildrenBegin(), end = parent->getChildrenEnd();
+       it != end && *it != position; ++it) {
+    DataDescription *child = *it;
+    if (child->isRedefineSubject())
+      continue;
+    ClauseOccurs *own = child->getOccurs();
+    // The largest size of a redefined family already counts its
+    // occurrences.
+    if (child->isRedefineObject()) {
+      fixedRun += static_cast<std::int64_t>(child->getMaxAllocSize(child));
+      continue;
+    }
+    if (!variableSized(child)) {
+      fixedRun += static_cast<std::int64_t>(fixedAllocSize(child)) *
+                  (own ? own->getMax() : 1);
+      continue;
+    }
+    if (fixedRun) {
+      offset = emitBinOp(Instruction::Add, offset, constI32(fixedRun));
+      fixedRun = 0;
+    }
+    Value *size = rec.getCurrentSize(child);
+    if (!size)
+      return nullptr;
+    if (own) {
+      Value *count = own->getOdoName() ? rec.evaluateOccursCount(child)
+                                       : occursMaxValue(own);
+      if (!count)
+        return nullptr;
+      offset = emitBinOp(Instruction::Add, offset,
+                         emitBinOp(Instruction::Mul, count, size));
+      continue;
+    }
+    offset = emitBinOp(Instruction::Add, offset, size);
+  }
+  if (fixedRun)
+    offset = emitBinOp(Instruction::Add, offset, constI32(fixedRun));
+  return offset;
+}
+
+// True when the code of `f` uses no value of another function (an item
+// whose storage lies in a frame, a temporary of the program's entry).
+static bool selfContained(Function *f) {
+  for (BasicBlock &bb : *f)
+    for (Instruction &inst : bb)
+      for (Value *op : inst.operands()) {
+        if (auto *i = dyn_cast<Instruction>(op)) {
+          if (i->getFunction() != f)
+            return false;
+        } else if (auto *a = dyn_cast<llvm::Argument>(op)) {
+          if (a->getParent() != f)
+            return false;
+        } else if (auto *b = dyn_cast<BasicBlock>(op)) {
+          if (b->getParent() != f)
+            return false;
+        }
+      }
+  return true;
+}
+
+// The offsets in their groups computed by functions of their own, by
+// program, group and item.
+using OffsetKey = std::tuple<Function *, DataDescription *, DataDescription *>;
+static std::map<OffsetKey, WeakVH> &offsetFunctions() {
+  static std::map<OffsetKey, WeakVH> functions;
+  return functions;
+}
+
+static Value *offsetInParent(DataDescription *parent,
+                             DataDescription *position) {
+  unsigned variable = 0;
+  for (auto it = parent->getChildrenBegin(), end = parent->getChildrenEnd();
+       it != end && *it != position && variable < 4; ++it)
+    variable += variableSized(*it);
+  TopLevel *top = getTop();
+  Function *program = top->getCurrentFunction();
+  BasicBlock *here = currentBlock();
+  if (variable < 4 || !program || !here)
+    return sumOfItemsBefore(parent, position);
+  // Past a few tables of variable size the sum is one internal function
+  // that each reference calls: a program of many references to items after
+  // many such tables grew as their product, each count checked again.
+  WeakVH &known = offsetFunctions()[OffsetKey(program, parent, position)];
+  auto *f = cast_or_null<Function>(static_cast<Value *>(known));
+  if (!f) {
+    f = Function::Create(
+        FunctionType::get(Type::getInt32Ty(getCtx()), {}, false),
+        GlobalValue::InternalLinkage, "qmcob.offset." + program->getName(),
+        top->getModule());
+    f->addFnAttr(Attribute::NoUnwind);
+    top->setCurrentBlock(BasicBlock::Create(getCtx(), "entry", f));
+    Value *sum = sumOfItemsBefore(parent, position);
+    if (sum)
+      ReturnInst::Create(getCtx(), sum, currentBlock());
+    top->setCurrentBlock(here);
+    if (!sum || !selfContained(f)) {
+      f->dropAllReferences();
+      f->eraseFromParent();
+      return sum ? sumOfItemsBefore(parent, position) : nullptr;
+    }
+    known = f;
+  }
+  return CallInst::Create(f->getFunctionType(), f, {}, "offset", here);
+}
+
 Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
                                           SubscriptModifier *subscripts) {
   DataDescription *record = item->getRootDesc();
@@ -311,47 +440,12 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     offset = emitBinOp(Instruction::Add, offset,
                        constI32(position->getOffsetSize() -
                                 parent->getOffsetSize()));
-  // Otherwise a run of items of fixed size adds one constant, and each item
-  // of variable size its current size: an instruction per item before it
-  // made a reference cost the length of its group.
-  std::int64_t fixedRun = 0;
-  for (auto it = parent->getChildrenBegin(), end = parent->getChildrenEnd();
-       !fixed && it != end && *it != position; ++it) {
-    DataDescription *child = *it;
-    if (child->isRedefineSubject())
-      continue;
-    ClauseOccurs *own = child->getOccurs();
-    // The largest size of a redefined family already counts its
-    // occurrences.
-    if (child->isRedefineObject()) {
-      fixedRun += static_cast<std::int64_t>(child->getMaxAllocSize(child));
-      continue;
-    }
-    if (!containsOdo(child) && (!own || !own->getMaxExpr())) {
-      fixedRun += static_cast<std::int64_t>(fixedAllocSize(child)) *
-                  (own ? own->getMax() : 1);
-      continue;
-    }
-    if (fixedRun) {
-      offset = emitBinOp(Instruction::Add, offset, constI32(fixedRun));
-      fixedRun = 0;
-    }
-    Value *size = getCurrentSize(child);
-    if (!size)
+  if (!fixed) {
+    Value *before = offsetInParent(parent, position);
+    if (!before)
       return nullptr;
-    if (own) {
-      Value *count = own->getOdoName() ? evaluateOccursCount(child)
-                                       : occursMaxValue(own);
-      if (!count)
-        return nullptr;
-      offset = emitBinOp(Instruction::Add, offset,
-                         emitBinOp(Instruction::Mul, count, size));
-      continue;
-    }
-    offset = emitBinOp(Instruction::Add, offset, size);
+    offset = emitBinOp(Instruction::Add, offset, before);
   }
-  if (fixedRun)
-    offset = emitBinOp(Instruction::Add, offset, constI32(fixedRun));
 
   if (!occurs)
     return offset;

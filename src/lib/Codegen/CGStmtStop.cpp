@@ -95,32 +95,48 @@ void CGStmtStop::emitAbnormalEnd(Value *cause, Value *fcd) {
   closeWithReturn(getTop()->getCurrentFunction());
 }
 
-Function *CGStmtStop::abnormalEndFunction() {
+// The internal function `prefix`.<program> of the module that does not
+// return: its entry calls `report` with the program's name when `named`,
+// then its own arguments, and the run ends as by emitStopRun(true).
+static Function *exitFunction(const std::string &prefix, Type *second,
+                              const BuiltinFunc &report, bool named) {
   TopLevel *top = getTop();
   Function *fn = top->getCurrentFunction();
   QM_ASSERT(fn, "llvm::Function is NULL");
   Module *m = top->getModule();
-  std::string name = "qmcob.abend." + fn->getName().str();
+  std::string name = prefix + fn->getName().str();
   Function *end = m->getFunction(name);
-  if (!end) {
-    Type *p = i8PtrTy();
-    end = Function::Create(
-        FunctionType::get(Type::getVoidTy(getCtx()), {p, p}, false),
-        GlobalValue::InternalLinkage, name, m);
-    end->addFnAttr(Attribute::NoUnwind);
-    end->addFnAttr(Attribute::NoReturn);
-    end->addFnAttr(Attribute::Cold);
-    BasicBlock *bb = BasicBlock::Create(getCtx(), "entry", end);
+  if (end)
+    return end;
+  end = Function::Create(
+      FunctionType::get(Type::getVoidTy(getCtx()), {i8PtrTy(), second}, false),
+      GlobalValue::InternalLinkage, name, m);
+  end->addFnAttr(Attribute::NoUnwind);
+  end->addFnAttr(Attribute::NoReturn);
+  end->addFnAttr(Attribute::Cold);
+  BasicBlock *bb = BasicBlock::Create(getCtx(), "entry", end);
+  std::vector<Value *> args;
+  if (named) {
     CFGFunc *f = top->getCurrentCFGFunction();
-    Value *program = LiteralPool::getLiteralPool()->lookup(
-        (f ? f->getProgramName() : std::string()) + '\0');
-    CallInst::Create(QmcobAbnormalEnd().getFunc()->getFunctionType(),
-                     QmcobAbnormalEnd().getFunc(),
-                     {program, end->getArg(0), end->getArg(1)}, "", bb);
-    emitExit(fn, bb, 255);
-    new UnreachableInst(getCtx(), bb);
+    args.push_back(LiteralPool::getLiteralPool()->lookup(
+        (f ? f->getProgramName() : std::string()) + '\0'));
   }
+  args.push_back(end->getArg(0));
+  args.push_back(end->getArg(1));
+  Function *callee = report.getFunc();
+  CallInst::Create(callee->getFunctionType(), callee, args, "", bb);
+  emitExit(fn, bb, 255);
+  new UnreachableInst(getCtx(), bb);
   return end;
+}
+
+Function *CGStmtStop::abnormalEndFunction() {
+  return exitFunction("qmcob.abend.", i8PtrTy(), QmcobAbnormalEnd(), true);
+}
+
+Function *CGStmtStop::overIndexFunction() {
+  return exitFunction("qmcob.overindex.", Type::getInt32Ty(getCtx()),
+                      QmcobAssertOverIndex(), false);
 }
 
 // The one character that STOP shows for a figurative constant.
