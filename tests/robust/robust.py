@@ -699,6 +699,16 @@ def many_odo_references():
             "           DISPLAY K\n           STOP RUN.\n")
 
 
+def report_source_index_check():
+    """The declaratives fixture of the report generator, whose SOURCE is
+    subscripted, built under --check-index: the shared refresh of a report's
+    record is dropped where it reaches LOCAL-STORAGE, and the range check's
+    end must not name it."""
+    with open(os.path.join(HERE, "..", "codegen-report", "programs",
+                           "rcd_decl.cbl")) as f:
+        return f.read()
+
+
 # Generated programs that are compiled, linked and run: (source, output,
 # files the run must write, gigabytes each process may use).
 def recursive_local_storage():
@@ -758,6 +768,9 @@ RUN_CASES = {
                          3),
     "many-replace-prefixes": (many_replace_prefixes, b"PASS ABCD\n", None, 3),
     "many-odo-references": (many_odo_references, b"7\n0001\n", None, 1),
+    "report-source-index-check": (report_source_index_check,
+                                  b"D-R1\nD-R2 HELLO\nSUPPRESSED 1\n"
+                                  b"PRINT-SWITCH 0\nD-R1\n", None, 1),
     "many-varying-sources": (many_varying_sources, b"", {
         "varywhen.rpt": fixture_report("rw_varywhen", "varywhen.rpt")}, 3),
     "many-varying-lines": (many_varying_lines, b"", {

@@ -99,6 +99,22 @@ llvm::Type *i8PtrTy();
 // meanwhile, and its generation then goes on where it was.
 void generateBody(llvm::Function *fn, const char *blockName,
                   const std::function<void()> &emit);
+// The same for a function that returns the value `emit` gives (null when
+// it fails, and the body is then left without its return).
+llvm::Value *generateValueBody(llvm::Function *fn, const char *blockName,
+                               const std::function<llvm::Value *()> &emit);
+
+// A zero-filled internal buffer of `cap` bytes for storage that one
+// statement uses while it runs, too long for the stack: one per function,
+// `slot` (the statement's use of it), length and `name`, which the
+// statements of the function share, as no two of them are active at once.
+llvm::GlobalVariable *workBuffer(uint64_t cap, unsigned slot,
+                                 const char *name);
+
+// Whether the code of `fn` uses only values of its own: code that reaches
+// a value of the function it was written for (an item of the frame, an
+// argument) must stay there.
+bool selfContained(llvm::Function *fn);
 
 } // namespace qmcob
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "llvm/IR/Constants.h"
@@ -249,8 +250,8 @@ std::string takeCodegenError() {
   return text;
 }
 
-void generateBody(Function *fn, const char *blockName,
-                  const std::function<void()> &emit) {
+Value *generateValueBody(Function *fn, const char *blockName,
+                         const std::function<Value *()> &emit) {
   TopLevel *top = getTop();
   Function *outer = top->getCurrentFunction();
   BasicBlock *outerBlock = top->getCurrentBlock();
@@ -263,12 +264,64 @@ void generateBody(Function *fn, const char *blockName,
   top->setCurrentBlock(body);
   top->setFirstInst(new AllocaInst(Type::getInt16Ty(getCtx()), 0, nullptr,
                                    Align(2), "first", body));
-  emit();
-  ReturnInst::Create(getCtx(), top->getCurrentBlock());
+  Value *result = emit();
+  if (fn->getReturnType()->isVoidTy())
+    ReturnInst::Create(getCtx(), top->getCurrentBlock());
+  else if (result)
+    ReturnInst::Create(getCtx(), result, top->getCurrentBlock());
   *pool = outerPool;
   top->setCurrentFunction(outer);
   top->setCurrentBlock(outerBlock);
   top->setFirstInst(outerFirst);
+  return result;
+}
+
+void generateBody(Function *fn, const char *blockName,
+                  const std::function<void()> &emit) {
+  generateValueBody(fn, blockName, [&]() -> Value * {
+    emit();
+    return nullptr;
+  });
+}
+
+GlobalVariable *workBuffer(uint64_t cap, unsigned slot, const char *name) {
+  struct Buffers {
+    Module *Owner = nullptr;
+    std::map<std::tuple<Function *, unsigned, uint64_t, std::string>,
+             GlobalVariable *>
+        Made;
+  };
+  static Buffers buffers;
+  Module *m = getTop()->getModule();
+  if (buffers.Owner != m) {
+    buffers.Made.clear();
+    buffers.Owner = m;
+  }
+  GlobalVariable *&g = buffers.Made[std::make_tuple(
+      currentBlock()->getParent(), slot, cap, std::string(name))];
+  if (!g) {
+    Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), cap ? cap : 1);
+    g = new GlobalVariable(*m, ty, false, GlobalValue::InternalLinkage,
+                           ConstantAggregateZero::get(ty), name);
+  }
+  return g;
+}
+
+bool selfContained(Function *fn) {
+  for (BasicBlock &bb : *fn)
+    for (Instruction &i : bb)
+      for (Value *v : i.operand_values()) {
+        const Function *owner = nullptr;
+        if (auto *in = dyn_cast<Instruction>(v))
+          owner = in->getFunction();
+        else if (auto *arg = dyn_cast<llvm::Argument>(v))
+          owner = arg->getParent();
+        else if (auto *block = dyn_cast<BasicBlock>(v))
+          owner = block->getParent();
+        if (owner && owner != fn)
+          return false;
+      }
+  return true;
 }
 
 } // namespace qmcob

@@ -333,26 +333,6 @@ static Value *sumOfItemsBefore(DataDescription *parent,
   return offset;
 }
 
-// True when the code of `f` uses no value of another function (an item
-// whose storage lies in a frame, a temporary of the program's entry).
-static bool selfContained(Function *f) {
-  for (BasicBlock &bb : *f)
-    for (Instruction &inst : bb)
-      for (Value *op : inst.operands()) {
-        if (auto *i = dyn_cast<Instruction>(op)) {
-          if (i->getFunction() != f)
-            return false;
-        } else if (auto *a = dyn_cast<llvm::Argument>(op)) {
-          if (a->getParent() != f)
-            return false;
-        } else if (auto *b = dyn_cast<BasicBlock>(op)) {
-          if (b->getParent() != f)
-            return false;
-        }
-      }
-  return true;
-}
-
 // The offsets in their groups computed by functions of their own, by
 // program, group and item.
 using OffsetKey = std::tuple<Function *, DataDescription *, DataDescription *>;
@@ -383,11 +363,8 @@ static Value *offsetInParent(DataDescription *parent,
         GlobalValue::InternalLinkage, "qmcob.offset." + program->getName(),
         top->getModule());
     f->addFnAttr(Attribute::NoUnwind);
-    top->setCurrentBlock(BasicBlock::Create(getCtx(), "entry", f));
-    Value *sum = sumOfItemsBefore(parent, position);
-    if (sum)
-      ReturnInst::Create(getCtx(), sum, currentBlock());
-    top->setCurrentBlock(here);
+    Value *sum = generateValueBody(
+        f, "entry", [&] { return sumOfItemsBefore(parent, position); });
     if (!sum || !selfContained(f)) {
       f->dropAllReferences();
       f->eraseFromParent();

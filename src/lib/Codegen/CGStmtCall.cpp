@@ -219,29 +219,10 @@ struct ArgValue {
 // at once). Copies on the stack of 100 MB items overflowed it before the
 // program's first statement.
 constexpr uint64_t StackCopyLimit = 64 * 1024;
-struct ContentBuffers {
-  Module *Owner = nullptr;
-  std::map<std::tuple<Function *, unsigned, uint64_t>, GlobalVariable *> Made;
-  unsigned Position = 0; // of the next long copy in the CALL
-};
-ContentBuffers &contentBuffers() {
-  static ContentBuffers buffers;
-  return buffers;
-}
-
-Value *contentBuffer(Type *ty, uint64_t cap) {
-  ContentBuffers &b = contentBuffers();
-  Module *m = getTop()->getModule();
-  if (b.Owner != m) {
-    b.Made.clear();
-    b.Owner = m;
-  }
-  auto key = std::make_tuple(currentBlock()->getParent(), b.Position++, cap);
-  GlobalVariable *&g = b.Made[key];
-  if (!g)
-    g = new GlobalVariable(*m, ty, false, GlobalValue::InternalLinkage,
-                           ConstantAggregateZero::get(ty), "dupBuffer");
-  return g;
+// The position of the next long copy in the CALL being generated.
+unsigned &contentPosition() {
+  static unsigned position = 0;
+  return position;
 }
 
 // The long copies of the CALL being generated that a RECURSIVE program
@@ -259,7 +240,7 @@ void copyForContent(Value *src, Value *len, uint64_t cap, ArgValue &a) {
   if (cap <= StackCopyLimit) {
     copy = emitEntryAlloca(ty, 1, "dupVar");
   } else if (!programIsRecursive()) {
-    copy = contentBuffer(ty, cap);
+    copy = workBuffer(cap, contentPosition()++, "dupBuffer");
   } else {
     copy = QmcobContentCopyNew().callFunc({ConstantInt::get(
         Type::getInt64Ty(getCtx()), static_cast<uint64_t>(cap))});
@@ -526,7 +507,7 @@ bool CGStmtCall::hasExceptionPhrase(CallStatement *stmt) {
 }
 
 void CGStmtCall::emitStmtCall(CallStatement *stmt) {
-  contentBuffers().Position = 0;
+  contentPosition() = 0;
   Expression *p = stmt->getProcedureName();
   QM_ASSERT(p, "NULL Reference");
   if (p->getDataCategory() == DC_POINTER)

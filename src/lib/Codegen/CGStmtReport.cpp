@@ -197,26 +197,6 @@ std::map<SharedKey, Function *> &sharedCalls() {
   return calls;
 }
 
-// Whether the code of `fn` uses only values of its own: code that reaches
-// a value of the function it was written for (an item of the frame, an
-// argument) must stay there.
-bool selfContained(Function *fn) {
-  for (BasicBlock &bb : *fn)
-    for (Instruction &i : bb)
-      for (Value *v : i.operand_values()) {
-        const Function *owner = nullptr;
-        if (auto *in = dyn_cast<Instruction>(v))
-          owner = in->getFunction();
-        else if (auto *arg = dyn_cast<llvm::Argument>(v))
-          owner = arg->getParent();
-        else if (auto *block = dyn_cast<BasicBlock>(v))
-          owner = block->getParent();
-        if (owner && owner != fn)
-          return false;
-      }
-  return true;
-}
-
 } // namespace
 
 bool CGStmtReport::IsCurrFootingDesc() const {

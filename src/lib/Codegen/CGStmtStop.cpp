@@ -97,11 +97,15 @@ void CGStmtStop::emitAbnormalEnd(Value *cause, Value *fcd) {
 
 // The internal function `prefix`.<program> of the module that does not
 // return: its entry calls `report` with the program's name when `named`,
-// then its own arguments, and the run ends as by emitStopRun(true).
+// then its own arguments, and the run ends as by emitStopRun(true). It
+// names the program's own function, not a function generated apart for
+// its statements (which may be dropped again).
 static Function *exitFunction(const std::string &prefix, Type *second,
                               const BuiltinFunc &report, bool named) {
   TopLevel *top = getTop();
-  Function *fn = top->getCurrentFunction();
+  CFGFunc *f = top->getCurrentCFGFunction();
+  Function *fn = f && f->getLLVMFunction() ? f->getLLVMFunction()
+                                           : top->getCurrentFunction();
   QM_ASSERT(fn, "llvm::Function is NULL");
   Module *m = top->getModule();
   std::string name = prefix + fn->getName().str();
@@ -117,7 +121,6 @@ static Function *exitFunction(const std::string &prefix, Type *second,
   BasicBlock *bb = BasicBlock::Create(getCtx(), "entry", end);
   std::vector<Value *> args;
   if (named) {
-    CFGFunc *f = top->getCurrentCFGFunction();
     args.push_back(LiteralPool::getLiteralPool()->lookup(
         (f ? f->getProgramName() : std::string()) + '\0'));
   }

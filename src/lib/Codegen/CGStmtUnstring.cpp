@@ -8,12 +8,14 @@
 #include "CGControlFlow.h"
 #include "CGStringArgs.h"
 #include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGStmtMove.h"
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/PredefinedVariables.h"
 
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/GlobalVariable.h"
 
 using namespace llvm;
 
@@ -41,13 +43,20 @@ bool movedReceiver(IdentifierExpression *target) {
   }
 }
 
-// The work buffer of a moved receiver: as long as the sending item, so that
-// any field fits. The entry hands back the field's length in its digit
-// count, which stays -1 when the receiver gets no field.
+// The work buffer of the `slot`th moved receiver: as long as the sending
+// item, so that any field fits; past 64 KB a static buffer, as a field of a
+// 100 MB item on the stack overflowed it. The entry hands back the field's
+// length in its digit count, which stays -1 when the receiver gets no field.
 QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
-                              Value *&buffer) {
+                              unsigned slot, Value *&buffer) {
+  constexpr unsigned StackFieldLimit = 64 * 1024;
   Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), length ? length : 1);
-  buffer = emitBitCast(emitEntryAlloca(ty, 1, "unstring_field"), i8PtrTy());
+  Value *room = nullptr;
+  if (length <= StackFieldLimit)
+    room = emitEntryAlloca(ty, 1, "unstring_field");
+  else
+    room = workBuffer(length, slot, "unstring_field");
+  buffer = emitBitCast(room, i8PtrTy());
   auto *op = dyn_cast<QmcobOperand>(
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
   QM_ASSERT(op, "argOp");
@@ -128,7 +137,8 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
       IdentifierExpression *target = (*it)->getTargetIdentifier();
       if (fieldRoom && movedReceiver(target)) {
         Value *buffer = nullptr;
-        QmcobOperand *op = addWorkReceiver(args, fieldRoom, buffer);
+        QmcobOperand *op = addWorkReceiver(
+            args, fieldRoom, static_cast<unsigned>(moved.size()), buffer);
         moved.push_back({op, buffer, target});
       } else {
         args.addOperand(target);
