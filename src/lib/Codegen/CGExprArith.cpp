@@ -156,8 +156,17 @@ Value *CGExpr::evaluateExprArithBinary(ArithmeticExprType op, CGExpr &left,
                          "integer");
     return nullptr;
   }
-  int ld = static_cast<int>(left.getDigitNum()), ls = left.getScale();
-  int rd = static_cast<int>(right.getDigitNum()), rs = right.getScale();
+  // An index holds a 32-bit occurrence number: ten digits at most, whatever
+  // digit count it shows to moves. With its 18 a relative subscript
+  // (X1 - 2) went through decimal numbers, four run-time calls.
+  auto digitsOf = [](CGExpr &rec) {
+    return rec.getDataCategory() == DC_INDEX &&
+                   rec.getStorageType() == EVS_INT32
+               ? 10
+               : static_cast<int>(rec.getDigitNum());
+  };
+  int ld = digitsOf(left), ls = left.getScale();
+  int rd = digitsOf(right), rs = right.getScale();
   int digits, scale;
   switch (op) {
   case AET_ADD:
