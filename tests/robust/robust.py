@@ -709,6 +709,34 @@ def report_source_index_check():
         return f.read()
 
 
+def huge_odo_fill():
+    """Figurative constants moved to a group of 400 MB at most whose table
+    depends on a count: each fills the group's current length, in place."""
+    return (
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. ODOFILL.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       01 C PIC 9(3) VALUE 3.\n"
+            "       01 G.\n"
+            "          05 GH PIC X(2).\n"
+            "          05 GA PIC X(4) OCCURS 1 TO 99999999 DEPENDING ON C.\n"
+            "       01 K PIC X(4) VALUE \"KEEP\".\n"
+            "       PROCEDURE DIVISION.\n"
+            "           MOVE ALL \"XYZ\" TO G\n"
+            "           DISPLAY G \"|\" K\n"
+            "           MOVE 5 TO C\n"
+            "           MOVE ALL \"AB\" TO G\n"
+            "           DISPLAY GA (5) \"|\" G\n"
+            "           MOVE 2 TO C\n"
+            "           MOVE QUOTE TO G\n"
+            "           DISPLAY G \"|\" GA (3)\n"
+            "           MOVE 1 TO C\n"
+            "           MOVE ZERO TO G\n"
+            "           DISPLAY G \"|\" K\n"
+            "           STOP RUN.\n")
+
+
 # Generated programs that are compiled, linked and run: (source, output,
 # files the run must write, gigabytes each process may use).
 def recursive_local_storage():
@@ -768,6 +796,9 @@ RUN_CASES = {
                          3),
     "many-replace-prefixes": (many_replace_prefixes, b"PASS ABCD\n", None, 3),
     "many-odo-references": (many_odo_references, b"7\n0001\n", None, 1),
+    "huge-odo-fill": (huge_odo_fill,
+                      b"XYZXYZXYZXYZXY|KEEP\nABAB|ABABABABABABABABABABAB\n"
+                      b"\"\"\"\"\"\"\"\"\"\"|ABAB\n000000|KEEP\n", None, 1),
     "report-source-index-check": (report_source_index_check,
                                   b"D-R1\nD-R2 HELLO\nSUPPRESSED 1\n"
                                   b"PRINT-SWITCH 0\nD-R1\n", None, 1),

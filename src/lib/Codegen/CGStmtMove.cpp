@@ -428,18 +428,19 @@ static bool fillPartInPlace(FigurativeLiteralExpression *fig,
 
 // A figurative constant moved to a whole alphanumeric receiver of more than
 // 64 KiB, or to a part of one, is filled in place: a text of the receiver's
-// length is never built.
+// length is never built. A group with a table of variable length is filled
+// to its current length (a text of its largest, 1.8 GB, ran the compiler out
+// of memory).
 static bool fillFigurativeInPlace(Expression *source,
                                   IdentifierExpression *receiver) {
   auto *fig = dyn_cast<FigurativeLiteralExpression>(source);
   DataDescription *item = receiver->getDataDescription();
-  if (!fig || !item || fig->getIsNational() ||
-      item->getAllocSize() <= 65536 || containsOdo(item))
+  if (!fig || !item || fig->getIsNational() || item->getAllocSize() <= 65536)
     return false;
   DataCategory cat = item->getDataCategory();
   bool text = usageOf(*item) == USAGE_DISPLAY &&
               (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC);
-  if (receiver->getReferenceMod())
+  if (receiver->getReferenceMod() || containsOdo(item))
     return (item->getChildrenSize() || text) && fillPartInPlace(fig, receiver);
   FigurativeType code = fig->getFigurativeType();
   if (code == FT_NONE || code > FT_ALL)
