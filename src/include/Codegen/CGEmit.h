@@ -104,6 +104,10 @@ void generateBody(llvm::Function *fn, const char *blockName,
 llvm::Value *generateValueBody(llvm::Function *fn, const char *blockName,
                                const std::function<llvm::Value *()> &emit);
 
+// The longest work storage of a statement that goes on the stack; longer
+// storage (the copies of a 100 MB item) overflowed it.
+constexpr uint64_t StackBufferLimit = 64 * 1024;
+
 // A zero-filled internal buffer of `cap` bytes for storage that one
 // statement uses while it runs, too long for the stack: one per function,
 // `slot` (the statement's use of it), length and `name`, which the

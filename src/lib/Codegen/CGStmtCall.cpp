@@ -214,12 +214,8 @@ struct ArgValue {
 };
 
 // The copies of BY CONTENT arguments too long for the stack, in a program
-// that is not RECURSIVE: one buffer per function, argument position and
-// length, which the CALLs of the function share (no two of them are active
-// at once). Copies on the stack of 100 MB items overflowed it before the
-// program's first statement.
-constexpr uint64_t StackCopyLimit = 64 * 1024;
-// The position of the next long copy in the CALL being generated.
+// that is not RECURSIVE, are work buffers of the function, one per argument
+// position: the position of the next long copy in the CALL being generated.
 unsigned &contentPosition() {
   static unsigned position = 0;
   return position;
@@ -237,7 +233,7 @@ std::vector<Value *> &heapCopies() {
 void copyForContent(Value *src, Value *len, uint64_t cap, ArgValue &a) {
   Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), cap ? cap : 1);
   Value *copy = nullptr;
-  if (cap <= StackCopyLimit) {
+  if (cap <= StackBufferLimit) {
     copy = emitEntryAlloca(ty, 1, "dupVar");
   } else if (!programIsRecursive()) {
     copy = workBuffer(cap, contentPosition()++, "dupBuffer");

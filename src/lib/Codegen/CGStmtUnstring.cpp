@@ -49,10 +49,9 @@ bool movedReceiver(IdentifierExpression *target) {
 // length in its digit count, which stays -1 when the receiver gets no field.
 QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
                               unsigned slot, Value *&buffer) {
-  constexpr unsigned StackFieldLimit = 64 * 1024;
   Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), length ? length : 1);
   Value *room = nullptr;
-  if (length <= StackFieldLimit)
+  if (length <= StackBufferLimit)
     room = emitEntryAlloca(ty, 1, "unstring_field");
   else
     room = workBuffer(length, slot, "unstring_field");
