@@ -67,8 +67,13 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
     if (c->isZero())
       return v;
   Function *fn = here->getParent();
-  BasicBlock *fail = BasicBlock::Create(getCtx(), "index.fail", fn);
-  BasicBlock *cont = BasicBlock::Create(getCtx(), "index.ok", fn);
+  // In line, after the check: a piece of a split function is a run of
+  // blocks in layout order with one entry, and code continued in a block at
+  // the function's end would cut every statement into a piece of its own.
+  BasicBlock *fail = BasicBlock::Create(getCtx(), "index.fail", fn,
+                                        here->getNextNode());
+  BasicBlock *cont = BasicBlock::Create(getCtx(), "index.ok", fn,
+                                        fail->getNextNode());
   b.CreateCondBr(bad, fail, cont);
   getTop()->setCurrentBlock(fail);
   Word *name = item ? item->getDataName() : nullptr;

@@ -409,8 +409,10 @@ Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
       IRBuilder<> b(currentBlock());
       Value *past = b.CreateICmpSGT(length, left, "refmod.past");
       Function *fn = currentBlock()->getParent();
-      BasicBlock *fail = BasicBlock::Create(getCtx(), "refmod.fail", fn);
-      BasicBlock *cont = BasicBlock::Create(getCtx(), "refmod.ok", fn);
+      BasicBlock *fail = BasicBlock::Create(getCtx(), "refmod.fail", fn,
+                                            currentBlock()->getNextNode());
+      BasicBlock *cont = BasicBlock::Create(getCtx(), "refmod.ok", fn,
+                                            fail->getNextNode());
       b.CreateCondBr(past, fail, cont);
       getTop()->setCurrentBlock(fail);
       QmcobCheckLengthAssignToAlphaCommon().callFunc({length, left});

@@ -105,8 +105,10 @@ std::vector<DataDescription *> cancelRecords(DataDivision *dd, bool withValue) {
 void closeIfOpen(QmcobFcd *fcd) {
   BasicBlock *cur = currentBlock();
   Function *fn = cur->getParent();
-  BasicBlock *close = BasicBlock::Create(getCtx(), "qmdummy_exit_close", fn);
-  BasicBlock *done = BasicBlock::Create(getCtx(), "qmdummy_exit_closed", fn);
+  BasicBlock *close = BasicBlock::Create(getCtx(), "qmdummy_exit_close", fn,
+                                         cur->getNextNode());
+  BasicBlock *done = BasicBlock::Create(getCtx(), "qmdummy_exit_closed", fn,
+                                        close->getNextNode());
   IRBuilder<> b(cur);
   b.CreateCondBr(b.CreateICmpEQ(fcd->getOpenMode(), b.getInt8(QMCOB_OPEN_CLOSED)),
                  done, close);

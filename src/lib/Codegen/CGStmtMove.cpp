@@ -111,8 +111,10 @@ void putCurrencySymbol(DataDescription *item, Value *address) {
                  ConstantInt::get(i64, static_cast<uint64_t>(pic->getSize()))},
       "currency.at");
   Function *fn = b.GetInsertBlock()->getParent();
-  BasicBlock *put = BasicBlock::Create(getCtx(), "currency.put", fn);
-  BasicBlock *done = BasicBlock::Create(getCtx(), "currency.done", fn);
+  BasicBlock *put = BasicBlock::Create(getCtx(), "currency.put", fn,
+                                       b.GetInsertBlock()->getNextNode());
+  BasicBlock *done =
+      BasicBlock::Create(getCtx(), "currency.done", fn, put->getNextNode());
   b.CreateCondBr(b.CreateIsNotNull(at), put, done);
   b.SetInsertPoint(put);
   b.CreateStore(b.getInt8(static_cast<uint8_t>(lit->getData()[0])), at);
