@@ -1,6 +1,8 @@
 // Generation of DISPLAY: one call of qmcob_display per operand, the operand
 // described as a character string; the runtime joins the operands of one
-// statement into one line.
+// statement into one line. The runtime only reads the descriptors, so that
+// a descriptor known when compiling (a literal's) is passed as its module
+// constant, not copied into a slot before each call.
 #include "Codegen/CGStmtDisplay.h"
 
 #include "CGDeclUtil.h"
@@ -89,7 +91,7 @@ Value *currencyArgument(Expression *operand) {
   Value *v = record.evaluateExpr(pic->getCurrencySymbolLiteral());
   QmcobOperand *op = takeOperand();
   op->setOperand(record, v, false);
-  return op->getValue();
+  return op->getReadOnlyValue();
 }
 
 } // namespace
@@ -180,14 +182,17 @@ void CGStmtDisplay::callDisplayFunctionLinkage(Expression *operand,
   Value *text = LiteralPool::getLiteralPool()->lookup(std::string(blanks, ' '));
   Builder t(currentBlock());
   Value *limit = t.getInt32(static_cast<uint32_t>(blanks));
-  size = t.CreateSelect(t.CreateICmpSGT(size, limit), limit, size, "select");
+  if (auto *fixed = dyn_cast<ConstantInt>(size))
+    size = fixed->getSExtValue() > static_cast<int64_t>(blanks) ? limit : size;
+  else
+    size = t.CreateSelect(t.CreateICmpSGT(size, limit), limit, size, "select");
   CGExpr shown;
   shown.setDataCategory(DC_ALPHANUMERIC);
   shown.setStorageType(EVS_STRING);
   shown.setStrlen(size);
   QmcobOperand *op = takeOperand();
   op->setOperand(shown, text, false);
-  args[0] = op->getValue();
+  args[0] = op->getReadOnlyValue();
   QmcobDisplay().callFunc(args);
   BranchInst::Create(join, currentBlock());
 
@@ -207,7 +212,7 @@ Value *CGStmtDisplay::getOperandValueUnsignedZoned(Expression *operand) {
   record.evaluateExprAlphaCommon(address, itemOf(operand));
   QmcobOperand *op = takeOperand();
   op->setOperand(record, address, false);
-  return op->getValue();
+  return op->getReadOnlyValue();
 }
 
 Value *CGStmtDisplay::getOperandValuePacked(Expression *operand) {
@@ -226,7 +231,7 @@ Value *CGStmtDisplay::getOperandValuePacked(Expression *operand) {
   record.setStrlen(length);
   QmcobOperand *op = takeOperand();
   op->setOperand(record, text->getValue(), false);
-  return op->getValue();
+  return op->getReadOnlyValue();
 }
 
 Value *CGStmtDisplay::getOperandValueCommon(Expression *operand) {
@@ -270,7 +275,7 @@ Value *CGStmtDisplay::getOperandValueCommon(Expression *operand) {
   }
   QmcobOperand *op = takeOperand();
   op->setOperand(record, v, false);
-  return op->getValue();
+  return op->getReadOnlyValue();
 }
 
 } // namespace qmcob
