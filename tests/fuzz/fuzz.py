@@ -26,7 +26,9 @@ The tools (--tools, comma-separated, default all that are built):
               hostctl_call with the source as SYSPGM
 Every run is bounded in time and memory. A finding is a signal, an abort,
 an assertion, an uncaught exception ("terminate called"), "LLVM ERROR", a
-run out of memory or of time, and, for the compiler, a message with the
+run out of memory or of time (a link has the time the code generator takes
+for its bitcode at a third of its slowest rate, 20 s at least), and, for
+the compiler, a message with the
 word "internal", a failure with no message, success after an error
 message, or a program that does not link; for a compiled program, an
 abort or a signal (a program that runs past its time limit is not one: a
@@ -604,8 +606,13 @@ class Tools:
             return found + ("compile",), err
         if rc != 0:
             return None, err
+        # The code generator's time grows with the module, which the
+        # compile's own limit bounds: a link is a finding when it runs
+        # slower than its bitcode explains, or past the limit of a tool run.
+        size = os.path.getsize(os.path.join(work, "in.bc"))
         rc, lerr = run([self.path("qmcob"), "-x", "in.bc", "-o", "prog"],
-                       work, self.timeout, self.memory, self.env)
+                       work, max(self.timeout, size / LINK_BYTES_PER_SECOND),
+                       self.memory, self.env)
         found = failure(rc, lerr, "link-")
         if found:
             return found + ("link",), lerr
@@ -619,6 +626,11 @@ class Tools:
         found = failure(rc, rerr, "run-", direct=True)
         return (found + ("run",), rerr) if found else (None, rerr)
 
+
+# llc at -O0 generates 1.4 to 2.4 MB of bitcode a second on an idle
+# machine, whatever the statements (the rate of a program of 20,000 of
+# them); beside a campaign's other workers it slows to half of that.
+LINK_BYTES_PER_SECOND = 512 << 10
 
 OPTIONS = [[], [], ["--enable-rw"], ["--enable-rw"], ["--index-check"],
            ["--enable-rw", "--index-check"]]
