@@ -277,7 +277,9 @@ static bool usedAfter(Instruction *from, Value *slot, bool readers) {
       Function *f = call ? call->getCalledFunction() : nullptr;
       if (!readers || !f || op != slot ||
           !(f->getName().startswith("qmcob_assign_") ||
-            f->getName() == "qmcob_compare_string"))
+            f->getName() == "qmcob_compare_string" ||
+            f->getName() == "qmcob_compare_zoned" ||
+            f->getName() == "qmcob_compare_packed"))
         return true;
     }
   }
@@ -289,9 +291,10 @@ Value *QmcobOperand::sameDescriptorElsewhere() {
   for (auto it = recentFills().rbegin(); it != recentFills().rend(); ++it) {
     auto *other = cast_or_null<Instruction>(static_cast<Value *>(it->End));
     Value *otherSlot = it->Slot;
+    Value *otherData = it->Data;
     if (!other || otherSlot == slot || other->getParent() != currentBlock() ||
-        static_cast<Value *>(it->Image) != CopyImage ||
-        static_cast<Value *>(it->Data) != CopyData)
+        static_cast<Value *>(it->Image) != CopyImage || !otherData ||
+        otherData->stripPointerCasts() != CopyData->stripPointerCasts())
       continue;
     if (!usedAfter(other, otherSlot, true))
       return otherSlot;
