@@ -627,9 +627,9 @@ class Tools:
         return (found + ("run",), rerr) if found else (None, rerr)
 
 
-# llc at -O0 generates 1.4 to 2.4 MB of bitcode a second on an idle
-# machine, whatever the statements (the rate of a program of 20,000 of
-# them); beside a campaign's other workers it slows to half of that.
+# llc at -O0 generates 1.3 to 2.9 MB of bitcode a second on an idle
+# machine (programs of 20,000 statements of ten kinds, 2.6 to 55 MB of
+# bitcode); beside a campaign's other workers it slows to about half.
 LINK_BYTES_PER_SECOND = 512 << 10
 
 OPTIONS = [[], [], ["--enable-rw"], ["--enable-rw"], ["--index-check"],
