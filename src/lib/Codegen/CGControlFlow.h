@@ -15,16 +15,15 @@
 
 namespace qmcob {
 
-// A new block at the end of the current function; placed directly after
-// `after` when it is given.
+// A new block placed directly after `after`, in its function; at the end of
+// the current function when no block is given.
 inline llvm::BasicBlock *createBlockAfter(const llvm::Twine &name,
                                           llvm::BasicBlock *after) {
-  llvm::Function *fn = getTop()->getCurrentFunction();
+  llvm::Function *fn =
+      after ? after->getParent() : getTop()->getCurrentFunction();
   QM_ASSERT(fn, "no current function");
-  llvm::BasicBlock *bb = llvm::BasicBlock::Create(getCtx(), name, fn);
-  if (after)
-    bb->moveAfter(after);
-  return bb;
+  return llvm::BasicBlock::Create(getCtx(), name, fn,
+                                  after ? after->getNextNode() : nullptr);
 }
 
 inline void setCurrent(llvm::BasicBlock *bb) { getTop()->setCurrentBlock(bb); }

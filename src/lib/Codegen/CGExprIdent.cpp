@@ -1,6 +1,7 @@
 // Data identifiers: the address of an occurrence of a data item (its storage
 // object, its offset with subscripts and OCCURS DEPENDING ON values), and
 // the evaluation and loading of the item by category and usage.
+#include "CGControlFlow.h"
 #include "CGDeclUtil.h"
 #include "CGDecimalInline.h"
 #include "CGExprUtil.h"
@@ -70,10 +71,8 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   // In line, after the check: a piece of a split function is a run of
   // blocks in layout order with one entry, and code continued in a block at
   // the function's end would cut every statement into a piece of its own.
-  BasicBlock *fail = BasicBlock::Create(getCtx(), "index.fail", fn,
-                                        here->getNextNode());
-  BasicBlock *cont = BasicBlock::Create(getCtx(), "index.ok", fn,
-                                        fail->getNextNode());
+  BasicBlock *fail = createBlockAfter("index.fail", here);
+  BasicBlock *cont = createBlockAfter("index.ok", fail);
   b.CreateCondBr(bad, fail, cont);
   getTop()->setCurrentBlock(fail);
   Word *name = item ? item->getDataName() : nullptr;

@@ -1,6 +1,7 @@
 // Special registers that are computed rather than stored (LENGTH OF,
 // ADDRESS OF, XML-TEXT, WHEN-COMPILED, the report counters and the date and
 // time registers), and reference modification of any identifier.
+#include "CGControlFlow.h"
 #include "CGDeclUtil.h"
 #include "CGExprUtil.h"
 
@@ -408,11 +409,8 @@ Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
       length = emitIndexInRange(length, unit, constI32(0x7fffffff), item);
       IRBuilder<> b(currentBlock());
       Value *past = b.CreateICmpSGT(length, left, "refmod.past");
-      Function *fn = currentBlock()->getParent();
-      BasicBlock *fail = BasicBlock::Create(getCtx(), "refmod.fail", fn,
-                                            currentBlock()->getNextNode());
-      BasicBlock *cont = BasicBlock::Create(getCtx(), "refmod.ok", fn,
-                                            fail->getNextNode());
+      BasicBlock *fail = createBlockAfter("refmod.fail", currentBlock());
+      BasicBlock *cont = createBlockAfter("refmod.ok", fail);
       b.CreateCondBr(past, fail, cont);
       getTop()->setCurrentBlock(fail);
       QmcobCheckLengthAssignToAlphaCommon().callFunc({length, left});

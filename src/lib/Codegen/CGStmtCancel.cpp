@@ -2,6 +2,7 @@
 // it restores; the closing of the files an initial program left open.
 #include "Codegen/CGStmtCancel.h"
 #include "Codegen/CGStmtCall.h"
+#include "CGControlFlow.h"
 #include "CGExprUtil.h"
 
 #include "AST/AST.h"
@@ -104,11 +105,8 @@ std::vector<DataDescription *> cancelRecords(DataDivision *dd, bool withValue) {
 // runtime's list of open files, without the FILE STATUS update of CLOSE.
 void closeIfOpen(QmcobFcd *fcd) {
   BasicBlock *cur = currentBlock();
-  Function *fn = cur->getParent();
-  BasicBlock *close = BasicBlock::Create(getCtx(), "qmdummy_exit_close", fn,
-                                         cur->getNextNode());
-  BasicBlock *done = BasicBlock::Create(getCtx(), "qmdummy_exit_closed", fn,
-                                        close->getNextNode());
+  BasicBlock *close = createBlockAfter("qmdummy_exit_close", cur);
+  BasicBlock *done = createBlockAfter("qmdummy_exit_closed", close);
   IRBuilder<> b(cur);
   b.CreateCondBr(b.CreateICmpEQ(fcd->getOpenMode(), b.getInt8(QMCOB_OPEN_CLOSED)),
                  done, close);

@@ -4,6 +4,7 @@
 // for character and numeric receivers.
 #include "Codegen/CGStmtMove.h"
 
+#include "CGControlFlow.h"
 #include "CGDeclUtil.h"
 
 #include "AST/CompileOption.h"
@@ -60,14 +61,6 @@ DataDescription *storeItemOf(IdentifierExpression *receiver) {
   return storeItemOf(receiver->getDataDescription());
 }
 
-// A new block of the current function placed right after `after`.
-BasicBlock *blockAfter(const char *name, BasicBlock *after) {
-  Function *fn = after->getParent();
-  return BasicBlock::Create(getCtx(), name, fn, after->getNextNode());
-}
-
-void setCurrent(BasicBlock *bb) { getTop()->setCurrentBlock(bb); }
-
 // A cleared operand descriptor from the pool.
 QmcobOperand *takeOperand() {
   auto *op = static_cast<QmcobOperand *>(
@@ -110,11 +103,8 @@ void putCurrencySymbol(DataDescription *item, Value *address) {
       memchrFn, {b.CreateBitCast(address, i8p), b.getInt32('$'),
                  ConstantInt::get(i64, static_cast<uint64_t>(pic->getSize()))},
       "currency.at");
-  Function *fn = b.GetInsertBlock()->getParent();
-  BasicBlock *put = BasicBlock::Create(getCtx(), "currency.put", fn,
-                                       b.GetInsertBlock()->getNextNode());
-  BasicBlock *done =
-      BasicBlock::Create(getCtx(), "currency.done", fn, put->getNextNode());
+  BasicBlock *put = createBlockAfter("currency.put", b.GetInsertBlock());
+  BasicBlock *done = createBlockAfter("currency.done", put);
   b.CreateCondBr(b.CreateIsNotNull(at), put, done);
   b.SetInsertPoint(put);
   b.CreateStore(b.getInt8(static_cast<uint8_t>(lit->getData()[0])), at);
@@ -364,9 +354,9 @@ static void fillRepeated(Value *at, const std::string &unit, Value *length) {
                             first, b.getInt32(1), b.getFalse()});
   AllocaInst *filled = emitEntryAlloca(i32, 4, "fill.done");
   emitStore(first, filled, 4);
-  BasicBlock *cond = blockAfter("fill.cond", currentBlock());
-  BasicBlock *body = blockAfter("fill.body", cond);
-  BasicBlock *end = blockAfter("fill.end", body);
+  BasicBlock *cond = createBlockAfter("fill.cond", currentBlock());
+  BasicBlock *body = createBlockAfter("fill.body", cond);
+  BasicBlock *end = createBlockAfter("fill.end", body);
   BranchInst::Create(cond, currentBlock());
   setCurrent(cond);
   IRBuilder<> c(cond);
@@ -611,8 +601,8 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
   }
   if (!bad)
     return;
-  BasicBlock *then = blockAfter("qmdummy_move_then", before);
-  BasicBlock *cont = blockAfter("qmdummy_move_else", then);
+  BasicBlock *then = createBlockAfter("qmdummy_move_then", before);
+  BasicBlock *cont = createBlockAfter("qmdummy_move_else", then);
   BranchInst::Create(then, cont, bad, currentBlock());
   setCurrent(then);
   Word *name = ident->getDataDescription()->getDataName();
@@ -654,8 +644,8 @@ void CGStmtMove::assignElemCheckReferMod(IdentifierExpression *receiver,
     return;
   Builder b(currentBlock());
   Value *tooLong = b.CreateICmpSGT(length, size);
-  BasicBlock *then = blockAfter("qmdummy_move_then", currentBlock());
-  BasicBlock *cont = blockAfter("qmdummy_move_else", then);
+  BasicBlock *then = createBlockAfter("qmdummy_move_then", currentBlock());
+  BasicBlock *cont = createBlockAfter("qmdummy_move_else", then);
   BranchInst::Create(then, cont, tooLong, currentBlock());
   setCurrent(then);
   QmcobCheckLengthAssignToAlphaCommon().callFunc({length, size});
@@ -764,9 +754,9 @@ void CGStmtMove::assignElemToDBCS(Value *value, CGExpr &record,
     codegenInternalError("MOVE: a national move without lengths");
     return;
   }
-  BasicBlock *then = blockAfter("qmdummy_dbcsmove_then", currentBlock());
-  BasicBlock *other = blockAfter("qmdummy_dbcsmove_else", then);
-  BasicBlock *end = blockAfter("qmdummy_dbcsmove_end", other);
+  BasicBlock *then = createBlockAfter("qmdummy_dbcsmove_then", currentBlock());
+  BasicBlock *other = createBlockAfter("qmdummy_dbcsmove_else", then);
+  BasicBlock *end = createBlockAfter("qmdummy_dbcsmove_end", other);
   Value *src = asI8Ptr(value);
   {
     Builder b(currentBlock());
@@ -910,8 +900,8 @@ Value *CGStmtMove::assignElemBinaryToBinary(Value *value, CGExpr &record,
     value = isSigned ? b.CreateSDiv(value, p) : b.CreateUDiv(value, p);
   }
 
-  BasicBlock *assign = blockAfter("qmdummy_assign", currentBlock());
-  BasicBlock *end = blockAfter("qmdummy_assign_end", assign);
+  BasicBlock *assign = createBlockAfter("qmdummy_assign", currentBlock());
+  BasicBlock *end = createBlockAfter("qmdummy_assign_end", assign);
   Value *limit = b.getInt64(exp10LL[recvDigits]);
   if (CheckSize) {
     Value *q = isSigned ? b.CreateSDiv(value, limit) : b.CreateUDiv(value, limit);
