@@ -331,6 +331,58 @@ TEST_F(VextfhIndexed, FewerDeclaredKeysKeepTheFilesKeys) {
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
+// OPEN OUTPUT of an existing file empties it and keeps the keys it was made
+// with, whatever alternate keys the program declares; a file that is not
+// there is made with the program's keys.
+TEST_F(VextfhIndexed, OpenOutputKeepsTheFilesKeys) {
+  struct Case {
+    const char *what;
+    std::vector<KeySpec> keys;
+    const char *status;
+  } cases[] = {
+      {"same keys", kKeys, "00"},
+      {"prime key only", {{0, 5, false}}, "00"},
+      {"fewer alternates", {{0, 5, false}, {10, 3, true}}, "00"},
+      // The file is left as it was.
+      {"other prime key", {{0, 4, false}, {5, 5, false}}, "39"},
+      {"alternate the file lacks", {{0, 5, false}, {6, 4, false}}, "39"},
+      {"duplicates flag differs", {{0, 5, false}, {5, 5, true}}, "39"},
+  };
+  for (const auto &c : cases) {
+    sample();
+    auto p = file(DYN, c.keys);
+    ASSERT_EQ(p->op(QMCOB_OP_OPEN_OUTPUT), c.status) << c.what;
+    bool emptied = std::string(c.status) == "00";
+    if (emptied) {
+      p->set("CA001u0009X01d09");
+      EXPECT_EQ(p->op(QMCOB_OP_WRITE), "00") << c.what;
+      // The unique alternate key is kept even where it is not declared.
+      p->set("CB001u0009X02d10");
+      EXPECT_EQ(p->op(QMCOB_OP_WRITE), "22") << c.what;
+      EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00") << c.what;
+    }
+    // A program with all the keys opens it and reads by each of them.
+    auto f = file();
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00") << c.what;
+    EXPECT_EQ(readAll(*f).size(), emptied ? 1u : 5u) << c.what;
+    f->set("zzzzzu0009");
+    f->setKey(1);
+    EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), emptied ? "00" : "23") << c.what;
+    f->set("zzzzzzzzzzX01");
+    f->setKey(2);
+    ASSERT_EQ(f->op(QMCOB_OP_READ_RANDOM), emptied ? "00" : "02") << c.what;
+    EXPECT_EQ(f->rec(5), emptied ? "CA001" : "BA001") << c.what;
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    std::filesystem::remove(path("idx.dat"));
+  }
+  // Not there: made with the program's keys alone.
+  auto p = file(DYN, {{0, 5, false}});
+  ASSERT_EQ(p->op(QMCOB_OP_OPEN_OUTPUT), "00");
+  EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00");
+  auto f = file();
+  EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "39");
+}
+
 TEST_F(VextfhIndexed, VariableLengthRecordsKeepTheirLength) {
   for (int org : {IDX, (int)QMCOB_ORG_RELATIVE}) {
     std::vector<KeySpec> keys;

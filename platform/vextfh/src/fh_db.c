@@ -145,6 +145,8 @@ static int build_schema(struct fh_file *f, sqlite3 *db,
     rc = exec_sql(db, "COMMIT");
   if (rc != SQLITE_OK)
     exec_sql(db, "ROLLBACK");
+  else
+    f->db->seq = 1;
   return rc;
 }
 
@@ -202,6 +204,38 @@ static int check_schema(struct fh_file *f, sqlite3 *db,
   if (seen != 3)
     return FH_ST_ATTRIBUTES;
   return status;
+}
+
+/* Reads the organization the database records into *org (0 when it
+ * records none, as a database without our tables). Returns a status. */
+static int stored_org(sqlite3 *db, sqlite3_int64 *org) {
+  sqlite3_stmt *st = NULL;
+  *org = 0;
+  int rc = sqlite3_prepare_v2(
+      db, "SELECT v FROM qmfh_meta WHERE k = 'organization'", -1, &st, NULL);
+  if (rc != SQLITE_OK)
+    return (rc & 0xFF) == SQLITE_ERROR ? FH_ST_OK : fh_db_status(rc, 0);
+  rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW)
+    *org = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  return rc == SQLITE_ROW || rc == SQLITE_DONE ? FH_ST_OK : fh_db_status(rc, 0);
+}
+
+/* OPEN OUTPUT of an existing indexed file empties it but keeps the keys
+ * it was made with: they belong to the file, not to the program. They
+ * take the place of the declared keys as at any other OPEN, so another
+ * prime key, or a declared key the file lacks, is 39 and leaves the file
+ * as it was. Anything else is made anew with the program's keys. */
+static int keep_file_keys(struct fh_file *f, sqlite3 *db,
+                          const struct fh_schema *schema) {
+  sqlite3_int64 org = 0;
+  if (schema->org != QMCOB_ORG_INDEXED)
+    return FH_ST_OK;
+  int status = stored_org(db, &org);
+  if (status != FH_ST_OK || org != QMCOB_ORG_INDEXED)
+    return status;
+  return check_schema(f, db, schema);
 }
 
 /* How long a program waits for the write lock that another program holds
@@ -412,10 +446,13 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
            sqlite3_db_readonly(d->db, "main") == 1)
     status = FH_ST_MODE_DENIED;
   else if (build || (sqlite3_db_readonly(d->db, "main") == 0 &&
-                      lacks_structure(d->db)))
+                      lacks_structure(d->db))) {
     /* A file left without its structure by a crash is an empty file. */
-    status = fh_db_status(build_schema(f, d->db, schema), 1);
-  else
+    if (exists && f->open_mode == QMCOB_OPEN_OUTPUT)
+      status = keep_file_keys(f, d->db, schema);
+    if (status == FH_ST_OK)
+      status = fh_db_status(build_schema(f, d->db, schema), 1);
+  } else
     status = check_schema(f, d->db, schema);
   if (status == FH_ST_DUP_KEY)
     status = FH_ST_IO_ERROR;
