@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -324,6 +326,92 @@ TEST_P(VextfhDamage, DamagedPagesAreReportedNeverRead) {
         p, copy, std::filesystem::copy_options::overwrite_existing);
     damage(copy, seed);
     EXPECT_GT(check(copy, org), 0) << "seed " << seed;
+  }
+}
+
+// Swaps two whole pages past the first, picked by seed.
+void swapPages(const std::string &p, unsigned seed) {
+  std::ifstream in(p, std::ios::binary);
+  std::string img((std::istreambuf_iterator<char>(in)),
+                  std::istreambuf_iterator<char>());
+  in.close();
+  size_t page = (unsigned char)img[16] << 8 | (unsigned char)img[17];
+  size_t n = img.size() / page;
+  ASSERT_GT(n, 4u);
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<size_t> pick(1, n - 1);
+  size_t a = pick(rng), b = pick(rng);
+  while (b == a)
+    b = pick(rng);
+  std::string pa = img.substr(a * page, page);
+  img.replace(a * page, page, img, b * page, page);
+  img.replace(b * page, page, pa);
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << img;
+}
+
+// A page's checksum binds its place: two intact pages swapped are damage,
+// never an early end of file or a record that is not the one written.
+TEST_P(VextfhDamage, PagesSwappedAreReportedNeverRead) {
+  int org = GetParam();
+  std::string p = path("swap.dat");
+  build(p, org);
+  // A new file's header says that its checksums fold in the page number.
+  EXPECT_EQ(slurp(p).substr(68, 4), "QMFH");
+  int reported = 0;
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    std::string copy = path("copy.dat");
+    std::filesystem::copy_file(
+        p, copy, std::filesystem::copy_options::overwrite_existing);
+    swapPages(copy, seed);
+    reported += check(copy, org) > 0;
+    // Every page of the file is in use: the check of every page finds it.
+    setenv("QMCOB_FILE_QUICK_CHECK", "1", 1);
+    auto f = openFile(copy, org);
+    std::string st = f->op(QMCOB_OP_OPEN_INPUT);
+    unsetenv("QMCOB_FILE_QUICK_CHECK");
+    EXPECT_EQ(st, "30") << "seed " << seed;
+    if (st == "00")
+      f->op(QMCOB_OP_CLOSE);
+  }
+  EXPECT_GT(reported, 0);
+}
+
+// Files whose checksums cover the page's content alone, as the handler
+// wrote them before checksums bound the page number (600 records, see
+// openFile and record), open, read and grow as before, and keep their
+// layout, also through OPEN OUTPUT.
+TEST_P(VextfhDamage, FilesOfContentChecksumsStayReadable) {
+  int org = GetParam();
+  constexpr int kOld = 600;
+  std::string p = path("v1.dat");
+  std::filesystem::copy_file(std::string(VEXTFH_TEST_DATA) + "/checksum-v1-" +
+                                 (org == IDX ? "indexed" : "relative") +
+                                 ".dat",
+                             p);
+  const std::string unmarked(4, '\0');
+  ASSERT_EQ(slurp(p)[20], 8);
+  ASSERT_EQ(slurp(p).substr(68, 4), unmarked);
+  auto f = openFile(p, org);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+  EXPECT_EQ(writeOne(*f, kOld), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  for (int pass = 0; pass < 2; ++pass) {
+    // Every page read and checked.
+    setenv("QMCOB_FILE_QUICK_CHECK", "1", 1);
+    std::string st = f->op(QMCOB_OP_OPEN_INPUT);
+    unsetenv("QMCOB_FILE_QUICK_CHECK");
+    ASSERT_EQ(st, "00") << "pass " << pass;
+    std::string end;
+    EXPECT_EQ(readAll(*f, &end).size(), pass == 0 ? kOld + 1u : 3u);
+    EXPECT_EQ(end, "10");
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    EXPECT_EQ(slurp(p).substr(68, 4), unmarked) << "pass " << pass;
+    if (pass == 0) {
+      ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(writeOne(*f, i), "00");
+      EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    }
   }
 }
 

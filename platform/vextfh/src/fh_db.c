@@ -265,8 +265,45 @@ static int wait_for_lock(void *arg, int count) {
   return 1;
 }
 
+/* The integer a PRAGMA gives, or -1 when it cannot be read. */
+static sqlite3_int64 pragma_value(sqlite3 *db, const char *sql) {
+  sqlite3_stmt *st = NULL;
+  sqlite3_int64 n = -1;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, NULL) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    n = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  return n;
+}
+
+#define FH_STR(x) #x
+#define FH_XSTR(x) FH_STR(x)
+
+/* Gives a database that has no page yet the header mark of checksums that
+ * bind each page's number before its first page is written, so that its
+ * pages carry such checksums from the start. A database with pages keeps
+ * the checksums it was made with. */
+static int mark_new(sqlite3 *db) {
+  if (pragma_value(db, "PRAGMA page_count") != 0)
+    return SQLITE_OK;
+  int rc = exec_sql(db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK)
+    return rc;
+  /* The write transaction makes page 1; another program may have made
+   * more meanwhile. Page 1 alone is written again whole with the mark. */
+  if (pragma_value(db, "PRAGMA page_count") <= 1 &&
+      pragma_value(db, "PRAGMA application_id") == 0)
+    rc = exec_sql(db, "PRAGMA application_id=" FH_XSTR(FH_APPLICATION_ID));
+  if (rc == SQLITE_OK)
+    rc = exec_sql(db, "COMMIT");
+  if (rc != SQLITE_OK)
+    exec_sql(db, "ROLLBACK");
+  return rc;
+}
+
 /* Opens the connection with the journal and durability settings. A new
- * database reserves room for a checksum in every page. The page cache is
+ * database reserves room for a checksum in every page, bound to the
+ * page's number (mark_new). The page cache is
  * held to 2 MB: a program reads and writes records a page at a time in key
  * or file order, and the pages of a larger file stay in the system's file
  * cache; a larger cache only grew with the file. */
@@ -281,8 +318,11 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
     int reserve = FH_CHECKSUM_BYTES;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
     sqlite3_busy_handler(db, wait_for_lock, f->db);
-    if (!(flags & SQLITE_OPEN_READONLY))
-      rc = exec_sql(db, "PRAGMA journal_mode=WAL");
+    if (!(flags & SQLITE_OPEN_READONLY)) {
+      rc = mark_new(db);
+      if (rc == SQLITE_OK)
+        rc = exec_sql(db, "PRAGMA journal_mode=WAL");
+    }
     else
       rc = exec_sql(db, "PRAGMA schema_version");
   }

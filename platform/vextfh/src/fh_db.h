@@ -19,6 +19,9 @@
 #define FH_YIELD_MS 1
 /* Bytes at the end of each page of a new database for its checksum. */
 #define FH_CHECKSUM_BYTES 8
+/* The application id in the header of a database made with checksums that
+ * fold in the page number ("QMFH"); older databases hold 0 there. */
+#define FH_APPLICATION_ID 0x514D4648
 
 /* Builds the SQL text of statement slot `slot` into buf (for lazy prepare). */
 typedef void (*fh_sql_fn)(const struct fh_file *f, unsigned slot, char *buf,

@@ -7,6 +7,11 @@
  * (SQLITE_IOERR_DATA) instead of data. Databases without the reserve are
  * read and written unchecked.
  *
+ * A database whose header holds FH_APPLICATION_ID (set when it is
+ * created) folds each page's number into its checksum, so that an intact
+ * page in another page's place does not check either. Databases made
+ * before that keep checksums of the content alone.
+ *
  * The write-ahead log is passed through untouched: SQLite checksums its
  * frames itself, and it computes those checksums before the frame is
  * written, so the page must not change on its way into the log. Pages get
@@ -22,6 +27,7 @@
 struct ck_file {
   sqlite3_file base;  /* methods of the shim */
   int on;             /* the pages carry checksums */
+  int placed;         /* the checksums include the page number */
   sqlite3_file *real; /* the file of the underlying VFS, right after this */
 };
 
@@ -34,9 +40,11 @@ static int ck_registered;
 
 /* The checksum of a page's first n bytes (n a multiple of 8): two running
  * sums of its 64-bit words, started away from zero so that a page of
- * zeros does not check. */
-static uint64_t ck_sum(const unsigned char *p, size_t n) {
-  uint64_t a = 0x243F6A8885A308D3ull, b = 0x13198A2E03707344ull;
+ * zeros does not check. A non-zero pgno moves the start, so that the same
+ * bytes give another checksum in another place. */
+static uint64_t ck_sum(const unsigned char *p, size_t n, uint64_t pgno) {
+  uint64_t a = 0x243F6A8885A308D3ull ^ (pgno * 0x9E3779B97F4A7C15ull),
+           b = 0x13198A2E03707344ull;
   for (size_t i = 0; i < n; i += 8) {
     uint64_t w;
     memcpy(&w, p + i, 8);
@@ -52,11 +60,23 @@ static int is_page(int amt) {
 }
 
 /* A page image starting at offset 0 is page 1: its header tells whether
- * the database reserves room for checksums. */
+ * the database reserves room for checksums, and whether they bind the
+ * page number. */
 static void ck_note_header(struct ck_file *p, const unsigned char *buf, int amt,
                            sqlite3_int64 off) {
-  if (off == 0 && amt >= 100 && memcmp(buf, "SQLite format 3", 16) == 0)
+  if (off == 0 && amt >= 100 && memcmp(buf, "SQLite format 3", 16) == 0) {
+    uint32_t app = (uint32_t)buf[68] << 24 | (uint32_t)buf[69] << 16 |
+                   (uint32_t)buf[70] << 8 | buf[71];
     p->on = buf[20] == FH_CHECKSUM_BYTES;
+    p->placed = p->on && app == FH_APPLICATION_ID;
+  }
+}
+
+/* The checksum of the page of amt bytes at offset off. */
+static uint64_t ck_page_sum(const struct ck_file *p, const unsigned char *b,
+                            int amt, sqlite3_int64 off) {
+  uint64_t pgno = p->placed ? (uint64_t)(off / amt) + 1 : 0;
+  return ck_sum(b, (size_t)amt - FH_CHECKSUM_BYTES, pgno);
 }
 
 static int ck_close(sqlite3_file *f) {
@@ -73,7 +93,7 @@ static int ck_read(sqlite3_file *f, void *buf, int amt, sqlite3_int64 off) {
     const unsigned char *b = buf;
     uint64_t want;
     memcpy(&want, b + amt - FH_CHECKSUM_BYTES, FH_CHECKSUM_BYTES);
-    if (ck_sum(b, (size_t)amt - FH_CHECKSUM_BYTES) != want)
+    if (ck_page_sum(p, b, amt, off) != want)
       return SQLITE_IOERR_DATA;
   }
   return SQLITE_OK;
@@ -86,7 +106,7 @@ static int ck_write(sqlite3_file *f, const void *buf, int amt,
   if (p->on && is_page(amt)) {
     /* The reserved bytes belong to the shim: SQLite leaves them alone. */
     unsigned char *b = (unsigned char *)buf;
-    uint64_t sum = ck_sum(b, (size_t)amt - FH_CHECKSUM_BYTES);
+    uint64_t sum = ck_page_sum(p, b, amt, off);
     memcpy(b + amt - FH_CHECKSUM_BYTES, &sum, FH_CHECKSUM_BYTES);
   }
   return p->real->pMethods->xWrite(p->real, buf, amt, off);
