@@ -8,8 +8,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -281,6 +279,23 @@ protected:
     spit(p, img);
   }
 
+  // Swaps two whole pages past the first, picked by seed.
+  void swapPages(const std::string &p, unsigned seed) {
+    std::string img = slurp(p);
+    size_t page = (unsigned char)img[16] << 8 | (unsigned char)img[17];
+    size_t n = img.size() / page;
+    ASSERT_GT(n, 4u);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<size_t> pick(1, n - 1);
+    size_t a = pick(rng), b = pick(rng);
+    while (b == a)
+      b = pick(rng);
+    std::string pa = img.substr(a * page, page);
+    img.replace(a * page, page, img, b * page, page);
+    img.replace(b * page, page, pa);
+    spit(p, img);
+  }
+
   // Reads the damaged file in key order and by key: every record given
   // with 00 is the one written, no end of file comes early, no record is
   // reported missing, and the damage shows as 30. Returns the 30s.
@@ -327,26 +342,6 @@ TEST_P(VextfhDamage, DamagedPagesAreReportedNeverRead) {
     damage(copy, seed);
     EXPECT_GT(check(copy, org), 0) << "seed " << seed;
   }
-}
-
-// Swaps two whole pages past the first, picked by seed.
-void swapPages(const std::string &p, unsigned seed) {
-  std::ifstream in(p, std::ios::binary);
-  std::string img((std::istreambuf_iterator<char>(in)),
-                  std::istreambuf_iterator<char>());
-  in.close();
-  size_t page = (unsigned char)img[16] << 8 | (unsigned char)img[17];
-  size_t n = img.size() / page;
-  ASSERT_GT(n, 4u);
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<size_t> pick(1, n - 1);
-  size_t a = pick(rng), b = pick(rng);
-  while (b == a)
-    b = pick(rng);
-  std::string pa = img.substr(a * page, page);
-  img.replace(a * page, page, img, b * page, page);
-  img.replace(b * page, page, pa);
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << img;
 }
 
 // A page's checksum binds its place: two intact pages swapped are damage,
