@@ -238,6 +238,11 @@ enum { QMCOB_RECMODE_FIXED = 0, QMCOB_RECMODE_VARIABLE = 1 };
 /* Value of `optional` for a SELECT OPTIONAL file (any non-zero counts). */
 enum { QMCOB_FCD_OPTIONAL_FILE = 1 };
 
+/* Bits of `misc_flags`. */
+enum {
+  QMCOB_MISC_PRINT_FILE = 0x01 /* a record sequential file printed as lines */
+};
+
 /* Bits of `key_flag` in a key definition area. */
 enum { QMCOB_KEY_FLAG_DUPS = 0x40 /* WITH DUPLICATES */ };
 

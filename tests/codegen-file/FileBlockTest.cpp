@@ -38,7 +38,8 @@ struct LayoutRow {
     FIELD(F_NAME_POINTER, name_pointer_x),
     FIELD(F_KEYDEF_POINTER, keydef_pointer_x),
     FIELD(F_COLSEQ_POINTER, col_seq_address_x),
-    FIELD(F_FILDEF_POINTER, fildef_pointer_x), FIELD(F_OPTIONAL, optional)};
+    FIELD(F_FILDEF_POINTER, fildef_pointer_x), FIELD(F_OPTIONAL, optional),
+    FIELD(F_MISC_FLAGS, misc_flags)};
 #undef FIELD
 
 TEST(FileControlBlock, LayoutMatchesTheHandlersBlock) {
@@ -113,6 +114,33 @@ TEST(FileControlBlock, InitialValues) {
     EXPECT_EQ(byteAt(QmcobFcd::F_RECORDING_MODE), c.Recording);
     EXPECT_EQ(byteAt(QmcobFcd::F_KEY_ID), 0u);
     EXPECT_EQ(byteAt(QmcobFcd::F_OPTIONAL), c.Optional ? 1u : 0u);
+    EXPECT_EQ(byteAt(QmcobFcd::F_MISC_FLAGS), 0u);
+  }
+}
+
+// A record sequential file written with ADVANCING is a print file from its
+// first WRITE on; a line sequential one keeps its own rules.
+TEST(FileControlBlock, PrintFileFlag) {
+  CodegenFixture f;
+  struct Case {
+    FileOrganizationType Org;
+    bool Advancing;
+    unsigned Flags;
+  } cases[] = {
+      {FOT_NONE, true, QMCOB_MISC_PRINT_FILE},
+      {FOT_SEQUENTIAL, true, QMCOB_MISC_PRINT_FILE},
+      {FOT_SEQUENTIAL, false, 0},
+      {FOT_LINE_SEQUENTIAL, true, 0},
+  };
+  for (const Case &c : cases) {
+    FileDescription *fd = file(c.Org, FAM_NONE, false);
+    fd->setHasAdvancingWrite(c.Advancing);
+    auto *init = llvm::cast<llvm::ConstantStruct>(
+        QmcobFcd::getFcdInitConstant(fd, QmcobFcd::getTypeFcd3()));
+    EXPECT_EQ(llvm::cast<llvm::ConstantInt>(
+                  init->getOperand(QmcobFcd::memberOf(3, QmcobFcd::F_MISC_FLAGS)))
+                  ->getZExtValue(),
+              c.Flags);
   }
 }
 

@@ -43,7 +43,9 @@ TEST_F(VextfhSequential, LineSequentialReadForms) {
   } cases[] = {
       {"", {{"10", ""}}},
       {"a\r\nb\r\n", {{"00", "a"}, {"00", "b"}, {"10", ""}}},
-      {"no nl", {{"00", "no nl"}, {"10", ""}}},
+      // A last line without its line end may have been cut: flagged 04.
+      {"no nl", {{"04", "no nl"}, {"10", ""}}},
+      {"a\nno nl", {{"00", "a"}, {"04", "no nl"}, {"10", ""}}},
       {"\n\nx\n", {{"00", ""}, {"00", ""}, {"00", "x"}, {"10", ""}}},
       // Longer than the 8-byte record: cut, flagged 04, rest of line dropped.
       {"0123456789\nz\n", {{"04", "01234567"}, {"00", "z"}, {"10", ""}}},
@@ -149,6 +151,23 @@ TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
     EXPECT_EQ(out.op(QMCOB_OP_CLOSE), "00");
     EXPECT_EQ(slurp(path("print.txt")), c.expect);
   }
+}
+
+// A record sequential file its block marks as a print file is written as
+// lines from its first WRITE on, also when that one has no ADVANCING.
+TEST_F(VextfhSequential, AMarkedPrintFileIsLinesFromItsFirstWrite) {
+  FhFile out(path("print.txt"), SEQ, SQ, 4, 4);
+  out.fcd().misc_flags = QMCOB_MISC_PRINT_FILE;
+  ASSERT_EQ(out.op(QMCOB_OP_OPEN_OUTPUT), "00");
+  for (const AdvStep &s : {AdvStep{QMCOB_OP_WRITE, 0, "L1"},
+                           AdvStep{QMCOB_OP_WRITE_AFTER, 1, "L2"},
+                           AdvStep{QMCOB_OP_WRITE_AFTER, 1, "L3"}}) {
+    out.set(s.text);
+    out.setLines(s.lines);
+    EXPECT_EQ(out.op(s.code), "00");
+  }
+  EXPECT_EQ(out.op(QMCOB_OP_CLOSE), "00");
+  EXPECT_EQ(slurp(path("print.txt")), "L1\nL2\nL3\n");
 }
 
 TEST_F(VextfhSequential, FixedAndVariableRecordsRoundTrip) {

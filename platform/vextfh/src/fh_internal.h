@@ -113,8 +113,16 @@ struct fh_file {
   int reversed;        /* OPEN REVERSED: records read from last to first */
   long long rev_pos;   /* offset where the next reversed record ends */
   int wrote_any;
-  long long wr_base;   /* file size at OPEN: where this OPEN's records go */
   enum fh_text_state text;
+  /* Output of the sequential organizations (fh_out.c). */
+  unsigned char *out_buf;
+  size_t out_cap, out_len;
+  size_t out_whole;      /* bytes of out_buf holding whole records */
+  long long out_done;    /* size of the file: the records written whole */
+  long long out_due_ms;  /* when the buffered records must be written, -1
+                            when none waits */
+  int out_timed;         /* the commit timer sees to out_due_ms */
+  int out_nomem;         /* the record being built did not fit in memory */
 
   /* Relative and indexed organizations. */
   struct fh_db *db;
@@ -151,9 +159,10 @@ extern const struct fh_ops fh_idx_ops;
 
 /* The open files of the process, newest first (linked by `next`). */
 struct fh_file *fh_open_list(void);
-/* Tells the commit timer that a transaction has begun (starting the timer
- * on first use). */
-void fh_timer_wake(void);
+/* Tells the commit timer that a transaction has begun or that records
+ * wait in a buffer (starting the timer on first use); 0 when there is no
+ * timer. */
+int fh_timer_wake(void);
 
 /* Record area and lengths of the block. */
 unsigned char *fh_record(const struct fh_file *f);
@@ -177,10 +186,25 @@ int fh_text_finish(struct fh_file *f);
 int fh_text_read(struct fh_file *f);
 int fh_stdio_open(struct fh_file *f, const char *mode);
 int fh_stdio_close(struct fh_file *f);
-/* After a failed WRITE of a sequential file: takes a record that reached
- * the file only in part off its end and drops what its stream still
- * holds. */
+/* After a failed WRITE of a sequential file: drops the records its buffer
+ * still holds, which are never written. */
 void fh_seq_trim(struct fh_file *f);
+
+/* Output buffer of a sequential file (fh_out.c): the bytes of the record
+ * being written are put, then the record is ended; whole records reach the
+ * file by one write() each time the buffer is written. */
+void fh_out_start(struct fh_file *f, long long size);
+void fh_out_put(struct fh_file *f, const void *p, size_t n);
+void fh_out_repeat(struct fh_file *f, int c, size_t n);
+int fh_out_end_record(struct fh_file *f);
+/* Writes the whole records of the buffer now. */
+int fh_out_flush(struct fh_file *f);
+/* Drops what the buffer holds and frees it. */
+void fh_out_free(struct fh_file *f);
+/* For the commit timer: milliseconds until the buffered records fall due,
+ * or -1 when none waits (after writing them when they are due, with the
+ * outcome in *status). */
+long long fh_out_due(struct fh_file *f, int *status);
 
 /* Keys (fh_key.c). */
 int fh_key_parse(struct fh_file *f);

@@ -3,15 +3,13 @@
  * Record sequential framing: fixed-length records follow one another with
  * no framing; a variable-length record (RECORDING MODE V, or a file whose
  * records differ in size) is a 4-byte big-endian count of its data bytes
- * followed by the data. A record sequential file whose first WRITE has an
- * ADVANCING phrase is a print file and is written as text lines. */
+ * followed by the data. A record sequential print file (marked so in its
+ * block, or whose first WRITE has an ADVANCING phrase) is written as text
+ * lines. */
 #include "fh_internal.h"
 
 #include <errno.h>
-#include <stdio_ext.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 /* fopen mode of an open mode: OUTPUT, EXTEND, I-O of an existing file and
  * I-O of a file created now (OPTIONAL). */
@@ -36,11 +34,20 @@ static int line_open(struct fh_file *f, int exists) {
   return fh_stdio_open(f, stdio_mode(f->open_mode, exists));
 }
 
-/* CLOSE: ends an open print line, then closes the stream. */
+/* CLOSE: ends an open print line and writes what the buffer holds, then
+ * closes the stream. After a failed write nothing more is written. */
 static int text_close(struct fh_file *f) {
-  if (f->print_mode || f->org == QMCOB_ORG_LINE_SEQUENTIAL)
-    fh_text_finish(f);
-  return fh_stdio_close(f);
+  int status = FH_ST_OK;
+  int writing = f->open_mode == QMCOB_OPEN_OUTPUT ||
+                f->open_mode == QMCOB_OPEN_EXTEND;
+  if (writing && !f->failed) {
+    if (f->print_mode || f->org == QMCOB_ORG_LINE_SEQUENTIAL)
+      status = fh_text_finish(f);
+    if (status == FH_ST_OK)
+      status = fh_out_flush(f);
+  }
+  int closed = fh_stdio_close(f);
+  return status != FH_ST_OK ? status : closed;
 }
 
 /* WRITE of one text line. */
@@ -60,6 +67,7 @@ const struct fh_ops fh_line_seq_ops = {
 static int seq_open(struct fh_file *f, int exists) {
   f->text = FH_TEXT_TOP;
   f->next_pos = -1;
+  f->print_mode = (f->fcd->misc_flags & QMCOB_MISC_PRINT_FILE) != 0;
   int status = fh_stdio_open(f, stdio_mode(f->open_mode, exists));
   if (status != FH_ST_OK || !f->reversed)
     return status;
@@ -153,7 +161,8 @@ static int seq_read(struct fh_file *f) {
   return status;
 }
 
-/* WRITE: a record, or a print line for a print file. */
+/* WRITE: a record, or a print line for a print file (one the program
+ * marks as such, or whose first WRITE advances). */
 static int seq_write(struct fh_file *f, const struct fh_adv *adv) {
   if (!f->wrote_any && (adv->when != FH_ADV_NONE || adv->lines > 0))
     f->print_mode = 1;
@@ -161,17 +170,16 @@ static int seq_write(struct fh_file *f, const struct fh_adv *adv) {
   f->next_pos = -1;
   if (f->print_mode)
     return fh_text_write(f, fh_record(f), fh_reclen(f), adv);
-  errno = 0;
   if (f->variable) {
     uint32_t len = fh_reclen(f);
     unsigned char h[4];
     qmcob_be_store(h, 4, len);
-    fwrite(h, 1, sizeof h, f->fp);
-    fwrite(fh_record(f), 1, len, f->fp);
+    fh_out_put(f, h, sizeof h);
+    fh_out_put(f, fh_record(f), len);
   } else {
-    fwrite(fh_record(f), 1, f->recmax, f->fp);
+    fh_out_put(f, fh_record(f), f->recmax);
   }
-  return ferror(f->fp) ? fh_errno_status(errno, 1) : FH_ST_OK;
+  return fh_out_end_record(f);
 }
 
 /* REWRITE of the record last read, in place and at its size. */
@@ -192,55 +200,9 @@ static int seq_rewrite(struct fh_file *f) {
   return FH_ST_OK;
 }
 
-/* The end of the last whole line in [base, size): just after its line
- * feed or form feed, or base. */
-static off_t last_line_end(int fd, off_t base, off_t size) {
-  unsigned char buf[4096];
-  while (size > base) {
-    off_t from = size - (off_t)sizeof buf > base ? size - (off_t)sizeof buf
-                                                 : base;
-    ssize_t got = pread(fd, buf, (size_t)(size - from), from);
-    if (got != size - from)
-      return base;
-    for (ssize_t i = got; i-- > 0;)
-      if (buf[i] == '\n' || buf[i] == '\f')
-        return from + i + 1;
-    size = from;
-  }
-  return base;
-}
-
-/* The end of the last whole variable-length record in [base, size). */
-static off_t last_record_end(int fd, off_t base, off_t size) {
-  off_t at = base;
-  unsigned char h[4];
-  while (at + 4 <= size && pread(fd, h, 4, at) == 4) {
-    off_t next = at + 4 + (off_t)qmcob_be_load(h, 4);
-    if (next > size)
-      break;
-    at = next;
-  }
-  return at;
-}
-
 void fh_seq_trim(struct fh_file *f) {
-  if (!f->fp || f->open_mode == QMCOB_OPEN_IO)
-    return;
-  __fpurge(f->fp);
-  int fd = fileno(f->fp);
-  struct stat sb;
-  off_t base = (off_t)f->wr_base;
-  if (fstat(fd, &sb) != 0 || sb.st_size <= base)
-    return;
-  off_t keep;
-  if (f->print_mode || f->org == QMCOB_ORG_LINE_SEQUENTIAL)
-    keep = last_line_end(fd, base, sb.st_size);
-  else if (f->variable)
-    keep = last_record_end(fd, base, sb.st_size);
-  else
-    keep = base + (sb.st_size - base) / f->recmax * f->recmax;
-  if (keep < sb.st_size && ftruncate(fd, keep) != 0)
-    return;
+  if (f->open_mode == QMCOB_OPEN_OUTPUT || f->open_mode == QMCOB_OPEN_EXTEND)
+    fh_out_free(f);
 }
 
 const struct fh_ops fh_seq_ops = {

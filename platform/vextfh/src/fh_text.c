@@ -17,17 +17,20 @@ int fh_stdio_open(struct fh_file *f, const char *mode) {
   if (!f->fp)
     return fh_errno_status(errno, 0);
   struct stat sb;
-  if (fstat(fileno(f->fp), &sb) == 0 && S_ISDIR(sb.st_mode)) {
+  if (fstat(fileno(f->fp), &sb) != 0)
+    sb.st_size = 0;
+  else if (S_ISDIR(sb.st_mode)) {
     fclose(f->fp);
     f->fp = NULL;
     return FH_ST_MODE_DENIED;
   }
-  f->wr_base = (long long)sb.st_size;
+  fh_out_start(f, (long long)sb.st_size);
   setvbuf(f->fp, NULL, _IOFBF, FH_STDIO_BUFFER);
   return FH_ST_OK;
 }
 
 int fh_stdio_close(struct fh_file *f) {
+  fh_out_free(f);
   if (!f->fp)
     return FH_ST_OK;
   errno = 0;
@@ -41,49 +44,41 @@ int fh_stdio_close(struct fh_file *f) {
   return failed ? fh_errno_status(err, 1) : FH_ST_OK;
 }
 
-/* Writes `n` copies of the character c. */
-static void put_repeated(FILE *fp, int c, unsigned n) {
-  while (n-- > 0)
-    putc_unlocked(c, fp);
-}
-
 /* Moves the paper before the record of an AFTER ADVANCING write. */
 static void advance_before_record(struct fh_file *f, const struct fh_adv *adv) {
-  FILE *fp = f->fp;
   if (adv->page) {
     if (f->text != FH_TEXT_FRESH && f->text != FH_TEXT_TOP)
-      putc('\n', fp);
-    putc('\f', fp);
+      fh_out_put(f, "\n", 1);
+    fh_out_put(f, "\f", 1);
     return;
   }
   switch (f->text) {
   case FH_TEXT_TOP: /* the line feed behind us only ends the last line */
-    put_repeated(fp, '\n', adv->lines ? adv->lines - 1 : 0);
+    fh_out_repeat(f, '\n', adv->lines ? adv->lines - 1 : 0);
     break;
   case FH_TEXT_FRESH: /* a BEFORE or plain write has moved the paper */
   case FH_TEXT_CR:
-    put_repeated(fp, '\n', adv->lines);
+    fh_out_repeat(f, '\n', adv->lines);
     break;
   case FH_TEXT_MID:
     if (adv->lines == 0)
-      putc('\r', fp);
+      fh_out_put(f, "\r", 1);
     else
-      put_repeated(fp, '\n', adv->lines);
+      fh_out_repeat(f, '\n', adv->lines);
     break;
   }
 }
 
 /* Moves the paper after the record of a BEFORE ADVANCING write. */
 static void advance_after_record(struct fh_file *f, const struct fh_adv *adv) {
-  FILE *fp = f->fp;
   if (adv->page) {
-    fputs("\n\f", fp);
+    fh_out_put(f, "\n\f", 2);
     f->text = FH_TEXT_FRESH;
   } else if (adv->lines == 0) {
-    putc('\r', fp);
+    fh_out_put(f, "\r", 1);
     f->text = FH_TEXT_CR;
   } else {
-    put_repeated(fp, '\n', adv->lines);
+    fh_out_repeat(f, '\n', adv->lines);
     f->text = FH_TEXT_FRESH;
   }
 }
@@ -97,7 +92,7 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
      * still open is ended first. */
     if (adv->lines > 0) {
       int open_line = f->text == FH_TEXT_CR || f->text == FH_TEXT_MID;
-      put_repeated(f->fp, '\n', adv->lines + (open_line ? 1 : 0));
+      fh_out_repeat(f, '\n', adv->lines + (open_line ? 1 : 0));
       f->text = FH_TEXT_FRESH;
     }
     adv = &one_line;
@@ -106,28 +101,26 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
     --len;
   if (adv->when == FH_ADV_AFTER) {
     advance_before_record(f, adv);
-    fwrite(rec, 1, len, f->fp);
+    fh_out_put(f, rec, len);
     /* Nothing printed: still at the start of the open line. */
     f->text = len > 0 ? FH_TEXT_MID : FH_TEXT_CR;
   } else {
     if (f->text == FH_TEXT_MID)
-      putc('\n', f->fp);
-    fwrite(rec, 1, len, f->fp);
+      fh_out_put(f, "\n", 1);
+    fh_out_put(f, rec, len);
     advance_after_record(f, adv);
     /* AFTER n after a plain write goes n lines below its record. */
     if (plain)
       f->text = FH_TEXT_TOP;
   }
-  if (ferror(f->fp))
-    return fh_errno_status(errno, 1);
-  return FH_ST_OK;
+  return fh_out_end_record(f);
 }
 
 int fh_text_finish(struct fh_file *f) {
-  if (f->fp && f->text != FH_TEXT_FRESH && f->text != FH_TEXT_TOP)
-    putc('\n', f->fp);
+  if (f->text != FH_TEXT_FRESH && f->text != FH_TEXT_TOP)
+    fh_out_put(f, "\n", 1);
   f->text = FH_TEXT_TOP;
-  return FH_ST_OK;
+  return fh_out_end_record(f);
 }
 
 int fh_text_read(struct fh_file *f) {
@@ -155,5 +148,7 @@ int fh_text_read(struct fh_file *f) {
     --n;
   memset(rec + n, ' ', f->recmax - n);
   fh_set_reclen(f, n);
-  return over ? FH_ST_BAD_LENGTH : FH_ST_OK;
+  /* A last line without its line end may be cut short (a writer that
+   * stopped in the middle of it): it is not given as a whole record. */
+  return over || c == EOF ? FH_ST_BAD_LENGTH : FH_ST_OK;
 }

@@ -102,9 +102,12 @@ static int fh_timer_running; /* started in this process */
 static int fh_timer_stop;
 static pthread_once_t fh_atfork_once = PTHREAD_ONCE_INIT;
 
+static void failed_op(struct fh_file *f, int kind, int status);
+
 /* The timer: commits every transaction that has been open for the commit
- * period, waking when the next one falls due (or when a transaction
- * begins). */
+ * period and writes the records that have waited in a sequential file's
+ * buffer for as long, waking when the next one falls due (or when a
+ * transaction begins or records wait). */
 static void *fh_timer_main(void *unused) {
   (void)unused;
   pthread_mutex_lock(&fh_mutex);
@@ -114,7 +117,15 @@ static void *fh_timer_main(void *unused) {
     for (struct fh_file *f = fh_open_files; f; f = f->next) {
       if (f->pid != self || f->absent)
         continue;
-      long long left = fh_db_commit_due(f);
+      long long left;
+      if (f->db) {
+        left = fh_db_commit_due(f);
+      } else {
+        int status;
+        left = fh_out_due(f, &status);
+        if (status != FH_ST_OK && !f->failed)
+          failed_op(f, K_WRITE, status);
+      }
       if (left >= 0 && (wait_ms < 0 || left < wait_ms))
         wait_ms = left;
     }
@@ -148,10 +159,10 @@ static void fh_register_atfork(void) {
 
 /* Called with the lock held. Without a timer (no thread could be made),
  * the next operation still commits a transaction that is due. */
-void fh_timer_wake(void) {
+int fh_timer_wake(void) {
   if (fh_timer_running) {
     pthread_cond_signal(&fh_timer_cond);
-    return;
+    return 1;
   }
   pthread_once(&fh_atfork_once, fh_register_atfork);
   pthread_condattr_t ca;
@@ -167,6 +178,7 @@ void fh_timer_wake(void) {
   fh_timer_running =
       pthread_create(&fh_timer_thread, NULL, fh_timer_main, NULL) == 0;
   pthread_sigmask(SIG_SETMASK, &old, NULL);
+  return fh_timer_running;
 }
 
 /* The record area that the block names now. */

@@ -236,6 +236,13 @@ public:
   QMCOB_GETSET(llvm::Value *, RecordValue, RecordValue)
   bool isOpened() const { return Opened; }
   void setIsOpened(bool b) { Opened = b; }
+  // A WRITE of one of the file's records has an ADVANCING or POSITIONING
+  // phrase somewhere in the program.
+  bool hasAdvancingWrite() const { return AdvancingWrite; }
+  void setHasAdvancingWrite(bool b) { AdvancingWrite = b; }
+  // A record sequential file printed as lines: one written with ADVANCING,
+  // or with a LINAGE clause or reports. Each of its WRITEs is a line.
+  bool isPrintFile() const;
   QMCOB_GETSET(DataDescription *, LineageCounter, LineageCounter)
   // The name the file's storage globals are made from: the file name, made
   // unique in the module when programs of one source have files of the same
@@ -270,6 +277,7 @@ private:
   QmcobFcd *Fcd = nullptr;
   llvm::Value *RecordValue = nullptr;
   bool Opened = false;
+  bool AdvancingWrite = false;
   DataDescription *LineageCounter = nullptr;
   std::string StorageName;
 };

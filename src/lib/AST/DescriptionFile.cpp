@@ -1,6 +1,8 @@
 // Record sizes and record search of a file description.
 #include "AST/DescriptionFile.h"
 
+#include "AST/DivisionEnvironment.h"
+
 #include <cstdlib>
 
 using namespace qmcob;
@@ -50,4 +52,12 @@ bool FileDescription::findRecordByName(DataDescList *found,
   for (DataDescription *rec : RecordDescs)
     rec->findItemByName(found, name);
   return found && found->size() > before;
+}
+
+bool FileDescription::isPrintFile() const {
+  FileOrganizationType org =
+      FileControl ? FileControl->getOrganizationType() : FOT_SEQUENTIAL;
+  if (org != FOT_SEQUENTIAL && org != FOT_NONE)
+    return false;
+  return AdvancingWrite || Linage || Report;
 }

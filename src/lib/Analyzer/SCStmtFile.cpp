@@ -230,6 +230,9 @@ bool SemanticChecker::semanticCheck(WriteStatement &stmt) {
     if (!isFd(fd)) {
       errorHandler.PushError(ERR_3550, rec);
       ok = false;
+    } else if (stmt.getAdvancing() || stmt.getPositioning()) {
+      // The file is a print file: its other WRITEs advance a line too.
+      fd->setHasAdvancingWrite(true);
     }
   }
   if (IdentifierExpression *from = stmt.getFromIdentifier()) {

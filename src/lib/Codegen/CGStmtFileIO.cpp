@@ -950,6 +950,10 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
     if (!positioningValues(positioning->getLineExpr(), lines, runtimeCode))
       return;
     code = QMCOB_OP_WRITE_AFTER;
+  } else if (!adv && file->isPrintFile()) {
+    // A print file's WRITE without ADVANCING goes to the next line.
+    code = QMCOB_OP_WRITE_AFTER;
+    lines = const16(1);
   } else {
     lines = getAdvancingVal(code, adv);
   }

@@ -10,6 +10,7 @@
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "QmAssert.h"
+#include "qmcob_fcd.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DataLayout.h"
@@ -85,7 +86,7 @@ const FieldRow Fields[QmcobFcd::F_FIELD_COUNT] = {
     {52, 25, "relative_key"},   {54, 31, "record_pointer_x"},
     {55, 32, "name_pointer_x"}, {57, 33, "keydef_pointer_x"},
     {58, 34, "col_seq_address_x"}, {59, -1, "fildef_pointer_x"},
-    {20, -1, "optional"}};
+    {20, -1, "optional"},       {25, -1, "misc_flags"}};
 
 StructType *blockType(const char *name, const Member *members, size_t n) {
   LLVMContext &ctx = getCtx();
@@ -248,6 +249,9 @@ Constant *QmcobFcd::getFcdInitConstant(FileDescription *file, llvm::Type *ty) {
   // SELECT OPTIONAL: the handler lets a missing file open (status 05).
   if (fc && fc->getOptional() && memberOf(version, F_OPTIONAL) >= 0)
     set(F_OPTIONAL, 1);
+  // A print file is written as lines from its first WRITE on.
+  if (file->isPrintFile() && memberOf(version, F_MISC_FLAGS) >= 0)
+    set(F_MISC_FLAGS, QMCOB_MISC_PRINT_FILE);
   return ConstantStruct::get(st, members);
 }
 
