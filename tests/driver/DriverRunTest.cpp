@@ -158,6 +158,28 @@ TEST_F(DriverRun, PreprocessorFirst) {
   EXPECT_FALSE(Dir.exists("prog.o"));
 }
 
+TEST_F(DriverRun, SeveralSourcesWithoutOutputName) {
+  for (const char *Name : {"main.cbl", "sub.cbl", "kept.o"})
+    Dir.write(Name, "");
+  RunResult R = run({"-x", "main.cbl", "sub.cbl"});
+  EXPECT_EQ(R.Status, 0) << R.Err;
+  EXPECT_EQ(log(), Qmcbc + " -i main.cbl -o @T/main.bc -x --object " +
+                       "@T/main.o\n" + Qmcbc +
+                       " -i sub.cbl -o @T/sub.bc --object @T/sub.o\n");
+  EXPECT_EQ(R.Err, "QMCOBOL : the sources were linked into one output, named "
+                   "after the first: main\n");
+  EXPECT_TRUE(Dir.exists("main"));
+
+  // Several sources with "-o", or one source: nothing to say.
+  for (std::vector<std::string> Arguments :
+       {std::vector<std::string>{"main.cbl", "sub.cbl", "-o", "libx.so"},
+        std::vector<std::string>{"-x", "main.cbl", "-o", "one"}}) {
+    R = run(Arguments);
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Err, "");
+  }
+}
+
 TEST_F(DriverRun, FirstFailureEndsTheRun) {
   for (const char *Name : {"a.cbl", "b.cbl", "c.cbl"})
     Dir.write(Name, "");

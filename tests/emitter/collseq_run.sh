@@ -1,6 +1,7 @@
 #!/bin/sh
 # A program written by qmcbpp with the EBCDIC collating sequence compares by
-# EBCDIC when compiled ("a" < "A"), and by ASCII without the option.
+# EBCDIC when compiled ("a" < "A"), and by ASCII without the option; also
+# when its identification division holds comment paragraphs.
 # Usage: collseq_run.sh BUILD-TREE
 B=$1
 . "$(dirname "$0")/suite_home.sh"
@@ -25,6 +26,17 @@ for case in "--collating-seq-ebcdic EBCDIC" " ASCII"; do
     { bad "($opt): does not build"; cat "$W/err"; continue; }
   got=$(cd "$W" && ./order)
   [ "$got" = "$want" ] || bad "($opt): prints $got, expected $want"
+done
+# Programs with comment paragraphs (AUTHOR, INSTALLATION) in the
+# identification division, with and without an environment division: the
+# generated lines follow the paragraphs and the program compares by EBCDIC.
+G=$(cd "$(dirname "$0")/golden" && pwd)
+for name in collauth collseq_authors collseq_authenv; do
+  (cd "$W" && "$B/bin/qmcbpp" -i "$G/$name.cbl" -o $name.cob --collating-seq-ebcdic &&
+    "$B/bin/qmcob" -x $name.cob -o $name) >"$W/err" 2>&1 ||
+    { bad "$name: does not build"; cat "$W/err"; continue; }
+  got=$(cd "$W" && ./$name)
+  [ "$got" = "EBCDIC-ORDER" ] || bad "$name: prints $got, expected EBCDIC-ORDER"
 done
 [ $fail = 0 ] && echo "ok   collating sequence of the expanded source"
 exit $fail

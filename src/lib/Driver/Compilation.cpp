@@ -8,13 +8,17 @@
 
 #include "QmAssert.h"
 
+#include "llvm/ADT/SmallString.h"
 #include "llvm/Support/FileSystem.h"
+#include "llvm/Support/Path.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <sys/stat.h>
 
@@ -204,6 +208,39 @@ bool LinkUnit::Execute(bool SaveTemporaries,
   return Linked;
 }
 
+namespace {
+
+/// The compile options without "-x" and "--ouput-module" with its name:
+/// they speak of the whole output, which the first source alone stands
+/// for.
+std::list<std::string>
+withoutOutputOptions(const std::list<std::string> &Options) {
+  std::list<std::string> Kept;
+  for (auto It = Options.begin(); It != Options.end(); ++It) {
+    if (*It == "-x")
+      continue;
+    if (*It == "--ouput-module") {
+      if (std::next(It) != Options.end())
+        ++It;
+      continue;
+    }
+    Kept.push_back(*It);
+    // A value is never taken for an option ("--cpm-name -x").
+    if (*It == "--cpm-name" && std::next(It) != Options.end())
+      Kept.push_back(*++It);
+  }
+  return Kept;
+}
+
+/// The name by which two paths of one file compare equal ("./a" and "a").
+std::string comparableName(const std::string &Name) {
+  llvm::SmallString<256> Path(Name);
+  llvm::sys::path::remove_dots(Path, true);
+  return std::string(Path.str());
+}
+
+} // namespace
+
 int Driver::BuildCompilation() {
   if (InputFiles.empty()) {
     Err << "QMCOBOL : Input file must be specified.\n";
@@ -221,7 +258,21 @@ int Driver::BuildCompilation() {
       return -1;
     }
   }
-  std::set<std::string> Stems;
+  // Each unit's intermediate files get a name of their own: sources of one
+  // name (from two folders, or a.cbl and a.cob) would otherwise write one
+  // object twice and link it twice.
+  std::set<std::string> Bases;
+  auto claimBase = [&](const std::string &Folder, const std::string &Stem) {
+    std::string Unique = Stem;
+    for (int N = 2; !Bases.insert(comparableName(Folder + Unique)).second; ++N)
+      Unique = Stem + "-" + std::to_string(N);
+    return Folder + Unique;
+  };
+  // The first source makes the main program ("-x") or takes the output's
+  // name as an entry ("-o"); the others are compiled as called programs.
+  const std::list<std::string> LaterCompileOptions =
+      withoutOutputOptions(CompileOptions);
+  bool SourceSeen = false;
   for (const std::string &Input : InputFiles) {
     auto *Unit = new CompileUnit(Input, FinalPhase);
     if (!PreprocessOptions.empty())
@@ -232,21 +283,23 @@ int Driver::BuildCompilation() {
       Err << "QMCOBOL : Input file type is not recognized (" << Input << ")\n";
       return -1;
     }
-    std::list<std::string> Compile = CompileOptions;
-    std::string Stem = getFilePart(getBaseName(Input));
-    if (!TemporaryFolder.empty()) {
-      // Sources of one name from two folders get two names here.
-      std::string Unique = Stem;
-      for (int N = 2; !Stems.insert(Unique).second; ++N)
-        Unique = Stem + "-" + std::to_string(N);
-      Unit->setIntermediateBase(TemporaryFolder + "/" + Unique);
-    } else if (Start < Phases::Link &&
-               !scratch::isWritable(scratch::folderOf(Input))) {
-      Err << "QMCOBOL : " << scratch::folderOf(Input)
-          << " cannot be written: the intermediate files of " << Input
-          << " are kept in the current folder\n";
-      Unit->setIntermediateBase(Stem);
-      Compile.insert(Compile.end(), {"--temps-folder", "."});
+    std::list<std::string> Compile =
+        SourceSeen ? LaterCompileOptions : CompileOptions;
+    SourceSeen |= Start < Phases::Assemble;
+    if (Start < Phases::Link) {
+      std::string Base = getBaseName(Input);
+      std::string Stem = getFilePart(Base);
+      std::string Folder = Base.substr(0, Base.size() - Stem.size());
+      if (!TemporaryFolder.empty()) {
+        Folder = TemporaryFolder + "/";
+      } else if (!scratch::isWritable(scratch::folderOf(Input))) {
+        Err << "QMCOBOL : " << scratch::folderOf(Input)
+            << " cannot be written: the intermediate files of " << Input
+            << " are kept in the current folder\n";
+        Folder.clear();
+        Compile.insert(Compile.end(), {"--temps-folder", "."});
+      }
+      Unit->setIntermediateBase(claimBase(Folder, Stem));
     }
     Unit->BuildAction(OutputName, BinaryType, PreprocessOptions, Compile,
                       OptimisationOptions, LinkOptions);
@@ -299,6 +352,17 @@ int Driver::ExecuteCompilation() {
     }
   if (Result == 0 && !Link->Execute(SaveTemporaries, CompileUnits))
     Result = -1;
+  // Without "-o" the output of several sources bears the first one's name,
+  // which the user may not expect.
+  if (Result == 0 && OutputName.empty() &&
+      std::count_if(CompileUnits.begin(), CompileUnits.end(),
+                    [](CompileUnit *Unit) {
+                      return Unit->getStartPhase(Unit->getInput()) <
+                             Phases::Link;
+                    }) > 1)
+    Err << "QMCOBOL : the sources were linked into one output, named after "
+           "the first: "
+        << Link->getOutput() << "\n";
   removeTemporaryFolder();
   scratch::disarm();
   return Result;

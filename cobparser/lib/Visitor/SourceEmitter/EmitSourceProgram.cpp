@@ -17,6 +17,21 @@ void SourceEmitter::visit(Program *n) {
     Container->insertRemainingComments();
 }
 
+namespace {
+
+// The last line of an identification division with its comment paragraphs
+// (AUTHOR, INSTALLATION, ...), which follow PROGRAM-ID but are chained to
+// the division after it was parsed, so that its own location ends before
+// them.
+unsigned lastIdDivisionLine(IdentificationDivision *id) {
+  unsigned Last = id->getEndLineNo();
+  for (IDCommentParagraph *P = id->getCommentPara(); P; P = P->getNext())
+    Last = std::max(Last, P->getEndLineNo());
+  return Last;
+}
+
+} // namespace
+
 void SourceEmitter::visit(SourceUnit *n) {
   if (Failed)
     return;
@@ -27,7 +42,7 @@ void SourceEmitter::visit(SourceUnit *n) {
   // without one, right before its first line).
   if (CreateCollSeq && !n->getEnvironmentDivision()) {
     Node *Anchor = Id ? static_cast<Node *>(Id) : static_cast<Node *>(n);
-    unsigned After = Id ? Id->getEndLineNo() : n->getBeginLineNo() - 1;
+    unsigned After = Id ? lastIdDivisionLine(Id) : n->getBeginLineNo() - 1;
     insertLines(Anchor, After,
                 {"ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
                  "OBJECT-COMPUTER. VREXCOMP SEQUENCE VREXSEQ.",

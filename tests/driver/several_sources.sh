@@ -1,0 +1,44 @@
+#!/bin/sh
+# Several sources linked into one output with the real compiler: a main
+# program and its subprograms into an executable, and called programs into
+# one shared object that a program loads and calls.
+# Usage: several_sources.sh BUILD-TREE PROGRAM-DIR
+B=$1
+P=$2
+. "$(dirname "$0")/../emitter/suite_home.sh"
+# check WHAT PROGRAM EXPECTED: the program prints exactly EXPECTED.
+check() {
+  if ! "$2" >"$W/got" 2>"$W/err"; then bad "$1: fails"; cat "$W/err"
+  elif ! cmp -s "$3" "$W/got"; then bad "$1: prints"; diff "$3" "$W/got"; fi
+}
+qmcob() { "$B/bin/qmcob" "$@" >"$W/log" 2>&1 || { cat "$W/log"; return 1; }; }
+
+# The static CALL and the CALL through a data name reach the programs of the
+# other sources.
+M="$P/multi"
+mkdir "$W/x" && cd "$W/x" || exit 1
+if qmcob -x "$M/MAIN.cbl" "$M/SUB1.cbl" "$M/SUB2.cbl" -o app; then
+  check "-x with -o" ./app "$M/app.out"
+  [ -s "$W/log" ] && { bad "-x with -o says something"; cat "$W/log"; }
+else bad "-x MAIN.cbl SUB1.cbl SUB2.cbl -o app does not build"; fi
+# Without -o the output is named after the first source, as the driver says.
+if qmcob -x "$M/MAIN.cbl" "$M/SUB1.cbl" "$M/SUB2.cbl"; then
+  check "-x without -o" ./MAIN "$M/app.out"
+  grep -qx "QMCOBOL : the sources were linked into one output, named after the first: MAIN" "$W/log" ||
+    { bad "-x without -o does not name its output"; cat "$W/log"; }
+else bad "-x MAIN.cbl SUB1.cbl SUB2.cbl does not build"; fi
+
+# A shared object of two sources: the module's name reaches the first
+# source's program, and once loaded both programs are called by name.
+S="$P/module"
+mkdir "$W/so" && cd "$W/so" || exit 1
+qmcob "$S/SUBA.cbl" "$S/SUBB.cbl" -o PKG.so || bad "PKG.so does not build"
+qmcob "$S/SUBA.cbl" "$S/SUBB.cbl" -o libSUBA.so || bad "libSUBA.so does not build"
+cd "$W" || exit 1
+if qmcob -x "$S/LOADER.cbl" -o loader; then
+  export QMCOB_SO_PATH="$W/so"
+  check "PKG.so loaded" ./loader "$S/loader.out"
+else bad "LOADER.cbl does not build"; fi
+
+[ $fail = 0 ] && echo "ok   several sources"
+exit $fail
