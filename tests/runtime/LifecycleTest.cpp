@@ -110,7 +110,7 @@ TEST(RuntimeDisplay, SysoutLines) {
     qmcob_operand a = text("A"), b = text("B");
     qmcob_display(&a, 1, 1, nullptr, 0);
     qmcob_display(&b, 1, 0, nullptr, 0);
-    qmcob_operand nul = stringOp((void *)"X\0Y", 3, 0, 0, 0, DC_ALPHANUMERIC);
+    qmcob_operand nul = stringOp((void *)"X\0Y\0", 4, 0, 0, 0, DC_ALPHANUMERIC);
     qmcob_display(&nul, 1, 0, nullptr, 0);
     qmcob_operand money = text("$12.50"), eur = text("EUR");
     qmcob_display(&money, 1, 0, &eur, 0);
@@ -124,7 +124,10 @@ TEST(RuntimeDisplay, SysoutLines) {
     qmcob_finalize(&prog);
     qmcob_tidy();
   });
-  EXPECT_EQ(r.out, "AB\nX Y\nEUR12.50\n[time : 202401011234560]A\nPENDING\n");
+  // NUL bytes are written as they are, a last one too.
+  std::string nulLine("X\0Y\0\n", 5);
+  EXPECT_EQ(r.out, "AB\n" + nulLine +
+                       "EUR12.50\n[time : 202401011234560]A\nPENDING\n");
 }
 
 TEST(RuntimeDisplay, LongLineAndHexadecimal) {

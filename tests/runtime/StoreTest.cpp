@@ -85,6 +85,32 @@ TEST(RuntimeStore, ZonedScalingTruncationAndText) {
   EXPECT_STREQ(f4, "    ");
 }
 
+// A power's result can hold more integer digits than the work context: 60
+// digits and an exponent. At scale 29 this one has 62 integer digits.
+TEST(RuntimeStore, DecimalLongerThanTheWorkDigits) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  const char *big = "123456789012345678901234567890123456789012345678901234567891"
+                    "E+31";
+  decNumber dn;
+  char field[5] = "5555";
+  qmcob_operand t = stringOp(field, 4, 4, 0, 1);
+  decNumberFromString(&dn, big, &ctx);
+  qmcob_operand s = decOp(&dn, 62, 29);
+  EXPECT_EQ(qmcob_assign_to_zoned(&s, &t, SIGN_INCLUDE_TRAILING, 0, 1), 1);
+  EXPECT_STREQ(field, "5555");
+  decNumberFromString(&dn, big, &ctx);
+  EXPECT_EQ(qmcob_assign_to_zoned(&s, &t, SIGN_INCLUDE_TRAILING, 0, 0), 0);
+  EXPECT_STREQ(field, "9100");
+
+  uint8_t packed[16];
+  memset(packed, 0x11, sizeof packed);
+  qmcob_operand p = stringOp(packed, 16, 31, 0, 1);
+  decNumberFromString(&dn, big, &ctx);
+  EXPECT_EQ(qmcob_assign_to_packed(&s, &p, 1), 1);
+  EXPECT_EQ(packed[15], 0x11);
+}
+
 TEST(RuntimeStore, PackedTable) {
   struct {
     int64_t value;

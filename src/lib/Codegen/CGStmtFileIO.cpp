@@ -509,45 +509,65 @@ Value *CGStmtFileIO::getKeyIdSub(FileDescription *file, Value *address) {
 namespace {
 // The targets of a statement's phrases: the then and else blocks, or the end
 // block for a phrase that is not written. False when nothing is to branch.
-bool phraseTargets(CFGBlock *block, BasicBlock *&onTrue, BasicBlock *&onFalse) {
+bool phraseTargets(CFGBlock *block, BasicBlock *&onTrue, BasicBlock *&onFalse,
+                   BasicBlock *&end) {
   if (!block->getThenBlock() && !block->getElseBlock())
     return false;
-  CFGBlock *end = block->getEndBlock();
-  QM_ASSERT(end, "an exception phrase without end block");
-  onTrue = (block->getThenBlock() ? block->getThenBlock() : end)->getLLVMBlock();
-  onFalse = (block->getElseBlock() ? block->getElseBlock() : end)->getLLVMBlock();
+  CFGBlock *endBlock = block->getEndBlock();
+  QM_ASSERT(endBlock, "an exception phrase without end block");
+  end = endBlock->getLLVMBlock();
+  onTrue = block->getThenBlock() ? block->getThenBlock()->getLLVMBlock() : end;
+  onFalse = block->getElseBlock() ? block->getElseBlock()->getLLVMBlock() : end;
   return true;
 }
 
-void branchOnStatus(CFGBlock *block, QmcobFcd *fcd, char status) {
-  BasicBlock *onTrue, *onFalse;
-  if (!phraseTargets(block, onTrue, onFalse))
+// Ends the current block with the branch into a statement's phrases. For
+// INVALID KEY and AT END (`status` the class of the phrase's condition) that
+// status takes the phrase, a success (class 0) the NOT phrase. For
+// END-OF-PAGE (`status` '0') a success takes the phrase when `endOfPage` is
+// set (a file without LINAGE has no flag) and else the NOT phrase. Any other
+// status takes neither: a NOT phrase runs only after a success, not on the
+// stale record of an earlier one.
+void branchOnPhrases(CFGBlock *block, QmcobFcd *fcd, char status,
+                     Value *endOfPage) {
+  BasicBlock *onTrue, *onFalse, *end;
+  if (!phraseTargets(block, onTrue, onFalse, end))
     return;
-  Value *s1 = fcd->getStatus1();
   IRBuilder<> b = builder();
-  b.CreateCondBr(b.CreateICmpEQ(s1, b.getInt8(status), "compare.status.eq"),
-                 onTrue, onFalse);
+  Value *s1 = fcd->getStatus1();
+  if (status == '0') {
+    BasicBlock *done = endOfPage ? blockAfter("qmdummy_write_done") : onFalse;
+    b.CreateCondBr(b.CreateICmpEQ(s1, b.getInt8('0'), "compare.status.eq"),
+                   done, end);
+    if (endOfPage) {
+      setCurrent(done);
+      builder().CreateCondBr(endOfPage, onTrue, onFalse);
+    }
+    return;
+  }
+  if (onFalse == end) {
+    b.CreateCondBr(b.CreateICmpEQ(s1, b.getInt8(status), "compare.status.eq"),
+                   onTrue, end);
+    return;
+  }
+  SwitchInst *to = b.CreateSwitch(s1, end, 2);
+  if (onTrue != end)
+    to->addCase(b.getInt8(status), onTrue);
+  to->addCase(b.getInt8('0'), onFalse);
 }
 } // namespace
 
 void CGStmtFileIO::emitInvalidKeyException(CFGBlock *block, QmcobFcd *fcd) {
-  branchOnStatus(block, fcd, '2');
+  branchOnPhrases(block, fcd, '2', nullptr);
 }
 
 void CGStmtFileIO::emitAtEndException(CFGBlock *block, QmcobFcd *fcd) {
-  branchOnStatus(block, fcd, '1');
+  branchOnPhrases(block, fcd, '1', nullptr);
 }
 
-void CGStmtFileIO::emitAtEndOfPageException(CFGBlock *block, QmcobFcd *,
+void CGStmtFileIO::emitAtEndOfPageException(CFGBlock *block, QmcobFcd *fcd,
                                             Value *flag) {
-  BasicBlock *onTrue, *onFalse;
-  if (!phraseTargets(block, onTrue, onFalse))
-    return;
-  IRBuilder<> b = builder();
-  if (flag)
-    b.CreateCondBr(flag, onTrue, onFalse);
-  else
-    b.CreateBr(onFalse);
+  branchOnPhrases(block, fcd, '0', flag);
 }
 
 // The conditions a statement's own phrases take: 1 for INVALID KEY, 2 for

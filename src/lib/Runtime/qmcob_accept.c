@@ -43,24 +43,6 @@ static int accept_console(char *buf, int buflen) {
   return VEXTCON(opcode, &rec);
 }
 
-/* The clock's date, or QUILLMARK_DATE read as YYYYMMDD at midnight. */
-static void day_clock(struct tm *tmv) {
-  const char *d = _qmcob_env_nonempty("QUILLMARK_DATE");
-  if (!d) {
-    local_now(tmv);
-    return;
-  }
-  long v = strtol(d, NULL, 10);
-  if (v < 1)
-    QM_UNREACHABLE("quillmark_date invalid");
-  memset(tmv, 0, sizeof *tmv);
-  tmv->tm_year = (int)(v / 10000) - 1900;
-  tmv->tm_mon = (int)(v / 100 % 100) - 1;
-  tmv->tm_mday = (int)(v % 100);
-  tmv->tm_isdst = 0;
-  mktime(tmv);
-}
-
 /* ACCEPT into buf from the device. */
 QMCOB_EXPORT int qmcob_accept(char *buf, int buflen, int device_type) {
   struct tm tmv;
@@ -88,7 +70,7 @@ QMCOB_EXPORT int qmcob_accept(char *buf, int buflen, int device_type) {
   }
   case DEVICE_DAY_YYYYDDD:
   case DEVICE_DAY_YYDDD:
-    day_clock(&tmv);
+    _qmcob_today(&tmv);
     if (device_type == DEVICE_DAY_YYYYDDD)
       snprintf(text, sizeof text, "%04d%03d", tmv.tm_year + 1900,
                tmv.tm_yday + 1);

@@ -19,24 +19,33 @@ static void dec_power10(decNumber *p, int k) {
   _qmcob_dec_scale_up(p, k);
 }
 
-/* Brings dn from one scale to another: multiply, or integer-divide. */
+/* Brings dn from one scale to another: multiply, or drop decimals toward
+ * zero. Dropping moves the exponent and cuts the fraction, so that a value
+ * whose integer part is longer than the context's digits (a large power)
+ * keeps its size for the size check instead of becoming NaN, as an integer
+ * division by the power of ten would make it. */
 static void dec_rescale(decNumber *dn, int from, int to, decContext *ctx) {
-  if (to == from)
+  if (to == from || decNumberIsSpecial(dn))
     return;
-  decNumber p;
   if (to > from) {
+    decNumber p;
     dec_power10(&p, to - from);
     decNumberMultiply(dn, dn, &p, ctx);
-  } else if (from - to >= DECNUMDIGITS) {
-    decNumberZero(dn);
-  } else {
-    dec_power10(&p, from - to);
-    decNumberDivideInteger(dn, dn, &p, ctx);
+    return;
   }
+  if (decNumberIsZero(dn))
+    return;
+  decContext down = *ctx;
+  down.round = DEC_ROUND_DOWN;
+  dn->exponent -= from - to;
+  decNumberToIntegralValue(dn, dn, &down);
 }
 
-/* True when dn has digits beyond the low `digits` ones. */
+/* True when dn has digits beyond the low `digits` ones; NaN or infinity
+ * never fits. */
 static int dec_oversize(const decNumber *dn, int digits) {
+  if (decNumberIsSpecial(dn))
+    return 1;
   if (digits >= DECNUMDIGITS)
     return 0;
   char text[DECNUMDIGITS + 72];
@@ -44,13 +53,27 @@ static int dec_oversize(const decNumber *dn, int digits) {
          !decNumberIsZero(dn);
 }
 
-/* Keeps the low `digits` digits of dn, with its sign. */
+/* Keeps the low `digits` digits of dn, with its sign: those of the
+ * coefficient below 10^(digits - exponent), followed by the exponent's
+ * zeros, so that a value longer than the context's digits is cut too. */
 static void dec_truncate(decNumber *dn, int digits, decContext *ctx) {
   if (digits >= DECNUMDIGITS || !dec_oversize(dn, digits))
     return;
+  int zeros = dn->exponent > 0 ? dn->exponent : 0;
+  if (decNumberIsSpecial(dn) || zeros >= digits) {
+    decNumberZero(dn);
+    return;
+  }
   decNumber p;
-  dec_power10(&p, digits);
+  dn->exponent -= zeros;
+  dec_power10(&p, digits - zeros);
   decNumberRemainder(dn, dn, &p, ctx);
+  if (zeros) {
+    decNumber none;
+    decNumberZero(&none);
+    dn->exponent += zeros;
+    decNumberQuantize(dn, dn, &none, ctx);
+  }
 }
 
 /* Source operand to a decimal number: copied or converted. */

@@ -14,6 +14,27 @@ const char *_qmcob_env_nonempty(const char *name) {
   return v && *v ? v : NULL;
 }
 
+/* Today in local time, or the QUILLMARK_DATE override (YYYYMMDD) at
+ * midnight, local time without daylight saving; the C library normalises
+ * impossible days and months. */
+void _qmcob_today(struct tm *tmv) {
+  const char *d = _qmcob_env_nonempty("QUILLMARK_DATE");
+  if (!d) {
+    time_t now = time(NULL);
+    localtime_r(&now, tmv);
+    return;
+  }
+  long v = strtol(d, NULL, 10);
+  if (v < 1)
+    QM_UNREACHABLE("quillmark_date invalid");
+  memset(tmv, 0, sizeof *tmv);
+  tmv->tm_year = (int)(v / 10000) - 1900;
+  tmv->tm_mon = (int)(v / 100 % 100) - 1;
+  tmv->tm_mday = (int)(v % 100);
+  tmv->tm_isdst = 0;
+  mktime(tmv);
+}
+
 /* Copies up to n characters of an override into dst (the rest kept). */
 static void copy_override(char *dst, const char *value, size_t n) {
   size_t len = strnlen(value, n);

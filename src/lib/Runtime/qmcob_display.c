@@ -32,8 +32,8 @@ static void write_time_stamp(void) {
   printf("[time : %.15s]", now);
 }
 
-/* Appends an item to dst: a currency text replaces the first "$", else NUL
- * bytes become blanks. Returns the bytes appended. */
+/* Appends an item's bytes to dst unchanged, but a currency text replaces the
+ * first "$". Returns the bytes appended. */
 static unsigned append_item(char *dst, const qmcob_operand *item,
                             const qmcob_operand *currency) {
   const char *src = (const char *)item->data.ptr;
@@ -53,9 +53,8 @@ static unsigned append_item(char *dst, const qmcob_operand *item,
     }
     return n;
   }
-  for (unsigned i = 0; i < len; ++i)
-    dst[n++] = src[i] == '\0' ? ' ' : src[i];
-  return n;
+  memcpy(dst, src, len);
+  return len;
 }
 
 /* Bytes an item takes once appended. */
@@ -67,11 +66,17 @@ static unsigned item_size(const qmcob_operand *item,
   return len;
 }
 
-static void write_line(const char *text, int time_stamp) {
+/* Writes a line's bytes as they are (NUL bytes included) and its end. */
+static void write_text(const char *text, unsigned len) {
+  fwrite(text, 1, len, stdout);
+  putchar('\n');
+  fflush(stdout);
+}
+
+static void write_line(const char *text, unsigned len, int time_stamp) {
   if (time_stamp == 1)
     write_time_stamp();
-  printf("%s\n", text);
-  fflush(stdout);
+  write_text(text, len);
 }
 
 /* Appends to the long line; prints and frees it at the end of the line.
@@ -92,12 +97,10 @@ QMCOB_EXPORT int qmcob_display_upon_sysout_big_str(
   long_buf = grown;
   if (item)
     long_len += append_item(long_buf + long_len, item, currency);
-  if (long_len > 0 && long_buf[long_len - 1] == '\0')
-    --long_len;
   long_buf[long_len] = '\0';
   if (with_no_advancing)
     return (int)long_len;
-  write_line(long_buf, time_stamp);
+  write_line(long_buf, long_len, time_stamp);
   free(long_buf);
   long_buf = NULL;
   long_len = 0;
@@ -111,15 +114,12 @@ QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
                                            int when_end, int time_stamp) {
   if (when_end == 1) {
     if (long_buf) {
-      printf("%s\n", long_buf);
-      fflush(stdout);
+      write_text(long_buf, long_len);
       free(long_buf);
       long_buf = NULL;
       long_len = 0;
     } else if (line_len > 0) {
-      line_buf[line_len] = '\0';
-      printf("%s\n", line_buf);
-      fflush(stdout);
+      write_text(line_buf, line_len);
       line_len = 0;
     }
     return 0;
@@ -147,11 +147,8 @@ QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
     return 0;
   }
   line_len += append_item(line_buf + line_len, item, currency);
-  if (line_len > 0 && line_buf[line_len - 1] == '\0')
-    --line_len;
   if (!with_no_advancing) {
-    line_buf[line_len] = '\0';
-    write_line(line_buf, time_stamp);
+    write_line(line_buf, line_len, time_stamp);
     line_len = 0;
   }
   return 0;

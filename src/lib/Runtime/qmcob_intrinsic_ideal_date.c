@@ -10,10 +10,11 @@
 #define JULIAN_1900_12_31 2415385
 #define DATE_TEXT 1024
 
+/* Today, as ACCEPT FROM DAY has it (the QUILLMARK_DATE setting included),
+ * so that a run with a fixed date gives one date everywhere. */
 static struct tm local_today(void) {
-  time_t now = time(NULL);
   struct tm tmv;
-  localtime_r(&now, &tmv);
+  _qmcob_today(&tmv);
   return tmv;
 }
 

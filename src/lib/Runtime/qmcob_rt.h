@@ -564,6 +564,8 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,
                      char *out);
 const char *_qmcob_env_nonempty(const char *name);
+struct tm;
+void _qmcob_today(struct tm *tmv);
 void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));

@@ -177,9 +177,11 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
   cobol_string text;
   text.string = (const char *)src->data.ptr;
   text.len = op_len(src);
-  int64_t pv = pointer ? pointer_value(pointer) : 0;
-  int64_t offset = pv > 1 ? pv - 1 : 0;
-  if (offset >= text.len) {
+  int64_t pv = pointer ? pointer_value(pointer) : 1;
+  int64_t offset = pv - 1;
+  /* A POINTER below 1 or past the sending item is the overflow condition
+   * at once: nothing is transferred and POINTER keeps its value. */
+  if (pv < 1 || offset >= text.len) {
     set_count(pointer, (int)pv);
     set_count(tallying, 0);
     for (int i = 0; i < ntargets; ++i)
