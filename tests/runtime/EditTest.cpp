@@ -65,6 +65,13 @@ TEST(RuntimeEdit, NumericEditingTable) {
       {"12", 0, "9B9", 0, 0, "1 2"},
       {"1", 0, "ZZ00", 0, 0, " 100"},
       {"123", 0, "9V99", 2, 0, "300"},
+      // A value that is zero once cut to the receiver's decimals.
+      {"-005", 2, "-----", 0, 0, "     "},
+      {"005", 2, "+++++", 0, 0, "     "},
+      {"-005", 2, "ZZ.Z", 1, 0, "    "},
+      {"-0001", 3, "**.**", 2, 0, "**.**"},
+      {"-005", 2, "9.9-", 1, 0, "0.0-"},
+      {"-005", 2, "ZZ.ZZ", 2, 0, "  .05"},
   };
   for (auto &c : cases)
     EXPECT_EQ(edit(c.digits, c.srcScale, c.pic, c.targetScale, 0, c.comma),

@@ -96,6 +96,15 @@ const Case Cases[] = {
      "PICTURE:PICTURE IS:IS CHAR_STRING:9(5)V99 DOT:."},
     {"PictureEdited", source({"PIC $$,$$9.99-. PIC 9."}), none(),
      "PICTURE:PIC CHAR_STRING:$$,$$9.99- DOT:. PICTURE:PIC CHAR_STRING:9 DOT:."},
+    {"PictureEndsAtCommaOrSemicolon",
+     source({"PIC 9, VALUE 1. PIC X(3), PIC 9; VALUE 7.", "PIC 9,"}), none(),
+     "PICTURE:PIC CHAR_STRING:9 VALUE:VALUE INTEGER_LITERAL:1 DOT:. "
+     "PICTURE:PIC CHAR_STRING:X(3) PICTURE:PIC CHAR_STRING:9 VALUE:VALUE "
+     "INTEGER_LITERAL:7 DOT:. PICTURE:PIC CHAR_STRING:9 DOT:."},
+    {"PictureCommaBetweenSymbols", source({"PIC 9,99 PIC Z,ZZ9,. PIC 9(3),9."}),
+     none(),
+     "PICTURE:PIC CHAR_STRING:9,99 PICTURE:PIC CHAR_STRING:Z,ZZ9, DOT:. "
+     "PICTURE:PIC CHAR_STRING:9(3),9 DOT:."},
     {"PictureSymbol", source({"PICTURE SYMBOL '$'."}), none(),
      "PICTURE:PICTURE SYMBOL:SYMBOL ALPHANUMERIC_LITERAL:'$' DOT:."},
     {"CommaBetweenDigits", source({"1,5."}), none(),

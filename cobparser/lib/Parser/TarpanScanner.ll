@@ -52,6 +52,12 @@ bool inColumn7(const TarpanLocation *loc) { return loc->end.column == 7; }
 bool inAreaA(const TarpanLocation *loc) {
   return loc->endOrg.column >= 8 && loc->endOrg.column <= 11;
 }
+
+// A picture string's last period or comma, where white space or the end of
+// the source follows, is a separator and not part of the string.
+bool endsInSeparator(const char *text, int len) {
+  return text[len - 1] == '.' || text[len - 1] == ',';
+}
 } // namespace
 %}
 
@@ -327,13 +333,13 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_PICTURE>IS/{WS}{PIC}      { yyless(2); return token(Token::IS, yylval, location); }
 <SC_PICTURE>{PIC}/{WS}        {
                                 BEGIN(SC_MAIN);
-                                if (yytext[yyleng - 1] == '.')
+                                if (endsInSeparator(yytext, yyleng))
                                   yyless(yyleng - 1);
                                 return token(Token::CHAR_STRING, yylval, location);
                               }
 <SC_PICTURE>{PIC}             {
                                 BEGIN(SC_MAIN);
-                                if (reader()->isNextBufferEOF() && yytext[yyleng - 1] == '.')
+                                if (reader()->isNextBufferEOF() && endsInSeparator(yytext, yyleng))
                                   yyless(yyleng - 1);
                                 return token(Token::CHAR_STRING, yylval, location);
                               }

@@ -239,7 +239,12 @@ bool SemanticChecker::semanticCheck(InspectStatement &stmt) {
     ok &= checkInspectOperand(usage, to, false);
     if (before && ok && from && to && !isa<DataIdentifierExpression>(from) &&
         !isa<DataIdentifierExpression>(to)) {
-      long fl = convertingLength(from), tl = convertingLength(to);
+      // A figurative TO operand stands for as many characters as the
+      // operand to convert.
+      long fl = convertingLength(from);
+      long tl = isa<FigurativeLiteralExpression>(to) && fl >= 0
+                    ? fl
+                    : convertingLength(to);
       if (fl < 0) {
         errorHandler.PushError(ERR_3534, from);
         ok = false;

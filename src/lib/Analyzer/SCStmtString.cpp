@@ -1,7 +1,6 @@
 // STRING and UNSTRING checks: the kinds, categories and usages of the
 // operands against the receiving items, and the overflow phrases.
 #include "Analyzer/SemanticChecker.h"
-#include "AST/IntrinsicRules.h"
 
 #include "SCStmtSupport.h"
 
@@ -60,10 +59,11 @@ bool SemanticChecker::checkStringIdentifier(Expression *operand, bool display,
   case ET_FUNCTION_IDENTIFIER: {
     IntrinsicType t =
         llvm::cast<FunctionIdentifierExpression>(operand)->getIntrinsicType();
-    const IntrinsicRule *rule = intrinsicRule(t);
-    // The IDEAL functions, and the later functions whose result is text.
+    // The IDEAL functions, and every function whose result is alphanumeric
+    // (its category was set by the function's own check).
+    DataCategory result = categoryOf(operand);
     accepted = (t >= FN_IDEAL_ROUND && t <= FN_IDEAL_SUBSTR) ||
-               (rule && rule->Result == RK_TEXT);
+               result == DC_ALPHANUMERIC || result == DC_ALPHABETIC;
     break;
   }
   case ET_SPECIAL_REGISTER: {

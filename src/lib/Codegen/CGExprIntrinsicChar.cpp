@@ -1,6 +1,7 @@
 // Intrinsic character and numeric-value functions: ORD, CHAR, NUMVAL and
 // NUMVAL-C.
 #include "CGExprUtil.h"
+#include "CGIntrinsicForms.h"
 
 #include "AST/AST.h"
 #include "Codegen/BuiltinFunc.h"
@@ -57,9 +58,10 @@ Value *CGExpr::evaluateExprIntrinsicNumval(FunctionIdentifierExpression *expr) {
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  std::vector<Value *> args(1, nullptr);
+  std::vector<Value *> args(2, nullptr);
   int index = 0;
   setTextArgument(*this, in[0], args, index);
+  args[1] = decimalCommaArg();
   return QmcobIntrinsicNumval().callFunc(args, "");
 }
 
@@ -68,7 +70,7 @@ Value *CGExpr::evaluateExprIntrinsicNumvalC(FunctionIdentifierExpression *expr) 
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  std::vector<Value *> args(2, nullptr);
+  std::vector<Value *> args(3, nullptr);
   int index = 0;
   setTextArgument(*this, in[0], args, index);
   if (in.size() > 1)
@@ -77,6 +79,7 @@ Value *CGExpr::evaluateExprIntrinsicNumvalC(FunctionIdentifierExpression *expr) 
     args[1] = emitBitCast(ConstantPointerNull::get(
                               cast<PointerType>(i8PtrTy())),
                           QmcobOperand::getLLVMType()->getPointerTo());
+  args[2] = decimalCommaArg();
   return QmcobIntrinsicNumvalC().callFunc(args, "");
 }
 

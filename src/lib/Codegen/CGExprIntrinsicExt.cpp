@@ -5,7 +5,6 @@
 #include "CGExprUtil.h"
 #include "CGIntrinsicForms.h"
 
-#include "Analyzer/TopLevel.h"
 #include "AST/AST.h"
 #include "AST/IntrinsicRules.h"
 #include "Codegen/BuiltinFunc.h"
@@ -150,8 +149,7 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
   // The numeric-text readers learn the program's decimal point.
   bool readsNumber = kind == FN_NUMVAL_F || kind == FN_TEST_NUMVAL ||
                      kind == FN_TEST_NUMVAL_C || kind == FN_TEST_NUMVAL_F;
-  Value *decimalComma =
-      constI32(readsNumber && getTop()->getIsDecimalPointComma() ? 1 : 0);
+  Value *decimalComma = readsNumber ? decimalCommaArg() : constI32(0);
   switch (rule->Result) {
   case RK_TEXT: {
     int bound = extendedTextBound(*this, expr);

@@ -18,9 +18,9 @@ static Value *lengthAsI32(Value *len) {
   return emitIntResize(len, 32, false);
 }
 
-// LENGTH of a data identifier: its current size, or what its reference
+// The bytes of a data identifier: its current size, or what its reference
 // modification leaves of it.
-static Value *lengthOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
+static Value *bytesOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
   DataDescription *item = id->getDataDescription();
   Value *size = self.getCurrentSize(item, false);
   ReferenceModifier *ref = id->getReferenceMod();
@@ -33,6 +33,17 @@ static Value *lengthOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
     return nullptr;
   Value *skipped = emitBinOp(Instruction::Sub, start, constI32(1));
   return emitBinOp(Instruction::Sub, size, skipped);
+}
+
+// LENGTH of a data identifier counts its character positions: a national
+// item has two bytes to the character.
+static Value *lengthOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
+  Value *bytes = bytesOfIdentifier(self, id);
+  DataDescription *item = id->getDataDescription();
+  if (!bytes || !item || id->getTreatGroup() ||
+      item->getDataCategory() != DC_NATIONAL)
+    return bytes;
+  return emitBinOp(Instruction::LShr, bytes, constI32(1));
 }
 
 static Value *lengthOfSpecialRegister(CGExpr &self,

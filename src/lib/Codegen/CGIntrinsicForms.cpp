@@ -6,6 +6,7 @@
 #include "Codegen/LiteralPool.h"
 
 #include "AST/Expression.h"
+#include "Analyzer/TopLevel.h"
 #include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
@@ -76,6 +77,10 @@ Value *literalTextArg(FunctionIdentifierExpression *fn, Expression *arg,
 
 Value *nullTextArg() {
   return ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+}
+
+Value *decimalCommaArg() {
+  return constI32(getTop()->getIsDecimalPointComma() ? 1 : 0);
 }
 
 bool allArgsFilled(const std::vector<Value *> &args) {

@@ -45,6 +45,10 @@ llvm::Value *literalTextArg(FunctionIdentifierExpression *fn, Expression *arg,
 // The null i8* of an absent template.
 llvm::Value *nullTextArg();
 
+// The i32 flag, 1 or 0, that tells a reader of numeric texts whether the
+// program's decimal point is the comma.
+llvm::Value *decimalCommaArg();
+
 // Whether every slot of a call's argument vector was filled (an argument
 // that failed to generate leaves its slot null).
 bool allArgsFilled(const std::vector<llvm::Value *> &args);

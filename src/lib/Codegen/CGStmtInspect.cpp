@@ -155,8 +155,8 @@ void CGStmtInspect::emitStmtInspect(InspectStatement *stmt) {
     }
   if (ConvertingItem *conv = stmt->getConverting()) {
     args.addInt(3);
-    args.addOperand(conv->getExpr());
-    args.addOperand(conv->getToExpr());
+    QmcobOperand *from = args.addOperand(conv->getExpr());
+    args.addOperandAsLong(conv->getToExpr(), conv->getExpr(), from);
     QMCOB_REGIONS(args, conv, RegionList);
   }
   if (hasCodegenError())

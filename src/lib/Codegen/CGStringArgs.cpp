@@ -10,6 +10,8 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 
+#include <algorithm>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -26,6 +28,26 @@ QmcobOperand *StringArgList::addOperand(Expression *e, bool load,
   CGExpr expr;
   if (!asValue)
     expr.setIsEvalToString(true);
+  return addEvaluated(expr, e, load);
+}
+
+QmcobOperand *StringArgList::addOperandAsLong(Expression *e,
+                                              Expression *likeExpr,
+                                              QmcobOperand *like) {
+  if (!e || !like || !isa<FigurativeLiteralExpression>(e))
+    return addOperand(e);
+  CGExpr expr;
+  expr.setIsEvalToString(true);
+  // A literal's length is known here; another operand's only when it runs.
+  expr.setTargetStrlen(
+      static_cast<unsigned>(std::max(expr.evaluateExprLength(likeExpr), 1)));
+  if (!isa<LiteralExpression>(likeExpr))
+    expr.setTargetStrlenValue(like->getStrlen());
+  return addEvaluated(expr, e, false);
+}
+
+QmcobOperand *StringArgList::addEvaluated(CGExpr &expr, Expression *e,
+                                          bool load) {
   Value *v = expr.evaluateExpr(e);
   if (v && load && expr.getEvaluateType() == 2)
     v = expr.loadExpr(v, e);

@@ -14,6 +14,7 @@ class Value;
 
 namespace qmcob {
 
+class CGExpr;
 class Expression;
 class IdentifierExpression;
 class QmcobOperand;
@@ -26,6 +27,11 @@ public:
   // character string unless `asValue`; with `load` an address is loaded.
   QmcobOperand *addOperand(Expression *e, bool load = false,
                            bool asValue = false);
+  // A descriptor of `e` as a character string; a figurative constant
+  // stands for as many characters as `like`, the descriptor already built
+  // of `likeExpr`.
+  QmcobOperand *addOperandAsLong(Expression *e, Expression *likeExpr,
+                                 QmcobOperand *like);
   void addInt(int v);
   // A descriptor built by the caller.
   void addValue(llvm::Value *v, QmcobOperand *op) {
@@ -38,6 +44,8 @@ public:
   std::size_t size() const { return Args.size(); }
 
 private:
+  QmcobOperand *addEvaluated(CGExpr &expr, Expression *e, bool load);
+
   std::vector<llvm::Value *> Args;
   std::vector<QmcobOperand *> Ops;
 };

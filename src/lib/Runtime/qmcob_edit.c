@@ -309,7 +309,12 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
     _qmcob_run_error("The PICTURE \"%s\" is not a numeric-edited picture: "
                      "\"%c\"",
                      pic, pi->bad);
-  if (zero && pi->all_suppression)
+  /* Zero suppression and check protection look at the value as the
+   * receiver holds it: the digits past its last fraction position are
+   * dropped. */
+  int used = len - (src_scale - pi->fraction_positions); /* digits + zeros */
+  int stored_zero = zero || !has_nonzero(digits, used < len ? used : len);
+  if (stored_zero && pi->all_suppression)
     return -1 - pi->blank_length;
 
   /* Align the digits at the picture's decimal point. */
@@ -317,7 +322,6 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
   int np = pi->digit_positions;
   if (np > EDIT_BUF - 1)
     np = EDIT_BUF - 1;
-  int used = len - (src_scale - pi->fraction_positions); /* digits + zeros */
   memset(aligned, '0', (size_t)np);
   for (int i = 0; i < np; ++i) {
     int from = used - np + i; /* index into digits (beyond len: zero) */
@@ -335,7 +339,7 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
   }
   /* A zero value in an all-asterisk picture: asterisks everywhere but at
    * the decimal point. */
-  if (zero && pi->all_star) {
+  if (stored_zero && pi->all_star) {
     char dp = comma ? ',' : '.';
     for (int i = 0; i < n; ++i)
       if (out[i] != dp)

@@ -465,15 +465,28 @@ static void append(char *out, int *n, char c) {
   }
 }
 
-QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op) {
+/* Collects a digit, or the program's decimal point as '.' for atof; the
+   other separator groups digits and is dropped. */
+static int append_numeral(char *out, int *n, char c, int decimal_comma) {
+  if (c >= '0' && c <= '9')
+    append(out, n, c);
+  else if (c == (decimal_comma ? ',' : '.'))
+    append(out, n, '.');
+  else
+    return 0;
+  return 1;
+}
+
+QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op,
+                                           int decimal_comma) {
   char in[TEXT_SIZE], out[TEXT_SIZE];
   int len = operand_text(op, in), n = 0;
   out[0] = '\0';
   for (int i = 0; i < len; ++i) {
     char c = in[i];
-    if ((c >= '0' && c <= '9') || c == '.') {
-      append(out, &n, c);
-    } else if (c == '-') {
+    if (append_numeral(out, &n, c, decimal_comma))
+      continue;
+    if (c == '-') {
       prepend_minus(out, &n);
     } else if ((c == 'C' && in[i + 1] == 'R') || (c == 'D' && in[i + 1] == 'B')) {
       prepend_minus(out, &n);
@@ -486,7 +499,8 @@ QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op) {
 static char upper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 32) : c; }
 
 QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
-                                             qmcob_operand *op1) {
+                                             qmcob_operand *op1,
+                                             int decimal_comma) {
   char cur[TEXT_SIZE] = "$";
   int clen = 1;
   if (op1) {
@@ -524,8 +538,8 @@ QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
     } else if ((c == 'C' && in[i + 1] == 'R') || (c == 'D' && in[i + 1] == 'B')) {
       prepend_minus(out, &n);
       ++i;
-    } else if ((c >= '0' && c <= '9') || c == '.') {
-      append(out, &n, c);
+    } else {
+      append_numeral(out, &n, c, decimal_comma);
     }
   }
   return atof(out);

@@ -60,9 +60,13 @@ QMCOB_EXPORT double qmcob_intrinsic_annuity(qmcob_operand *op1,
 QMCOB_EXPORT double qmcob_intrinsic_present_value(qmcob_operand *op1, int cnt,
                                                   ...);
 QMCOB_EXPORT double qmcob_intrinsic_random(qmcob_operand *op);
-QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op);
+/* NUMVAL and NUMVAL-C read the comma as the decimal point (and the period
+   as a group separator) when decimal_comma is not 0. */
+QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op,
+                                           int decimal_comma);
 QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
-                                             qmcob_operand *op1);
+                                             qmcob_operand *op1,
+                                             int decimal_comma);
 
 /* Statistical functions. */
 QMCOB_EXPORT double qmcob_intrinsic_max(decNumber *result, int bignum,
