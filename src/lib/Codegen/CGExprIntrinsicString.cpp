@@ -35,15 +35,21 @@ static Value *bytesOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
   return emitBinOp(Instruction::Sub, size, skipped);
 }
 
-// LENGTH of a data identifier counts its character positions: a national
-// item has two bytes to the character.
+// The character positions of BYTES of national text: two bytes to the
+// character.
+static Value *nationalCharacters(Value *bytes) {
+  return emitBinOp(Instruction::LShr, bytes,
+                   ConstantInt::get(bytes->getType(), 1));
+}
+
+// LENGTH of a data identifier counts its character positions.
 static Value *lengthOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
   Value *bytes = bytesOfIdentifier(self, id);
   DataDescription *item = id->getDataDescription();
   if (!bytes || !item || id->getTreatGroup() ||
       item->getDataCategory() != DC_NATIONAL)
     return bytes;
-  return emitBinOp(Instruction::LShr, bytes, constI32(1));
+  return nationalCharacters(bytes);
 }
 
 static Value *lengthOfSpecialRegister(CGExpr &self,
@@ -94,6 +100,8 @@ Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *expr) {
     CGExpr inner;
     if (!inner.evaluateExpr(arg))
       return nullptr;
+    if (inner.getDataCategory() == DC_NATIONAL && inner.getStrlen())
+      return lengthAsI32(nationalCharacters(inner.getStrlen()));
     if (inner.getDataCategory() != DC_NUMERIC && inner.getStrlen())
       return lengthAsI32(inner.getStrlen());
     return constI32(inner.getDigitNum() + inner.getScale());
