@@ -247,7 +247,17 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 aftProcDiv = true;
                                 return token(Token::PROCEDURE, yylval, location);
                               }
-<SC_MAIN>{NAME}/{SECTIONEND}  { return token(Token::SECTION_NAME, yylval, location); }
+ /* A section of the procedure division is named by a user-defined word:
+    a reserved word before SECTION (EXIT SECTION) stays that word. */
+<SC_MAIN>{NAME}/{SECTIONEND}  {
+                                if (aftProcDiv &&
+                                    Keyword::getReference()->LookupReservedWord(yytext) != Token::WORD) {
+                                  int tok = wordRow(yylval, location);
+                                  if (tok >= 0)
+                                    return tok;
+                                } else
+                                  return token(Token::SECTION_NAME, yylval, location);
+                              }
 <SC_MAIN>CHARACTER{WS}TYPE    {
                                 if (Keyword::getReference()->getCobolType() == COBOL_TYPE_FUJITSU)
                                   return merged(Token::CHARACTER_TYPE, yylval, location);
