@@ -60,25 +60,6 @@ TEST_P(ReportWriterPrograms, ParseWithoutErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Ccvs, ReportWriterPrograms,
                          ::testing::Values("RW101A", "RW102A", "RW103A",
-                                           "RW104A"));
-
-// The message programs write RD entries without clauses, which the
-// grammar refuses: the parse reports them and still reads the whole
-// program, the report section and the procedure division included.
-class ReportWriterMessagePrograms
-    : public ::testing::TestWithParam<const char *> {};
-
-TEST_P(ReportWriterMessagePrograms, ParseWholeWithMessages) {
-  std::string source = preparedProgram(GetParam());
-  if (source.empty())
-    GTEST_SKIP() << "no conformance suite at " << NIST_DIR;
-  Parsed p = parseText(source, {true, false, false});
-  EXPECT_NE(std::string::npos, p.Errors.find("syntax error")) << p.Errors;
-  EXPECT_FALSE(reports(p.Tree).empty()) << p.Errors;
-  EXPECT_FALSE(statements(p.Tree).empty()) << p.Errors;
-}
-
-INSTANTIATE_TEST_SUITE_P(Ccvs, ReportWriterMessagePrograms,
-                         ::testing::Values("RW301M", "RW302M"));
+                                           "RW104A", "RW301M", "RW302M"));
 
 } // namespace

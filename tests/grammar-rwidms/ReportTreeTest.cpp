@@ -80,6 +80,31 @@ TEST(ReportDescriptionTree, ControlClauseForms) {
   }
 }
 
+// An RD entry may carry no clause at all, with or without GLOBAL.
+TEST(ReportDescriptionTree, EntryWithoutClauses) {
+  struct Case {
+    const char *Rd, *Is;
+    bool Global;
+  } cases[] = {{"RD R1.", nullptr, false},
+               {"RD R1 GLOBAL.", nullptr, true},
+               {"RD R1 IS GLOBAL.", "IS", true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Rd);
+    Parsed p = parseReport({c.Rd, "01 TYPE DETAIL LINE 1."});
+    ASSERT_EQ(0, p.Result) << p.Errors;
+    EXPECT_EQ(0, p.ErrorCount) << p.Errors;
+    ReportDescription *rd = onlyReport(p);
+    ASSERT_NE(nullptr, rd);
+    EXPECT_EQ("R1", text(rd->getReportName()));
+    EXPECT_EQ(c.Is ? c.Is : "", text(rd->getIsWord()));
+    EXPECT_EQ(c.Global, rd->getGlobalWord() != nullptr);
+    EXPECT_EQ(".", text(rd->getDotWord()));
+    EXPECT_EQ(nullptr, rd->getPageLimitClause());
+    EXPECT_EQ(nullptr, rd->getControlClause());
+    EXPECT_EQ(1u, entries(p).size());
+  }
+}
+
 // The three forms of the CODE clause keep the words written and the code.
 TEST(ReportDescriptionTree, CodeClauseForms) {
   struct Case {

@@ -76,7 +76,7 @@ const Report &report() {
 }
 
 TEST(GrammarReport, HasTheExpectedNumberOfStates) {
-  EXPECT_EQ(report().LastState + 1, 5548);
+  EXPECT_EQ(report().LastState + 1, 5552);
 }
 
 TEST(GrammarReport, RulesEqualTheRuleList) {
@@ -98,8 +98,8 @@ TEST(GrammarReport, RulesEqualTheRuleList) {
     EXPECT_EQ(it->second, expected) << "rule " << number;
     ++count;
   }
-  EXPECT_EQ(count, 3003);
-  EXPECT_EQ(rules.size(), 3004u);
+  EXPECT_EQ(count, 3005);
+  EXPECT_EQ(rules.size(), 3006u);
 }
 
 // The operator rules that reduce on the listed operators; every other

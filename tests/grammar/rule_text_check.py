@@ -14,7 +14,8 @@ import sys
 import tempfile
 
 PROC_970 = ('procedure_division: procedure_header opt_procedure_body')
-RW_3004 = 'report_code_clause: RW_CODE expr'
+RW_3006 = ('report_description: RW_RD word _is GLOBAL DOT '
+           'report_data_description_list')
 
 
 def replace_once(path, old, new):
@@ -61,9 +62,9 @@ CASES = [
      ['actions/proc.yy', 'rule 970', '"' + PROC_970 + '"']),
     ('a block of a rule the table does not have names the rule',
      'rules.txt',
-     lambda p: drop_line(p, '3004 ' + RW_3004),
-     ['actions/rwidms.yy', 'rule 3004 is not in rules.txt',
-      '"' + RW_3004 + '"']),
+     lambda p: drop_line(p, '3006 ' + RW_3006),
+     ['actions/rwidms.yy', 'rule 3006 is not in rules.txt',
+      '"' + RW_3006 + '"']),
     ('a rule missing inside the table names the gap',
      'rules.txt',
      lambda p: drop_line(p, '970 ' + PROC_970),

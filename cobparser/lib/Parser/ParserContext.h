@@ -40,6 +40,13 @@ public:
 
   // The error collector of this parse.
   virtual ParseErrorManager &getErrorManager() = 0;
+
+  // The option of the running tool that turns the report writer on, while
+  // it is off; empty while it is on or when the tool has no such option.
+  virtual std::string reportWriterOption() { return ""; }
+  // Ends the parse after an error that leaves nothing worth reading in the
+  // rest: no token and no grammar message follow, and the parse fails.
+  virtual void stopParse() {}
 };
 
 } // namespace tarpan

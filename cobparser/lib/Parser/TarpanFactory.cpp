@@ -27,6 +27,8 @@ TarpanFactory::~TarpanFactory() { delete FileName; }
 int TarpanFactory::lex(void **value, TarpanLocation *location) {
   if (!Lexer)
     return Token::TOK_EOF;
+  if (Stopped)
+    return Token::TOK_EOF;
   int Tok = Lexer->lex(value, location);
   if (FatalStatus)
     return Token::TOK_EOF;
@@ -185,6 +187,7 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
   loadReservedWords(fromFile);
   MagicWord::getReference()->initialize();
   FatalStatus = 0;
+  Stopped = false;
 
   TextBuffer Buffer(text);
   std::istream Stream(&Buffer);
@@ -230,6 +233,8 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
 int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   if (FatalStatus)
     return FatalStatus;
+  if (Stopped)
+    return -20;
   if (!fromFile) {
     if (R != 0)
       return R;

@@ -43,6 +43,11 @@ public:
   bool isIdmsCobol() const { return idms_cobol; }
   void setReportWriter(bool b) { report_writer = b; }
   bool isReportWriter() const { return report_writer; }
+  // The tool's option that turns the report writer on, named in the error
+  // of a report writer entry met without it.
+  void setReportWriterOption(const std::string &option) {
+    ReportWriterOption = option;
+  }
   void setClassicCobol(bool b) { classic_cobol = b; }
   void setUppercase(bool b) { make_uppercase = b; }
   void setVariableFormat(bool b) { variable_format = b; }
@@ -68,12 +73,16 @@ public:
   std::string getLatestTokenVal() override { return latestTokenVal; }
   void setProgram(Program *p) override { ProgramRoot = p; }
   void setContainsExec(bool b) override { contains_exec = b; }
-  bool passErrorOption() override { return fujitsu_cobol; }
+  bool passErrorOption() override { return fujitsu_cobol || Stopped; }
   bool getIDMS() override { return idms_cobol; }
   bool isClassicCobol() override { return classic_cobol; }
   bool isUppderCase() override { return make_uppercase; }
   int getModuleType() override { return ModuleType; }
   ParseErrorManager &getErrorManager() override { return ErrorManager; }
+  std::string reportWriterOption() override {
+    return report_writer ? std::string() : ReportWriterOption;
+  }
+  void stopParse() override { Stopped = true; }
 
   bool trace_scanning = false;
   bool trace_parsing = false;
@@ -101,6 +110,8 @@ private:
   // The result code of a finished parse; hands the reader's lists over.
   int resultOf(int parseResult, bool fromFile, TarpanPreprocessor *Reader);
   int FatalStatus = 0;
+  std::string ReportWriterOption;
+  bool Stopped = false;
 };
 
 } // namespace tarpan

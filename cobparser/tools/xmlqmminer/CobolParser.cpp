@@ -25,6 +25,7 @@ int CobolParser::ParseCobol(const char *fileName,
   factory.setFujitsu(fujitsu);
   factory.setUppercase(true);
   factory.setReportWriter(reportwriter);
+  factory.setReportWriterOption("-rw");
   factory.setCopyLibList(copyLibList);
   factory.setVariableFormat(variableFormat);
   factory.setClassicCobol(osvs);
@@ -36,7 +37,7 @@ int CobolParser::ParseCobol(const char *fileName,
   Errors = factory.getErrorManager().getErrorList();
   if (r < 0)
     Missing = TarpanPreprocessor::getInstance(nullptr)->getMissingCopybookList();
-  return factory.passErrorOption() ? 0 : r;
+  return factory.isFujitsuCobol() ? 0 : r;
 }
 
 int CobolParser::EmitSqlOnly() {

@@ -21,6 +21,7 @@ class CFGBlock;
 class DataDescription;
 class Expression;
 class IdentifierExpression;
+class QmcobOperand;
 class SubscriptModifier;
 class XMLGenerateStatement;
 class XMLParseStatement;
@@ -39,6 +40,8 @@ public:
   // A descriptor of the whole item an identifier names, taken as a group
   // (a document or a receiving item); null after an error.
   static llvm::Value *wholeItemOperand(IdentifierExpression *id);
+  // The same descriptor itself, from the pool of temporaries.
+  static QmcobOperand *receiverOperand(IdentifierExpression *id);
   // XML-CODE as the program sees it (a big-endian binary item).
   static void storeXmlCode(llvm::Value *code);
   static llvm::Value *loadXmlCode();
@@ -51,11 +54,14 @@ private:
   typedef std::vector<llvm::Value *> ArgList;
 
   // The generation buffer, the address of the length variable and the size
-  // limit S (an i32 constant) of one XML GENERATE.
+  // limit S (an i32 constant, or the length of a reference-modified
+  // receiver, whose descriptor `Into` is then made before the document) of
+  // one XML GENERATE.
   struct Target {
     llvm::Value *Buffer = nullptr;
     llvm::Value *Length = nullptr;
     llvm::Value *Size = nullptr;
+    llvm::Value *Into = nullptr;
   };
 
   bool beginGenerate(XMLGenerateStatement *stmt);

@@ -180,6 +180,10 @@ int occurrenceAt(const std::vector<ReportDataDescription *> &cols, size_t i);
 // take one by one; null otherwise.
 DataDescription *tableSource(ReportDataDescription *e, const ElemValue &v);
 std::vector<ClausePresentWhen *> whensOf(ReportDataDescription *e);
+// The WHEN clauses of a line record: none for an entry that is its own
+// element and has several (alternative values, WHEN OTHER among them):
+// its element record chooses among them, as a COLUMN entry's record does.
+std::vector<ClausePresentWhen *> lineWhensOf(ReportDataDescription *line);
 std::vector<ClausePresentAfter *> aftersOf(ReportDataDescription *e);
 std::vector<Expression *> countsOf(ReportDataDescription *e);
 // The COUNT entries of a line record: none for a group entry that is its

@@ -452,7 +452,7 @@ void CGStmtReport::setLineStructRecordDetail(
         line, QmcobRcd::loadUnits(RK_LINE, unit, line::elem, RK_ELEM, n),
         under);
   if (line != under) {
-    if (size_t n = whensOf(line).size())
+    if (size_t n = lineWhensOf(line).size())
       setWhenStructRecord(
           line, QmcobRcd::loadUnits(RK_LINE, unit, line::when, RK_WHEN, n));
     if (size_t n = aftersOf(line).size())

@@ -167,6 +167,20 @@ bool CGStmtXml::beginGenerate(XMLGenerateStatement *stmt) {
   }
   Gen.Buffer = emitBitCast(buffer, i8PtrTy());
   Gen.Size = constI32(static_cast<std::int64_t>(size));
+  Gen.Into = nullptr;
+  if (stmt->getGenIdent()->getReferenceMod()) {
+    // A reference-modified receiver bounds the document by its length at
+    // run time, never beyond the item's size that the buffer holds.
+    QmcobOperand *into = receiverOperand(stmt->getGenIdent());
+    if (!into)
+      return false;
+    Gen.Into = into->getValue();
+    Value *length = into->getStrlen();
+    Value *fits = new ICmpInst(*currentBlock(), ICmpInst::ICMP_ULT, length,
+                               Gen.Size, "xml.receiver.fits");
+    Gen.Size = SelectInst::Create(fits, length, Gen.Size, "xml.size",
+                                  currentBlock());
+  }
   llvmMemseti32().callFunc(
       {Gen.Buffer, ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
        constI32(static_cast<std::int64_t>(capacity)), constI32(1),
@@ -181,10 +195,16 @@ bool CGStmtXml::beginGenerate(XMLGenerateStatement *stmt) {
 // INTO, COUNT IN, XML-CODE and the branch, on the statement's result.
 void CGStmtXml::finishGenerate(XMLGenerateStatement *stmt, Value *result) {
   CFGBlock *decider = currentCFGBlock();
-  Value *into = wholeItemOperand(stmt->getGenIdent());
+  Value *into = Gen.Into ? Gen.Into : wholeItemOperand(stmt->getGenIdent());
   if (!into)
     return;
-  QmcobXmlGenAssign().callFunc({into, Gen.Buffer, Gen.Length});
+  Value *assigned =
+      QmcobXmlGenAssign().callFunc({into, Gen.Buffer, Gen.Length});
+  // A document that the receiver cuts fails as one that the buffer cuts.
+  Value *generated = new ICmpInst(*currentBlock(), ICmpInst::ICMP_EQ, result,
+                                  constI32(0), "xml.generated");
+  result = SelectInst::Create(generated, assigned, result, "xml.result",
+                              currentBlock());
 
   if (IdentifierExpression *count = stmt->getCountIdent())
     storeCount(emitLoad(Type::getInt32Ty(getCtx()), Gen.Length, 4), count,
@@ -197,7 +217,7 @@ void CGStmtXml::finishGenerate(XMLGenerateStatement *stmt, Value *result) {
   branchOnException(failed, decider);
 }
 
-Value *CGStmtXml::wholeItemOperand(IdentifierExpression *id) {
+QmcobOperand *CGStmtXml::receiverOperand(IdentifierExpression *id) {
   if (auto *d = dyn_cast<DataIdentifierExpression>(id))
     d->setTreatGroup(true);
   CGExpr expr;
@@ -207,7 +227,12 @@ Value *CGStmtXml::wholeItemOperand(IdentifierExpression *id) {
   auto *op = cast<QmcobOperand>(takeTemp(PredefinedVar::VT_OPERAND));
   op->initialize();
   op->setOperand(expr, v, false);
-  return op->getValue();
+  return op;
+}
+
+Value *CGStmtXml::wholeItemOperand(IdentifierExpression *id) {
+  QmcobOperand *op = receiverOperand(id);
+  return op ? op->getValue() : nullptr;
 }
 
 void CGStmtXml::storeXmlCode(Value *code) {

@@ -213,6 +213,16 @@ std::vector<ReportDataDescription *> colsOf(ReportDataDescription *e) {
 std::vector<ClausePresentWhen *> whensOf(ReportDataDescription *e) {
   return QMCOB_RPT_COLLECT(ClausePresentWhen *, e, ClausePresentWhenList);
 }
+std::vector<ClausePresentWhen *> lineWhensOf(ReportDataDescription *line) {
+  std::vector<ClausePresentWhen *> whens = whensOf(line);
+  if (whens.size() < 2)
+    return whens;
+  std::vector<ReportDataDescription *> own =
+      QMCOB_RPT_COLLECT(ReportDataDescription *, line, ColDescList);
+  if (std::find(own.begin(), own.end(), line) != own.end())
+    return {};
+  return whens;
+}
 std::vector<ClausePresentAfter *> aftersOf(ReportDataDescription *e) {
   return QMCOB_RPT_COLLECT(ClausePresentAfter *, e, ClausePresentAfterList);
 }
@@ -840,7 +850,8 @@ void QmcobRcd::setLineStructDetail(ReportDataDescription *line, Value *unit,
   createList(RK_LINE, unit, line::elem_cnt, RK_ELEM, colsOf(line).size(),
              [&](Value *units) { setElemStruct(line, units, under); });
   if (line != under) {
-    createList(RK_LINE, unit, line::when_cnt, RK_WHEN, whensOf(line).size(),
+    createList(RK_LINE, unit, line::when_cnt, RK_WHEN,
+               lineWhensOf(line).size(),
                [&](Value *units) { setWhenStruct(line, units); });
     createList(RK_LINE, unit, line::after_cnt, RK_AFTER, aftersOf(line).size(),
                [&](Value *units) { setAfterStruct(line, units); });

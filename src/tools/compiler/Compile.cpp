@@ -109,6 +109,7 @@ int compile() {
 
   tarpan::TarpanFactory factory;
   factory.setReportWriter(option_report_writer);
+  factory.setReportWriterOption("--enable-rw");
   factory.setUppercase(true);
   factory.setClassicCobol(option_osvs);
   if (int rc = factory.createParseTree(input_file_name)) {

@@ -182,6 +182,7 @@ int main(int argc, char **argv) {
 
   tarpan::TarpanFactory Factory;
   Factory.setReportWriter(option_report_writer);
+  Factory.setReportWriterOption("--enable-rw");
   Factory.setClassicCobol(option_osvs);
   Factory.setUppercase(true);
   Factory.setDeclareOption(option_declare);
