@@ -246,7 +246,9 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct(char *buf,
   place_item(buf, item);
 }
 
-QMCOB_REPORT_EXPORT void assign_report_when_elem(qmcob_elem *item) {
+/* Fills the item from the first of its alternatives that holds; 0 when
+ * none holds (no WHEN OTHER), and the item is then absent. */
+static int fill_when_alternative(qmcob_elem *item) {
   for (int i = 0; i < item->when_cnt; ++i) {
     qmcob_when *w = &item->when[i];
     if (w->condition == 0 && w->when_type != RPT_WHEN_OTHER)
@@ -255,8 +257,13 @@ QMCOB_REPORT_EXPORT void assign_report_when_elem(qmcob_elem *item) {
       item->elem_type = REPORT_SRC;
     qmcob_rpt_count_all(item->count_data, item->count_cnt);
     fill_from(item, w->src, item->elem_type, w->src_picture);
-    return;
+    return 1;
   }
+  return 0;
+}
+
+QMCOB_REPORT_EXPORT void assign_report_when_elem(qmcob_elem *item) {
+  fill_when_alternative(item);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_after_struct(char *buf,
@@ -296,8 +303,8 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct(char *buf, qmcob_elem *item) {
   if (item->when_cnt == 1) {
     qmcob_emit_elem_when_struct(buf, item);
   } else if (item->when_cnt >= 2) {
-    assign_report_when_elem(item);
-    place_item(buf, item);
+    if (fill_when_alternative(item))
+      place_item(buf, item);
   } else if (item->after_cnt > 0) {
     qmcob_emit_elem_after_struct(buf, item);
   } else {
