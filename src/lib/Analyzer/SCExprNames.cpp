@@ -270,8 +270,15 @@ bool absoluteValueOperand(const Expression *e) {
   }
   if (llvm::isa<NonNumericLiteralExpression>(e))
     return false;
+  if (auto *fig = dyn_cast<FigurativeLiteralExpression>(e))
+    return fig->getFigurativeType() == FT_ZERO;
   auto *id = dyn_cast<DataIdentifierExpression>(e);
   DataDescription *item = id ? id->getDataDescription() : nullptr;
+  if (!id && !llvm::isa<ArithmeticExpression>(e)) {
+    // A function or a register: by the category of its value.
+    DataCategory c = argumentCategory(e);
+    return c == DC_NONE || isNumberCategory(c);
+  }
   if (!item)
     return true;
   // A reference-modified item is alphanumeric; a pointer, an index or a

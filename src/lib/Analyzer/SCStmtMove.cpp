@@ -55,7 +55,7 @@ const Cell ExprTable[ROW_COUNT][ExprColumns] = {
     /*int  */ {NO, ST, RA, ST, NU, NA, NA, NO, NU, NU},
     /*frac */ {NO, NO, RA, NO, NU, NO, NO, NO, NU, NU},
     /*numed*/ {NO, ST, NU, ST, NU, NA, NA, NO, NU, NU},
-    /*nat  */ {NO, ST, NU, ST, NU, NA, NA, NO, NU, NU},
+    /*nat  */ {NO, ST, NU, ST, NU, NA, NA, NO, NO, NO},
     /*nated*/ {NO, NO, NO, NO, NO, NA, NA, NO, NO, NO},
     /*dbcs */ {NO, NO, NO, NO, NO, ST, ST, ST, NO, NO},
     /*float*/ {NO, RF, NU, NO, NU, NO, NO, NO, NU, NU},
@@ -240,6 +240,11 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
     errorHandler.PushError(ERR_3468, dst);
 
   auto *fig = dyn_cast<FigurativeLiteralExpression>(src);
+  // NULL holds no character and no number: SET gives it to a pointer.
+  if (fig && fig->getFigurativeType() == FT_NULL) {
+    errorHandler.PushError(ERR_3468, dst);
+    return MR_NONE;
+  }
   if (fig && fig->getFigurativeType() != FT_ZERO &&
       (dstCat == DC_EXTERNAL_FLOATING_POINT ||
        dstCat == DC_INTERNAL_FLOATING_POINT))

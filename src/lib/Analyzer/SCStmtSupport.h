@@ -57,6 +57,20 @@ std::vector<typename std::iterator_traits<It>::value_type> range(size_t n,
 // unresolved name, a register without a category).
 DataCategory categoryOf(const Expression *e);
 
+// Whether a checked operand holds no number to compute with: a national or
+// DBCS text, a pointer or NULL.
+inline bool holdsNoNumber(const Expression *e) {
+  switch (categoryOf(e)) {
+  case DC_NATIONAL:
+  case DC_NATIONAL_EDITED:
+  case DC_DBCS:
+  case DC_POINTER:
+    return true;
+  default:
+    return false;
+  }
+}
+
 // Whether the operand's item, if it has to have one, was found: false only
 // for a data identifier left unresolved by its check.
 inline bool isResolved(const Expression *e) {
