@@ -648,7 +648,10 @@ bool SemanticChecker::checkSubscriptModifier(DataIdentifierExpression &expr) {
     } else if (isa<FigurativeLiteralExpression>(sub)) {
       valid = operandCategory(sub) == DC_NUMERIC;
     } else {
-      valid = isIntegerOperand(sub);
+      // A function gives an integer only when it gives a number.
+      valid = isIntegerOperand(sub) &&
+              (!isa<FunctionIdentifierExpression>(sub) ||
+               operandCategory(sub) == DC_NUMERIC);
     }
     if (!valid) {
       errorHandler.PushError(ERR_3301, &expr);

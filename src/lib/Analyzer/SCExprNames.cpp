@@ -177,8 +177,8 @@ bool argumentFits(char letter, const Expression *e, const char *&need) {
     need = "a number or a text";
     return c != DC_POINTER && !isNullConstant(e) && !isNationalNumber(e);
   case 'X':
-    need = "a value other than NULL";
-    return !isNullConstant(e);
+    need = "a value other than a pointer or NULL";
+    return c != DC_POINTER && !isNullConstant(e);
   case 'B':
     need = "a data item or a literal";
     return e->getExprType() != ET_ARITHMETIC && !isNullConstant(e);
@@ -274,8 +274,13 @@ bool absoluteValueOperand(const Expression *e) {
     return fig->getFigurativeType() == FT_ZERO;
   auto *id = dyn_cast<DataIdentifierExpression>(e);
   DataDescription *item = id ? id->getDataDescription() : nullptr;
+  if (auto *fn = dyn_cast<FunctionIdentifierExpression>(e)) {
+    // Of the functions only those of an integer result give a binary one.
+    const IntrinsicRule *rule = intrinsicRule(fn->getIntrinsicType());
+    return rule && rule->Result == RK_INT;
+  }
   if (!id && !llvm::isa<ArithmeticExpression>(e)) {
-    // A function or a register: by the category of its value.
+    // A register: by the category of its value.
     DataCategory c = argumentCategory(e);
     return c == DC_NONE || isNumberCategory(c);
   }

@@ -353,7 +353,7 @@ bool SemanticChecker::semanticCheck(CallStatement &stmt) {
       if (!item)
         return false;
       UsageType u = item->getUsageType();
-      DataCategory c = categoryOf(id);
+      DataCategory c = stmtcheck::characterCategory(id);
       if ((u != USAGE_DISPLAY && u != USAGE_FUNC_POINTER &&
            u != USAGE_PROC_POINTER) ||
           (u == USAGE_DISPLAY && c != DC_ALPHABETIC && c != DC_ALPHANUMERIC &&

@@ -10,6 +10,8 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <vector>
+
 using namespace qmcob;
 using llvm::dyn_cast;
 using llvm::isa;
@@ -226,6 +228,30 @@ bool isIntegerSource(const Expression *e, DataCategory c) {
   return e->isInteger();
 }
 
+// Whether an arithmetic expression computes in floating point: one of its
+// operands is a floating-point item or literal. Walked without recursion,
+// as an expression may be nested deep.
+bool computesFloat(Expression *e) {
+  std::vector<Expression *> open{e};
+  while (!open.empty()) {
+    Expression *x = open.back();
+    open.pop_back();
+    if (auto *a = dyn_cast<ArithmeticExpression>(x)) {
+      for (Expression *op : {a->getOperand1(), a->getOperand2()})
+        if (op)
+          open.push_back(op);
+      continue;
+    }
+    if (auto *lit = dyn_cast<NumericLiteralExpression>(x))
+      if (lit->getLiteralType() == NLT_FLOAT)
+        return true;
+    DataCategory c = stmtcheck::categoryOf(x);
+    if (c == DC_INTERNAL_FLOATING_POINT || c == DC_EXTERNAL_FLOATING_POINT)
+      return true;
+  }
+  return false;
+}
+
 } // namespace
 
 MoveRule SemanticChecker::getMoveRule(Expression *src,
@@ -240,18 +266,20 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
     errorHandler.PushError(ERR_3468, dst);
 
   auto *fig = dyn_cast<FigurativeLiteralExpression>(src);
-  // NULL holds no character and no number: SET gives it to a pointer.
-  if (fig && fig->getFigurativeType() == FT_NULL) {
-    errorHandler.PushError(ERR_3468, dst);
-    return MR_NONE;
-  }
   if (fig && fig->getFigurativeType() != FT_ZERO &&
       (dstCat == DC_EXTERNAL_FLOATING_POINT ||
        dstCat == DC_INTERNAL_FLOATING_POINT))
     errorHandler.PushError(ERR_3468, dst);
 
-  if (dstItem && dstItem->isGroupItem())
+  if (dstItem && dstItem->isGroupItem()) {
+    // NULL holds no character to fill a group with (the table refuses it
+    // for every elementary receiver).
+    if (fig && fig->getFigurativeType() == FT_NULL) {
+      errorHandler.PushError(ERR_3468, dst);
+      return MR_NONE;
+    }
     return MR_GROUP;
+  }
 
   if (auto *srcId = dyn_cast<DataIdentifierExpression>(src)) {
     if (srcId->getReferenceMod()) {
@@ -264,6 +292,8 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
   }
 
   DataCategory srcCat = stmtcheck::categoryOf(src);
+  if (isa<ArithmeticExpression>(src) && computesFloat(src))
+    srcCat = DC_INTERNAL_FLOATING_POINT;
   bool integer = isIntegerSource(src, srcCat);
   unsigned row = exprRow(srcCat, integer);
   Cell cell = NO;
