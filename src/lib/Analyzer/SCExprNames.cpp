@@ -279,7 +279,9 @@ bool absoluteValueOperand(const Expression *e) {
     const IntrinsicRule *rule = intrinsicRule(fn->getIntrinsicType());
     return rule && rule->Result == RK_INT;
   }
-  if (!id && !llvm::isa<ArithmeticExpression>(e)) {
+  if (llvm::isa<ArithmeticExpression>(e))
+    return !stmtcheck::computesFloat(e);
+  if (!id) {
     // A register: by the category of its value.
     DataCategory c = argumentCategory(e);
     return c == DC_NONE || isNumberCategory(c);

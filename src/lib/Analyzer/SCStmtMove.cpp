@@ -10,8 +10,6 @@
 
 #include "llvm/Support/Casting.h"
 
-#include <vector>
-
 using namespace qmcob;
 using llvm::dyn_cast;
 using llvm::isa;
@@ -228,30 +226,6 @@ bool isIntegerSource(const Expression *e, DataCategory c) {
   return e->isInteger();
 }
 
-// Whether an arithmetic expression computes in floating point: one of its
-// operands is a floating-point item or literal. Walked without recursion,
-// as an expression may be nested deep.
-bool computesFloat(Expression *e) {
-  std::vector<Expression *> open{e};
-  while (!open.empty()) {
-    Expression *x = open.back();
-    open.pop_back();
-    if (auto *a = dyn_cast<ArithmeticExpression>(x)) {
-      for (Expression *op : {a->getOperand1(), a->getOperand2()})
-        if (op)
-          open.push_back(op);
-      continue;
-    }
-    if (auto *lit = dyn_cast<NumericLiteralExpression>(x))
-      if (lit->getLiteralType() == NLT_FLOAT)
-        return true;
-    DataCategory c = stmtcheck::categoryOf(x);
-    if (c == DC_INTERNAL_FLOATING_POINT || c == DC_EXTERNAL_FLOATING_POINT)
-      return true;
-  }
-  return false;
-}
-
 } // namespace
 
 MoveRule SemanticChecker::getMoveRule(Expression *src,
@@ -292,7 +266,7 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
   }
 
   DataCategory srcCat = stmtcheck::categoryOf(src);
-  if (isa<ArithmeticExpression>(src) && computesFloat(src))
+  if (isa<ArithmeticExpression>(src) && stmtcheck::computesFloat(src))
     srcCat = DC_INTERNAL_FLOATING_POINT;
   bool integer = isIntegerSource(src, srcCat);
   unsigned row = exprRow(srcCat, integer);

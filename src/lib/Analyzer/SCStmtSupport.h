@@ -57,6 +57,10 @@ std::vector<typename std::iterator_traits<It>::value_type> range(size_t n,
 // unresolved name, a register without a category).
 DataCategory categoryOf(const Expression *e);
 
+// Whether an arithmetic expression computes in floating point: one of its
+// operands is a floating-point item or literal.
+bool computesFloat(const Expression *e);
+
 // The category of the characters an operand holds: a reference-modified
 // national or DBCS item keeps its item's, which categoryOf takes as
 // alphanumeric.
