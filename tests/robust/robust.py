@@ -219,8 +219,8 @@ CASES = {
         lambda: huge_value("       01 T PIC X OCCURS 2000000000 VALUE \"A\".\n"),
         0, None, 1),
     "sqrt-arguments": (sqrt_arguments, 255,
-                       r"^case\.cbl:7:\d+ - 7:\d+ error : FUNCTION SQRT "
-                       r"takes at most 1 argument, not 2$"),
+                       r"^case\.cbl:7:\d+ - 7:\d+ error 3327 : Function SQRT "
+                       r"takes 1 argument\.$"),
     "relative-no-key": (relative_no_key, 255,
                         r"^case\.cbl:6:12 - 7:\d+ error : a relative file "
                         r"read or written at random needs a RELATIVE KEY$"),

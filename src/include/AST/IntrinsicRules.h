@@ -27,6 +27,20 @@ struct IntrinsicRule {
 // The rule of a kind after the first 72; null for the others.
 const IntrinsicRule *intrinsicRule(IntrinsicType kind);
 
+// How many arguments a function takes and of which class, for every kind
+// (IntrinsicArguments.def for the first 72, the rule table after them).
+struct IntrinsicArity {
+  unsigned Least = 0;
+  unsigned Most = 0;
+  const char *Arguments = "";
+
+  // The letter of the argument at `index`, as IntrinsicRule::argument.
+  char argument(size_t index) const;
+};
+
+// The arity of `kind`; false for a kind that no table holds.
+bool intrinsicArity(IntrinsicType kind, IntrinsicArity &out);
+
 } // namespace qmcob
 
 #endif

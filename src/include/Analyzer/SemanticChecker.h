@@ -80,6 +80,8 @@ public:
   void splitNonTableSubscripts(FunctionIdentifierExpression &fn);
   bool checkAllowArgument(FunctionIdentifierExpression &expr);
   bool checkFunctionNumval(FunctionIdentifierExpression &expr);
+  bool checkFunctionArguments(FunctionIdentifierExpression &fn,
+                              const std::vector<Expression *> &args);
   bool checkExtendedFunction(FunctionIdentifierExpression &fn,
                              const std::vector<Expression *> &args);
   bool semanticCheck(SpecialRegisterIdentifierExpression &expr);

@@ -191,6 +191,15 @@ bool SemanticChecker::checkCompareable(Expression *left, Expression *right,
   case C_PTR:
     break;
   }
+  // NULL compares with a pointer, not with itself.
+  auto isNull = [](const Expression *e) {
+    auto *fig = llvm::dyn_cast<FigurativeLiteralExpression>(e);
+    return fig && fig->getFigurativeType() == FT_NULL;
+  };
+  if (isNull(left) && isNull(right)) {
+    errorHandler.PushError(ERR_3335, left);
+    return false;
+  }
   bool ok = true;
   if (op != RCT_EQUAL && op != RCT_NOT_EQUAL) {
     errorHandler.PushError(ERR_3334, left);
@@ -237,6 +246,11 @@ bool SemanticChecker::checkSameGroup(DataDescription *a, DataDescription *b) {
 
 bool SemanticChecker::semanticCheck(ClassCondition &cond) {
   bool ok = !cond.getLeft() || semanticCheck(*cond.getLeft());
+  auto *fig = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(cond.getLeft());
+  if (ok && fig && fig->getFigurativeType() == FT_NULL) {
+    errorHandler.PushError(ERR_4123, fig);
+    return false;
+  }
   if (cond.getType() != COT_CLASS_NAME && cond.getType() != COT_NOT_CLASS_NAME)
     return ok;
   ParaSpecialNames *special = stmtcheck::currentSpecialNames();

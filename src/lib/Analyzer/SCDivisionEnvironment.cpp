@@ -498,6 +498,14 @@ bool SemanticChecker::checkPhraseClass(PhrsClass *phrase) {
         errorHandler.PushError(ERR_4115, lit);
         ok = false;
       }
+    } else if (auto *fig = dyn_cast<FigurativeLiteralExpression>(lit)) {
+      // ALL repeats a text, which beside THRU is one character too.
+      auto *t = dyn_cast_or_null<NonNumericLiteralExpression>(fig->getLiteral());
+      if (thru && fig->getFigurativeType() == FT_ALL &&
+          (!t || t->getData().size() != 1)) {
+        errorHandler.PushError(ERR_4116, lit);
+        ok = false;
+      }
     } else if (auto *t = dyn_cast<NonNumericLiteralExpression>(lit)) {
       if (thru && t->getData().size() != 1) {
         errorHandler.PushError(ERR_4116, lit);

@@ -428,15 +428,16 @@ bool SemanticChecker::semanticCheck(FigurativeLiteralExpression &fig) {
       errorHandler.PushError(ERR_3308, &fig);
       return false;
     }
-    bool ok = true;
+    // ALL of ALL or of NULL is refused and kept as written: taking the inner
+    // constant's kind would leave an ALL without its literal.
     if (innerFig->getFigurativeType() == FT_ALL ||
         innerFig->getFigurativeType() == FT_NULL) {
       errorHandler.PushError(ERR_3326, innerFig);
-      ok = false;
+      return false;
     }
     fig.setFigurativeType(innerFig->getFigurativeType());
     fig.setLiteral(nullptr);
-    return ok;
+    return true;
   }
   if (fig.getLiteral()) {
     errorHandler.PushError(ERR_3309, &fig);
@@ -647,7 +648,10 @@ bool SemanticChecker::checkSubscriptModifier(DataIdentifierExpression &expr) {
     } else if (isa<FigurativeLiteralExpression>(sub)) {
       valid = operandCategory(sub) == DC_NUMERIC;
     } else {
-      valid = isIntegerOperand(sub);
+      // A function gives an integer only when it gives a number.
+      valid = isIntegerOperand(sub) &&
+              (!isa<FunctionIdentifierExpression>(sub) ||
+               operandCategory(sub) == DC_NUMERIC);
     }
     if (!valid) {
       errorHandler.PushError(ERR_3301, &expr);

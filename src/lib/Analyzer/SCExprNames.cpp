@@ -92,6 +92,13 @@ DataCategory argumentCategory(const Expression *e) {
     if (!static_cast<const DataIdentifierExpression *>(e)->getDataDescription())
       return DC_NONE;
     return e->getDataCategory();
+  case ET_FIGURATIVE_LITERAL: {
+    // ALL without a literal was refused where it stands.
+    auto *fig = static_cast<const FigurativeLiteralExpression *>(e);
+    if (fig->getFigurativeType() == FT_ALL && !fig->getLiteral())
+      return DC_NONE;
+    return e->getDataCategory();
+  }
   default:
     return e->getDataCategory();
   }
@@ -117,6 +124,26 @@ bool isNumberCategory(DataCategory c) {
          c == DC_EXTERNAL_FLOATING_POINT;
 }
 
+// The figurative constant NULL, which stands for no character and no
+// number.
+bool isNullConstant(const Expression *e) {
+  auto *fig = dyn_cast<FigurativeLiteralExpression>(e);
+  return fig && fig->getFigurativeType() == FT_NULL;
+}
+
+// A numeric item of USAGE NATIONAL: no stored form of its digits is
+// defined, so it gives no number.
+bool isNationalNumber(const Expression *e) {
+  auto *id = dyn_cast<DataIdentifierExpression>(e);
+  DataDescription *item = id ? id->getDataDescription() : nullptr;
+  if (!item || id->getReferenceMod() || item->getDataCategory() != DC_NUMERIC)
+    return false;
+  if (ClauseRenames *r = item->getRenames())
+    if (r->getFromData() && r->getFromData()->getDataDescription())
+      item = r->getFromData()->getDataDescription();
+  return item->getUsageType() == USAGE_NATIONAL;
+}
+
 // Whether a checked argument can stand where the rule's letter asks; the
 // text of the message's requirement in `need`.
 bool argumentFits(char letter, const Expression *e, const char *&need) {
@@ -125,6 +152,8 @@ bool argumentFits(char letter, const Expression *e, const char *&need) {
   case 'N':
   case 'I':
     need = letter == 'N' ? "numeric" : "an integer";
+    if (isNationalNumber(e))
+      return false;
     if (c == DC_NONE)
       return e->getExprType() != ET_NONNUMERIC_LITERAL;
     if (!isNumberCategory(c))
@@ -133,9 +162,26 @@ bool argumentFits(char letter, const Expression *e, const char *&need) {
       if (auto *lit = dyn_cast<NumericLiteralExpression>(e))
         return lit->getScale() <= 0;
     return true;
+  case 'n': {
+    // An alphanumeric item's bytes are read as digits; a literal or a
+    // figurative constant must be a number itself.
+    need = "numeric";
+    auto *fig = dyn_cast<FigurativeLiteralExpression>(e);
+    if (fig && fig->getFigurativeType() != FT_ZERO)
+      return false;
+    return e->getExprType() != ET_NONNUMERIC_LITERAL && c != DC_POINTER &&
+           c != DC_NATIONAL && c != DC_NATIONAL_EDITED && c != DC_DBCS &&
+           !isNationalNumber(e);
+  }
+  case 'V':
+    need = "a number or a text";
+    return c != DC_POINTER && !isNullConstant(e) && !isNationalNumber(e);
+  case 'X':
+    need = "a value other than a pointer or NULL";
+    return c != DC_POINTER && !isNullConstant(e);
   case 'B':
     need = "a data item or a literal";
-    return e->getExprType() != ET_ARITHMETIC;
+    return e->getExprType() != ET_ARITHMETIC && !isNullConstant(e);
   default:
     need = "alphanumeric, alphabetic or national";
     return !isNumberCategory(c) && c != DC_POINTER && c != DC_INDEX &&
@@ -197,7 +243,7 @@ const char *literalFault(char letter, const std::string &text,
   }
 }
 
-std::string argumentCount(const IntrinsicRule &r) {
+std::string argumentCount(const IntrinsicArity &r) {
   auto args = [](unsigned n) {
     return std::to_string(n) + (n == 1 ? " argument" : " arguments");
   };
@@ -224,8 +270,22 @@ bool absoluteValueOperand(const Expression *e) {
   }
   if (llvm::isa<NonNumericLiteralExpression>(e))
     return false;
+  if (auto *fig = dyn_cast<FigurativeLiteralExpression>(e))
+    return fig->getFigurativeType() == FT_ZERO;
   auto *id = dyn_cast<DataIdentifierExpression>(e);
   DataDescription *item = id ? id->getDataDescription() : nullptr;
+  if (auto *fn = dyn_cast<FunctionIdentifierExpression>(e)) {
+    // Of the functions only those of an integer result give a binary one.
+    const IntrinsicRule *rule = intrinsicRule(fn->getIntrinsicType());
+    return rule && rule->Result == RK_INT;
+  }
+  if (llvm::isa<ArithmeticExpression>(e))
+    return !stmtcheck::computesFloat(e);
+  if (!id) {
+    // A register: by the category of its value.
+    DataCategory c = argumentCategory(e);
+    return c == DC_NONE || isNumberCategory(c);
+  }
   if (!item)
     return true;
   // A reference-modified item is alphanumeric; a pointer, an index or a
@@ -239,48 +299,37 @@ bool absoluteValueOperand(const Expression *e) {
   return !item->getPicture() || item->getPicture()->getDigitNum() <= 18;
 }
 
-// Whether every argument of a function of the first kinds is a number.
-bool takesNumbersOnly(IntrinsicType t) {
-  switch (t) {
-  case FN_ACOS: case FN_ANNUITY: case FN_ASIN: case FN_ATAN: case FN_COS:
-  case FN_DATE_OF_INTEGER: case FN_DAY_OF_INTEGER: case FN_FACTORIAL:
-  case FN_INTEGER: case FN_INTEGER_OF_DATE: case FN_INTEGER_OF_DAY:
-  case FN_INTEGER_PART: case FN_LOG: case FN_LOG10: case FN_MEAN:
-  case FN_MEDIAN: case FN_MIDRANGE: case FN_MOD: case FN_PRESENT_VALUE:
-  case FN_RANDOM: case FN_RANGE: case FN_REM: case FN_SIN: case FN_SQRT:
-  case FN_STANDARD_DEVIATION: case FN_SUM: case FN_TAN: case FN_VARIANCE:
-  case FN_CHAR:
-    return true;
-  default:
-    return false;
-  }
-}
-
 } // namespace
 
-// The functions after the first 72 kinds: their count of arguments, the
-// class of each (the diagnostic at the argument) and what a literal must
-// hold; the result's category.
-bool SemanticChecker::checkExtendedFunction(
+// The count of a function's arguments and the class of each, by one rule
+// for every kind (the diagnostic at the argument); for the functions after
+// the first 72 also what a literal must hold.
+bool SemanticChecker::checkFunctionArguments(
     FunctionIdentifierExpression &fn, const std::vector<Expression *> &args) {
-  const IntrinsicRule *rule = intrinsicRule(fn.getIntrinsicType());
   IntrinsicType kind = fn.getIntrinsicType();
+  IntrinsicArity arity;
+  if (!intrinsicArity(kind, arity))
+    return true;
+  const bool extended = intrinsicRule(kind) != nullptr;
   const char *name = functionName(kind);
-  fn.setDataCategory(rule->Result == RK_TEXT ? DC_ALPHANUMERIC : DC_NUMERIC);
   bool ok = true;
   size_t n = args.size();
   bool pairs =
       (kind == FN_SUBSTITUTE || kind == FN_SUBSTITUTE_CASE) && n % 2 == 0;
-  if (n < rule->Least || n > rule->Most || pairs) {
-    std::string count = argumentCount(*rule);
+  if (!extended && n < arity.Least) {
+    // An omitted argument of the first kinds leaves the list short.
+    errorHandler.PushError(ERR_3317, &fn);
+    ok = false;
+  } else if (n < arity.Least || n > arity.Most || pairs) {
+    std::string count = argumentCount(arity);
     if (pairs)
       count += " (a text, then pairs of old and new texts)";
-    Node *at = n > rule->Most ? static_cast<Node *>(args[rule->Most]) : &fn;
+    Node *at = n > arity.Most ? static_cast<Node *>(args[arity.Most]) : &fn;
     errorHandler.PushError(ERR_3327, at, name, count.c_str());
     ok = false;
   }
-  for (size_t i = 0; i < n && i < rule->Most; ++i) {
-    char letter = rule->argument(i);
+  for (size_t i = 0; i < n && i < arity.Most; ++i) {
+    char letter = arity.argument(i);
     const char *need = nullptr;
     if (!argumentFits(letter, args[i], need)) {
       errorHandler.PushError(ERR_3328, args[i], static_cast<int>(i + 1), name,
@@ -288,6 +337,8 @@ bool SemanticChecker::checkExtendedFunction(
       ok = false;
       continue;
     }
+    if (!extended)
+      continue;
     // A figurative constant other than ALL stands for one character here,
     // which no date or time format is.
     const char *fault = nullptr;
@@ -305,6 +356,16 @@ bool SemanticChecker::checkExtendedFunction(
       ok = false;
     }
   }
+  return ok;
+}
+
+// The functions after the first 72 kinds: their arguments by the rule
+// table, and the result's category.
+bool SemanticChecker::checkExtendedFunction(
+    FunctionIdentifierExpression &fn, const std::vector<Expression *> &args) {
+  const IntrinsicRule *rule = intrinsicRule(fn.getIntrinsicType());
+  fn.setDataCategory(rule->Result == RK_TEXT ? DC_ALPHANUMERIC : DC_NUMERIC);
+  bool ok = checkFunctionArguments(fn, args);
   if (fn.getReferenceMod())
     checkReferenceModifier(fn);
   return ok;
@@ -321,15 +382,7 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
   ok &= checkAllowArgument(fn);
   if (intrinsicRule(fn.getIntrinsicType()))
     return checkExtendedFunction(fn, args) && ok;
-  // A nonnumeric literal where a number is wanted holds no number; an
-  // item's bytes (a reference-modified number, say) are read as digits.
-  if (takesNumbersOnly(fn.getIntrinsicType()))
-    for (size_t i = 0; i < args.size(); ++i)
-      if (llvm::isa<NonNumericLiteralExpression>(args[i])) {
-        errorHandler.PushError(ERR_3328, args[i], static_cast<int>(i + 1),
-                               functionName(fn.getIntrinsicType()), "numeric");
-        ok = false;
-      }
+  ok &= checkFunctionArguments(fn, args);
   // The rounding works on a number's digits at its scale, which a
   // floating-point value has not.
   DataCategory first = args.empty() ? DC_NONE : argumentCategory(args.front());
@@ -364,8 +417,8 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
     }
     [[fallthrough]];
   case RR_ARGS: {
+    // The argument rule has refused an empty list.
     if (args.empty()) {
-      errorHandler.PushError(ERR_3317, &fn);
       ok = false;
       break;
     }
@@ -378,6 +431,12 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
       }
       fn.setDataCategory(cat);
     }
+    // The case and order functions give the text of a number.
+    IntrinsicType kind = fn.getIntrinsicType();
+    if ((kind == FN_UPPER_CASE || kind == FN_LOWER_CASE ||
+         kind == FN_REVERSE) &&
+        isNumberCategory(fn.getDataCategory()))
+      fn.setDataCategory(DC_ALPHANUMERIC);
     break;
   }
   case RR_UNKNOWN:

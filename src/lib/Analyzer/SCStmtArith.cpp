@@ -435,7 +435,14 @@ bool SemanticChecker::semanticCheck(ComputeStatement &stmt) {
       ok = false;
     }
   }
-  if (Expression *e = stmt.getArithmeticExpression())
-    ok &= semanticCheck(*e);
+  if (Expression *e = stmt.getArithmeticExpression()) {
+    if (!semanticCheck(*e)) {
+      ok = false;
+    } else if (!isa<ArithmeticExpression>(e) && stmtcheck::holdsNoNumber(e)) {
+      // An arithmetic expression has judged its own operands.
+      errorHandler.PushError(ERR_3322, e);
+      ok = false;
+    }
+  }
   return checkSizeErrorPhrases(*this, stmt) && ok;
 }

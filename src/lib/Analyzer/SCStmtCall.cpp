@@ -172,6 +172,12 @@ static bool checkArgumentPhrase(ErrorHandler &eh, CallStatement &stmt,
         fail(ERR_3452, &stmt);
       if (!isByValueUsage(u))
         fail(ERR_3452, &stmt);
+      // A national text has no value of a machine word to pass.
+      DataCategory own = stmtcheck::characterCategory(id);
+      if (own == DC_NATIONAL || own == DC_NATIONAL_EDITED) {
+        fail(ERR_3452, id);
+        break;
+      }
       if (id->getReferenceMod())
         break;
       DataCategory c = item->getDataCategory();
@@ -198,8 +204,8 @@ static bool checkArgumentPhrase(ErrorHandler &eh, CallStatement &stmt,
         fail(ERR_3451, lit);
       if (callName != "QMDEBUG_START" && lit->getLength() != 1)
         fail(ERR_3453, lit);
-    } else if (!isa<NumericLiteralExpression>(e) &&
-               !isa<FunctionIdentifierExpression>(e)) {
+    } else if (!isa<NumericLiteralExpression>(e)) {
+      // A function's result is no storage a value is passed from.
       fail(ERR_3452, e);
     }
     break;
@@ -353,7 +359,7 @@ bool SemanticChecker::semanticCheck(CallStatement &stmt) {
       if (!item)
         return false;
       UsageType u = item->getUsageType();
-      DataCategory c = categoryOf(id);
+      DataCategory c = stmtcheck::characterCategory(id);
       if ((u != USAGE_DISPLAY && u != USAGE_FUNC_POINTER &&
            u != USAGE_PROC_POINTER) ||
           (u == USAGE_DISPLAY && c != DC_ALPHABETIC && c != DC_ALPHANUMERIC &&

@@ -23,7 +23,7 @@ bool SemanticChecker::semanticCheck(CancelStatement &stmt) {
     if (isa<DataIdentifierExpression>(name)) {
       if (!stmtcheck::isResolved(name))
         continue;
-      DataCategory c = categoryOf(name);
+      DataCategory c = stmtcheck::characterCategory(name);
       bool zoned = c == DC_NUMERIC && dataItem(name) &&
                    dataItem(name)->getUsageType() == USAGE_DISPLAY;
       if (c != DC_ALPHABETIC && c != DC_ALPHANUMERIC && !zoned) {

@@ -114,8 +114,23 @@ bool SemanticChecker::semanticCheck(InitializeStatement &stmt) {
     Expression *by = r->getByExpr();
     if (!by)
       continue;
-    if (!semanticCheck(*by))
+    if (!semanticCheck(*by)) {
       ok = false;
+      continue;
+    }
+    // A pointer or NULL fills no category; a floating-point value fills
+    // the numeric ones only.
+    DataCategory byCat = stmtcheck::categoryOf(by);
+    auto *byNumber = dyn_cast<NumericLiteralExpression>(by);
+    bool floating = byCat == DC_INTERNAL_FLOATING_POINT ||
+                    byCat == DC_EXTERNAL_FLOATING_POINT ||
+                    (byNumber && byNumber->getLiteralType() == NLT_FLOAT);
+    if (byCat == DC_POINTER ||
+        (floating && type != IRT_NUMERIC && type != IRT_NUMERIC_EDITED)) {
+      errorHandler.PushError(ERR_3508, r);
+      ok = false;
+      continue;
+    }
     if (auto *byId = dyn_cast<DataIdentifierExpression>(by)) {
       DataDescription *d = byId->getDataDescription();
       if (d && d->isGroupItem() && !d->getGroupUsage()) {

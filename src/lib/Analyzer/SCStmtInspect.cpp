@@ -105,8 +105,9 @@ bool SemanticChecker::checkInspectExpression(UsageType usage,
   }
   case ET_FIGURATIVE_LITERAL: {
     bool ok = true;
-    if (stmtcheck::isWrittenAll(
-            llvm::cast<FigurativeLiteralExpression>(operand))) {
+    auto *fig = llvm::cast<FigurativeLiteralExpression>(operand);
+    // NULL stands for no character to look for or put in.
+    if (stmtcheck::isWrittenAll(fig) || fig->getFigurativeType() == FT_NULL) {
       errorHandler.PushError(ERR_3530, operand);
       ok = false;
     }

@@ -55,7 +55,7 @@ const Cell ExprTable[ROW_COUNT][ExprColumns] = {
     /*int  */ {NO, ST, RA, ST, NU, NA, NA, NO, NU, NU},
     /*frac */ {NO, NO, RA, NO, NU, NO, NO, NO, NU, NU},
     /*numed*/ {NO, ST, NU, ST, NU, NA, NA, NO, NU, NU},
-    /*nat  */ {NO, ST, NU, ST, NU, NA, NA, NO, NU, NU},
+    /*nat  */ {NO, ST, NU, ST, NU, NA, NA, NO, NO, NO},
     /*nated*/ {NO, NO, NO, NO, NO, NA, NA, NO, NO, NO},
     /*dbcs */ {NO, NO, NO, NO, NO, ST, ST, ST, NO, NO},
     /*float*/ {NO, RF, NU, NO, NU, NO, NO, NO, NU, NU},
@@ -245,8 +245,15 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
        dstCat == DC_INTERNAL_FLOATING_POINT))
     errorHandler.PushError(ERR_3468, dst);
 
-  if (dstItem && dstItem->isGroupItem())
+  if (dstItem && dstItem->isGroupItem()) {
+    // NULL holds no character to fill a group with (the table refuses it
+    // for every elementary receiver).
+    if (fig && fig->getFigurativeType() == FT_NULL) {
+      errorHandler.PushError(ERR_3468, dst);
+      return MR_NONE;
+    }
     return MR_GROUP;
+  }
 
   if (auto *srcId = dyn_cast<DataIdentifierExpression>(src)) {
     if (srcId->getReferenceMod()) {
@@ -259,6 +266,8 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
   }
 
   DataCategory srcCat = stmtcheck::categoryOf(src);
+  if (isa<ArithmeticExpression>(src) && stmtcheck::computesFloat(src))
+    srcCat = DC_INTERNAL_FLOATING_POINT;
   bool integer = isIntegerSource(src, srcCat);
   unsigned row = exprRow(srcCat, integer);
   Cell cell = NO;

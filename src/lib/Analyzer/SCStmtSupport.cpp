@@ -1,6 +1,8 @@
 // Helpers shared by the statement and condition checks.
 #include "SCStmtSupport.h"
 
+#include <vector>
+
 using llvm::dyn_cast;
 
 namespace qmcob {
@@ -49,6 +51,30 @@ DataCategory categoryOf(const Expression *e) {
   default:
     return DC_NONE;
   }
+}
+
+// Whether an arithmetic expression computes in floating point: one of its
+// operands is a floating-point item or literal. Walked without recursion,
+// as an expression may be nested deep.
+bool computesFloat(const Expression *e) {
+  std::vector<const Expression *> open{e};
+  while (!open.empty()) {
+    const Expression *x = open.back();
+    open.pop_back();
+    if (auto *a = llvm::dyn_cast<ArithmeticExpression>(x)) {
+      for (Expression *op : {a->getOperand1(), a->getOperand2()})
+        if (op)
+          open.push_back(op);
+      continue;
+    }
+    if (auto *lit = llvm::dyn_cast<NumericLiteralExpression>(x))
+      if (lit->getLiteralType() == NLT_FLOAT)
+        return true;
+    DataCategory c = categoryOf(x);
+    if (c == DC_INTERNAL_FLOATING_POINT || c == DC_EXTERNAL_FLOATING_POINT)
+      return true;
+  }
+  return false;
 }
 
 std::string writtenName(const Expression *e) {

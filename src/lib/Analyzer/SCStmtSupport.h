@@ -57,6 +57,38 @@ std::vector<typename std::iterator_traits<It>::value_type> range(size_t n,
 // unresolved name, a register without a category).
 DataCategory categoryOf(const Expression *e);
 
+// Whether an arithmetic expression computes in floating point: one of its
+// operands is a floating-point item or literal.
+bool computesFloat(const Expression *e);
+
+// The category of the characters an operand holds: a reference-modified
+// national or DBCS item keeps its item's, which categoryOf takes as
+// alphanumeric.
+inline DataCategory characterCategory(const Expression *e) {
+  DataCategory c = categoryOf(e);
+  DataDescription *item = dataItem(e);
+  if (!item || c != DC_ALPHANUMERIC)
+    return c;
+  DataCategory own = item->getDataCategory();
+  return own == DC_NATIONAL || own == DC_NATIONAL_EDITED || own == DC_DBCS
+             ? own
+             : c;
+}
+
+// Whether a checked operand holds no number to compute with: a national or
+// DBCS text, a pointer or NULL.
+inline bool holdsNoNumber(const Expression *e) {
+  switch (characterCategory(e)) {
+  case DC_NATIONAL:
+  case DC_NATIONAL_EDITED:
+  case DC_DBCS:
+  case DC_POINTER:
+    return true;
+  default:
+    return false;
+  }
+}
+
 // Whether the operand's item, if it has to have one, was found: false only
 // for a data identifier left unresolved by its check.
 inline bool isResolved(const Expression *e) {

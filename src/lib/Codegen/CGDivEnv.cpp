@@ -86,6 +86,16 @@ int literalCode(LiteralExpression *lit) {
     std::string d = str->getData();
     return d.empty() ? -1 : static_cast<unsigned char>(d[0]);
   }
+  // A figurative constant is its character; ALL the first of its literal.
+  if (auto *fig = dyn_cast_or_null<FigurativeLiteralExpression>(lit)) {
+    if (fig->getFigurativeType() == FT_ALL)
+      return literalCode(fig->getLiteral());
+    if (fig->getFigurativeType() < FT_ZERO ||
+        fig->getFigurativeType() > FT_QUOTE)
+      return -1;
+    std::string one = CGDecl().getStringForDisplayFiguLiteral(fig, 1);
+    return one.empty() ? -1 : static_cast<unsigned char>(one[0]);
+  }
   return -1;
 }
 
@@ -238,9 +248,10 @@ void CGDivEnv::emitClassName(ClauseClass *clause) {
     codes.swap(listed);
   }
   if (codes.empty()) {
-    codegenInternalError("CLASS " + clause->getClassName()->getWordData() +
-                         " must list 1 to 256 character codes given by "
-                         "integer or nonnumeric literals");
+    codegenSourceError(clause, "CLASS " +
+                                   clause->getClassName()->getWordData() +
+                                   " must list 1 to 256 character codes given "
+                                   "by integer or nonnumeric literals");
     return;
   }
   std::vector<Constant *> table;

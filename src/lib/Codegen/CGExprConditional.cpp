@@ -433,6 +433,11 @@ Value *CGExprConditional::evaluateRelCondExprNumeric(Expression *left,
     return evaluateRelCondExprNumericBinary(left, right, op);
 
   bool decidingPacked = isPackedUsage(deciding->getUsageType());
+  // A floating-point literal has no decimal digits to line up: compared by
+  // value, as a COMP-2 item is.
+  if (auto *lit = dyn_cast<NumericLiteralExpression>(other))
+    if (lit->getLiteralType() == NLT_FLOAT)
+      return evaluateRelCondExprNumericBinary(left, right, op);
   if (isLiteralOrFigurative(other))
     return decidingPacked ? evaluateRelCondExprNumericPacked(left, right, op)
                           : evaluateRelCondExprNumericZoned(left, right, op);

@@ -305,11 +305,15 @@ int CGExpr::setOperandArgument(Expression *arg, std::vector<Value *> &args,
       arith->setDoubleReturn(true);
   CGExpr rec;
   Value *v = evaluateIntrinsicArgument(rec, arg);
-  if (!v)
-    v = UndefValue::get(i8PtrTy());
-  QmcobOperand *op = operandOf(rec, v);
   QM_ASSERT(static_cast<size_t>(index) < args.size(),
             "argument slot past the end of the vector");
+  // An argument without value has its diagnostic; the slot takes a null
+  // descriptor, as the record describes no value to store.
+  if (!v) {
+    args[index++] = nullOperandPointer();
+    return 0;
+  }
+  QmcobOperand *op = operandOf(rec, v);
   args[index++] = op->getValue();
   return numericClass(rec.getStorageType());
 }

@@ -93,6 +93,12 @@ Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *expr) {
     return constI32(cast<NonNumericLiteralExpression>(arg)->getValueLength());
   case ET_NUMERIC_LITERAL:
     return constI32(cast<NumericLiteralExpression>(arg)->getDigitsNum());
+  case ET_FIGURATIVE_LITERAL: {
+    // One repetition: the literal of ALL, else one character.
+    auto *lit = dyn_cast_or_null<NonNumericLiteralExpression>(
+        cast<FigurativeLiteralExpression>(arg)->getLiteral());
+    return constI32(lit ? lit->getValueLength() : 1);
+  }
   case ET_SPECIAL_REGISTER:
     return lengthOfSpecialRegister(*this,
                                    cast<SpecialRegisterIdentifierExpression>(arg));
