@@ -280,7 +280,8 @@ TEST_F(LinePageTest, WhenClausesOfItems) {
   w1.condition = -1;
   absent.when_cnt = 1;
   absent.when = r.arr({w1});
-  // Three false alternatives and no OTHER: the old content, placed.
+  // Three false alternatives and no OTHER: absent, the old content is
+  // not placed.
   qmcob_elem three = ReportBlock::item(5, r.alnum(3, "OLD"));
   qmcob_when f{};
   f.when_type = RPT_WHEN_PRESENT_WHEN;
@@ -296,7 +297,7 @@ TEST_F(LinePageTest, WhenClausesOfItems) {
   detail(r, {r.line(1, 0, {absent, three, taken})});
   r.initiate();
   generate(&r.rcd, "D");
-  EXPECT_EQ(recorder::lines(), Lines({"PAGE \"    OLD NEW\""}));
+  EXPECT_EQ(recorder::lines(), Lines({"PAGE \"        NEW\""}));
 }
 
 TEST_F(LinePageTest, WhenAndAfterClausesOfLines) {
