@@ -228,8 +228,14 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
 
 
 int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
-  if (FatalStatus)
-    return FatalStatus;
+  if (FatalStatus) {
+    // The XML export fails such a parse as it fails one with errors, and
+    // its error document names the failure.
+    if (!fromFile || ModuleType != MODULE_REDOZIVERO)
+      return FatalStatus;
+    ErrorManager.addError(new ParseError(nullptr, "", FatalMessage));
+    return -20;
+  }
   if (!fromFile) {
     if (R != 0)
       return R;
@@ -257,10 +263,9 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   if (!Missing.empty() && static_cast<int>(Missing.size()) == Count)
     return -23;
   // A syntax error that error recovery passed over still fails the parse:
-  // no later phase works on the tree it left. The XML export alone keeps
-  // such a tree, with its errors, for the document.
-  if (Count > 0 || (ModuleType != MODULE_REDOZIVERO &&
-                    ErrorManager.hasRecordedErrors()))
+  // no later phase works on the tree it left, and the XML export writes the
+  // error document in place of a document of the part before the error.
+  if (Count > 0 || ErrorManager.hasRecordedErrors())
     return -20;
   return 0;
 }

@@ -55,10 +55,13 @@ public:
   void addCopyLibList(const std::string &dir) { CopyLibList.push_back(dir); }
   Program *getProgram() const { return ProgramRoot; }
 
-  // A reader or scanner failure that ends the parse, with its status.
-  void setFatalStatus(int status) {
-    if (!FatalStatus)
-      FatalStatus = status;
+  // A reader or scanner failure that ends the parse, with its status and
+  // what failed (for the error document of the XML export).
+  void setFatalStatus(int status, const std::string &message = "") {
+    if (FatalStatus)
+      return;
+    FatalStatus = status;
+    FatalMessage = message;
   }
   int getFatalStatus() const { return FatalStatus; }
 
@@ -101,6 +104,7 @@ private:
   // The result code of a finished parse; hands the reader's lists over.
   int resultOf(int parseResult, bool fromFile, TarpanPreprocessor *Reader);
   int FatalStatus = 0;
+  std::string FatalMessage;
 };
 
 } // namespace tarpan

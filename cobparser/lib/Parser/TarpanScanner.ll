@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <sstream>
 
 #include "Keyword.h"
 #include "PreLocation.h"
@@ -561,6 +562,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_EXEC>[^\n]                { exec_content.append(yytext, yyleng); location->columns(yyleng); }
 <SC_EXEC><<EOF>>              {
                                 if (!reader()->handleEOF(location)) {
+                                  unterminatedExec();
                                   std::cout.flush();
                                   return Token::TOK_EOF;
                                 }
@@ -631,14 +633,14 @@ void TarpanScanner::LexerError(const char *msg) {
               << std::endl;
   else
     std::cerr << msg << std::endl;
-  fail(2);
+  fail(2, msg);
   throw ScannerFatal();
 }
 
-void TarpanScanner::fail(int status) {
+void TarpanScanner::fail(int status, const std::string &message) {
   Failed = true;
   if (TarpanFactory *F = reader()->getFactory())
-    F->setFatalStatus(status);
+    F->setFatalStatus(status, message);
 }
 
 int TarpanScanner::LexerInput(char *buf, int max_size) {
@@ -820,6 +822,20 @@ int TarpanScanner::execEnd(void **yylval, TarpanLocation *location) {
                                              : Token::TOK_EXEC_STATEMENT;
   *yylval = new std::string(exec_content);
   return tok;
+}
+
+// The block would take the rest of the program as its text: the source is
+// refused, naming where the block begins.
+void TarpanScanner::unterminatedExec() {
+  std::ostringstream Message;
+  Message << "EXEC block without END-EXEC (" << copy_loc.beginOrg << ")";
+  std::cerr << "[SCANNER]-E-: " << Message.str() << std::endl;
+  TarpanFactory *F = reader()->getFactory();
+  if (!F)
+    return;
+  F->ErrorManager.increaseErrorCount();
+  F->ErrorManager.addError(
+      new ParseError(makeNode(copy_loc), "EXEC", Message.str()));
 }
 
 void TarpanScanner::reportInvalid(const std::string &text,
