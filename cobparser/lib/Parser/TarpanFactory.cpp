@@ -242,7 +242,11 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
     if (ErrorManager.getErrorCount() > 0 || ErrorManager.hasRecordedErrors())
       return -20;
   } else if (R != 0) {
-    return ErrorManager.getErrorCount() > 0 ? -20 : R;
+    // A program that the parse built in part with syntax errors fails as
+    // one whose errors recovery passed over (below); without a program the
+    // parser's own result stays.
+    bool Partial = ProgramRoot && ErrorManager.hasRecordedErrors();
+    return ErrorManager.getErrorCount() > 0 || Partial ? -20 : R;
   }
   if (!ProgramRoot)
     return ErrorManager.getErrorCount() > 0 ? -20 : R;
