@@ -125,7 +125,8 @@ std::string TarpanPreprocessor::openCopyFile(std::string copyName,
   Dirs.insert(Dirs.end(), CopyLibList.begin(), CopyLibList.end());
   Dirs.push_back(libPath);
   bool Redozivero = Factory && Factory->getModuleType() == MODULE_REDOZIVERO;
-  if (!isSql && !(Redozivero && !CopyLibList.empty()))
+  // An EXEC SQL INCLUDE member is searched as a COPY member is.
+  if (!(Redozivero && !CopyLibList.empty()))
     addEnvDirs("QMCOBCPY", Dirs);
   if (const char *Pwd = std::getenv("PWD"))
     Dirs.push_back(Pwd);
