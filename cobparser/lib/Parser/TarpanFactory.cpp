@@ -60,18 +60,31 @@ int TarpanFactory::createParseTree(std::string InputName) {
   In.seekg(0, std::ios::end);
   std::streamoff Size = In.tellg();
   In.seekg(0, std::ios::beg);
-  if (Size > 0 && In.good()) {
+  bool TooLong = Size > 0 && static_cast<size_t>(Size) > MaxSourceBytes;
+  if (Size > 0 && In.good() && !TooLong) {
     Source.reserve(static_cast<size_t>(Size) + 1);
     Source.resize(static_cast<size_t>(Size));
     In.read(&Source[0], Size);
     Source.resize(static_cast<size_t>(In.gcount()));
   }
-  if (In.bad() || Size < 0) {
-    // Not a file of known size (a pipe): read it as a stream.
+  if (!TooLong && (In.bad() || Size < 0)) {
+    // Not a file of known size (a pipe): read it as a stream, up to the
+    // bound.
     In.clear();
-    std::stringstream Text;
-    Text << In.rdbuf();
-    Source = Text.str();
+    char Chunk[65536];
+    while (In.read(Chunk, sizeof Chunk) || In.gcount() > 0) {
+      size_t Got = static_cast<size_t>(In.gcount());
+      if (Source.size() + Got > MaxSourceBytes) {
+        TooLong = true;
+        break;
+      }
+      Source.append(Chunk, Got);
+    }
+  }
+  if (TooLong) {
+    std::cerr << "[INPUT]-E- : the source is longer than " << MaxSourceBytes
+              << " bytes" << std::endl;
+    return 1;
   }
   if (!Source.empty())
     Source += "\n";

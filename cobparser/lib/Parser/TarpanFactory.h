@@ -22,6 +22,11 @@ enum ParserModule {
   MODULE_QMCBPP = 3
 };
 
+// The longest source text a parse takes, far above any real program: a
+// source past it (a pipe or a dataset that never ends) is refused before it
+// is read whole.
+constexpr size_t MaxSourceBytes = size_t(1) << 30;
+
 class TarpanFactory : public ParserContext {
 public:
   TarpanFactory();
