@@ -625,15 +625,14 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
 void TarpanScanner::LexerError(const char *msg) {
   // The one buffer cannot grow: a token longer than it (a long literal, a
   // long parenthesised condition) ends the parse with its line named.
+  std::string Text = msg;
   if (std::strstr(msg, "input buffer overflow") && Current)
-    std::cerr << "[INPUT]-E- : line " << Current->endOrg.line
-              << ": the text from here holds a word, literal or condition "
-                 "longer than "
-              << YY_BUF_SIZE << " bytes, the limit of the scanner's buffer"
-              << std::endl;
-  else
-    std::cerr << msg << std::endl;
-  fail(2, msg);
+    Text = "[INPUT]-E- : line " + std::to_string(Current->endOrg.line) +
+           ": the text from here holds a word, literal or condition longer "
+           "than " + std::to_string(YY_BUF_SIZE) +
+           " bytes, the limit of the scanner's buffer";
+  std::cerr << Text << std::endl;
+  fail(2, Text);
   throw ScannerFatal();
 }
 
@@ -834,8 +833,10 @@ void TarpanScanner::unterminatedExec() {
   if (!F)
     return;
   F->ErrorManager.increaseErrorCount();
-  F->ErrorManager.addError(
-      new ParseError(makeNode(copy_loc), "EXEC", Message.str()));
+  Node *At = copy_loc.begin.filename && copy_loc.beginOrg.filename
+                 ? makeNode(copy_loc)
+                 : nullptr;
+  F->ErrorManager.addError(new ParseError(At, "EXEC", Message.str()));
 }
 
 void TarpanScanner::reportInvalid(const std::string &text,
