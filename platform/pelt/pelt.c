@@ -13,6 +13,11 @@
 /* Open datasets; a block's file_handle is its slot number plus one. */
 enum { PELT_MAX_OPEN = 64 };
 static FILE *OpenFiles[PELT_MAX_OPEN];
+/* The rest of an over-long line is skipped, but a line that never ends (a
+ * device such as /dev/zero) would keep one read going for ever: past this
+ * many bytes the read fails, and so does every later read of the dataset. */
+#define PELT_MAX_LINE ((long long)1 << 30)
+static unsigned char Broken[PELT_MAX_OPEN];
 
 static void setStatus(pelt_file_t *f, const char *status) {
   memcpy(f->file_status, status, 2);
@@ -90,6 +95,7 @@ PELT_EXPORT int pelt_open(void *file, int mode, int flags) {
     return -1;
   }
   OpenFiles[slot] = in;
+  Broken[slot] = 0;
   f->file_handle = slot + 1;
   f->is_open = 1;
   f->is_read = 0;
@@ -110,13 +116,24 @@ PELT_EXPORT int pelt_read(void *file, char *key, int keyLength, char *buffer,
     setStatus(f, "30");
     return -1;
   }
-  int n = 0, c = 0, extra = 0, lastExtra = 0;
+  int slot = f->file_handle - 1;
+  if (Broken[slot]) {
+    setStatus(f, "30");
+    return -1;
+  }
+  int n = 0, c = 0, lastExtra = 0;
+  long long extra = 0;
   while ((c = getc(in)) != EOF && c != '\n') {
     if (n < length) {
       buffer[n++] = (char)c;
     } else {
       ++extra;
       lastExtra = c;
+      if (n + extra > PELT_MAX_LINE) {
+        Broken[slot] = 1;
+        setStatus(f, "30");
+        return -1;
+      }
     }
   }
   if (ferror(in)) {
@@ -150,6 +167,7 @@ PELT_EXPORT int pelt_close(void *file, int flags) {
     return -1;
   fclose(in);
   OpenFiles[f->file_handle - 1] = NULL;
+  Broken[f->file_handle - 1] = 0;
   f->file_handle = 0;
   f->is_open = 0;
   setStatus(f, "00");

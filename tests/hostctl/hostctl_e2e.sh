@@ -136,5 +136,13 @@ grep -q "A Renamed data item level number can not be 01, 66, 77, or 88" \
   "$W/err" || bad "no RENAMES diagnostic"
 no_adata
 
+# An EXEC block that the source ends before its END-EXEC: refused with the
+# line where it begins.
+DD_SYSPGM="$F/../../robust/cases/unterminated-exec.cbl" call unterminated_exec ""
+expect_out "rc=-1"
+expect_err "[SCANNER]-E-: EXEC block without END-EXEC (STRINGSTREAM:9.12)" \
+  "IGYCRCTL : Parsing Error!"
+no_adata
+
 [ $fail = 0 ] && echo "ok: $n calls"
 exit $fail

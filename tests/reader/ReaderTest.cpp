@@ -138,20 +138,19 @@ TEST(SourceReader, LongLogicalLineComesInBoundedPieces) {
 }
 
 TEST(SourceReader, OverlongLineFailsTheRead) {
-  // Lines of 300 and of 1,000 characters: refused with the line and the
-  // limit named, never a stream failure.
-  for (size_t Len : {300u, 1000u}) {
+  // Lines of 300 and of 100,000 characters: refused with the 299 characters
+  // read, the stream's state and the line's number; the echo is no longer
+  // than the work area whatever the line's length.
+  for (size_t Len : {300u, 100000u}) {
     std::string Src =
         line(' ', "    MOVE A TO B.") + std::string(Len, 'X') + "\n";
     testing::internal::CaptureStderr();
     ReadResult R = readAll(Src, 8192);
     std::string Err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(R.Last, -1) << Len;
-    EXPECT_NE(Err.find("[INPUT]-E- : line 2 has " + std::to_string(Len) +
-                       " characters; a source line holds at most 299"),
-              std::string::npos)
-        << Err;
-    EXPECT_EQ(Err.find("fail bit set"), std::string::npos) << Err;
+    EXPECT_EQ(Err, "[INPUT]-E- : " + std::string(299, 'X') +
+                       " : fail bit set : line 2\n")
+        << Len;
   }
 
   // Through the parser entry the parse fails with status 1.
@@ -162,7 +161,7 @@ TEST(SourceReader, OverlongLineFailsTheRead) {
   int Res = F.createParseTreeWithBuffer(Text);
   std::string Err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(Res, 1);
-  EXPECT_NE(Err.find("a source line holds at most 299"), std::string::npos);
+  EXPECT_NE(Err.find(" : fail bit set : line 2"), std::string::npos);
 }
 
 TEST(SourceReader, OverlongBlankTailIsDropped) {
@@ -182,9 +181,7 @@ TEST(SourceReader, OverlongBlankTailIsDropped) {
   ReadResult R = readAll(Src, 8192);
   std::string Err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(R.Last, -1);
-  EXPECT_NE(Err.find("[INPUT]-E- : line 1 has 424 characters"),
-            std::string::npos)
-      << Err;
+  EXPECT_NE(Err.find(" : fail bit set : line 1"), std::string::npos) << Err;
 }
 
 TEST(SourceReader, VariableFormatWidth) {

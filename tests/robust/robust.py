@@ -189,11 +189,11 @@ CASES = {
                       r"^case\.cbl:\d+:\d+ - \d+:\d+ error : .*nested more "
                       r"than 100000 levels deep$"),
     "long-line": (long_line, 255,
-                  r"^\[INPUT\]-E- : line 7 has 321 characters; a source line "
-                  r"holds at most 299$"),
+                  r"^\[INPUT\]-E- :            DISPLAY X {279} : fail bit "
+                  r"set : line 7$"),
     "long-lines-source": (long_lines_source, 255,
-                          r"^\[INPUT\]-E- : line 6 has 70000 characters; a "
-                          r"source line holds at most 299$", 1),
+                          r"^\[INPUT\]-E- :        01 Y PIC X\.X{281} : "
+                          r"fail bit set : line 6$", 1),
     "many-variable-tables": (many_variable_tables, 255,
                              r"^case\.cbl:1007:\d+ - .* error 4120 : The item "
                              r"T is table 1001 with OCCURS DEPENDING ON in its "

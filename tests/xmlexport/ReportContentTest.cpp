@@ -18,11 +18,11 @@ const std::vector<std::string> Items = {
     "01 K PIC 9.", "01 X PIC 9.",         "01 Y PIC 9.",
     "01 Z PIC 9.", "01 TOTAL-AMT PIC 9.", "01 DEPT-NO PIC 9."};
 
-// The report group entry of the lines under "RD SALES." and an
+// The report group entry of the lines under the stand-in RD and an
 // "01 TYPE DETAIL." group, or null.
 ReportDataDescription *item(const std::vector<std::string> &entry,
                             xmltest::Parsed &p) {
-  std::vector<std::string> lines = {"REPORT SECTION.", "RD SALES.",
+  std::vector<std::string> lines = {"REPORT SECTION.", xmltest::SalesRd,
                                     "01 TYPE DETAIL."};
   lines.insert(lines.end(), entry.begin(), entry.end());
   p = xmltest::parseReport(Items, lines);

@@ -26,7 +26,7 @@ std::string firstRd(const std::vector<std::string> &lines,
 // The element of the first report group entry of an RD that holds it.
 std::string firstGroup(const std::vector<std::string> &groupLines,
                        const std::vector<std::string> &working = {}) {
-  std::vector<std::string> lines = {"REPORT SECTION.", "RD SALES."};
+  std::vector<std::string> lines = {"REPORT SECTION.", xmltest::SalesRd};
   lines.insert(lines.end(), groupLines.begin(), groupLines.end());
   xmltest::Parsed p = xmltest::parseReport(working, lines);
   std::vector<ReportDescription *> rds = xmltest::reports(p);
@@ -46,14 +46,15 @@ const char *const Detail =
     "</TYPE></REPORT_TYPE></REPORT_DATA_DESC>";
 
 TEST(XmlReportDesc, NameTypeAndGlobalAsWritten) {
-  EXPECT_EQ(firstRd({"REPORT SECTION.", "rd sales.", "01 TYPE DETAIL."}),
+  EXPECT_EQ(firstRd({"REPORT SECTION.", "rd sales page limit 60.",
+                     "01 TYPE DETAIL."}),
             std::string("<REPORT_DESC><TYPE>rd</TYPE><NAME>sales</NAME>") +
-                Detail + "</REPORT_DESC>");
-  EXPECT_EQ(
-      firstRd({"REPORT SECTION.", "RD Sales IS GLOBAL.", "01 TYPE DETAIL."}),
-      std::string("<REPORT_DESC><TYPE>RD</TYPE><NAME>Sales</NAME>"
-                  "<GLOBAL>TRUE</GLOBAL>") +
-          Detail + "</REPORT_DESC>");
+                xmltest::SalesRdClause + Detail + "</REPORT_DESC>");
+  EXPECT_EQ(firstRd({"REPORT SECTION.", "RD Sales IS GLOBAL PAGE LIMIT 60.",
+                     "01 TYPE DETAIL."}),
+            std::string("<REPORT_DESC><TYPE>RD</TYPE><NAME>Sales</NAME>"
+                        "<GLOBAL>TRUE</GLOBAL>") +
+                xmltest::SalesRdClause + Detail + "</REPORT_DESC>");
   // The parser wants a report group under each RD; built by hand, an RD
   // with its name alone has exactly these two children.
   auto *rd = new ReportDescription(passtest::loc(3, 8));
@@ -143,10 +144,11 @@ TEST(XmlReportDesc, PageLimitHoldersAtTheirExpressions) {
 
 TEST(XmlReportGroup, EntriesSideBySideInSourceOrder) {
   std::string got =
-      firstRd({"REPORT SECTION.", "RD SALES.", "01 TYPE DETAIL.",
+      firstRd({"REPORT SECTION.", xmltest::SalesRd, "01 TYPE DETAIL.",
                "  02 LINE 1.", "    03 COLUMN 1 PIC X VALUE \"A\"."});
   EXPECT_EQ(got,
-            "<REPORT_DESC><TYPE>RD</TYPE><NAME>SALES</NAME>"
+            std::string("<REPORT_DESC><TYPE>RD</TYPE><NAME>SALES</NAME>") +
+            xmltest::SalesRdClause +
             "<REPORT_DATA_DESC><LEVEL>01</LEVEL><REPORT_TYPE><TYPE>"
             "DETAIL_HEADING</TYPE></REPORT_TYPE></REPORT_DATA_DESC>"
             "<REPORT_DATA_DESC><LEVEL>02</LEVEL><REPORT_LINES>"
@@ -256,7 +258,7 @@ TEST(XmlReportGroup, Clauses) {
 // at its clause.
 TEST(XmlReportGroup, StampsOfRoleElements) {
   xmltest::Parsed p = xmltest::parseReport(
-      {}, {"REPORT SECTION.", "RD SALES.",
+      {}, {"REPORT SECTION.", xmltest::SalesRd,
            "01 TYPE DE NEXT GROUP NEXT PAGE GROUP LIMIT 5."});
   ReportDataDescription *g = xmltest::group(xmltest::reports(p).at(0), 0);
   ASSERT_NE(g, nullptr) << p.Err;

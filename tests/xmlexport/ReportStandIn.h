@@ -87,6 +87,14 @@ private:
   }
 };
 
+// The RD of the stand-in programs and the element of its clause: the
+// grammar takes no RD without a clause, and a parse with a syntax error
+// gives no tree.
+const char *const SalesRd = "RD SALES PAGE LIMIT 60.";
+const char *const SalesRdClause =
+    "<PAGELIMIT_CLAUSE><PAGELIMIT><EXPR>60</EXPR></PAGELIMIT>"
+    "</PAGELIMIT_CLAUSE>";
+
 // The report descriptions of the first program of a parse, in order; none
 // when the parse reported an error.
 inline std::vector<tarpan::ReportDescription *> reports(const Parsed &p) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "TarpanFactory.h"
+#include "TarpanParsingUtil.h"
 #include "TarpanPreFactory.h"
 #include "TarpanPreprocessor.h"
 #include "TarpanScanner.h"
@@ -63,8 +64,10 @@ int TarpanPreprocessor::parsingPreStatement(const char *str,
   TarpanPreFactory Pre;
   Pre.OriginLocationStr = locationText(*location);
   int R = Pre.createParseTree(str);
-  if (R != 0)
+  if (R != 0) {
+    noteInvalidStatement(str, beginLoc ? *beginLoc : *location);
     return R;
+  }
   PPStatement *Stmt = Pre.getPPStatement();
   if (!Stmt)
     return 0;
@@ -77,6 +80,22 @@ int TarpanPreprocessor::parsingPreStatement(const char *str,
   default:
     return 0;
   }
+}
+
+// A COPY or REPLACE statement the pre-parser refused joins the parse's
+// errors, so that the XML export's error document names it.
+void TarpanPreprocessor::noteInvalidStatement(const char *str,
+                                              const TarpanLocation &at) {
+  if (!Factory || !at.begin.filename || !at.beginOrg.filename)
+    return;
+  std::istringstream In(str);
+  std::string Word;
+  In >> Word;
+  std::string Upper = caseOf(Word, true);
+  std::string Message = Upper == "REPLACE" ? "Invalid ReplaceStatement"
+                                           : "Invalid CopyStatement";
+  Factory->getErrorManager().addError(
+      new ParseError(makeNode(at), Upper, Message));
 }
 
 int TarpanPreprocessor::handleCopyStatement(CopyStatement *stmt,
@@ -106,7 +125,8 @@ std::string TarpanPreprocessor::openCopyFile(std::string copyName,
   Dirs.insert(Dirs.end(), CopyLibList.begin(), CopyLibList.end());
   Dirs.push_back(libPath);
   bool Redozivero = Factory && Factory->getModuleType() == MODULE_REDOZIVERO;
-  if (!isSql && !(Redozivero && !CopyLibList.empty()))
+  // An EXEC SQL INCLUDE member is searched as a COPY member is.
+  if (!(Redozivero && !CopyLibList.empty()))
     addEnvDirs("QMCOBCPY", Dirs);
   if (const char *Pwd = std::getenv("PWD"))
     Dirs.push_back(Pwd);

@@ -64,8 +64,8 @@ int InputLine::getLine(std::istream *in) {
     return 0;
   }
   if (in->bad()) {
-    std::cerr << "[INPUT]-E- : the source cannot be read : bad bit set"
-              << std::endl;
+    Failure = "[INPUT]-E- : " + std::string(Work, Got) + " : bad bit set";
+    std::cerr << Failure << std::endl;
     return -1;
   }
   // A line is read into a fixed work area. A longer one whose excess is
@@ -87,13 +87,14 @@ int InputLine::getLine(std::istream *in) {
     }
     in->clear();
     if (!OnlyBlanks) {
+      // The characters read are the work area's, so the echo is bounded.
       std::streamoff Len = Got + Rest;
       std::streamoff End = in->tellg();
       long Line =
           End < 0 ? 0 : lineNumberAt(in, End - Len - (Terminated ? 1 : 0));
-      std::cerr << "[INPUT]-E- : line " << Line << " has " << Len
-                << " characters; a source line holds at most "
-                << WorkSize - 1 << std::endl;
+      Failure = "[INPUT]-E- : " + std::string(Work, Got) +
+                " : fail bit set : line " + std::to_string(Line);
+      std::cerr << Failure << std::endl;
       return -1;
     }
   }

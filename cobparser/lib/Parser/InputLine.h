@@ -15,8 +15,10 @@ public:
   InputLine &operator=(const InputLine &) = delete;
 
   // Reads the next line: 1 read, 0 end of input, -1 the line cannot be read
-  // (too long or a stream error; the message is written).
+  // (too long or a stream error; the message is written and kept).
   int getLine(std::istream *in);
+  // The message of a line that could not be read.
+  const std::string &getFailure() const { return Failure; }
   // Whether a literal is still open at the end of the source area.
   void extractLineComment();
 
@@ -54,6 +56,7 @@ private:
   char Col_End[8];
   bool VariableFormat;
   bool IsQuoteNotEnded = false;
+  std::string Failure;
 };
 
 // Scans text for literals; true when one is still open at its end.

@@ -62,18 +62,31 @@ int TarpanFactory::createParseTree(std::string InputName) {
   In.seekg(0, std::ios::end);
   std::streamoff Size = In.tellg();
   In.seekg(0, std::ios::beg);
-  if (Size > 0 && In.good()) {
+  bool TooLong = Size > 0 && static_cast<size_t>(Size) > MaxSourceBytes;
+  if (Size > 0 && In.good() && !TooLong) {
     Source.reserve(static_cast<size_t>(Size) + 1);
     Source.resize(static_cast<size_t>(Size));
     In.read(&Source[0], Size);
     Source.resize(static_cast<size_t>(In.gcount()));
   }
-  if (In.bad() || Size < 0) {
-    // Not a file of known size (a pipe): read it as a stream.
+  if (!TooLong && (In.bad() || Size < 0)) {
+    // Not a file of known size (a pipe): read it as a stream, up to the
+    // bound.
     In.clear();
-    std::stringstream Text;
-    Text << In.rdbuf();
-    Source = Text.str();
+    char Chunk[65536];
+    while (In.read(Chunk, sizeof Chunk) || In.gcount() > 0) {
+      size_t Got = static_cast<size_t>(In.gcount());
+      if (Source.size() + Got > MaxSourceBytes) {
+        TooLong = true;
+        break;
+      }
+      Source.append(Chunk, Got);
+    }
+  }
+  if (TooLong) {
+    std::cerr << "[INPUT]-E- : the source is longer than " << MaxSourceBytes
+              << " bytes" << std::endl;
+    return 1;
   }
   if (!Source.empty())
     Source += "\n";
@@ -231,8 +244,14 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
 
 
 int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
-  if (FatalStatus)
-    return FatalStatus;
+  if (FatalStatus) {
+    // The XML export fails such a parse as it fails one with errors, and
+    // its error document names the failure.
+    if (!fromFile || ModuleType != MODULE_REDOZIVERO)
+      return FatalStatus;
+    ErrorManager.addError(new ParseError(nullptr, "", FatalMessage));
+    return -20;
+  }
   if (Stopped)
     return -20;
   if (!fromFile) {
@@ -241,7 +260,11 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
     if (ErrorManager.getErrorCount() > 0 || ErrorManager.hasRecordedErrors())
       return -20;
   } else if (R != 0) {
-    return ErrorManager.getErrorCount() > 0 ? -20 : R;
+    // A program that the parse built in part with syntax errors fails as
+    // one whose errors recovery passed over (below); without a program the
+    // parser's own result stays.
+    bool Partial = ProgramRoot && ErrorManager.hasRecordedErrors();
+    return ErrorManager.getErrorCount() > 0 || Partial ? -20 : R;
   }
   if (!ProgramRoot)
     return ErrorManager.getErrorCount() > 0 ? -20 : R;
@@ -262,10 +285,9 @@ int TarpanFactory::resultOf(int R, bool fromFile, TarpanPreprocessor *Reader) {
   if (!Missing.empty() && static_cast<int>(Missing.size()) == Count)
     return -23;
   // A syntax error that error recovery passed over still fails the parse:
-  // no later phase works on the tree it left. The XML export alone keeps
-  // such a tree, with its errors, for the document.
-  if (Count > 0 || (ModuleType != MODULE_REDOZIVERO &&
-                    ErrorManager.hasRecordedErrors()))
+  // no later phase works on the tree it left, and the XML export writes the
+  // error document in place of a document of the part before the error.
+  if (Count > 0 || ErrorManager.hasRecordedErrors())
     return -20;
   return 0;
 }

@@ -22,6 +22,11 @@ enum ParserModule {
   MODULE_QMCBPP = 3
 };
 
+// The longest source text a parse takes, far above any real program: a
+// source past it (a pipe or a dataset that never ends) is refused before it
+// is read whole.
+constexpr size_t MaxSourceBytes = size_t(1) << 30;
+
 class TarpanFactory : public ParserContext {
 public:
   TarpanFactory();
@@ -60,10 +65,13 @@ public:
   void addCopyLibList(const std::string &dir) { CopyLibList.push_back(dir); }
   Program *getProgram() const { return ProgramRoot; }
 
-  // A reader or scanner failure that ends the parse, with its status.
-  void setFatalStatus(int status) {
-    if (!FatalStatus)
-      FatalStatus = status;
+  // A reader or scanner failure that ends the parse, with its status and
+  // what failed (for the error document of the XML export).
+  void setFatalStatus(int status, const std::string &message = "") {
+    if (FatalStatus)
+      return;
+    FatalStatus = status;
+    FatalMessage = message;
   }
   int getFatalStatus() const { return FatalStatus; }
 
@@ -112,6 +120,7 @@ private:
   int FatalStatus = 0;
   std::string ReportWriterOption;
   bool Stopped = false;
+  std::string FatalMessage;
 };
 
 } // namespace tarpan

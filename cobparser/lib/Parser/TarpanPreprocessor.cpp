@@ -118,7 +118,7 @@ int TarpanPreprocessor::readLine(InputLine *&line) {
     return R;
   ReadFailed = true;
   if (Factory)
-    Factory->setFatalStatus(1);
+    Factory->setFatalStatus(1, line->getFailure());
   return R;
 }
 

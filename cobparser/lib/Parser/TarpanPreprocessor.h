@@ -160,6 +160,7 @@ private:
   int assembleLogicalLine(std::string &out);
   int mergeContLine(std::string &dest, char *src, int &newLineCnt);
   int continueWord(std::string &dest, char *src, int first, int &newLineCnt);
+  void noteInvalidStatement(const char *str, const TarpanLocation &at);
   int handleCopyStatement(CopyStatement *stmt, const char *str,
                           TarpanLocation *location, TarpanLocation *beginLoc,
                           const std::string &sqlStr);

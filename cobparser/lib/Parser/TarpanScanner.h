@@ -75,6 +75,8 @@ private:
   int merged(int tok, void **yylval, TarpanLocation *location);
   int wordRow(void **yylval, TarpanLocation *location);
   int execEnd(void **yylval, TarpanLocation *location);
+  // An EXEC block that the source ends before its END-EXEC.
+  void unterminatedExec();
   bool isInspectCounter() const;
   int functionContext(int tok, void **yylval);
 
@@ -88,7 +90,7 @@ private:
   void handOverStatement(const std::string &text, TarpanLocation *location,
                          TarpanLocation *beginLoc, bool declareOption,
                          const std::string &sqlStr);
-  void fail(int status);
+  void fail(int status, const std::string &message = "");
   TarpanPreprocessor *reader();
 
   // Scanner state; it starts afresh with every parse.

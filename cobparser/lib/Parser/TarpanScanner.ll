@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <sstream>
 
 #include "Keyword.h"
 #include "PreLocation.h"
@@ -577,6 +578,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_EXEC>[^\n]                { exec_content.append(yytext, yyleng); location->columns(yyleng); }
 <SC_EXEC><<EOF>>              {
                                 if (!reader()->handleEOF(location)) {
+                                  unterminatedExec();
                                   std::cout.flush();
                                   return Token::TOK_EOF;
                                 }
@@ -639,22 +641,21 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
 void TarpanScanner::LexerError(const char *msg) {
   // The one buffer cannot grow: a token longer than it (a long literal, a
   // long parenthesised condition) ends the parse with its line named.
+  std::string Text = msg;
   if (std::strstr(msg, "input buffer overflow") && Current)
-    std::cerr << "[INPUT]-E- : line " << Current->endOrg.line
-              << ": the text from here holds a word, literal or condition "
-                 "longer than "
-              << YY_BUF_SIZE << " bytes, the limit of the scanner's buffer"
-              << std::endl;
-  else
-    std::cerr << msg << std::endl;
-  fail(2);
+    Text = "[INPUT]-E- : line " + std::to_string(Current->endOrg.line) +
+           ": the text from here holds a word, literal or condition longer "
+           "than " + std::to_string(YY_BUF_SIZE) +
+           " bytes, the limit of the scanner's buffer";
+  std::cerr << Text << std::endl;
+  fail(2, Text);
   throw ScannerFatal();
 }
 
-void TarpanScanner::fail(int status) {
+void TarpanScanner::fail(int status, const std::string &message) {
   Failed = true;
   if (TarpanFactory *F = reader()->getFactory())
-    F->setFatalStatus(status);
+    F->setFatalStatus(status, message);
 }
 
 int TarpanScanner::LexerInput(char *buf, int max_size) {
@@ -836,6 +837,22 @@ int TarpanScanner::execEnd(void **yylval, TarpanLocation *location) {
                                              : Token::TOK_EXEC_STATEMENT;
   *yylval = new std::string(exec_content);
   return tok;
+}
+
+// The block would take the rest of the program as its text: the source is
+// refused, naming where the block begins.
+void TarpanScanner::unterminatedExec() {
+  std::ostringstream Message;
+  Message << "EXEC block without END-EXEC (" << copy_loc.beginOrg << ")";
+  std::cerr << "[SCANNER]-E-: " << Message.str() << std::endl;
+  TarpanFactory *F = reader()->getFactory();
+  if (!F)
+    return;
+  F->ErrorManager.increaseErrorCount();
+  Node *At = copy_loc.begin.filename && copy_loc.beginOrg.filename
+                 ? makeNode(copy_loc)
+                 : nullptr;
+  F->ErrorManager.addError(new ParseError(At, "EXEC", Message.str()));
 }
 
 void TarpanScanner::reportInvalid(const std::string &text,

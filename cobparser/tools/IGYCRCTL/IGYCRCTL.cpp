@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ public:
   }
 
   // Appends every record to text with a newline after each; false when the
-  // handler lacks its read function or keeps failing.
+  // handler lacks its read function or keeps failing, or when the text
+  // passes the longest source a parse takes (a dataset that never ends).
   bool readAll(std::string &text) {
     auto readFn = reinterpret_cast<PeltReadFn>(lookup(Lib, "pelt_read"));
     if (!readFn)
@@ -95,7 +97,14 @@ public:
         return true;
       if (!bad) {
         failed = 0;
-        text.append(buffer.data(), strnlen(buffer.data(), RecordBufferSize));
+        size_t len = strnlen(buffer.data(), RecordBufferSize);
+        if (text.size() + len + 1 > tarpan::MaxSourceBytes) {
+          std::fprintf(stderr,
+                       "IGYCRCTL : the source is longer than %zu bytes!\n",
+                       tarpan::MaxSourceBytes);
+          return false;
+        }
+        text.append(buffer.data(), len);
         text += '\n';
       }
       std::memset(buffer.data(), 0, RecordBufferSize);
@@ -150,7 +159,9 @@ template <class Pass> bool runPass(tarpan::Program *program) {
 
 } // namespace
 
-extern "C" int IGYCRCTL(IgyOption *igyOption, IgyCompilerDd *dd) {
+namespace {
+
+int compileForAdata(IgyOption *igyOption, IgyCompilerDd *dd) {
   // The records always go to the writer, whatever the options say.
   (void)optionsAskForAdata(igyOption);
 
@@ -180,6 +191,19 @@ extern "C" int IGYCRCTL(IgyOption *igyOption, IgyCompilerDd *dd) {
                      analyzer.getArrayPointer());
   analyzer.free();
   return rc;
+}
+
+} // namespace
+
+// No exception leaves the entry for its C caller: a source too large for
+// the memory the process may take ends the call with -1 and a message.
+extern "C" int IGYCRCTL(IgyOption *igyOption, IgyCompilerDd *dd) {
+  try {
+    return compileForAdata(igyOption, dd);
+  } catch (const std::bad_alloc &) {
+    std::fprintf(stderr, "IGYCRCTL : not enough memory for the source!\n");
+    return -1;
+  }
 }
 
 extern "C" int writeFile(IgyOption *, IgyCompilerDd *, int arrSize,

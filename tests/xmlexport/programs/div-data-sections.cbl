@@ -13,7 +13,7 @@
        LINKAGE SECTION.
        01 K PIC X.
        REPORT SECTION.
-       RD RPT.
+       RD RPT PAGE LIMIT 60.
        01 TYPE DETAIL LINE 1.
           05 COLUMN 1 PIC X(5) VALUE "HELLO".
        PROCEDURE DIVISION.

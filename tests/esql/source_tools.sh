@@ -1,0 +1,75 @@
+#!/bin/sh
+# The source tools on two sources they must all treat alike.
+# - unterm.cbl, an EXEC SQL block without END-EXEC: qmcbpp, qmesql and
+#   xmlqmminer (under each dialect option) refuse it with the line where the
+#   block begins and a failure status, writing no program text.
+# - sqlinc/SQLCPY.cbl with QMCOBCPY naming sqlinc/members: the EXEC SQL
+#   INCLUDE member and the COPY member are both brought in by each tool, and
+#   the program qmesql writes compiles and prints "NONE 0100".
+# Arguments: the build tree and this script's folder.
+B=$1
+D=$2
+for tool in qmcbpp qmesql xmlqmminer qmcob; do
+  [ -x "$B/bin/$tool" ] || { echo "skipped: $tool is not built"; exit 77; }
+done
+W=$(mktemp -d)
+trap 'rm -rf "$W"' EXIT
+export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
+export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+unset QMCOBCPY SYSLIB DB2INCLUDE
+cp "$D/fixtures/unterm.cbl" "$W/"
+cp -r "$D/fixtures/sqlinc" "$W/"
+cd "$W" || exit 1
+fail=0
+bad() { echo "FAIL $name: $*"; sed 's/^/  /' "$W/err"; fail=1; }
+
+# refuses NAME STATUS OUTPUT TOOL ARGS...: the tool ends with STATUS, names
+# the block's file and line, and leaves no OUTPUT ("-": none to look for).
+refuses() {
+  name=$1 want=$2 output=$3
+  shift 3
+  rm -f "$output"
+  "$@" >"$W/out" 2>"$W/err"
+  got=$?
+  [ "$got" = "$want" ] || bad "status $got, expected $want"
+  grep -qF "EXEC block without END-EXEC (unterm.cbl:9.12)" "$W/err" ||
+    bad "no diagnostic naming the block's line"
+  [ "$output" != - ] && [ -e "$output" ] && bad "$output was written"
+}
+refuses qmcbpp 255 unterm.cob "$B/bin/qmcbpp" -i unterm.cbl -o unterm.cob
+refuses qmesql 255 unterm.cobi "$B/bin/qmesql" -i unterm.cbl
+for opts in "" "-rw" "-osvs" "-vf" "-ignorecase -op" "-remove-loc=false" "-sql"; do
+  # shellcheck disable=SC2086
+  refuses "xmlqmminer $opts" 236 - "$B/bin/xmlqmminer" \
+    -i unterm.cbl $opts
+  [ "$opts" = "-sql" ] && continue
+  grep -q 'ERROR_TYPE CODE="2" ST_LINE="9"' unterm.cbl.XML ||
+    bad "no error of line 9 in the error document"
+  rm -f unterm.cbl.XML
+done
+
+export QMCOBCPY=sqlinc/members
+name="qmesql, SQL INCLUDE"
+"$B/bin/qmesql" -i sqlinc/SQLCPY.cbl -o sqlcpy.cob >"$W/out" 2>"$W/err" ||
+  bad "status $?"
+name="qmcob of qmesql's output"
+if "$B/bin/qmcob" -x sqlcpy.cob -o sqlcpy >"$W/out" 2>"$W/err"; then
+  ./sqlcpy >"$W/run" 2>"$W/err"
+  [ "$(cat "$W/run")" = "NONE 0100" ] || bad "printed '$(cat "$W/run")'"
+else
+  bad "does not compile"
+fi
+name="qmcbpp, SQL INCLUDE"
+"$B/bin/qmcbpp" -i sqlinc/SQLCPY.cbl -o sqlcpy.cbpp >"$W/out" 2>"$W/err" ||
+  bad "status $?"
+for text in "88  CUST-NONE     VALUE SPACES." "01  MAX-CUST          PIC 9(4) VALUE 100."; do
+  grep -qF "$text" sqlcpy.cbpp || bad "the expanded source lacks '$text'"
+done
+name="xmlqmminer, SQL INCLUDE"
+"$B/bin/xmlqmminer" -i sqlinc/SQLCPY.cbl -o sqlcpy.xml >"$W/out" 2>"$W/err" ||
+  bad "status $?"
+for member in HOSTV CONSTS; do
+  grep -q "<COPYBOOK NAME=\"sqlinc/members/$member.cpy\"" sqlcpy.xml ||
+    bad "the document lacks the member $member"
+done
+exit $fail
