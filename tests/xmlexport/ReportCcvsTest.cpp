@@ -69,16 +69,13 @@ unsigned count(const XMLElement *e, const char *tag,
 }
 
 // Counted by hand from each program's report section: report group
-// entries, SOURCE, SUM and GROUP INDICATE clauses. RW301M and RW302M hold
-// RD entries without a clause, which the grammar refuses (-20) after
-// building the tree.
+// entries, SOURCE, SUM and GROUP INDICATE clauses.
 struct Program {
   const char *Name;
   unsigned Groups, Sources, Sums, GroupIndicates;
-  int Result;
-} Programs[] = {{"RW101A", 2, 1, 0, 0, 0},  {"RW102A", 6, 2, 0, 0, 0},
-                {"RW103A", 13, 5, 0, 0, 0}, {"RW104A", 18, 7, 0, 0, 0},
-                {"RW301M", 2, 1, 0, 0, -20}, {"RW302M", 2, 1, 0, 0, -20}};
+} Programs[] = {{"RW101A", 2, 1, 0, 0},  {"RW102A", 6, 2, 0, 0},
+                {"RW103A", 13, 5, 0, 0}, {"RW104A", 18, 7, 0, 0},
+                {"RW301M", 2, 1, 0, 0},  {"RW302M", 2, 1, 0, 0}};
 
 TEST(XmlReportCcvs, OneElementPerReportAndGroupEntry) {
   for (const Program &prog : Programs) {
@@ -88,7 +85,7 @@ TEST(XmlReportCcvs, OneElementPerReportAndGroupEntry) {
     xmltest::Options o;
     o.ReportWriter = true;
     xmltest::Parsed p = xmltest::parse(text, o);
-    ASSERT_EQ(p.Result, prog.Result) << prog.Name << p.Err;
+    ASSERT_EQ(p.Result, 0) << prog.Name << p.Err;
     ASSERT_NE(p.Root, nullptr) << prog.Name << p.Err;
     SourceUnit *u = p.unit();
     ReportSection *s = u && u->getDataDivision()
