@@ -5,7 +5,7 @@ what breaks them.
 Usage: fuzz.py --bin DIR [--tools LIST] [--inputs N] [--seconds N]
                [--workers N] [--seed N] [--corpus DIR ...] [--out DIR]
                [--reduce SECONDS] [--timeout N] [--run-timeout N]
-               [--memory-mb N]
+               [--memory-mb N] [--mutations LIST]
 
 The seeds are the .cbl/.CBL programs under the corpus folders (by default
 the project's tests/ and, when present, the CCVS-85 programs beside the
@@ -13,8 +13,15 @@ checkout). Input I of tool T is the same for a given seed whatever the
 number of workers: a seed program changed by one to three mutations, either
 grammar-aware (data entries, statements, clauses and literals taken from
 other seeds, or stretched: PICTURE repeat counts, OCCURS counts, nesting
-depth, literal lengths, line lengths, repeated entries and statements) or
-byte-level (bytes and tokens changed, inserted, moved or dropped).
+depth, literal lengths, line lengths, repeated entries and statements; operands
+of every category in every operand and function-argument position:
+figurative constants, national, floating-point and zero-length literals,
+items of each usage and nested functions of wrong argument counts and
+categories; CLASS clauses of such literals; EXEC blocks without END-EXEC)
+or byte-level (bytes and tokens changed, inserted, moved or dropped). One
+input in twenty is a generated program whose I-O statements run on a file
+of each organisation, open, closed or open in the wrong mode, each with its
+status phrases. --mutations limits the choice to the named mutations.
 
 The tools (--tools, comma-separated, default all that are built):
   qmcbc       the compiler; a source it accepts is linked by qmcob and the
@@ -30,9 +37,11 @@ run out of memory or of time (a link has the time the code generator takes
 for its bitcode at a third of its slowest rate, 20 s at least), and, for
 the compiler, a message with the
 word "internal", a failure with no message, success after an error
-message, or a program that does not link; for a compiled program, an
-abort or a signal (a program that runs past its time limit is not one: a
-mutated loop may not end).
+message, or a program that does not link; for every tool, success after
+an error message or with an EXEC block that has no END-EXEC; for a
+compiled program, an abort or a signal (a program that runs past its time
+limit is not one: a mutated loop may not end), or a status phrase taken
+with a status of another kind (NOT AT END after 47, say).
 
 Findings go to OUT/<tool>/<kind>/<id>/: input.cbl and input.err as found
 (and input2.cbl to input5.cbl, later inputs with the same failure),
@@ -383,9 +392,303 @@ def stretch_counts(lines, pool, rng):
     return lines[:at[1]] + lines[at[0]:at[1]] * times + lines[at[1]:]
 
 
+# Operands no seed is likely to hold in a given position: every kind of
+# figurative constant, national, floating-point and zero-length literals.
+ODD_OPERANDS = [
+    b"ZERO", b"ZEROS", b"SPACE", b"SPACES", b"HIGH-VALUE", b"HIGH-VALUES",
+    b"LOW-VALUE", b"LOW-VALUES", b"QUOTE", b"QUOTES", b"NULL", b"NULLS",
+    b'ALL "X"', b'ALL ALL ""', b"ALL LOW-VALUE", b"ALL QUOTE", b"ALL ZERO",
+    b'N"AB"', b'NX"00410042"', b'X""', b'""', b"''", b'Z"A"', b'X"00"',
+    b"1.5E-5", b"-3.2E+10", b"0.0E0", b"1.0E+99", b"-0", b".5",
+    b"99999999999999999999999999999999", b'"ABC"']
+# Items of every category, declared where a mutation uses them.
+TYPED_ITEMS = [
+    b"       01 FZ-X PIC X(8) VALUE 'ABC'.",
+    b"       01 FZ-N PIC S9(5)V99 VALUE 12.5.",
+    b"       01 FZ-P PIC S9(7) COMP-3 VALUE 7.",
+    b"       01 FZ-B PIC S9(9) COMP-5 VALUE 3.",
+    b"       01 FZ-U PIC N(4) VALUE N'AB'.",
+    b"       01 FZ-F COMP-2 VALUE 1.5.",
+    b"       01 FZ-E PIC -(5)9.99.",
+    b"       01 FZ-G.",
+    b"          05 FZ-G1 PIC X(4).",
+    b"          05 FZ-G2 PIC 9(4).",
+    b"       01 FZ-T.",
+    b"          05 FZ-TE PIC 9(3) OCCURS 3."]
+ITEMS = [b"FZ-X", b"FZ-N", b"FZ-P", b"FZ-B", b"FZ-U", b"FZ-F", b"FZ-E",
+         b"FZ-G", b"FZ-G1", b"FZ-TE(2)", b"FZ-X(2:3)"]
+NUMERIC_ITEMS = [b"FZ-N", b"FZ-P", b"FZ-B", b"FZ-F"]
+FUNCTIONS = b"""ABS ACOS ANNUITY ASIN ATAN CHAR COS CURRENT-DATE DATE-OF-INTEGER
+DATE-TO-YYYYMMDD DAY-OF-INTEGER DAY-TO-YYYYDDD DISPLAY-OF E EXP EXP10
+FACTORIAL INTEGER INTEGER-OF-DATE INTEGER-OF-DAY INTEGER-PART LENGTH LOG
+LOG10 LOWER-CASE MAX MEAN MEDIAN MIDRANGE MIN MOD NATIONAL-OF NUMVAL
+NUMVAL-C ORD ORD-MAX ORD-MIN PI PRESENT-VALUE RANDOM RANGE REM REVERSE SIGN
+SIN SQRT STANDARD-DEVIATION SUM TAN TRIM ULENGTH UPPER-CASE VARIANCE
+WHEN-COMPILED YEAR-TO-YYYY""".split()
+# Statements with operand positions {s}, receivers {r} and numeric
+# receivers {n}.
+ODD_STATEMENTS = [
+    b"MOVE {s} TO {r}", b"COMPUTE {n} = {s}", b"COMPUTE {n} = {s} + {s}",
+    b"ADD {s} TO {n}", b"MULTIPLY {s} BY {n}",
+    b"IF {s} > {s} DISPLAY 'T' ELSE DISPLAY 'F' END-IF",
+    b"IF {s} = {s} DISPLAY 'T' END-IF",
+    b"EVALUATE {s} WHEN {s} THRU {s} DISPLAY 'W' WHEN OTHER DISPLAY 'O'"
+    b" END-EVALUATE",
+    b"DISPLAY {s}", b"DISPLAY {s} {s}",
+    b"STRING {s} DELIMITED BY SIZE {s} DELIMITED BY {s} INTO FZ-X"
+    b" END-STRING",
+    b"INSPECT FZ-X CONVERTING {s} TO {s}",
+    b"INSPECT FZ-X REPLACING ALL {s} BY {s}",
+    b"INSPECT FZ-X TALLYING FZ-B FOR ALL {s}",
+    b"UNSTRING {s} DELIMITED BY {s} INTO FZ-X FZ-G1 END-UNSTRING",
+    b"SET {r} TO {s}", b"INITIALIZE {r} REPLACING ALPHANUMERIC BY {s}",
+    b"MOVE {s} TO FZ-X({s}:{s})", b"DISPLAY FZ-TE({s})",
+    b"SEARCH FZ-TE WHEN {s} = {s} DISPLAY 'S' END-SEARCH"]
+
+
+def odd_operand(rng, depth=0):
+    """An operand of any category: a typed item, an odd literal, or a
+    function, whose arguments may be of the wrong count and category."""
+    how = rng.randrange(3 if depth < 3 else 2)
+    if how == 0:
+        return rng.choice(ITEMS)
+    if how == 1:
+        return rng.choice(ODD_OPERANDS)
+    name = rng.choice(FUNCTIONS)
+    count = rng.choice([0, 1, 1, 2, 3, 4])
+    if count == 0 and rng.randrange(2):
+        return b"FUNCTION " + name
+    args = [odd_operand(rng, depth + 1) for _ in range(count)]
+    sep = b", " if rng.randrange(2) else b" "
+    return b"FUNCTION " + name + b"(" + sep.join(args) + b")"
+
+
+def wrap_statement(text):
+    """TEXT as statement lines within column 72, cut at blanks outside
+    literals (a literal longer than a line keeps a line of its own)."""
+    words = re.findall(rb"\"[^\"]*\"|'[^']*'|\S+", text)
+    out, line = [], IND + b" "
+    for w in words:
+        if len(line) + len(w) + 1 > 72 and line.strip():
+            out.append(line)
+            line = IND + b"   "
+        line += w + b" "
+    out.append(line.rstrip())
+    return out
+
+
+def with_typed_items(lines):
+    """LINES with the typed items declared at the head of the
+    WORKING-STORAGE SECTION (one made when the data division has none),
+    or None when there is no data division to put them in."""
+    if any(b"FZ-X PIC" in l for l in lines):
+        return lines
+    for i, line in enumerate(lines):
+        if b"WORKING-STORAGE SECTION" in code(line).upper():
+            return lines[:i + 1] + TYPED_ITEMS + lines[i + 1:]
+    for i, line in enumerate(lines):
+        up = code(line).upper()
+        if b"LINKAGE SECTION" in up or b"PROCEDURE DIVISION" in up:
+            return (lines[:i] + [b"       WORKING-STORAGE SECTION."] +
+                    TYPED_ITEMS + lines[i:])
+    return None
+
+
+def odd_statement(lines, pool, rng):
+    """A statement whose operands are of every category, in every position
+    its template has, put in the procedure division."""
+    typed = with_typed_items(lines)
+    if typed is None:
+        return lines
+    text = rng.choice(ODD_STATEMENTS)
+    while b"{" in text:
+        at = text.index(b"{")
+        slot = text[at + 1:at + 2]
+        value = (odd_operand(rng) if slot == b"s" else
+                 rng.choice(ITEMS + ODD_OPERANDS[:12]) if slot == b"r" else
+                 rng.choice(NUMERIC_ITEMS))
+        text = text[:at] + value + text[at + 3:]
+    # Before a statement, where a statement with its scope terminator
+    # fits whatever encloses it.
+    starts = [a for a, _ in statements(typed)]
+    if not starts:
+        return typed
+    pos = rng.choice(starts)
+    return typed[:pos] + wrap_statement(text) + typed[pos:]
+
+
+def odd_literal(lines, pool, rng):
+    """A literal or a data name in a statement of the procedure replaced by
+    an odd operand."""
+    names = set(n.upper() for n in data_names(lines))
+    spots = []
+    for a, b in statements(lines):
+        for i in range(a, b):
+            for m in TOKEN.finditer(code(lines[i])):
+                tok = m.group()
+                if tok.upper() in names or LITERAL.fullmatch(tok):
+                    spots.append((i, m))
+    if not spots:
+        return lines
+    i, m = rng.choice(spots)
+    return (lines[:i] + fit(lines[i], m.start(), m.end(),
+                            rng.choice(ODD_OPERANDS)) + lines[i + 1:])
+
+
+def odd_class(lines, pool, rng):
+    """A CLASS clause of odd literals in SPECIAL-NAMES."""
+    for i, line in enumerate(lines):
+        if code(line).upper().strip() == b"SPECIAL-NAMES.":
+            a, b = rng.choice(ODD_OPERANDS), rng.choice(ODD_OPERANDS)
+            clause = b"    CLASS FZ-CLASS IS " + a + (
+                b" THRU " + b if rng.randrange(2) else b" " + b)
+            return lines[:i + 1] + [IND + clause] + lines[i + 1:]
+    return lines
+
+
+EXEC_BLOCKS = [b"EXEC SQL SELECT A INTO :A FROM T", b"EXEC SQL",
+               b"EXEC CICS RETURN", b"EXEC SQL INCLUDE SQLCA",
+               b"EXEC SQL DECLARE C1 CURSOR FOR SELECT A FROM T"]
+
+
+def unterminated_exec(lines, pool, rng):
+    """An EXEC block without its END-EXEC: one put in, or the END-EXEC of
+    one of the program's blocks dropped."""
+    ends = [i for i, l in enumerate(lines)
+            if b"END-EXEC" in code(l).upper() and l[6:7] != b"*"]
+    if ends and rng.randrange(2):
+        i = rng.choice(ends)
+        return lines[:i] + [re.sub(rb"END-EXEC\.?", b"", lines[i])] + \
+            lines[i + 1:]
+    start = procedure_start(lines)
+    if rng.randrange(3) == 0:  # in the data division
+        for i, line in enumerate(lines[:start]):
+            if b"WORKING-STORAGE SECTION" in code(line).upper():
+                start = i + 1
+                break
+    pos = rng.randrange(min(start, len(lines)), len(lines) + 1)
+    return lines[:pos] + [IND + rng.choice(EXEC_BLOCKS)] + lines[pos:]
+
+
 GRAMMAR = [swap_entry, swap_statement, swap_statement, swap_clause,
            swap_clause, swap_literal, stretch_picture, stretch_occurs,
-           stretch_nesting, stretch_literal, stretch_lines, stretch_counts]
+           stretch_nesting, stretch_literal, stretch_lines, stretch_counts,
+           odd_statement, odd_statement, odd_literal, odd_class,
+           unterminated_exec]
+
+
+def unterminated(data):
+    """Whether the program text of DATA has an EXEC block with no END-EXEC
+    before the next EXEC or the end of the source."""
+    open_block = False
+    for line in data.split(b"\n"):
+        if line[6:7] in (b"*", b"/"):
+            continue
+        text = re.sub(rb"\"[^\"]*\"?|'[^']*'?", b" ", code(line).upper())
+        for word in re.findall(rb"[A-Z0-9-]+", text):
+            if word == b"EXEC":
+                if open_block:
+                    return True
+                open_block = True
+            elif word == b"END-EXEC":
+                open_block = False
+    return open_block
+
+
+# ----------------------------------------------- generated file programs
+
+FILE_ORGANISATIONS = [
+    (b"INDEXED", b"RECORD KEY IS FZ-KEY"),
+    (b"RELATIVE", b"RELATIVE KEY IS FZ-RK"),
+    (b"SEQUENTIAL", b""), (b"LINE SEQUENTIAL", b"")]
+
+
+def status_phrases(kind):
+    """The status phrases of a statement, each displaying the status it
+    was taken with."""
+    if kind == "end":
+        return (b" AT END DISPLAY 'AT-END ' FZ-FS"
+                b" NOT AT END DISPLAY 'NOT-AT-END ' FZ-FS")
+    return (b" INVALID KEY DISPLAY 'INVALID ' FZ-FS"
+            b" NOT INVALID KEY DISPLAY 'NOT-INVALID ' FZ-FS")
+
+
+def file_program(rng):
+    """A program whose I-O statements run on a file open, closed or open in
+    the wrong mode, each with its status phrases: a phrase taken with a
+    status of another kind is a finding."""
+    org, key = rng.choice(FILE_ORGANISATIONS)
+    keyed = bool(key)
+    access = rng.choice([b"SEQUENTIAL", b"DYNAMIC", b"RANDOM"]
+                        if keyed else [b"SEQUENTIAL"])
+    body = []
+    for _ in range(rng.randint(2, 9)):
+        how = rng.randrange(8)
+        if how == 0:
+            body.append(b"OPEN " + rng.choice(
+                [b"INPUT", b"OUTPUT", b"I-O", b"EXTEND"]) + b" FZ-FILE")
+        elif how == 1:
+            body.append(b"CLOSE FZ-FILE")
+        elif how == 2:
+            body.append(b"READ FZ-FILE" + (b" NEXT" if keyed else b"") +
+                        status_phrases("end") + b" END-READ")
+        elif how == 3 and keyed:
+            body.append(b"READ FZ-FILE" + status_phrases("key") +
+                        b" END-READ")
+        elif how == 4:
+            body.append(b"MOVE 'K%03d' TO FZ-KEY" % rng.randrange(20))
+            body.append(b"WRITE FZ-REC" + (status_phrases("key") +
+                        b" END-WRITE" if keyed else b""))
+        elif how == 5:
+            body.append(b"REWRITE FZ-REC" + (status_phrases("key") +
+                        b" END-REWRITE" if keyed else b""))
+        elif how == 6 and keyed:
+            body.append(b"DELETE FZ-FILE" + status_phrases("key") +
+                        b" END-DELETE")
+        elif how == 7 and keyed:
+            body.append(b"START FZ-FILE KEY >= " +
+                        (b"FZ-KEY" if org == b"INDEXED" else b"FZ-RK") +
+                        status_phrases("key") + b" END-START")
+        body.append(b"DISPLAY 'STATUS ' FZ-FS")
+    lines = [
+        b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. FZFILE.",
+        b"       ENVIRONMENT DIVISION.", b"       INPUT-OUTPUT SECTION.",
+        b"       FILE-CONTROL.",
+        IND + b"SELECT FZ-FILE ASSIGN TO FZDATA",
+        IND + b"    ORGANIZATION IS " + org,
+        IND + b"    ACCESS MODE IS " + access]
+    if key:
+        lines.append(IND + b"    " + key)
+    lines += [IND + b"    FILE STATUS IS FZ-FS.",
+              b"       DATA DIVISION.", b"       FILE SECTION.",
+              b"       FD FZ-FILE.", b"       01 FZ-REC.",
+              b"          05 FZ-KEY PIC X(4).",
+              b"          05 FZ-DATA PIC X(12).",
+              b"       WORKING-STORAGE SECTION.",
+              b"       01 FZ-FS PIC XX.",
+              b"       01 FZ-RK PIC 9(4) VALUE 1.",
+              b"       PROCEDURE DIVISION."]
+    for stmt in body:
+        lines += wrap_statement(stmt)
+    lines += [IND + b"STOP RUN."]
+    return b"\n".join(lines) + b"\n"
+
+
+# A status phrase is taken only with a status of its own kind: AT END
+# with 1x, INVALID KEY with 2x, the NOT phrases with 0x.
+PHRASE_STATUS = {"AT-END": "1", "INVALID": "2", "NOT-AT-END": "0",
+                 "NOT-INVALID": "0"}
+
+
+def wrong_branch(out):
+    """The first line of OUT that shows a status phrase taken with a status
+    of another kind, or None."""
+    for line in out.splitlines():
+        words = line.split()
+        if len(words) == 2 and words[0] in PHRASE_STATUS and \
+                not words[1].startswith(PHRASE_STATUS[words[0]]):
+            return line
+    return None
 
 
 def mutate_bytes(data, rng):
@@ -427,17 +730,24 @@ def mutate_tokens(data, rng):
 BYTES = [mutate_bytes, mutate_tokens]
 
 
-def make_input(seeds, pool, seed, tool, index):
-    """Input INDEX of TOOL: the same for a given seed on any worker."""
+def make_input(seeds, pool, seed, tool, index, only=None):
+    """Input INDEX of TOOL: the same for a given seed on any worker. ONLY,
+    when given, names the mutations to choose from ("file_program" for the
+    generated file programs)."""
     rng = random.Random("%d:%s:%d" % (seed, tool, index))
+    grammar_set = [m for m in GRAMMAR if not only or m.__name__ in only]
+    bytes_set = [m for m in BYTES if not only or m.__name__ in only]
+    files = not only or "file_program" in only
+    if files and (rng.random() < 0.05 or not (grammar_set or bytes_set)):
+        return file_program(rng), rng
     data = rng.choice(seeds)
-    grammar = rng.random() < 0.75
+    grammar = bool(grammar_set) and (not bytes_set or rng.random() < 0.75)
     for _ in range(rng.choice([1, 1, 2, 3])):
         if grammar:
             lines = data.split(b"\n")
-            data = b"\n".join(rng.choice(GRAMMAR)(lines, pool, rng))
+            data = b"\n".join(rng.choice(grammar_set)(lines, pool, rng))
         else:
-            data = rng.choice(BYTES)(data, rng)
+            data = rng.choice(bytes_set)(data, rng)
     return data, rng
 
 
@@ -474,10 +784,12 @@ def environment(memory):
     return env
 
 
-def run(cmd, work, seconds, memory, env):
-    """(exit status or None on time out, standard error)."""
+def run(cmd, work, seconds, memory, env, out=None):
+    """(exit status or None on time out, standard error); the standard
+    output goes to the file OUT when it is given."""
+    sink = open(out, "wb") if out else subprocess.DEVNULL
     proc = subprocess.Popen(cmd, cwd=work, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL,
+                            stdout=sink,
                             stderr=subprocess.PIPE, env=env,
                             preexec_fn=limits(memory, 256 << 20))
     try:
@@ -492,6 +804,9 @@ def run(cmd, work, seconds, memory, env):
             os.killpg(proc.pid, signal.SIGKILL)
             _, err = proc.communicate()
         return None, clip(err)
+    finally:
+        if out:
+            sink.close()
     return proc.returncode, clip(err)
 
 
@@ -526,6 +841,20 @@ def failure(rc, err, kind_prefix="", direct=False):
     return None
 
 
+def accepted(rc, err, data):
+    """The kind and the line of a failure a tool reported as success: an
+    error message, or an EXEC block without END-EXEC that it took."""
+    if rc != 0:
+        return None
+    m = ERROR.search(err)
+    if m:
+        return "error-ignored", next(l for l in err.splitlines()
+                                     if ERROR.search(l))
+    if unterminated(data):
+        return "unterminated-accepted", "EXEC block without END-EXEC"
+    return None
+
+
 class Tools:
     """How each tool is run and judged on one input in a scratch folder."""
 
@@ -557,7 +886,7 @@ class Tools:
             cmds = ["qmcbc -x " + " ".join(options) + " -i in.cbl -o in.bc"]
             return cmds + ["qmcob -x in.bc -o prog", "./prog </dev/null"]
         if tool == "xmlqmminer":
-            return ["xmlqmminer -i in.cbl -o out.xml"]
+            return ["xmlqmminer -i in.cbl -o out.xml " + " ".join(options)]
         if tool == "qmcbpp":
             return ["qmcbpp -i in.cbl -o out.cobi"]
         if tool == "qmesql":
@@ -582,9 +911,9 @@ class Tools:
                "qmesql": ["-i", "in.cbl", "-o", "out.cbl"],
                "hostctl": []}[tool]
         env = self.host_env if tool == "hostctl" else self.env
-        rc, err = run([self.path(tool)] + cmd, work, self.timeout,
+        rc, err = run([self.path(tool)] + cmd + options, work, self.timeout,
                       self.memory, env)
-        found = failure(rc, err)
+        found = failure(rc, err) or accepted(rc, err, data)
         return (found + ("compile",), err) if found else (None, err)
 
     def check_compiler(self, data, options, work):
@@ -599,9 +928,8 @@ class Tools:
                 found = ("internal", line)
             elif rc != 0 and not err.strip():
                 found = ("silent", "fails with no message")
-            elif rc == 0 and ERROR.search(err):
-                line = next(l for l in err.splitlines() if ERROR.search(l))
-                found = ("error-ignored", line)
+            else:
+                found = accepted(rc, err, data)
         if found:
             return found + ("compile",), err
         if rc != 0:
@@ -619,11 +947,17 @@ class Tools:
         if rc != 0:
             return ("link-failure", lerr.strip().splitlines()[-1:][0]
                     if lerr.strip() else "no message", "link"), lerr
+        out = os.path.join(work, "prog.out")
         rc, rerr = run(["./prog"], work, self.run_timeout, self.memory,
-                       self.env)
+                       self.env, out)
         if rc is None:
             return None, rerr  # a loop that does not end is no finding
         found = failure(rc, rerr, "run-", direct=True)
+        if not found:
+            with open(out, "rb") as f:
+                line = wrong_branch(f.read(1 << 20).decode("latin-1"))
+            if line:
+                found = ("run-wrong-branch", line)
         return (found + ("run",), rerr) if found else (None, rerr)
 
 
@@ -636,8 +970,17 @@ OPTIONS = [[], [], ["--enable-rw"], ["--enable-rw"], ["--index-check"],
            ["--enable-rw", "--index-check"]]
 
 
+# The dialect options of the XML export, one or two at a time.
+XML_OPTIONS = [["-rw"], ["-osvs"], ["-vf"], ["-ignorecase"], ["-fujitsu"],
+               ["-sql"], ["-remove-loc=false"]]
+
+
 def options_for(tool, rng):
-    return rng.choice(OPTIONS) if tool == "qmcbc" else []
+    if tool == "qmcbc":
+        return rng.choice(OPTIONS)
+    if tool == "xmlqmminer" and rng.randrange(2):
+        return sum(rng.sample(XML_OPTIONS, rng.randint(1, 2)), [])
+    return []
 
 
 # ------------------------------------------------------------- the reducer
@@ -699,6 +1042,7 @@ def start_worker(a, seeds):
     STATE["seed"] = a.seed
     STATE["work"] = tempfile.mkdtemp(dir=a.scratch)
     STATE["deadline"] = a.deadline
+    STATE["only"] = set(a.mutations.split(",")) if a.mutations else None
 
 
 def one_input(job):
@@ -706,7 +1050,7 @@ def one_input(job):
     if STATE["deadline"] and time.time() > STATE["deadline"]:
         return tool, index, None, None, None, None
     data, rng = make_input(STATE["seeds"], STATE["pool"], STATE["seed"],
-                           tool, index)
+                           tool, index, STATE["only"])
     options = options_for(tool, rng)
     found, err = STATE["tools"].check(tool, data, options, STATE["work"])
     ran = tool == "qmcbc" and os.path.exists(os.path.join(STATE["work"],
@@ -775,6 +1119,10 @@ def main():
     ap.add_argument("--out", default="fuzz-out")
     ap.add_argument("--corpus", action="append")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--mutations", help="the mutations to choose from, "
+                    "comma-separated (default all): " + ", ".join(
+                        m.__name__ for m in GRAMMAR + BYTES) +
+                    ", file_program")
     ap.add_argument("--reduce", type=int, default=120,
                     help="seconds to reduce each failure (0: none)")
     a = ap.parse_args()
