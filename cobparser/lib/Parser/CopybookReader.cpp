@@ -96,6 +96,7 @@ void TarpanPreprocessor::noteInvalidStatement(const char *str,
                                            : "Invalid CopyStatement";
   Factory->getErrorManager().addError(
       new ParseError(makeNode(at), Upper, Message));
+  Factory->getErrorManager().noteInputError();
 }
 
 int TarpanPreprocessor::handleCopyStatement(CopyStatement *stmt,

@@ -53,6 +53,11 @@ public:
   ParseErrorManager();
 
   void increaseErrorCount() { ++ErrorCount; }
+  // An error of the source text itself (a line, a byte, an EXEC block or a
+  // COPY statement the reader cannot take), which the pass-error option
+  // does not pass over, unlike a syntax error.
+  void noteInputError() { ++InputErrors; }
+  bool hasInputErrors() const { return InputErrors > 0; }
   bool isErrorOccur() const { return ErrorCount > 0; }
   int getErrorCount() const { return ErrorCount; }
   // The fixed message of a code; empty for a code without one.
@@ -63,6 +68,7 @@ public:
 
 private:
   int ErrorCount = 0;
+  int InputErrors = 0;
   ErrorCodeMap ErrorDefinedMap;
   ParseErrorList ErrorList;
 };

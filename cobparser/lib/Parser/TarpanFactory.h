@@ -72,6 +72,7 @@ public:
       return;
     FatalStatus = status;
     FatalMessage = message;
+    ErrorManager.noteInputError();
   }
   int getFatalStatus() const { return FatalStatus; }
 

@@ -262,8 +262,10 @@ int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
     std::cerr << "[SCANNER][RULE]-E-: Invalid First character of continued "
                  "literal. "
               << std::endl;
-    if (Factory)
+    if (Factory) {
       Factory->getErrorManager().increaseErrorCount();
+      Factory->getErrorManager().noteInputError();
+    }
   }
   src[F] = ' ';
   int Last = SourceSize - 1;

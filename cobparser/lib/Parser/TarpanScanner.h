@@ -81,7 +81,8 @@ private:
   int functionContext(int tok, void **yylval);
 
   void reportInvalid(const std::string &text, TarpanLocation *location);
-  void countError();
+  // Counts an error of the parse; an input error unless INPUT is false.
+  void countError(bool input = true);
   void commentLine(TarpanLocation *location);
   bool commentParagraph(TarpanLocation *location);
   void entryText(TarpanLocation *location);

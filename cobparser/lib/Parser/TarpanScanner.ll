@@ -849,6 +849,7 @@ void TarpanScanner::unterminatedExec() {
   if (!F)
     return;
   F->ErrorManager.increaseErrorCount();
+  F->ErrorManager.noteInputError();
   Node *At = copy_loc.begin.filename && copy_loc.beginOrg.filename
                  ? makeNode(copy_loc)
                  : nullptr;
@@ -859,11 +860,16 @@ void TarpanScanner::reportInvalid(const std::string &text,
                                   TarpanLocation *location) {
   std::cerr << "[SCANNER]-E-: " << "Invalid Token [" << text << "] error! "
             << "(" << location->endOrg << ")" << std::endl;
+  if (TarpanFactory *F = reader()->getFactory())
+    F->ErrorManager.noteInputError();
 }
 
-void TarpanScanner::countError() {
-  if (TarpanFactory *F = reader()->getFactory())
+void TarpanScanner::countError(bool input) {
+  if (TarpanFactory *F = reader()->getFactory()) {
     F->ErrorManager.increaseErrorCount();
+    if (input)
+      F->ErrorManager.noteInputError();
+  }
 }
 
 // The name of a comment paragraph (and its period, when the match holds
@@ -969,7 +975,9 @@ void TarpanScanner::handOverStatement(const std::string &text,
                                         declareOption, aftProcDiv, sqlStr);
   if (r == 0)
     return;
-  countError();
+  // A missing member is passed over by the pass-error option; a statement
+  // the reader refused was noted as an input error where it was refused.
+  countError(false);
   location->step();
 }
 

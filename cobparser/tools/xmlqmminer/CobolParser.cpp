@@ -37,7 +37,11 @@ int CobolParser::ParseCobol(const char *fileName,
   Errors = factory.getErrorManager().getErrorList();
   if (r < 0)
     Missing = TarpanPreprocessor::getInstance(nullptr)->getMissingCopybookList();
-  return factory.isFujitsuCobol() ? 0 : r;
+  // The pass-error option passes over syntax errors, not a source that
+  // could not be read whole.
+  if (factory.isFujitsuCobol() && !factory.getErrorManager().hasInputErrors())
+    return 0;
+  return r;
 }
 
 int CobolParser::EmitSqlOnly() {
