@@ -841,16 +841,18 @@ def failure(rc, err, kind_prefix="", direct=False):
     return None
 
 
-def accepted(rc, err, data):
+def accepted(rc, err, data, options=()):
     """The kind and the line of a failure a tool reported as success: an
-    error message, or an EXEC block without END-EXEC that it took."""
+    error message, or an EXEC block without END-EXEC that it took. Under
+    the XML export's pass-error option ("-fujitsu") the parse may end at a
+    syntax error it passes over silently, before it reaches the block."""
     if rc != 0:
         return None
     m = ERROR.search(err)
     if m:
         return "error-ignored", next(l for l in err.splitlines()
                                      if ERROR.search(l))
-    if unterminated(data):
+    if "-fujitsu" not in options and unterminated(data):
         return "unterminated-accepted", "EXEC block without END-EXEC"
     return None
 
@@ -913,7 +915,7 @@ class Tools:
         env = self.host_env if tool == "hostctl" else self.env
         rc, err = run([self.path(tool)] + cmd + options, work, self.timeout,
                       self.memory, env)
-        found = failure(rc, err) or accepted(rc, err, data)
+        found = failure(rc, err) or accepted(rc, err, data, options)
         return (found + ("compile",), err) if found else (None, err)
 
     def check_compiler(self, data, options, work):
