@@ -35,12 +35,14 @@ int CobolParser::ParseCobol(const char *fileName,
   // The error document needs these lists even when no program was built,
   // or when the factory did not attach them to it.
   Errors = factory.getErrorManager().getErrorList();
-  if (r < 0)
-    Missing = TarpanPreprocessor::getInstance(nullptr)->getMissingCopybookList();
   // The pass-error option passes over syntax errors, not a source that
   // could not be read whole.
-  if (factory.isFujitsuCobol() && !factory.getErrorManager().hasInputErrors())
-    return 0;
+  if (factory.getErrorManager().hasInputErrors())
+    r = r < 0 ? r : -20;
+  else if (factory.isFujitsuCobol())
+    r = 0;
+  if (r < 0)
+    Missing = TarpanPreprocessor::getInstance(nullptr)->getMissingCopybookList();
   return r;
 }
 

@@ -15,9 +15,10 @@ class Program;
 
 class CobolParser {
 public:
-  // The parse result: 0 on success (always with the pass-error option of
-  // "-fujitsu"), negative when the parse failed, positive when the input
-  // could not be read or the grammar stopped without errors.
+  // The parse result: 0 on success (with the pass-error option of
+  // "-fujitsu", also after syntax errors), negative when the parse failed
+  // or the source could not be read whole, positive when the grammar
+  // stopped without errors.
   int ParseCobol(const char *fileName, std::list<std::string> copyLibList,
                  bool traceScanner, bool traceParser, bool fujitsu,
                  bool reportwriter, bool variableFormat, bool osvs,
