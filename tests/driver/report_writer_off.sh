@@ -11,6 +11,8 @@ trap 'rm -rf "$W"' EXIT
 export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
 export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cp "$D"/*.cbl "$W"
+# The report program of the report writer's own fixtures.
+cp "$D/../../report-programs/WHENOTH.cbl" "$W"
 cd "$W" || exit 1
 fail=0
 

@@ -17,7 +17,8 @@ trap 'rm -rf "$W"' EXIT
 export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
 export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 unset QMCOBCPY SYSLIB DB2INCLUDE
-cp "$D/fixtures/unterm.cbl" "$W/"
+# The case of the compiler's robustness fixtures.
+cp "$D/../robust/cases/unterminated-exec.cbl" "$W/unterm.cbl"
 cp -r "$D/fixtures/sqlinc" "$W/"
 cd "$W" || exit 1
 fail=0
