@@ -607,10 +607,10 @@ def status_phrases(kind):
     """The status phrases of a statement, each displaying the status it
     was taken with."""
     if kind == "end":
-        return (b" AT END DISPLAY 'AT-END ' FZ-FS"
-                b" NOT AT END DISPLAY 'NOT-AT-END ' FZ-FS")
-    return (b" INVALID KEY DISPLAY 'INVALID ' FZ-FS"
-            b" NOT INVALID KEY DISPLAY 'NOT-INVALID ' FZ-FS")
+        return (b" AT END DISPLAY 'FZ-AT-END ' FZ-FS"
+                b" NOT AT END DISPLAY 'FZ-NOT-AT-END ' FZ-FS")
+    return (b" INVALID KEY DISPLAY 'FZ-INVALID ' FZ-FS"
+            b" NOT INVALID KEY DISPLAY 'FZ-NOT-INVALID ' FZ-FS")
 
 
 def file_program(rng):
@@ -676,8 +676,8 @@ def file_program(rng):
 
 # A status phrase is taken only with a status of its own kind: AT END
 # with 1x, INVALID KEY with 2x, the NOT phrases with 0x.
-PHRASE_STATUS = {"AT-END": "1", "INVALID": "2", "NOT-AT-END": "0",
-                 "NOT-INVALID": "0"}
+PHRASE_STATUS = {"FZ-AT-END": "1", "FZ-INVALID": "2", "FZ-NOT-AT-END": "0",
+                 "FZ-NOT-INVALID": "0"}
 
 
 def wrong_branch(out):
@@ -686,6 +686,7 @@ def wrong_branch(out):
     for line in out.splitlines():
         words = line.split()
         if len(words) == 2 and words[0] in PHRASE_STATUS and \
+                len(words[1]) == 2 and \
                 not words[1].startswith(PHRASE_STATUS[words[0]]):
             return line
     return None
@@ -924,9 +925,13 @@ class Tools:
                       self.memory, self.env)
         found = failure(rc, err)
         if not found:
-            m = INTERNAL.search(err)
+            # The reader's message for a line it cannot take echoes the
+            # line, whose words are the source's.
+            told = "\n".join(l for l in err.splitlines()
+                             if not l.startswith("[INPUT]-E- :"))
+            m = INTERNAL.search(told)
             if m:
-                line = next(l for l in err.splitlines() if m.group() in l)
+                line = next(l for l in told.splitlines() if m.group() in l)
                 found = ("internal", line)
             elif rc != 0 and not err.strip():
                 found = ("silent", "fails with no message")

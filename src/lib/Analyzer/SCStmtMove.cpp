@@ -226,6 +226,31 @@ bool isIntegerSource(const Expression *e, DataCategory c) {
   return e->isInteger();
 }
 
+// The functions whose value is an integer.
+bool isIntegerFunction(IntrinsicType kind) {
+  switch (kind) {
+  case FN_DATE_OF_INTEGER:
+  case FN_DATE_TO_YYYYMMDD:
+  case FN_DAY_OF_INTEGER:
+  case FN_DAY_TO_YYYYDDD:
+  case FN_FACTORIAL:
+  case FN_INTEGER:
+  case FN_INTEGER_OF_DATE:
+  case FN_INTEGER_OF_DAY:
+  case FN_INTEGER_PART:
+  case FN_LENGTH:
+  case FN_MOD:
+  case FN_ORD:
+  case FN_ORD_MAX:
+  case FN_ORD_MIN:
+  case FN_SIGN:
+  case FN_YEAR_TO_YYYY:
+    return true;
+  default:
+    return false;
+  }
+}
+
 } // namespace
 
 MoveRule SemanticChecker::getMoveRule(Expression *src,
@@ -269,6 +294,12 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
   if (isa<ArithmeticExpression>(src) && stmtcheck::computesFloat(src))
     srcCat = DC_INTERNAL_FLOATING_POINT;
   bool integer = isIntegerSource(src, srcCat);
+  // Into a national receiver a numeric function counts as an integer only
+  // when it is an integer function: the others have no national form.
+  if (auto *fn = dyn_cast<FunctionIdentifierExpression>(src))
+    if (srcCat == DC_NUMERIC &&
+        (dstCat == DC_NATIONAL || dstCat == DC_NATIONAL_EDITED))
+      integer = isIntegerFunction(fn->getIntrinsicType());
   unsigned row = exprRow(srcCat, integer);
   Cell cell = NO;
   if (row < ROW_COUNT && dstCat >= DC_ALPHABETIC &&

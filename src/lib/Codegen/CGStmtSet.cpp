@@ -10,6 +10,7 @@
 #include "Analyzer/QmcobErrorHandler.h"
 #include "Analyzer/SemanticChecker.h"
 #include "CGControlFlow.h"
+#include "CGExprUtil.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/CGStmtMove.h"
@@ -60,6 +61,10 @@ Value *CGStmtSet::evaluateToInt32(Expression *e, bool byOwnSign) {
     v = conv.conversionExprDecNumberToBinary(v, expr, 32);
     expr = conv;
   }
+  // A floating-point value (a literal such as 2.0E+1) counts by its
+  // integer part.
+  if (v && v->getType()->isFloatingPointTy())
+    v = emitCast(Instruction::FPToSI, v, Type::getInt64Ty(getCtx()));
   if (!v || !v->getType()->isIntegerTy()) {
     if (!hasCodegenError())
       codegenInternalError("internal: operand is not a binary integer");
