@@ -568,7 +568,18 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 if (tok >= 0)
                                   return tok;
                               }
-<SC_EXEC>EXEC|EXECUTE         { copy_loc = *location; exec_content.append(yytext, yyleng); location->columns(yyleng); }
+ /* An EXEC inside a block (EXECUTE is an SQL statement) begins another
+    block: the one before it has no END-EXEC. */
+<SC_EXEC>EXEC|EXECUTE         {
+                                if (yyleng == 4 && !exec_content.empty()) {
+                                  unterminatedExec();
+                                  exec_content.clear();
+                                  exec_command = EXEC_STMT_ETC;
+                                }
+                                copy_loc = *location;
+                                exec_content.append(yytext, yyleng);
+                                location->columns(yyleng);
+                              }
 <SC_EXEC>{WORD}               {
                                 exec_content.append(yytext, yyleng);
                                 location->columns(yyleng);
