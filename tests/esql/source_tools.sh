@@ -18,7 +18,7 @@ export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
 export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 unset QMCOBCPY SYSLIB DB2INCLUDE
 # The case of the compiler's robustness fixtures.
-cp "$D/../robust/cases/unterminated-exec.cbl" "$W/unterm.cbl"
+cp "$D/../robust/cases/unterm.cbl" "$W/"
 cp -r "$D/fixtures/sqlinc" "$W/"
 cd "$W" || exit 1
 fail=0

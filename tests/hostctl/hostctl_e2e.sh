@@ -138,7 +138,7 @@ no_adata
 
 # An EXEC block that the source ends before its END-EXEC: refused with the
 # line where it begins.
-DD_SYSPGM="$F/../../robust/cases/unterminated-exec.cbl" call unterminated_exec ""
+DD_SYSPGM="$F/../../robust/cases/unterm.cbl" call unterminated_exec ""
 expect_out "rc=-1"
 expect_err "[SCANNER]-E-: EXEC block without END-EXEC (STRINGSTREAM:9.12)" \
   "IGYCRCTL : Parsing Error!"

@@ -3,8 +3,8 @@
 
 Usage: seqwriters.py BUILD-TREE kill|full-disk
 
-The program FSEQ of programs/ (record sequential), and FLSQ made from it
-with ORGANIZATION IS LINE SEQUENTIAL, read a command on standard input: "W count pause" writes records
+The programs FSEQ (record sequential) and FLSQ (line sequential) of
+programs/ read a command on standard input: "W count pause" writes records
 1 to count, pausing `pause` microseconds after each and printing "W k" for
 each WRITE that succeeded; "C" reads the file back, checking every record,
 and ends with "END status count BAD bad".
@@ -35,17 +35,10 @@ PROGRAMS = {"FSEQ": 100, "FLSQ": 101}  # bytes each record takes in the file
 def build(tree, work):
     env = dict(os.environ, QMCOB_HOME=tree, LLVM_HOME="/usr/lib/llvm-14")
     env["LD_LIBRARY_PATH"] = os.path.join(tree, "lib")
-    with open(os.path.join(HERE, "programs", "FSEQ.cbl")) as f:
-        text = f.read()
-    line = text.replace("PROGRAM-ID. FSEQ.", "PROGRAM-ID. FLSQ.").replace(
-        "ORGANIZATION IS SEQUENTIAL", "ORGANIZATION IS LINE SEQUENTIAL")
-    with open(os.path.join(work, "FLSQ.cbl"), "w") as f:
-        f.write(line)
-    sources = {"FSEQ": os.path.join(HERE, "programs", "FSEQ.cbl"),
-               "FLSQ": os.path.join(work, "FLSQ.cbl")}
     for name in PROGRAMS:
         subprocess.run([os.path.join(tree, "bin", "qmcob"), "-x",
-                        sources[name], "-o", os.path.join(work, name)],
+                        os.path.join(HERE, "programs", name + ".cbl"),
+                        "-o", os.path.join(work, name)],
                        cwd=work, env=env, check=True)
     return env
 
