@@ -14,7 +14,9 @@
 #include "Codegen/LiteralPool.h"
 #include "QmAssert.h"
 
+#include "llvm/ADT/APSInt.h"
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Intrinsics.h"
 #include "llvm/IR/ValueHandle.h"
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/Support/Casting.h"
@@ -218,8 +220,19 @@ Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
     CGExpr bin(rec);
     return bin.conversionExprDecNumberToBinary(value, rec, 32);
   }
-  if (value->getType()->isFloatingPointTy())
-    return emitCast(Instruction::FPToSI, value, Type::getInt32Ty(getCtx()));
+  // Saturated: a value past the i32 range stays out of every table's range.
+  if (value->getType()->isFloatingPointTy()) {
+    Type *i32 = Type::getInt32Ty(getCtx());
+    if (auto *c = dyn_cast<ConstantFP>(value)) {
+      APSInt cut(32, false);
+      bool exact;
+      c->getValueAPF().convertToInteger(cut, APFloat::rmTowardZero, &exact);
+      return ConstantInt::get(i32, cut.getSExtValue());
+    }
+    return IRBuilder<>(currentBlock())
+        .CreateIntrinsic(Intrinsic::fptosi_sat, {i32, value->getType()},
+                         {value});
+  }
   if (!value->getType()->isIntegerTy()) {
     codegenInternalError("a count or position that is not an integer");
     return nullptr;

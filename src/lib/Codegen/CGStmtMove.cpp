@@ -138,22 +138,12 @@ Value *evaluateAndLoad(CGExpr &record, Expression *expr) {
   return v;
 }
 
-// A subscript's value as a signed 32-bit integer.
+// A subscript's value as a signed 32-bit integer, as the item's address
+// takes it (decimal places dropped, a floating-point value cut).
 Value *subscriptAsI32(Expression *subscript) {
   CGExpr record;
-  Value *v = evaluateAndLoad(record, subscript);
-  if (!v)
-    return constI32(0);
-  if (record.getStorageType() == EVS_BIGNUM) {
-    CGExpr conv = record;
-    v = conv.conversionExprDecNumberToBinary(v, record, 32);
-  }
-  if (!v || !v->getType()->isIntegerTy()) {
-    codegenInternalError("MOVE: a subscript that is not an integer");
-    return constI32(0);
-  }
-  Builder b(currentBlock());
-  return b.CreateSExtOrTrunc(v, b.getInt32Ty());
+  Value *v = record.evaluateToInt32(subscript, false, false);
+  return v ? v : constI32(0);
 }
 
 bool isReportCounter(IdentifierExpression *receiver) {
