@@ -97,25 +97,19 @@ namespace stmtcheck {
 // The items named `name` in the unit's DATA DIVISION, or, when it has none,
 // in the nearest enclosing program whose first such item lies in a GLOBAL
 // record. Empty when there are none.
-std::vector<DataDescription *> findCandidates(SourceUnit *unit,
-                                              const std::string &name) {
-  std::vector<DataDescription *> out;
+const DataDescList &findCandidates(SourceUnit *unit, const std::string &name) {
+  static const DataDescList none;
   for (SourceUnit *u = unit; u; u = u->getParent()) {
     if (!u->getDataDivision())
       continue;
-    // The division's own list: a name that thousands of entries share is
-    // looked up at every reference to it.
     const DataDescList &found = u->getDataDivision()->itemsNamed(name);
     if (found.empty())
       continue;
-    bool usable = u == unit || (found.front()->getRootDesc() &&
-                                found.front()->getRootDesc()->getGlobal());
-    if (usable) {
-      out.assign(found.begin(), found.end());
-      break;
-    }
+    if (u == unit || (found.front()->getRootDesc() &&
+                      found.front()->getRootDesc()->getGlobal()))
+      return found;
   }
-  return out;
+  return none;
 }
 
 } // namespace stmtcheck
@@ -245,7 +239,7 @@ bool subscriptIsNone(const ArgToken &tok) {
   QualifiedWord *qual = d->getQualifiedWord();
   if (!qual || qual->getNamesSize() == 0)
     return false;
-  std::vector<DataDescription *> candidates =
+  const DataDescList &candidates =
       findCandidates(currentUnit(), (*qual->getNamesBegin())->getWordData());
   if (candidates.empty())
     return false;
@@ -533,8 +527,7 @@ bool SemanticChecker::semanticCheck(DataIdentifierExpression &expr,
       bindDataIdentifier(expr, counter);
       return true;
     }
-  std::vector<DataDescription *> candidates =
-      findCandidates(currentUnit(), name);
+  const DataDescList &candidates = findCandidates(currentUnit(), name);
   if (candidates.empty()) {
     if (!quietUndefined)
       errorHandler.PushError(ERR_3310, &expr);
@@ -543,25 +536,39 @@ bool SemanticChecker::semanticCheck(DataIdentifierExpression &expr,
 
   bool ok = true;
   if (names.size() == 1) {
-    std::vector<DataDescription *> taken = candidates;
+    DataDescription *taken = candidates.front();
     if (candidates.size() > 1) {
-      std::vector<DataDescription *> reports, others;
-      for (DataDescription *c : candidates)
-        (c->getStorageType() == STORAGE_REPORT ? reports : others).push_back(c);
-      if (others.empty()) {
-        taken.assign(1, reports.back());
+      // Report items and the others, counted without copying the list; two
+      // others settle it unless report items are preferred.
+      bool wantReports =
+          preferReport &&
+          CompileOption::getCompileOptionInstance()->isOptionEnableRw();
+      DataDescription *firstReport = nullptr, *lastReport = nullptr;
+      DataDescription *firstOther = nullptr;
+      size_t reports = 0, others = 0;
+      for (DataDescription *c : candidates) {
+        if (c->getStorageType() == STORAGE_REPORT) {
+          if (!reports++)
+            firstReport = c;
+          lastReport = c;
+        } else if (!others++) {
+          firstOther = c;
+        } else if (!wantReports) {
+          break;
+        }
+      }
+      if (!others) {
+        taken = lastReport;
       } else {
-        taken = others;
-        if (preferReport && !reports.empty() &&
-            CompileOption::getCompileOptionInstance()->isOptionEnableRw())
-          taken = reports;
-        if (taken.size() > 1) {
+        bool report = wantReports && reports;
+        taken = report ? firstReport : firstOther;
+        if ((report ? reports : others) > 1) {
           errorHandler.PushError(ERR_3311, &expr, name.c_str());
           ok = false;
         }
       }
     }
-    bindDataIdentifier(expr, taken.front());
+    bindDataIdentifier(expr, taken);
   } else {
     int count = 0;
     for (DataDescription *c : candidates) {

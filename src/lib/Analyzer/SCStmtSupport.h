@@ -134,9 +134,9 @@ bool addRangeProcedure(SemanticChecker &sc, ProcedureRange *range,
 
 // The items named `name` in the unit's DATA DIVISION, or, when it has none,
 // in the nearest enclosing program whose first such item lies in a GLOBAL
-// record. Empty when there are none.
-std::vector<DataDescription *> findCandidates(SourceUnit *unit,
-                                              const std::string &name);
+// record. Empty when there are none. The list is the division's own: it
+// is not copied, as thousands of entries may share a name.
+const DataDescList &findCandidates(SourceUnit *unit, const std::string &name);
 
 // Whether `text` equals one of the null-terminated list `names`.
 inline bool isOneOf(const std::string &text, const char *const *names) {
