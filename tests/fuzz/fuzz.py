@@ -579,14 +579,20 @@ GRAMMAR = [swap_entry, swap_statement, swap_statement, swap_clause,
 
 def unterminated(data):
     """Whether the program text of DATA has an EXEC block with no END-EXEC
-    before the next EXEC or the end of the source."""
+    before the next EXEC or the end of the source. Words of pseudo-text
+    (between == and ==) are text, not statements."""
     open_block = False
+    pseudo = False
     for line in data.split(b"\n"):
         if line[6:7] in (b"*", b"/"):
             continue
         text = re.sub(rb"\"[^\"]*\"?|'[^']*'?", b" ", code(line).upper())
-        for word in re.findall(rb"[A-Z0-9-]+", text):
-            if word == b"EXEC":
+        for word in re.findall(rb"==|[A-Z0-9-]+", text):
+            if word == b"==":
+                pseudo = not pseudo
+            elif pseudo:
+                continue
+            elif word == b"EXEC":
                 if open_block:
                     return True
                 open_block = True
@@ -896,6 +902,11 @@ class Tools:
             return ["qmesql -i in.cbl -o out.cbl"]
         return ["DD_SYSPGM=in.cbl DD_SYSADATA=out.adata hostctl_call"]
 
+    def limit(self, data):
+        """The time limit of a tool run on DATA: a large source takes the
+        time its size explains."""
+        return max(self.timeout, len(data) / SOURCE_BYTES_PER_SECOND)
+
     def check(self, tool, data, options, work):
         """(kind, line, stage) of the failure of TOOL on DATA, or None;
         stage is "compile" or "run" for the compiler."""
@@ -914,15 +925,15 @@ class Tools:
                "qmesql": ["-i", "in.cbl", "-o", "out.cbl"],
                "hostctl": []}[tool]
         env = self.host_env if tool == "hostctl" else self.env
-        rc, err = run([self.path(tool)] + cmd + options, work, self.timeout,
-                      self.memory, env)
+        rc, err = run([self.path(tool)] + cmd + options, work,
+                      self.limit(data), self.memory, env)
         found = failure(rc, err) or accepted(rc, err, data, options)
         return (found + ("compile",), err) if found else (None, err)
 
     def check_compiler(self, data, options, work):
         rc, err = run([self.path("qmcbc"), "-x"] + options +
-                      ["-i", "in.cbl", "-o", "in.bc"], work, self.timeout,
-                      self.memory, self.env)
+                      ["-i", "in.cbl", "-o", "in.bc"], work,
+                      self.limit(data), self.memory, self.env)
         found = failure(rc, err)
         if not found:
             # The reader's message for a line it cannot take echoes the
@@ -967,6 +978,11 @@ class Tools:
                 found = ("run-wrong-branch", line)
         return (found + ("run",), rerr) if found else (None, rerr)
 
+
+# The compiler takes 85 to 110 KB of source a second on an idle machine
+# (40,000 lines of SEARCH ALL statements, flat or nested 20,000 deep);
+# beside a campaign's other workers it slows to about half.
+SOURCE_BYTES_PER_SECOND = 40 << 10
 
 # llc at -O0 generates 1.3 to 2.9 MB of bitcode a second on an idle
 # machine (programs of 20,000 statements of ten kinds, 2.6 to 55 MB of
