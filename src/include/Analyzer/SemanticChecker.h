@@ -69,6 +69,7 @@ public:
   bool semanticCheck(DataIdentifierExpression &expr, bool quietUndefined,
                      bool preferReport);
   bool checkSubscriptModifier(DataIdentifierExpression &expr);
+  bool checkSubscriptArithmetic(ArithmeticExpression &arith);
   bool checkReferenceModifier(Expression &expr);
   bool checkReferenceBounds(Expression &expr, Expression *from,
                             Expression *len);

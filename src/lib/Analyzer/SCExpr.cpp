@@ -632,10 +632,10 @@ bool SemanticChecker::checkSubscriptModifier(DataIdentifierExpression &expr) {
        it != end; ++it) {
     Expression *sub = *it;
     if (auto *arith = dyn_cast<ArithmeticExpression>(sub)) {
-      if (arith->getOperand1())
-        semanticCheck(*arith->getOperand1());
-      if (arith->getOperand2())
-        semanticCheck(*arith->getOperand2());
+      if (!checkSubscriptArithmetic(*arith)) {
+        errorHandler.PushError(ERR_3301, &expr);
+        ok = false;
+      }
       continue;
     }
     if (!semanticCheck(*sub)) {
@@ -674,6 +674,28 @@ bool SemanticChecker::checkSubscriptModifier(DataIdentifierExpression &expr) {
         lit->setData("1");
       }
     }
+  }
+  return ok;
+}
+
+// Whether every operand of a subscript's arithmetic is a number or an
+// index (relative indexing adds to an index, which other arithmetic
+// refuses). Undefined names are reported by their own check.
+bool SemanticChecker::checkSubscriptArithmetic(ArithmeticExpression &arith) {
+  bool ok = true;
+  for (Expression *op : {arith.getOperand1(), arith.getOperand2()}) {
+    if (!op)
+      continue;
+    if (auto *inner = dyn_cast<ArithmeticExpression>(op)) {
+      ok &= checkSubscriptArithmetic(*inner);
+      continue;
+    }
+    if (!semanticCheck(*op))
+      continue;
+    DataCategory cat = operandCategory(op);
+    if (cat != DC_INDEX && cat != DC_NUMERIC &&
+        cat != DC_INTERNAL_FLOATING_POINT && cat != DC_EXTERNAL_FLOATING_POINT)
+      ok = false;
   }
   return ok;
 }
