@@ -282,9 +282,12 @@ MoveRule SemanticChecker::getMoveRule(Expression *src,
 
   if (auto *srcId = dyn_cast<DataIdentifierExpression>(src)) {
     if (srcId->getReferenceMod()) {
-      if (!dstItem || dstCat != DC_NUMERIC)
-        return MR_STRING;
-      return byReceiverUsage(dstItem);
+      // A numeric special register is stored as the item that holds it.
+      const DataDescription *numeric =
+          dstCat != DC_NUMERIC ? nullptr
+          : dstItem            ? dstItem
+                               : dst->getDataDescription();
+      return numeric ? byReceiverUsage(numeric) : MR_STRING;
     }
     if (srcItem && srcItem->isGroupItem())
       return MR_GROUP;
@@ -422,5 +425,21 @@ bool SemanticChecker::semanticCheck(MoveStatement &stmt) {
       rules->push_back(getMoveRule(src, dst));
   }
   stmt.setMoveRuleList(rules);
+  if (ok && stmt.isCorresponding()) {
+    // Pairs are found between the subordinate items of two groups.
+    auto isGroup = [](Expression *e) {
+      auto *id = llvm::dyn_cast_or_null<DataIdentifierExpression>(e);
+      return id && !id->getReferenceMod() && id->getDataDescription() &&
+             id->getDataDescription()->isGroupItem();
+    };
+    bool groups = isGroup(src);
+    for (auto it = stmt.getTargetListBegin(), end = stmt.getTargetListEnd();
+         groups && it != end; ++it)
+      groups = isGroup(*it);
+    if (!groups) {
+      errorHandler.PushError(ERR_4124, &stmt);
+      ok = false;
+    }
+  }
   return ok;
 }

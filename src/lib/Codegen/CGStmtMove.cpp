@@ -271,34 +271,39 @@ void CGStmtMove::emitStmtMove(MoveStatement *stmt) {
 
 void CGStmtMove::moveByCorresponding(MoveStatement *stmt) {
   auto *src = dyn_cast<DataIdentifierExpression>(stmt->getSource());
-  IdentListIt first = stmt->getTargetListBegin();
-  auto *dst = first == stmt->getTargetListEnd()
-                  ? nullptr
-                  : dyn_cast<DataIdentifierExpression>(*first);
-  if (!src || !dst || !src->getDataDescription() ||
-      !dst->getDataDescription()) {
+  if (!src || !src->getDataDescription() ||
+      stmt->getTargetListBegin() == stmt->getTargetListEnd()) {
     codegenInternalError("MOVE CORRESPONDING needs two data identifiers");
     return;
   }
-  CorrespondingList pairs;
-  getCorrespondingList(src->getDataDescription(), dst->getDataDescription(),
-                       pairs);
-  for (CorrespondingPair *pair : pairs) {
-    auto *from = new DataIdentifierExpression(src, nullptr,
-                                              src->getSubscriptMod(), nullptr);
-    from->setDataDescription(pair->first);
-    auto *to = new DataIdentifierExpression(dst, nullptr,
-                                            dst->getSubscriptMod(), nullptr);
-    to->setDataDescription(pair->second);
-    MoveRule rule;
-    {
-      ErrorHandler discarded;
-      SemanticChecker checker(discarded);
-      rule = checker.getMoveRule(from, to);
-    }
-    emitElemMove(from, to, rule);
-    if (hasCodegenError())
+  // Each receiver takes the pairs it has with the sender, in turn.
+  for (auto it = stmt->getTargetListBegin(), end = stmt->getTargetListEnd();
+       it != end; ++it) {
+    auto *dst = dyn_cast<DataIdentifierExpression>(*it);
+    if (!dst || !dst->getDataDescription()) {
+      codegenInternalError("MOVE CORRESPONDING needs two data identifiers");
       return;
+    }
+    CorrespondingList pairs;
+    getCorrespondingList(src->getDataDescription(), dst->getDataDescription(),
+                         pairs);
+    for (CorrespondingPair *pair : pairs) {
+      auto *from = new DataIdentifierExpression(
+          src, nullptr, src->getSubscriptMod(), nullptr);
+      from->setDataDescription(pair->first);
+      auto *to = new DataIdentifierExpression(dst, nullptr,
+                                              dst->getSubscriptMod(), nullptr);
+      to->setDataDescription(pair->second);
+      MoveRule rule;
+      {
+        ErrorHandler discarded;
+        SemanticChecker checker(discarded);
+        rule = checker.getMoveRule(from, to);
+      }
+      emitElemMove(from, to, rule);
+      if (hasCodegenError())
+        return;
+    }
   }
 }
 
@@ -663,6 +668,9 @@ void CGStmtMove::assignElemStringRule(Value *value, CGExpr &record,
 void CGStmtMove::assignElemToAlphaCommon(Value *value, CGExpr &record,
                                          IdentifierExpression *receiver) {
   auto *ident = dyn_cast<DataIdentifierExpression>(receiver);
+  // A special register is stored as the item that holds it.
+  if (!ident && receiver->getDataDescription())
+    ident = receiver->getDataDescription()->createExpression(nullptr);
   if (!ident) {
     codegenInternalError("MOVE: a character receiver that is not a data item");
     return;
