@@ -3,9 +3,9 @@
 
 Each figurative constant, national, floating-point and zero-length literal,
 item of every class and function of every result class is put into each
-operand position of the statements and into each argument of every
-intrinsic function, nested in another function or not, with too few and too
-many arguments. Every program must compile, or be refused with a diagnostic
+operand position of the statements and the data entries and into each
+argument of every intrinsic function, nested in another function or not,
+with too few and too many arguments. Every program must compile, or be refused with a diagnostic
 naming the source and a line; none may end in a signal, an assertion or an
 internal error.
 """
@@ -38,6 +38,7 @@ HEAD = """       IDENTIFICATION DIVISION.
        PROCEDURE DIVISION.
 """
 TAIL = "           STOP RUN.\n"
+PROCEDURE = "       PROCEDURE DIVISION.\n"
 
 OPERANDS = [
     "ZERO", "SPACE", "HIGH-VALUE", "LOW-VALUE", "QUOTE", "NULL", "NULLS",
@@ -89,7 +90,70 @@ STATEMENTS = [
     "MOVE {0} TO A (1:2)", "MOVE {0} TO T (K)",
     "SET P UP BY {0}", "CALL \"NOWHERE\" USING BY VALUE {0}",
     "CALL \"NOWHERE\" USING BY REFERENCE {0}",
+    "MOVE A TO T ({0})", "MOVE A TO T (I + {0})", "MOVE T (I - {0}) TO A",
+    "MOVE A TO A ({0} + 1:1)", "DISPLAY T ({0} + 1)",
+    "STRING {0} DELIMITED BY SIZE INTO A", "STRING A DELIMITED BY {0} INTO A",
+    "STRING A DELIMITED BY SIZE INTO A WITH POINTER {0}",
+    "UNSTRING A INTO G WITH POINTER {0}", "UNSTRING A DELIMITED BY ALL {0} INTO G",
+    "UNSTRING A INTO G COUNT IN {0}", "UNSTRING A INTO {0}",
+    "UNSTRING A DELIMITED BY {0} OR {0} INTO G DELIMITER IN {0}",
+    "PERFORM UNTIL I > {0} CONTINUE END-PERFORM", "IF {0} DISPLAY \"Y\" END-IF",
+    "EVALUATE I ALSO {0} WHEN 1 ALSO 2 CONTINUE END-EVALUATE",
+    "EVALUATE TRUE ALSO I WHEN TRUE ALSO {0} CONTINUE END-EVALUATE",
+    "EVALUATE I WHEN NOT {0} CONTINUE END-EVALUATE",
+    "MOVE {0} TO RETURN-CODE", "ACCEPT {0}", "ACCEPT {0} FROM DATE",
+    "COMPUTE N = N ** {0}", "COMPUTE N = {0} / 0", "COMPUTE N = - {0}",
+    "DIVIDE N BY 2 GIVING I REMAINDER {0}", "MOVE A TO {0}", "ADD 1 TO {0}",
+    "COMPUTE {0} = 1", "INITIALIZE {0}", "SET {0} TO 1", "SET {0} UP BY 1",
+    "INSPECT {0} TALLYING I FOR ALL \"A\"", "INSPECT A TALLYING {0} FOR ALL \"A\"",
+    "INSPECT A TALLYING I FOR CHARACTERS BEFORE {0}",
+    "INSPECT A REPLACING CHARACTERS BY {0}",
+    "INSPECT A REPLACING FIRST \"A\" BY \"B\" AFTER INITIAL {0}",
+    "STRING A DELIMITED BY SIZE INTO {0}", "MOVE CORRESPONDING {0} TO G",
+    "ADD CORRESPONDING {0} TO G", "IF {0} IS ALPHABETIC DISPLAY \"Y\" END-IF",
+    "IF {0} IS ZERO DISPLAY \"Y\" END-IF", "IF {0} IS NEGATIVE DISPLAY \"Y\" END-IF",
+    "IF {0} IS NOT ALPHABETIC-UPPER DISPLAY \"Y\" END-IF",
+    "CALL \"NOWHERE\" USING {0} RETURNING I", "CALL \"NOWHERE\" RETURNING {0}",
+    "CALL {0} USING A", "MULTIPLY N BY {0} GIVING I ROUNDED",
+    "SUBTRACT {0} FROM N GIVING I ON SIZE ERROR CONTINUE END-SUBTRACT",
+    "DISPLAY {0} WITH NO ADVANCING", "SET K DOWN BY {0}",
+    "SET P TO ADDRESS OF {0}", "SET ADDRESS OF {0} TO P",
+    "MOVE LENGTH OF {0} TO I", "MOVE ADDRESS OF {0} TO P",
+    "IF {0} = ALL {0} CONTINUE END-IF", "COMPUTE N = FUNCTION MOD({0}, {0})",
+    "PERFORM {0} TIMES DISPLAY {0} END-PERFORM",
+    "SEARCH T VARYING {0} WHEN T (K) = \"A\" CONTINUE END-SEARCH",
+    "SEARCH T AT END DISPLAY {0} WHEN {0} = T (K) CONTINUE END-SEARCH",
+    "PERFORM VARYING K FROM {0} BY {0} UNTIL K > 4 CONTINUE END-PERFORM",
+    "PERFORM VARYING F2 FROM {0} BY 1 UNTIL F2 > 4 CONTINUE END-PERFORM",
+    "MOVE {0} TO A (I:)", "DISPLAY A ({0}:)", "MOVE G ({0}:2) TO A",
+    "IF A ({0}:1) = \"A\" CONTINUE END-IF",
+    "STRING {0} DELIMITED BY {0} INTO A WITH POINTER I ON OVERFLOW DISPLAY {0} END-STRING",
 ]
+
+
+# Data entries whose clauses take an operand: VALUE of each usage, of a
+# condition-name, of a group, OCCURS, DEPENDING ON and RENAMES.
+ENTRIES = [
+    "01 V PIC X(4) VALUE {0}.", "01 V PIC S9(4)V9 VALUE {0}.",
+    "01 V COMP-2 VALUE {0}.", "01 V PIC N(2) VALUE {0}.",
+    "01 V PIC X.\n           88 VC VALUE {0}.",
+    "01 V PIC 9.\n           88 VC VALUE 1 THRU {0}.",
+    "01 V POINTER VALUE {0}.", "01 V PIC 9 OCCURS 3 VALUE {0}.",
+    "01 V PIC $$9.99 VALUE {0}.", "01 V PIC 9(4) COMP-5 VALUE {0}.",
+    "01 V PIC S9(5) COMP-3 VALUE {0}.",
+    "01 V.\n          02 VX PIC X(2) VALUE {0}.",
+    "01 V VALUE {0}.\n          02 VX PIC X(2).",
+    "01 V PIC X(4) JUST RIGHT VALUE {0}.",
+    "01 V PIC 9 BLANK WHEN ZERO VALUE {0}.",
+    "01 V PIC X OCCURS 1 TO 4 DEPENDING ON {0}.",
+    "01 V PIC X OCCURS {0} TIMES.", "01 V PIC X(4).\n       66 VR RENAMES {0}.",
+    "01 V PIC 9 USAGE NATIONAL VALUE {0}.", "01 V COMP-1 VALUE {0}.",
+    "01 V PIC +9.9E+99 VALUE {0}.", "01 V INDEX VALUE {0}.",
+    "01 V PIC X(4) VALUE {0} {0}.",
+    "01 V PIC X.\n           88 VC VALUE {0} WHEN SET TO FALSE {0}.",
+]
+# What the program does with the entry.
+ENTRY_USES = "DISPLAY V\n           MOVE V TO A\n           INITIALIZE V"
 
 
 def functions():
@@ -116,16 +180,20 @@ WRAPPERS = [
 
 
 def sources():
+    """(data entry, statement) pairs."""
     for s in STATEMENTS:
         for v in OPERANDS:
-            yield s.format(v)
+            yield "", s.format(v)
+    for e in ENTRIES:
+        for v in OPERANDS:
+            yield "       " + e.format(v) + "\n", ENTRY_USES
     turn = 0
     for name in functions():
         for w in WRAPPERS:
-            yield w.format("FUNCTION " + name)
+            yield "", w.format("FUNCTION " + name)
         for v in OPERANDS:
             for args in argument_lists(v):
-                yield WRAPPERS[turn % len(WRAPPERS)].format(
+                yield "", WRAPPERS[turn % len(WRAPPERS)].format(
                     "FUNCTION %s(%s)" % (name, args))
                 turn += 1
 
@@ -134,10 +202,13 @@ FALLEN = re.compile(r"internal(?!-)|Assertion|terminate called|LLVM ERROR|"
                     r"Segmentation|stack smashing|Aborted")
 
 
-def check(qmcbc, work, k, statement):
+def check(qmcbc, work, k, case):
+    entry, statement = case
     src = os.path.join(work, "c%d.cbl" % k)
     with open(src, "w") as f:
-        f.write(HEAD + "           " + statement + "\n" + TAIL)
+        f.write(HEAD.replace(PROCEDURE, entry + PROCEDURE) + "           " +
+                statement + "\n" + TAIL)
+    statement = entry.strip() or statement
     proc = subprocess.run([qmcbc, "-i", "c%d.cbl" % k, "-o", "c%d.bc" % k],
                           cwd=work, stdout=subprocess.DEVNULL,
                           stderr=subprocess.PIPE, timeout=120)

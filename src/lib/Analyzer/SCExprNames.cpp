@@ -490,6 +490,11 @@ bool SemanticChecker::semanticCheck(SpecialRegisterIdentifierExpression &sr) {
       errorHandler.PushError(ERR_3320, &sr);
       ok = false;
     }
+    // An address is that of a whole item.
+    if (t == SR_ADDRESS_OF && data->getReferenceMod()) {
+      errorHandler.PushError(ERR_3316, data);
+      ok = false;
+    }
     return semanticCheck(*data, false, false) && ok;
   }
   if (t == SR_LENGTH_OF || t == SR_ADDRESS_OF) {

@@ -117,13 +117,16 @@ bool SemanticChecker::semanticCheck(StringStatement &stmt) {
     if (!semanticCheck(*ptr))
       ok = false;
     if (stmtcheck::isResolved(ptr)) {
-      if (categoryOf(ptr) != DC_NUMERIC) {
+      // The pointer is a numeric item that the statement updates.
+      if (categoryOf(ptr) != DC_NUMERIC || !dataItem(ptr)) {
         errorHandler.PushError(ERR_3518, ptr);
         ok = false;
-      } else if (isa<DataIdentifierExpression>(ptr) &&
-                 hasScalingP(dataItem(ptr))) {
+      } else if (hasScalingP(dataItem(ptr))) {
         errorHandler.PushError(ERR_3514, ptr);
         return false;
+      } else if (!ptr->isInteger()) {
+        errorHandler.PushError(ERR_3526, ptr);
+        ok = false;
       }
     }
   }
