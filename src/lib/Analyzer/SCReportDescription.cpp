@@ -700,6 +700,16 @@ bool SemanticChecker::checkValueClause(ReportDataDescription &e) {
   return true;
 }
 
+// A SOURCE operand moves its value into the printed item: NULL has none.
+static bool sourceHasValue(ErrorHandler &eh, Expression *operand) {
+  auto *fig = dyn_cast<FigurativeLiteralExpression>(operand);
+  if (fig && fig->getFigurativeType() == FT_NULL) {
+    eh.PushError(ERR_3468, fig);
+    return false;
+  }
+  return true;
+}
+
 // Steps 3 and 4 of both PRESENT clause checks: the SOURCE operands the
 // clause carries; its FUNCTION is not checked.
 static bool checkPresentSource(SemanticChecker &sc, ClauseSource *source,
@@ -710,7 +720,8 @@ static bool checkPresentSource(SemanticChecker &sc, ClauseSource *source,
     if (!op->getExpr())
       continue;
     sc.bindReportCounter(op->getExpr(), rd);
-    ok &= sc.semanticCheck(*op->getExpr());
+    ok &= sc.semanticCheck(*op->getExpr()) &&
+          sourceHasValue(sc.getErrorHandler(), op->getExpr());
   }
   return ok;
 }
@@ -943,6 +954,8 @@ bool SemanticChecker::checkSourceClause(ReportDataDescription &e) {
     if (!d) {
       if (!semanticCheck(*op->getExpr()))
         return false;
+      if (!sourceHasValue(errorHandler, op->getExpr()))
+        return false;
       continue;
     }
     currentRD = rd;
@@ -1036,9 +1049,17 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
       }
       auto *d = dyn_cast<DataIdentifierExpression>(name);
       if (!d) {
-        if (!semanticCheck(*name))
-          return false;
-        continue;
+        // A literal, a function or an expression has no value to add up.
+        if (semanticCheck(*name)) {
+          std::string text = stmtcheck::writtenName(name);
+          if (text.empty())
+            text = llvm::isa<FunctionIdentifierExpression>(name) ? "a function"
+                   : llvm::isa<FigurativeLiteralExpression>(name)
+                       ? "a figurative constant"
+                       : "an expression";
+          errorHandler.PushError(ERR_4007, name, text.c_str(), entryName(e));
+        }
+        return false;
       }
       currentRD = rd;
       if (!checkSourceDataIdent(base, *d) && !semanticCheck(*d))
