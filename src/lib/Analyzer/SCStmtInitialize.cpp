@@ -119,14 +119,18 @@ bool SemanticChecker::semanticCheck(InitializeStatement &stmt) {
       continue;
     }
     // A pointer or NULL fills no category; a floating-point value fills
-    // the numeric ones only.
+    // the numeric ones only, and an alphabetic, alphanumeric-edited or
+    // DBCS one all but those.
     DataCategory byCat = stmtcheck::categoryOf(by);
     auto *byNumber = dyn_cast<NumericLiteralExpression>(by);
     bool floating = byCat == DC_INTERNAL_FLOATING_POINT ||
                     byCat == DC_EXTERNAL_FLOATING_POINT ||
                     (byNumber && byNumber->getLiteralType() == NLT_FLOAT);
-    if (byCat == DC_POINTER ||
-        (floating && type != IRT_NUMERIC && type != IRT_NUMERIC_EDITED)) {
+    bool numeric = type == IRT_NUMERIC || type == IRT_NUMERIC_EDITED;
+    if (byCat == DC_POINTER || (floating && !numeric) ||
+        ((byCat == DC_ALPHABETIC || byCat == DC_ALPHANUMERIC_EDITED ||
+          byCat == DC_DBCS) &&
+         numeric)) {
       errorHandler.PushError(ERR_3508, r);
       ok = false;
       continue;

@@ -75,10 +75,12 @@ inline DataCategory characterCategory(const Expression *e) {
              : c;
 }
 
-// Whether a checked operand holds no number to compute with: a national or
-// DBCS text, a pointer or NULL.
+// Whether a checked operand holds no number to compute with: an alphabetic,
+// alphanumeric-edited, national or DBCS text, a pointer or NULL.
 inline bool holdsNoNumber(const Expression *e) {
   switch (characterCategory(e)) {
+  case DC_ALPHABETIC:
+  case DC_ALPHANUMERIC_EDITED:
   case DC_NATIONAL:
   case DC_NATIONAL_EDITED:
   case DC_DBCS:

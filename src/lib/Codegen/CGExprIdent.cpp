@@ -479,9 +479,20 @@ static bool refusesNumericRead(DataIdentifierExpression *expr) {
   return true;
 }
 
+// A national-edited item has no evaluation: its editing is not supported.
+static bool refusesNationalEditedRead(DataIdentifierExpression *expr) {
+  DataDescription *item = expr->getDataDescription();
+  if (expr->getTreatGroup() || !item ||
+      item->getDataCategory() != DC_NATIONAL_EDITED)
+    return false;
+  codegenSourceError(expr, "a national-edited item cannot give a value: "
+                           "national editing is not supported");
+  return true;
+}
+
 Value *CGExpr::evaluateExprDataIdentifier(DataIdentifierExpression *expr) {
   DataDescription *item = expr->getDataDescription();
-  if (refusesNumericRead(expr))
+  if (refusesNumericRead(expr) || refusesNationalEditedRead(expr))
     return nullptr;
   Value *addr = getAddressOfExpr(expr);
   if (!addr)

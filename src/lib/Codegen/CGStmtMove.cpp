@@ -553,7 +553,9 @@ Value *CGStmtMove::assignElem(Value *value, CGExpr &record,
     assignElemToAlphaCommon(value, record, receiver);
     return nullptr;
   default:
-    codegenInternalError("unsupported move: no move rule for the receiver");
+    // No rule moves this value into the receiver (a combination that the
+    // statement's own check let through, as in INITIALIZE REPLACING).
+    codegenSourceError(receiver, ERR_3468);
     return nullptr;
   }
 }
@@ -657,6 +659,10 @@ void CGStmtMove::assignElemStringRule(Value *value, CGExpr &record,
   switch (receiver->getDataCategory()) {
   case DC_ALPHANUMERIC_EDITED:
     return assignElemToAlphaNumericEdited(value, record, receiver);
+  case DC_NATIONAL_EDITED:
+    codegenSourceError(receiver, "a national-edited item cannot receive a "
+                                 "value: national editing is not supported");
+    return;
   case DC_NATIONAL:
   case DC_DBCS:
     return assignElemToDBCS(value, record, receiver);
