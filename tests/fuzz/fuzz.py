@@ -414,9 +414,20 @@ TYPED_ITEMS = [
     b"          05 FZ-G1 PIC X(4).",
     b"          05 FZ-G2 PIC 9(4).",
     b"       01 FZ-T.",
-    b"          05 FZ-TE PIC 9(3) OCCURS 3."]
+    b"          05 FZ-TE PIC 9(3) OCCURS 3.",
+    b"       01 FZ-A PIC A(4) VALUE 'ABCD'.",
+    b"       01 FZ-XE PIC XX/XX VALUE '1234'.",
+    b"       01 FZ-UE PIC NN/NN USAGE NATIONAL.",
+    b"       01 FZ-D PIC G(2) USAGE DISPLAY-1.",
+    b"       01 FZ-C1 COMP-1 VALUE 2.5.",
+    b"       01 FZ-PT USAGE POINTER.",
+    b"       01 FZ-H.",
+    b"          05 FZ-G1 PIC X(4).",
+    b"          05 FZ-H2 PIC 9(2)."]
 ITEMS = [b"FZ-X", b"FZ-N", b"FZ-P", b"FZ-B", b"FZ-U", b"FZ-F", b"FZ-E",
-         b"FZ-G", b"FZ-G1", b"FZ-TE(2)", b"FZ-X(2:3)"]
+         b"FZ-G", b"FZ-G1 OF FZ-G", b"FZ-TE(2)", b"FZ-X(2:3)", b"FZ-A",
+         b"FZ-XE", b"FZ-UE", b"FZ-D", b"FZ-C1", b"FZ-PT", b"FZ-H",
+         b"RETURN-CODE", b"SORT-CONTROL"]
 NUMERIC_ITEMS = [b"FZ-N", b"FZ-P", b"FZ-B", b"FZ-F"]
 FUNCTIONS = b"""ABS ACOS ANNUITY ASIN ATAN CHAR COS CURRENT-DATE DATE-OF-INTEGER
 DATE-TO-YYYYMMDD DAY-OF-INTEGER DAY-TO-YYYYDDD DISPLAY-OF E EXP EXP10
@@ -440,10 +451,16 @@ ODD_STATEMENTS = [
     b"INSPECT FZ-X CONVERTING {s} TO {s}",
     b"INSPECT FZ-X REPLACING ALL {s} BY {s}",
     b"INSPECT FZ-X TALLYING FZ-B FOR ALL {s}",
-    b"UNSTRING {s} DELIMITED BY {s} INTO FZ-X FZ-G1 END-UNSTRING",
+    b"UNSTRING {s} DELIMITED BY {s} INTO FZ-X FZ-G1 OF FZ-G END-UNSTRING",
     b"SET {r} TO {s}", b"INITIALIZE {r} REPLACING ALPHANUMERIC BY {s}",
     b"MOVE {s} TO FZ-X({s}:{s})", b"DISPLAY FZ-TE({s})",
-    b"SEARCH FZ-TE WHEN {s} = {s} DISPLAY 'S' END-SEARCH"]
+    b"SEARCH FZ-TE WHEN {s} = {s} DISPLAY 'S' END-SEARCH",
+    b"MOVE {s} TO FZ-TE(FZ-B + {s})", b"DISPLAY FZ-TE({s} - 1)",
+    b"MOVE CORRESPONDING {s} TO {r}", b"MOVE CORRESPONDING FZ-G TO FZ-H {r}",
+    b"COMPUTE {n} = {r}", b"INITIALIZE {r} REPLACING NUMERIC BY {s}",
+    b"STRING {s} DELIMITED BY SIZE INTO FZ-X WITH POINTER {s} END-STRING",
+    b"SET FZ-PT TO ADDRESS OF {r}", b"MOVE {s} TO {r} {r}",
+    b"DIVIDE {s} INTO {n} GIVING {n} REMAINDER {r}"]
 
 
 def odd_operand(rng, depth=0):

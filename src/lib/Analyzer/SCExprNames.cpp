@@ -473,8 +473,14 @@ bool SemanticChecker::checkFunctionNumval(FunctionIdentifierExpression &fn) {
 bool SemanticChecker::semanticCheck(SpecialRegisterIdentifierExpression &sr) {
   SpecialRegisterType t = sr.getType();
   Expression *operand = sr.getIdent();
-  if (operand && operand->getExprType() == ET_SPECIAL_REGISTER)
+  if (operand && operand->getExprType() == ET_SPECIAL_REGISTER) {
+    // A special register has no address of its own to give.
+    if (t == SR_ADDRESS_OF) {
+      errorHandler.PushError(ERR_3320, &sr);
+      return false;
+    }
     return semanticCheck(*operand);
+  }
 
   if (auto *data = dyn_cast_or_null<DataIdentifierExpression>(operand)) {
     bool ok = true;

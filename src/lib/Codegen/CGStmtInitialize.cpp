@@ -414,15 +414,17 @@ void CGStmtInitialize::emitReplacing(InitializeStatement *stmt) {
        it != e && !hasCodegenError(); ++it) {
     if (emitReferenceModified(*it, stmt))
       continue;
+    // A special register is initialized as the item that holds it.
     auto *di = dyn_cast<DataIdentifierExpression>(*it);
-    if (!di || !di->getDataDescription()) {
+    DataDescription *item = (*it)->getDataDescription();
+    if (!item) {
       codegenInternalError("INITIALIZE REPLACING of an operand that is not a "
                            "data item is not supported");
       return;
     }
-    SubscriptModifier *subs = copySubs(di->getSubscriptMod());
-    replacingWalk(di->getDataDescription(), stmt, subs, nullptr,
-                  subs ? occursAncestors(di->getDataDescription()) : 0);
+    SubscriptModifier *subs = di ? copySubs(di->getSubscriptMod()) : nullptr;
+    replacingWalk(item, stmt, subs, nullptr,
+                  subs ? occursAncestors(item) : 0);
   }
 }
 

@@ -1,5 +1,6 @@
-      * Special registers receive characters, a group's bytes and a
-      * part of an item as items of their own description do.
+      * Special registers receive characters, a group's bytes, a part of
+      * an item and INITIALIZE REPLACING as items of their own
+      * description do.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SREG.
        DATA DIVISION.
@@ -20,6 +21,9 @@
            MOVE RETURN-CODE TO D
            DISPLAY D
            MOVE A (1:3) TO TALLY
+           MOVE TALLY TO D
+           DISPLAY D
+           INITIALIZE TALLY REPLACING NUMERIC BY 7
            MOVE TALLY TO D
            DISPLAY D
            MOVE 0 TO RETURN-CODE

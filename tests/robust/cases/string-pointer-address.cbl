@@ -1,6 +1,7 @@
       * STRING's pointer is an integer item that the statement updates,
-      * and ADDRESS OF takes a whole item: a function, a decimal item
-      * and a reference-modified item are refused where they stand.
+      * and ADDRESS OF takes a whole item: a function, a decimal item,
+      * a reference-modified item and a special register are refused
+      * where they stand.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. STRPTR.
        DATA DIVISION.
@@ -12,4 +13,5 @@
            STRING A DELIMITED BY SIZE INTO A WITH POINTER FUNCTION PI
            STRING A DELIMITED BY SIZE INTO A WITH POINTER NV
            SET P TO ADDRESS OF A (2:1)
+           SET P TO ADDRESS OF RETURN-CODE
            STOP RUN.
