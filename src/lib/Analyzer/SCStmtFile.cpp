@@ -267,13 +267,17 @@ bool SemanticChecker::semanticCheck(WriteStatement &stmt) {
         adv->setMnemonicName(word);
         adv->setValue(nullptr);
         adv->setType(WAT_MNEMONIC);
+        value = nullptr;
       }
-    } else if (value) {
-      ok &= semanticCheck(*value);
-      if (stmtcheck::isResolved(value) && !value->isInteger()) {
-        errorHandler.PushError(ERR_3561, value);
-        ok = false;
-      }
+    } else if (value && !semanticCheck(*value)) {
+      ok = false;
+      value = nullptr;
+    }
+    // A count of lines: an integer number.
+    if (value && stmtcheck::isResolved(value) &&
+        (!value->isInteger() || stmtcheck::categoryOf(value) != DC_NUMERIC)) {
+      errorHandler.PushError(ERR_3561, value);
+      ok = false;
     }
   }
   if (WritePositioning *pos = stmt.getPositioning())
@@ -325,7 +329,10 @@ bool SemanticChecker::semanticCheck(ReadStatement &stmt) {
   bool keyed = false;
   if (IdentifierExpression *into = stmt.getIntoIdentifier()) {
     ok &= semanticCheck(*into);
-    if (recordOfFd(fd, dataItem(into))) {
+    if (ok && !isa<DataIdentifierExpression>(into)) {
+      errorHandler.PushError(ERR_4125, into);
+      ok = false;
+    } else if (recordOfFd(fd, dataItem(into))) {
       errorHandler.PushError(ERR_3565, into);
       ok = false;
     } else if (ok) {

@@ -25,8 +25,12 @@ bool SemanticChecker::checkKeyPhrase(FileIdentifierExpression *file,
       continue;
     }
     DataDescription *item = dataItem(k);
-    if (!item)
+    // A key is a data item of the sort file's records.
+    if (!item) {
+      errorHandler.PushError(ERR_3566, k);
+      ok = false;
       continue;
+    }
     DataDescription *record = item;
     while (record->getParent())
       record = record->getParent();
