@@ -5,9 +5,9 @@ Each figurative constant, national, floating-point and zero-length literal,
 item of every class and function of every result class is put into each
 operand position of the statements and the data entries and into each
 argument of every intrinsic function, nested in another function or not,
-with too few and too many arguments. Every program must compile, or be refused with a diagnostic
-naming the source and a line; none may end in a signal, an assertion or an
-internal error.
+with too few and too many arguments. Every program must compile, or be
+refused with a diagnostic naming the source and a line; none may end in a
+signal, an assertion or an internal error.
 """
 import concurrent.futures
 import os
@@ -94,10 +94,12 @@ STATEMENTS = [
     "MOVE A TO A ({0} + 1:1)", "DISPLAY T ({0} + 1)",
     "STRING {0} DELIMITED BY SIZE INTO A", "STRING A DELIMITED BY {0} INTO A",
     "STRING A DELIMITED BY SIZE INTO A WITH POINTER {0}",
-    "UNSTRING A INTO G WITH POINTER {0}", "UNSTRING A DELIMITED BY ALL {0} INTO G",
+    "UNSTRING A INTO G WITH POINTER {0}",
+    "UNSTRING A DELIMITED BY ALL {0} INTO G",
     "UNSTRING A INTO G COUNT IN {0}", "UNSTRING A INTO {0}",
     "UNSTRING A DELIMITED BY {0} OR {0} INTO G DELIMITER IN {0}",
-    "PERFORM UNTIL I > {0} CONTINUE END-PERFORM", "IF {0} DISPLAY \"Y\" END-IF",
+    "PERFORM UNTIL I > {0} CONTINUE END-PERFORM",
+    "IF {0} DISPLAY \"Y\" END-IF",
     "EVALUATE I ALSO {0} WHEN 1 ALSO 2 CONTINUE END-EVALUATE",
     "EVALUATE TRUE ALSO I WHEN TRUE ALSO {0} CONTINUE END-EVALUATE",
     "EVALUATE I WHEN NOT {0} CONTINUE END-EVALUATE",
@@ -105,13 +107,15 @@ STATEMENTS = [
     "COMPUTE N = N ** {0}", "COMPUTE N = {0} / 0", "COMPUTE N = - {0}",
     "DIVIDE N BY 2 GIVING I REMAINDER {0}", "MOVE A TO {0}", "ADD 1 TO {0}",
     "COMPUTE {0} = 1", "INITIALIZE {0}", "SET {0} TO 1", "SET {0} UP BY 1",
-    "INSPECT {0} TALLYING I FOR ALL \"A\"", "INSPECT A TALLYING {0} FOR ALL \"A\"",
+    "INSPECT {0} TALLYING I FOR ALL \"A\"",
+    "INSPECT A TALLYING {0} FOR ALL \"A\"",
     "INSPECT A TALLYING I FOR CHARACTERS BEFORE {0}",
     "INSPECT A REPLACING CHARACTERS BY {0}",
     "INSPECT A REPLACING FIRST \"A\" BY \"B\" AFTER INITIAL {0}",
     "STRING A DELIMITED BY SIZE INTO {0}", "MOVE CORRESPONDING {0} TO G",
     "ADD CORRESPONDING {0} TO G", "IF {0} IS ALPHABETIC DISPLAY \"Y\" END-IF",
-    "IF {0} IS ZERO DISPLAY \"Y\" END-IF", "IF {0} IS NEGATIVE DISPLAY \"Y\" END-IF",
+    "IF {0} IS ZERO DISPLAY \"Y\" END-IF",
+    "IF {0} IS NEGATIVE DISPLAY \"Y\" END-IF",
     "IF {0} IS NOT ALPHABETIC-UPPER DISPLAY \"Y\" END-IF",
     "CALL \"NOWHERE\" USING {0} RETURNING I", "CALL \"NOWHERE\" RETURNING {0}",
     "CALL {0} USING A", "MULTIPLY N BY {0} GIVING I ROUNDED",
@@ -127,7 +131,10 @@ STATEMENTS = [
     "PERFORM VARYING F2 FROM {0} BY 1 UNTIL F2 > 4 CONTINUE END-PERFORM",
     "MOVE {0} TO A (I:)", "DISPLAY A ({0}:)", "MOVE G ({0}:2) TO A",
     "IF A ({0}:1) = \"A\" CONTINUE END-IF",
-    "STRING {0} DELIMITED BY {0} INTO A WITH POINTER I ON OVERFLOW DISPLAY {0} END-STRING",
+    "STRING {0} DELIMITED BY {0} INTO A WITH POINTER I ON OVERFLOW"
+    " DISPLAY {0} END-STRING",
+    "XML GENERATE A FROM {0}", "XML GENERATE {0} FROM G",
+    "XML GENERATE A FROM G COUNT IN {0}",
 ]
 
 
@@ -146,7 +153,8 @@ ENTRIES = [
     "01 V PIC X(4) JUST RIGHT VALUE {0}.",
     "01 V PIC 9 BLANK WHEN ZERO VALUE {0}.",
     "01 V PIC X OCCURS 1 TO 4 DEPENDING ON {0}.",
-    "01 V PIC X OCCURS {0} TIMES.", "01 V PIC X(4).\n       66 VR RENAMES {0}.",
+    "01 V PIC X OCCURS {0} TIMES.",
+    "01 V PIC X(4).\n       66 VR RENAMES {0}.",
     "01 V PIC 9 USAGE NATIONAL VALUE {0}.", "01 V COMP-1 VALUE {0}.",
     "01 V PIC +9.9E+99 VALUE {0}.", "01 V INDEX VALUE {0}.",
     "01 V PIC X(4) VALUE {0} {0}.",

@@ -167,7 +167,7 @@ bool SemanticChecker::semanticCheck(GotoStatement &stmt) {
     return true;
   if (!semanticCheck(*depending))
     return false;
-  if (!stmtcheck::isResolved(depending) ||
+  if (!stmtcheck::dataItem(depending) ||
       !stmtcheck::isWholeInteger(depending)) {
     errorHandler.PushError(ERR_3433, depending);
     return false;

@@ -99,20 +99,38 @@ bool SemanticChecker::checkGenFromDataDesc(XMLGenerateStatement &stmt,
 }
 
 bool SemanticChecker::semanticCheck(XMLGenerateStatement &stmt) {
+  // The receiver, the sender and the count are data items.
+  auto isItem = [this](IdentifierExpression *id) {
+    if (dataItem(id))
+      return true;
+    errorHandler.PushError(ERR_3407, id);
+    return false;
+  };
   if (IdentifierExpression *gen = stmt.getGenIdent())
-    if (!semanticCheck(*gen))
+    if (!semanticCheck(*gen) || !isItem(gen))
       return false;
   if (IdentifierExpression *from = stmt.getFromIdent()) {
-    if (!semanticCheck(*from))
+    if (!semanticCheck(*from) || !isItem(from))
       return false;
-    if (DataDescription *item = dataItem(from)) {
-      checkGenFromDataDesc(stmt, item);
-      if (item->checkContainsOdo())
-        stmt.setFromDataOdo(true);
+    DataDescription *item = dataItem(from);
+    // An elementary item generated as text: floating-point, index and
+    // pointer items have none, and a numeric item of USAGE NATIONAL gives
+    // no number. (The items of a group are judged where they are
+    // declared, when the statement is generated.)
+    DataCategory category = item->getDataCategory();
+    if (!item->isGroupItem() &&
+        (category == DC_INTERNAL_FLOATING_POINT || category == DC_INDEX ||
+         category == DC_POINTER ||
+         (category == DC_NUMERIC && item->getUsageType() == USAGE_NATIONAL))) {
+      errorHandler.PushError(ERR_4126, from, stmtcheck::entryName(*item));
+      return false;
     }
+    checkGenFromDataDesc(stmt, item);
+    if (item->checkContainsOdo())
+      stmt.setFromDataOdo(true);
   }
   if (IdentifierExpression *count = stmt.getCountIdent()) {
-    if (!semanticCheck(*count))
+    if (!semanticCheck(*count) || !isItem(count))
       return false;
     // The number of characters generated is stored into an integer item.
     DataDescription *item = dataItem(count);
@@ -135,6 +153,10 @@ bool SemanticChecker::semanticCheck(XMLParseStatement &stmt) {
   if (IdentifierExpression *doc = stmt.getParseIdent()) {
     if (!semanticCheck(*doc))
       return false;
+    if (!dataItem(doc)) {
+      errorHandler.PushError(ERR_3407, doc);
+      return false;
+    }
     // One byte beyond the largest document holds the terminator the
     // runtime writes after a text as long as the document.
     if (DataDescription *item = dataItem(doc))

@@ -5,7 +5,9 @@
 #include "Codegen/CGStmtXml.h"
 
 #include "AST/AST.h"
+#include "Analyzer/QmcobErrorHandler.h"
 #include "CGControlFlow.h"
+#include "CGDeclUtil.h"
 #include "CGStringArgs.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGDecl.h"
@@ -404,10 +406,9 @@ bool CGStmtXml::elementOperand(DataDescription *item, SubscriptModifier *subs,
   DataCategory category = item->getDataCategory();
   auto conv = ConvItems.find(item);
   if (hasNoTextForm(category) ||
-      (category == DC_NUMERIC && conv == ConvItems.end())) {
-    codegenSourceError(item, "XML GENERATE: the item " + nameOf(item) +
-                                 " has no text form (COMP-1, COMP-2, INDEX "
-                                 "and POINTER items cannot be generated)");
+      (category == DC_NUMERIC &&
+       (conv == ConvItems.end() || usageOf(*item) == USAGE_NATIONAL))) {
+    codegenSourceError(item, ERR_4126, nameOf(item));
     return false;
   }
   Value *address = CGExpr().getAddressOfDataDescription(
