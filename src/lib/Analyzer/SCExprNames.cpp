@@ -163,13 +163,15 @@ bool argumentFits(char letter, const Expression *e, const char *&need) {
         return lit->getScale() <= 0;
     return true;
   case 'n': {
-    // An alphanumeric item's bytes are read as digits; a literal or a
-    // figurative constant must be a number itself.
+    // An alphanumeric item's bytes are read as digits (an alphabetic or
+    // alphanumeric-edited one holds none); a literal or a figurative
+    // constant must be a number itself.
     need = "numeric";
     auto *fig = dyn_cast<FigurativeLiteralExpression>(e);
     if (fig && fig->getFigurativeType() != FT_ZERO)
       return false;
     return e->getExprType() != ET_NONNUMERIC_LITERAL && c != DC_POINTER &&
+           c != DC_ALPHABETIC && c != DC_ALPHANUMERIC_EDITED &&
            c != DC_NATIONAL && c != DC_NATIONAL_EDITED && c != DC_DBCS &&
            !isNationalNumber(e);
   }
