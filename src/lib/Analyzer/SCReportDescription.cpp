@@ -694,6 +694,9 @@ bool SemanticChecker::checkValueClause(ReportDataDescription &e) {
       errorHandler.PushError(ERR_4105, &e, name.c_str());
       return false;
     }
+    // A figurative VALUE gives no length, as without PRESENT.
+    if (length == 0 && e.getValue() && !firstText(e.getValue()))
+      return true;
   }
   e.setPicture(new ClausePicture(
       &e, new Word(&e, "X(" + std::to_string(length) + ")", "")));
