@@ -597,14 +597,19 @@ GRAMMAR = [swap_entry, swap_statement, swap_statement, swap_clause,
 def unterminated(data):
     """Whether the program text of DATA has an EXEC block with no END-EXEC
     before the next EXEC or the end of the source. Words of pseudo-text
-    (between == and ==) are text, not statements."""
+    (between == and ==) are text, not statements, and so are the words
+    before the program's first ID, IDENTIFICATION or COPY."""
     open_block = False
     pseudo = False
+    started = False
     for line in data.split(b"\n"):
         if line[6:7] in (b"*", b"/"):
             continue
         text = re.sub(rb"\"[^\"]*\"?|'[^']*'?", b" ", code(line).upper())
         for word in re.findall(rb"==|[A-Z0-9-]+", text):
+            started = started or word in (b"ID", b"IDENTIFICATION", b"COPY")
+            if not started:
+                continue
             if word == b"==":
                 pseudo = not pseudo
             elif pseudo:
