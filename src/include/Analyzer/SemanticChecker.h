@@ -178,6 +178,11 @@ private:
   DataDescription *xmlTextDesc = nullptr;
 };
 
+// Whether XML GENERATE has no text for the elementary item: floating-point,
+// index and pointer items have none, and a numeric item of USAGE NATIONAL
+// gives no number.
+bool hasNoXmlText(const DataDescription &item);
+
 } // namespace qmcob
 
 #endif

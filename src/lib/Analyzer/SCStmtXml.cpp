@@ -98,6 +98,12 @@ bool SemanticChecker::checkGenFromDataDesc(XMLGenerateStatement &stmt,
   return true;
 }
 
+bool qmcob::hasNoXmlText(const DataDescription &item) {
+  DataCategory c = item.getDataCategory();
+  return c == DC_INTERNAL_FLOATING_POINT || c == DC_INDEX || c == DC_POINTER ||
+         (c == DC_NUMERIC && item.getUsageType() == USAGE_NATIONAL);
+}
+
 bool SemanticChecker::semanticCheck(XMLGenerateStatement &stmt) {
   // The receiver, the sender and the count are data items.
   auto isItem = [this](IdentifierExpression *id) {
@@ -113,15 +119,9 @@ bool SemanticChecker::semanticCheck(XMLGenerateStatement &stmt) {
     if (!semanticCheck(*from) || !isItem(from))
       return false;
     DataDescription *item = dataItem(from);
-    // An elementary item generated as text: floating-point, index and
-    // pointer items have none, and a numeric item of USAGE NATIONAL gives
-    // no number. (The items of a group are judged where they are
-    // declared, when the statement is generated.)
-    DataCategory category = item->getDataCategory();
-    if (!item->isGroupItem() &&
-        (category == DC_INTERNAL_FLOATING_POINT || category == DC_INDEX ||
-         category == DC_POINTER ||
-         (category == DC_NUMERIC && item->getUsageType() == USAGE_NATIONAL))) {
+    // The items of a group are judged where they are declared, when the
+    // statement is generated.
+    if (!item->isGroupItem() && hasNoXmlText(*item)) {
       errorHandler.PushError(ERR_4126, from, stmtcheck::entryName(*item));
       return false;
     }

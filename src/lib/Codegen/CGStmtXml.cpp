@@ -6,8 +6,8 @@
 
 #include "AST/AST.h"
 #include "Analyzer/QmcobErrorHandler.h"
+#include "Analyzer/SemanticChecker.h"
 #include "CGControlFlow.h"
-#include "CGDeclUtil.h"
 #include "CGStringArgs.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGDecl.h"
@@ -60,11 +60,6 @@ Value *pictureOf(DataDescription *d) {
   text.push_back('\0');
   Value *p = LiteralPool::getLiteralPool()->lookup(text);
   return p->getType() == i8PtrTy() ? p : emitBitCast(p, i8PtrTy());
-}
-
-// Categories whose value has no text form for XML GENERATE.
-bool hasNoTextForm(DataCategory c) {
-  return c == DC_INTERNAL_FLOATING_POINT || c == DC_INDEX || c == DC_POINTER;
 }
 
 } // namespace
@@ -405,9 +400,8 @@ bool CGStmtXml::elementOperand(DataDescription *item, SubscriptModifier *subs,
                                Value *&operand, Value *&picture) {
   DataCategory category = item->getDataCategory();
   auto conv = ConvItems.find(item);
-  if (hasNoTextForm(category) ||
-      (category == DC_NUMERIC &&
-       (conv == ConvItems.end() || usageOf(*item) == USAGE_NATIONAL))) {
+  if (hasNoXmlText(*item) ||
+      (category == DC_NUMERIC && conv == ConvItems.end())) {
     codegenSourceError(item, ERR_4126, nameOf(item));
     return false;
   }
