@@ -654,22 +654,28 @@ TEST(ExprIRTest, WhenCompiledIsOneStampForTheCompilation) {
 
 TEST(ExprIRTest, ConversionsBetweenValueForms) {
   {
-    // An integer of scale 2 becomes a double divided by 100; an unsigned
-    // one converts as unsigned.
+    // An integer of scale 2 becomes a double divided by 100. An unsigned
+    // one converts by signed conversions only (x86-64's fast instruction
+    // selector has no unsigned one): widened when narrower than 64 bits,
+    // halved and doubled when its top bit is set.
     ExprFixture fx;
-    for (bool isSigned : {true, false}) {
+    for (auto [isSigned, storage] :
+         {std::pair{true, EVS_INT32}, std::pair{false, EVS_INT32},
+          std::pair{false, EVS_INT64}}) {
       CGExpr src;
       src.setDataCategory(DC_NUMERIC);
-      src.setStorageType(EVS_INT32);
+      src.setStorageType(storage);
       src.setScale(2);
       src.setIsSigned(isSigned);
       CGExpr fp;
       // A value known only at run time: a constant would be converted
       // by the folder.
+      llvm::Type *ty = storage == EVS_INT32
+                           ? llvm::Type::getInt32Ty(fx.ctx())
+                           : llvm::Type::getInt64Ty(fx.ctx());
       llvm::Value *n = new llvm::LoadInst(
-          fx.i32(0)->getType(),
-          new llvm::AllocaInst(fx.i32(0)->getType(), 0, "n", currentBlock()),
-          "n", currentBlock());
+          ty, new llvm::AllocaInst(ty, 0, "n", currentBlock()), "n",
+          currentBlock());
       llvm::Value *v = fp.conversionExprToFP(n, src);
       EXPECT_EQ(fp.getStorageType(), EVS_DOUBLE);
       EXPECT_NE(CodegenFixture::print(v).find("fdiv double"),
@@ -678,7 +684,10 @@ TEST(ExprIRTest, ConversionsBetweenValueForms) {
     }
     std::string text = fx.functionText();
     EXPECT_NE(text.find("sitofp i32 %n"), std::string::npos) << text;
-    EXPECT_NE(text.find("uitofp i32 %n"), std::string::npos) << text;
+    EXPECT_NE(text.find("zext i32 %n"), std::string::npos) << text;
+    EXPECT_NE(text.find("lshr i64 %n"), std::string::npos) << text;
+    EXPECT_NE(text.find("select i1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("uitofp"), std::string::npos) << text;
   }
   {
     // A double to S9(5)V99 is the truncated i64 of the value times 100; to

@@ -297,10 +297,31 @@ Value *CGExpr::conversionExprNumericToFP(Value *value, CGExpr &source) {
   }
 }
 
+// An unsigned integer as a double, by signed conversions only: the fast
+// instruction selector of x86-64 has no unsigned one and hands the whole
+// block to the slow selector for it. A value narrower than 64 bits is
+// widened first; a 64-bit one with its top bit set is halved (its low bit
+// kept for the rounding), converted and doubled.
+static Value *emitUnsignedToDouble(Value *value) {
+  Type *dbl = Type::getDoubleTy(getCtx());
+  if (isa<Constant>(value))
+    return emitCast(Instruction::UIToFP, value, dbl);
+  if (value->getType()->getIntegerBitWidth() < 64)
+    return emitCast(Instruction::SIToFP, emitIntResize(value, 64, false), dbl);
+  Value *direct = emitCast(Instruction::SIToFP, value, dbl);
+  Value *half = emitBinOp(
+      Instruction::Or, emitBinOp(Instruction::LShr, value, constI64(1)),
+      emitBinOp(Instruction::And, value, constI64(1)));
+  Value *halfFP = emitCast(Instruction::SIToFP, half, dbl);
+  Value *doubled = emitBinOp(Instruction::FAdd, halfFP, halfFP);
+  Value *high = emitICmp(CmpInst::ICMP_SLT, value, constI64(0));
+  return SelectInst::Create(high, doubled, direct, "", currentBlock());
+}
+
 Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
   Type *dbl = Type::getDoubleTy(getCtx());
-  value = emitCast(source.isSigned() ? Instruction::SIToFP : Instruction::UIToFP,
-                   value, dbl);
+  value = source.isSigned() ? emitCast(Instruction::SIToFP, value, dbl)
+                            : emitUnsignedToDouble(value);
   if (source.getScale() > 0)
     value = emitBinOp(Instruction::FDiv, value,
                       ConstantFP::get(dbl, std::pow(10.0, source.getScale())));

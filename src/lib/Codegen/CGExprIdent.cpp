@@ -229,9 +229,22 @@ Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
       c->getValueAPF().convertToInteger(cut, APFloat::rmTowardZero, &exact);
       return ConstantInt::get(i32, cut.getSExtValue());
     }
-    return IRBuilder<>(currentBlock())
-        .CreateIntrinsic(Intrinsic::fptosi_sat, {i32, value->getType()},
-                         {value});
+    // Clamped by compares and selects rather than llvm.fptosi.sat, which
+    // the fast instruction selector does not take; NaN gives 0, as there.
+    Type *fpTy = value->getType();
+    auto select = [&](CmpInst::Predicate p, Value *a, double bound,
+                      double to, Value *otherwise) {
+      Value *c = new FCmpInst(*currentBlock(), p, a, ConstantFP::get(fpTy, bound));
+      return SelectInst::Create(c, ConstantFP::get(fpTy, to), otherwise, "",
+                                currentBlock());
+    };
+    Value *v = select(CmpInst::FCMP_OLT, value, -2147483648.0, -2147483648.0,
+                      value);
+    v = select(CmpInst::FCMP_OGT, v, 2147483647.0, 2147483647.0, v);
+    v = SelectInst::Create(new FCmpInst(*currentBlock(), CmpInst::FCMP_UNO,
+                                        value, value),
+                           ConstantFP::get(fpTy, 0.0), v, "", currentBlock());
+    return emitCast(Instruction::FPToSI, v, i32);
   }
   if (!value->getType()->isIntegerTy()) {
     codegenInternalError("a count or position that is not an integer");
