@@ -232,18 +232,16 @@ Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
     // Clamped by compares and selects rather than llvm.fptosi.sat, which
     // the fast instruction selector does not take; NaN gives 0, as there.
     Type *fpTy = value->getType();
-    auto select = [&](CmpInst::Predicate p, Value *a, double bound,
-                      double to, Value *otherwise) {
-      Value *c = new FCmpInst(*currentBlock(), p, a, ConstantFP::get(fpTy, bound));
-      return SelectInst::Create(c, ConstantFP::get(fpTy, to), otherwise, "",
-                                currentBlock());
+    auto pick = [](CmpInst::Predicate p, Value *a, Value *b, Value *to,
+                   Value *otherwise) -> Value * {
+      Value *c = new FCmpInst(*currentBlock(), p, a, b);
+      return SelectInst::Create(c, to, otherwise, "", currentBlock());
     };
-    Value *v = select(CmpInst::FCMP_OLT, value, -2147483648.0, -2147483648.0,
-                      value);
-    v = select(CmpInst::FCMP_OGT, v, 2147483647.0, 2147483647.0, v);
-    v = SelectInst::Create(new FCmpInst(*currentBlock(), CmpInst::FCMP_UNO,
-                                        value, value),
-                           ConstantFP::get(fpTy, 0.0), v, "", currentBlock());
+    Constant *low = ConstantFP::get(fpTy, -2147483648.0);
+    Constant *high = ConstantFP::get(fpTy, 2147483647.0);
+    Value *v = pick(CmpInst::FCMP_OLT, value, low, low, value);
+    v = pick(CmpInst::FCMP_OGT, v, high, high, v);
+    v = pick(CmpInst::FCMP_UNO, value, value, ConstantFP::get(fpTy, 0.0), v);
     return emitCast(Instruction::FPToSI, v, i32);
   }
   if (!value->getType()->isIntegerTy()) {
