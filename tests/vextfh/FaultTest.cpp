@@ -158,6 +158,137 @@ TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhFullDisk,
                          ::testing::Values(IDX, REL, SEQ, LS), orgName);
 
+// Sequential files on a device that is always full: the write that meets
+// it gives 34 (no room, as a full disk gives), whether a WRITE fills the
+// buffer, the commit timer writes a record that waited, or CLOSE writes
+// the last ones, and the file named on standard error.
+using VextfhSeqFull = FhTest;
+
+TEST_F(VextfhSeqFull, EveryWritePathGives34) {
+  if (access("/dev/full", W_OK) != 0)
+    GTEST_SKIP() << "no /dev/full";
+  enum Path { kFillBuffer, kTimer, kClose };
+  struct Kind {
+    const char *what;
+    int org;
+    int recmode;
+    bool print;
+  } kinds[] = {{"line sequential", LS, 0, false},
+               {"fixed", SEQ, 0, false},
+               {"variable", SEQ, QMCOB_RECMODE_VARIABLE, false},
+               {"print", SEQ, 0, true}};
+  for (const Kind &k : kinds) {
+    for (Path p : {kFillBuffer, kTimer, kClose}) {
+      SCOPED_TRACE(std::string(k.what) + " path " + std::to_string(p));
+      FhFile f("/dev/full", k.org, QMCOB_ACCESS_SEQUENTIAL, 1, 100, {},
+               k.recmode);
+      if (k.print)
+        f.fcd().misc_flags = QMCOB_MISC_PRINT_FILE;
+      testing::internal::CaptureStderr();
+      ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
+      f.set("a record that fills its line");
+      std::string st = f.op(QMCOB_OP_WRITE);
+      if (p == kFillBuffer) {
+        for (int i = 0; i < 5000 && st == "00"; ++i)
+          st = f.op(QMCOB_OP_WRITE);
+        EXPECT_EQ(st, "34");
+        EXPECT_EQ(f.op(QMCOB_OP_WRITE), "34") << "a WRITE after it";
+      } else if (p == kTimer) {
+        EXPECT_EQ(st, "00");
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        EXPECT_EQ(f.op(QMCOB_OP_WRITE), "34");
+      } else {
+        EXPECT_EQ(st, "00");
+      }
+      EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "34");
+      std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_NE(err.find("VEXTFH: /dev/full: "), std::string::npos) << err;
+    }
+  }
+}
+
+// A variable-length record file of five records; the length prefix of the
+// second is then replaced. A prefix that says more than the file holds
+// after it is damage: its READ gives 30 (never a cut record followed by an
+// end of file that loses the records behind it) and names the file, and
+// the READ after it 46. A record that is whole in the file but outside the
+// program's sizes still reads with 04, and the records after it follow.
+using VextfhSeqDamage = FhTest;
+
+std::string framed(const std::vector<std::string> &recs) {
+  std::string img;
+  for (const auto &r : recs) {
+    unsigned char h[4];
+    qmcob_be_store(h, 4, r.size());
+    img.append((const char *)h, 4).append(r);
+  }
+  return img;
+}
+
+TEST_F(VextfhSeqDamage, ALengthPrefixPastTheFileGives30) {
+  const std::vector<std::string> five = {"ONE", "TWO", "THREE", "FOUR",
+                                         "FIVE"};
+  const std::string img = framed(five);
+  const size_t second = 7; // where the second record's prefix is
+  const uint32_t rest = (uint32_t)(img.size() - second - 4);
+  auto prefix = [&](uint32_t n) {
+    std::string s = img;
+    unsigned char h[4];
+    qmcob_be_store(h, 4, n);
+    s.replace(second, 4, (const char *)h, 4);
+    return s;
+  };
+  using Reads = std::vector<std::pair<std::string, std::string>>;
+  const Reads allFive = {{"00", "ONE"},  {"00", "TWO"}, {"00", "THREE"},
+                         {"00", "FOUR"}, {"00", "FIVE"}, {"10", ""}};
+  struct Case {
+    const char *what;
+    std::string image;
+    Reads reads; // status, and the record for 00 and 04
+  } cases[] = {
+      {"intact", img, allFive},
+      {"X'7FFFFFFF'", prefix(0x7FFFFFFF), {{"00", "ONE"}, {"30", ""}, {"46", ""}}},
+      {"X'FFFFFFFF'", prefix(0xFFFFFFFF), {{"00", "ONE"}, {"30", ""}, {"46", ""}}},
+      {"one byte more than the file holds",
+       prefix(rest + 1), {{"00", "ONE"}, {"30", ""}}},
+      // All the rest of the file: a long record, cut to the record area.
+      {"the rest of the file", prefix(rest),
+       {{"00", "ONE"}, {"04", std::string("TWO\0\0\0\5THR", 10)}, {"10", ""}}},
+      {"a record longer than the maximum",
+       framed({"ONE", "TWELVE-BYTES", "THREE"}),
+       {{"00", "ONE"}, {"04", "TWELVE-BYT"}, {"00", "THREE"}, {"10", ""}}},
+      {"a record shorter than the minimum", framed({"ONE", "AB", "THREE"}),
+       {{"00", "ONE"}, {"04", "AB"}, {"00", "THREE"}, {"10", ""}}},
+      {"the file ends within a prefix", img + std::string(2, '\0'),
+       {{"00", "ONE"}, {"00", "TWO"}, {"00", "THREE"}, {"00", "FOUR"},
+        {"00", "FIVE"}, {"30", ""}}},
+      {"the last record cut", img.substr(0, img.size() - 2),
+       {{"00", "ONE"}, {"00", "TWO"}, {"00", "THREE"}, {"00", "FOUR"},
+        {"30", ""}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    spit(path("v.dat"), c.image);
+    FhFile f(path("v.dat"), SEQ, QMCOB_ACCESS_SEQUENTIAL, 3, 10, {},
+             QMCOB_RECMODE_VARIABLE);
+    ASSERT_EQ(f.op(QMCOB_OP_OPEN_INPUT), "00");
+    testing::internal::CaptureStderr();
+    bool damaged = false;
+    for (const auto &r : c.reads) {
+      EXPECT_EQ(f.op(QMCOB_OP_READ_NEXT), r.first);
+      damaged |= r.first == "30";
+      if (r.first == "00" || r.first == "04") {
+        EXPECT_EQ(f.rec(), r.second);
+      }
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("VEXTFH: " + path("v.dat") + ": ") != std::string::npos,
+              damaged)
+        << err;
+    EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+  }
+}
+
 // Records each writer writes: few here, to keep the suite fast;
 // platform/vextfh/bench/writers.sh runs the full size (200000).
 int writerRecords() {

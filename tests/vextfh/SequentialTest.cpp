@@ -43,9 +43,12 @@ TEST_F(VextfhSequential, LineSequentialReadForms) {
   } cases[] = {
       {"", {{"10", ""}}},
       {"a\r\nb\r\n", {{"00", "a"}, {"00", "b"}, {"10", ""}}},
-      // A last line without its line end may have been cut: flagged 04.
-      {"no nl", {{"04", "no nl"}, {"10", ""}}},
-      {"a\nno nl", {{"00", "a"}, {"04", "no nl"}, {"10", ""}}},
+      // A last line without its line end, as editors leave it, is whole;
+      // cut to the record it is flagged as any long line is.
+      {"no nl", {{"00", "no nl"}, {"10", ""}}},
+      {"a\nno nl", {{"00", "a"}, {"00", "no nl"}, {"10", ""}}},
+      {"a\r\nb\r", {{"00", "a"}, {"00", "b"}, {"10", ""}}},
+      {"a\n0123456789", {{"00", "a"}, {"04", "01234567"}, {"10", ""}}},
       {"\n\nx\n", {{"00", ""}, {"00", ""}, {"00", "x"}, {"10", ""}}},
       // Longer than the 8-byte record: cut, flagged 04, rest of line dropped.
       {"0123456789\nz\n", {{"04", "01234567"}, {"00", "z"}, {"10", ""}}},

@@ -90,6 +90,20 @@ static size_t whole_prefix(const struct fh_file *f, size_t n) {
   return at;
 }
 
+/* After a write() that failed when `at` bytes of the buffer had reached
+ * the file: takes a record that reached it only in part off its end. Lack
+ * of room stays the cause (34) even when that cannot be done; a device or
+ * pipe (such as /dev/full) has no end to cut, and nothing of a record
+ * reached it when the first write() failed. */
+static void cut_partial_record(struct fh_file *f, int fd, size_t at) {
+  size_t whole = whole_prefix(f, at);
+  if (whole == at)
+    return;
+  if (ftruncate(fd, (off_t)(f->out_done + (long long)whole)) != 0)
+    fh_complain(f, "a record that reached the file only in part could not "
+                   "be taken off its end");
+}
+
 /* Writes the whole records of the buffer. On a failure the file is cut
  * back to the last record that reached it whole and the buffer emptied. */
 int fh_out_flush(struct fh_file *f) {
@@ -103,10 +117,7 @@ int fh_out_flush(struct fh_file *f) {
       continue;
     if (put <= 0) {
       int status = fh_errno_status(put < 0 ? errno : ENOSPC, 1);
-      /* A record that reached the file only in part is taken off. */
-      off_t keep = (off_t)(f->out_done + (long long)whole_prefix(f, at));
-      if (ftruncate(fd, keep) != 0)
-        status = FH_ST_IO_ERROR;
+      cut_partial_record(f, fd, at);
       f->out_len = f->out_whole = 0;
       f->out_due_ms = -1;
       return status;

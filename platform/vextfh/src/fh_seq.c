@@ -10,6 +10,7 @@
 
 #include <errno.h>
 #include <string.h>
+#include <sys/stat.h>
 
 /* fopen mode of an open mode: OUTPUT, EXTEND, I-O of an existing file and
  * I-O of a file created now (OPTIONAL). */
@@ -45,6 +46,11 @@ static int text_close(struct fh_file *f) {
       status = fh_text_finish(f);
     if (status == FH_ST_OK)
       status = fh_out_flush(f);
+    if (status == FH_ST_SEQ_BOUNDARY)
+      fh_complain(f, "CLOSE could not write the last records: the disk is "
+                     "full or the file reached its size limit");
+    else if (status != FH_ST_OK)
+      fh_complain(f, "CLOSE could not write the last records");
   }
   int closed = fh_stdio_close(f);
   return status != FH_ST_OK ? status : closed;
@@ -128,19 +134,48 @@ static int read_fixed(struct fh_file *f) {
   return FH_ST_OK;
 }
 
-/* READ of a variable-length record and its length. */
+/* A record whose length prefix says more bytes than the file holds after
+ * it: the prefix is damaged (the handler writes whole records only), and
+ * where the records after it begin is not known. The file is named, and
+ * the READ gives 30 rather than a cut record and an early end of file. */
+static int damaged_prefix(struct fh_file *f, uint32_t len) {
+  char what[160];
+  snprintf(what, sizeof what,
+           "the length prefix of the record at byte %lld is %lu, more "
+           "than the file holds after it: the file is damaged there",
+           f->last_pos, (unsigned long)len);
+  fh_complain(f, what);
+  return FH_ST_IO_ERROR;
+}
+
+/* READ of a variable-length record and its length. A record longer than
+ * the record area (written by a program with a larger maximum) is cut and
+ * skipped, and a shorter one than the minimum given, both with 04. */
 static int read_variable(struct fh_file *f) {
   uint32_t len = 0;
   int h = read_header(f->fp, &len);
   if (h == 0)
     return FH_ST_AT_END;
-  if (h < 0)
+  if (h < 0) {
+    if (!ferror(f->fp))
+      fh_complain(f, "the file ends within the length prefix of its last "
+                     "record: the file is damaged there");
     return FH_ST_IO_ERROR;
+  }
   uint32_t copy = len > f->recmax ? f->recmax : len;
   if (fread(fh_record(f), 1, copy, f->fp) != copy)
-    return FH_ST_IO_ERROR;
-  if (len > copy && fseeko(f->fp, (off_t)(len - copy), SEEK_CUR) != 0)
-    return FH_ST_IO_ERROR;
+    return ferror(f->fp) ? FH_ST_IO_ERROR : damaged_prefix(f, len);
+  if (len > copy) {
+    /* A seek past the end would succeed: the size is asked first. */
+    struct stat sb;
+    if (fstat(fileno(f->fp), &sb) != 0)
+      return FH_ST_IO_ERROR;
+    if (S_ISREG(sb.st_mode) &&
+        (long long)sb.st_size - f->last_pos - 4 < (long long)len)
+      return damaged_prefix(f, len);
+    if (fseeko(f->fp, (off_t)(len - copy), SEEK_CUR) != 0)
+      return FH_ST_IO_ERROR;
+  }
   f->last_len = len;
   fh_set_reclen(f, copy);
   return (len > f->recmax || len < f->recmin) ? FH_ST_BAD_LENGTH : FH_ST_OK;

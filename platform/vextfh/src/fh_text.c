@@ -148,7 +148,7 @@ int fh_text_read(struct fh_file *f) {
     --n;
   memset(rec + n, ' ', f->recmax - n);
   fh_set_reclen(f, n);
-  /* A last line without its line end may be cut short (a writer that
-   * stopped in the middle of it): it is not given as a whole record. */
-  return over || c == EOF ? FH_ST_BAD_LENGTH : FH_ST_OK;
+  /* A last line without its line end, as editors leave a file, is a whole
+   * record: writes of the handler leave whole lines only. */
+  return over ? FH_ST_BAD_LENGTH : FH_ST_OK;
 }
