@@ -90,25 +90,25 @@ const AcceptedCase AcceptedCases[] = {
      "b",
      Shared,
      false},
-    {"-x then -U links a shared object but keeps -x",
-     {"-x", "-U", "p.cbl"},
+    {"-x twice: one kind of output",
+     {"-x", "p.cbl", "-x"},
      {"p.cbl"},
      {},
-     {"-x"},
-     {},
-     {},
-     "",
-     Shared,
-     false},
-    {"-U then -x links an executable",
-     {"-U", "-x", "p.cbl"},
-     {"p.cbl"},
-     {},
-     {"-x"},
+     {"-x", "-x"},
      {},
      {},
      "",
      Exe,
+     false},
+    {"-U twice: one kind of output",
+     {"-U", "-U", "p.cbl"},
+     {"p.cbl"},
+     {},
+     {},
+     {},
+     {},
+     "",
+     Shared,
      false},
     {"rewritten compile options",
      {"--check-index", "--force-trace2", "--force-trace", "p.cbl"},
@@ -263,6 +263,12 @@ const RefusedCase RefusedCases[] = {
     {{"-O4", "p.cbl"}, "QMCOBOL: invalid option specified (-O4)\n"},
     {{"-"}, "QMCOBOL: invalid option specified (-)\n"},
     {{"-i", "p.cbl"}, "QMCOBOL: invalid option specified (-i)\n"},
+    // An executable and a shared object at once, in either order.
+    {{"-x", "-U", "p.cbl"}, "QMCOBOL : -x and -U cannot be given together\n"},
+    {{"-U", "p.cbl", "-o", "app", "-x"},
+     "QMCOBOL : -U and -x cannot be given together\n"},
+    {{"-x", "-x", "-U", "p.cbl"},
+     "QMCOBOL : -x and -U cannot be given together\n"},
 };
 
 TEST(DriverOptions, RefusedCommandLines) {
@@ -327,6 +333,11 @@ TEST(DriverOptions, DirectivesFiles) {
   EXPECT_EQ(P.Compile, Strings({"-x", "-g"}));
   EXPECT_EQ(P.Optimisation, Strings({"-O0"}));
   EXPECT_EQ(P.Type, DriverBinaryType::Executable);
+
+  // A directives file cannot turn an executable into a shared object.
+  P = parse({"p.cbl", "-U", "--DIR", Options});
+  EXPECT_EQ(P.Status, -1);
+  EXPECT_EQ(P.Err, "QMCOBOL : -U and -x cannot be given together\n");
 
   // Text after the last line end is no line.
   P = parse({"p.cbl", "--DIR", Unended});

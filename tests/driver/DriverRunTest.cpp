@@ -163,9 +163,10 @@ TEST_F(DriverRun, SeveralSourcesWithoutOutputName) {
     Dir.write(Name, "");
   RunResult R = run({"-x", "main.cbl", "sub.cbl"});
   EXPECT_EQ(R.Status, 0) << R.Err;
-  EXPECT_EQ(log(), Qmcbc + " -i main.cbl -o @T/main.bc -x --object " +
-                       "@T/main.o\n" + Qmcbc +
-                       " -i sub.cbl -o @T/sub.bc --object @T/sub.o\n");
+  EXPECT_EQ(log(),
+            Qmcbc + " -i main.cbl -o @T/main.bc -x --object " + "@T/main.o\n" +
+                Qmcbc +
+                " -i sub.cbl -o @T/sub.bc --no-file-entry --object @T/sub.o\n");
   EXPECT_EQ(R.Err, "QMCOBOL : the sources were linked into one output, named "
                    "after the first: main\n");
   EXPECT_TRUE(Dir.exists("main"));
@@ -189,7 +190,7 @@ TEST_F(DriverRun, FirstFailureEndsTheRun) {
   EXPECT_EQ(R.Err, "double: failing on b.cbl\ncompile failed \n");
   EXPECT_EQ(log(),
             Qmcbc + " -i a.cbl -o @T/a.bc --object @T/a.o\n" + Qmcbc +
-                " -i b.cbl -o @T/b.bc --object @T/b.o\n");
+                " -i b.cbl -o @T/b.bc --no-file-entry --object @T/b.o\n");
   // What the first unit made went with the private folder.
   EXPECT_EQ(leftovers(), std::vector<std::string>());
   EXPECT_FALSE(Dir.exists("liba.so"));

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Several sources linked into one output with the real compiler: a main
 # program and its subprograms into an executable, and called programs into
-# one shared object that a program loads and calls.
+# one shared object that a program loads and calls, and sources of one file
+# name from two folders.
 # Usage: several_sources.sh BUILD-TREE PROGRAM-DIR
 B=$1
 P=$2
@@ -39,6 +40,25 @@ if qmcob -x "$S/LOADER.cbl" -o loader; then
   export QMCOB_SO_PATH="$W/so"
   check "PKG.so loaded" ./loader "$S/loader.out"
 else bad "LOADER.cbl does not build"; fi
+
+# Two sources of one file name in two folders: each program keeps its own
+# name, and only the first source takes the file's name as an entry, with
+# kept temporaries (which lie beside the sources) or without.
+N="$W/samename"
+cp -r "$P/samename" "$N" && chmod -R u+w "$N" && cd "$N" || exit 1
+for keep in "" --save-temps; do
+  if qmcob $keep -x MAIN.cbl a/P.cbl b/P.cbl -o app; then
+    check "a/P.cbl with b/P.cbl ${keep:-linked}" ./app app.out
+  else bad "-x $keep MAIN.cbl a/P.cbl b/P.cbl does not build"; fi
+done
+# The module named after the sources is loaded by that name.
+mkdir "$N/so" && cd "$N/so" || exit 1
+qmcob ../a/P.cbl ../b/P.cbl || bad "a/P.cbl b/P.cbl without -o does not build"
+cd "$N" || exit 1
+if qmcob -x LOADER.cbl -o loader; then
+  export QMCOB_SO_PATH="$N/so"
+  check "libP.so loaded by its name" ./loader app.out
+else bad "samename LOADER.cbl does not build"; fi
 
 [ $fail = 0 ] && echo "ok   several sources"
 exit $fail

@@ -2,6 +2,8 @@
 // the dataset handler libpelt, parses and analyses it, and hands the SYSADATA
 // symbol records to the ADATA writer libNXADATA. Both are loaded by name, so
 // LD_LIBRARY_PATH can put other handlers before the ones beside this library.
+// The parser and its passes keep process-wide state, so calls of a host's
+// threads are made one at a time: each waits for the one before to end.
 #include "IgyHost.h"
 
 #include "Analyzer.h"
@@ -14,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -28,6 +31,10 @@ typedef short (*NxadataFn)(int, void *);
 constexpr int RecordBufferSize = 32760;
 // Failed reads in a row after which the dataset counts as unreadable.
 constexpr int MaxFailedReads = 10;
+
+// Held for the whole of a call of either export: the parser, the passes and
+// the handlers loaded for the call are not made for two calls at once.
+std::mutex CallLock;
 
 // The function of a loaded library, or null after "dlsym error : " and the
 // loader's text.
@@ -157,9 +164,24 @@ template <class Pass> bool runPass(tarpan::Program *program) {
   return false;
 }
 
-} // namespace
-
-namespace {
+// Hands the records to the writer; 0, or -1 after a message.
+int writeRecords(int arrSize, IgySymTable **pointer) {
+  void *lib = dlopen("libNXADATA.so", RTLD_NOW);
+  if (!lib) {
+    std::fprintf(stderr, "dlopen error : %s\n", dlerror());
+    return -1;
+  }
+  auto fn = reinterpret_cast<NxadataFn>(lookup(lib, "NXADATA"));
+  short res = fn ? fn(arrSize, pointer) : -1;
+  dlclose(lib);
+  if (!fn)
+    return -1;
+  if (res < 0) {
+    std::fprintf(stderr, "IGYCRCTL : ADATA writer failed!\n");
+    return -1;
+  }
+  return 0;
+}
 
 int compileForAdata(IgyOption *igyOption, IgyCompilerDd *dd) {
   // The records always go to the writer, whatever the options say.
@@ -187,8 +209,7 @@ int compileForAdata(IgyOption *igyOption, IgyCompilerDd *dd) {
     analyzer.free();
     return -1;
   }
-  int rc = writeFile(igyOption, dd, analyzer.getArraySize(),
-                     analyzer.getArrayPointer());
+  int rc = writeRecords(analyzer.getArraySize(), analyzer.getArrayPointer());
   analyzer.free();
   return rc;
 }
@@ -198,6 +219,7 @@ int compileForAdata(IgyOption *igyOption, IgyCompilerDd *dd) {
 // No exception leaves the entry for its C caller: a source too large for
 // the memory the process may take ends the call with -1 and a message.
 extern "C" int IGYCRCTL(IgyOption *igyOption, IgyCompilerDd *dd) {
+  std::lock_guard<std::mutex> hold(CallLock);
   try {
     return compileForAdata(igyOption, dd);
   } catch (const std::bad_alloc &) {
@@ -208,19 +230,6 @@ extern "C" int IGYCRCTL(IgyOption *igyOption, IgyCompilerDd *dd) {
 
 extern "C" int writeFile(IgyOption *, IgyCompilerDd *, int arrSize,
                          IgySymTable **pointer) {
-  void *lib = dlopen("libNXADATA.so", RTLD_NOW);
-  if (!lib) {
-    std::fprintf(stderr, "dlopen error : %s\n", dlerror());
-    return -1;
-  }
-  auto fn = reinterpret_cast<NxadataFn>(lookup(lib, "NXADATA"));
-  short res = fn ? fn(arrSize, pointer) : -1;
-  dlclose(lib);
-  if (!fn)
-    return -1;
-  if (res < 0) {
-    std::fprintf(stderr, "IGYCRCTL : ADATA writer failed!\n");
-    return -1;
-  }
-  return 0;
+  std::lock_guard<std::mutex> hold(CallLock);
+  return writeRecords(arrSize, pointer);
 }

@@ -31,7 +31,8 @@ namespace qmcob {
   X(OptionEnableRw, setOptionEnableRw, isOptionEnableRw, false)                \
   X(OptionEnableOsvs, setOptionEnableOsvs, isOptionEnableOsvs, false)          \
   X(OptionSeqEbcdic, setOptionSeqEbcdic, isOptionSeqEbcdic, false)             \
-  X(OptionCpm, setOptionCpm, isOptionCpm, false)
+  X(OptionCpm, setOptionCpm, isOptionCpm, false)                               \
+  X(OptionNoFileEntry, setOptionNoFileEntry, isOptionNoFileEntry, false)
 
 class CompileOption {
 public:

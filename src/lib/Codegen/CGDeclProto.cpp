@@ -267,7 +267,12 @@ void CGDecl::emitFuncOuter(CFGEntry &entry) {
                 entry.getReturning(), params);
 }
 
+// A source linked into the module of another source has no entry of its
+// file's name ("--no-file-entry"): only the module's own name loads it, and
+// two sources of one name would define that entry twice.
 void CGDecl::addFileNameEntry(CFGFunc &func) {
+  if (CompileOption::getCompileOptionInstance()->isOptionNoFileEntry())
+    return;
   addNamedEntry(func, baseNameOf(getTop()->getID()));
 }
 

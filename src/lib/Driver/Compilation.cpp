@@ -210,11 +210,13 @@ bool LinkUnit::Execute(bool SaveTemporaries,
 
 namespace {
 
-/// The compile options without "-x" and "--ouput-module" with its name:
-/// they speak of the whole output, which the first source alone stands
-/// for.
+/// The compile options of a source after the first: without "-x" and
+/// "--ouput-module" with its name, which speak of the whole output that the
+/// first source alone stands for, and with "--no-file-entry": the output is
+/// loaded by its own name, never by this source's file name (which another
+/// source may share).
 std::list<std::string>
-withoutOutputOptions(const std::list<std::string> &Options) {
+laterSourceOptions(const std::list<std::string> &Options) {
   std::list<std::string> Kept;
   for (auto It = Options.begin(); It != Options.end(); ++It) {
     if (*It == "-x")
@@ -229,6 +231,7 @@ withoutOutputOptions(const std::list<std::string> &Options) {
     if (*It == "--cpm-name" && std::next(It) != Options.end())
       Kept.push_back(*++It);
   }
+  Kept.push_back("--no-file-entry");
   return Kept;
 }
 
@@ -271,7 +274,7 @@ int Driver::BuildCompilation() {
   // The first source makes the main program ("-x") or takes the output's
   // name as an entry ("-o"); the others are compiled as called programs.
   const std::list<std::string> LaterCompileOptions =
-      withoutOutputOptions(CompileOptions);
+      laterSourceOptions(CompileOptions);
   bool SourceSeen = false;
   for (const std::string &Input : InputFiles) {
     auto *Unit = new CompileUnit(Input, FinalPhase);

@@ -124,6 +124,20 @@ int Driver::ParsingArgumentList() {
   // Whether file arguments name files of the library directory (after "-L").
   bool LibraryMode = false;
   std::string LibraryDirectory;
+  // The option that chose the kind of output ("-x" or "-U"), if any: the
+  // other one is refused rather than taken over it, since a shared object
+  // linked under a program's name dies when it is run.
+  const char *BinaryTypeOption = nullptr;
+  auto chooseBinaryType = [&](DriverBinaryType Type, const char *Option) {
+    if (BinaryTypeOption && Type != BinaryType) {
+      Err << "QMCOBOL : " << BinaryTypeOption << " and " << Option
+          << " cannot be given together\n";
+      return false;
+    }
+    BinaryTypeOption = Option;
+    BinaryType = Type;
+    return true;
+  };
 
   // The list grows while it is read ("--DIR"); list iterators stay valid.
   auto It = Arguments.begin();
@@ -175,7 +189,8 @@ int Driver::ParsingArgumentList() {
       continue;
     }
     if (Arg == "-U") {
-      BinaryType = DriverBinaryType::SharedObject;
+      if (!chooseBinaryType(DriverBinaryType::SharedObject, "-U"))
+        return -1;
       continue;
     }
     if (!Arg.startswith("-")) {
@@ -201,7 +216,8 @@ int Driver::ParsingArgumentList() {
       continue;
     }
     if (Arg == "-x") {
-      BinaryType = DriverBinaryType::Executable;
+      if (!chooseBinaryType(DriverBinaryType::Executable, "-x"))
+        return -1;
       CompileOptions.push_back("-x");
       continue;
     }

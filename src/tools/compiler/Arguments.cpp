@@ -26,6 +26,7 @@ const FlagOption FlagOptions[] = {
     {"--force-trace", &force_trace},
     {"--check-file-id", &check_file_id},
     {"--mfscale", &option_mfscale},
+    {"--no-file-entry", &no_file_entry},
 };
 
 const FlagOption LateFlagOptions[] = {

@@ -55,6 +55,7 @@ void applyCompileOptions() {
   opt->setOptionOutput(option_output);
   opt->setOptionSeqEbcdic(option_seq_ebcdic);
   opt->setOptionCpm(option_cpm);
+  opt->setOptionNoFileEntry(no_file_entry);
   if (option_cpm)
     opt->setCpmName(cpm_name);
 }

@@ -34,7 +34,8 @@
   X(option_osvs, false)                                                        \
   X(option_output, false)                                                      \
   X(option_seq_ebcdic, false)                                                  \
-  X(option_cpm, false)
+  X(option_cpm, false)                                                         \
+  X(no_file_entry, false)
 
 #define QMCBC_DECLARE_FLAG(Name, Default) extern bool Name;
 QMCBC_OPTION_FLAGS(QMCBC_DECLARE_FLAG)
