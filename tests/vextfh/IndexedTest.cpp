@@ -2,6 +2,11 @@
 // duplicates, REWRITE and DELETE, persistence.
 #include "FhTestUtil.h"
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
 using namespace fhtest;
 
 namespace {
@@ -475,6 +480,34 @@ TEST_F(VextfhIndexed, OpenOutputOfALargeFileLeavesItSmall) {
     EXPECT_EQ(reader.op(QMCOB_OP_READ_NEXT), "10");
     EXPECT_EQ(reader.op(QMCOB_OP_CLOSE), "00");
   }
+}
+
+// OPEN OUTPUT waits for the write lock that another program holds, as any
+// writer does, then empties the file.
+TEST_F(VextfhIndexed, OpenOutputWaitsForAnotherWriter) {
+  sample();
+  sqlite3 *other = nullptr;
+  ASSERT_EQ(sqlite3_open(path("idx.dat").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  auto start = std::chrono::steady_clock::now();
+  auto f = file();
+  std::string st = f->op(QMCOB_OP_OPEN_OUTPUT);
+  double waited = std::chrono::duration<double>(
+                      std::chrono::steady_clock::now() - start)
+                      .count();
+  release.join();
+  sqlite3_close(other);
+  ASSERT_EQ(st, "00");
+  EXPECT_GE(waited, 0.25);
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "10");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
 TEST_F(VextfhIndexed, VariableLengthRecordsKeepTheirLength) {
