@@ -159,6 +159,23 @@ int readRun(FhFile &f, int *first = nullptr) {
   return n;
 }
 
+// Runs body in a child that is killed with SIGKILL after delay
+// microseconds; the child must be killed, or end by itself with 0.
+template <class Body> void killAfter(int delay, int round, Body body) {
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    body();
+    _exit(0);
+  }
+  usleep(delay);
+  kill(pid, SIGKILL);
+  int wst = 0;
+  ASSERT_EQ(waitpid(pid, &wst, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(wst) || WEXITSTATUS(wst) == 0)
+      << "round " << round << ": child ended with " << WEXITSTATUS(wst);
+}
+
 TEST_P(VextfhCrash, AKillDuringOpenOutputLeavesAFileThatOpens) {
   int org = GetParam();
   std::string p = path("early.dat");
@@ -169,19 +186,11 @@ TEST_P(VextfhCrash, AKillDuringOpenOutputLeavesAFileThatOpens) {
     std::filesystem::remove(p + "-wal");
     std::filesystem::remove(p + "-shm");
     int delay = delayUs(rng);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      // Bounded: the child ends by itself if the kill comes late.
+    // Bounded: the child ends by itself if the kill comes late.
+    ASSERT_NO_FATAL_FAILURE(killAfter(delay, round, [&] {
       auto f = openAndWrite(p, org, 20000);
       _exit(0);
-    }
-    usleep(delay);
-    kill(pid, SIGKILL);
-    int wst = 0;
-    ASSERT_EQ(waitpid(pid, &wst, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(wst) || WEXITSTATUS(wst) == 0)
-        << "round " << round << ": child ended with " << WEXITSTATUS(wst);
+    }));
 
     auto f = openFile(p, org);
     std::string st = f->op(QMCOB_OP_OPEN_INPUT);
@@ -220,23 +229,14 @@ TEST_P(VextfhCrash, AKillWhileEmptyingAFileLeavesTheOldOrTheNew) {
     std::filesystem::remove(p + "-wal");
     std::filesystem::remove(p + "-shm");
     int delay = delayUs(rng);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    ASSERT_NO_FATAL_FAILURE(killAfter(delay, round, [&] {
       auto f = openFile(p, org);
       if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
         _exit(2);
       for (int i = kNew; i < kNew + 20000; ++i)
         if (!writeOne(*f, i))
           _exit(3);
-      _exit(0);
-    }
-    usleep(delay);
-    kill(pid, SIGKILL);
-    int wst = 0;
-    ASSERT_EQ(waitpid(pid, &wst, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(wst) || WEXITSTATUS(wst) == 0)
-        << "round " << round << ": child ended with " << WEXITSTATUS(wst);
+    }));
 
     auto f = openFile(p, org);
     ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00") << "round " << round;
