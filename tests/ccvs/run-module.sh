@@ -33,7 +33,15 @@ export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 # No file of a program grows past 256 MB: a program whose write loop never
 # ends is stopped (SIGXFSZ) instead of filling the disk until its timeout.
 ulimit -f 524288
-"$nist/run" "$work/compile" "$nist" "$work/out" "$module" > "$work/result" 2>/dev/null
+# CCVS_RESULTS names the results of a run made elsewhere (run-shared.sh),
+# in the shared runner's form, with the programs' folders in CCVS_LOGS:
+# they are only judged.
+logs=${CCVS_LOGS:-$work/out}
+if [ -n "$CCVS_RESULTS" ]; then
+  cp "$CCVS_RESULTS" "$work/result"
+else
+  "$nist/run" "$work/compile" "$nist" "$work/out" "$module" > "$work/result" 2>/dev/null
+fi
 
 # Each program's result beside the reference compiler's (<MODULE>.reference,
 # written by reference.sh), then the two tallies.
@@ -53,7 +61,9 @@ bad=0
 # A program that now passes fewer tests, stops reporting, or ends with 255
 # where it did not fails the run; one that does better is listed, and
 # QMCOB_CCVS_RECORD=update writes the new results into the record.
-record="$here/$module.record"
+# CCVS_RECORD may name another record (run-shared.sh gives the record of
+# the programs run in one folder).
+record=${CCVS_RECORD:-$here/$module.record}
 field() { awk -v n="$1" -v k="$2" '$1 == n { for (i = 2; i <= NF; ++i) if (index($i, k) == 1) { print substr($i, length(k) + 1); exit } }' "$3"; }
 if [ -f "$record" ]; then
   while read -r name state rest; do
@@ -81,7 +91,7 @@ if [ -f "$record" ]; then
     fi
   done < "$record"
 fi
-if [ "$QMCOB_CCVS_RECORD" = update ]; then
+if [ "$QMCOB_CCVS_RECORD" = update ] && [ -z "$CCVS_RESULTS" ]; then
   grep -v '^SUMMARY' "$work/result" > "$record"
   echo "record written: $record"
 fi
@@ -105,7 +115,7 @@ while read -r name state rest; do
     echo "known: $(grep "^$name " "$known")"
   else
     echo "UNEXPECTED: $name $what"
-    log="$work/out/$name/compile.log"
+    log="$logs/$name/compile.log"
     [ "$what" = "does not compile" ] && [ -f "$log" ] && head -5 "$log"
     bad=1
   fi

@@ -140,19 +140,40 @@ TEST_P(VextfhCrash, FilesLeftOpenAreFlushedAtExit) {
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
-// Reads the whole file: every record whole, the keys a gap-free run from 0.
-// Returns the number of records, or -1 after a failure.
-int readRun(FhFile &f) {
+// Reads the whole file: every record whole, the keys a gap-free run from 0
+// (from the first record's key, which goes into *first, when first is
+// given). Returns the number of records.
+int readRun(FhFile &f, int *first = nullptr) {
   std::string st;
-  int n = 0;
+  int n = 0, from = 0;
   while ((st = f.op(QMCOB_OP_READ_NEXT)) == "00") {
     std::string r = f.rec(16);
     EXPECT_EQ(r.substr(0, 6), r.substr(6, 6)) << "torn record " << r;
-    EXPECT_EQ(std::stoi(r.substr(1, 5)), n) << "gap before record " << r;
+    int key = std::stoi(r.substr(1, 5));
+    if (n == 0 && first)
+      from = *first = key;
+    EXPECT_EQ(key, from + n) << "gap before record " << r;
     ++n;
   }
   EXPECT_EQ(st, "10");
   return n;
+}
+
+// Runs body in a child that is killed with SIGKILL after delay
+// microseconds; the child must be killed, or end by itself with 0.
+template <class Body> void killAfter(int delay, int round, Body body) {
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    body();
+    _exit(0);
+  }
+  usleep(delay);
+  kill(pid, SIGKILL);
+  int wst = 0;
+  ASSERT_EQ(waitpid(pid, &wst, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(wst) || WEXITSTATUS(wst) == 0)
+      << "round " << round << ": child ended with " << WEXITSTATUS(wst);
 }
 
 TEST_P(VextfhCrash, AKillDuringOpenOutputLeavesAFileThatOpens) {
@@ -165,19 +186,11 @@ TEST_P(VextfhCrash, AKillDuringOpenOutputLeavesAFileThatOpens) {
     std::filesystem::remove(p + "-wal");
     std::filesystem::remove(p + "-shm");
     int delay = delayUs(rng);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      // Bounded: the child ends by itself if the kill comes late.
+    // Bounded: the child ends by itself if the kill comes late.
+    ASSERT_NO_FATAL_FAILURE(killAfter(delay, round, [&] {
       auto f = openAndWrite(p, org, 20000);
       _exit(0);
-    }
-    usleep(delay);
-    kill(pid, SIGKILL);
-    int wst = 0;
-    ASSERT_EQ(waitpid(pid, &wst, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(wst) || WEXITSTATUS(wst) == 0)
-        << "round " << round << ": child ended with " << WEXITSTATUS(wst);
+    }));
 
     auto f = openFile(p, org);
     std::string st = f->op(QMCOB_OP_OPEN_INPUT);
@@ -190,6 +203,59 @@ TEST_P(VextfhCrash, AKillDuringOpenOutputLeavesAFileThatOpens) {
     EXPECT_TRUE(writeOne(*f, 90000));
     EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
   }
+}
+
+// A kill while OPEN OUTPUT empties a file and the new records go in leaves
+// the file whole as it was, or the new file with a run of the new records:
+// never part of the old records.
+TEST_P(VextfhCrash, AKillWhileEmptyingAFileLeavesTheOldOrTheNew) {
+  int org = GetParam();
+  constexpr int kOld = 20000, kNew = 50000;
+  std::string p = path("full.dat"), saved = path("saved.dat");
+  {
+    auto f = openFile(p, org);
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+    for (int i = 0; i < kOld; ++i)
+      ASSERT_TRUE(writeOne(*f, i));
+    ASSERT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+  std::filesystem::copy_file(p, saved);
+  std::mt19937 rng(113);
+  std::uniform_int_distribution<int> delayUs(0, 8000);
+  int kept = 0, made = 0;
+  for (int round = 0; round < 30; ++round) {
+    std::filesystem::copy_file(
+        saved, p, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(p + "-wal");
+    std::filesystem::remove(p + "-shm");
+    int delay = delayUs(rng);
+    ASSERT_NO_FATAL_FAILURE(killAfter(delay, round, [&] {
+      auto f = openFile(p, org);
+      if (f->op(QMCOB_OP_OPEN_OUTPUT) != "00")
+        _exit(2);
+      for (int i = kNew; i < kNew + 20000; ++i)
+        if (!writeOne(*f, i))
+          _exit(3);
+    }));
+
+    auto f = openFile(p, org);
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00") << "round " << round;
+    int first = -1, n = readRun(*f, &first);
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    if (first == 0) {
+      EXPECT_EQ(n, kOld) << "round " << round << " after " << delay << " us";
+      ++kept;
+    } else {
+      EXPECT_TRUE(n == 0 || first == kNew)
+          << "round " << round << ": " << n << " records from " << first;
+      ++made;
+    }
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00") << "round " << round;
+    EXPECT_TRUE(writeOne(*f, 90000));
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+  RecordProperty("kept", kept);
+  RecordProperty("made", made);
 }
 
 TEST_P(VextfhCrash, AFileWithoutStructureIsEmpty) {

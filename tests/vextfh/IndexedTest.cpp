@@ -2,6 +2,11 @@
 // duplicates, REWRITE and DELETE, persistence.
 #include "FhTestUtil.h"
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
 using namespace fhtest;
 
 namespace {
@@ -331,47 +336,55 @@ TEST_F(VextfhIndexed, FewerDeclaredKeysKeepTheFilesKeys) {
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
-// OPEN OUTPUT of an existing file empties it and keeps the keys it was made
-// with, whatever alternate keys the program declares; a file that is not
-// there is made with the program's keys.
-TEST_F(VextfhIndexed, OpenOutputKeepsTheFilesKeys) {
+// OPEN OUTPUT of an existing file empties it. A program that declares some
+// of the file's keys (its prime key, alternates it holds with the same
+// DUPLICATES rule) keeps every key of the file; one that declares another
+// prime key or a key the file lacks gets a file made with its own keys.
+TEST_F(VextfhIndexed, OpenOutputKeepsTheFilesKeysOrMakesTheProgramsOwn) {
   struct Case {
     const char *what;
     std::vector<KeySpec> keys;
-    const char *status;
+    bool keeps;
   } cases[] = {
-      {"same keys", kKeys, "00"},
-      {"prime key only", {{0, 5, false}}, "00"},
-      {"fewer alternates", {{0, 5, false}, {10, 3, true}}, "00"},
-      // The file is left as it was.
-      {"other prime key", {{0, 4, false}, {5, 5, false}}, "39"},
-      {"alternate the file lacks", {{0, 5, false}, {6, 4, false}}, "39"},
-      {"duplicates flag differs", {{0, 5, false}, {5, 5, true}}, "39"},
+      {"same keys", kKeys, true},
+      {"prime key only", {{0, 5, false}}, true},
+      {"fewer alternates", {{0, 5, false}, {10, 3, true}}, true},
+      {"other prime key", {{0, 4, false}, {5, 5, false}}, false},
+      {"alternate the file lacks", {{0, 5, false}, {6, 4, false}}, false},
+      {"duplicates flag differs", {{0, 5, false}, {5, 5, true}}, false},
   };
   for (const auto &c : cases) {
     sample();
     auto p = file(DYN, c.keys);
-    ASSERT_EQ(p->op(QMCOB_OP_OPEN_OUTPUT), c.status) << c.what;
-    bool emptied = std::string(c.status) == "00";
-    if (emptied) {
-      p->set("CA001u0009X01d09");
-      EXPECT_EQ(p->op(QMCOB_OP_WRITE), "00") << c.what;
-      // The unique alternate key is kept even where it is not declared.
-      p->set("CB001u0009X02d10");
-      EXPECT_EQ(p->op(QMCOB_OP_WRITE), "22") << c.what;
-      EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00") << c.what;
-    }
-    // A program with all the keys opens it and reads by each of them.
+    ASSERT_EQ(p->op(QMCOB_OP_OPEN_OUTPUT), "00") << c.what;
+    p->set("CA001u0009X01d09");
+    EXPECT_EQ(p->op(QMCOB_OP_WRITE), "00") << c.what;
+    // The file's unique alternate key is kept even where it is not
+    // declared; a file of the program's own keys has no such key.
+    p->set("CB001u0009X02d10");
+    bool unique = c.keeps || !c.keys[1].dups;
+    EXPECT_EQ(p->op(QMCOB_OP_WRITE), unique ? "22" : "02") << c.what;
+    EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00") << c.what;
+
+    // A program with the file's first keys opens only a file that kept them.
     auto f = file();
+    if (!c.keeps) {
+      EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "39") << c.what;
+      ASSERT_EQ(p->op(QMCOB_OP_OPEN_INPUT), "00") << c.what;
+      EXPECT_EQ(readAll(*p).size(), unique ? 1u : 2u) << c.what;
+      EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00");
+      std::filesystem::remove(path("idx.dat"));
+      continue;
+    }
     ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00") << c.what;
-    EXPECT_EQ(readAll(*f).size(), emptied ? 1u : 5u) << c.what;
+    EXPECT_EQ(readAll(*f).size(), 1u) << c.what;
     f->set("zzzzzu0009");
     f->setKey(1);
-    EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), emptied ? "00" : "23") << c.what;
+    EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), "00") << c.what;
     f->set("zzzzzzzzzzX01");
     f->setKey(2);
-    ASSERT_EQ(f->op(QMCOB_OP_READ_RANDOM), emptied ? "00" : "02") << c.what;
-    EXPECT_EQ(f->rec(5), emptied ? "CA001" : "BA001") << c.what;
+    ASSERT_EQ(f->op(QMCOB_OP_READ_RANDOM), "00") << c.what;
+    EXPECT_EQ(f->rec(5), "CA001") << c.what;
     EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
     std::filesystem::remove(path("idx.dat"));
   }
@@ -381,6 +394,120 @@ TEST_F(VextfhIndexed, OpenOutputKeepsTheFilesKeys) {
   EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00");
   auto f = file();
   EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "39");
+}
+
+// Status 02 on WRITE and REWRITE speaks of the alternate keys WITH
+// DUPLICATES that the program declares; the file's other keys are kept up
+// to date, and a repeated value of an undeclared unique key stays 22.
+TEST_F(VextfhIndexed, Status02SpeaksOfTheDeclaredDuplicateKeysOnly) {
+  struct Case {
+    const char *what;
+    std::vector<KeySpec> keys;
+    const char *write, *rewrite; // statuses of each
+  } cases[] = {
+      {"all keys", kKeys, "02", "02"},
+      {"prime key only", {{0, 5, false}}, "00", "00"},
+      {"unique alternate only", {{0, 5, false}, {5, 5, false}}, "00", "00"},
+      {"duplicates key only", {{0, 5, false}, {10, 3, true}}, "02", "02"},
+  };
+  for (const auto &c : cases) {
+    sample();
+    for (int mode : {QMCOB_OP_OPEN_IO, QMCOB_OP_OPEN_OUTPUT}) {
+      auto p = file(DYN, c.keys);
+      ASSERT_EQ(p->op((unsigned char)mode), "00") << c.what;
+      if (mode == QMCOB_OP_OPEN_OUTPUT) {
+        p->set("BA001u0003X01d03");
+        ASSERT_EQ(p->op(QMCOB_OP_WRITE), "00") << c.what;
+      }
+      p->set("CA001u0009X01d09");
+      EXPECT_EQ(p->op(QMCOB_OP_WRITE), c.write) << c.what << " " << mode;
+      p->set("CB001u0003X09d10"); // the unique key of BA001
+      EXPECT_EQ(p->op(QMCOB_OP_WRITE), "22") << c.what << " " << mode;
+      if (mode == QMCOB_OP_OPEN_IO) {
+        p->set("CA001u0010X01d19");
+        EXPECT_EQ(p->op(QMCOB_OP_REWRITE), c.rewrite) << c.what;
+      }
+      EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00");
+    }
+    // Read by the key the writer may not have declared: both records that
+    // share X01 come, in the order they were written.
+    auto f = file();
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00") << c.what;
+    f->set("zzzzzzzzzzX01");
+    f->setKey(2, 3);
+    ASSERT_EQ(f->op(QMCOB_OP_START_EQ_ANY), "00") << c.what;
+    EXPECT_EQ(readAll(*f), (std::vector<std::string>{"BA001*", "CA001"}))
+        << c.what;
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    std::filesystem::remove(path("idx.dat"));
+  }
+}
+
+// Emptying a large file by OPEN OUTPUT writes a few pages, not the file,
+// and leaves it as small as a new one, with nothing else beside it; its
+// records are gone for every block of the program on it.
+TEST_F(VextfhIndexed, OpenOutputOfALargeFileLeavesItSmall) {
+  for (int org : {IDX, (int)QMCOB_ORG_RELATIVE}) {
+    std::string p = path(org == IDX ? "big.dat" : "bigr.dat");
+    std::vector<KeySpec> keys;
+    if (org == IDX)
+      keys = {{0, 8, false}, {8, 4, true}};
+    FhFile f(p, org, QMCOB_ACCESS_SEQUENTIAL, 64, 64, keys);
+    ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
+    char rec[80];
+    for (int i = 1; i <= 30000; ++i) {
+      snprintf(rec, sizeof rec, "%08dA%03d record %d", i, i % 7, i);
+      f.set(rec);
+      ASSERT_EQ(f.op(QMCOB_OP_WRITE), i > 7 && org == IDX ? "02" : "00");
+    }
+    ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+    ASSERT_GT(std::filesystem::file_size(p), 1000000u);
+
+    FhFile reader(p, org, QMCOB_ACCESS_SEQUENTIAL, 64, 64, keys);
+    ASSERT_EQ(reader.op(QMCOB_OP_OPEN_INPUT), "00");
+    ASSERT_EQ(reader.op(QMCOB_OP_READ_NEXT), "00");
+    ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");
+    EXPECT_EQ(reader.op(QMCOB_OP_READ_NEXT), "10");
+    EXPECT_EQ(reader.op(QMCOB_OP_CLOSE), "00");
+    f.set("00000005A001 again");
+    EXPECT_EQ(f.op(QMCOB_OP_WRITE), "00");
+    EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+    EXPECT_LT(std::filesystem::file_size(p), 65536u);
+    EXPECT_FALSE(std::filesystem::exists(p + "-wal"));
+    ASSERT_EQ(reader.op(QMCOB_OP_OPEN_INPUT), "00");
+    ASSERT_EQ(reader.op(QMCOB_OP_READ_NEXT), "00");
+    EXPECT_EQ(reader.rec(18), "00000005A001 again");
+    EXPECT_EQ(reader.op(QMCOB_OP_READ_NEXT), "10");
+    EXPECT_EQ(reader.op(QMCOB_OP_CLOSE), "00");
+  }
+}
+
+// OPEN OUTPUT waits for the write lock that another program holds, as any
+// writer does, then empties the file.
+TEST_F(VextfhIndexed, OpenOutputWaitsForAnotherWriter) {
+  sample();
+  sqlite3 *other = nullptr;
+  ASSERT_EQ(sqlite3_open(path("idx.dat").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  auto start = std::chrono::steady_clock::now();
+  auto f = file();
+  std::string st = f->op(QMCOB_OP_OPEN_OUTPUT);
+  double waited = std::chrono::duration<double>(
+                      std::chrono::steady_clock::now() - start)
+                      .count();
+  release.join();
+  sqlite3_close(other);
+  ASSERT_EQ(st, "00");
+  EXPECT_GE(waited, 0.25);
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "10");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
 }
 
 TEST_F(VextfhIndexed, VariableLengthRecordsKeepTheirLength) {

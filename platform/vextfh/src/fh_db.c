@@ -5,6 +5,7 @@
 #include "fh_db.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -119,20 +120,55 @@ static int put_meta(sqlite3 *db, const char *k, int64_t iv,
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-/* Builds the empty tables of a file opened OUTPUT or created by OPEN. */
-static int build_schema(struct fh_file *f, sqlite3 *db,
-                        const struct fh_schema *schema) {
+/* The layout of the pages of an open database, which a file made anew in
+ * its place keeps: page size, bytes reserved for checksums, application
+ * id (whether the checksums bind the page number). */
+struct page_layout {
+  sqlite3_int64 page_size, application_id;
+  int reserve;
+};
+
+static sqlite3_int64 pragma_value(sqlite3 *db, const char *sql);
+
+/* Reads the layout of db, the database of file f. The reserve is byte 20
+ * of the header in the file itself: no pragma gives it, and it never
+ * changes once the first page is written. A file whose first page has not
+ * reached it yet is one this handler is making, with its own reserve. */
+static int read_layout(struct fh_file *f, sqlite3 *db, struct page_layout *l) {
+  l->page_size = pragma_value(db, "PRAGMA page_size");
+  l->application_id = pragma_value(db, "PRAGMA application_id");
+  if (l->page_size <= 0 || l->application_id == -1)
+    return SQLITE_IOERR;
+  l->reserve = FH_CHECKSUM_BYTES;
+  unsigned char h[100];
+  int fd = open(f->path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return SQLITE_IOERR;
+  ssize_t n = pread(fd, h, sizeof h, 0);
+  close(fd);
+  if (n == (ssize_t)sizeof h && memcmp(h, "SQLite format 3", 16) == 0)
+    l->reserve = h[20];
+  return SQLITE_OK;
+}
+
+/* Builds the empty tables of a file in db, a database of its own, with
+ * the layout l. */
+static int build_tables(struct fh_file *f, sqlite3 *db,
+                        const struct fh_schema *schema,
+                        const struct page_layout *l) {
   unsigned char keys[FH_MAX_KEYS * (8 + 8 * FH_MAX_COMPS) + 8];
   char ddl[FH_MAX_KEYS * 160 + 512];
+  char sql[96];
   size_t klen = fh_key_encode(f, keys, sizeof keys);
   schema->ddl(f, ddl, sizeof ddl);
 
-  int rc = exec_sql(db, "BEGIN IMMEDIATE");
-  if (rc != SQLITE_OK)
-    return rc;
-  rc = exec_sql(db, "DROP TABLE IF EXISTS qmfh_data;"
-                    "DROP TABLE IF EXISTS qmfh_meta;"
-                    "CREATE TABLE qmfh_meta(k TEXT PRIMARY KEY, v)");
+  int reserve = l->reserve;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
+  snprintf(sql, sizeof sql, "PRAGMA page_size=%lld;PRAGMA application_id=%lld",
+           (long long)l->page_size, (long long)l->application_id);
+  int rc = exec_sql(db, sql);
+  if (rc == SQLITE_OK)
+    rc = exec_sql(db, "BEGIN;CREATE TABLE qmfh_meta(k TEXT PRIMARY KEY, v)");
   if (rc == SQLITE_OK)
     rc = exec_sql(db, ddl);
   if (rc == SQLITE_OK)
@@ -143,9 +179,40 @@ static int build_schema(struct fh_file *f, sqlite3 *db,
     rc = put_meta(db, "seq", 1, NULL, 0);
   if (rc == SQLITE_OK)
     rc = exec_sql(db, "COMMIT");
+  return rc;
+}
+
+/* Makes the database of a file opened OUTPUT, or created by OPEN, an
+ * empty file with the block's keys. The empty tables are built in memory
+ * with the file's page layout and copied over the whole database in one
+ * transaction (SQLite's backup), which leaves the database those few
+ * pages long: what the file held before is neither read nor written, so
+ * emptying a large file costs what making a new one does. A kill before
+ * the commit leaves the file as it was, after it the new one; programs
+ * that share the file see the change as any other committed one. */
+static int build_schema(struct fh_file *f, sqlite3 *db,
+                        const struct fh_schema *schema) {
+  struct page_layout l;
+  int rc = read_layout(f, db, &l);
   if (rc != SQLITE_OK)
-    exec_sql(db, "ROLLBACK");
-  else
+    return rc;
+  sqlite3 *mem = NULL;
+  rc = sqlite3_open_v2(":memory:", &mem,
+                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, NULL);
+  if (rc == SQLITE_OK)
+    rc = build_tables(f, mem, schema, &l);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup *b = sqlite3_backup_init(db, "main", mem, "main");
+    if (!b) {
+      rc = sqlite3_errcode(db);
+    } else {
+      rc = sqlite3_backup_step(b, -1);
+      int frc = sqlite3_backup_finish(b);
+      rc = rc == SQLITE_DONE ? frc : rc;
+    }
+  }
+  sqlite3_close(mem);
+  if (rc == SQLITE_OK)
     f->db->seq = 1;
   return rc;
 }
@@ -223,10 +290,12 @@ static int stored_org(sqlite3 *db, sqlite3_int64 *org) {
 }
 
 /* OPEN OUTPUT of an existing indexed file empties it but keeps the keys
- * it was made with: they belong to the file, not to the program. They
- * take the place of the declared keys as at any other OPEN, so another
- * prime key, or a declared key the file lacks, is 39 and leaves the file
- * as it was. Anything else is made anew with the program's keys. */
+ * it was made with when the program declares some of them: the same
+ * prime key and only alternate keys the file holds (with the same
+ * DUPLICATES rule), so a program that declares fewer keys does not take
+ * the others away from the next one. A program that declares another
+ * prime key, or a key the file lacks, defines the file anew with its own
+ * keys, as does OPEN OUTPUT of anything else. */
 static int keep_file_keys(struct fh_file *f, sqlite3 *db,
                           const struct fh_schema *schema) {
   sqlite3_int64 org = 0;
@@ -235,7 +304,10 @@ static int keep_file_keys(struct fh_file *f, sqlite3 *db,
   int status = stored_org(db, &org);
   if (status != FH_ST_OK || org != QMCOB_ORG_INDEXED)
     return status;
-  return check_schema(f, db, schema);
+  status = check_schema(f, db, schema);
+  if (status == FH_ST_ATTRIBUTES)
+    status = fh_key_parse(f);
+  return status;
 }
 
 /* How long a program waits for the write lock that another program holds

@@ -315,10 +315,13 @@ static int idx_read_random(struct fh_file *f) {
 }
 
 /* Status 02 when another record than this one holds the value of an
- * alternate key WITH DUPLICATES; kbuf holds the record's keys. */
+ * alternate key WITH DUPLICATES that the program declares; kbuf holds the
+ * record's keys. The file's other keys are kept up to date all the same,
+ * but their duplicates are none of the program's business. */
 static int dup_check(struct fh_file *f) {
   int status = FH_ST_OK;
-  for (unsigned i = 1; i < f->nkeys && status == FH_ST_OK; ++i) {
+  for (unsigned j = 1; j < f->ndeclared && status == FH_ST_OK; ++j) {
+    unsigned i = f->keymap[j];
     if (!f->keys[i].dups)
       continue;
     sqlite3_stmt *st = fh_db_stmt(f, IX_KEY_SLOT(i, IX_DUP_EXISTS));
