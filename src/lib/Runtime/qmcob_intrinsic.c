@@ -45,17 +45,19 @@ QMCOB_EXPORT double operand_get_double(qmcob_operand *op) {
   }
 }
 
-/* The integer of a decimal number without its fraction, 0 when it does not
- * fit in 64 bits. */
+/* The integer of a decimal number without its fraction; beyond 64 bits
+ * the nearest bound. */
 static int64_t whole_int64(const decNumber *dn) {
   decContext ctx;
   qmcob_dec_context(&ctx);
-  decNumber whole, unit;
-  qmcob_get_integer_part_from_decnumber((decNumber *)dn, &whole);
-  decNumberZero(&unit);
-  decNumberQuantize(&whole, &whole, &unit, &ctx);
+  ctx.round = DEC_ROUND_DOWN;
+  decNumber whole;
+  decNumberToIntegralValue(&whole, dn, &ctx);
   int ok;
-  return _qmcob_dec_to_int64(&whole, &ok);
+  int64_t v = _qmcob_dec_to_int64(&whole, &ok);
+  if (ok || decNumberIsNaN(&whole))
+    return v;
+  return decNumberIsNegative(&whole) ? INT64_MIN : INT64_MAX;
 }
 
 /* The value of an integer argument: what the operand holds, a numeric
@@ -64,6 +66,7 @@ static int64_t whole_int64(const decNumber *dn) {
  * gives its digits. Every function that takes an integer reads it here. */
 int64_t _qmcob_operand_get_int64(const qmcob_operand *op) {
   int scale = op->data_category == DC_NUMERIC ? op->scale : 0;
+  decNumber dn;
   switch (op->storage_type) {
   case INT8:
   case INT16:
@@ -74,36 +77,35 @@ int64_t _qmcob_operand_get_int64(const qmcob_operand *op) {
       return v;
     if (scale > 0)
       return scale > 18 ? 0 : v / exp10LL[scale];
-    decNumber dn;
     _qmcob_dec_from_int64(&dn, v);
-    _qmcob_dec_scale_up(&dn, -scale);
-    return whole_int64(&dn);
+    break;
   }
   case FLOAT:
   case DOUBLE: {
     double d = op->storage_type == FLOAT ? (double)op->data.f : op->data.d;
-    /* Out of the 64-bit range (NaN included) there is no integer. */
-    return d > -9.2e18 && d < 9.2e18 ? (int64_t)d : 0;
+    if (d != d)
+      return 0; /* NaN: no integer */
+    if (d >= 9.2e18 || d <= -9.2e18)
+      return d < 0 ? INT64_MIN : INT64_MAX;
+    return (int64_t)d;
   }
-  case BIGNUM: {
-    decContext ctx;
-    qmcob_dec_context(&ctx);
-    decNumber dn;
+  case BIGNUM:
     decNumberCopy(&dn, (const decNumber *)op->data.ptr);
-    if (scale > 0)
-      _qmcob_unscale(&dn, scale, &ctx);
-    else if (scale < 0)
-      _qmcob_dec_scale_up(&dn, -scale);
-    return whole_int64(&dn);
-  }
-  case STRING: {
-    decNumber dn;
+    break;
+  case STRING:
     qmcob_conv_string_to_decnumber(&dn, (qmcob_operand *)op);
     return whole_int64(&dn);
-  }
   default:
     return 0;
   }
+  if (scale > 0) {
+    decContext ctx;
+    qmcob_dec_context(&ctx);
+    _qmcob_unscale(&dn, scale, &ctx);
+  } else {
+    _qmcob_dec_scale_up(&dn, -scale);
+  }
+  return whole_int64(&dn);
 }
 
 /* An integer argument in 32 bits; a value beyond them is held at the
