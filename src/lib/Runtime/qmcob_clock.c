@@ -1,6 +1,6 @@
 /* The clock of the runtime, with the QUILLMARK_DATE and QUILLMARK_TIME
  * overrides for testing and reruns. */
-#include "qmcob_rt.h"
+#include "qmcob_intrinsic.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -37,15 +37,9 @@ static int digits_value(const char *s, int n) {
 }
 
 static int valid_date(const char *s) {
-  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (strlen(s) != 8 || digits_value(s, 8) < 0)
-    return 0;
-  int y = digits_value(s, 4), m = digits_value(s + 4, 2),
-      d = digits_value(s + 6, 2);
-  if (y < 1 || m < 1 || m > 12 || d < 1)
-    return 0;
-  int leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return d <= days[m - 1] + (m == 2 && leap);
+  return strlen(s) == 8 && digits_value(s, 8) >= 0 &&
+         check_valid_date(digits_value(s, 4), digits_value(s + 4, 2),
+                          digits_value(s + 6, 2));
 }
 
 static int valid_time(const char *s) {
