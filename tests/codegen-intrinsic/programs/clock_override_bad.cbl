@@ -1,5 +1,5 @@
-      * A date that does not exist in the date override ends the run with
-      * an error naming it where CURRENT-DATE reads the clock.
+      * A date override naming a day that does not exist ends the run
+      * with an error naming it where CURRENT-DATE reads the clock.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. CLOCKBAD.
        PROCEDURE DIVISION.
