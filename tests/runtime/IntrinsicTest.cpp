@@ -26,14 +26,81 @@ qmcob_operand text(const char *s) {
 TEST(RuntimeIntrinsic, OperandAccess) {
   qmcob_operand v = num(1234, 2, INT32);
   EXPECT_DOUBLE_EQ(operand_get_double(&v), 12.34);
-  EXPECT_EQ(operand_get_int(&v), 1234);
   v.data_category = DC_ALPHANUMERIC;
   EXPECT_DOUBLE_EQ(operand_get_double(&v), 1234.0);
+  EXPECT_EQ(operand_get_int(&v), 1234);
   // A decimal number is read with its scale.
   decNumber dn;
   decSet(&dn, "-125");
   qmcob_operand big = decOp(&dn, 3, 2);
   EXPECT_DOUBLE_EQ(operand_get_double(&big), -1.25);
+}
+
+// Every function that takes an integer reads the argument's value: a
+// numeric operand's scale applies (5.00 is 5), a fraction is cut toward
+// zero, a value past 32 bits is held at the bound.
+TEST(RuntimeIntrinsic, IntegerArgumentValue) {
+  decNumber d500, dm55, d66;
+  decSet(&d500, "500");
+  decSet(&dm55, "-55");
+  decSet(&d66, "660000");
+  char digits[] = "0042";
+  struct {
+    qmcob_operand op;
+    int32_t want;
+    const char *what;
+  } cases[] = {
+      {num(1234, 2, INT32), 12, "binary 12.34"},
+      {num(500, 2, INT16), 5, "binary 5.00"},
+      {num(-55, 1), -5, "binary -5.5"},
+      {num(7, -2), 700, "binary with P positions"},
+      {decOp(&d500, 3, 2), 5, "decimal 5.00"},
+      {decOp(&dm55, 2, 1), -5, "decimal -5.5"},
+      {decOp(&d66, 8, 4), 66, "decimal 66.0000"},
+      {dbl(66.9), 66, "double 66.9"},
+      {dbl(NAN), 0, "NaN"},
+      {num(5000000000LL), INT32_MAX, "past 32 bits"},
+      {num(-5000000000LL), INT32_MIN, "below 32 bits"},
+      {stringOp(digits, 4, 4, 2, 0, DC_ALPHANUMERIC), 42,
+       "reference-modified digits"},
+  };
+  for (auto &c : cases)
+    EXPECT_EQ(operand_get_int(&c.op), c.want) << c.what;
+
+  // The functions on such arguments.
+  qmcob_operand five = num(500, 2, INT32), one = num(10, 1),
+                date = num(160101020, 1), two = num(200, 2);
+  decNumber dec;
+  qmcob_intrinsic_factorial(&dec, &five);
+  EXPECT_EQ(decText(&dec), "120");
+  EXPECT_EQ(qmcob_intrinsic_date_of_integer(&one), 16010101);
+  EXPECT_EQ(qmcob_intrinsic_integer_of_date(&date), 2);
+  EXPECT_EQ(qmcob_intrinsic_mod(nullptr, &five, &two), 1);
+  char c[2] = {0};
+  qmcob_operand b66 = num(660000, 4, INT32);
+  qmcob_intrinsic_char(&b66, nullptr, c);
+  EXPECT_EQ(c[0], 'A');
+}
+
+// Arguments outside a function's domain give 0.
+TEST(RuntimeIntrinsic, OutsideTheDomainIsZero) {
+  decNumber dec;
+  qmcob_operand m8 = num(-8);
+  qmcob_intrinsic_factorial(&dec, &m8);
+  EXPECT_EQ(decText(&dec), "0");
+  qmcob_intrinsic_sqrt_bignum(&dec, &m8);
+  EXPECT_EQ(decText(&dec), "0");
+  for (int64_t d : {20230230LL, 20230229LL, 20230431LL, 16000101LL, -20240101LL}) {
+    qmcob_operand op = num(d);
+    EXPECT_EQ(qmcob_intrinsic_integer_of_date(&op), 0) << d;
+  }
+  for (int64_t d : {2023366LL, 2024367LL, 2024000LL}) {
+    qmcob_operand op = num(d);
+    EXPECT_EQ(qmcob_intrinsic_integer_of_day(&op), 0) << d;
+  }
+  qmcob_operand leap = num(2024366), dec31 = num(20241231);
+  EXPECT_EQ(qmcob_intrinsic_integer_of_day(&leap),
+            qmcob_intrinsic_integer_of_date(&dec31));
 }
 
 TEST(RuntimeIntrinsic, NumericFunctions) {
@@ -199,12 +266,9 @@ TEST(RuntimeIntrinsic, DateFunctions) {
   EXPECT_EQ(qmcob_intrinsic_date_of_integer(&i0), 0);
   EXPECT_EQ(qmcob_intrinsic_date_of_integer(&ibig), 0);
   EXPECT_EQ(qmcob_intrinsic_day_of_integer(&i145732), 2000001);
-  qmcob_operand d060 = num(2000060), d0229 = num(20000229), d366 = num(2001366),
-                d0101 = num(20020101), d1600 = num(1600001);
+  qmcob_operand d060 = num(2000060), d0229 = num(20000229), d1600 = num(1600001);
   EXPECT_EQ(qmcob_intrinsic_integer_of_day(&d060),
             qmcob_intrinsic_integer_of_date(&d0229));
-  EXPECT_EQ(qmcob_intrinsic_integer_of_day(&d366),
-            qmcob_intrinsic_integer_of_date(&d0101));
   EXPECT_EQ(qmcob_intrinsic_integer_of_day(&d1600), 0);
 
   time_t now = time(nullptr);

@@ -215,13 +215,30 @@ TEST(RuntimeAccept, StandardInputAndClock) {
   unsetenv("QUILLMARK_DATE");
   unsetenv("QUILLMARK_TIME");
 
-  auto bad = runInChild([] {
-    setenv("QUILLMARK_DATE", "0", 1);
-    char buf[16];
-    qmcob_accept(buf, 0, DEVICE_DAY_YYYYDDD);
-  });
-  EXPECT_TRUE(bad.failed());
-  EXPECT_NE(bad.err.find("0 && \"quillmark_date invalid\""), std::string::npos);
+  // An override the clock cannot read is a run-time error naming it and its
+  // value, wherever the date or time is read; no abort, no made-up date.
+  struct {
+    const char *name, *value;
+    int device;
+  } unreadable[] = {{"QUILLMARK_DATE", "0", DEVICE_DAY_YYYYDDD},
+                    {"QUILLMARK_DATE", "abc", DEVICE_DATE_YYYYMMDD},
+                    {"QUILLMARK_DATE", "2024-02-30", DEVICE_DATE_YYMMDD},
+                    {"QUILLMARK_DATE", "20230229", DEVICE_DAY_YYDDD},
+                    {"QUILLMARK_DATE", "202402290", DEVICE_DATE_YYYYMMDD},
+                    {"QUILLMARK_TIME", "1234", DEVICE_TIME},
+                    {"QUILLMARK_TIME", "240000", DEVICE_TIME},
+                    {"QUILLMARK_TIME", "12:34:", DEVICE_TIME}};
+  for (auto &u : unreadable) {
+    auto bad = runInChild([&u] {
+      setenv(u.name, u.value, 1);
+      char buf[16];
+      qmcob_accept(buf, 0, u.device);
+    });
+    EXPECT_FALSE(bad.signalled) << u.value;
+    std::string named = std::string(u.name) + "=\"" + u.value + "\"";
+    EXPECT_NE(bad.err.find("[QMCOB ERROR :: " + named), std::string::npos)
+        << bad.err;
+  }
   auto stop = runInChild([] { printf("%d", qmcob_stop("BYE ")); });
   EXPECT_EQ(stop.out, "BYE 0");
 }

@@ -8,6 +8,8 @@
 #include "Analyzer/QmcobErrorHandler.h"
 #include "QmAssert.h"
 
+#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/Intrinsics.h"
 #include "llvm/Support/Casting.h"
 
 #include <algorithm>
@@ -68,6 +70,18 @@ static bool computesSignedNumber(IntrinsicType kind) {
   }
 }
 
+// A function's floating-point result outside every number (the NaN or
+// infinity of an argument outside its domain, an exponent overflow) is 0,
+// so that no receiver gets a value no argument could give.
+static Value *finiteOrZero(Value *v) {
+  IRBuilder<> b(currentBlock());
+  Value *magnitude = b.CreateUnaryIntrinsic(Intrinsic::fabs, v);
+  Value *finite = b.CreateFCmpOLT(
+      magnitude, ConstantFP::getInfinity(v->getType()), "finite");
+  return b.CreateSelect(finite, v, ConstantFP::get(v->getType(), 0.0),
+                        "result.finite");
+}
+
 // Hands a function identifier to the generator of its kind; a kind without
 // a generator (0, or one this compiler does not know) emits nothing. A
 // number the function computed, asked for as text (DISPLAY, STRING, a move
@@ -77,6 +91,8 @@ static bool computesSignedNumber(IntrinsicType kind) {
 // double would take the exponent form of a COMP-2 item.
 Value *CGExpr::evaluateExprIntrinsicFunction(FunctionIdentifierExpression *expr) {
   Value *v = evaluateExprIntrinsicKind(expr);
+  if (v && Storage == EVS_DOUBLE && v->getType()->isDoubleTy())
+    v = finiteOrZero(v);
   if (!v || !EvalToString ||
       (Category != DC_NUMERIC && Category != DC_INTERNAL_FLOATING_POINT) ||
       !computesSignedNumber(expr->getIntrinsicType()))

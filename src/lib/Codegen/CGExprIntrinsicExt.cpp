@@ -35,12 +35,37 @@ static Value *textOperand(CGExpr &self, Expression *arg) {
   return v ? operandOf(rec, v)->getValue() : nullptr;
 }
 
-// An argument read as the bytes it holds: a data item as stored (whatever
-// its usage), anything else as its text.
+// The item whose storage an argument names as it stands: a data item
+// without reference modification, or a special register kept in an item
+// (RETURN-CODE, TALLY ...); null for the registers the code computes.
+static DataDescription *storedItem(Expression *arg) {
+  if (auto *id = dyn_cast<DataIdentifierExpression>(arg))
+    return id->getReferenceMod() ? nullptr : id->getDataDescription();
+  auto *sr = dyn_cast<SpecialRegisterIdentifierExpression>(arg);
+  if (!sr || sr->getReferenceMod())
+    return nullptr;
+  switch (sr->getType()) {
+  case SR_WHEN_COMPILED:
+  case SR_LENGTH_OF:
+  case SR_ADDRESS_OF:
+  case SR_XML_TEXT:
+  case SR_RW_LINE_COUNTER:
+  case SR_RW_PAGE_COUNTER:
+  case SR_RW_CURRENT_DATE:
+  case SR_RW_TIME_OF_DAY:
+  case SR_CURRENT_DATE:
+  case SR_TIME_OF_DAY:
+    return nullptr;
+  default:
+    return sr->getDataDescription();
+  }
+}
+
+// An argument read as the bytes it holds: a data item or a register as
+// stored (whatever its usage), anything else as its text.
 static Value *bytesOperand(CGExpr &self, Expression *arg) {
-  auto *id = dyn_cast<DataIdentifierExpression>(arg);
-  DataDescription *item = id ? id->getDataDescription() : nullptr;
-  if (!item || id->getReferenceMod())
+  DataDescription *item = storedItem(arg);
+  if (!item)
     return textOperand(self, arg);
   Value *address = self.getAddressOfExpr(arg);
   Value *size = self.getCurrentSize(item, false);

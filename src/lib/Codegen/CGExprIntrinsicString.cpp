@@ -18,23 +18,6 @@ static Value *lengthAsI32(Value *len) {
   return emitIntResize(len, 32, false);
 }
 
-// The bytes of a data identifier: its current size, or what its reference
-// modification leaves of it.
-static Value *bytesOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
-  DataDescription *item = id->getDataDescription();
-  Value *size = self.getCurrentSize(item, false);
-  ReferenceModifier *ref = id->getReferenceMod();
-  if (!ref)
-    return size;
-  if (ref->getCountExpr())
-    return self.evaluateToInt32(ref->getCountExpr(), true, true);
-  Value *start = self.evaluateToInt32(ref->getFromExpr(), true, true);
-  if (!start || !size)
-    return nullptr;
-  Value *skipped = emitBinOp(Instruction::Sub, start, constI32(1));
-  return emitBinOp(Instruction::Sub, size, skipped);
-}
-
 // The character positions of BYTES of national text: two bytes to the
 // character.
 static Value *nationalCharacters(Value *bytes) {
@@ -42,14 +25,41 @@ static Value *nationalCharacters(Value *bytes) {
                    ConstantInt::get(bytes->getType(), 1));
 }
 
-// LENGTH of a data identifier counts its character positions.
-static Value *lengthOfIdentifier(CGExpr &self, DataIdentifierExpression *id) {
-  Value *bytes = bytesOfIdentifier(self, id);
+Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
+                        bool characters) {
   DataDescription *item = id->getDataDescription();
-  if (!bytes || !item || id->getTreatGroup() ||
-      item->getDataCategory() != DC_NATIONAL)
-    return bytes;
-  return nationalCharacters(bytes);
+  if (!item) {
+    codegenInternalError("the length of a data identifier without its item");
+    return nullptr;
+  }
+  Value *size = self.getCurrentSize(item, false);
+  bool national =
+      item->getDataCategory() == DC_NATIONAL && !id->getTreatGroup();
+  // Reference-modification positions in characters of two bytes; FUNCTION
+  // LENGTH of a DBCS item keeps counting its bytes.
+  bool wide = national || (!characters && item->getDataCategory() == DC_DBCS);
+  ReferenceModifier *ref = id->getReferenceMod();
+  if (!size || !ref)
+    return size && characters && national ? nationalCharacters(size) : size;
+  Value *run;
+  if (ref->getCountExpr()) {
+    run = self.evaluateToInt32(ref->getCountExpr(), true, true);
+  } else {
+    Value *start = self.evaluateToInt32(ref->getFromExpr(), true, true);
+    if (!start)
+      return nullptr;
+    Value *skipped = emitBinOp(Instruction::Sub, start, constI32(1));
+    run = emitBinOp(Instruction::Sub, wide ? nationalCharacters(size) : size,
+                    skipped);
+  }
+  if (run && wide && !characters)
+    run = emitBinOp(Instruction::Mul, run, constI32(2));
+  return run;
+}
+
+int literalLength(const NonNumericLiteralExpression *lit) {
+  return lit->getValueLength() +
+         (lit->getLiteralType() == NNLT_NULL_TERMINATED ? 1 : 0);
 }
 
 static Value *lengthOfSpecialRegister(CGExpr &self,
@@ -88,9 +98,9 @@ Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *expr) {
   Expression *arg = in[0];
   switch (arg->getExprType()) {
   case ET_DATA_IDENTIFIER:
-    return lengthOfIdentifier(*this, cast<DataIdentifierExpression>(arg));
+    return identifierLength(*this, cast<DataIdentifierExpression>(arg), true);
   case ET_NONNUMERIC_LITERAL:
-    return constI32(cast<NonNumericLiteralExpression>(arg)->getValueLength());
+    return constI32(literalLength(cast<NonNumericLiteralExpression>(arg)));
   case ET_NUMERIC_LITERAL:
     return constI32(cast<NumericLiteralExpression>(arg)->getDigitsNum());
   case ET_FIGURATIVE_LITERAL: {

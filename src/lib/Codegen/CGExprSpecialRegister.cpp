@@ -4,6 +4,7 @@
 #include "CGControlFlow.h"
 #include "CGDeclUtil.h"
 #include "CGExprUtil.h"
+#include "CGIntrinsicForms.h"
 
 #include "AST/AST.h"
 #include "Analyzer/TopLevel.h"
@@ -98,31 +99,9 @@ Value *CGExpr::evaluateExprSpecialRegisterLengthOf(
   Expression *operand = expr->getIdent();
   Value *length = nullptr;
   if (auto *d = dyn_cast_or_null<DataIdentifierExpression>(operand)) {
-    DataDescription *item = d->getDataDescription();
-    if (!item) {
-      codegenInternalError("LENGTH OF a data identifier without its item");
-      return nullptr;
-    }
-    length = getCurrentSize(item);
-    if (ReferenceModifier *rm = d->getReferenceMod()) {
-      // Positions of a DBCS item count characters of two bytes.
-      bool dbcs = item->getDataCategory() == DC_DBCS;
-      if (rm->getCountExpr()) {
-        length = evaluateToInt32(rm->getCountExpr(), true, true);
-        if (length && dbcs)
-          length = emitBinOp(Instruction::Mul, length, constI32(2));
-      } else {
-        Value *start = evaluateToInt32(rm->getFromExpr(), true, true);
-        if (!start)
-          return nullptr;
-        Value *skipped = emitBinOp(Instruction::Sub, start, constI32(1));
-        if (dbcs)
-          skipped = emitBinOp(Instruction::Mul, skipped, constI32(2));
-        length = emitBinOp(Instruction::Sub, length, skipped);
-      }
-    }
+    length = identifierLength(*this, d, false);
   } else if (auto *nn = dyn_cast_or_null<NonNumericLiteralExpression>(operand)) {
-    length = constI32(nn->getValueLength());
+    length = constI32(literalLength(nn));
   } else if (auto *num = dyn_cast_or_null<NumericLiteralExpression>(operand)) {
     length = constI32(num->getDigitsNum());
   } else if (auto *sr =

@@ -79,6 +79,17 @@ llvm::Value *evaluateAsText(CGExpr &rec, Expression *arg);
 // kinds, from its arguments' lengths; 0 for the others.
 int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn);
 
+// The length of a data identifier, its reference modification applied: in
+// bytes (LENGTH OF), or in character positions (FUNCTION LENGTH: a national
+// item has two bytes to the character). The start and length of a
+// reference-modified national or DBCS item count its characters.
+llvm::Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
+                              bool characters);
+
+// The characters a nonnumeric literal stands for, the null that ends a
+// null-terminated literal included.
+int literalLength(const NonNumericLiteralExpression *lit);
+
 } // namespace qmcob
 
 #endif

@@ -2,7 +2,6 @@
  * week and time of the clock. */
 #include "qmcob_rt.h"
 
-#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -10,11 +9,6 @@
 
 extern int VEXTCON(unsigned char *opcode, cb_stdio_buf *buf)
     __attribute__((weak));
-
-static void local_now(struct tm *tmv) {
-  time_t now = time(NULL);
-  localtime_r(&now, tmv);
-}
 
 /* Reads one line of standard input into a blank field, cut to its size. */
 static int accept_sysin(char *buf, int buflen) {
@@ -53,24 +47,15 @@ QMCOB_EXPORT int qmcob_accept(char *buf, int buflen, int device_type) {
   case DEVICE_CONSOLE:
     return accept_console(buf, buflen);
   case DEVICE_DATE_YYYYMMDD:
-  case DEVICE_DATE_YYMMDD: {
-    const char *d = _qmcob_env_nonempty("QUILLMARK_DATE");
-    if (d) {
-      snprintf(text, sizeof text, "%.8s", d);
-    } else {
-      local_now(&tmv);
-      snprintf(text, sizeof text, "%04d%02d%02d", tmv.tm_year + 1900,
-               tmv.tm_mon + 1, tmv.tm_mday);
-    }
-    const char *from = device_type == DEVICE_DATE_YYMMDD
-                           ? text + (strlen(text) >= 2 ? 2 : strlen(text))
-                           : text;
-    strcpy(buf, from);
+  case DEVICE_DATE_YYMMDD:
+    _qmcob_clock(&tmv, NULL);
+    snprintf(text, sizeof text, "%04d%02d%02d", tmv.tm_year + 1900,
+             tmv.tm_mon + 1, tmv.tm_mday);
+    strcpy(buf, device_type == DEVICE_DATE_YYMMDD ? text + 2 : text);
     return 0;
-  }
   case DEVICE_DAY_YYYYDDD:
   case DEVICE_DAY_YYDDD:
-    _qmcob_today(&tmv);
+    _qmcob_clock(&tmv, NULL);
     if (device_type == DEVICE_DAY_YYYYDDD)
       snprintf(text, sizeof text, "%04d%03d", tmv.tm_year + 1900,
                tmv.tm_yday + 1);
@@ -80,24 +65,15 @@ QMCOB_EXPORT int qmcob_accept(char *buf, int buflen, int device_type) {
     strcpy(buf, text);
     return 0;
   case DEVICE_DAY_OF_WEEK:
-    local_now(&tmv);
+    _qmcob_local_time(&tmv, NULL);
     snprintf(text, sizeof text, "%d", tmv.tm_wday == 0 ? 7 : tmv.tm_wday);
     strcpy(buf, text);
     return 0;
   case DEVICE_TIME: {
-    const char *t = _qmcob_env_nonempty("QUILLMARK_TIME");
-    if (t) {
-      snprintf(text, sizeof text, "%.6s00", t);
-    } else {
-      struct timespec ts;
-      if (clock_gettime(CLOCK_REALTIME, &ts) != 0) {
-        fprintf(stderr, "clock_gettime() failed - %s\n", strerror(errno));
-        QM_UNREACHABLE("clock_gettime() failed");
-      }
-      localtime_r(&ts.tv_sec, &tmv);
-      snprintf(text, sizeof text, "%02d%02d%02d%02d", tmv.tm_hour, tmv.tm_min,
-               tmv.tm_sec, (int)(ts.tv_nsec / 10000000));
-    }
+    int hundredths;
+    _qmcob_clock(&tmv, &hundredths);
+    snprintf(text, sizeof text, "%02d%02d%02d%02d", tmv.tm_hour, tmv.tm_min,
+             tmv.tm_sec, hundredths);
     strcpy(buf, text);
     return 0;
   }

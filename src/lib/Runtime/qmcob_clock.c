@@ -1,6 +1,6 @@
 /* The clock of the runtime, with the QUILLMARK_DATE and QUILLMARK_TIME
  * overrides for testing and reruns. */
-#include "qmcob_rt.h"
+#include "qmcob_intrinsic.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,55 +14,103 @@ const char *_qmcob_env_nonempty(const char *name) {
   return v && *v ? v : NULL;
 }
 
-/* Today in local time, or the QUILLMARK_DATE override (YYYYMMDD) at
- * midnight, local time without daylight saving; the C library normalises
- * impossible days and months. */
-void _qmcob_today(struct tm *tmv) {
-  const char *d = _qmcob_env_nonempty("QUILLMARK_DATE");
-  if (!d) {
-    time_t now = time(NULL);
-    localtime_r(&now, tmv);
-    return;
-  }
-  long v = strtol(d, NULL, 10);
-  if (v < 1)
-    QM_UNREACHABLE("quillmark_date invalid");
-  memset(tmv, 0, sizeof *tmv);
-  tmv->tm_year = (int)(v / 10000) - 1900;
-  tmv->tm_mon = (int)(v / 100 % 100) - 1;
-  tmv->tm_mday = (int)(v % 100);
-  tmv->tm_isdst = 0;
-  mktime(tmv);
-}
-
-/* Copies up to n characters of an override into dst (the rest kept). */
-static void copy_override(char *dst, const char *value, size_t n) {
-  size_t len = strnlen(value, n);
-  memcpy(dst, value, len);
-}
-
-/* The CURRENT-DATE form: YYYYMMDDhhmmsscc and the UTC offset, 21 characters
- * and a NUL. */
-QMCOB_EXPORT void _qmcob_current_date(char *out) {
+/* The local date and time of the real clock, with the hundredths of its
+ * second when asked for. */
+void _qmcob_local_time(struct tm *tmv, int *hundredths) {
   struct timeval tv;
   gettimeofday(&tv, NULL);
   time_t now = tv.tv_sec;
+  localtime_r(&now, tmv);
+  if (hundredths)
+    *hundredths = (int)(tv.tv_usec / 10000) % 100;
+}
+
+/* The number of the n digits at s, or -1 when one of them is not a digit. */
+static int digits_value(const char *s, int n) {
+  int v = 0;
+  for (int i = 0; i < n; ++i) {
+    if (s[i] < '0' || s[i] > '9')
+      return -1;
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+static int valid_date(const char *s) {
+  return strlen(s) == 8 && digits_value(s, 8) >= 0 &&
+         check_valid_date(digits_value(s, 4), digits_value(s + 4, 2),
+                          digits_value(s + 6, 2));
+}
+
+static int valid_time(const char *s) {
+  return strlen(s) == 6 && digits_value(s, 6) >= 0 &&
+         digits_value(s, 2) < 24 && digits_value(s + 2, 2) < 60 &&
+         digits_value(s + 4, 2) < 60;
+}
+
+/* The override `name` when it is set, not empty and valid; a value it
+ * cannot read is a run-time error naming the variable and its value (the
+ * real clock serves when the run goes on, in a program called from C). */
+static const char *override_of(const char *name, int (*valid)(const char *),
+                               const char *form) {
+  const char *v = _qmcob_env_nonempty(name);
+  if (!v || valid(v))
+    return v;
+  _qmcob_run_error("%s=\"%.64s\" is not a valid %s", name, v, form);
+  return NULL;
+}
+
+const char *_qmcob_date_override(void) {
+  return override_of("QUILLMARK_DATE", valid_date, "date YYYYMMDD");
+}
+
+const char *_qmcob_time_override(void) {
+  return override_of("QUILLMARK_TIME", valid_time, "time HHMMSS");
+}
+
+/* The clock as the program reads it: the local date and time of day, the
+ * QUILLMARK_DATE override's date in place of today and the QUILLMARK_TIME
+ * override's time of day (no hundredths) in place of the clock's. */
+void _qmcob_clock(struct tm *tmv, int *hundredths) {
+  int h = 0;
+  _qmcob_local_time(tmv, &h);
+  const char *d = _qmcob_date_override();
+  const char *t = _qmcob_time_override();
+  if (d) {
+    tmv->tm_year = digits_value(d, 4) - 1900;
+    tmv->tm_mon = digits_value(d + 4, 2) - 1;
+    tmv->tm_mday = digits_value(d + 6, 2);
+    /* Day of the week and of the year of that date, taken at noon so that
+     * no change of daylight saving moves the day. */
+    struct tm noon = *tmv;
+    noon.tm_hour = 12;
+    noon.tm_min = noon.tm_sec = 0;
+    noon.tm_isdst = -1;
+    mktime(&noon);
+    tmv->tm_wday = noon.tm_wday;
+    tmv->tm_yday = noon.tm_yday;
+  }
+  if (t) {
+    tmv->tm_hour = digits_value(t, 2);
+    tmv->tm_min = digits_value(t + 2, 2);
+    tmv->tm_sec = digits_value(t + 4, 2);
+    h = 0;
+  }
+  if (hundredths)
+    *hundredths = h;
+}
+
+/* The CURRENT-DATE form: YYYYMMDDhhmmsscc and the UTC offset, 21 characters
+ * and a NUL. The offset is the real local one. */
+QMCOB_EXPORT void _qmcob_current_date(char *out) {
   struct tm tmv;
-  localtime_r(&now, &tmv);
+  int hundredths;
+  _qmcob_clock(&tmv, &hundredths);
   char text[64], zone[16];
   snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d%02d",
            tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour,
-           tmv.tm_min, tmv.tm_sec, (int)(tv.tv_usec / 10000) % 100);
+           tmv.tm_min, tmv.tm_sec, hundredths);
   if (strftime(zone, sizeof zone, "%z", &tmv) == 0)
     strcpy(zone, "+0000");
-  const char *d = _qmcob_env_nonempty("QUILLMARK_DATE");
-  if (d)
-    copy_override(text, d, 8);
-  const char *t = _qmcob_env_nonempty("QUILLMARK_TIME");
-  if (t) {
-    copy_override(text + 8, t, 6);
-    text[14] = '0';
-    text[15] = '0';
-  }
   snprintf(out, 22, "%.16s%.5s", text, zone);
 }

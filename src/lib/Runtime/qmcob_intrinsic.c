@@ -45,66 +45,78 @@ QMCOB_EXPORT double operand_get_double(qmcob_operand *op) {
   }
 }
 
-/* Whole part of a reference-modified numeric item (alphanumeric: its
- * digits), as the integer functions read it. */
-static int64_t string_operand_int64(const qmcob_operand *op) {
-  decNumber dn, whole;
-  qmcob_conv_string_to_decnumber(&dn, (qmcob_operand *)op);
-  qmcob_get_integer_part_from_decnumber(&dn, &whole);
+/* The integer of a decimal number without its fraction; beyond 64 bits
+ * the nearest bound. */
+static int64_t whole_int64(const decNumber *dn) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  ctx.round = DEC_ROUND_DOWN;
+  decNumber whole;
+  decNumberToIntegralValue(&whole, dn, &ctx);
   int ok;
-  return _qmcob_dec_to_int64(&whole, &ok);
+  int64_t v = _qmcob_dec_to_int64(&whole, &ok);
+  if (ok || decNumberIsNaN(&whole))
+    return v;
+  return decNumberIsNegative(&whole) ? INT64_MIN : INT64_MAX;
 }
 
-/* Unscaled 64-bit value of a binary, floating or decimal operand. */
+/* The value of an integer argument: what the operand holds, a numeric
+ * operand's scale applied (5.00 is 5, a PICTURE P position a power of ten),
+ * without its fraction; a reference-modified numeric item (alphanumeric)
+ * gives its digits. Every function that takes an integer reads it here. */
 int64_t _qmcob_operand_get_int64(const qmcob_operand *op) {
+  int scale = op->data_category == DC_NUMERIC ? op->scale : 0;
+  decNumber dn;
   switch (op->storage_type) {
   case INT8:
   case INT16:
   case INT32:
-  case INT64:
-    return _qmcob_binary_value(op);
-  case FLOAT:
-    return (int64_t)op->data.f;
-  case DOUBLE:
-    return (int64_t)op->data.d;
-  case BIGNUM: {
-    decContext ctx;
-    qmcob_dec_context(&ctx);
-    decNumber whole;
-    qmcob_get_integer_part_from_decnumber((decNumber *)op->data.ptr, &whole);
-    int ok;
-    return _qmcob_dec_to_int64(&whole, &ok);
+  case INT64: {
+    int64_t v = _qmcob_binary_value(op);
+    if (scale == 0)
+      return v;
+    if (scale > 0)
+      return scale > 18 ? 0 : v / exp10LL[scale];
+    _qmcob_dec_from_int64(&dn, v);
+    break;
   }
+  case FLOAT:
+  case DOUBLE: {
+    double d = op->storage_type == FLOAT ? (double)op->data.f : op->data.d;
+    if (d != d)
+      return 0; /* NaN: no integer */
+    if (d >= 9.2e18 || d <= -9.2e18)
+      return d < 0 ? INT64_MIN : INT64_MAX;
+    return (int64_t)d;
+  }
+  case BIGNUM:
+    decNumberCopy(&dn, (const decNumber *)op->data.ptr);
+    break;
   case STRING:
-    return string_operand_int64(op);
+    qmcob_conv_string_to_decnumber(&dn, (qmcob_operand *)op);
+    return whole_int64(&dn);
   default:
     return 0;
   }
+  if (scale > 0) {
+    decContext ctx;
+    qmcob_dec_context(&ctx);
+    _qmcob_unscale(&dn, scale, &ctx);
+  } else {
+    _qmcob_dec_scale_up(&dn, -scale);
+  }
+  return whole_int64(&dn);
 }
 
+/* An integer argument in 32 bits; a value beyond them is held at the
+ * nearest bound, never wrapped into a small one. */
 QMCOB_EXPORT int32_t operand_get_int(qmcob_operand *op) {
-  switch (op->storage_type) {
-  case INT8:
-  case INT16:
-  case INT32:
-  case INT64:
-    return (int32_t)(uint32_t)(uint64_t)_qmcob_binary_value(op);
-  case FLOAT:
-    return (int32_t)op->data.f;
-  case DOUBLE:
-    return (int32_t)op->data.d;
-  case BIGNUM: {
-    decContext ctx;
-    qmcob_dec_context(&ctx);
-    decNumber copy;
-    decNumberCopy(&copy, (const decNumber *)op->data.ptr);
-    return decNumberToInt32(&copy, &ctx);
-  }
-  case STRING:
-    return (int32_t)string_operand_int64(op);
-  default:
-    return 0;
-  }
+  int64_t v = _qmcob_operand_get_int64(op);
+  if (v > INT32_MAX)
+    return INT32_MAX;
+  if (v < INT32_MIN)
+    return INT32_MIN;
+  return (int32_t)v;
 }
 
 QMCOB_EXPORT void operand_get_decnumber(decNumber *sourcec,
@@ -251,6 +263,10 @@ QMCOB_EXPORT int qmcob_intrinsic_sqrt_bignum(decNumber *result,
   _qmcob_decimal_of(&v, op);
   if (op->data_category == DC_NUMERIC)
     _qmcob_unscale(&v, op->scale, &ctx);
+  if (decNumberIsNegative(&v) || decNumberIsNaN(&v)) {
+    decNumberZero(result); /* outside the domain */
+    return 0;
+  }
   decNumberSquareRoot(&v, &v, &ctx);
   _qmcob_dec_from_uint64(&p, 1);
   _qmcob_dec_scale_up(&p, 29);
@@ -265,7 +281,9 @@ QMCOB_EXPORT int qmcob_intrinsic_factorial(decNumber *result,
   decContext ctx;
   qmcob_dec_context(&ctx);
   int32_t n = operand_get_int(op);
-  _qmcob_dec_from_uint64(result, 1);
+  /* A negative number has no factorial: 0, as for any argument outside a
+   * function's domain. */
+  _qmcob_dec_from_uint64(result, n < 0 ? 0 : 1);
   for (int32_t k = 2; k <= n; ++k) {
     decNumber f;
     _qmcob_dec_from_uint64(&f, (uint64_t)k);

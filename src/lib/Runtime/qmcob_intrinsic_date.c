@@ -35,9 +35,8 @@ QMCOB_EXPORT int32_t qmcob_julian_date_to_gregorian_date(int32_t jd) {
 
 /* The year ending yy in the hundred years that end at this year plus k. */
 QMCOB_EXPORT int32_t qmcob_year_to_yyyy(int32_t yy, int32_t k) {
-  time_t now = time(NULL);
   struct tm tmv;
-  localtime_r(&now, &tmv);
+  _qmcob_local_time(&tmv, NULL);
   if (yy < 0 || yy > 99)
     return 0;
   int32_t e = tmv.tm_year + 1900 + k;
@@ -48,15 +47,20 @@ QMCOB_EXPORT int32_t qmcob_year_to_yyyy(int32_t yy, int32_t k) {
   return (e / 100) * 100 + yy;
 }
 
+/* A date or a day that does not exist gives 0, as on the host. */
 QMCOB_EXPORT int64_t qmcob_intrinsic_integer_of_date(qmcob_operand *op) {
-  int32_t jd = qmcob_gregorian_date_to_julian_date(operand_get_int(op));
-  return jd == 0 ? 0 : jd - JULIAN_1600_12_31;
+  int32_t n = operand_get_int(op);
+  if (!check_valid_date(n / 10000, n / 100 % 100, n % 100))
+    return 0;
+  int32_t jd = qmcob_gregorian_date_to_julian_date(n);
+  return jd <= JULIAN_1600_12_31 ? 0 : jd - JULIAN_1600_12_31;
 }
 
 QMCOB_EXPORT int64_t qmcob_intrinsic_integer_of_day(qmcob_operand *op) {
   int32_t n = operand_get_int(op);
   int32_t yyyy = n / 1000, ddd = n % 1000;
-  if (yyyy < 1601 || yyyy > 9999 || ddd < 1 || ddd > 367)
+  if (yyyy < 1601 || yyyy > 9999 || ddd < 1 ||
+      ddd > 365 + check_valid_date(yyyy, 2, 29))
     return 0;
   int32_t dec31 = qmcob_gregorian_date_to_julian_date((yyyy - 1) * 10000 + 1231);
   return (int64_t)dec31 + ddd - JULIAN_1600_12_31;

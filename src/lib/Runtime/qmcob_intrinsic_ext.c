@@ -300,14 +300,14 @@ static int32_t utf8_function(int kind, char *out, int32_t limit, int n,
     return 0;
   case QM_FN_UPOS:
   case QM_FN_UWIDTH: {
-    int at = utf8_offset(s, len, _qmcob_ext_int(a[1]));
+    int at = utf8_offset(s, len, _qmcob_operand_get_int64(a[1]));
     if (at < 0)
       return 0;
     return kind == QM_FN_UPOS ? at + 1 : utf8_width(s, len, at);
   }
   default: { /* USUBSTR */
-    int64_t count = n > 2 ? _qmcob_ext_int(a[2]) : 0;
-    int from = utf8_offset(s, len, _qmcob_ext_int(a[1]));
+    int64_t count = n > 2 ? _qmcob_operand_get_int64(a[2]) : 0;
+    int from = utf8_offset(s, len, _qmcob_operand_get_int64(a[1]));
     if (from < 0 || count < 1)
       return 0;
     int to = from;
@@ -319,18 +319,6 @@ static int32_t utf8_function(int kind, char *out, int32_t limit, int n,
 }
 
 /* The integer part of an operand's value, bounded to 64 bits. */
-int64_t _qmcob_ext_int(qmcob_operand *op) {
-  decContext ctx;
-  qmcob_dec_context(&ctx);
-  decNumber v, whole;
-  int ok;
-  _qmcob_ext_value(&v, op);
-  ctx.round = DEC_ROUND_DOWN;
-  decNumberToIntegralValue(&whole, &v, &ctx);
-  int64_t r = _qmcob_dec_to_int64(&whole, &ok);
-  return ok ? r : (decNumberIsNegative(&whole) ? INT64_MIN : INT64_MAX);
-}
-
 static const char PiText[] = "3.141592653589793238462643383279502884197";
 static const char EText[] = "2.718281828459045235360287471352662497757";
 

@@ -18,6 +18,5 @@ int32_t _qmcob_ext_date(int kind, void *result, int32_t limit, int n,
                         qmcob_operand **a);
 void _qmcob_ext_value(decNumber *dn, qmcob_operand *op);
 void _qmcob_ext_decimal(decNumber *result, const decNumber *v, int scale);
-int64_t _qmcob_ext_int(qmcob_operand *op);
 
 #endif

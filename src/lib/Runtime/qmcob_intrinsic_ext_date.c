@@ -354,7 +354,7 @@ static void combined(decNumber *result, qmcob_operand *date,
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumber v, s, p;
-  int64_t d = _qmcob_ext_int(date);
+  int64_t d = _qmcob_operand_get_int64(date);
   int64_t ns = nanos_of(secs);
   if (d < 1 || d > LAST_DAY || ns < 0) {
     decimal_of_int(result, 0);
@@ -389,19 +389,19 @@ int32_t _qmcob_ext_date(int kind, void *result, int32_t limit, int n,
   case QM_FN_FORMATTED_DATE:
     if (format_of(a[0], &f) != QMCOB_FMT_DATE)
       return 0;
-    return format_value(out, limit, &f, (int32_t)_qmcob_ext_int(a[1]), 0, 0, 0);
+    return format_value(out, limit, &f, (int32_t)_qmcob_operand_get_int64(a[1]), 0, 0, 0);
   case QM_FN_FORMATTED_TIME:
   case QM_FN_FORMATTED_DATETIME: {
     int dt = kind == QM_FN_FORMATTED_DATETIME;
     if (format_of(a[0], &f) != (dt ? QMCOB_FMT_DATETIME : QMCOB_FMT_TIME))
       return 0;
-    int64_t date = dt ? _qmcob_ext_int(a[1]) : 0;
+    int64_t date = dt ? _qmcob_operand_get_int64(a[1]) : 0;
     if (date < 0 || date > LAST_DAY)
       date = 0;
     int64_t nanos = nanos_of(a[1 + dt]);
     int given = n > 2 + dt && a[2 + dt];
     int64_t minutes =
-        given ? _qmcob_ext_int(a[2 + dt]) : local_offset(time(NULL));
+        given ? _qmcob_operand_get_int64(a[2 + dt]) : local_offset(time(NULL));
     if (minutes <= -1440 || minutes >= 1440)
       minutes = 1440;
     if (!dt)
@@ -449,9 +449,9 @@ int32_t _qmcob_ext_date(int kind, void *result, int32_t limit, int n,
     combined(result, a[0], a[1], limit);
     return 0;
   case QM_FN_TEST_DATE_YYYYMMDD:
-    return test_date(_qmcob_ext_int(a[0]), 0);
+    return test_date(_qmcob_operand_get_int64(a[0]), 0);
   case QM_FN_TEST_DAY_YYYYDDD:
-    return test_date(_qmcob_ext_int(a[0]), 1);
+    return test_date(_qmcob_operand_get_int64(a[0]), 1);
   case QM_FN_TEST_FORMATTED_DATETIME:
     if (format_of(a[0], &f) == QMCOB_FMT_INVALID)
       return 1;

@@ -57,6 +57,14 @@ static int get_buf_from_operand(const qmcob_operand *op, char *buf, int cap) {
   return n;
 }
 
+/* The digits of an operand at its own scale (1.25 held at scale 2 is 125),
+ * which ROUND works on and gives back. */
+static int32_t coefficient(const qmcob_operand *op) {
+  qmcob_operand digits = *op;
+  digits.scale = 0;
+  return operand_get_int(&digits);
+}
+
 /* ROUND to a factor (option 1) or to k decimal places. */
 QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_round(qmcob_operand *op_source,
                                                  qmcob_operand *op_factor,
@@ -66,7 +74,7 @@ QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_round(qmcob_operand *op_source,
     double m = 1.0;
     for (int i = 0; i < op_source->scale; ++i)
       m *= 10.0;
-    int32_t s = operand_get_int(op_source);
+    int32_t s = coefficient(op_source);
     double factor = option == 1 ? operand_get_double(op_factor)
                                 : 1.0 / pow(10.0, operand_get_int(op_factor));
     if (factor == 0.0)

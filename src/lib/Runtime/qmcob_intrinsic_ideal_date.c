@@ -10,11 +10,12 @@
 #define JULIAN_1900_12_31 2415385
 #define DATE_TEXT 1024
 
-/* Today, as ACCEPT FROM DAY has it (the QUILLMARK_DATE setting included),
- * so that a run with a fixed date gives one date everywhere. */
+/* The clock as ACCEPT has it (the QUILLMARK_DATE and QUILLMARK_TIME
+ * settings included), so that a run with a fixed date gives one date
+ * everywhere. */
 static struct tm local_today(void) {
   struct tm tmv;
-  _qmcob_today(&tmv);
+  _qmcob_clock(&tmv, NULL);
   return tmv;
 }
 

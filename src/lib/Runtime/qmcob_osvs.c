@@ -24,21 +24,13 @@ QMCOB_EXPORT int qmcob_get_osvs_positioning(qmcob_operand *op) {
   }
 }
 
-static void local_now(struct tm *tmv) {
-  time_t now = time(NULL);
-  localtime_r(&now, tmv);
-}
-
 /* HHMMSS and a NUL. */
 QMCOB_EXPORT void qmcob_osvs_time_of_day(char *result) {
   struct tm tmv;
-  local_now(&tmv);
+  _qmcob_clock(&tmv, NULL);
   char text[64];
   snprintf(text, sizeof text, "%02d%02d%02d", tmv.tm_hour, tmv.tm_min,
            tmv.tm_sec);
-  const char *t = _qmcob_env_nonempty("QUILLMARK_TIME");
-  if (t)
-    memcpy(text, t, strnlen(t, 6));
   memcpy(result, text, 6);
   result[6] = '\0';
 }
@@ -46,16 +38,10 @@ QMCOB_EXPORT void qmcob_osvs_time_of_day(char *result) {
 /* YY/MM/DD and a NUL. */
 QMCOB_EXPORT void qmcob_osvs_current_date(char *result) {
   struct tm tmv;
-  local_now(&tmv);
+  _qmcob_clock(&tmv, NULL);
   char text[64];
   snprintf(text, sizeof text, "%02d/%02d/%02d", (tmv.tm_year + 1900) % 100,
            tmv.tm_mon + 1, tmv.tm_mday);
-  const char *d = _qmcob_env_nonempty("QUILLMARK_DATE");
-  if (d && strlen(d) >= 8) {
-    memcpy(text, d + 2, 2);
-    memcpy(text + 3, d + 4, 2);
-    memcpy(text + 6, d + 6, 2);
-  }
   memcpy(result, text, 8);
   result[8] = '\0';
 }

@@ -565,7 +565,10 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      char *out);
 const char *_qmcob_env_nonempty(const char *name);
 struct tm;
-void _qmcob_today(struct tm *tmv);
+void _qmcob_local_time(struct tm *tmv, int *hundredths);
+void _qmcob_clock(struct tm *tmv, int *hundredths);
+const char *_qmcob_date_override(void);
+const char *_qmcob_time_override(void);
 void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
