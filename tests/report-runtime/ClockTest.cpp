@@ -44,8 +44,6 @@ TEST(ReportClockTest, DateAndTimeTable) {
       {"", "", "**/**/**", "**.**.**"},
       {nullptr, "235959", "**/**/**", "23.59.59"},
       {"20241231", nullptr, "20241231", "**.**.**"},
-      {"2024", nullptr, "2024*/**", "**.**.**"},
-      {nullptr, "23", "**/**/**", "23.**.**"},
       {"20240305", "090703", "20240305", "09.07.03"},
   };
   for (const ClockCase &c : cases) {
@@ -78,6 +76,32 @@ TEST(ReportClockTest, DateAndTimeTable) {
   }
   unsetenv("QUILLMARK_DATE");
   unsetenv("QUILLMARK_TIME");
+}
+
+// An override the runtime cannot read gets its run-time error, as wherever
+// else the program reads the date or time (a COBOL main program ends there
+// with 255; called from C, as here, the real clock serves).
+TEST(ReportClockTest, UnreadableOverrideEndsTheRun) {
+  struct Bad {
+    const char *name, *value, *message;
+  } const cases[] = {
+      {"QUILLMARK_DATE", "2024", "QUILLMARK_DATE=\"2024\" is not a valid date"},
+      {"QUILLMARK_DATE", "20240230",
+       "QUILLMARK_DATE=\"20240230\" is not a valid date"},
+      {"QUILLMARK_TIME", "23", "QUILLMARK_TIME=\"23\" is not a valid time"},
+      {"QUILLMARK_TIME", "246000",
+       "QUILLMARK_TIME=\"246000\" is not a valid time"},
+  };
+  for (const Bad &c : cases) {
+    ChildResult res = runInChild([&] {
+      setenv(c.name, c.value, 1);
+      char text[8];
+      qmcob_report_current_date(text);
+      qmcob_report_time_of_day(text);
+    });
+    EXPECT_TRUE(res.exitedNormally) << c.value;
+    EXPECT_NE(res.err.find(c.message), std::string::npos) << res.err;
+  }
 }
 
 TEST(ReportStatementTest, InvalidStatementTypeStops) {

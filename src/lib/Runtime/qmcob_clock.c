@@ -15,8 +15,9 @@ const char *_qmcob_env_nonempty(const char *name) {
 }
 
 /* The local date and time of the real clock, with the hundredths of its
- * second when asked for. */
-void _qmcob_local_time(struct tm *tmv, int *hundredths) {
+ * second when asked for. Exported with the two overrides below for the
+ * report writer's registers. */
+QMCOB_EXPORT void _qmcob_local_time(struct tm *tmv, int *hundredths) {
   struct timeval tv;
   gettimeofday(&tv, NULL);
   time_t now = tv.tv_sec;
@@ -60,11 +61,11 @@ static const char *override_of(const char *name, int (*valid)(const char *),
   return NULL;
 }
 
-const char *_qmcob_date_override(void) {
+QMCOB_EXPORT const char *_qmcob_date_override(void) {
   return override_of("QUILLMARK_DATE", valid_date, "date YYYYMMDD");
 }
 
-const char *_qmcob_time_override(void) {
+QMCOB_EXPORT const char *_qmcob_time_override(void) {
   return override_of("QUILLMARK_TIME", valid_time, "time HHMMSS");
 }
 
