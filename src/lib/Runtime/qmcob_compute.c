@@ -3,6 +3,7 @@
  * addition and floating-point exponentiation. */
 #include "qmcob_rt.h"
 
+#include <limits.h>
 #include <math.h>
 
 enum ArithOpType {
@@ -64,11 +65,17 @@ static int exponentiate(qmcob_operand *op1, qmcob_operand *op2,
   decNumber e;
   decNumberCopy(&e, b);
   int32_t exp = decNumberToInt32(&e, ctx);
-  op2->digit_num = op1->digit_num * exp;
   decNumberPower(a, a, b, ctx);
   if (decNumberIsSpecial(a))
     return 1;
-  int scale = op1->scale * exp;
+  /* Counted wide: a large exponent must not wrap the products around. */
+  long long digits = (long long)op1->digit_num * exp;
+  long long wide_scale = (long long)op1->scale * exp;
+  op2->digit_num = digits > INT_MAX ? INT_MAX : digits < INT_MIN ? INT_MIN
+                                                                 : (int)digits;
+  int scale = wide_scale > INT_MAX / 2   ? INT_MAX / 2
+              : wide_scale < INT_MIN / 2 ? INT_MIN / 2
+                                         : (int)wide_scale;
   if (exp < 0) {
     /* A negative power is a fraction: carry it to 29 decimals, truncated. */
     int k = EXPONENT_SCALE - scale;
