@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace llvm;
 
@@ -261,8 +262,8 @@ Value *CGExpr::evaluateExprArithInt128(ArithmeticExprType op, CGExpr &left,
 // ERROR; with NOT ON SIZE ERROR alone the statement ends without that
 // phrase. Without either phrase the run ends abnormally with `abendWhy`, or,
 // when that is null, the statement ends with its receivers unchanged.
-// Outside a statement that has an end block nothing is emitted for a null
-// `abendWhy`. Evaluation goes on in the block `goOn`.
+// Outside a COMPUTE statement nothing is emitted for a null `abendWhy`.
+// Evaluation goes on in the block `goOn`.
 static void branchOnUndefinedResult(Value *failed, const char *abendWhy,
                                     const char *goOn) {
   TopLevel *top = getTop();
@@ -272,6 +273,14 @@ static void branchOnUndefinedResult(Value *failed, const char *abendWhy,
   LLVMContext &ctx = getCtx();
   BasicBlock *cur = currentBlock();
   bool inStatement = cfg && cfg->getEndBlock();
+  if (!abendWhy && inStatement) {
+    // The statement being generated ends its block.
+    CFGElem *last = cfg->getElemListSize()
+                        ? *std::prev(cfg->getElemListEnd())
+                        : nullptr;
+    inStatement = last && last->getElemType() == CFGElem::ELEM_STMT &&
+                  isa_and_nonnull<ComputeStatement>(last->getStatement());
+  }
   BasicBlock *onSize = inStatement && cfg->getOnSizeBlock()
                            ? cfg->getOnSizeBlock()->getLLVMBlock()
                            : nullptr;

@@ -29,4 +29,6 @@
            MOVE RN TO RE DISPLAY 'G ' RE
            COMPUTE RN = 4 ** 0.5 MOVE RN TO RE DISPLAY 'H ' RE
            COMPUTE RN = NEG ** -1 MOVE RN TO RE DISPLAY 'I ' RE
+      * outside COMPUTE there is no size error to take
+           IF Z ** Z = 0 OR 1 = 1 DISPLAY 'J IF' END-IF
            STOP RUN.
