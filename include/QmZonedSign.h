@@ -20,4 +20,13 @@ static inline unsigned char qmcob_zoned_sign_byte(unsigned char c) {
   return c;
 }
 
+/* A digit byte of a zoned item as every reader takes it: its digit half
+ * (the low half-byte) when that is 0-9, whatever the zone, so that a space
+ * or a NUL reads as "0" as on the host. A byte whose low half is above 9 is
+ * no digit and comes back unchanged. */
+static inline unsigned char qmcob_zoned_digit(unsigned char c) {
+  unsigned d = c & 0x0Fu;
+  return d <= 9 ? (unsigned char)('0' + d) : c;
+}
+
 #endif /* QM_ZONED_SIGN_H */

@@ -52,7 +52,7 @@ TEST(ASTPicture, DecodingTable) {
       {"$$$.$$", false, true, DC_NUMERIC_EDITED, 6, 5, 2, false},
       {"$$$,$$", true, true, DC_NUMERIC_EDITED, 6, 5, 2, false},
       {"$$$9.99", false, true, DC_NUMERIC_EDITED, 7, 6, 2, false},
-      {"+9.9E+99", false, true, DC_EXTERNAL_FLOATING_POINT, 7, 4, 4, true},
+      {"+9.9E+99", false, true, DC_EXTERNAL_FLOATING_POINT, 8, 4, 4, true},
       {"99CR", false, true, DC_NUMERIC_EDITED, 4, 2, 0, true},
       {"99DB", false, true, DC_NUMERIC_EDITED, 4, 2, 0, true},
       {"99CRX", false, false, DC_NONE, 0, 0, 0, false},

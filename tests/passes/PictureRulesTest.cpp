@@ -41,7 +41,7 @@ const PictureRuleCase Cases[] = {
     {"NNBNN", false, {true, 7, 5, 0, 0, false}, {true, 7, 5, 0, 0, false}},
     {"G(2)", false, {true, 8, 2, 0, 0, false}, {true, 8, 2, 0, 0, false}},
     {"ZZ,ZZ9.99", false, {true, 5, 9, 7, 2, false}, {true, 5, 9, 7, 2, false}},
-    {"+9.9E+99", false, {true, 9, 7, 4, 4, false}, {true, 9, 7, 4, 4, true}},
+    {"+9.9E+99", false, {true, 9, 8, 4, 4, false}, {true, 9, 8, 4, 4, true}},
     {"99CR", false, {true, 5, 4, 2, 0, false}, {true, 5, 4, 2, 0, true}},
     {"99CRX", false, Invalid, Invalid},
     {"9,999.99", true, {true, 5, 8, 6, 5, false}, Invalid},

@@ -33,7 +33,7 @@ const PictureCase Cases[] = {
     {"ZZ,ZZ9.99", false, DC_NUMERIC_EDITED, 9, 7, 2, false, nullptr},
     {"$$$,$$9.99", false, DC_NUMERIC_EDITED, 10, 8, 2, false, nullptr},
     {"+++9", false, DC_NUMERIC_EDITED, 4, 3, 0, false, nullptr},
-    {"+9.99E+99", false, DC_EXTERNAL_FLOATING_POINT, 8, 5, 5, false, nullptr},
+    {"+9.99E+99", false, DC_EXTERNAL_FLOATING_POINT, 9, 5, 5, false, nullptr},
     {"9(3)CR", false, DC_NUMERIC_EDITED, 5, 3, 0, false, nullptr},
     {"AAB", false, DC_ALPHANUMERIC_EDITED, 3, 0, 0, false, nullptr},
     {"A9X", false, DC_ALPHANUMERIC, 3, 1, 0, false, nullptr},

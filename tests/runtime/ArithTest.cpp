@@ -33,6 +33,13 @@ TEST(RuntimeArith, OperationsTable) {
       {A_EXP, "11", 1, "2", 0, 0, "121000000000000000000000000000", 0},
       {A_EXP, "0", 1, "5", 0, 0, "0", 0},
       {A_EXP, "2", 0, "-1", 0, 0, "50000000000000000000000000000", 0},
+      // Powers without a value give 1: a zero base with an exponent not
+      // above zero (the base left as it was) and a power no decimal
+      // number holds.
+      {A_EXP, "0", 0, "0", 0, 0, "0", 1},
+      {A_EXP, "0", 2, "-1", 0, 0, "0", 1},
+      {A_EXP, "9999999999999999999999999999999", 0,
+       "9999999999999999999999999999999", 0, 0, "NaN", 1},
       // A 60-digit intermediate result.
       {A_MUL, "999999999999999999999999999999", 0,
        "999999999999999999999999999999", 0, 0,
@@ -45,7 +52,7 @@ TEST(RuntimeArith, OperationsTable) {
     qmcob_operand oa = decOp(&a, 5, c.sa), ob = decOp(&b, 5, c.sb);
     EXPECT_EQ(qmcob_compute_decnumber(c.op, &oa, &ob, c.resultScale), c.rc);
     EXPECT_EQ(decText(&a), c.expect) << c.a << " op " << c.op << " " << c.b;
-    if (c.op == A_EXP && c.a[0] != '0') {
+    if (c.op == A_EXP && c.rc == 0 && c.a[0] != '0') {
       EXPECT_EQ(ob.digit_num, 5 * atoi(c.b));
     }
   }

@@ -92,8 +92,17 @@ TEST(RuntimeDecode, ZonedInEachSignLayout) {
       {"123+", 3, 1, SIGN_SEPERATE_TRAILING, 123, 0},
       {"-123", 3, 1, SIGN_SEPERATE_LEADING, -123, 0},
       {"+123", 3, 1, SIGN_SEPERATE_LEADING, 123, 0},
+      // Every byte is read by its digit half, whatever its zone: a NUL, a
+      // space or a letter in a digit position, and a separate sign byte
+      // that is neither + nor -, are invalid data read that way.
       {"12\0", 3, 1, SIGN_INCLUDE_TRAILING, 120, 1},
-      {"1A3", 3, 1, SIGN_INCLUDE_TRAILING, 1, 1},
+      {"1A3", 3, 1, SIGN_INCLUDE_TRAILING, 113, 1},
+      {"12 ", 3, 0, SIGN_INCLUDE_TRAILING, 120, 1},
+      {" 12", 3, 1, SIGN_INCLUDE_TRAILING, 12, 1},
+      {"1 2", 3, 1, SIGN_INCLUDE_LEADING, 102, 1},
+      {"12 -", 3, 1, SIGN_SEPERATE_TRAILING, -120, 1},
+      {"123 ", 3, 1, SIGN_SEPERATE_TRAILING, 123, 1},
+      {"*123", 3, 1, SIGN_SEPERATE_LEADING, 123, 1},
       // The host's overpunched signs: { A-I positive, } J-R negative.
       {"12{", 3, 1, SIGN_INCLUDE_TRAILING, 120, 0},
       {"12C", 3, 1, SIGN_INCLUDE_TRAILING, 123, 0},
@@ -102,7 +111,7 @@ TEST(RuntimeDecode, ZonedInEachSignLayout) {
       {"J23", 3, 1, SIGN_INCLUDE_LEADING, -123, 0},
       {"I23", 3, 1, SIGN_INCLUDE_LEADING, 923, 0},
       {"12L", 3, 0, SIGN_INCLUDE_TRAILING, 123, 0},
-      {"12S", 3, 1, SIGN_INCLUDE_TRAILING, 12, 1},
+      {"12S", 3, 1, SIGN_INCLUDE_TRAILING, 123, 1},
   };
   for (auto &c : cases) {
     char buf[8];
@@ -111,13 +120,12 @@ TEST(RuntimeDecode, ZonedInEachSignLayout) {
     op.str_len = 7;
     EXPECT_EQ(qmcob_get_int_from_zoned(&op, c.layout), c.value) << c.data;
     EXPECT_EQ(op.str_len, c.invalid) << c.data;
-    if (!c.invalid) {
-      decNumber dn;
-      op.str_len = 42;
-      qmcob_get_decnumber_from_zoned(&op, &dn, c.layout);
-      EXPECT_EQ(decText(&dn), std::to_string(c.value)) << c.data;
-      EXPECT_EQ(op.str_len, 42);
-    }
+    // The decimal form reads the same value.
+    decNumber dn;
+    op.str_len = 42;
+    qmcob_get_decnumber_from_zoned(&op, &dn, c.layout);
+    EXPECT_EQ(decText(&dn), std::to_string(c.value)) << c.data;
+    EXPECT_EQ(op.str_len, 42);
   }
 }
 

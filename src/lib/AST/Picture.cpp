@@ -238,6 +238,9 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
     bool afterPoint = marks & (bit(M_V) | pointMark);
     switch (type) {
     case PICTURE_E:
+      // The exponent letter is a character position of the item.
+      size += len;
+      break;
     case PICTURE_V:
       break;
     case PICTURE_P:

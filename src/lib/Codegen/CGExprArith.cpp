@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace llvm;
 
@@ -255,6 +256,60 @@ Value *CGExpr::evaluateExprArithInt128(ArithmeticExprType op, CGExpr &left,
   return emitBinOp(inst, leftValue, rightValue);
 }
 
+// Branches away from the current block when `failed` holds: a result that
+// is not defined (a zero divisor, an exponentiation without a value) is a
+// size error of the arithmetic statement around it. It goes to ON SIZE
+// ERROR; with NOT ON SIZE ERROR alone the statement ends without that
+// phrase. Without either phrase the run ends abnormally with `abendWhy`, or,
+// when that is null, the statement ends with its receivers unchanged.
+// Outside a COMPUTE statement nothing is emitted for a null `abendWhy`.
+// Evaluation goes on in the block `goOn`.
+static void branchOnUndefinedResult(Value *failed, const char *abendWhy,
+                                    const char *goOn) {
+  TopLevel *top = getTop();
+  Function *fn = top->getCurrentFunction();
+  QM_ASSERT(fn, "an arithmetic operation outside a function");
+  CFGBlock *cfg = top->getCurrentCFGBlock();
+  LLVMContext &ctx = getCtx();
+  BasicBlock *cur = currentBlock();
+  bool inStatement = cfg && cfg->getEndBlock();
+  if (!abendWhy && inStatement) {
+    // The statement being generated ends its block.
+    CFGElem *last = cfg->getElemListSize()
+                        ? *std::prev(cfg->getElemListEnd())
+                        : nullptr;
+    inStatement = last && last->getElemType() == CFGElem::ELEM_STMT &&
+                  isa_and_nonnull<ComputeStatement>(last->getStatement());
+  }
+  BasicBlock *onSize = inStatement && cfg->getOnSizeBlock()
+                           ? cfg->getOnSizeBlock()->getLLVMBlock()
+                           : nullptr;
+  if (!onSize && inStatement && (cfg->getNotOnSizeBlock() || !abendWhy))
+    onSize = cfg->getEndBlock()->getLLVMBlock();
+  if (!onSize && !abendWhy)
+    return;
+  BasicBlock *next;
+  if (onSize) {
+    next = BasicBlock::Create(ctx, goOn, fn);
+    next->moveAfter(onSize);
+    BranchInst::Create(onSize, next, failed, cur);
+  } else {
+    // Without ON SIZE ERROR a zero divisor ends the run abnormally, wherever
+    // the division stands.
+    BasicBlock *stop = BasicBlock::Create(
+        ctx, "qmdummy_return_when_divide_zero", fn, cur->getNextNode());
+    next = BasicBlock::Create(ctx, goOn, fn, stop->getNextNode());
+    BranchInst::Create(stop, next, failed, cur);
+    top->setCurrentBlock(stop);
+    CGStmtStop().emitAbnormalEnd(abendWhy);
+  }
+  top->setCurrentBlock(next);
+}
+
+static Value *emitFCmp(CmpInst::Predicate p, Value *a, Value *b) {
+  return new FCmpInst(*currentBlock(), p, a, b);
+}
+
 // A double operand: a float extended, anything else converted.
 static Value *toDouble(CGExpr &rec, Value *v) {
   if (rec.getStorageType() == EVS_DOUBLE)
@@ -288,8 +343,21 @@ Value *CGExpr::evaluateExprArithFloat(ArithmeticExprType op, CGExpr &left,
     return emitBinOp(Instruction::FMul, leftValue, rightValue);
   case AET_DIV:
     return emitBinOp(Instruction::FDiv, leftValue, rightValue);
-  case AET_POW:
-    return llvmPowf64().callFunc({leftValue, rightValue});
+  case AET_POW: {
+    Value *power = llvmPowf64().callFunc({leftValue, rightValue});
+    // A zero base with an exponent not above zero, or a power that is no
+    // number (a negative base with a fractional exponent) or infinite: an
+    // infinity or NaN minus itself is NaN, anything else 0.
+    Constant *zero = ConstantFP::get(power->getType(), 0.0);
+    Value *zeroBase = emitBinOp(
+        Instruction::And, emitFCmp(CmpInst::FCMP_OEQ, leftValue, zero),
+        emitFCmp(CmpInst::FCMP_OLE, rightValue, zero));
+    Value *noNumber = emitFCmp(
+        CmpInst::FCMP_UNO, emitBinOp(Instruction::FSub, power, power), zero);
+    branchOnUndefinedResult(emitBinOp(Instruction::Or, zeroBase, noNumber),
+                            nullptr, "qmdummy_power_defined");
+    return power;
+  }
   default:
     codegenInternalError("floating-point arithmetic operator " +
                          std::to_string(op));
@@ -380,10 +448,14 @@ Value *CGExpr::evaluateExprArithDecNumber(ArithmeticExprType op, CGExpr &left,
   QmcobOperand *l = operandOf(left, leftValue);
   QmcobOperand *r = operandOf(right, rightValue);
   Value *scale = constI32(Scale);
-  QmcobComputeDecNumber().callFunc({opCode, l->getValue(), r->getValue(), scale});
+  Value *rc = QmcobComputeDecNumber().callFunc(
+      {opCode, l->getValue(), r->getValue(), scale});
   if (op == AET_POW) {
     Scale = 29;
     DigitNum = 59;
+    // 0 ** 0, 0 ** -n and a power beyond the decimal numbers' range.
+    branchOnUndefinedResult(emitICmp(CmpInst::ICMP_EQ, rc, constI32(1)),
+                            nullptr, "qmdummy_power_defined");
   }
   return l->getBigNumVal();
 }
@@ -502,36 +574,8 @@ Value *CGExpr::evaluateExprArithBinaryDiv(ArithmeticExprType op, CGExpr &left,
 }
 
 void CGExpr::emitDivideZeroCheck(Value *isZero) {
-  TopLevel *top = getTop();
-  Function *fn = top->getCurrentFunction();
-  QM_ASSERT(fn, "a division outside a function");
-  CFGBlock *cfg = top->getCurrentCFGBlock();
-  LLVMContext &ctx = getCtx();
-  BasicBlock *cur = currentBlock();
-  BasicBlock *onSize = cfg && cfg->getEndBlock() && cfg->getOnSizeBlock()
-                           ? cfg->getOnSizeBlock()->getLLVMBlock()
-                           : nullptr;
-  // With NOT ON SIZE ERROR alone a zero divisor is still a size error: the
-  // statement ends without its NOT ON SIZE ERROR phrase.
-  if (!onSize && cfg && cfg->getEndBlock() && cfg->getNotOnSizeBlock())
-    onSize = cfg->getEndBlock()->getLLVMBlock();
-  BasicBlock *nonZero;
-  if (onSize) {
-    nonZero = BasicBlock::Create(ctx, "qmdummy_divide_non_zero", fn);
-    nonZero->moveAfter(onSize);
-    BranchInst::Create(onSize, nonZero, isZero, cur);
-  } else {
-    // Without ON SIZE ERROR a zero divisor ends the run abnormally, wherever
-    // the division stands.
-    BasicBlock *zero = BasicBlock::Create(
-        ctx, "qmdummy_return_when_divide_zero", fn, cur->getNextNode());
-    nonZero = BasicBlock::Create(ctx, "qmdummy_divide_non_zero", fn,
-                                 zero->getNextNode());
-    BranchInst::Create(zero, nonZero, isZero, cur);
-    top->setCurrentBlock(zero);
-    CGStmtStop().emitAbnormalEnd("division by zero without ON SIZE ERROR");
-  }
-  top->setCurrentBlock(nonZero);
+  branchOnUndefinedResult(isZero, "division by zero without ON SIZE ERROR",
+                          "qmdummy_divide_non_zero");
 }
 
 } // namespace qmcob

@@ -481,7 +481,8 @@ Value *CGStmtArith::getRoundedValue(CGExpr &rec, Value *value,
   ClausePicture *pic = pictureOf(receiver);
   if (!pic)
     return value;
-  if (rec.getDataCategory() == DC_INTERNAL_FLOATING_POINT) {
+  EvalStorageType k = rec.getStorageType();
+  if (k == EVS_FLOAT || k == EVS_DOUBLE) {
     CGExpr conv;
     value = conv.conversionExprFPToNumeric(value, rec, pic->getDigitNum() + 1,
                                            pic->getScale() + 1);

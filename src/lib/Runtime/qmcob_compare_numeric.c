@@ -42,9 +42,9 @@ static void run_from_packed(const qmcob_operand *op, digit_run *r) {
     }
 }
 
-/* Zoned digits; low_half keeps only each byte's digit half-byte. */
+/* Zoned digits, each byte read as its digit half as every reader does. */
 static void run_from_zoned(const qmcob_operand *op, int sign_flag,
-                           int low_half, digit_run *r) {
+                           digit_run *r) {
   const unsigned char *p = (const unsigned char *)op->data.ptr;
   int n = op->digit_num;
   int separate =
@@ -81,9 +81,8 @@ static void run_from_zoned(const qmcob_operand *op, int sign_flag,
       *c = (unsigned char)(*c - 0x40);
     }
   }
-  if (low_half)
-    for (int i = 0; i < n; ++i)
-      r->digits[i] = (unsigned char)('0' + (r->digits[i] & 0x0F));
+  for (int i = 0; i < n; ++i)
+    r->digits[i] = qmcob_zoned_digit(r->digits[i]);
   r->count = n;
 }
 
@@ -167,7 +166,7 @@ static int compare_runs(digit_run *a, digit_run *b) {
 }
 
 static void run_of(const qmcob_operand *op, int usage, int sign_flag,
-                   int packed_context, digit_run *r) {
+                   digit_run *r) {
   if (op->storage_type == BIGNUM) {
     run_from_decimal(op, r);
     return;
@@ -175,7 +174,7 @@ static void run_of(const qmcob_operand *op, int usage, int sign_flag,
   if (is_packed_usage(usage))
     run_from_packed(op, r);
   else if (usage == USAGE_DISPLAY)
-    run_from_zoned(op, sign_flag, packed_context, r);
+    run_from_zoned(op, sign_flag, r);
   else
     run_from_binary(op, r);
   r->scale = op->scale;
@@ -183,25 +182,24 @@ static void run_of(const qmcob_operand *op, int usage, int sign_flag,
 
 /* A digit comparison of two operands by their usages. */
 static BOOL compare_digits(qmcob_operand *op1, qmcob_operand *op2, int usage1,
-                           int usage2, int op, int sign_flag,
-                           int packed_context) {
+                           int usage2, int op, int sign_flag) {
   QM_ASSERT(op1 && op2, "");
   digit_run a, b;
-  run_of(op1, usage1, sign_flag, packed_context, &a);
-  run_of(op2, usage2, sign_flag, packed_context, &b);
+  run_of(op1, usage1, sign_flag, &a);
+  run_of(op2, usage2, sign_flag, &b);
   return _qmcob_outcome_holds(op, compare_runs(&a, &b));
 }
 
 QMCOB_EXPORT BOOL qmcob_compare_packed_vs_packed(qmcob_operand *op1,
                                                  qmcob_operand *op2, int op) {
-  return compare_digits(op1, op2, USAGE_COMP3, USAGE_COMP3, op, 0, 1);
+  return compare_digits(op1, op2, USAGE_COMP3, USAGE_COMP3, op, 0);
 }
 
 QMCOB_EXPORT BOOL qmcob_compare_packed_vs_other(qmcob_operand *op1,
                                                 qmcob_operand *op2, int usage1,
                                                 int usage2, int op,
                                                 int sign_flag) {
-  return compare_digits(op1, op2, usage1, usage2, op, sign_flag, 1);
+  return compare_digits(op1, op2, usage1, usage2, op, sign_flag);
 }
 
 QMCOB_EXPORT BOOL qmcob_compare_packed(qmcob_operand *op1, qmcob_operand *op2,
@@ -249,7 +247,7 @@ QMCOB_EXPORT BOOL qmcob_compare_zoned(qmcob_operand *op1, qmcob_operand *op2,
        sign_flag == SIGN_INCLUDE_LEADING) &&
       compare_plain_zoned(op1, op2, &outcome))
     return _qmcob_outcome_holds(op, outcome);
-  return compare_digits(op1, op2, usage1, usage2, op, sign_flag, 0);
+  return compare_digits(op1, op2, usage1, usage2, op, sign_flag);
 }
 
 /* Decimal value of an operand of the decimal comparison (the unscaled

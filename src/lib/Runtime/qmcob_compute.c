@@ -3,6 +3,7 @@
  * addition and floating-point exponentiation. */
 #include "qmcob_rt.h"
 
+#include <limits.h>
 #include <math.h>
 
 enum ArithOpType {
@@ -52,19 +53,29 @@ static int divide_to_scale(qmcob_operand *op1, qmcob_operand *op2, int r) {
   return 0;
 }
 
-/* op1 raised to the integer op2, brought to 29 decimals. */
-static void exponentiate(qmcob_operand *op1, qmcob_operand *op2,
-                         decContext *ctx) {
+/* op1 raised to the integer op2, brought to 29 decimals; 1 when the power
+ * has no value: 0 ** 0, 0 raised to a negative power, or a power beyond the
+ * range of the decimal numbers. */
+static int exponentiate(qmcob_operand *op1, qmcob_operand *op2,
+                        decContext *ctx) {
   decNumber *a = (decNumber *)op1->data.ptr;
   decNumber *b = (decNumber *)op2->data.ptr;
+  if (decNumberIsZero(a))
+    return decNumberIsZero(b) || decNumberIsNegative(b);
   decNumber e;
   decNumberCopy(&e, b);
   int32_t exp = decNumberToInt32(&e, ctx);
-  if (decNumberIsZero(a))
-    return;
-  op2->digit_num = op1->digit_num * exp;
   decNumberPower(a, a, b, ctx);
-  int scale = op1->scale * exp;
+  if (decNumberIsSpecial(a))
+    return 1;
+  /* Counted wide: a large exponent must not wrap the products around. */
+  long long digits = (long long)op1->digit_num * exp;
+  long long wide_scale = (long long)op1->scale * exp;
+  op2->digit_num = digits > INT_MAX ? INT_MAX : digits < INT_MIN ? INT_MIN
+                                                                 : (int)digits;
+  int scale = wide_scale > INT_MAX / 2   ? INT_MAX / 2
+              : wide_scale < INT_MIN / 2 ? INT_MIN / 2
+                                         : (int)wide_scale;
   if (exp < 0) {
     /* A negative power is a fraction: carry it to 29 decimals, truncated. */
     int k = EXPONENT_SCALE - scale;
@@ -76,16 +87,17 @@ static void exponentiate(qmcob_operand *op1, qmcob_operand *op2,
     decNumberMultiply(a, a, &p, ctx);
     _qmcob_dec_from_uint64(&one, 1);
     decNumberDivideInteger(a, a, &one, ctx);
-    return;
+    return 0;
   }
   if (scale >= EXPONENT_SCALE + 1)
     shift_decimal(a, -(scale - EXPONENT_SCALE), ctx);
   else if (scale < EXPONENT_SCALE)
     shift_decimal(a, EXPONENT_SCALE - scale, ctx);
+  return decNumberIsSpecial(a) ? 1 : 0;
 }
 
 /* One arithmetic operation on op1's decimal number; 1 for a division or a
- * remainder by zero. */
+ * remainder by zero and for a power without a value. */
 QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
                                              qmcob_operand *op2,
                                              int result_scale) {
@@ -123,8 +135,7 @@ QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
   case ARITH_DIVIDE:
     return divide_to_scale(op1, op2, result_scale);
   case ARITH_EXPONENT:
-    exponentiate(op1, op2, &ctx);
-    return 0;
+    return exponentiate(op1, op2, &ctx);
   default:
     return 0;
   }

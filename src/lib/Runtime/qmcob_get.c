@@ -103,11 +103,12 @@ QMCOB_EXPORT int qmcob_get_decnumber_from_packed(qmcob_operand *op1,
   return 0;
 }
 
-/* Copies a zoned item into buf with NUL bytes as "0" and its sign resolved
- * by the layout. Returns the text length; *negative and *nul_seen report what
- * was found. */
+/* Copies a zoned item into buf with its sign resolved by the layout and
+ * each digit byte as its digit half (a NUL or a space reads as "0"). Returns
+ * the text length; *negative reports the sign found and *invalid a byte
+ * that was no plain digit before. */
 static int zoned_normalize(const qmcob_operand *op, int sign_flag, char *buf,
-                           int *negative, int *nul_seen) {
+                           int *negative, int *invalid) {
   int len = op->digit_num;
   if (sign_flag == SIGN_SEPERATE_TRAILING || sign_flag == SIGN_SEPERATE_LEADING)
     ++len;
@@ -115,27 +116,21 @@ static int zoned_normalize(const qmcob_operand *op, int sign_flag, char *buf,
   memcpy(buf, op->data.ptr, (size_t)len);
   buf[len] = '\0';
   *negative = 0;
-  *nul_seen = 0;
-  for (int i = 0; i < len; ++i) {
-    if (buf[i] == '\0') {
-      buf[i] = '0';
-      *nul_seen = 1;
-    }
-  }
+  *invalid = 0;
   if (len == 0)
     return 0;
+  int bad_sign = 0;
   switch (sign_flag) {
   case SIGN_SEPERATE_TRAILING:
-    if (buf[len - 1] == '-' || buf[len - 1] == '+') {
-      *negative = buf[len - 1] == '-';
-      buf[--len] = '\0';
-    }
+    /* The sign byte is never a digit, whatever it holds. */
+    bad_sign = buf[len - 1] != '-' && buf[len - 1] != '+';
+    *negative = buf[len - 1] == '-';
+    buf[--len] = '\0';
     break;
   case SIGN_SEPERATE_LEADING:
-    if (buf[0] == '-' || buf[0] == '+') {
-      *negative = buf[0] == '-';
-      buf[0] = '0';
-    }
+    bad_sign = buf[0] != '-' && buf[0] != '+';
+    *negative = buf[0] == '-';
+    buf[0] = '0';
     break;
   case SIGN_INCLUDE_LEADING:
   case SIGN_INCLUDE_TRAILING: {
@@ -149,6 +144,14 @@ static int zoned_normalize(const qmcob_operand *op, int sign_flag, char *buf,
   }
   default:
     QM_UNREACHABLE("Unreachable");
+  }
+  *invalid = bad_sign;
+  for (int i = 0; i < len; ++i) {
+    unsigned char c = (unsigned char)buf[i];
+    if (c < '0' || c > '9') {
+      *invalid = 1;
+      buf[i] = (char)qmcob_zoned_digit(c);
+    }
   }
   return len;
 }
@@ -165,16 +168,12 @@ static uint64_t leading_integer(const char *text) {
 }
 
 /* Zoned decimal to a signed 64-bit integer; str_len of op1 becomes 1 when
- * the data held a NUL or a byte that is no digit. */
+ * the data held a byte that is no plain digit (a NUL, a space, a bad sign). */
 QMCOB_EXPORT int64_t qmcob_get_int_from_zoned(qmcob_operand *op1,
                                               int sign_flag) {
   char buf[WORK_SIZE];
-  int negative, nul_seen;
-  int len = zoned_normalize(op1, sign_flag, buf, &negative, &nul_seen);
-  int invalid = nul_seen;
-  for (int i = 0; i < len; ++i)
-    if (buf[i] < '0' || buf[i] > '9')
-      invalid = 1;
+  int negative, invalid;
+  zoned_normalize(op1, sign_flag, buf, &negative, &invalid);
   op1->str_len = invalid;
   uint64_t v = leading_integer(buf);
   if (negative && op1->is_signed)
@@ -182,13 +181,14 @@ QMCOB_EXPORT int64_t qmcob_get_int_from_zoned(qmcob_operand *op1,
   return (int64_t)v;
 }
 
-/* Zoned decimal to a decimal number; a byte that is no digit gives NaN. */
+/* Zoned decimal to a decimal number; a byte whose digit half is above 9
+ * gives NaN. */
 QMCOB_EXPORT int qmcob_get_decnumber_from_zoned(qmcob_operand *op1,
                                                 decNumber *decnum,
                                                 int sign_flag) {
   char buf[WORK_SIZE];
-  int negative, nul_seen;
-  zoned_normalize(op1, sign_flag, buf, &negative, &nul_seen);
+  int negative, invalid;
+  zoned_normalize(op1, sign_flag, buf, &negative, &invalid);
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumberFromString(decnum, buf, &ctx);

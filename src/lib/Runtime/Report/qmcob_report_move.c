@@ -249,22 +249,35 @@ static int read_float(const qmcob_operand *src, int by_address, int digits,
   } else {
     return 0;
   }
+  /* Rounded in the target's last digit, as MOVE rounds a floating-point
+   * value: carried to one guard digit, which then rounds half away from
+   * zero. */
+  int guard_scale = scale + 1;
   double p = 1.0;
-  for (int k = scale < 0 ? -scale : scale; k > 0; --k)
+  for (int k = guard_scale < 0 ? -guard_scale : guard_scale; k > 0; --k)
     p *= 10.0;
-  if (scale < 0)
+  if (guard_scale < 0)
     p = 1.0 / p;
   double scaled = value.storage_type == FLOAT
                       ? (double)(value.data.f * (float)p)
                       : value.data.d * p;
   v->scale = scale;
   if (digits < 19 && scaled > -9.2e18 && scaled < 9.2e18) {
+    int64_t g = (int64_t)scaled;
+    int64_t r = g % 10;
     v->is_dec = 0;
-    v->i = (int64_t)scaled;
+    v->i = g / 10 + (r >= 5) - (r <= -5);
     return 1;
   }
   v->is_dec = 1;
-  qmcob_conv_FP_to_decnumber(&v->d, &value, scale);
+  qmcob_conv_FP_to_decnumber(&v->d, &value, guard_scale);
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  decNumber ten;
+  decNumberFromInt32(&ten, 10);
+  decNumberDivide(&v->d, &v->d, &ten, &ctx);
+  ctx.round = DEC_ROUND_HALF_UP;
+  decNumberToIntegralValue(&v->d, &v->d, &ctx);
   return 1;
 }
 

@@ -301,6 +301,8 @@ bool SizeCalculator::decodePictureElem(size_t size, PictureElemListIt it,
     bool ok = true;
     switch (t) {
     case PICTURE_E:
+      // The exponent letter is a character position of the item.
+      length += n;
       break;
     case PICTURE_S:
       ok = pos == 0;
