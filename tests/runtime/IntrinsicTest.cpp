@@ -88,6 +88,13 @@ TEST(RuntimeIntrinsic, OutsideTheDomainIsZero) {
   qmcob_operand m8 = num(-8);
   qmcob_intrinsic_factorial(&dec, &m8);
   EXPECT_EQ(decText(&dec), "0");
+  // Past 1000 the product is not formed (it took as many steps as the
+  // argument is large: 999999999 ran for minutes); 1000 still is.
+  qmcob_operand big = num(999999999), most = num(1000);
+  qmcob_intrinsic_factorial(&dec, &big);
+  EXPECT_EQ(decText(&dec), "0");
+  qmcob_intrinsic_factorial(&dec, &most);
+  EXPECT_FALSE(decNumberIsZero(&dec));
   qmcob_intrinsic_sqrt_bignum(&dec, &m8);
   EXPECT_EQ(decText(&dec), "0");
   for (int64_t d : {20230230LL, 20230229LL, 20230431LL, 16000101LL, -20240101LL}) {

@@ -276,15 +276,20 @@ QMCOB_EXPORT int qmcob_intrinsic_sqrt_bignum(decNumber *result,
   return 0;
 }
 
+/* The largest argument FACTORIAL takes (1000! has 2568 digits). */
+#define FACTORIAL_MAX 1000
+
 QMCOB_EXPORT int qmcob_intrinsic_factorial(decNumber *result,
                                            qmcob_operand *op) {
   decContext ctx;
   qmcob_dec_context(&ctx);
   int32_t n = operand_get_int(op);
   /* A negative number has no factorial: 0, as for any argument outside a
-   * function's domain. */
-  _qmcob_dec_from_uint64(result, n < 0 ? 0 : 1);
-  for (int32_t k = 2; k <= n; ++k) {
+   * function's domain. So has one past FACTORIAL_MAX: its factorial's
+   * digits lie far beyond any receiver's and the working precision, and
+   * the product would take as many steps as the argument is large. */
+  _qmcob_dec_from_uint64(result, n < 0 || n > FACTORIAL_MAX ? 0 : 1);
+  for (int32_t k = 2; k <= n && n <= FACTORIAL_MAX; ++k) {
     decNumber f;
     _qmcob_dec_from_uint64(&f, (uint64_t)k);
     decNumberMultiply(result, result, &f, &ctx);
