@@ -694,4 +694,22 @@ TEST_F(CopyEnv, ExpansionPastItsBoundEndsTheParse) {
   Reader->setExpansionBounds(MaxSourceBytes, Copies);
 }
 
+// An undefined indicator in a member names the member and its line; the
+// lines of the including source after the member keep their own numbers.
+TEST_F(CopyEnv, UndefinedIndicatorInAMemberNamesTheMember) {
+  std::string Dir = tempDir("indicator");
+  writeFile(Dir + "/IND.cpy", "       01 A PIC X.\n      $01 B PIC X.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  testing::internal::CaptureStderr();
+  DumpResult R = dumpTokens(program("       COPY IND.\n       01 C PIC X.\n"
+                                    "      x01 D PIC X.\n"),
+                            DumpOptions());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[INPUT]-E- : Invalid character [$] in the indicator area (" +
+                Dir + "/IND.cpy:2.7)\n"
+                      "[INPUT]-E- : Invalid character [x] in the indicator "
+                      "area (4.7)\n");
+  EXPECT_EQ(R.Errors, 2);
+}
+
 } // namespace

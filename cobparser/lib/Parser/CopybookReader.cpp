@@ -193,8 +193,12 @@ void TarpanPreprocessor::pushStream(InputItem *item, std::istream *stream,
   item->Stream.reset(stream);
   item->PendingText = Pending.substr(std::min(PendingPos, Pending.size()));
   item->PendingPos = 0;
+  item->LineNo = LineNo;
+  item->LineNote = LineNote;
   Pending.clear();
   PendingPos = 0;
+  LineNo = 0;
+  LineNote = IndicatorNote();
   Scanner->yypush_buffer_state(
       Scanner->yy_create_buffer(stream, CopyBufferSize));
   item->OrgFileName = new std::string(path);
@@ -236,32 +240,24 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
   Info->CopybookName = Path;
   CopyTargetList.push_back(Info);
 
+  // The member is read with the prefix and suffix it is copied with; a
+  // member refused leaves those of the including source in force.
+  std::string OuterPrefix = Prefix, OuterSuffix = Suffix;
   if (!stmt->getPrefix().empty())
     Prefix = stmt->getPrefix();
   if (!stmt->getSuffix().empty())
     Suffix = stmt->getSuffix();
-
-  auto *Item = new InputItem();
-  Item->CopyStmt = stmt;
-  Item->PreLine = PreLine;
-  Item->Location = *location;
-  Item->FullCopybookName = Path;
-  Item->PrefixItem = Prefix;
-  Item->SuffixItem = Suffix;
-  InputStack.push_back(Item);
-  PreLine = nullptr;
+  auto Refuse = [&]() {
+    Prefix = OuterPrefix;
+    Suffix = OuterSuffix;
+    return 4;
+  };
 
   // A member that is open already would copy itself without end.
-  if (!OpenCopybooks.insert(Path).second) {
+  if (OpenCopybooks.count(Path)) {
     std::cerr << "Invalid recursive calling! : " << Path << std::endl;
-    PreLine = Item->PreLine;
-    InputStack.pop_back();
-    delete Item;
-    Prefix = InputStack.empty() ? std::string() : InputStack.back()->PrefixItem;
-    Suffix = InputStack.empty() ? std::string() : InputStack.back()->SuffixItem;
-    return 4;
+    return Refuse();
   }
-
   std::string Text;
   bool Read = readMember(stmt->getCopyObject(), Path, Text);
   if (Read && IsDataDivision && (!Prefix.empty() || !Suffix.empty())) {
@@ -271,16 +267,21 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
     Read = passesBounds(stmt->getCopyObject(), Text.size());
   }
   if (!Read) {
-    OpenCopybooks.erase(Path);
-    PreLine = Item->PreLine;
-    InputStack.pop_back();
-    delete Item;
-    Prefix = InputStack.empty() ? std::string() : InputStack.back()->PrefixItem;
-    Suffix = InputStack.empty() ? std::string() : InputStack.back()->SuffixItem;
     CopyReplList = nullptr;
     CopyJoiningList = nullptr;
-    return 4;
+    return Refuse();
   }
+
+  OpenCopybooks.insert(Path);
+  auto *Item = new InputItem();
+  Item->CopyStmt = stmt;
+  Item->PreLine = PreLine;
+  Item->Location = *location;
+  Item->FullCopybookName = Path;
+  Item->PrefixItem = Prefix;
+  Item->SuffixItem = Suffix;
+  InputStack.push_back(Item);
+  PreLine = nullptr;
   ExpandedBytes += Text.size();
   Text += "\n";
   pushStream(Item, new std::istringstream(Text), Path, location);
@@ -363,6 +364,8 @@ bool TarpanPreprocessor::handleEOF(TarpanLocation *location) {
   CopyJoiningList = nullptr;
   Pending = Item->PendingText;
   PendingPos = Item->PendingPos;
+  LineNo = Item->LineNo;
+  LineNote = Item->LineNote;
   InputStack.pop_back();
   Scanner->yypop_buffer_state();
   delete Item;

@@ -57,6 +57,7 @@ void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
   DebuggingMode = false;
   DebuggingWordEnded = false;
   LineNo = 0;
+  LineNote = IndicatorNote();
   ExpandedBytes = 0;
   Inclusions = 0;
   ProgramStarted = false;
@@ -122,11 +123,20 @@ TokenType TarpanPreprocessor::returnMergedToken(TokenType t, std::string str,
 int TarpanPreprocessor::readLine(InputLine *&line) {
   delete line;
   line = new InputLine(VariableFormat);
+  if (LineNote.Indicator) {
+    noteBadIndicator(LineNote);
+    LineNote = IndicatorNote();
+  }
   int R = line->getLine(Scanner->getInputStream());
   if (R > 0) {
     ++LineNo;
-    if (line->getBadIndicator())
-      noteBadIndicator(line->getBadIndicator());
+    if (line->getBadIndicator()) {
+      LineNote.File =
+          InputStack.empty() ? (Factory ? Factory->getFileName() : nullptr)
+                             : InputStack.back()->OrgFileName;
+      LineNote.Line = LineNo;
+      LineNote.Indicator = line->getBadIndicator();
+    }
   }
   if (R > 0 && !DebuggingMode) {
     if (line->getIsDebugging())
@@ -142,21 +152,19 @@ int TarpanPreprocessor::readLine(InputLine *&line) {
   return R;
 }
 
-// A line read before the scanner has met the program's start may be text
+// The note of a line is given once the line has been handed out (when the
+// next one is read), so that notes come in the order of the source. A line
+// handed out before the scanner has met the program's start may be text
 // before the program (a CBL or PROCESS line from column 1, or no program
 // at all): its note waits for the scanner's word.
-void TarpanPreprocessor::noteBadIndicator(char indicator) {
-  const std::string *File =
-      InputStack.empty() ? (Factory ? Factory->getFileName() : nullptr)
-                         : InputStack.back()->OrgFileName;
-  IndicatorNote Note{File, LineNo, indicator};
+void TarpanPreprocessor::noteBadIndicator(const IndicatorNote &note) {
   if (ProgramStarted || !InputStack.empty()) {
-    reportBadIndicator(Note);
+    reportBadIndicator(note);
     return;
   }
   if (HeldNotes.size() == 16)
     HeldNotes.pop_front();
-  HeldNotes.push_back(Note);
+  HeldNotes.push_back(note);
 }
 
 void TarpanPreprocessor::programStarts(unsigned line) {

@@ -45,6 +45,14 @@ public:
   JoiningType Type;
 };
 
+// A line whose indicator area holds a character the fixed format does not
+// define: where it stands and the character (0: none).
+struct IndicatorNote {
+  const std::string *File = nullptr;
+  unsigned Line = 0;
+  char Indicator = 0;
+};
+
 // One copybook being read.
 struct InputItem {
   CopyStatement *CopyStmt = nullptr;
@@ -63,8 +71,10 @@ struct InputItem {
   // The column at which the including line goes on after the member, when
   // its statement ended inside the line; 0 when it ended the line.
   unsigned ResumeColumn = 0;
-  // The number of lines read of the including source.
+  // The number of lines read of the including source, and the note of its
+  // look-ahead line.
   unsigned LineNo = 0;
+  IndicatorNote LineNote;
 };
 
 typedef std::list<ReplaceItem *> ReplaceItemList;
@@ -181,13 +191,7 @@ private:
   bool readMember(const std::string &name, const std::string &path,
                   std::string &text);
   bool passesBounds(const std::string &name, size_t bytes);
-  // An indicator area the fixed format does not define.
-  struct IndicatorNote {
-    const std::string *File;
-    unsigned Line;
-    char Indicator;
-  };
-  void noteBadIndicator(char indicator);
+  void noteBadIndicator(const IndicatorNote &note);
   void reportBadIndicator(const IndicatorNote &note);
   void noteDebuggingMode(const InputLine &line);
   InputLine *copyOf(const InputLine *line) const;
@@ -238,8 +242,10 @@ private:
   bool DebuggingMode = false;
   // The last line ended in DEBUGGING; MODE may begin the next one.
   bool DebuggingWordEnded = false;
-  // The number of lines read of the current source.
+  // The number of lines read of the current source, and the note of the
+  // look-ahead line, given when the line has been handed out.
   unsigned LineNo = 0;
+  IndicatorNote LineNote;
   // Bytes of the text expanded so far and members copied.
   size_t ExpandedBytes = 0;
   size_t Inclusions = 0;
