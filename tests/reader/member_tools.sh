@@ -1,6 +1,7 @@
 #!/bin/sh
 # Copybook members every source tool must refuse, naming the member, within
-# seconds and without an abort: qmcbpp, qmesql, qmcob and xmlqmminer.
+# seconds and without an abort: qmcbpp, qmesql, qmcob and xmlqmminer (and
+# IGYCRCTL for the first two).
 # - CPDEV.cbl copies ZEROCB, a link to /dev/zero (a member that never ends),
 #   and CPDIR (the same program) copies DIRCB, a folder.
 # - make.py N writes EXPO.cbl and members E0..E29, each copying the next one
@@ -54,6 +55,19 @@ for t in qmcbpp qmesql qmcob xmlqmminer; do
   refused $t CPDEV.cbl "COPYBOOK (ZEROCB) is not a file of text"
   refused $t CPDIR.cbl "COPYBOOK (DIRCB) is not a file of text"
 done
+
+# IGYCRCTL reads its members through the same reader (the test program that
+# calls it, where it is built).
+if [ -x "$B/bin/hostctl_call" ]; then
+  for src in CPDEV:ZEROCB CPDIR:DIRCB; do
+    member=${src#*:} src=${src%:*}
+    DD_SYSPGM="$W/$src.cbl" DD_SYSADATA="$W/$src.adata" timeout 60 \
+      "$B/bin/hostctl_call" >"$W/out" 2>&1
+    grep -qx "rc=-1" "$W/out" || bad "$src IGYCRCTL: no rc=-1"
+    grep -q "COPYBOOK ($member) is not a file of text" "$W/out" ||
+      bad "$src IGYCRCTL: the member is not named"
+  done
+fi
 
 python3 make.py 8
 for t in qmcbpp qmesql xmlqmminer; do
