@@ -52,8 +52,15 @@ ln -s /dev/zero ZEROCB.cpy
 mkdir DIRCB.cpy
 sed 's/ZEROCB/DIRCB/' CPDEV.cbl >CPDIR.cbl
 for t in qmcbpp qmesql qmcob xmlqmminer; do
-  refused $t CPDEV.cbl "COPYBOOK (ZEROCB) is not a file of text"
-  refused $t CPDIR.cbl "COPYBOOK (DIRCB) is not a file of text"
+  for src in CPDEV:ZEROCB CPDIR:DIRCB; do
+    member=${src#*:} src=${src%:*}
+    rm -f out.xml
+    refused $t $src.cbl "COPYBOOK ($member) is not a file of text"
+    # The XML export's error document names the member too.
+    [ $t = xmlqmminer ] &&
+      ! grep -q "<MSG_STRING>COPYBOOK ($member) is not a file of text" out.xml &&
+      bad "$src $t: the error document does not name $member"
+  done
 done
 
 # IGYCRCTL reads its members through the same reader (the test program that

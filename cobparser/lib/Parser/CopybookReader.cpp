@@ -303,12 +303,21 @@ bool TarpanPreprocessor::readMember(const std::string &name,
     text = Known->second;
     return true;
   }
-  struct stat St;
-  if (stat(path.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) {
-    std::cerr << "COPYBOOK (" << name << ") is not a file of text: " << path
-              << std::endl;
+  // The source cannot be read whole: the message goes to the parse's
+  // errors too, so that the XML export's error document names the member.
+  auto Refuse = [&](const char *why) {
+    std::string Message = "COPYBOOK (" + name + ") " + why + ": " + path;
+    std::cerr << Message << std::endl;
+    if (Factory) {
+      Factory->getErrorManager().addError(
+          new ParseError(nullptr, name, Message));
+      Factory->getErrorManager().noteInputError();
+    }
     return false;
-  }
+  };
+  struct stat St;
+  if (stat(path.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
+    return Refuse("is not a file of text");
   if (!passesBounds(name, static_cast<size_t>(St.st_size)))
     return false;
   std::ifstream File(path, std::ios::in | std::ios::binary);
@@ -318,11 +327,8 @@ bool TarpanPreprocessor::readMember(const std::string &name,
   if (!text.empty())
     File.read(&text[0], St.st_size);
   text.resize(static_cast<size_t>(File.gcount()));
-  if (File.bad()) {
-    std::cerr << "COPYBOOK (" << name << ") cannot be read: " << path
-              << std::endl;
-    return false;
-  }
+  if (File.bad())
+    return Refuse("cannot be read");
   MemberTexts.emplace(path, text);
   return true;
 }
