@@ -21,7 +21,8 @@ export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 unset SYSLIB DB2INCLUDE
 cd "$W" || exit 1
 export QMCOBCPY="$W"
-ulimit -v 4000000
+# A sanitized build cannot run under an address-space limit.
+[ -n "$QMCOB_SANITIZED" ] || ulimit -v 4000000
 fail=0
 bad() { echo "FAIL $*"; sed 's/^/  /' "$W/out"; fail=1; }
 
