@@ -6,6 +6,9 @@
 # - sqlinc/SQLCPY.cbl with QMCOBCPY naming sqlinc/members: the EXEC SQL
 #   INCLUDE member and the COPY member are both brought in by each tool, and
 #   the program qmesql writes compiles and prints "NONE 0100".
+# - SQLMISS/SQLMISS.cbl with QMCOBCPY naming SQLMISS/copy: an EXEC SQL
+#   INCLUDE member that is nowhere fails each tool as a missing COPY member
+#   does, naming it.
 # Arguments: the build tree and this script's folder.
 B=$1
 D=$2
@@ -19,7 +22,7 @@ export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 unset QMCOBCPY SYSLIB DB2INCLUDE
 # The case of the compiler's robustness fixtures.
 cp "$D/../robust/cases/unterm.cbl" "$W/"
-cp -r "$D/fixtures/sqlinc" "$W/"
+cp -r "$D/fixtures/sqlinc" "$D/fixtures/SQLMISS" "$W/"
 cd "$W" || exit 1
 fail=0
 bad() { echo "FAIL $name: $*"; sed 's/^/  /' "$W/err"; fail=1; }
@@ -73,4 +76,20 @@ for member in HOSTV CONSTS; do
   grep -q "<COPYBOOK NAME=\"sqlinc/members/$member.cpy\"" sqlcpy.xml ||
     bad "the document lacks the member $member"
 done
+
+export QMCOBCPY=SQLMISS/copy
+for tool in qmesql qmcbpp qmcob xmlqmminer; do
+  name="$tool, SQL INCLUDE of a missing member"
+  case $tool in
+  qmcob) set -- -x SQLMISS/SQLMISS.cbl -o sqlmiss ;;
+  xmlqmminer) set -- -i SQLMISS/SQLMISS.cbl -o sqlmiss.xml ;;
+  *) set -- -i SQLMISS/SQLMISS.cbl -o sqlmiss.cob ;;
+  esac
+  "$B/bin/$tool" "$@" >"$W/out" 2>"$W/err" && bad "status 0"
+  grep -qF "COPYBOOK (NOSUCHMB) is not found" "$W/err" "$W/out" ||
+    bad "the member is not named"
+done
+[ -e sqlmiss.cob ] || [ -e sqlmiss ] && bad "a missing member left output"
+grep -q '<MISSING TYPE="COPYBOOK" NAME="NOSUCHMB"' sqlmiss.xml 2>/dev/null ||
+  bad "xmlqmminer's error document does not name NOSUCHMB"
 exit $fail

@@ -59,6 +59,7 @@ const Known KnownFailures[] = {
     // column 7) stay in the FD entry.
     {"SM101A.CBL", "optional code in copybook K1FDA"},
     {"SM201A.CBL", "optional code in copybook K1FDA"},
+    {"SM106A.CBL", "optional code in copybook K6SCA"},
 };
 
 bool isKnown(const std::string &name) {

@@ -341,7 +341,20 @@ TEST_F(CopyEnv, ConformanceCopybooksExpand) {
   }
   closedir(D);
   ASSERT_GE(Names.size(), 20u);
-  setenv("QMCOBCPY", Dir.c_str(), 1);
+  // The copybooks in their raw form mark optional lines with a letter in
+  // column 7; they are prepared as the conformance runner prepares the
+  // programs: Y lines kept, other lettered lines made comments.
+  std::string Prepared = tempDir("conformance");
+  for (const std::string &N : Names) {
+    std::ifstream In(Dir + "/" + N + ".CPY");
+    std::ofstream Out(Prepared + "/" + N + ".CPY");
+    for (std::string L; std::getline(In, L);) {
+      if (L.size() > 6 && L[6] >= 'A' && L[6] <= 'Z' && L[6] != 'D')
+        L[6] = L[6] == 'Y' ? ' ' : '*';
+      Out << L << "\n";
+    }
+  }
+  setenv("QMCOBCPY", Prepared.c_str(), 1);
   for (const std::string &N : Names) {
     testing::internal::CaptureStderr();
     DumpResult R =
@@ -551,6 +564,152 @@ TEST_F(CopyEnv, ReaderStateIsResetForEachParse) {
   EXPECT_FALSE(Reader->IsDataDivision);
   EXPECT_EQ(Reader->getPrefix(), "");
   EXPECT_EQ(Reader->getSuffix(), "");
+}
+
+// A member that is there but is no file of text (a folder, a link to a
+// device that never ends, a pipe) is refused at once, naming it, by COPY,
+// by EXEC SQL INCLUDE and by COPY IDMS alike; the source goes on after it.
+TEST_F(CopyEnv, MemberThatIsNoTextFileIsRefused) {
+  std::string Dir = tempDir("notext");
+  ASSERT_EQ(symlink("/dev/zero", (Dir + "/ZERO.cpy").c_str()), 0);
+  ASSERT_EQ(mkdir((Dir + "/FOLDER.cpy").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo((Dir + "/PIPE.cpy").c_str(), 0644), 0);
+  ASSERT_EQ(std::system(("mkdir -p '" + Dir + "/IDD/modules'").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", (Dir + "/IDD/modules/ZMOD_1").c_str()), 0);
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  setenv("QMCONV_PATH", Dir.c_str(), 1);
+  struct Case {
+    const char *Statement;
+    std::string Message;
+    std::string Tokens;
+  } Cases[] = {
+      {"       COPY ZERO.\n", "COPYBOOK (ZERO) is not a file of text: " +
+                                 Dir + "/ZERO.cpy",
+       "STOP:STOP RUN:RUN DOT:."},
+      {"       COPY FOLDER.\n", "COPYBOOK (FOLDER) is not a file of text: " +
+                                   Dir + "/FOLDER.cpy",
+       "STOP:STOP RUN:RUN DOT:."},
+      {"       COPY PIPE.\n", "COPYBOOK (PIPE) is not a file of text: " +
+                                 Dir + "/PIPE.cpy",
+       "STOP:STOP RUN:RUN DOT:."},
+      {"       EXEC SQL INCLUDE ZERO END-EXEC.\n",
+       "COPYBOOK (ZERO) is not a file of text: " + Dir + "/ZERO.cpy",
+       "STOP:STOP RUN:RUN DOT:."},
+      {"       PROCEDURE DIVISION.\n       COPY IDMS MODULE ZMOD.\n",
+       "COPYBOOK (ZMOD) is not a file of text: " + Dir + "/IDD/modules/ZMOD_1",
+       "PROCEDURE:PROCEDURE DIVISION:DIVISION DOT:. CANNOT_SCAN:. "
+       "STOP:STOP RUN:RUN DOT:."},
+  };
+  for (const Case &C : Cases) {
+    testing::internal::CaptureStderr();
+    DumpResult R = dumpTokens(
+        program(std::string(C.Statement) + "       STOP RUN.\n"),
+        DumpOptions());
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(Err.find(C.Message), std::string::npos) << C.Statement << Err;
+    EXPECT_EQ(tokens(R), C.Tokens) << C.Statement;
+  }
+  unsetenv("QMCONV_PATH");
+}
+
+// An EXEC SQL INCLUDE member that is nowhere fails as a COPY member does;
+// SQLCA and SQLDA, which the SQL precompiler supplies, stay blocks.
+TEST_F(CopyEnv, SqlIncludeOfAMissingMemberFails) {
+  std::string Dir = tempDir("sqlmiss");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  testing::internal::CaptureStderr();
+  DumpResult R = dumpTokens(
+      program("       EXEC SQL INCLUDE NOSUCHMB END-EXEC.\n"
+              "       EXEC SQL INCLUDE sqlda END-EXEC.\n       STOP RUN.\n"),
+      DumpOptions());
+  std::string Err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Err, "COPYBOOK (NOSUCHMB) is not found\n");
+  EXPECT_EQ(R.Errors, 1);
+  EXPECT_EQ(tokens(R), "TOK_EXEC_SQL_INCLUDE_STATEMENT:EXEC SQL INCLUDE sqlda "
+                       "END-EXEC. STOP:STOP RUN:RUN DOT:.");
+}
+
+// Members E0..E<n> where each copies the next one twice: the last one's
+// line comes 2**n times. The program copies E0.
+std::string doublingChain(const std::string &dir, int n) {
+  for (int I = 0; I < n; ++I)
+    writeFile(dir + "/E" + std::to_string(I) + ".cpy",
+              "       COPY E" + std::to_string(I + 1) + ".\n       COPY E" +
+                  std::to_string(I + 1) + ".\n");
+  writeFile(dir + "/E" + std::to_string(n) + ".cpy",
+            "      * leaf comment line with some text to make it longer\n");
+  std::string Src = dir + "/EXPO.cbl";
+  writeFile(Src, "       IDENTIFICATION DIVISION.\n"
+                 "       PROGRAM-ID. EXPO.\n"
+                 "       DATA DIVISION.\n"
+                 "       WORKING-STORAGE SECTION.\n"
+                 "       01 X PIC X.\n"
+                 "       COPY E0.\n"
+                 "       PROCEDURE DIVISION.\n"
+                 "           STOP RUN.\n");
+  return Src;
+}
+
+// The expanded text is held to the bound of a source, and the number of
+// members copied to a bound of its own: passing either ends the parse with
+// a message that names the member, for file and text parses alike.
+TEST_F(CopyEnv, ExpansionPastItsBoundEndsTheParse) {
+  std::string Dir = tempDir("bounds");
+  std::string Src = doublingChain(Dir, 8); // 256 leaf lines, 511 copies
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  std::istringstream None("");
+  TarpanScanner Scanner(&None, nullptr);
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
+  const size_t Copies = TarpanPreprocessor::defaultMaxInclusions();
+  struct Case {
+    size_t Bytes, Inclusions;
+    int Result;
+    const char *Message;
+  } Cases[] = {
+      {MaxSourceBytes, Copies, 0, nullptr},
+      {MaxSourceBytes, 511, 0, nullptr},
+      {MaxSourceBytes, 510, 1,
+       "[INPUT]-E- : the source copies more than 510 copybooks: COPYBOOK "
+       "(E8) is not read\n"},
+      {8192, Copies, 1,
+       "[INPUT]-E- : the source with its copybooks is longer than 8192 "
+       "bytes: COPYBOOK (E8) is not read\n"},
+  };
+  for (const Case &C : Cases) {
+    Reader->setExpansionBounds(C.Bytes, C.Inclusions);
+    for (bool FromFile : {true, false}) {
+      TarpanFactory F;
+      std::ifstream In(Src);
+      std::string Text((std::istreambuf_iterator<char>(In)),
+                       std::istreambuf_iterator<char>());
+      testing::internal::CaptureStderr();
+      int R = FromFile ? F.createParseTree(Src)
+                       : F.createParseTreeWithBuffer(Text);
+      std::string Err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(R, C.Result) << C.Inclusions << " " << FromFile << "\n" << Err;
+      if (C.Message)
+        EXPECT_EQ(Err, C.Message);
+    }
+  }
+  Reader->setExpansionBounds(MaxSourceBytes, Copies);
+}
+
+// An undefined indicator in a member names the member and its line; the
+// lines of the including source after the member keep their own numbers.
+TEST_F(CopyEnv, UndefinedIndicatorInAMemberNamesTheMember) {
+  std::string Dir = tempDir("indicator");
+  writeFile(Dir + "/IND.cpy", "       01 A PIC X.\n      $01 B PIC X.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  testing::internal::CaptureStderr();
+  DumpResult R = dumpTokens(program("       COPY IND.\n       01 C PIC X.\n"
+                                    "      x01 D PIC X.\n"),
+                            DumpOptions());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[INPUT]-E- : Invalid character [$] in the indicator area (" +
+                Dir + "/IND.cpy:2.7)\n"
+                      "[INPUT]-E- : Invalid character [x] in the indicator "
+                      "area (4.7)\n");
+  EXPECT_EQ(R.Errors, 2);
 }
 
 } // namespace

@@ -80,6 +80,15 @@ TEST(SourceReader, LogicalLines) {
        "       " + area("SOURCE-COMPUTER. X with debugging") + "\n" +
            "       " + area("  MODE.") + "\n" + "       " +
            area("    DISPLAY X.") + "\n"},
+      {"LowerCaseDebugLineIsComment", line('d', "    DISPLAY X."),
+       "      *" + area("    DISPLAY X.") + "\n"},
+      {"LowerCaseDebugLineInDebuggingMode",
+       line(' ', "SOURCE-COMPUTER. X WITH DEBUGGING MODE.") +
+           line('d', "    DISPLAY X."),
+       "       " + area("SOURCE-COMPUTER. X WITH DEBUGGING MODE.") + "\n" +
+           "       " + area("    DISPLAY X.") + "\n"},
+      {"UndefinedIndicatorReadAsBlank", line('$', "    DISPLAY X."),
+       "       " + area("    DISPLAY X.") + "\n"},
       {"DebuggingWithoutModeKeepsComments",
        line(' ', "    USE FOR DEBUGGING ON P.") + line('D', "    DISPLAY X."),
        "       " + area("    USE FOR DEBUGGING ON P.") + "\n" + "      *" +
@@ -191,6 +200,52 @@ TEST(SourceReader, VariableFormatWidth) {
   // A fixed-format read after a variable-format one uses 65 columns again.
   ReadResult F = readAll(line(' ', Text), 8192, false);
   EXPECT_EQ(F.Text, "       " + area(Text.substr(0, 65)) + "\n");
+}
+
+// A character the fixed format does not define in the indicator area is an
+// error naming the line and the character; the line is read as if the
+// area were blank. Lines before the program's first header are not program
+// text (a PROCESS line from column 1) and are not looked at.
+TEST(SourceReader, UndefinedIndicatorIsAnError) {
+  auto Source = [](char a, char b) {
+    return std::string("PROCESS NOSEQ\n") + "       ID DIVISION.\n" +
+           line(a, "    DISPLAY 'A'.") + line(' ', "    DISPLAY 'B'.") +
+           line(b, "    DISPLAY 'C'.") + line(' ', "    STOP RUN.");
+  };
+  for (char Bad : {'$', 'x', '#', '\t'}) {
+    testing::internal::CaptureStderr();
+    scannertest::DumpResult R =
+        scannertest::dumpTokens(Source(Bad, 'X'), scannertest::DumpOptions());
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Err, std::string("[INPUT]-E- : Invalid character [") + Bad +
+                       "] in the indicator area (3.7)\n"
+                       "[INPUT]-E- : Invalid character [X] in the indicator "
+                       "area (5.7)\n");
+    EXPECT_EQ(R.Errors, 2) << Bad;
+    scannertest::DumpResult Blank =
+        scannertest::dumpTokens(Source(' ', ' '), scannertest::DumpOptions());
+    EXPECT_EQ(scannertest::formatTokens(R), scannertest::formatTokens(Blank));
+    EXPECT_EQ(Blank.Errors, 0);
+  }
+  // The defined indicators and a line too short to reach column 7.
+  testing::internal::CaptureStderr();
+  scannertest::DumpResult Good = scannertest::dumpTokens(
+      std::string("       ID DIVISION.\n") + line('*', " NOTE") +
+          line('/', " PAGE") + line('D', "    DISPLAY 'D'.") +
+          line('d', "    DISPLAY 'D'.") + "\n12345\n" +
+          line(' ', "    DISPLAY 'A") + line('-', "    'B'."),
+      scannertest::DumpOptions());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(Good.Errors, 0);
+}
+
+// A text that is no program at all is not looked at.
+TEST(SourceReader, TextBeforeAnyProgramIsNotLookedAt) {
+  testing::internal::CaptureStderr();
+  scannertest::DumpResult R = scannertest::dumpTokens(
+      "hello world\nsome$more text\n", scannertest::DumpOptions());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(R.Errors, 0);
 }
 
 } // namespace

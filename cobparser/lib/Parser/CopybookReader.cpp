@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "TarpanFactory.h"
 #include "TarpanParsingUtil.h"
@@ -32,7 +33,16 @@ void addEnvDirs(const char *name, std::list<std::string> &dirs) {
   }
 }
 
+// A candidate is taken when it is a file that can be read, or when it is
+// there but is no file (a folder, a device, a pipe): such a member is
+// refused when it is read, naming it, rather than passed over. A pipe is
+// never opened here, which could wait for a writer without end.
 bool canOpen(const std::string &path) {
+  struct stat St;
+  if (stat(path.c_str(), &St) != 0)
+    return false;
+  if (!S_ISREG(St.st_mode))
+    return true;
   std::ifstream In(path);
   return In.good();
 }
@@ -114,6 +124,23 @@ int TarpanPreprocessor::handleCopyStatement(CopyStatement *stmt,
   return pushInputBuffer(stmt, str, location, beginLoc, sqlStr);
 }
 
+// The search of a COPY statement's member, made once per parse for each
+// name: a member copied many times is looked for once. Only what was found
+// is kept, so that a member added while the parse runs is found at its
+// next COPY.
+std::string TarpanPreprocessor::searchCopyFile(std::string copyName,
+                                               const std::string &libPath,
+                                               bool isSql) {
+  std::string Key = copyName + '\0' + libPath + (isSql ? "\0S" : "\0C");
+  auto Known = FoundPaths.find(Key);
+  if (Known != FoundPaths.end())
+    return Known->second;
+  std::string Found = openCopyFile(std::move(copyName), libPath, isSql);
+  if (!Found.empty())
+    FoundPaths.emplace(std::move(Key), Found);
+  return Found;
+}
+
 std::string TarpanPreprocessor::openCopyFile(std::string copyName,
                                              std::string libPath, bool isSql) {
   if (!copyName.empty() && (copyName[0] == '\'' || copyName[0] == '"'))
@@ -166,8 +193,12 @@ void TarpanPreprocessor::pushStream(InputItem *item, std::istream *stream,
   item->Stream.reset(stream);
   item->PendingText = Pending.substr(std::min(PendingPos, Pending.size()));
   item->PendingPos = 0;
+  item->LineNo = LineNo;
+  item->LineNote = LineNote;
   Pending.clear();
   PendingPos = 0;
+  LineNo = 0;
+  LineNote = IndicatorNote();
   Scanner->yypush_buffer_state(
       Scanner->yy_create_buffer(stream, CopyBufferSize));
   item->OrgFileName = new std::string(path);
@@ -189,7 +220,7 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
                                         const std::string &sqlStr) {
   bool IsSql = !sqlStr.empty();
   std::string Path =
-      openCopyFile(stmt->getCopyObject(), stmt->getCopyLib(), IsSql);
+      searchCopyFile(stmt->getCopyObject(), stmt->getCopyLib(), IsSql);
   auto *Info = new CopybookInformation();
   Info->CopybookParentName = fileOf(location->beginOrg);
   if (beginLoc) {
@@ -209,11 +240,39 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
   Info->CopybookName = Path;
   CopyTargetList.push_back(Info);
 
+  // The member is read with the prefix and suffix it is copied with; a
+  // member refused leaves those of the including source in force.
+  std::string OuterPrefix = Prefix, OuterSuffix = Suffix;
   if (!stmt->getPrefix().empty())
     Prefix = stmt->getPrefix();
   if (!stmt->getSuffix().empty())
     Suffix = stmt->getSuffix();
+  auto Refuse = [&]() {
+    Prefix = OuterPrefix;
+    Suffix = OuterSuffix;
+    return 4;
+  };
 
+  // A member that is open already would copy itself without end.
+  if (OpenCopybooks.count(Path)) {
+    std::cerr << "Invalid recursive calling! : " << Path << std::endl;
+    return Refuse();
+  }
+  std::string Text;
+  bool Read = readMember(stmt->getCopyObject(), Path, Text);
+  if (Read && IsDataDivision && (!Prefix.empty() || !Suffix.empty())) {
+    std::istringstream Member(Text);
+    Text = handlePrefixSuffixClause(&Member);
+    // The rewriting lengthens the names; the longer text counts.
+    Read = passesBounds(stmt->getCopyObject(), Text.size());
+  }
+  if (!Read) {
+    CopyReplList = nullptr;
+    CopyJoiningList = nullptr;
+    return Refuse();
+  }
+
+  OpenCopybooks.insert(Path);
   auto *Item = new InputItem();
   Item->CopyStmt = stmt;
   Item->PreLine = PreLine;
@@ -223,30 +282,76 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
   Item->SuffixItem = Suffix;
   InputStack.push_back(Item);
   PreLine = nullptr;
-
-  // A member that is open already would copy itself without end.
-  if (!OpenCopybooks.insert(Path).second) {
-    std::cerr << "Invalid recursive calling! : " << Path << std::endl;
-    PreLine = Item->PreLine;
-    InputStack.pop_back();
-    delete Item;
-    Prefix = InputStack.empty() ? std::string() : InputStack.back()->PrefixItem;
-    Suffix = InputStack.empty() ? std::string() : InputStack.back()->SuffixItem;
-    return 4;
-  }
-
-  std::ifstream File(Path, std::ios::in | std::ios::binary);
-  std::string Text;
-  if (IsDataDivision && (!Prefix.empty() || !Suffix.empty())) {
-    Text = handlePrefixSuffixClause(&File);
-  } else {
-    std::stringstream Content;
-    Content << File.rdbuf();
-    Text = Content.str();
-  }
+  ExpandedBytes += Text.size();
   Text += "\n";
   pushStream(Item, new std::istringstream(Text), Path, location);
   return 0;
+}
+
+// Every member's text comes through here, for every tool, so that one check
+// holds them all: the member must be a file of text (a folder, a device
+// such as /dev/zero or a pipe is none), and the expanded text must stay
+// within the bounds of a source.
+bool TarpanPreprocessor::readMember(const std::string &name,
+                                    const std::string &path,
+                                    std::string &text) {
+  ++Inclusions;
+  auto Known = MemberTexts.find(path);
+  if (Known != MemberTexts.end()) {
+    if (!passesBounds(name, Known->second.size()))
+      return false;
+    text = Known->second;
+    return true;
+  }
+  // The source cannot be read whole: the message goes to the parse's
+  // errors too, so that the XML export's error document names the member.
+  auto Refuse = [&](const char *why) {
+    std::string Message = "COPYBOOK (" + name + ") " + why + ": " + path;
+    std::cerr << Message << std::endl;
+    if (Factory) {
+      Factory->getErrorManager().addError(
+          new ParseError(nullptr, name, Message));
+      Factory->getErrorManager().noteInputError();
+    }
+    return false;
+  };
+  struct stat St;
+  if (stat(path.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
+    return Refuse("is not a file of text");
+  if (!passesBounds(name, static_cast<size_t>(St.st_size)))
+    return false;
+  std::ifstream File(path, std::ios::in | std::ios::binary);
+  // At most the size the file had when it was looked at: one that grows
+  // while it is read is cut there, never read without end.
+  text.resize(static_cast<size_t>(St.st_size));
+  if (!text.empty())
+    File.read(&text[0], St.st_size);
+  text.resize(static_cast<size_t>(File.gcount()));
+  if (File.bad())
+    return Refuse("cannot be read");
+  MemberTexts.emplace(path, text);
+  return true;
+}
+
+// The expansion may not pass what a source may hold, nor copy members
+// without end: a member of the bytes given must fit in what is left.
+// Passing either bound ends the parse.
+bool TarpanPreprocessor::passesBounds(const std::string &name, size_t bytes) {
+  std::ostringstream Message;
+  if (Inclusions > MaxInclusions)
+    Message << "the source copies more than " << MaxInclusions
+            << " copybooks";
+  else if (bytes > MaxExpandedBytes - std::min(ExpandedBytes, MaxExpandedBytes))
+    Message << "the source with its copybooks is longer than "
+            << MaxExpandedBytes << " bytes";
+  else
+    return true;
+  Message << ": COPYBOOK (" << name << ") is not read";
+  std::cerr << "[INPUT]-E- : " << Message.str() << std::endl;
+  ReadFailed = true;
+  if (Factory)
+    Factory->setFatalStatus(1, Message.str());
+  return false;
 }
 
 bool TarpanPreprocessor::handleEOF(TarpanLocation *location) {
@@ -265,6 +370,8 @@ bool TarpanPreprocessor::handleEOF(TarpanLocation *location) {
   CopyJoiningList = nullptr;
   Pending = Item->PendingText;
   PendingPos = Item->PendingPos;
+  LineNo = Item->LineNo;
+  LineNote = Item->LineNote;
   InputStack.pop_back();
   Scanner->yypop_buffer_state();
   delete Item;
@@ -354,13 +461,15 @@ int TarpanPreprocessor::handleCopyIDMSModule(std::string moduleName,
     }
     Path = Dir + Best;
   }
-  auto *File = new std::ifstream(Path, std::ios::in | std::ios::binary);
-  if (!File->good()) {
-    delete File;
+  if (!canOpen(Path)) {
     std::cerr << "IDMS MODULE (" << moduleName << ") is not found"
               << std::endl;
     return 4;
   }
+  std::string Text;
+  if (!readMember(moduleName, Path, Text))
+    return 4;
+  ExpandedBytes += Text.size();
   auto *Item = new InputItem();
   std::string *Name = new std::string(moduleName);
   Item->CopyStmt = new CopyStatement(Name, nullptr, nullptr, nullptr, nullptr,
@@ -372,7 +481,7 @@ int TarpanPreprocessor::handleCopyIDMSModule(std::string moduleName,
   auto *Info = new CopybookInformation();
   Info->CopybookParentName = fileOf(location->beginOrg);
   Info->CopybookName = Path;
-  pushStream(Item, File, Path, location);
+  pushStream(Item, new std::istringstream(Text), Path, location);
   CopyTargetList.push_back(Info);
   return 0;
 }

@@ -116,6 +116,7 @@ int InputLine::getLine(std::istream *in) {
     ++I;
   std::string First(Work + Start, I - Start);
   IsContinuation = IsComment = IsDirective = IsDebugging = false;
+  BadIndicator = 0;
   if (First == "EJECT" || First == "SKIP1" || First == "SKIP2" ||
       First == "SKIP3") {
     IsDirective = true;
@@ -136,9 +137,14 @@ int InputLine::getLine(std::istream *in) {
       IsContinuation = true;
     else if (Col_7 == '*' || Col_7 == '/')
       IsComment = true;
-    else if (Col_7 == 'D') {
+    else if (Col_7 == 'D' || Col_7 == 'd') {
       Col_7 = ' ';
       IsDebugging = true;
+    } else if (Col_7 != ' ') {
+      // No indicator of the fixed format: the line is read as if the area
+      // were blank, and the reader reports the character.
+      BadIndicator = Col_7;
+      Col_7 = ' ';
     }
   }
   ReadLine = Size;

@@ -25,8 +25,11 @@ public:
   bool getIsContinuation() const { return IsContinuation; }
   bool getIsComment() const { return IsComment; }
   bool getIsDirective() const { return IsDirective; }
-  // A debugging line (`D` in the indicator area), read as source.
+  // A debugging line (`D` or `d` in the indicator area), read as source.
   bool getIsDebugging() const { return IsDebugging; }
+  // The character of the indicator area when it is none the fixed format
+  // defines (blank, `*`, `/`, `-`, `D`, `d`); 0 otherwise.
+  char getBadIndicator() const { return BadIndicator; }
   // Makes a debugging line a comment line.
   void makeComment() {
     IsComment = true;
@@ -48,6 +51,7 @@ private:
   bool IsComment = false;
   bool IsDirective = false;
   bool IsDebugging = false;
+  char BadIndicator = 0;
   int ReadLine = 0;
   std::string Source;
   std::string LineComment;

@@ -215,6 +215,7 @@ int TarpanFactory::parseText(const std::string &text, bool fromFile) {
   TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
   Reader->initialize(&Scanner);
   Reader->resetParseState();
+  Reader->setSourceBytes(text.size());
   Reader->setCopyLibList(CopyLibList);
   Reader->setFactory(this);
   Reader->setVariableFormat(variable_format);

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <strings.h>
 #include <iostream>
+#include <sstream>
 
 #include "QmAssert.h"
 #include "TarpanFactory.h"
+#include "TarpanParsingUtil.h"
 #include "TarpanScanner.h"
 
 namespace tarpan {
@@ -17,8 +19,14 @@ TarpanPreprocessor *TarpanPreprocessor::getInstance(TarpanScanner *scanner) {
   return instance;
 }
 
+// The most copybooks one parse copies, far above any real program (each
+// COPY statement executed counts once): a chain of members that copy each
+// other many times over is refused long before its text fills memory.
+size_t TarpanPreprocessor::defaultMaxInclusions() { return size_t(1) << 18; }
+
 TarpanPreprocessor::TarpanPreprocessor(TarpanScanner *scanner)
-    : Scanner(scanner) {
+    : Scanner(scanner), MaxExpandedBytes(MaxSourceBytes),
+      MaxInclusions(defaultMaxInclusions()) {
   QM_ASSERT(scanner, "Preprocessor cannot initialize without scanner");
   initDataReservedWordList();
 }
@@ -48,6 +56,14 @@ void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
   ReadFailed = false;
   DebuggingMode = false;
   DebuggingWordEnded = false;
+  LineNo = 0;
+  LineNote = IndicatorNote();
+  ExpandedBytes = 0;
+  Inclusions = 0;
+  ProgramStarted = false;
+  HeldNotes.clear();
+  FoundPaths.clear();
+  MemberTexts.clear();
 }
 
 void TarpanPreprocessor::resetParseState() {
@@ -107,7 +123,21 @@ TokenType TarpanPreprocessor::returnMergedToken(TokenType t, std::string str,
 int TarpanPreprocessor::readLine(InputLine *&line) {
   delete line;
   line = new InputLine(VariableFormat);
+  if (LineNote.Indicator) {
+    noteBadIndicator(LineNote);
+    LineNote = IndicatorNote();
+  }
   int R = line->getLine(Scanner->getInputStream());
+  if (R > 0) {
+    ++LineNo;
+    if (line->getBadIndicator()) {
+      LineNote.File =
+          InputStack.empty() ? (Factory ? Factory->getFileName() : nullptr)
+                             : InputStack.back()->OrgFileName;
+      LineNote.Line = LineNo;
+      LineNote.Indicator = line->getBadIndicator();
+    }
+  }
   if (R > 0 && !DebuggingMode) {
     if (line->getIsDebugging())
       line->makeComment();
@@ -120,6 +150,55 @@ int TarpanPreprocessor::readLine(InputLine *&line) {
   if (Factory)
     Factory->setFatalStatus(1, line->getFailure());
   return R;
+}
+
+// The note of a line is given once the line has been handed out (when the
+// next one is read), so that notes come in the order of the source. A line
+// handed out before the scanner has met the program's start may be text
+// before the program (a CBL or PROCESS line from column 1, or no program
+// at all): its note waits for the scanner's word.
+void TarpanPreprocessor::noteBadIndicator(const IndicatorNote &note) {
+  if (ProgramStarted || !InputStack.empty()) {
+    reportBadIndicator(note);
+    return;
+  }
+  if (HeldNotes.size() == 16)
+    HeldNotes.pop_front();
+  HeldNotes.push_back(note);
+}
+
+void TarpanPreprocessor::programStarts(unsigned line) {
+  if (ProgramStarted)
+    return;
+  ProgramStarted = true;
+  for (const IndicatorNote &Note : HeldNotes)
+    if (Note.Line >= line)
+      reportBadIndicator(Note);
+  HeldNotes.clear();
+}
+
+// The line is read as if its indicator area were blank; the parse fails,
+// as the host compiler rejects such a line.
+void TarpanPreprocessor::reportBadIndicator(const IndicatorNote &note) {
+  std::ostringstream Message;
+  Message << "Invalid character [" << note.Indicator
+          << "] in the indicator area (";
+  if (note.File)
+    Message << *note.File << ':';
+  Message << note.Line << ".7)";
+  std::cerr << "[INPUT]-E- : " << Message.str() << std::endl;
+  if (!Factory)
+    return;
+  ParseErrorManager &Errors = Factory->getErrorManager();
+  Errors.increaseErrorCount();
+  if (!note.File)
+    return;
+  std::string *File = const_cast<std::string *>(note.File);
+  TarpanLocation At(File, note.Line, 7);
+  At.end.columns(1);
+  At.endOrg.columns(1);
+  Errors.addError(new ParseError(makeNode(At), std::string(1, note.Indicator),
+                                 Message.str()));
 }
 
 namespace {

@@ -3,11 +3,13 @@
 #ifndef TARPAN_PARSER_TARPANPREPROCESSOR_H
 #define TARPAN_PARSER_TARPANPREPROCESSOR_H
 
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "InputLine.h"
@@ -43,6 +45,14 @@ public:
   JoiningType Type;
 };
 
+// A line whose indicator area holds a character the fixed format does not
+// define: where it stands and the character (0: none).
+struct IndicatorNote {
+  const std::string *File = nullptr;
+  unsigned Line = 0;
+  char Indicator = 0;
+};
+
 // One copybook being read.
 struct InputItem {
   CopyStatement *CopyStmt = nullptr;
@@ -61,6 +71,10 @@ struct InputItem {
   // The column at which the including line goes on after the member, when
   // its statement ended inside the line; 0 when it ended the line.
   unsigned ResumeColumn = 0;
+  // The number of lines read of the including source, and the note of its
+  // look-ahead line.
+  unsigned LineNo = 0;
+  IndicatorNote LineNote;
 };
 
 typedef std::list<ReplaceItem *> ReplaceItemList;
@@ -89,6 +103,20 @@ public:
   bool isIgnoreCase() const { return IgnoreCase; }
   void setDecimalPoint(bool b) { DecimalPoint = b; }
   bool isDecimalPoint() const { return DecimalPoint; }
+  // The main source's size, the start of the expanded text's count.
+  void setSourceBytes(size_t n) { ExpandedBytes = n; }
+  // The bounds of one parse's expansion: bytes of the source with every
+  // member it copies, and the number of members copied. They hold for the
+  // process; tests lower them.
+  void setExpansionBounds(size_t bytes, size_t inclusions) {
+    MaxExpandedBytes = bytes;
+    MaxInclusions = inclusions;
+  }
+  // The number of members a parse copies at most unless lowered.
+  static size_t defaultMaxInclusions();
+  // The scanner has met the program's first header (or COPY) at the line
+  // of the main source: what stands before it is no program text.
+  void programStarts(unsigned line);
   std::list<CopybookInformation *> getCopyTargetList() const {
     return CopyTargetList;
   }
@@ -155,6 +183,16 @@ private:
   explicit TarpanPreprocessor(TarpanScanner *scanner);
 
   int readLine(InputLine *&line);
+  std::string searchCopyFile(std::string copyName, const std::string &libPath,
+                             bool isSql);
+  // The text of a member found at the path, read whole, within the bounds
+  // of the expansion; false, with the member named, when it is no file of
+  // text or passes a bound.
+  bool readMember(const std::string &name, const std::string &path,
+                  std::string &text);
+  bool passesBounds(const std::string &name, size_t bytes);
+  void noteBadIndicator(const IndicatorNote &note);
+  void reportBadIndicator(const IndicatorNote &note);
   void noteDebuggingMode(const InputLine &line);
   InputLine *copyOf(const InputLine *line) const;
   int assembleLogicalLine(std::string &out);
@@ -204,6 +242,24 @@ private:
   bool DebuggingMode = false;
   // The last line ended in DEBUGGING; MODE may begin the next one.
   bool DebuggingWordEnded = false;
+  // The number of lines read of the current source, and the note of the
+  // look-ahead line, given when the line has been handed out.
+  unsigned LineNo = 0;
+  IndicatorNote LineNote;
+  // Bytes of the text expanded so far and members copied.
+  size_t ExpandedBytes = 0;
+  size_t Inclusions = 0;
+  size_t MaxExpandedBytes;
+  size_t MaxInclusions;
+  // Indicator notes of lines read before the program is known to start,
+  // the latest few (only those at or after its first line are reported).
+  bool ProgramStarted = false;
+  std::deque<IndicatorNote> HeldNotes;
+  // What this parse found for a member name (with its library and kind)
+  // and read of a member path: a member copied many times is searched and
+  // read once.
+  std::unordered_map<std::string, std::string> FoundPaths;
+  std::unordered_map<std::string, std::string> MemberTexts;
 };
 
 } // namespace tarpan

@@ -99,6 +99,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 else return token(yytext[0], yylval, location);
                               }
 <INITIAL>ID|COPY|IDENTIFICATION {
+                                reader()->programStarts(location->endOrg.line);
                                 BEGIN(SC_MAIN);
                                 aftProcDiv = false;
                                 yyless(0);
@@ -819,10 +820,13 @@ int TarpanScanner::execEnd(void **yylval, TarpanLocation *location) {
   if (exec_command == EXEC_STMT_SQL_INCLUDE) {
     TarpanFactory *F = reader()->getFactory();
     bool redozivero = F && F->getModuleType() == MODULE_REDOZIVERO;
-    // The member is read as a COPY member is wherever it can be found, so
-    // that the names it declares are known to what follows; a member that
-    // is not there stays a block.
-    if (reader()->isDeclareOption() || redozivero ||
+    // The member is read as a COPY member is, so that the names it declares
+    // are known to what follows, and one that is nowhere fails as a COPY
+    // member does. The communication areas SQLCA and SQLDA, which the SQL
+    // precompiler supplies, stay blocks unless a member of theirs is found.
+    std::string name = upper(copy_content.data(), static_cast<int>(copy_content.size()));
+    bool sqlArea = name == "SQLCA" || name == "SQLDA";
+    if (reader()->isDeclareOption() || redozivero || !sqlArea ||
         !reader()->openCopyFile(copy_content, "", true).empty()) {
       std::string text = "COPY " + copy_content + ".";
       location->columns(yyleng);
