@@ -19,6 +19,7 @@
 #include "llvm/IR/Intrinsics.h"
 #include "llvm/IR/ValueHandle.h"
 #include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/MDBuilder.h"
 #include "llvm/Support/Casting.h"
 
 #include <map>
@@ -51,6 +52,8 @@ static ConstantInt *foldedInt(Value *v, unsigned depth = 0) {
   return nullptr;
 }
 
+static void endOverIndex(BasicBlock *fail, Value *v, DataDescription *item);
+
 Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   BasicBlock *here = currentBlock();
   if (!v || !here || !here->getParent())
@@ -69,13 +72,21 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   if (auto *c = dyn_cast<ConstantInt>(bad))
     if (c->isZero())
       return v;
-  Function *fn = here->getParent();
   // In line, after the check: a piece of a split function is a run of
   // blocks in layout order with one entry, and code continued in a block at
   // the function's end would cut every statement into a piece of its own.
   BasicBlock *fail = createBlockAfter("index.fail", here);
   BasicBlock *cont = createBlockAfter("index.ok", fail);
   b.CreateCondBr(bad, fail, cont);
+  endOverIndex(fail, v, item);
+  getTop()->setCurrentBlock(cont);
+  return v;
+}
+
+// Fills `fail` with the end of the run by the index message naming `item`
+// and the value `v`.
+static void endOverIndex(BasicBlock *fail, Value *v, DataDescription *item) {
+  Function *fn = fail->getParent();
   getTop()->setCurrentBlock(fail);
   Word *name = item ? item->getDataName() : nullptr;
   std::string text = name ? name->getWordData() : std::string();
@@ -87,6 +98,44 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   CallInst::Create(end->getFunctionType(), end,
                    {LiteralPool::getLiteralPool()->lookup(text), v}, "", fail);
   stop.closeWithReturn(fn);
+}
+
+// A subscript `v` of `table` compiled without --index-check. Within 1 to
+// `max` it costs one compare and branch; outside, the reference is the
+// storage its address arithmetic gives, before or after the table, as long
+// as the whole element, at `first` + (v - 1) * `elemSize`, lies inside the
+// `recordSize` bytes of the record that holds the table. An element that
+// leaves the record ends the run with the index message naming the table:
+// no byte outside the record is read or written.
+static Value *subscriptInRecord(Value *v, std::int64_t max, Value *first,
+                                Value *elemSize, std::uint64_t recordSize,
+                                DataDescription *table) {
+  BasicBlock *here = currentBlock();
+  if (!v || !first || !elemSize || !here || !here->getParent())
+    return v;
+  if (ConstantInt *c = foldedInt(v))
+    if (c->getSExtValue() >= 1 && c->getSExtValue() <= max)
+      return v;
+  IRBuilder<> b(here);
+  Value *inRange =
+      b.CreateICmpULT(b.CreateSub(v, b.getInt32(1)),
+                      b.getInt32(static_cast<std::uint32_t>(max)), "index.in");
+  BasicBlock *outside = createBlockAfter("index.outside", here);
+  BasicBlock *fail = createBlockAfter("index.fail", outside);
+  BasicBlock *cont = createBlockAfter("index.ok", fail);
+  MDBuilder weights(getCtx());
+  b.CreateCondBr(inRange, cont, outside, weights.createBranchWeights(1, 0));
+  // In 64 bits: no product of an i32 subscript and an element size wraps.
+  b.SetInsertPoint(outside);
+  Value *elem = b.CreateSExt(elemSize, b.getInt64Ty());
+  Value *at = b.CreateAdd(
+      b.CreateSExt(first, b.getInt64Ty()),
+      b.CreateMul(b.CreateSub(b.CreateSExt(v, b.getInt64Ty()), b.getInt64(1)),
+                  elem));
+  Value *last = b.CreateSub(b.getInt64(recordSize), elem);
+  b.CreateCondBr(b.CreateICmpULE(at, last, "index.in.record"), cont, fail,
+                 weights.createBranchWeights(1, 0));
+  endOverIndex(fail, v, table);
   getTop()->setCurrentBlock(cont);
   return v;
 }
@@ -293,16 +342,27 @@ static Value *occursMaxValue(ClauseOccurs *occurs) {
 }
 
 // The first subscript of `subscripts` as an i32 value, removed from the
-// list; checked against (or kept within) 1 to the OCCURS maximum of `table`.
+// list. With --index-check it is checked against 1 to the OCCURS maximum of
+// `table`; without, only its element, of `elemSize` bytes from `first` (the
+// offset in the record of the table's first element) on, must stay inside
+// the record.
 static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
-                            DataDescription *table) {
-  Expression *first = *subscripts->getSubscriptBegin();
+                            DataDescription *table, Value *first,
+                            Value *elemSize) {
+  Expression *written = *subscripts->getSubscriptBegin();
   subscripts->deleteFirstSubscript();
-  Value *v = self.evaluateToInt32(first, false, false);
+  Value *v = self.evaluateToInt32(written, false, false);
   ClauseOccurs *o = table->getOccurs();
   if (!v || !o || o->getMax() < 1)
     return v;
-  return emitIndexInRange(v, constI32(1), constI32(o->getMax()), table);
+  if (CompileOption::getCompileOptionInstance()->isOptionIndex())
+    return emitIndexInRange(v, constI32(1), constI32(o->getMax()), table);
+  DataDescription *record = table->getRootDesc();
+  std::uint64_t recordSize = record->getOccurs()
+                                 ? record->getMaxAllocSize(record)
+                                 : record->getAllocSize();
+  return subscriptInRecord(v, o->getMax(), first, elemSize, recordSize,
+                           table);
 }
 
 // True for a child of a group whose size is known only at run time.
@@ -414,11 +474,12 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     if (!item->getOccurs() || !subscripts ||
         subscripts->getSubscriptSize() == 0)
       return constI32(0);
-    Value *sub = takeSubscript(*this, subscripts, item);
-    if (!sub)
+    Value *size = getCurrentSize(item);
+    Value *sub = takeSubscript(*this, subscripts, item, constI32(0), size);
+    if (!sub || !size)
       return nullptr;
     Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
-    return emitBinOp(Instruction::Mul, index, getCurrentSize(item));
+    return emitBinOp(Instruction::Mul, index, size);
   }
 
   Value *parentOffset = getOffsetOfDataDescription(parent, subscripts);
@@ -456,11 +517,11 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     return offset;
   if (!subscripts || subscripts->getSubscriptSize() == 0)
     return offset;
-  Value *sub = takeSubscript(*this, subscripts, item);
-  if (!sub)
-    return nullptr;
   if (!elemSize)
     elemSize = getCurrentSize(item);
+  Value *sub = takeSubscript(*this, subscripts, item, offset, elemSize);
+  if (!sub || !elemSize)
+    return nullptr;
   Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
   return emitBinOp(Instruction::Add, offset,
                    emitBinOp(Instruction::Mul, index, elemSize));
