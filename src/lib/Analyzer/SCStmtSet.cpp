@@ -197,6 +197,19 @@ bool SemanticChecker::semanticCheck(SetStatement &stmt) {
       DataCategory c = categoryOf(sending);
       if (c != DC_ALPHABETIC && c != DC_ALPHANUMERIC)
         fail(ERR_3482, &stmt);
+      // The entry is stored in each receiver: a procedure or function
+      // pointer, resolved here like any other operand.
+      for (IdentifierExpression *r : receivers) {
+        if (!semanticCheck(*r)) {
+          ok = false;
+          continue;
+        }
+        DataDescription *d =
+            isa<DataIdentifierExpression>(r) ? dataItem(r) : nullptr;
+        if (!d || (d->getUsageType() != USAGE_PROC_POINTER &&
+                   d->getUsageType() != USAGE_FUNC_POINTER))
+          fail(ERR_3475, &stmt);
+      }
       break;
     }
     case STT_VALUE:
