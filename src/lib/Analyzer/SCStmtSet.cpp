@@ -197,8 +197,8 @@ bool SemanticChecker::semanticCheck(SetStatement &stmt) {
       DataCategory c = categoryOf(sending);
       if (c != DC_ALPHABETIC && c != DC_ALPHANUMERIC)
         fail(ERR_3482, &stmt);
-      // The entry is stored in each receiver: a procedure or function
-      // pointer, resolved here like any other operand.
+      // The entry is stored in each receiver, a pointer item resolved here
+      // like any other operand.
       for (IdentifierExpression *r : receivers) {
         if (!semanticCheck(*r)) {
           ok = false;
@@ -206,8 +206,7 @@ bool SemanticChecker::semanticCheck(SetStatement &stmt) {
         }
         DataDescription *d =
             isa<DataIdentifierExpression>(r) ? dataItem(r) : nullptr;
-        if (!d || (d->getUsageType() != USAGE_PROC_POINTER &&
-                   d->getUsageType() != USAGE_FUNC_POINTER))
+        if (!d || !isPointerUsage(d->getUsageType()))
           fail(ERR_3475, &stmt);
       }
       break;
