@@ -24,6 +24,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 using namespace llvm;
 
@@ -52,8 +53,6 @@ static ConstantInt *foldedInt(Value *v, unsigned depth = 0) {
   return nullptr;
 }
 
-static void endOverIndex(BasicBlock *fail, Value *v, DataDescription *item);
-
 Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   BasicBlock *here = currentBlock();
   if (!v || !here || !here->getParent())
@@ -72,21 +71,13 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   if (auto *c = dyn_cast<ConstantInt>(bad))
     if (c->isZero())
       return v;
+  Function *fn = here->getParent();
   // In line, after the check: a piece of a split function is a run of
   // blocks in layout order with one entry, and code continued in a block at
   // the function's end would cut every statement into a piece of its own.
   BasicBlock *fail = createBlockAfter("index.fail", here);
   BasicBlock *cont = createBlockAfter("index.ok", fail);
   b.CreateCondBr(bad, fail, cont);
-  endOverIndex(fail, v, item);
-  getTop()->setCurrentBlock(cont);
-  return v;
-}
-
-// Fills `fail` with the end of the run by the index message naming `item`
-// and the value `v`.
-static void endOverIndex(BasicBlock *fail, Value *v, DataDescription *item) {
-  Function *fn = fail->getParent();
   getTop()->setCurrentBlock(fail);
   Word *name = item ? item->getDataName() : nullptr;
   std::string text = name ? name->getWordData() : std::string();
@@ -98,46 +89,101 @@ static void endOverIndex(BasicBlock *fail, Value *v, DataDescription *item) {
   CallInst::Create(end->getFunctionType(), end,
                    {LiteralPool::getLiteralPool()->lookup(text), v}, "", fail);
   stop.closeWithReturn(fn);
-}
-
-// A subscript `v` of `table` compiled without --index-check. Within 1 to
-// `max` it costs one compare and branch; outside, the reference is the
-// storage its address arithmetic gives, before or after the table, as long
-// as the whole element, at `first` + (v - 1) * `elemSize`, lies inside the
-// `recordSize` bytes of the record that holds the table. An element that
-// leaves the record ends the run with the index message naming the table:
-// no byte outside the record is read or written.
-static Value *subscriptInRecord(Value *v, std::int64_t max, Value *first,
-                                Value *elemSize, std::uint64_t recordSize,
-                                DataDescription *table) {
-  BasicBlock *here = currentBlock();
-  if (!v || !first || !elemSize || !here || !here->getParent())
-    return v;
-  if (ConstantInt *c = foldedInt(v))
-    if (c->getSExtValue() >= 1 && c->getSExtValue() <= max)
-      return v;
-  IRBuilder<> b(here);
-  Value *inRange =
-      b.CreateICmpULT(b.CreateSub(v, b.getInt32(1)),
-                      b.getInt32(static_cast<std::uint32_t>(max)), "index.in");
-  BasicBlock *outside = createBlockAfter("index.outside", here);
-  BasicBlock *fail = createBlockAfter("index.fail", outside);
-  BasicBlock *cont = createBlockAfter("index.ok", fail);
-  MDBuilder weights(getCtx());
-  b.CreateCondBr(inRange, cont, outside, weights.createBranchWeights(1, 0));
-  // In 64 bits: no product of an i32 subscript and an element size wraps.
-  b.SetInsertPoint(outside);
-  Value *elem = b.CreateSExt(elemSize, b.getInt64Ty());
-  Value *at = b.CreateAdd(
-      b.CreateSExt(first, b.getInt64Ty()),
-      b.CreateMul(b.CreateSub(b.CreateSExt(v, b.getInt64Ty()), b.getInt64(1)),
-                  elem));
-  Value *last = b.CreateSub(b.getInt64(recordSize), elem);
-  b.CreateCondBr(b.CreateICmpULE(at, last, "index.in.record"), cont, fail,
-                 weights.createBranchWeights(1, 0));
-  endOverIndex(fail, v, table);
   getTop()->setCurrentBlock(cont);
   return v;
+}
+
+// The program's cold check of a subscript outside its table's range,
+// (v, first, elemSize, recordSize, name): it returns when the whole element,
+// at first + (v - 1) * elemSize, lies inside the recordSize bytes of its
+// record, and ends the run with the index message naming the table
+// otherwise. One function of the program, not code at each reference: the
+// checks of a program of many subscripts were most of its code.
+static Function *subscriptOutsideFunction() {
+  CGStmtStop stop;
+  Function *end = stop.overIndexFunction();
+  std::string name = end->getName().str() + ".outside";
+  Module *m = end->getParent();
+  if (Function *known = m->getFunction(name))
+    return known;
+  LLVMContext &ctx = getCtx();
+  Type *i32 = Type::getInt32Ty(ctx), *i64 = Type::getInt64Ty(ctx);
+  Function *f = Function::Create(
+      FunctionType::get(Type::getVoidTy(ctx), {i32, i32, i32, i64, i8PtrTy()},
+                        false),
+      GlobalValue::InternalLinkage, name, m);
+  f->addFnAttr(Attribute::NoUnwind);
+  f->addFnAttr(Attribute::Cold);
+  f->addFnAttr(Attribute::NoInline);
+  BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
+  BasicBlock *inside = BasicBlock::Create(ctx, "inside", f);
+  BasicBlock *outside = BasicBlock::Create(ctx, "outside", f);
+  IRBuilder<> b(entry);
+  // In 64 bits: no product of an i32 subscript and an element size wraps.
+  Value *elem = b.CreateSExt(f->getArg(2), i64);
+  Value *at = b.CreateAdd(
+      b.CreateSExt(f->getArg(1), i64),
+      b.CreateMul(b.CreateSub(b.CreateSExt(f->getArg(0), i64),
+                              b.getInt64(1)),
+                  elem));
+  Value *last = b.CreateSub(f->getArg(3), elem);
+  b.CreateCondBr(b.CreateICmpULE(at, last), inside, outside);
+  ReturnInst::Create(ctx, inside);
+  CallInst::Create(end->getFunctionType(), end, {f->getArg(4), f->getArg(0)},
+                   "", outside);
+  new UnreachableInst(ctx, outside);
+  return f;
+}
+
+// A subscript outside its table's range, to be checked against its record:
+// the element of `ElemSize` bytes from `First` (the offset in the record of
+// the table's first element) on.
+struct OutsideSubscript {
+  Value *V, *First, *ElemSize;
+  std::uint64_t RecordSize;
+  DataDescription *Table;
+};
+
+// The subscripts of the reference being located, in the function `Fn`:
+// `InRange` is true when each is within its table's range.
+struct SubscriptChecks {
+  SubscriptModifier *Subscripts = nullptr;
+  Function *Fn = nullptr;
+  Value *InRange = nullptr;
+  std::vector<OutsideSubscript> Pending;
+};
+static SubscriptChecks *Collecting = nullptr;
+
+// Without --index-check, subscripts within their tables' ranges cost one
+// compare each and one branch for the reference; outside, the reference is
+// the storage its address arithmetic gives, before or after the table, as
+// long as each element lies inside the record that holds the table; else
+// the run ends with the index message: no byte outside the record is read
+// or written.
+static void emitOutsideChecks(const SubscriptChecks &checks) {
+  if (checks.Pending.empty() || !checks.InRange)
+    return;
+  BasicBlock *here = currentBlock();
+  // In line, after the check, as for --index-check.
+  BasicBlock *outside = createBlockAfter("index.outside", here);
+  BasicBlock *cont = createBlockAfter("index.ok", outside);
+  BranchInst::Create(cont, outside, checks.InRange, here)
+      ->setMetadata(LLVMContext::MD_prof,
+                    MDBuilder(getCtx()).createBranchWeights(1, 0));
+  Function *check = subscriptOutsideFunction();
+  for (const OutsideSubscript &s : checks.Pending) {
+    Word *name = s.Table ? s.Table->getDataName() : nullptr;
+    std::string text = name ? name->getWordData() : std::string();
+    text.push_back('\0');
+    CallInst::Create(
+        check->getFunctionType(), check,
+        {s.V, s.First, s.ElemSize,
+         ConstantInt::get(Type::getInt64Ty(getCtx()), s.RecordSize),
+         LiteralPool::getLiteralPool()->lookup(text)},
+        "", outside);
+  }
+  BranchInst::Create(cont, outside);
+  getTop()->setCurrentBlock(cont);
 }
 
 // --- Addresses --------------------------------------------------------------
@@ -361,8 +407,26 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
   std::uint64_t recordSize = record->getOccurs()
                                  ? record->getMaxAllocSize(record)
                                  : record->getAllocSize();
-  return subscriptInRecord(v, o->getMax(), first, elemSize, recordSize,
-                           table);
+  if (ConstantInt *c = foldedInt(v))
+    if (c->getSExtValue() >= 1 && c->getSExtValue() <= o->getMax())
+      return v;
+  BasicBlock *here = currentBlock();
+  if (!first || !elemSize || !here)
+    return v;
+  // Checked with the reference's other subscripts where its location
+  // collects them, else at once.
+  SubscriptChecks one;
+  SubscriptChecks *into =
+      Collecting && here->getParent() == Collecting->Fn ? Collecting : &one;
+  IRBuilder<> b(here);
+  Value *in = b.CreateICmpULT(
+      b.CreateSub(v, b.getInt32(1)),
+      b.getInt32(static_cast<std::uint32_t>(o->getMax())), "index.in");
+  into->InRange = into->InRange ? b.CreateAnd(into->InRange, in) : in;
+  into->Pending.push_back({v, first, elemSize, recordSize, table});
+  if (into == &one)
+    emitOutsideChecks(one);
+  return v;
 }
 
 // True for a child of a group whose size is known only at run time.
@@ -463,8 +527,10 @@ static Value *offsetInParent(DataDescription *parent,
   return CallInst::Create(f->getFunctionType(), f, {}, "offset", here);
 }
 
-Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
-                                          SubscriptModifier *subscripts) {
+// The offset of `item` in its record with `subscripts` (consumed), the
+// body of getOffsetOfDataDescription.
+static Value *offsetInRecord(CGExpr &self, DataDescription *item,
+                             SubscriptModifier *subscripts) {
   DataDescription *record = item->getRootDesc();
   if (!containsOdo(record) && !subscripts && item->getOffsetSize() >= 0)
     return constI32(item->getOffsetSize());
@@ -474,15 +540,15 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     if (!item->getOccurs() || !subscripts ||
         subscripts->getSubscriptSize() == 0)
       return constI32(0);
-    Value *size = getCurrentSize(item);
-    Value *sub = takeSubscript(*this, subscripts, item, constI32(0), size);
+    Value *size = self.getCurrentSize(item);
+    Value *sub = takeSubscript(self, subscripts, item, constI32(0), size);
     if (!sub || !size)
       return nullptr;
     Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
     return emitBinOp(Instruction::Mul, index, size);
   }
 
-  Value *parentOffset = getOffsetOfDataDescription(parent, subscripts);
+  Value *parentOffset = self.getOffsetOfDataDescription(parent, subscripts);
   if (!parentOffset)
     return nullptr;
   Value *offset = emitBinOp(Instruction::Add, constI32(0), parentOffset);
@@ -494,7 +560,7 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
   Value *elemSize = nullptr;
   if (item->isRedefineSubject() && item->getRedefineObject()) {
     if (occurs)
-      elemSize = getCurrentSize(item);
+      elemSize = self.getCurrentSize(item);
     position = item->getRedefineObject();
   }
 
@@ -518,13 +584,33 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
   if (!subscripts || subscripts->getSubscriptSize() == 0)
     return offset;
   if (!elemSize)
-    elemSize = getCurrentSize(item);
-  Value *sub = takeSubscript(*this, subscripts, item, offset, elemSize);
+    elemSize = self.getCurrentSize(item);
+  Value *sub = takeSubscript(self, subscripts, item, offset, elemSize);
   if (!sub || !elemSize)
     return nullptr;
   Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
   return emitBinOp(Instruction::Add, offset,
                    emitBinOp(Instruction::Mul, index, elemSize));
+}
+
+Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
+                                          SubscriptModifier *subscripts) {
+  BasicBlock *here = currentBlock();
+  if (!subscripts || (Collecting && Collecting->Subscripts == subscripts) ||
+      !here || CompileOption::getCompileOptionInstance()->isOptionIndex())
+    return offsetInRecord(*this, item, subscripts);
+  // The subscripts of one reference are checked against its record by one
+  // branch, once its offset is complete.
+  SubscriptChecks checks;
+  checks.Subscripts = subscripts;
+  checks.Fn = here->getParent();
+  SubscriptChecks *outer = Collecting;
+  Collecting = &checks;
+  Value *offset = offsetInRecord(*this, item, subscripts);
+  Collecting = outer;
+  if (offset)
+    emitOutsideChecks(checks);
+  return offset;
 }
 
 // --- Evaluation -------------------------------------------------------------
