@@ -97,8 +97,8 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
 // (v, first, elemSize, recordSize, name): it returns when the whole element,
 // at first + (v - 1) * elemSize, lies inside the recordSize bytes of its
 // record, and ends the run with the index message naming the table
-// otherwise. One function of the program, not code at each reference: the
-// checks of a program of many subscripts were most of its code.
+// otherwise. One function of the program keeps the code at each reference
+// to a call.
 static Function *subscriptOutsideFunction() {
   CGStmtStop stop;
   Function *end = stop.overIndexFunction();
