@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs bounds/bounds.cbl once per line of bounds/cases.txt, built with and
 # without --check-index. With the option an out-of-range case ends with 255
-# and its message on the standard error stream; without it every case ends
-# normally and the items around the one addressed are intact.
+# and its message on the standard error stream; without it a case ends
+# normally and the items around the record addressed are intact, or, where
+# the reference would leave its record, ends with 255 and its message.
 # Usage: check_bounds.sh BUILD-TREE SOURCE-DIR
 B=$(cd "$1" && pwd)
 D=$(cd "$2/bounds" && pwd)
@@ -19,29 +20,29 @@ for v in plain checked; do
   fi
 done
 fail=0
-while IFS='|' read -r n msg; do
-  case "$n" in ''|'#'*) continue ;; esac
-  bad=0
-  printf '%s\n' "$n" | timeout 20 "$W/plain" >"$W/out" 2>"$W/err"
+# Runs case $1 by the program $2 and judges it by the message $3: none, a
+# normal end with the neighbours intact; else status 255 and the message.
+judge() {
+  printf '%s\n' "$1" | timeout 20 "$W/$2" >"$W/out" 2>"$W/err"
   rc=$?
-  last=$(tail -n 1 "$W/out")
-  if [ $rc -ne 0 ] || [ "$last" != "$intact" ]; then
-    echo "FAIL case $n without the option: status $rc, last line '$last'"
-    cat "$W/err"; bad=1
-  fi
-  printf '%s\n' "$n" | timeout 20 "$W/checked" >"$W/out" 2>"$W/err"
-  rc=$?
-  if [ -z "$msg" ]; then
+  if [ -z "$3" ]; then
     last=$(tail -n 1 "$W/out")
     if [ $rc -ne 0 ] || [ "$last" != "$intact" ]; then
-      echo "FAIL case $n with the option: status $rc, last line '$last'"
-      cat "$W/err"; bad=1
+      echo "FAIL case $1 ($2): status $rc, last line '$last'"
+      cat "$W/err"; return 1
     fi
-  elif [ $rc -ne 255 ] || ! grep -Fxq -- "$msg" "$W/err" ||
+  elif [ $rc -ne 255 ] || ! grep -Fxq -- "$3" "$W/err" ||
        grep -Fq -- "$intact" "$W/out"; then
-    echo "FAIL case $n with the option: status $rc, expected 255 and '$msg'"
-    cat "$W/err"; bad=1
+    echo "FAIL case $1 ($2): status $rc, expected 255 and '$3'"
+    cat "$W/err"; return 1
   fi
+  return 0
+}
+while IFS='|' read -r n msg plainmsg; do
+  case "$n" in ''|'#'*) continue ;; esac
+  bad=0
+  judge "$n" plain "$plainmsg" || bad=1
+  judge "$n" checked "$msg" || bad=1
   if [ $bad -eq 0 ]; then echo "ok   case $n"; else fail=1; fi
 done <"$D/cases.txt"
 exit $fail

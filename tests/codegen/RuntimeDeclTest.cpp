@@ -113,6 +113,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_display", "i32 (%struct.cob_operand*, i32, i32, %struct.cob_operand*, i32)"},
     {"qmcob_accept", "i32 (i8*, i32, i32)"},
     {"qmcob_function_ptr_not_find", "i8* (%struct.cob_operand*)"},
+    {"qmcob_call_null_pointer", "void (i8*)"},
     {"qmcob_function_ptr_by_name", "i8* (%struct.cob_operand*)"},
     {"qmcob_function_cancel", "i8* (%struct.cob_operand*)"},
     {"qmcob_compare_packed", "i1 (%struct.cob_operand*, %struct.cob_operand*, i32, i32, i32, i32)"},
@@ -252,7 +253,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 186u);
+  EXPECT_EQ(rows.size(), 187u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

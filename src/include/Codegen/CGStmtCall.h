@@ -20,6 +20,7 @@ namespace qmcob {
 
 class CallStatement;
 class CFGFunc;
+class Expression;
 class QmcobOperand;
 
 class CGStmtCall {
@@ -41,6 +42,14 @@ public:
               const std::function<llvm::Constant *(CFGFunc &)> &target,
               const std::function<llvm::Value *()> &search,
               llvm::Value *&found);
+
+  // The entry, as a byte pointer, of the program that `name` (a literal or
+  // a data item holding the name) gives, found as a CALL of a data item
+  // holding that name finds it: a contained program the current program
+  // can see, else the runtime's search of the process and of the modules it
+  // can load. A name no program answers to ends the run as such a CALL does
+  // (SET TO ENTRY).
+  static llvm::Value *entryOf(Expression *name);
 
   void emitStmtCall(CallStatement *stmt);
   void emitStmtCallPointer(CallStatement *stmt);

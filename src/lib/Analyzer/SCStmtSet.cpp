@@ -197,6 +197,18 @@ bool SemanticChecker::semanticCheck(SetStatement &stmt) {
       DataCategory c = categoryOf(sending);
       if (c != DC_ALPHABETIC && c != DC_ALPHANUMERIC)
         fail(ERR_3482, &stmt);
+      // The entry is stored in each receiver, a pointer item resolved here
+      // like any other operand.
+      for (IdentifierExpression *r : receivers) {
+        if (!semanticCheck(*r)) {
+          ok = false;
+          continue;
+        }
+        DataDescription *d =
+            isa<DataIdentifierExpression>(r) ? dataItem(r) : nullptr;
+        if (!d || !isPointerUsage(d->getUsageType()))
+          fail(ERR_3475, &stmt);
+      }
       break;
     }
     case STT_VALUE:

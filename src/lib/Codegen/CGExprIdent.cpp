@@ -19,10 +19,12 @@
 #include "llvm/IR/Intrinsics.h"
 #include "llvm/IR/ValueHandle.h"
 #include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/MDBuilder.h"
 #include "llvm/Support/Casting.h"
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 using namespace llvm;
 
@@ -89,6 +91,99 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   stop.closeWithReturn(fn);
   getTop()->setCurrentBlock(cont);
   return v;
+}
+
+// The program's cold check of a subscript outside its table's range,
+// (v, first, elemSize, recordSize, name): it returns when the whole element,
+// at first + (v - 1) * elemSize, lies inside the recordSize bytes of its
+// record, and ends the run with the index message naming the table
+// otherwise. One function of the program keeps the code at each reference
+// to a call.
+static Function *subscriptOutsideFunction() {
+  CGStmtStop stop;
+  Function *end = stop.overIndexFunction();
+  std::string name = end->getName().str() + ".outside";
+  Module *m = end->getParent();
+  if (Function *known = m->getFunction(name))
+    return known;
+  LLVMContext &ctx = getCtx();
+  Type *i32 = Type::getInt32Ty(ctx), *i64 = Type::getInt64Ty(ctx);
+  Function *f = Function::Create(
+      FunctionType::get(Type::getVoidTy(ctx), {i32, i32, i32, i64, i8PtrTy()},
+                        false),
+      GlobalValue::InternalLinkage, name, m);
+  f->addFnAttr(Attribute::NoUnwind);
+  f->addFnAttr(Attribute::Cold);
+  f->addFnAttr(Attribute::NoInline);
+  BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
+  BasicBlock *inside = BasicBlock::Create(ctx, "inside", f);
+  BasicBlock *outside = BasicBlock::Create(ctx, "outside", f);
+  IRBuilder<> b(entry);
+  // In 64 bits: no product of an i32 subscript and an element size wraps.
+  Value *elem = b.CreateSExt(f->getArg(2), i64);
+  Value *at = b.CreateAdd(
+      b.CreateSExt(f->getArg(1), i64),
+      b.CreateMul(b.CreateSub(b.CreateSExt(f->getArg(0), i64),
+                              b.getInt64(1)),
+                  elem));
+  Value *last = b.CreateSub(f->getArg(3), elem);
+  b.CreateCondBr(b.CreateICmpULE(at, last), inside, outside);
+  ReturnInst::Create(ctx, inside);
+  CallInst::Create(end->getFunctionType(), end, {f->getArg(4), f->getArg(0)},
+                   "", outside);
+  new UnreachableInst(ctx, outside);
+  return f;
+}
+
+// A subscript outside its table's range, to be checked against its record:
+// the element of `ElemSize` bytes from `First` (the offset in the record of
+// the table's first element) on.
+struct OutsideSubscript {
+  Value *V, *First, *ElemSize;
+  std::uint64_t RecordSize;
+  DataDescription *Table;
+};
+
+// The subscripts of the reference being located, in the function `Fn`:
+// `InRange` is true when each is within its table's range.
+struct SubscriptChecks {
+  SubscriptModifier *Subscripts = nullptr;
+  Function *Fn = nullptr;
+  Value *InRange = nullptr;
+  std::vector<OutsideSubscript> Pending;
+};
+static SubscriptChecks *Collecting = nullptr;
+
+// Without --index-check, subscripts within their tables' ranges cost one
+// compare each and one branch for the reference; outside, the reference is
+// the storage its address arithmetic gives, before or after the table, as
+// long as each element lies inside the record that holds the table; else
+// the run ends with the index message: no byte outside the record is read
+// or written.
+static void emitOutsideChecks(const SubscriptChecks &checks) {
+  if (checks.Pending.empty() || !checks.InRange)
+    return;
+  BasicBlock *here = currentBlock();
+  // In line, after the check, as for --index-check.
+  BasicBlock *outside = createBlockAfter("index.outside", here);
+  BasicBlock *cont = createBlockAfter("index.ok", outside);
+  BranchInst::Create(cont, outside, checks.InRange, here)
+      ->setMetadata(LLVMContext::MD_prof,
+                    MDBuilder(getCtx()).createBranchWeights(1, 0));
+  Function *check = subscriptOutsideFunction();
+  for (const OutsideSubscript &s : checks.Pending) {
+    Word *name = s.Table ? s.Table->getDataName() : nullptr;
+    std::string text = name ? name->getWordData() : std::string();
+    text.push_back('\0');
+    CallInst::Create(
+        check->getFunctionType(), check,
+        {s.V, s.First, s.ElemSize,
+         ConstantInt::get(Type::getInt64Ty(getCtx()), s.RecordSize),
+         LiteralPool::getLiteralPool()->lookup(text)},
+        "", outside);
+  }
+  BranchInst::Create(cont, outside);
+  getTop()->setCurrentBlock(cont);
 }
 
 // --- Addresses --------------------------------------------------------------
@@ -293,16 +388,45 @@ static Value *occursMaxValue(ClauseOccurs *occurs) {
 }
 
 // The first subscript of `subscripts` as an i32 value, removed from the
-// list; checked against (or kept within) 1 to the OCCURS maximum of `table`.
+// list. With --index-check it is checked against 1 to the OCCURS maximum of
+// `table`; without, only its element, of `elemSize` bytes from `first` (the
+// offset in the record of the table's first element) on, must stay inside
+// the record.
 static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
-                            DataDescription *table) {
-  Expression *first = *subscripts->getSubscriptBegin();
+                            DataDescription *table, Value *first,
+                            Value *elemSize) {
+  Expression *written = *subscripts->getSubscriptBegin();
   subscripts->deleteFirstSubscript();
-  Value *v = self.evaluateToInt32(first, false, false);
+  Value *v = self.evaluateToInt32(written, false, false);
   ClauseOccurs *o = table->getOccurs();
   if (!v || !o || o->getMax() < 1)
     return v;
-  return emitIndexInRange(v, constI32(1), constI32(o->getMax()), table);
+  if (CompileOption::getCompileOptionInstance()->isOptionIndex())
+    return emitIndexInRange(v, constI32(1), constI32(o->getMax()), table);
+  DataDescription *record = table->getRootDesc();
+  std::uint64_t recordSize = record->getOccurs()
+                                 ? record->getMaxAllocSize(record)
+                                 : record->getAllocSize();
+  if (ConstantInt *c = foldedInt(v))
+    if (c->getSExtValue() >= 1 && c->getSExtValue() <= o->getMax())
+      return v;
+  BasicBlock *here = currentBlock();
+  if (!first || !elemSize || !here)
+    return v;
+  // Checked with the reference's other subscripts where its location
+  // collects them, else at once.
+  SubscriptChecks one;
+  SubscriptChecks *into =
+      Collecting && here->getParent() == Collecting->Fn ? Collecting : &one;
+  IRBuilder<> b(here);
+  Value *in = b.CreateICmpULT(
+      b.CreateSub(v, b.getInt32(1)),
+      b.getInt32(static_cast<std::uint32_t>(o->getMax())), "index.in");
+  into->InRange = into->InRange ? b.CreateAnd(into->InRange, in) : in;
+  into->Pending.push_back({v, first, elemSize, recordSize, table});
+  if (into == &one)
+    emitOutsideChecks(one);
+  return v;
 }
 
 // True for a child of a group whose size is known only at run time.
@@ -403,8 +527,10 @@ static Value *offsetInParent(DataDescription *parent,
   return CallInst::Create(f->getFunctionType(), f, {}, "offset", here);
 }
 
-Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
-                                          SubscriptModifier *subscripts) {
+// The offset of `item` in its record with `subscripts` (consumed), the
+// body of getOffsetOfDataDescription.
+static Value *offsetInRecord(CGExpr &self, DataDescription *item,
+                             SubscriptModifier *subscripts) {
   DataDescription *record = item->getRootDesc();
   if (!containsOdo(record) && !subscripts && item->getOffsetSize() >= 0)
     return constI32(item->getOffsetSize());
@@ -414,14 +540,15 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     if (!item->getOccurs() || !subscripts ||
         subscripts->getSubscriptSize() == 0)
       return constI32(0);
-    Value *sub = takeSubscript(*this, subscripts, item);
-    if (!sub)
+    Value *size = self.getCurrentSize(item);
+    Value *sub = takeSubscript(self, subscripts, item, constI32(0), size);
+    if (!sub || !size)
       return nullptr;
     Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
-    return emitBinOp(Instruction::Mul, index, getCurrentSize(item));
+    return emitBinOp(Instruction::Mul, index, size);
   }
 
-  Value *parentOffset = getOffsetOfDataDescription(parent, subscripts);
+  Value *parentOffset = self.getOffsetOfDataDescription(parent, subscripts);
   if (!parentOffset)
     return nullptr;
   Value *offset = emitBinOp(Instruction::Add, constI32(0), parentOffset);
@@ -433,7 +560,7 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
   Value *elemSize = nullptr;
   if (item->isRedefineSubject() && item->getRedefineObject()) {
     if (occurs)
-      elemSize = getCurrentSize(item);
+      elemSize = self.getCurrentSize(item);
     position = item->getRedefineObject();
   }
 
@@ -456,14 +583,34 @@ Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
     return offset;
   if (!subscripts || subscripts->getSubscriptSize() == 0)
     return offset;
-  Value *sub = takeSubscript(*this, subscripts, item);
-  if (!sub)
-    return nullptr;
   if (!elemSize)
-    elemSize = getCurrentSize(item);
+    elemSize = self.getCurrentSize(item);
+  Value *sub = takeSubscript(self, subscripts, item, offset, elemSize);
+  if (!sub || !elemSize)
+    return nullptr;
   Value *index = emitBinOp(Instruction::Sub, sub, constI32(1));
   return emitBinOp(Instruction::Add, offset,
                    emitBinOp(Instruction::Mul, index, elemSize));
+}
+
+Value *CGExpr::getOffsetOfDataDescription(DataDescription *item,
+                                          SubscriptModifier *subscripts) {
+  BasicBlock *here = currentBlock();
+  if (!subscripts || (Collecting && Collecting->Subscripts == subscripts) ||
+      !here || CompileOption::getCompileOptionInstance()->isOptionIndex())
+    return offsetInRecord(*this, item, subscripts);
+  // The subscripts of one reference are checked against its record by one
+  // branch, once its offset is complete.
+  SubscriptChecks checks;
+  checks.Subscripts = subscripts;
+  checks.Fn = here->getParent();
+  SubscriptChecks *outer = Collecting;
+  Collecting = &checks;
+  Value *offset = offsetInRecord(*this, item, subscripts);
+  Collecting = outer;
+  if (offset)
+    emitOutsideChecks(checks);
+  return offset;
 }
 
 // --- Evaluation -------------------------------------------------------------

@@ -514,6 +514,8 @@ void CGStmtCall::emitStmtCall(CallStatement *stmt) {
     emitStmtCallOther(stmt);
 }
 
+// A NULL procedure pointer reaches no program: the CALL takes its
+// exception phrase, or ends the run with the message that says so.
 void CGStmtCall::emitStmtCallPointer(CallStatement *stmt) {
   CGExpr e;
   Value *v = valueOf(e, stmt->getProcedureName());
@@ -521,20 +523,51 @@ void CGStmtCall::emitStmtCallPointer(CallStatement *stmt) {
     return;
   Value *callee =
       emitBitCast(v, PointerType::getUnqual(calleeType(stmt)), "callee");
-  processStmtCall(stmt, callee, constI32(1));
+  IRBuilder<> b = builder();
+  Value *set = b.CreateZExt(
+      b.CreateIsNotNull(b.CreateBitCast(callee, i8PtrTy()), "callee.set"),
+      b.getInt32Ty());
+  processStmtCall(stmt, callee, set);
 }
 
-// The program name the procedure expression holds, in an operand
-// descriptor, or null.
-QmcobOperand *CGStmtCall::nameOperand(CallStatement *stmt) {
+// The program name `name` holds, in an operand descriptor, or null.
+static QmcobOperand *nameOperandOf(Expression *name) {
   CGExpr e;
-  Value *name = valueOf(e, stmt->getProcedureName());
-  if (!name)
+  Value *v = valueOf(e, name);
+  if (!v)
     return nullptr;
   QmcobOperand *op = operandTemp();
   op->initialize();
-  op->setOperand(e, name, false);
+  op->setOperand(e, v, false);
   return op;
+}
+
+QmcobOperand *CGStmtCall::nameOperand(CallStatement *stmt) {
+  return nameOperandOf(stmt->getProcedureName());
+}
+
+Value *CGStmtCall::entryOf(Expression *name) {
+  QmcobOperand *op = nameOperandOf(name);
+  if (!op)
+    return nullptr;
+  Value *found = nullptr;
+  Value *entry = namedTarget(
+      op, cast<PointerType>(i8PtrTy()), visibleContained(),
+      [](CFGFunc &f) { return programFunction(f); },
+      [&]() { return QmcobFunctionPtrByName().callFunc({op->getValue()}); },
+      found);
+  BasicBlock *missing = fileio::blockAfter("qmdummy_entry_missing");
+  BasicBlock *cont = fileio::blockAfter("qmdummy_entry_found");
+  IRBuilder<> b = builder();
+  b.CreateCondBr(b.CreateICmpEQ(found, constI32(1)), cont, missing);
+  getTop()->setCurrentBlock(missing);
+  // The search left the operand's length as its outcome: the message
+  // takes the name afresh.
+  if (QmcobOperand *shown = nameOperandOf(name))
+    QmcobFunctionPtrNotFind().callFunc({shown->getValue()});
+  CGStmtStop().emitStopRun(true);
+  getTop()->setCurrentBlock(cont);
+  return entry;
 }
 
 Value *CGStmtCall::searchByName(CallStatement *stmt, Value *&found) {
@@ -634,6 +667,18 @@ void CGStmtCall::emitStmtCallOther(CallStatement *stmt) {
 void CGStmtCall::notFound(CallStatement *stmt) {
   if (hasExceptionPhrase(stmt))
     return;
+  Expression *p = stmt->getProcedureName();
+  if (p->getDataCategory() == DC_POINTER) {
+    auto *ident = dyn_cast<DataIdentifierExpression>(p);
+    Word *word = ident && ident->getDataDescription()
+                     ? ident->getDataDescription()->getDataName()
+                     : nullptr;
+    std::string text = word ? word->getWordData() : std::string();
+    QmcobCallNullPointer().callFunc(
+        {LiteralPool::getLiteralPool()->lookup(text + '\0')});
+    CGStmtStop().emitStopRun(true);
+    return;
+  }
   QmcobOperand *op = nameOperand(stmt);
   if (!op)
     return;

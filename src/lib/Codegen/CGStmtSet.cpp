@@ -1,7 +1,7 @@
 // SET: index values are occurrence numbers stored as 32-bit integers;
 // numeric receivers and condition-names are set by a MOVE made in memory;
-// pointers and ADDRESS OF take addresses; mnemonic switches are one-bit
-// globals.
+// pointers and ADDRESS OF take addresses, procedure pointers the entries
+// of programs; mnemonic switches are one-bit globals.
 #include "Codegen/CGStmtSet.h"
 
 #include "AST/Condition.h"
@@ -13,6 +13,7 @@
 #include "CGExprUtil.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtCall.h"
 #include "Codegen/CGStmtMove.h"
 
 #include "llvm/IR/Constants.h"
@@ -179,8 +180,20 @@ void CGStmtSet::emitSetItemToType(SetToValue *value,
       storeInto(nullPtr, receiver, item);
     return;
   }
+  case STT_ENTRY: {
+    // The program's entry, found as a CALL of its name finds it.
+    Expression *name = value->getToExpr();
+    if (!name || !item) {
+      codegenInternalError("internal: SET TO ENTRY without a program name "
+                           "or a receiving pointer");
+      return;
+    }
+    if (Value *entry = CGStmtCall::entryOf(name))
+      storeInto(entry, receiver, item);
+    return;
+  }
   default:
-    // ON and OFF are stored through the mnemonic list; ENTRY has no code.
+    // ON and OFF are stored through the mnemonic list.
     return;
   }
 

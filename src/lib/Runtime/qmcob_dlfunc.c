@@ -267,3 +267,10 @@ QMCOB_EXPORT void qmcob_function_ptr_not_find(qmcob_operand *op1) {
   fprintf(stderr, "EntryPoint %s is not Found\n", name);
   fflush(stderr);
 }
+
+/* Reports a CALL through the procedure pointer `item` that holds NULL. */
+QMCOB_EXPORT void qmcob_call_null_pointer(const char *item) {
+  fprintf(stderr, "CALL through procedure pointer %s: the pointer is NULL\n",
+          item && *item ? item : "(unnamed)");
+  fflush(stderr);
+}

@@ -440,6 +440,7 @@ extern QMCOB_EXPORT cancel_node *cancel_head;
 extern QMCOB_EXPORT call_parm_t *call_parm_head;
 QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1);
 QMCOB_EXPORT void qmcob_function_ptr_not_find(qmcob_operand *op1);
+QMCOB_EXPORT void qmcob_call_null_pointer(const char *item);
 QMCOB_EXPORT void *qmcob_function_cancel(qmcob_operand *op1);
 QMCOB_EXPORT void *qmcob_malloc_cancel(void *src, int64_t size,
                                        const char *file_name);

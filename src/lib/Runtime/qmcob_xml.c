@@ -251,6 +251,14 @@ QMCOB_EXPORT int32_t qmcob_xml_gen_assign(qmcob_operand *target,
 
 /* ---- XML PARSE ---- */
 
+/* The element-path buffer generated code provides, with its NUL: the path
+ * of open elements ("/" and the name of each) holds at most PATH_LIMIT
+ * bytes, which bounds the nesting depth the parser follows. */
+#define PATH_BUFFER 32767
+#define PATH_LIMIT (PATH_BUFFER - 1)
+/* XML-CODE of a start tag nested past that depth: the parse cannot go on. */
+#define XML_CODE_TOO_DEEP 299
+
 typedef struct {
   const char *s; /* the document */
   int n;
@@ -342,13 +350,14 @@ static int32_t exception_text(xml_state *x, const char *text, int n) {
   return -1;
 }
 
-/* Pushes an element name on the path; 0 for a second root element. */
+/* Pushes an element name on the path; 0 for a second root element, -1
+ * when the path would pass PATH_LIMIT. */
 static int push_path(xml_state *x, const char *name, int n) {
   size_t used = strlen(x->path);
   if (used == 1 && x->path[0] == '/')
     return 0;
-  if (used + (size_t)n + 2 > 32767)
-    return 1;
+  if (used + (size_t)n + 1 > PATH_LIMIT)
+    return -1;
   x->path[used] = '/';
   memcpy(x->path + used + 1, name, (size_t)n);
   x->path[used + 1 + n] = '\0';
@@ -500,8 +509,11 @@ static int32_t parse_event(xml_state *x, int p, int *next) {
         ++e;
       if (e >= x->n)
         return exception_at(x, start, x->n);
-      if (!push_path(x, s + p + 1, e - p - 1))
-        return exception_text(x, s + p + 1, e - p - 1);
+      int pushed = push_path(x, s + p + 1, e - p - 1);
+      if (pushed <= 0) {
+        exception_text(x, s + p + 1, e - p - 1);
+        return pushed < 0 ? XML_CODE_TOO_DEEP : -1;
+      }
       set_event(x, "START-OF-ELEMENT", s + p + 1, e - p - 1);
       *next = s[e] == '/' ? e : e + 1;
       return 0;
