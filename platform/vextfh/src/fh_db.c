@@ -293,7 +293,7 @@ static int mark_new(sqlite3 *db) {
    * more meanwhile. Page 1 alone is written again whole with the mark. */
   if (pragma_value(db, "PRAGMA page_count") <= 1 &&
       pragma_value(db, "PRAGMA application_id") == 0)
-    rc = exec_sql(db, "PRAGMA application_id=" FH_XSTR(FH_APPLICATION_ID));
+    rc = exec_sql(db, "PRAGMA application_id=" FH_XSTR(FH_APPLICATION_ID_CRC));
   if (rc == SQLITE_OK)
     rc = exec_sql(db, "COMMIT");
   if (rc != SQLITE_OK)

@@ -19,8 +19,10 @@
 #define FH_YIELD_MS 1
 /* Bytes at the end of each page of a new database for its checksum. */
 #define FH_CHECKSUM_BYTES 8
-/* The application id in the header of a database made with checksums that
+/* The application id in the header of a database made with a CRC-32C
+ * and the page number in each page ("QMFC"); of one made with sums that
  * fold in the page number ("QMFH"); older databases hold 0 there. */
+#define FH_APPLICATION_ID_CRC 0x514D4643
 #define FH_APPLICATION_ID 0x514D4648
 
 /* Builds the SQL text of statement slot `slot` into buf (for lazy prepare). */
