@@ -24,12 +24,19 @@ constexpr int SEQ = QMCOB_ORG_SEQUENTIAL;
 constexpr int LS = QMCOB_ORG_LINE_SEQUENTIAL;
 constexpr int DYN = QMCOB_ACCESS_DYNAMIC;
 
+// True for the organizations kept in databases.
+bool inDatabase(int org) {
+  return (org & 0xFF) == IDX || org == REL;
+}
+
 std::unique_ptr<FhFile> openFile(const std::string &p, int org) {
   std::vector<KeySpec> keys;
-  if (org == IDX)
+  if (org == kIndexedPrimeOnly)
+    keys = {{0, 8, false}};
+  else if (org == IDX)
     keys = {{0, 8, false}, {8, 8, true}};
-  int access = (org == IDX || org == REL) ? DYN : QMCOB_ACCESS_SEQUENTIAL;
-  return std::make_unique<FhFile>(p, org, access, 32, 32, keys);
+  int access = inDatabase(org) ? DYN : QMCOB_ACCESS_SEQUENTIAL;
+  return std::make_unique<FhFile>(p, org & 0xFF, access, 32, 32, keys);
 }
 
 // Runs SQL on an open database, expecting it to succeed.
@@ -91,7 +98,7 @@ struct FullRun {
   struct rlimit lim = {256 * 1024, 256 * 1024};
   if (setrlimit(RLIMIT_FSIZE, &lim) != 0)
     _exit(5);
-  if (f->op(org == IDX || org == REL ? QMCOB_OP_OPEN_IO
+  if (f->op(inDatabase(org) ? QMCOB_OP_OPEN_IO
                                      : QMCOB_OP_OPEN_EXTEND) != "00")
     _exit(6);
   for (int i = 200; i < 40000; ++i) {
@@ -105,7 +112,7 @@ struct FullRun {
       memcpy(r.firstFail, st.c_str(), 3);
     }
   }
-  if (org == IDX || org == REL) {
+  if (inDatabase(org)) {
     // Reads fail too once the file has failed.
     f->set(record(5));
     f->setRel(6);
@@ -156,7 +163,9 @@ TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhFullDisk,
-                         ::testing::Values(IDX, REL, SEQ, LS), orgName);
+                         ::testing::Values(IDX, kIndexedPrimeOnly, REL, SEQ,
+                                           LS),
+                         orgName);
 
 // Records each writer writes: few here, to keep the suite fast;
 // platform/vextfh/bench/writers.sh runs the full size (200000).

@@ -135,9 +135,15 @@ inline uint32_t crc32cBitwise(const unsigned char *p, size_t n) {
   return ~c;
 }
 
+// An indexed file with a prime key and no alternate key, a test parameter
+// beside the organizations: its WRITEs take another path.
+constexpr int kIndexedPrimeOnly = 0x100 | QMCOB_ORG_INDEXED;
+
 // The name of a file organization, for the names of parameterized tests.
 inline std::string orgName(const ::testing::TestParamInfo<int> &i) {
   switch (i.param) {
+  case kIndexedPrimeOnly:
+    return "IndexedPrimeKeyOnly";
   case QMCOB_ORG_INDEXED:
     return "Indexed";
   case QMCOB_ORG_RELATIVE:
