@@ -341,6 +341,14 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
     rc = exec_sql(db, "PRAGMA synchronous=NORMAL;"
                       "PRAGMA cache_size=-2048;"
                       "PRAGMA wal_autocheckpoint=10000");
+  /* SQLite here zeroes every page and record it frees, so that damage a
+   * weaker page check misses cannot lead to records deleted before. The
+   * CRC of each page catches such damage: a file that has it only has the
+   * records freed within pages written anyway cleared, and leaves freed
+   * pages as they are (emptying a large file then writes little). */
+  if (rc == SQLITE_OK &&
+      pragma_value(db, "PRAGMA application_id") == FH_APPLICATION_ID_CRC)
+    rc = exec_sql(db, "PRAGMA secure_delete=FAST");
   if (rc != SQLITE_OK) {
     if (db)
       rc = sqlite3_extended_errcode(db);
