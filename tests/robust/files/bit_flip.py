@@ -7,7 +7,7 @@ gives 30 with a line on standard error naming the file, or every record as
 written (a byte nothing reads).
 usage: bit_flip.py BUILD-TREE FIDX|FREL [FLIPS]"""
 import os, random, sys
-from damaged import Image, VERDICTS
+from damaged import Image
 
 build, org = os.path.abspath(sys.argv[1]), sys.argv[2]
 flips = int(sys.argv[3]) if len(sys.argv) > 3 else 40
@@ -18,11 +18,9 @@ def whole(out):
 
 
 image = Image(build, org, 1500)
-failures = []
 try:
     size, pages = image.size, image.pages
     rng = random.Random(1)
-    reported = 0
     for i in range(flips):
         if i % 2:
             off = rng.randrange(1, pages) * size + 4 * rng.randrange(size // 4) + 3
@@ -32,16 +30,8 @@ try:
             bit = rng.randrange(8)
         data = bytearray(image.data)
         data[off] ^= 1 << bit
-        verdict, text = image.check(data, whole)
-        reported += verdict == "reported"
-        if verdict in VERDICTS:
-            failures.append(VERDICTS[verdict] + "page %d byte %d bit %d of %d "
-                            "pages: %s" % (off // size + 1, off % size, bit, pages,
-                                           text))
-    if reported == 0:
-        failures.append("no flip was reported")
+        image.judge(data, whole, "page %d byte %d bit %d of %d pages" % (
+            off // size + 1, off % size, bit, pages))
 finally:
     image.close()
-for f in failures:
-    print(f)
-sys.exit(1 if failures else 0)
+sys.exit(image.finish("flip"))

@@ -26,6 +26,8 @@ class Image:
         self.data = open(os.path.join(made, "DATAF"), "rb").read()
         self.size = struct.unpack(">H", self.data[16:18])[0]
         self.pages = len(self.data) // self.size
+        self.failures = []
+        self.reported = 0
 
     def check(self, data, whole, extra_env=None):
         """Reads `data` back with the program. Returns (verdict, output):
@@ -54,8 +56,25 @@ class Image:
             return ("reported" if "DATAF" in err else "unnamed"), text
         return ("whole" if whole(out) else "missing"), text
 
+    def judge(self, data, whole, where, extra_env=None):
+        """check(), counting the runs that reported the damage and keeping
+        each failure with `where` the damage was."""
+        verdict, text = self.check(data, whole, extra_env)
+        self.reported += verdict == "reported"
+        if verdict in VERDICTS:
+            self.failures.append(VERDICTS[verdict] + where + ": " + text)
+
     def close(self):
         shutil.rmtree(self.work)
+
+    def finish(self, damage):
+        """Prints the failures (and that no `damage` was reported, when
+        none was) and gives the exit status."""
+        if self.reported == 0:
+            self.failures.append("no %s was reported" % damage)
+        for f in self.failures:
+            print(f)
+        return 1 if self.failures else 0
 
 
 VERDICTS = {"wrong": "a wrong record or length: ",

@@ -5,7 +5,7 @@ status 30 and a line on standard error naming the file, or with all the
 records, each the one written; never an early end of file or a READ 04.
 usage: page_swap.py BUILD-TREE FIDX|FREL"""
 import os, random, sys
-from damaged import Image, VERDICTS
+from damaged import Image
 
 build, org = os.path.abspath(sys.argv[1]), sys.argv[2]
 WRITTEN = 1500
@@ -15,10 +15,8 @@ whole = ["END 10 %08d BAD 00000000" % KEPT] + (
     ["ALT 10 %08d" % KEPT] if org == "FIDX" else [])
 
 image = Image(build, org, WRITTEN)
-failures = []
 try:
     size, pages = image.size, image.pages
-    reported = 0
     for seed in range(1, 6):
         p1, p2 = random.Random(seed).sample(range(1, pages), 2)
         data = bytearray(image.data)
@@ -26,17 +24,10 @@ try:
         data[p1 * size:(p1 + 1) * size] = data[p2 * size:(p2 + 1) * size]
         data[p2 * size:(p2 + 1) * size] = a
         for qc in ("0", "1"):
-            verdict, text = image.check(data, lambda out: all(w in out for w in whole),
-                                        {"QMCOB_FILE_QUICK_CHECK": qc})
-            reported += verdict == "reported"
-            if verdict in VERDICTS:
-                failures.append(VERDICTS[verdict] + "pages %d and %d of %d, "
-                                "QMCOB_FILE_QUICK_CHECK=%s: %s" % (
-                                    p1 + 1, p2 + 1, pages, qc, text))
-    if reported == 0:
-        failures.append("no swap was reported")
+            image.judge(data, lambda out: all(w in out for w in whole),
+                        "pages %d and %d of %d, QMCOB_FILE_QUICK_CHECK=%s" % (
+                            p1 + 1, p2 + 1, pages, qc),
+                        {"QMCOB_FILE_QUICK_CHECK": qc})
 finally:
     image.close()
-for f in failures:
-    print(f)
-sys.exit(1 if failures else 0)
+sys.exit(image.finish("swap"))
