@@ -19,9 +19,12 @@ constexpr int kSecondStart = 1000;
 
 std::unique_ptr<FhFile> openFile(const std::string &p, int org) {
   std::vector<KeySpec> keys;
-  if (org == QMCOB_ORG_INDEXED)
+  if (org == kIndexedPrimeOnly)
+    keys = {{0, 6, false}};
+  else if (org == QMCOB_ORG_INDEXED)
     keys = {{0, 6, false}, {6, 6, true}};
-  return std::make_unique<FhFile>(p, org, QMCOB_ACCESS_DYNAMIC, 16, 16, keys);
+  return std::make_unique<FhFile>(p, org & 0xFF, QMCOB_ACCESS_DYNAMIC, 16, 16,
+                                  keys);
 }
 
 // Record n: its key twice, so that a torn record would show.
@@ -325,6 +328,7 @@ TEST_P(VextfhCrash, AnIdleWriterHasItsWritesCommittedWithinASecond) {
 
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhCrash,
                          ::testing::Values(QMCOB_ORG_INDEXED,
+                                           kIndexedPrimeOnly,
                                            QMCOB_ORG_RELATIVE),
                          orgName);
 

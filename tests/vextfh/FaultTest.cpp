@@ -24,12 +24,19 @@ constexpr int SEQ = QMCOB_ORG_SEQUENTIAL;
 constexpr int LS = QMCOB_ORG_LINE_SEQUENTIAL;
 constexpr int DYN = QMCOB_ACCESS_DYNAMIC;
 
+// True for the organizations kept in databases.
+bool inDatabase(int org) {
+  return (org & 0xFF) == IDX || org == REL;
+}
+
 std::unique_ptr<FhFile> openFile(const std::string &p, int org) {
   std::vector<KeySpec> keys;
-  if (org == IDX)
+  if (org == kIndexedPrimeOnly)
+    keys = {{0, 8, false}};
+  else if (org == IDX)
     keys = {{0, 8, false}, {8, 8, true}};
-  int access = (org == IDX || org == REL) ? DYN : QMCOB_ACCESS_SEQUENTIAL;
-  return std::make_unique<FhFile>(p, org, access, 32, 32, keys);
+  int access = inDatabase(org) ? DYN : QMCOB_ACCESS_SEQUENTIAL;
+  return std::make_unique<FhFile>(p, org & 0xFF, access, 32, 32, keys);
 }
 
 // Runs SQL on an open database, expecting it to succeed.
@@ -91,7 +98,7 @@ struct FullRun {
   struct rlimit lim = {256 * 1024, 256 * 1024};
   if (setrlimit(RLIMIT_FSIZE, &lim) != 0)
     _exit(5);
-  if (f->op(org == IDX || org == REL ? QMCOB_OP_OPEN_IO
+  if (f->op(inDatabase(org) ? QMCOB_OP_OPEN_IO
                                      : QMCOB_OP_OPEN_EXTEND) != "00")
     _exit(6);
   for (int i = 200; i < 40000; ++i) {
@@ -105,7 +112,7 @@ struct FullRun {
       memcpy(r.firstFail, st.c_str(), 3);
     }
   }
-  if (org == IDX || org == REL) {
+  if (inDatabase(org)) {
     // Reads fail too once the file has failed.
     f->set(record(5));
     f->setRel(6);
@@ -156,7 +163,9 @@ TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhFullDisk,
-                         ::testing::Values(IDX, REL, SEQ, LS), orgName);
+                         ::testing::Values(IDX, kIndexedPrimeOnly, REL, SEQ,
+                                           LS),
+                         orgName);
 
 // Sequential files on a device that is always full: the write that meets
 // it gives 34 (no room, as a full disk gives), whether a WRITE fills the
@@ -481,8 +490,8 @@ TEST_P(VextfhDamage, PagesSwappedAreReportedNeverRead) {
   int org = GetParam();
   std::string p = path("swap.dat");
   build(p, org);
-  // A new file's header says that its checksums fold in the page number.
-  EXPECT_EQ(slurp(p).substr(68, 4), "QMFH");
+  // A new file's header says that its pages carry their number and a CRC.
+  EXPECT_EQ(slurp(p).substr(68, 4), "QMFC");
   int reported = 0;
   for (unsigned seed = 1; seed <= 4; ++seed) {
     std::string copy = path("copy.dat");
@@ -502,41 +511,101 @@ TEST_P(VextfhDamage, PagesSwappedAreReportedNeverRead) {
   EXPECT_GT(reported, 0);
 }
 
-// Files whose checksums cover the page's content alone, as the handler
-// wrote them before checksums bound the page number (600 records, see
-// openFile and record), open, read and grow as before, and keep their
-// layout, also through OPEN OUTPUT.
-TEST_P(VextfhDamage, FilesOfContentChecksumsStayReadable) {
+// A new file's pages end in their number and a CRC-32C of all before the
+// CRC, both big-endian. One bit flipped anywhere in a page, the top bit of
+// a 32-bit word among them (which the sums of earlier releases could
+// miss), is damage: never a record that differs from the one written.
+TEST_P(VextfhDamage, EveryFlippedBitIsReported) {
   int org = GetParam();
-  constexpr int kOld = 600;
-  std::string p = path("v1.dat");
-  std::filesystem::copy_file(std::string(VEXTFH_TEST_DATA) + "/checksum-v1-" +
-                                 (org == IDX ? "indexed" : "relative") +
-                                 ".dat",
-                             p);
-  const std::string unmarked(4, '\0');
-  ASSERT_EQ(slurp(p)[20], 8);
-  ASSERT_EQ(slurp(p).substr(68, 4), unmarked);
-  auto f = openFile(p, org);
-  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
-  EXPECT_EQ(writeOne(*f, kOld), "00");
-  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
-  for (int pass = 0; pass < 2; ++pass) {
-    // Every page read and checked.
+  std::string p = path("flip.dat");
+  build(p, org);
+  const std::string img = slurp(p);
+  size_t page = (unsigned char)img[16] << 8 | (unsigned char)img[17];
+  size_t n = img.size() / page;
+  ASSERT_GT(n, 4u);
+  auto be32 = [&](size_t at) {
+    return (uint32_t)(unsigned char)img[at] << 24 |
+           (uint32_t)(unsigned char)img[at + 1] << 16 |
+           (uint32_t)(unsigned char)img[at + 2] << 8 |
+           (uint32_t)(unsigned char)img[at + 3];
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char *pg = (const unsigned char *)img.data() + i * page;
+    EXPECT_EQ(be32(i * page + page - 8), i + 1) << "page " << i + 1;
+    EXPECT_EQ(be32(i * page + page - 4), crc32cBitwise(pg, page - 4))
+        << "page " << i + 1;
+  }
+  std::mt19937 rng(11);
+  for (int trial = 0; trial < 16; ++trial) {
+    size_t at = (1 + rng() % (n - 1)) * page;
+    int bit;
+    if (trial % 2) {
+      at += 4 * (rng() % (page / 4)) + 3;
+      bit = 7;
+    } else {
+      at += rng() % page;
+      bit = (int)(rng() % 8);
+    }
+    SCOPED_TRACE("page " + std::to_string(at / page + 1) + " byte " +
+                 std::to_string(at % page) + " bit " + std::to_string(bit));
+    std::string copy = img;
+    copy[at] = (char)(copy[at] ^ (1 << bit));
+    std::string q = path("copy.dat");
+    spit(q, copy);
+    check(q, org);
+    // Every page of the file is in use: the check of every page finds it.
     setenv("QMCOB_FILE_QUICK_CHECK", "1", 1);
+    auto f = openFile(q, org);
     std::string st = f->op(QMCOB_OP_OPEN_INPUT);
     unsetenv("QMCOB_FILE_QUICK_CHECK");
-    ASSERT_EQ(st, "00") << "pass " << pass;
-    std::string end;
-    EXPECT_EQ(readAll(*f, &end).size(), pass == 0 ? kOld + 1u : 3u);
-    EXPECT_EQ(end, "10");
+    EXPECT_EQ(st, "30");
+    if (st == "00")
+      f->op(QMCOB_OP_CLOSE);
+  }
+}
+
+// Files of the checksums of earlier releases: of the page's content alone
+// (application id 0) and of its content and number ("QMFH"), written by the
+// handler then (600 records, see openFile and record). They open, read and
+// grow as before, and keep their layout, also through OPEN OUTPUT.
+TEST_P(VextfhDamage, FilesOfEarlierChecksumsStayReadable) {
+  int org = GetParam();
+  constexpr int kOld = 600;
+  const struct {
+    const char *release, *appId;
+  } forms[] = {{"v1", "\0\0\0\0"}, {"v2", "QMFH"}};
+  for (const auto &form : forms) {
+    SCOPED_TRACE(form.release);
+    std::string p = path(std::string(form.release) + ".dat");
+    std::filesystem::copy_file(std::string(VEXTFH_TEST_DATA) + "/checksum-" +
+                                   form.release + "-" +
+                                   (org == IDX ? "indexed" : "relative") +
+                                   ".dat",
+                               p);
+    const std::string mark(form.appId, 4);
+    ASSERT_EQ(slurp(p)[20], 8);
+    ASSERT_EQ(slurp(p).substr(68, 4), mark);
+    auto f = openFile(p, org);
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+    EXPECT_EQ(writeOne(*f, kOld), "00");
     EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
-    EXPECT_EQ(slurp(p).substr(68, 4), unmarked) << "pass " << pass;
-    if (pass == 0) {
-      ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
-      for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(writeOne(*f, i), "00");
+    for (int pass = 0; pass < 2; ++pass) {
+      // Every page read and checked.
+      setenv("QMCOB_FILE_QUICK_CHECK", "1", 1);
+      std::string st = f->op(QMCOB_OP_OPEN_INPUT);
+      unsetenv("QMCOB_FILE_QUICK_CHECK");
+      ASSERT_EQ(st, "00") << "pass " << pass;
+      std::string end;
+      EXPECT_EQ(readAll(*f, &end).size(), pass == 0 ? kOld + 1u : 3u);
+      EXPECT_EQ(end, "10");
       EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+      EXPECT_EQ(slurp(p).substr(68, 4), mark) << "pass " << pass;
+      if (pass == 0) {
+        ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+        for (int i = 0; i < 3; ++i)
+          EXPECT_EQ(writeOne(*f, i), "00");
+        EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+      }
     }
   }
 }

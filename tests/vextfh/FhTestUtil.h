@@ -124,9 +124,26 @@ template <class Body> pid_t forkWithPipe(int *from, Body body) {
   return pid;
 }
 
+// CRC-32C one bit at a time, straight from the polynomial.
+inline uint32_t crc32cBitwise(const unsigned char *p, size_t n) {
+  uint32_t c = 0xFFFFFFFFu;
+  while (n--) {
+    c ^= *p++;
+    for (int i = 0; i < 8; ++i)
+      c = c & 1 ? (c >> 1) ^ 0x82F63B78u : c >> 1;
+  }
+  return ~c;
+}
+
+// An indexed file with a prime key and no alternate key, a test parameter
+// beside the organizations: its WRITEs take another path.
+constexpr int kIndexedPrimeOnly = 0x100 | QMCOB_ORG_INDEXED;
+
 // The name of a file organization, for the names of parameterized tests.
 inline std::string orgName(const ::testing::TestParamInfo<int> &i) {
   switch (i.param) {
+  case kIndexedPrimeOnly:
+    return "IndexedPrimeKeyOnly";
   case QMCOB_ORG_INDEXED:
     return "Indexed";
   case QMCOB_ORG_RELATIVE:

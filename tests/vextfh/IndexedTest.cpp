@@ -542,6 +542,75 @@ TEST_F(VextfhIndexed, VariableLengthRecordsKeepTheirLength) {
   }
 }
 
+// A file with a prime key only: WRITEs above every key of the file, which
+// the handler may insert a few at a time, are in place for every operation
+// that follows, through this block and another, and a repeated key is 22.
+TEST_F(VextfhIndexed, WritesAboveEveryKeyMeetTheOperationsAfterThem) {
+  const std::vector<KeySpec> prime = {{0, 5, false}};
+  auto f = file(DYN, prime);
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00");
+  for (const char *r : {"B0001 first", "B0005 first"}) {
+    f->set(r);
+    ASSERT_EQ(f->op(QMCOB_OP_WRITE), "00");
+  }
+  ASSERT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_IO), "00");
+  auto other = file(DYN, prime);
+  ASSERT_EQ(other->op(QMCOB_OP_OPEN_INPUT), "00");
+  struct Step {
+    FhFile *by;
+    unsigned char op;
+    const char *rec; // the record area before the operation
+    const char *st;
+    const char *got; // the record area after it, when given
+  } steps[] = {
+      {f.get(), QMCOB_OP_WRITE, "C0001 one", "00", nullptr},
+      {f.get(), QMCOB_OP_WRITE, "C0001 two", "22", nullptr},
+      {f.get(), QMCOB_OP_WRITE, "A0001", "00", nullptr},
+      {f.get(), QMCOB_OP_WRITE, "C0002", "00", nullptr},
+      {f.get(), QMCOB_OP_READ_RANDOM, "C0002", "00", "C0002"},
+      {f.get(), QMCOB_OP_START_GE, "B0005", "00", nullptr},
+      {f.get(), QMCOB_OP_READ_NEXT, "", "00", "B0005 first"},
+      {f.get(), QMCOB_OP_READ_NEXT, "", "00", "C0001 one"},
+      // Written while READ NEXT goes through the file.
+      {f.get(), QMCOB_OP_WRITE, "C0003", "00", nullptr},
+      {f.get(), QMCOB_OP_READ_NEXT, "", "00", "C0002"},
+      {f.get(), QMCOB_OP_READ_NEXT, "", "00", "C0003"},
+      {f.get(), QMCOB_OP_READ_NEXT, "", "10", nullptr},
+      {f.get(), QMCOB_OP_WRITE, "C0004", "00", nullptr},
+      {f.get(), QMCOB_OP_REWRITE, "C0004 new", "00", nullptr},
+      {f.get(), QMCOB_OP_WRITE, "C0005", "00", nullptr},
+      {f.get(), QMCOB_OP_DELETE, "C0005", "00", nullptr},
+      {f.get(), QMCOB_OP_WRITE, "C0006", "00", nullptr},
+      // Another block commits this one's changes and reads them.
+      {other.get(), QMCOB_OP_READ_RANDOM, "C0006", "00", "C0006"},
+      {other.get(), QMCOB_OP_READ_RANDOM, "C0005", "23", nullptr},
+      {f.get(), QMCOB_OP_WRITE, "C0007", "00", nullptr},
+      {f.get(), QMCOB_OP_WRITE, "C0006 again", "22", nullptr},
+  };
+  for (const auto &s : steps) {
+    if (s.op != QMCOB_OP_READ_NEXT)
+      s.by->set(s.rec);
+    s.by->setKey(0);
+    EXPECT_EQ(s.by->op(s.op), s.st) << s.rec;
+    if (s.got) {
+      EXPECT_EQ(s.by->rec(16), s.got + std::string(16 - strlen(s.got), ' '))
+          << s.rec;
+    }
+  }
+  EXPECT_EQ(other->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  EXPECT_EQ(readAll(*f),
+            (std::vector<std::string>{"A0001", "B0001", "B0005", "C0001",
+                                      "C0002", "C0003", "C0004", "C0006",
+                                      "C0007"}));
+  f->set("C0004");
+  EXPECT_EQ(f->op(QMCOB_OP_READ_RANDOM), "00");
+  EXPECT_EQ(f->rec(9), "C0004 new");
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+}
+
 TEST_F(VextfhIndexed, TwoBlocksOnOneFileSeeEachOthersChanges) {
   sample();
   auto a = file(), b = file(), c = file();

@@ -139,6 +139,41 @@ TEST_F(VextfhRelative, SequentialWriteStartAndBounds) {
   ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
 }
 
+// READ NEXT goes on from the slot it read last, and sees the slots that
+// WRITE, DELETE and a READ by number between two READ NEXTs changed or
+// moved to.
+TEST_F(VextfhRelative, ReadNextSeesChangesBetweenReads) {
+  FhFile f(path("walk.dat"), REL, QMCOB_ACCESS_DYNAMIC, 4, 4);
+  f.setMaxRel(99);
+  writeSample(f); // slots 2, 3, 5
+  ASSERT_EQ(f.op(QMCOB_OP_OPEN_IO), "00");
+  struct Step {
+    unsigned char code;
+    uint64_t rrn; // the relative key before the operation
+    const char *status;
+    uint64_t got; // the slot read, for a READ
+  } steps[] = {
+      {QMCOB_OP_READ_NEXT, 0, "00", 2},  {QMCOB_OP_WRITE, 4, "00", 0},
+      {QMCOB_OP_READ_NEXT, 0, "00", 3},  {QMCOB_OP_READ_NEXT, 0, "00", 4},
+      {QMCOB_OP_DELETE, 5, "00", 0},     {QMCOB_OP_WRITE, 9, "00", 0},
+      {QMCOB_OP_READ_NEXT, 0, "00", 9},  {QMCOB_OP_READ_RANDOM, 2, "00", 2},
+      {QMCOB_OP_READ_NEXT, 0, "00", 3},  {QMCOB_OP_READ_NEXT, 0, "00", 4},
+      {QMCOB_OP_READ_NEXT, 0, "00", 9},  {QMCOB_OP_READ_NEXT, 0, "10", 0},
+  };
+  for (const auto &c : steps) {
+    if (c.code != QMCOB_OP_READ_NEXT) {
+      f.set("R" + std::to_string(c.rrn));
+      f.setRel(c.rrn);
+    }
+    EXPECT_EQ(f.op(c.code), c.status) << (int)c.code << " " << c.rrn;
+    if (c.got) {
+      EXPECT_EQ(f.rel(), c.got);
+      EXPECT_EQ(f.rec(2), "R" + std::to_string(c.got));
+    }
+  }
+  ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+}
+
 TEST_F(VextfhRelative, SequentialRewriteDeleteNeedRead) {
   FhFile f(path("rd.dat"), REL, QMCOB_ACCESS_SEQUENTIAL, 4, 4);
   ASSERT_EQ(f.op(QMCOB_OP_OPEN_OUTPUT), "00");

@@ -19,6 +19,14 @@ static long long now_ms(void) {
   return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
 
+/* The same clock read cheaply, a few milliseconds behind at most: for the
+ * test of a transaction's age that every operation makes. */
+static long long now_coarse_ms(void) {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+}
+
 int fh_db_status(int rc, int writing) {
   switch (rc & 0xFF) {
   case SQLITE_OK:
@@ -365,7 +373,7 @@ static int mark_new(sqlite3 *db) {
    * more meanwhile. Page 1 alone is written again whole with the mark. */
   if (pragma_value(db, "PRAGMA page_count") <= 1 &&
       pragma_value(db, "PRAGMA application_id") == 0)
-    rc = exec_sql(db, "PRAGMA application_id=" FH_XSTR(FH_APPLICATION_ID));
+    rc = exec_sql(db, "PRAGMA application_id=" FH_XSTR(FH_APPLICATION_ID_CRC));
   if (rc == SQLITE_OK)
     rc = exec_sql(db, "COMMIT");
   if (rc != SQLITE_OK)
@@ -385,7 +393,10 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
   snprintf(dbpath, sizeof dbpath, "%s%s", f->path[0] == '/' ? "" : "./",
            f->path);
   sqlite3 *db = NULL;
-  int rc = sqlite3_open_v2(dbpath, &db, flags, fh_vfs_name());
+  /* Every use of a connection is under the handler's lock: SQLite need
+   * not lock it again on each call. */
+  int rc = sqlite3_open_v2(dbpath, &db, flags | SQLITE_OPEN_NOMUTEX,
+                           fh_vfs_name());
   if (rc == SQLITE_OK) {
     int reserve = FH_CHECKSUM_BYTES;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
@@ -402,6 +413,14 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
     rc = exec_sql(db, "PRAGMA synchronous=NORMAL;"
                       "PRAGMA cache_size=-2048;"
                       "PRAGMA wal_autocheckpoint=10000");
+  /* SQLite here zeroes every page and record it frees, so that damage a
+   * weaker page check misses cannot lead to records deleted before. The
+   * CRC of each page catches such damage: a file that has it only has the
+   * records freed within pages written anyway cleared, and leaves freed
+   * pages as they are (emptying a large file then writes little). */
+  if (rc == SQLITE_OK &&
+      pragma_value(db, "PRAGMA application_id") == FH_APPLICATION_ID_CRC)
+    rc = exec_sql(db, "PRAGMA secure_delete=FAST");
   if (rc != SQLITE_OK) {
     if (db)
       rc = sqlite3_extended_errcode(db);
@@ -440,36 +459,175 @@ static int quick_check(struct fh_file *f, sqlite3 *db) {
   return FH_ST_IO_ERROR;
 }
 
+/* Lets go of a READ NEXT statement left on its row. */
+static void end_scan(struct fh_db *d) {
+  if (d->scan)
+    sqlite3_reset(d->scan);
+  d->scan = NULL;
+}
+
+sqlite3_stmt *fh_db_scan(struct fh_file *f, unsigned tag) {
+  struct fh_db *d = f->db;
+  sqlite3_stmt *st = d->scan;
+  if (st && d->scan_tag == tag) {
+    d->scan = NULL;
+    return st;
+  }
+  end_scan(d);
+  return NULL;
+}
+
+void fh_db_keep_scan(struct fh_file *f, sqlite3_stmt *st, unsigned tag) {
+  struct fh_db *d = f->db;
+  if (d->scan != st)
+    end_scan(d);
+  d->scan = st;
+  d->scan_tag = tag;
+}
+
+/* The rows held back by fh_db_append, and the largest key the table can
+ * hold while this transaction lasts (the write lock keeps other programs
+ * out): a key above it cannot be a duplicate. */
+struct fh_append {
+  unsigned n;                     /* rows waiting */
+  uint32_t klen, rcap;            /* key length, record room of a row */
+  uint32_t rlen[FH_APPEND_ROWS];  /* record lengths */
+  unsigned char *rows;            /* FH_APPEND_ROWS rows: key, record */
+  int bound_known, bound_none;    /* bound read; the table is empty */
+  unsigned char *bound;
+  sqlite3_stmt *one, *many, *max; /* INSERT of one and of all rows, max */
+};
+
+static void append_free(struct fh_db *d) {
+  struct fh_append *a = d->app;
+  if (!a)
+    return;
+  sqlite3_finalize(a->one);
+  sqlite3_finalize(a->many);
+  sqlite3_finalize(a->max);
+  free(a->rows);
+  free(a->bound);
+  free(a);
+  d->app = NULL;
+}
+
+/* Inserts the rows waiting; an SQLite result code. */
+static int append_flush(struct fh_db *d) {
+  struct fh_append *a = d->app;
+  if (!a || a->n == 0)
+    return SQLITE_OK;
+  int rc = SQLITE_OK;
+  size_t row = (size_t)a->klen + a->rcap;
+  for (unsigned i = 0; i < a->n && rc == SQLITE_OK;) {
+    unsigned take = a->n - i == FH_APPEND_ROWS ? FH_APPEND_ROWS : 1;
+    sqlite3_stmt *st = take == 1 ? a->one : a->many;
+    for (unsigned j = 0; j < take; ++j, ++i) {
+      const unsigned char *r = a->rows + i * row;
+      sqlite3_bind_blob(st, (int)(2 * j + 1), r, (int)a->klen, SQLITE_STATIC);
+      sqlite3_bind_blob(st, (int)(2 * j + 2), a->rlen[i] ? r + a->klen : r,
+                        (int)a->rlen[i], SQLITE_STATIC);
+    }
+    rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+  a->n = 0;
+  return rc;
+}
+
+/* Prepares the statements and the room of the rows held back. */
+static struct fh_append *append_new(struct fh_db *d, uint32_t klen,
+                                    uint32_t rcap) {
+  struct fh_append *a = calloc(1, sizeof *a);
+  if (!a)
+    return NULL;
+  a->klen = klen;
+  a->rcap = rcap;
+  a->rows = malloc(((size_t)klen + rcap) * FH_APPEND_ROWS);
+  a->bound = malloc(klen);
+  char sql[32 + 8 * FH_APPEND_ROWS];
+  size_t n = (size_t)snprintf(sql, sizeof sql,
+                              "INSERT INTO qmfh_data(k0, data) VALUES (?,?)");
+  for (unsigned i = 1; i < FH_APPEND_ROWS && n < sizeof sql; ++i)
+    n += (size_t)snprintf(sql + n, sizeof sql - n, ",(?,?)");
+  unsigned pf = SQLITE_PREPARE_PERSISTENT;
+  if (!a->rows || !a->bound ||
+      sqlite3_prepare_v3(d->db, sql, -1, pf, &a->many, NULL) != SQLITE_OK ||
+      sqlite3_prepare_v3(d->db,
+                         "INSERT INTO qmfh_data(k0, data) VALUES (?1, ?2)", -1,
+                         pf, &a->one, NULL) != SQLITE_OK ||
+      sqlite3_prepare_v3(d->db, "SELECT max(k0) FROM qmfh_data", -1, pf,
+                         &a->max, NULL) != SQLITE_OK) {
+    d->app = a;
+    append_free(d);
+    return NULL;
+  }
+  return a;
+}
+
+/* Reads the largest key of the table as the bound; 0 when it cannot. */
+static int append_bound(struct fh_append *a) {
+  int rc = sqlite3_step(a->max);
+  int ok = rc == SQLITE_ROW;
+  if (ok && sqlite3_column_type(a->max, 0) == SQLITE_NULL) {
+    a->bound_none = 1;
+  } else if (ok && (uint32_t)sqlite3_column_bytes(a->max, 0) == a->klen) {
+    memcpy(a->bound, sqlite3_column_blob(a->max, 0), a->klen);
+    a->bound_none = 0;
+  } else {
+    ok = 0;
+  }
+  sqlite3_reset(a->max);
+  a->bound_known = ok;
+  return ok;
+}
+
+/* Ends the open transaction after a failure that took its changes with
+ * it: rolls it back and, when changes acknowledged since the last commit
+ * point are lost, says so and fails every later operation on the file, so
+ * that no program takes a later success for those records. erc and serr
+ * are the failure's SQLite code and system error number. */
+static int lose_txn(struct fh_file *f, int erc, int serr) {
+  struct fh_db *d = f->db;
+  exec_sql(d->db, "ROLLBACK");
+  if (d->app)
+    d->app->n = 0;
+  if (d->pending == 0)
+    return FH_ST_OK;
+  complain_rc(f, erc, serr);
+  fh_complain(f, "the changes since the last commit point are lost; "
+                 "the file takes no further operation until CLOSE");
+  f->failed = FH_ST_IO_ERROR;
+  return FH_ST_IO_ERROR;
+}
+
+/* The failure's SQLite code and system error number, for lose_txn. */
+static void failure_codes(struct fh_db *d, int *erc, int *serr) {
+  *erc = sqlite3_extended_errcode(d->db);
+  /* The write that failed is the last system call that did. */
+  *serr = sqlite3_system_errno(d->db) ? sqlite3_system_errno(d->db) : errno;
+}
+
 /* Commits the open transaction, storing the sequence counter with it. A
- * commit that fails loses the changes since the last commit point: the
- * file then fails every later operation, so that no program takes a
- * later success for those records. */
+ * commit that fails loses the changes since the last commit point. */
 static int commit(struct fh_file *f) {
   struct fh_db *d = f->db;
+  end_scan(d);
   if (!d->in_txn)
     return FH_ST_OK;
-  int rc = SQLITE_OK;
-  if (d->seq_dirty) {
+  errno = 0;
+  int rc = append_flush(d);
+  if (rc == SQLITE_OK && d->seq_dirty) {
     rc = put_meta(d->db, "seq", d->seq, NULL, 0);
     d->seq_dirty = 0;
   }
-  errno = 0;
   if (rc == SQLITE_OK)
     rc = exec_sql(d->db, "COMMIT");
   int status = FH_ST_OK;
   if (rc != SQLITE_OK) {
-    int erc = sqlite3_extended_errcode(d->db);
-    /* The write that failed is the last system call that did. */
-    int serr = sqlite3_system_errno(d->db) ? sqlite3_system_errno(d->db)
-                                           : errno;
-    exec_sql(d->db, "ROLLBACK");
-    if (d->pending > 0) {
-      complain_rc(f, erc, serr);
-      fh_complain(f, "the changes since the last commit point are lost; "
-                     "the file takes no further operation until CLOSE");
-      status = FH_ST_IO_ERROR;
-      f->failed = status;
-    }
+    int erc, serr;
+    failure_codes(d, &erc, &serr);
+    status = lose_txn(f, erc, serr);
   }
   /* The end of a transaction that reached its commit point: the next one
    * first gives waiting programs a turn at the lock. */
@@ -481,6 +639,54 @@ static int commit(struct fh_file *f) {
   d->in_txn = 0;
   d->pending = 0;
   return status;
+}
+
+/* Inserts the rows held back before another statement of the file runs;
+ * FH_ST_OK, or 30 when that failed (the transaction is then lost). */
+static int append_settle(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  if (!d->app || d->app->n == 0)
+    return FH_ST_OK;
+  errno = 0;
+  int rc = append_flush(d);
+  if (rc == SQLITE_OK)
+    return FH_ST_OK;
+  int erc, serr;
+  failure_codes(d, &erc, &serr);
+  lose_txn(f, erc, serr);
+  d->in_txn = 0;
+  d->pending = 0;
+  d->commit_ms = 0;
+  return FH_ST_IO_ERROR;
+}
+
+int fh_db_append(struct fh_file *f, const unsigned char *key, uint32_t klen,
+                 const unsigned char *rec, uint32_t rlen) {
+  struct fh_db *d = f->db;
+  if (klen == 0 || f->recmax > FH_APPEND_MAX_RECORD || rlen > f->recmax ||
+      f->open_mode == QMCOB_OPEN_INPUT)
+    return FH_DB_NOT_TAKEN;
+  int status = fh_db_enter(f);
+  if (status != FH_ST_OK)
+    return status;
+  if (!d->app && !(d->app = append_new(d, klen, f->recmax)))
+    return FH_DB_NOT_TAKEN;
+  struct fh_append *a = d->app;
+  if (klen != a->klen || (!a->bound_known && !append_bound(a)) ||
+      (!a->bound_none && memcmp(key, a->bound, klen) <= 0))
+    return FH_DB_NOT_TAKEN;
+  if (a->n == FH_APPEND_ROWS && append_settle(f) != FH_ST_OK)
+    return FH_ST_IO_ERROR;
+  /* A READ NEXT goes on from the file as it is now. */
+  end_scan(d);
+  unsigned char *r = a->rows + (size_t)a->n * ((size_t)klen + a->rcap);
+  memcpy(r, key, klen);
+  if (rlen)
+    memcpy(r + klen, rec, rlen);
+  a->rlen[a->n++] = rlen;
+  memcpy(a->bound, key, klen);
+  a->bound_none = 0;
+  return FH_ST_OK;
 }
 
 /* Commits the transactions that other open blocks hold on the same
@@ -584,6 +790,9 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
 
 sqlite3_stmt *fh_db_stmt(struct fh_file *f, unsigned slot) {
   struct fh_db *d = f->db;
+  end_scan(d);
+  if (append_settle(f) != FH_ST_OK)
+    return NULL;
   if (slot >= d->schema->nslots)
     return NULL;
   if (!d->stmt[slot]) {
@@ -604,7 +813,7 @@ int fh_db_enter(struct fh_file *f) {
   /* A snapshot older than another block's changes is renewed. */
   if (release_others(f) && d->in_txn && d->pending == 0)
     commit(f);
-  if (d->in_txn && now_ms() - d->txn_start_ms >= FH_COMMIT_MS) {
+  if (d->in_txn && now_coarse_ms() - d->txn_start_ms >= FH_COMMIT_MS) {
     int status = commit(f);
     if (status != FH_ST_OK)
       return status;
@@ -627,6 +836,9 @@ int fh_db_enter(struct fh_file *f) {
   d->in_txn = 1;
   d->pending = 0;
   d->txn_start_ms = now_ms();
+  /* Other programs may have written since the last transaction. */
+  if (d->app)
+    d->app->bound_known = 0;
   fh_timer_wake();
   return FH_ST_OK;
 }
@@ -655,6 +867,8 @@ int fh_db_close(struct fh_file *f) {
   if (!d)
     return FH_ST_OK;
   int status = d->db ? commit(f) : FH_ST_OK;
+  end_scan(d);
+  append_free(d);
   for (unsigned i = 0; i < d->schema->nslots; ++i)
     sqlite3_finalize(d->stmt[i]);
   /* Closing the last connection checkpoints the log into the database. */

@@ -19,9 +19,16 @@
 #define FH_YIELD_MS 1
 /* Bytes at the end of each page of a new database for its checksum. */
 #define FH_CHECKSUM_BYTES 8
-/* The application id in the header of a database made with checksums that
+/* The application id in the header of a database made with a CRC-32C
+ * and the page number in each page ("QMFC"); of one made with sums that
  * fold in the page number ("QMFH"); older databases hold 0 there. */
+#define FH_APPLICATION_ID_CRC 0x514D4643
 #define FH_APPLICATION_ID 0x514D4648
+
+/* WRITEs of an indexed file held back to be inserted together, at most
+ * FH_APPEND_ROWS rows of records up to FH_APPEND_MAX_RECORD bytes. */
+#define FH_APPEND_ROWS 64
+#define FH_APPEND_MAX_RECORD 16384
 
 /* Builds the SQL text of statement slot `slot` into buf (for lazy prepare). */
 typedef void (*fh_sql_fn)(const struct fh_file *f, unsigned slot, char *buf,
@@ -36,6 +43,8 @@ struct fh_schema {
   void (*ddl)(const struct fh_file *f, char *buf, size_t cap);
 };
 
+struct fh_append;
+
 struct fh_db {
   sqlite3 *db;
   const struct fh_schema *schema;
@@ -48,6 +57,9 @@ struct fh_db {
   int64_t seq;       /* next duplicate sequence number */
   int seq_dirty;
   sqlite3_stmt **stmt;
+  sqlite3_stmt *scan; /* a READ NEXT statement left on the row it gave */
+  unsigned scan_tag;  /* what it reads: the key of reference */
+  struct fh_append *app; /* WRITEs held back, or null before the first */
 };
 
 /* Opens (and for OUTPUT or a file created now, builds) the database of f;
@@ -60,6 +72,14 @@ int fh_db_close(struct fh_file *f);
  * null when it cannot be prepared. */
 sqlite3_stmt *fh_db_stmt(struct fh_file *f, unsigned slot);
 
+/* READ NEXT steps on from the row the last READ NEXT gave when nothing
+ * else ran on the file since: fh_db_keep_scan leaves its statement on
+ * that row (tag: the key of reference it reads), fh_db_scan gives it back
+ * for the same tag, and null when it is gone. Any other statement of the
+ * file (fh_db_stmt), a commit and CLOSE end it. */
+sqlite3_stmt *fh_db_scan(struct fh_file *f, unsigned tag);
+void fh_db_keep_scan(struct fh_file *f, sqlite3_stmt *st, unsigned tag);
+
 /* Called before every operation: commits the open transaction when it has
  * been open for FH_COMMIT_MS, and opens one when none is open (a read
  * snapshot for an input file, the write lock otherwise). Returns a status. */
@@ -68,6 +88,19 @@ int fh_db_enter(struct fh_file *f);
  * returns the milliseconds until it is due, or -1 when f has none open now.
  * Called by the commit timer with the handler's lock held. */
 long long fh_db_commit_due(struct fh_file *f);
+
+/* WRITE of a record of an indexed file whose only key is the prime key:
+ * when the key is above every key of the file, the row is held back and
+ * inserted with the next ones (FH_APPEND_ROWS at a time, one statement
+ * for all), which no duplicate can stop. The rows held back go into the
+ * file before any other statement of the file runs (fh_db_stmt) and
+ * before a commit; an insert that fails then loses the changes since the
+ * last commit point, as a failed commit does. Returns FH_ST_OK when the
+ * row was taken, FH_DB_NOT_TAKEN when the caller must insert it, or the
+ * status of a failure. */
+#define FH_DB_NOT_TAKEN (-1)
+int fh_db_append(struct fh_file *f, const unsigned char *key, uint32_t klen,
+                 const unsigned char *rec, uint32_t rlen);
 
 /* Counts one change and commits when FH_COMMIT_RECORDS are reached. */
 int fh_db_changed(struct fh_file *f);

@@ -64,12 +64,12 @@ static void key_sql(const struct fh_file *f, unsigned k, unsigned x, char *buf,
     if (d)
       app(buf, cap, &n,
           "SELECT data, %s, %s FROM qmfh_data WHERE (%s, %s) %s (?1, ?2) "
-          "ORDER BY %s, %s LIMIT 1",
+          "ORDER BY %s, %s",
           kc, sc, kc, sc, op, kc, sc);
     else
       app(buf, cap, &n,
           "SELECT data, %s, 0 FROM qmfh_data WHERE %s %s ?1 "
-          "ORDER BY %s LIMIT 1",
+          "ORDER BY %s",
           kc, kc, op, kc);
     break;
   }
@@ -251,11 +251,14 @@ static int more_dups(struct fh_file *f, unsigned k) {
   return rc == SQLITE_DONE ? FH_ST_OK : fh_db_status(rc, 0);
 }
 
-/* Makes the row of a READ current: record area, position after it. */
-static int take_row(struct fh_file *f, sqlite3_stmt *st, unsigned k) {
+/* Makes the row of a READ current: record area, position after it. The
+ * statement is reset unless `keep` (READ NEXT goes on from its row). */
+static int take_row(struct fh_file *f, sqlite3_stmt *st, unsigned k,
+                    int keep) {
   int status = fh_db_load_record(f, st, 0);
   set_pos(f, st, 1, sqlite3_column_int64(st, 2), 0);
-  sqlite3_reset(st);
+  if (!keep)
+    sqlite3_reset(st);
   f->cur_key = k;
   fh_key_extract(&f->keys[0], fh_record(f), f->last_key);
   f->have_last_key = 1;
@@ -265,23 +268,35 @@ static int take_row(struct fh_file *f, sqlite3_stmt *st, unsigned k) {
   return status == FH_ST_OK ? dup : status;
 }
 
-/* READ NEXT in the order of the key of reference. */
+/* READ NEXT in the order of the key of reference: steps on from the row
+ * of the last READ NEXT when nothing came between, else finds the first
+ * row after the position. */
 static int idx_read_next(struct fh_file *f) {
   int status = fh_db_enter(f);
   if (status != FH_ST_OK)
     return status;
   unsigned k = f->cur_key;
-  sqlite3_stmt *st = fh_db_stmt(
-      f, IX_KEY_SLOT(k, f->pos.inclusive ? IX_NEXT_GE : IX_NEXT_GT));
-  if (!st)
-    return FH_ST_IO_ERROR;
-  sqlite3_bind_blob(st, 1, f->pos.klen ? (const void *)f->pos.key : "",
-                    (int)f->pos.klen, SQLITE_STATIC);
-  sqlite3_bind_int64(st, 2, f->pos.seq);
+  sqlite3_stmt *st = f->pos.inclusive ? NULL : fh_db_scan(f, k);
+  if (!st) {
+    st = fh_db_stmt(
+        f, IX_KEY_SLOT(k, f->pos.inclusive ? IX_NEXT_GE : IX_NEXT_GT));
+    if (!st)
+      return FH_ST_IO_ERROR;
+    /* Copied: the position changes while the statement goes on. */
+    sqlite3_bind_blob(st, 1, f->pos.klen ? (const void *)f->pos.key : "",
+                      (int)f->pos.klen, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, f->pos.seq);
+  }
   status = fh_db_row(st, FH_ST_AT_END);
   if (status != FH_ST_OK)
     return status;
-  return take_row(f, st, k);
+  status = take_row(f, st, k, 1);
+  if (status == FH_ST_OK || status == FH_ST_DUP_ALT ||
+      status == FH_ST_BAD_LENGTH)
+    fh_db_keep_scan(f, st, k);
+  else
+    sqlite3_reset(st);
+  return status;
 }
 
 /* Enters the database and reads the key of reference that the block
@@ -311,7 +326,7 @@ static int idx_read_random(struct fh_file *f) {
   status = fh_db_row(st, FH_ST_NOT_FOUND);
   if (status != FH_ST_OK)
     return status;
-  return take_row(f, st, k);
+  return take_row(f, st, k, 0);
 }
 
 /* Status 02 when another record than this one holds the value of an
@@ -389,7 +404,13 @@ static int idx_write(struct fh_file *f, const struct fh_adv *adv) {
       memcmp(f->kbuf, f->last_key, plen) <= 0)
     return FH_ST_SEQUENCE;
   int dup = FH_ST_OK;
-  int status = store_checked(f, IX_INSERT, &dup);
+  /* A record of a file without alternate keys may be inserted with the
+   * next ones. */
+  int status = f->nkeys == 1 ? fh_db_append(f, f->kbuf, plen, fh_record(f),
+                                            fh_reclen(f))
+                             : FH_DB_NOT_TAKEN;
+  if (status == FH_DB_NOT_TAKEN)
+    status = store_checked(f, IX_INSERT, &dup);
   if (status != FH_ST_OK)
     return status;
   if (f->access == QMCOB_ACCESS_SEQUENTIAL)

@@ -20,7 +20,7 @@ enum {
 static const char *const rel_sql[REL_NSLOTS] = {
     [REL_READ_EQ] = "SELECT rrn, data FROM qmfh_data WHERE rrn = ?1",
     [REL_NEXT_GT] = "SELECT rrn, data FROM qmfh_data WHERE rrn > ?1 "
-                    "ORDER BY rrn LIMIT 1",
+                    "ORDER BY rrn",
     [REL_NEXT_GE] = "SELECT rrn, data FROM qmfh_data WHERE rrn >= ?1 "
                     "ORDER BY rrn LIMIT 1",
     [REL_PREV_LT] = "SELECT rrn FROM qmfh_data WHERE rrn < ?1 "
@@ -106,11 +106,13 @@ static int rel_open(struct fh_file *f, int exists) {
 }
 
 /* Makes the record of a SELECT row current: record area, relative key,
- * position after it. */
-static int take_row(struct fh_file *f, sqlite3_stmt *st) {
+ * position after it. The statement is reset unless `keep` (READ NEXT goes
+ * on from its row). */
+static int take_row(struct fh_file *f, sqlite3_stmt *st, int keep) {
   int64_t rrn = sqlite3_column_int64(st, 0);
   int status = fh_db_load_record(f, st, 1);
-  sqlite3_reset(st);
+  if (!keep)
+    sqlite3_reset(st);
   f->pos.inclusive = 0;
   f->pos.seq = rrn;
   f->last_rrn = rrn;
@@ -118,21 +120,27 @@ static int take_row(struct fh_file *f, sqlite3_stmt *st) {
   return status;
 }
 
-/* READ NEXT: the next occupied slot. */
+/* READ NEXT: the next occupied slot, stepped on to from the row of the
+ * last READ NEXT when nothing came between. */
 static int rel_read_next(struct fh_file *f) {
   int status = fh_db_enter(f);
   if (status != FH_ST_OK)
     return status;
-  sqlite3_stmt *st = NULL;
-  status = find_rrn(f, f->pos.inclusive ? REL_NEXT_GE : REL_NEXT_GT,
-                    f->pos.seq, &st, FH_ST_AT_END);
+  sqlite3_stmt *st = f->pos.inclusive ? NULL : fh_db_scan(f, 0);
+  if (st)
+    status = fh_db_row(st, FH_ST_AT_END);
+  else
+    status = find_rrn(f, f->pos.inclusive ? REL_NEXT_GE : REL_NEXT_GT,
+                      f->pos.seq, &st, FH_ST_AT_END);
   if (status != FH_ST_OK)
     return status;
   if (sqlite3_column_int64(st, 0) > max_rel(f)) {
     sqlite3_reset(st);
     return FH_ST_REL_TOO_BIG;
   }
-  return take_row(f, st);
+  status = take_row(f, st, 1);
+  fh_db_keep_scan(f, st, 0);
+  return status;
 }
 
 /* READ of the slot in the block's relative key. */
@@ -147,7 +155,7 @@ static int rel_read_random(struct fh_file *f) {
   status = find_rrn(f, REL_READ_EQ, rrn, &st, FH_ST_NOT_FOUND);
   if (status != FH_ST_OK)
     return status;
-  return take_row(f, st);
+  return take_row(f, st, 0);
 }
 
 /* WRITE into the next slot (sequential access) or the block's slot. */

@@ -1,21 +1,26 @@
-/* Page checksums of the databases of relative and indexed files: a VFS
- * shim over the default one. A database whose pages reserve 8 bytes at
- * their end (byte 20 of its header, set when the file is created) carries
- * in them a checksum of the rest of the page; every page written to the
+/* Page checks of the databases of relative and indexed files: a VFS shim
+ * over the default one. A database whose pages reserve 8 bytes at their
+ * end (byte 20 of its header, set when the file is created) carries in
+ * them a check of the rest of the page; every page written to the
  * database file gets it, and every page read from the database file is
  * checked against it, so that a damaged page is an I/O error
  * (SQLITE_IOERR_DATA) instead of data. Databases without the reserve are
  * read and written unchecked.
  *
- * A database whose header holds FH_APPLICATION_ID (set when it is
- * created) folds each page's number into its checksum, so that an intact
- * page in another page's place does not check either. Databases made
- * before that keep checksums of the content alone.
+ * The application id in the header (bytes 68 to 71) tells the form of
+ * the check. A database made now holds FH_APPLICATION_ID_CRC: the last
+ * 8 bytes of a page are its number and a CRC-32C of everything before the
+ * CRC, which catches every single-bit error and every burst of up to 32
+ * bits, and an intact page in another page's place. Databases made
+ * before keep their checks: FH_APPLICATION_ID, two running sums of the
+ * page's words with its number folded in; 0, the same sums of its content
+ * alone.
  *
  * The write-ahead log is passed through untouched: SQLite checksums its
  * frames itself, and it computes those checksums before the frame is
  * written, so the page must not change on its way into the log. Pages get
- * their checksum when a checkpoint copies them into the database file. */
+ * their check when a checkpoint copies them into the database file. */
+#include "fh_crc.h"
 #include "fh_db.h"
 
 #include <pthread.h>
@@ -24,10 +29,17 @@
 
 #define FH_VFS_NAME "qmfh-cksum"
 
+/* The form of a database's page checks, from its header. */
+enum ck_form {
+  CK_NONE,    /* no reserve: unchecked */
+  CK_CONTENT, /* sums of the content alone (application id 0) */
+  CK_PLACED,  /* sums with the page number (FH_APPLICATION_ID) */
+  CK_CRC      /* page number and CRC-32C (FH_APPLICATION_ID_CRC) */
+};
+
 struct ck_file {
   sqlite3_file base;  /* methods of the shim */
-  int on;             /* the pages carry checksums */
-  int placed;         /* the checksums include the page number */
+  enum ck_form form;
   sqlite3_file *real; /* the file of the underlying VFS, right after this */
 };
 
@@ -35,6 +47,7 @@ static sqlite3_vfs ck_vfs;
 static sqlite3_vfs *ck_under;
 static pthread_once_t ck_once = PTHREAD_ONCE_INIT;
 static int ck_registered;
+static fh_crc_fn ck_crc;
 
 #define REAL(f) (((struct ck_file *)(f))->real)
 
@@ -60,23 +73,53 @@ static int is_page(int amt) {
 }
 
 /* A page image starting at offset 0 is page 1: its header tells whether
- * the database reserves room for checksums, and whether they bind the
- * page number. */
+ * the database reserves room for checks, and of which form. */
 static void ck_note_header(struct ck_file *p, const unsigned char *buf, int amt,
                            sqlite3_int64 off) {
   if (off == 0 && amt >= 100 && memcmp(buf, "SQLite format 3", 16) == 0) {
     uint32_t app = (uint32_t)buf[68] << 24 | (uint32_t)buf[69] << 16 |
                    (uint32_t)buf[70] << 8 | buf[71];
-    p->on = buf[20] == FH_CHECKSUM_BYTES;
-    p->placed = p->on && app == FH_APPLICATION_ID;
+    if (buf[20] != FH_CHECKSUM_BYTES)
+      p->form = CK_NONE;
+    else if (app == FH_APPLICATION_ID_CRC)
+      p->form = CK_CRC;
+    else if (app == FH_APPLICATION_ID)
+      p->form = CK_PLACED;
+    else
+      p->form = CK_CONTENT;
   }
 }
 
-/* The checksum of the page of amt bytes at offset off. */
-static uint64_t ck_page_sum(const struct ck_file *p, const unsigned char *b,
-                            int amt, sqlite3_int64 off) {
-  uint64_t pgno = p->placed ? (uint64_t)(off / amt) + 1 : 0;
-  return ck_sum(b, (size_t)amt - FH_CHECKSUM_BYTES, pgno);
+static void put_be32(unsigned char *b, uint32_t v) {
+  b[0] = (unsigned char)(v >> 24);
+  b[1] = (unsigned char)(v >> 16);
+  b[2] = (unsigned char)(v >> 8);
+  b[3] = (unsigned char)v;
+}
+
+/* The check of the page b of amt bytes at offset off: written into its
+ * last FH_CHECKSUM_BYTES bytes when `into` (the same page) is given,
+ * else compared with them; 1 when they match. */
+static int ck_page(const struct ck_file *p, unsigned char *into,
+                   const unsigned char *b, int amt, sqlite3_int64 off) {
+  unsigned char want[FH_CHECKSUM_BYTES];
+  uint64_t pgno = (uint64_t)(off / amt) + 1;
+  size_t body = (size_t)amt - FH_CHECKSUM_BYTES;
+  if (p->form == CK_CRC) {
+    /* The page number, then the CRC of the page up to and with it. */
+    put_be32(want, (uint32_t)pgno);
+    uint32_t crc = ck_crc(0, b, body);
+    crc = ck_crc(crc, want, 4);
+    put_be32(want + 4, crc);
+  } else {
+    uint64_t sum = ck_sum(b, body, p->form == CK_PLACED ? pgno : 0);
+    memcpy(want, &sum, sizeof sum);
+  }
+  if (into) {
+    memcpy(into + body, want, sizeof want);
+    return 1;
+  }
+  return memcmp(b + body, want, sizeof want) == 0;
 }
 
 static int ck_close(sqlite3_file *f) {
@@ -89,13 +132,8 @@ static int ck_read(sqlite3_file *f, void *buf, int amt, sqlite3_int64 off) {
   if (rc != SQLITE_OK)
     return rc;
   ck_note_header(p, buf, amt, off);
-  if (p->on && is_page(amt)) {
-    const unsigned char *b = buf;
-    uint64_t want;
-    memcpy(&want, b + amt - FH_CHECKSUM_BYTES, FH_CHECKSUM_BYTES);
-    if (ck_page_sum(p, b, amt, off) != want)
-      return SQLITE_IOERR_DATA;
-  }
+  if (p->form != CK_NONE && is_page(amt) && !ck_page(p, NULL, buf, amt, off))
+    return SQLITE_IOERR_DATA;
   return SQLITE_OK;
 }
 
@@ -103,12 +141,9 @@ static int ck_write(sqlite3_file *f, const void *buf, int amt,
                     sqlite3_int64 off) {
   struct ck_file *p = (struct ck_file *)f;
   ck_note_header(p, buf, amt, off);
-  if (p->on && is_page(amt)) {
-    /* The reserved bytes belong to the shim: SQLite leaves them alone. */
-    unsigned char *b = (unsigned char *)buf;
-    uint64_t sum = ck_page_sum(p, b, amt, off);
-    memcpy(b + amt - FH_CHECKSUM_BYTES, &sum, FH_CHECKSUM_BYTES);
-  }
+  /* The reserved bytes belong to the shim: SQLite leaves them alone. */
+  if (p->form != CK_NONE && is_page(amt))
+    ck_page(p, (unsigned char *)buf, buf, amt, off);
   return p->real->pMethods->xWrite(p->real, buf, amt, off);
 }
 
@@ -229,6 +264,7 @@ static int ck_time64(sqlite3_vfs *v, sqlite3_int64 *out) {
 }
 
 static void ck_register(void) {
+  ck_crc = fh_crc32c_impl(0);
   ck_under = sqlite3_vfs_find(NULL);
   if (!ck_under || ck_under->iVersion < 2)
     return;
