@@ -1,8 +1,8 @@
 #!/bin/sh
 # Several sources linked into one output with the real compiler: a main
 # program and its subprograms into an executable, and called programs into
-# one shared object that a program loads and calls, and sources of one file
-# name from two folders.
+# one shared object that a program loads and calls, sources of one file
+# name from two folders, and procedure pointers to a linked program.
 # Usage: several_sources.sh BUILD-TREE PROGRAM-DIR
 B=$1
 P=$2
@@ -59,6 +59,14 @@ if qmcob -x LOADER.cbl -o loader; then
   export QMCOB_SO_PATH="$N/so"
   check "libP.so loaded by its name" ./loader app.out
 else bad "samename LOADER.cbl does not build"; fi
+
+# A procedure pointer set TO ENTRY of a program linked in from the other
+# source, by literal and by data name, and called through.
+R="$P/procptr"
+mkdir "$W/pp" && cd "$W/pp" || exit 1
+if qmcob -x "$R/PROCPTR.cbl" "$R/PPSTAT.cbl" -o app; then
+  check "SET TO ENTRY of a linked program" ./app "$R/app.out"
+else bad "-x PROCPTR.cbl PPSTAT.cbl does not build"; fi
 
 [ $fail = 0 ] && echo "ok   several sources"
 exit $fail
