@@ -178,7 +178,8 @@ void TarpanPreprocessor::programStarts(unsigned line) {
 }
 
 // The line is read as if its indicator area were blank; the parse fails,
-// as the host compiler rejects such a line.
+// as the host compiler rejects such a line. It is an error of the source
+// text, which the pass-error option does not pass over either.
 void TarpanPreprocessor::reportBadIndicator(const IndicatorNote &note) {
   std::ostringstream Message;
   Message << "Invalid character [" << note.Indicator
@@ -191,6 +192,7 @@ void TarpanPreprocessor::reportBadIndicator(const IndicatorNote &note) {
     return;
   ParseErrorManager &Errors = Factory->getErrorManager();
   Errors.increaseErrorCount();
+  Errors.noteInputError();
   if (!note.File)
     return;
   std::string *File = const_cast<std::string *>(note.File);
