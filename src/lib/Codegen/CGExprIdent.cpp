@@ -272,6 +272,14 @@ Value *CGExpr::getAddressOfDataDescription(DataDescription *item,
   if (record->getRedefines() && record->getRedefineObject())
     base = record->getRedefineObject();
   Value *storage = base->getItemValue();
+  if (!storage && base->getStorageType() == STORAGE_REPORT) {
+    // A report group without lines, which GENERATE may still name, holds
+    // no bytes an operand could read or write.
+    codegenSourceError(item, "the report group " + dataNameOf(*base) +
+                                 " has no lines: it holds no data for an "
+                                 "operand");
+    return nullptr;
+  }
   if (!storage) {
     codegenInternalError("a data item without storage: " + dataNameOf(*item));
     return nullptr;
