@@ -192,6 +192,10 @@ const Case Cases[] = {
      none(),
      "TOK_EXEC_SQL_STATEMENT:EXEC SQL SELECT A INTO :B" + blanks(40) +
          "\n         FROM T END-EXEC DOT:."},
+    {"ExecSqlLiteralsHoldEndExec",
+     source({"EXEC SQL SELECT 'END-EXEC', \"END-EXEC\" END-EXEC."}), none(),
+     "TOK_EXEC_SQL_STATEMENT:EXEC SQL SELECT 'END-EXEC', \"END-EXEC\" "
+     "END-EXEC DOT:."},
     {"ExecCicsLowerCase", source({"exec cics return end-exec MOVE."}), none(),
      "TOK_EXEC_CICS_STATEMENT:exec cics return end-exec MOVE:MOVE DOT:."},
     {"FindIdmsAlone", source({"FIND."}), dialects(false, true, false),

@@ -560,6 +560,9 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 }
                               }
 <SC_EXEC>{BLANKS}             { exec_content.append(yytext, yyleng); location->columns(yyleng); }
+ /* A literal of the block, to its closing quote or the end of its line: an
+    END-EXEC inside it is text of the block, not its end. */
+<SC_EXEC>\"[^"\n]*\"?|'[^'\n]*'? { exec_content.append(yytext, yyleng); location->columns(yyleng); }
 <SC_EXEC>{EOL}                { exec_content.append(yytext, yyleng); location->lines(1); }
 <SC_EXEC>CICS                 { exec_command = EXEC_STMT_CICS; exec_content.append(yytext, yyleng); location->columns(yyleng); }
 <SC_EXEC>SQL                  { exec_command = EXEC_STMT_SQL; exec_content.append(yytext, yyleng); location->columns(yyleng); }
