@@ -433,14 +433,26 @@ size_t SizeCalculator::siblingsBefore(ExDataDescription *item) {
   ExDataDescription *parent = asEx(item->getParent());
   ExDataDescription *target =
       asEx(item->getRedefineObject()) ? asEx(item->getRedefineObject()) : item;
-  size_t offset = 0;
-  for (auto it = parent->getChildrenBegin(), e = parent->getChildrenEnd();
-       it != e && *it != target; ++it) {
-    ExDataDescription *c = asEx(*it);
-    if (c && !c->getRedefines())
-      offset += getSpan(c);
+  // The children of a group are asked for in order: the walk goes on from
+  // where the last one of the same group stopped, so that a group of n
+  // children costs one walk, not n. A target before that point is looked
+  // for from the first child again.
+  DataDescListIt end = parent->getChildrenEnd();
+  for (int pass = 0; pass < 2; ++pass) {
+    bool resume = pass == 0 && parent == Cursor.Parent;
+    DataDescListIt it = resume ? Cursor.At : parent->getChildrenBegin();
+    size_t offset = resume ? Cursor.Offset : 0;
+    for (; it != end && *it != target; ++it) {
+      ExDataDescription *c = asEx(*it);
+      if (c && !c->getRedefines())
+        offset += getSpan(c);
+    }
+    if (it == end && resume)
+      continue;
+    Cursor = {parent, it, offset};
+    return offset;
   }
-  return offset;
+  return 0;
 }
 
 size_t SizeCalculator::getOffSet(ExDataDescription *item) {

@@ -149,6 +149,13 @@ private:
   std::map<ExDataDescription *, size_t> KnownSizes;
   // Items whose RENAMES size is being computed, to cut cycles.
   std::set<ExDataDescription *> RenamesInProgress;
+  // Where the last walk of siblingsBefore stopped: a child of Parent and
+  // the sum of the spans before it.
+  struct SiblingCursor {
+    ExDataDescription *Parent = nullptr;
+    DataDescListIt At;
+    size_t Offset = 0;
+  } Cursor;
   ExDataDescription *CurrentPictureItem = nullptr;
 };
 
