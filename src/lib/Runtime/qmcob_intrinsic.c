@@ -288,8 +288,12 @@ QMCOB_EXPORT int qmcob_intrinsic_factorial(decNumber *result,
    * function's domain. So has one past FACTORIAL_MAX: its factorial's
    * digits lie far beyond any receiver's and the working precision, and
    * the product would take as many steps as the argument is large. */
-  _qmcob_dec_from_uint64(result, n < 0 || n > FACTORIAL_MAX ? 0 : 1);
-  for (int32_t k = 2; k <= n && n <= FACTORIAL_MAX; ++k) {
+  if (n < 0 || n > FACTORIAL_MAX) {
+    decNumberZero(result);
+    return 0;
+  }
+  _qmcob_dec_from_uint64(result, 1);
+  for (int32_t k = 2; k <= n; ++k) {
     decNumber f;
     _qmcob_dec_from_uint64(&f, (uint64_t)k);
     decNumberMultiply(result, result, &f, &ctx);
