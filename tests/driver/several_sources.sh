@@ -61,11 +61,12 @@ if qmcob -x LOADER.cbl -o loader; then
 else bad "samename LOADER.cbl does not build"; fi
 
 # A procedure pointer set TO ENTRY of a program linked in from the other
-# source, by literal and by data name, and called through.
-R="$P/procptr"
+# source, by literal and by data name, and called through: the program of
+# the call fixtures, which load PPSTAT as a module.
+R="$(cd "$(dirname "$0")/../codegen-call/programs" && pwd)"
 mkdir "$W/pp" && cd "$W/pp" || exit 1
-if qmcob -x "$R/PROCPTR.cbl" "$R/PPSTAT.cbl" -o app; then
-  check "SET TO ENTRY of a linked program" ./app "$R/app.out"
+if qmcob -x "$R/PROCPTR.cbl" "$R/sub/PPSTAT.cbl" -o app; then
+  check "SET TO ENTRY of a linked program" ./app "$R/PROCPTR.out"
 else bad "-x PROCPTR.cbl PPSTAT.cbl does not build"; fi
 
 [ $fail = 0 ] && echo "ok   several sources"
