@@ -13,6 +13,9 @@
 #                first, on FUZZ_WORKERS (default 2) processes, the tools
 #                FUZZ_TOOLS (default all); what breaks them is reduced and
 #                kept in $(BUILD)/fuzz-out
+#   make model   the exact-model tests of tests/model with MODEL_SEED
+#                (default 1) and MODEL_COUNT statements per family (default
+#                20000), the families MODEL_FAMILIES (default all)
 # NIST=DIR names the CCVS-85 conformance programs (default: ../shared/nist
 # beside the checkout).
 BUILD   ?= build
@@ -24,11 +27,14 @@ FUZZ_SECONDS ?= 0
 FUZZ_WORKERS ?= 2
 FUZZ_TOOLS   ?= qmcbc,xmlqmminer,qmcbpp,qmesql,hostctl
 SANITIZE_BUILD ?= build-sanitize
+MODEL_SEED   ?= 1
+MODEL_COUNT  ?= 20000
+MODEL_FAMILIES ?= $(patsubst tests/model/%_model.py,%,$(wildcard tests/model/*_model.py))
 
 NIST_ARG = $(if $(NIST),-DQMCOB_NIST_DIR=$(abspath $(NIST)))
 CMAKE_ARGS = -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(NIST_ARG)
 
-.PHONY: setup demo check check-sanitize fuzz clean
+.PHONY: setup demo check check-sanitize fuzz model clean
 
 setup:
 	@sh scripts/setup.sh
@@ -61,6 +67,15 @@ fuzz:
 	  --inputs $(FUZZ_INPUTS) --seconds $(FUZZ_SECONDS) \
 	  --workers $(FUZZ_WORKERS) --out $(BUILD)/fuzz-out \
 	  $(if $(NIST),--corpus tests --corpus $(NIST))
+
+model:
+	@cmake $(CMAKE_ARGS) -DBUILD_TESTING=ON
+	@cmake --build $(BUILD) -j $(JOBS)
+	@status=0; for f in $(MODEL_FAMILIES); do \
+	  python3 tests/model/$${f}_model.py $(BUILD) --seed $(MODEL_SEED) \
+	    --count $(MODEL_COUNT) --jobs $(JOBS) --keep $(BUILD)/model-out/$$f \
+	    || status=1; \
+	done; exit $$status
 
 clean:
 	rm -rf $(BUILD) $(PREFIX)
