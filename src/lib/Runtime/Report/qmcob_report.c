@@ -95,10 +95,15 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     for (int i = 0; i < RCD->rh_cnt; ++i)
       qmcob_emit_report_data_desc(&RCD->rh[i]);
     /* A REPORT HEADING with NEXT GROUP NEXT PAGE stands on a page of its
-     * own: the page headings and the body begin the next page. */
-    if (RCD->rh[RCD->rh_cnt - 1].is_next_group == 1) {
+     * own: the page headings and the body begin the next page. Its NEXT
+     * GROUP integer moves LINE-COUNTER down at once, so that the groups
+     * after it, FIRST DETAIL included, start from there. */
+    const qmcob_rdd *rh = &RCD->rh[RCD->rh_cnt - 1];
+    if (rh->is_next_group == 1) {
       qmcob_rpt_new_page_top();
       CR.advancing_page = 1;
+    } else if (rh->is_next_group == 2) {
+      _emit_next_group(rh->plus_next);
     }
   }
   if (RCD->ph_cnt > 0) {
