@@ -226,7 +226,8 @@ TEST_F(StatementTest, StatementEdges) {
 
 // A REPORT HEADING's NEXT GROUP integer moves LINE-COUNTER down before the
 // next group: a relative PAGE HEADING line, or the first detail, which
-// takes FIRST DETAIL only when that lies lower.
+// takes FIRST DETAIL only when that lies lower. A movement that leaves no
+// line of the page below it opens the next page, as NEXT PAGE does.
 TEST_F(StatementTest, ReportHeadingNextGroupMovesTheNextGroup) {
   struct Case {
     const char *what;
@@ -238,6 +239,8 @@ TEST_F(StatementTest, ReportHeadingNextGroupMovesTheNextGroup) {
        {"PAGE \"RH\"", "ADV 6 \"PH\"", "WRITE \"D\""}},
       {"no page heading", 4, 3, false, {"PAGE \"RH\"", "ADV 5 \"D\""}},
       {"FIRST DETAIL lower", 2, 8, false, {"PAGE \"RH\"", "ADV 7 \"D\""}},
+      {"to the page's last line", 29, 3, true,
+       {"PAGE \"RH\"", "PAGE \"PH\"", "ADV 2 \"D\""}},
   };
   for (const Case &c : cases) {
     recorder::reset();
