@@ -224,6 +224,43 @@ TEST_F(StatementTest, StatementEdges) {
   EXPECT_EQ(recorder::lines(), Lines({"PAGE \"D\""}));
 }
 
+// A REPORT HEADING's NEXT GROUP integer moves LINE-COUNTER down before the
+// next group: a relative PAGE HEADING line, or the first detail, which
+// takes FIRST DETAIL only when that lies lower. A movement that leaves no
+// line of the page below it opens the next page, as NEXT PAGE does.
+TEST_F(StatementTest, ReportHeadingNextGroupMovesTheNextGroup) {
+  struct Case {
+    const char *what;
+    int next, firstDetail;
+    bool pageHeading;
+    Lines want;
+  } cases[] = {
+      {"page heading PLUS 1", 5, 3, true,
+       {"PAGE \"RH\"", "ADV 6 \"PH\"", "WRITE \"D\""}},
+      {"no page heading", 4, 3, false, {"PAGE \"RH\"", "ADV 5 \"D\""}},
+      {"FIRST DETAIL lower", 2, 8, false, {"PAGE \"RH\"", "ADV 7 \"D\""}},
+      {"to the page's last line", 29, 3, true,
+       {"PAGE \"RH\"", "PAGE \"PH\"", "ADV 2 \"D\""}},
+  };
+  for (const Case &c : cases) {
+    recorder::reset();
+    ReportBlock r;
+    r.rcd.pageLimit = 30;
+    r.rcd.heading = 1;
+    r.rcd.firstDetail = c.firstDetail;
+    qmcob_rdd rh = r.group({r.textLine(1, 0, "RH")});
+    rh.is_next_group = 2;
+    rh.plus_next = c.next;
+    r.rh({rh});
+    if (c.pageHeading)
+      r.ph({r.group({r.textLine(1, 1, "PH")})});
+    r.de({r.group({r.textLine(1, 1, "D")}, "D")});
+    r.initiate();
+    generate(&r.rcd, "D");
+    EXPECT_EQ(recorder::lines(), c.want) << c.what;
+  }
+}
+
 TEST_F(StatementTest, SuppressedDetailStillSums) {
   SumReport s;
   s.r.rcd.de[0].use_index = 1;

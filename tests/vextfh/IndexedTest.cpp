@@ -275,17 +275,22 @@ TEST_F(VextfhIndexed, AttributesAreCheckedOnOpen) {
       {"more alternates",
        {{0, 5, false}, {5, 5, false}, {10, 3, true}, {13, 3, false}},
        "39"},
-      {"duplicates flag differs",
-       {{0, 5, false}, {5, 5, true}, {10, 3, true}},
-       "39"},
+      // Only the DUPLICATES phrase differs: the file's rule holds.
+      {"duplicates flags differ",
+       {{0, 5, false}, {5, 5, true}, {10, 3, false}},
+       "00"},
       {"key beyond the record", {{12, 5, false}}, "39"},
       {"no keys", {}, "39"},
   };
-  for (const auto &c : cases) {
-    auto f = file(DYN, c.keys);
-    EXPECT_EQ(f->op(QMCOB_OP_OPEN_INPUT), c.status) << c.what;
-    f->op(QMCOB_OP_CLOSE);
-  }
+  for (const auto &c : cases)
+    for (int mode : {QMCOB_OP_OPEN_INPUT, QMCOB_OP_OPEN_IO,
+                     QMCOB_OP_OPEN_EXTEND}) {
+      auto f = file(mode == QMCOB_OP_OPEN_EXTEND ? QMCOB_ACCESS_SEQUENTIAL
+                                                 : DYN,
+                    c.keys);
+      EXPECT_EQ(f->op((unsigned char)mode), c.status) << c.what << " " << mode;
+      f->op(QMCOB_OP_CLOSE);
+    }
   // A file that is no database of ours.
   spit(path("text.dat"), std::string(5000, 'x'));
   FhFile t(path("text.dat"), IDX, DYN, 16, 16, kKeys);
@@ -441,6 +446,52 @@ TEST_F(VextfhIndexed, Status02SpeaksOfTheDeclaredDuplicateKeysOnly) {
     EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
     std::filesystem::remove(path("idx.dat"));
   }
+}
+
+// A program whose alternate keys differ from the file's only in the
+// DUPLICATES phrase works by the file's rule: a value the file lets repeat
+// is written, with 00 where the program declares no duplicates (02 speaks
+// of the keys both allow), and one the file keeps unique gets 22.
+TEST_F(VextfhIndexed, TheFilesDuplicatesRuleHoldsWhereTheProgramsDiffers) {
+  sample();
+  const std::vector<KeySpec> swapped = {{0, 5, false}, {5, 5, true},
+                                        {10, 3, false}};
+  auto p = file(DYN, swapped);
+  ASSERT_EQ(p->op(QMCOB_OP_OPEN_IO), "00");
+  p->set("zzzzzzzzzzX01");
+  p->setKey(2);
+  ASSERT_EQ(p->op(QMCOB_OP_READ_RANDOM), "00");
+  EXPECT_EQ(p->rec(5), "BA001");
+  p->set("CA001u0009X01d09");
+  EXPECT_EQ(p->op(QMCOB_OP_WRITE), "00");
+  p->set("CB001u0003X09d10"); // the unique key of BA001
+  EXPECT_EQ(p->op(QMCOB_OP_WRITE), "22");
+  p->set("AB001u0001X01d01");
+  EXPECT_EQ(p->op(QMCOB_OP_REWRITE), "00");
+  EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00");
+
+  // The records that share X01 come back in the order they got it, and a
+  // program with the file's own rule is told of them.
+  auto f = file();
+  ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+  f->set("zzzzzzzzzzX01");
+  f->setKey(2, 3);
+  ASSERT_EQ(f->op(QMCOB_OP_START_EQ_ANY), "00");
+  EXPECT_EQ(readAll(*f), (std::vector<std::string>{"BA001*", "AC001*",
+                                                   "BB001*", "CA001*",
+                                                   "AB001", "AB002"}));
+  EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+
+  // OPEN OUTPUT still takes such a program's keys as other keys: the file
+  // is made anew with the program's rules.
+  ASSERT_EQ(p->op(QMCOB_OP_OPEN_OUTPUT), "00");
+  p->set("CA001u0009X01d09");
+  EXPECT_EQ(p->op(QMCOB_OP_WRITE), "00");
+  p->set("CB001u0009X02d10");
+  EXPECT_EQ(p->op(QMCOB_OP_WRITE), "02");
+  p->set("CC001u0008X01d11");
+  EXPECT_EQ(p->op(QMCOB_OP_WRITE), "22");
+  EXPECT_EQ(p->op(QMCOB_OP_CLOSE), "00");
 }
 
 // Emptying a large file by OPEN OUTPUT writes a few pages, not the file,

@@ -237,7 +237,7 @@ static void set_pos(struct fh_file *f, sqlite3_stmt *st, int col, int64_t seq,
 
 /* Status 02 when another record follows with the same value of key k. */
 static int more_dups(struct fh_file *f, unsigned k) {
-  if (!f->keys[k].dups)
+  if (!f->keys[k].says_dups)
     return FH_ST_OK;
   sqlite3_stmt *st = fh_db_stmt(f, IX_KEY_SLOT(k, IX_MORE_DUPS));
   if (!st)
@@ -337,7 +337,7 @@ static int dup_check(struct fh_file *f) {
   int status = FH_ST_OK;
   for (unsigned j = 1; j < f->ndeclared && status == FH_ST_OK; ++j) {
     unsigned i = f->keymap[j];
-    if (!f->keys[i].dups)
+    if (!f->keys[i].says_dups)
       continue;
     sqlite3_stmt *st = fh_db_stmt(f, IX_KEY_SLOT(i, IX_DUP_EXISTS));
     if (!st)

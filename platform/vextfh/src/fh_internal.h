@@ -61,6 +61,8 @@ struct fh_key {
   uint32_t len[FH_MAX_COMPS];
   uint32_t total; /* sum of the component lengths */
   int dups;
+  int says_dups; /* the file and the program both allow duplicates: the key
+                    whose repeated values give status 02 */
 };
 
 /* Where the next READ NEXT continues: at or after (key, seq). */

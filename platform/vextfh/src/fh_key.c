@@ -19,6 +19,7 @@ static int parse_key(struct fh_file *f, const unsigned char *kb, uint32_t blen,
   k->ncomp = ncomp;
   /* The prime key is always unique. */
   k->dups = i > 0 && (kd->key_flag & QMCOB_KEY_FLAG_DUPS) != 0;
+  k->says_dups = k->dups;
   k->total = 0;
   for (uint32_t c = 0; c < ncomp; ++c) {
     const qmcob_key_comp_area *ca =
@@ -111,6 +112,7 @@ static int decode_keys(const unsigned char *enc, size_t n, uint32_t recmax,
       return -1;
     k->ncomp = enc[at];
     k->dups = enc[at + 1];
+    k->says_dups = 0;
     at += 2;
     if (k->ncomp == 0 || k->ncomp > FH_MAX_COMPS || at + 8 * k->ncomp > n)
       return -1;
@@ -126,9 +128,10 @@ static int decode_keys(const unsigned char *enc, size_t n, uint32_t recmax,
   return at == n ? (int)nk : -1;
 }
 
-/* True when two keys have the same components and duplicates rule. */
-static int same_key(const struct fh_key *a, const struct fh_key *b) {
-  if (a->ncomp != b->ncomp || a->dups != b->dups)
+/* True when two keys have the same components and, when `rule`, the same
+ * duplicates rule. */
+static int same_key(const struct fh_key *a, const struct fh_key *b, int rule) {
+  if (a->ncomp != b->ncomp || (rule && a->dups != b->dups))
     return 0;
   for (unsigned c = 0; c < a->ncomp; ++c)
     if (a->off[c] != b->off[c] || a->len[c] != b->len[c])
@@ -139,17 +142,21 @@ static int same_key(const struct fh_key *a, const struct fh_key *b) {
 int fh_key_adopt(struct fh_file *f, const unsigned char *enc, size_t n) {
   struct fh_key stored[FH_MAX_KEYS];
   int ns = decode_keys(enc, n, f->recmax, stored);
-  if (ns < 1 || !same_key(&stored[0], &f->keys[0]))
+  /* OPEN OUTPUT keeps the file's keys only when each declared key has the
+   * file's DUPLICATES rule too; other opens take the file's rule. */
+  int rule = f->open_mode == QMCOB_OPEN_OUTPUT;
+  if (ns < 1 || !same_key(&stored[0], &f->keys[0], 1))
     return FH_ST_ATTRIBUTES;
   unsigned map[FH_MAX_KEYS];
   map[0] = 0;
   for (unsigned i = 1; i < f->nkeys; ++i) {
     unsigned j = 1;
-    while (j < (unsigned)ns && !same_key(&stored[j], &f->keys[i]))
+    while (j < (unsigned)ns && !same_key(&stored[j], &f->keys[i], rule))
       ++j;
     if (j == (unsigned)ns)
       return FH_ST_ATTRIBUTES;
     map[i] = j;
+    stored[j].says_dups = stored[j].dups && f->keys[i].dups;
   }
   memcpy(f->keymap, map, sizeof map[0] * f->nkeys);
   f->ndeclared = f->nkeys;

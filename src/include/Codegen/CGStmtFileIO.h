@@ -96,8 +96,10 @@ public:
   void resetLinageTopMargin(FileDescription *file);
   void resetLinageBottomMargin(FileDescription *file);
   void resetLinageFootingLine(FileDescription *file);
-  void emitLinageBottomMargin(FileDescription *file);
-  void emitLinageTopMargin(FileDescription *file);
+  // Adds to the control block's line count the lines a WRITE moves past on
+  // its way to its line of the page: `inc` is the line count it counts,
+  // `plain` a WRITE without ADVANCING (its record follows the last line).
+  void emitLinagePageMove(FileDescription *file, llvm::Value *inc, bool plain);
   // Counts the lines of the WRITE just done (the control block's line
   // count, or 1 without an ADVANCING value) and returns the end-of-page flag.
   llvm::Value *emitIncreaseLineCountBy(FileDescription *file,

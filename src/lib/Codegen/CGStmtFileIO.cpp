@@ -980,13 +980,18 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   if (!lines || hasCodegenError())
     return;
   fcd->setLineCounter(lines);
-  if (linage && linage->getLineAtBottom()) {
-    resetLinageBottomMargin(file);
-    emitLinageBottomMargin(file);
-  }
-  if (linage && linage->getLineAtTop()) {
-    resetLinageTopMargin(file);
-    emitLinageTopMargin(file);
+  bool countLines =
+      code == QMCOB_OP_WRITE_BEFORE || code == QMCOB_OP_WRITE_AFTER;
+  // A phrase with a line count counts its lines; a WRITE without one, or
+  // with a mnemonic name, counts 1.
+  bool byLineCount = adv && adv->getType() == WAT_LINES && adv->getValue();
+  if (linage && (countLines || code == QMCOB_OP_WRITE)) {
+    if (linage->getLineAtBottom())
+      resetLinageBottomMargin(file);
+    if (linage->getLineAtTop())
+      resetLinageTopMargin(file);
+    emitLinagePageMove(file, byLineCount ? lines : const16(1),
+                       code == QMCOB_OP_WRITE);
   }
   callHandler(file, fcd, code, runtimeCode, !stmt->getIsDeclaratives());
   if (org == FOT_RELATIVE && accessOf(file) == FAM_SEQUENTIAL) {
@@ -996,8 +1001,6 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
     IRBuilder<> b = builder();
     fcd->setRelativeKey(b.CreateAdd(rk, ConstantInt::get(rk->getType(), 1)));
   }
-  bool countLines =
-      code == QMCOB_OP_WRITE_BEFORE || code == QMCOB_OP_WRITE_AFTER;
   fcd->setLineCounter(countLines ? lines
                                  : ConstantInt::get(lines->getType(), 0));
   Value *flag = nullptr;
@@ -1006,9 +1009,6 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
       resetLinageCounter(file);
       flag = ConstantInt::getFalse(getCtx());
     } else {
-      // A phrase with a line count counts its lines; a WRITE without one,
-      // or with a mnemonic name, counts 1.
-      bool byLineCount = adv && adv->getType() == WAT_LINES && adv->getValue();
       flag = emitIncreaseLineCountBy(file, byLineCount);
     }
   }

@@ -112,6 +112,7 @@ Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
 
 void CGStmtFileIO::resetLinageCounter(FileDescription *file) {
   storeLinage(file, "_linage_count_", const16(1));
+  storeLinage(file, "_linage_page_begun_", const16(0));
   moveToLinageCounter(file, const16(1));
 }
 
@@ -135,29 +136,29 @@ void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
                   "_linage_footing_line_");
 }
 
-// The first WRITE of a new page also moves past the old page's bottom
-// margin: counter 1 with the end-page mark set.
-void CGStmtFileIO::emitLinageBottomMargin(FileDescription *file) {
-  QmcobFcd *fcd = file->getQmcobFcd();
-  Value *bottom = loadLinage(file, "_linage_bottom_margin_");
-  Value *count = loadLinage(file, "_linage_count_");
-  Value *mark = loadLinage(file, "_linage_check_end_page_");
-  Value *lc = to16(fcd->getLineCount());
-  IRBuilder<> b = builder();
-  Value *newPage = b.CreateAnd(b.CreateICmpEQ(count, const16(1)),
-                               b.CreateICmpEQ(mark, const16(1)));
-  fcd->setLineCounter(b.CreateSelect(newPage, b.CreateAdd(lc, bottom), lc));
-}
-
-// The first WRITE of a page moves past the top margin.
-void CGStmtFileIO::emitLinageTopMargin(FileDescription *file) {
+// The first WRITE of a page (after OPEN or ADVANCING PAGE) moves past the
+// top margin. A WRITE that would pass the page body goes to the first body
+// line of the next page: past the rest of this body, its bottom margin and
+// the next page's top margin.
+void CGStmtFileIO::emitLinagePageMove(FileDescription *file, Value *inc,
+                                      bool plain) {
   QmcobFcd *fcd = file->getQmcobFcd();
   Value *top = loadLinage(file, "_linage_top_margin_");
+  Value *bottom = loadLinage(file, "_linage_bottom_margin_");
   Value *count = loadLinage(file, "_linage_count_");
+  Value *body = loadLinage(file, "_linage_page_body_");
+  Value *begun = loadLinage(file, "_linage_page_begun_");
   Value *lc = to16(fcd->getLineCount());
   IRBuilder<> b = builder();
-  fcd->setLineCounter(b.CreateSelect(b.CreateICmpEQ(count, const16(1)),
-                                     b.CreateAdd(lc, top), lc));
+  Value *over = b.CreateICmpUGT(b.CreateAdd(count, to16(inc)), body);
+  Value *rest = b.CreateSelect(b.CreateICmpUGT(count, body), const16(0),
+                               b.CreateSub(body, count));
+  // A plain WRITE's record goes on the line after the last one by itself.
+  Value *next = b.CreateAdd(b.CreateAdd(rest, bottom),
+                            b.CreateAdd(top, const16(plain ? 0 : 1)));
+  Value *skip =
+      b.CreateSelect(b.CreateICmpEQ(begun, const16(0)), top, const16(0));
+  fcd->setLineCounter(b.CreateAdd(skip, b.CreateSelect(over, next, lc)));
 }
 
 Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
@@ -171,8 +172,7 @@ Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
   IRBuilder<> b = builder();
   Value *now = b.CreateAdd(count, inc, "linage.new");
   Value *over = b.CreateICmpUGT(now, body);
-  storeLinage(file, "_linage_check_end_page_",
-              b.CreateZExt(over, Type::getInt16Ty(getCtx())));
+  storeLinage(file, "_linage_page_begun_", const16(1));
   Value *next = b.CreateSelect(over, const16(1), now);
   storeLinage(file, "_linage_count_", next);
   moveToLinageCounter(file, next);

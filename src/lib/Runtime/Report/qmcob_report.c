@@ -94,11 +94,19 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     heading_line_check(&RCD->rh[0]);
     for (int i = 0; i < RCD->rh_cnt; ++i)
       qmcob_emit_report_data_desc(&RCD->rh[i]);
-    /* A REPORT HEADING with NEXT GROUP NEXT PAGE stands on a page of its
-     * own: the page headings and the body begin the next page. */
-    if (RCD->rh[RCD->rh_cnt - 1].is_next_group == 1) {
+    /* A REPORT HEADING with NEXT GROUP NEXT PAGE, or with an integer that
+     * leaves no line of the page below it, stands on a page of its own: the
+     * page headings and the body begin the next page. Another integer
+     * moves LINE-COUNTER down at once, so that the groups after it, FIRST
+     * DETAIL included, start from there. */
+    const qmcob_rdd *rh = &RCD->rh[RCD->rh_cnt - 1];
+    int past = rh->is_next_group == 2 && RCD->pageLimit != 0 &&
+               ST.line - 1 + rh->plus_next >= RCD->pageLimit;
+    if (rh->is_next_group == 1 || past) {
       qmcob_rpt_new_page_top();
       CR.advancing_page = 1;
+    } else if (rh->is_next_group == 2) {
+      _emit_next_group(rh->plus_next);
     }
   }
   if (RCD->ph_cnt > 0) {
