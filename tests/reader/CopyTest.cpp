@@ -118,6 +118,53 @@ TEST_F(CopyEnv, SearchOrderDirectoriesThenSuffixes) {
   Reader->setFactory(nullptr);
 }
 
+// A folder, a FIFO or a link to a device is no candidate: the search goes
+// on past it to the first file, in later suffixes, later directories and
+// the other cases of the name. Only when no candidate is a file is the first
+// of them taken, which is then refused by name when it is read.
+TEST_F(CopyEnv, CandidateThatIsNoFileIsPassedOver) {
+  TarpanFactory Factory;
+  std::istringstream In("");
+  TarpanScanner Scanner(&In, nullptr);
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
+  Reader->initialize(&Scanner);
+  Reader->setFactory(&Factory);
+  Reader->setCopyLibList({});
+  std::string D1 = tempDir("nofile1"), D2 = tempDir("nofile2");
+  ASSERT_EQ(mkdir((D1 + "/M").c_str(), 0755), 0);
+  writeFile(D1 + "/M.cpy", "\n");
+  ASSERT_EQ(mkfifo((D1 + "/P.cpy").c_str(), 0644), 0);
+  writeFile(D1 + "/P.cbl", "\n");
+  ASSERT_EQ(symlink("/dev/zero", (D1 + "/Z").c_str()), 0);
+  writeFile(D2 + "/Z.COB", "\n");
+  ASSERT_EQ(mkdir((D1 + "/C.cpy").c_str(), 0755), 0);
+  writeFile(D2 + "/C.CPY", "\n");
+  ASSERT_EQ(mkdir((D1 + "/N").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo((D2 + "/N.cpy").c_str(), 0644), 0);
+  ASSERT_EQ(mkdir((D1 + "/L").c_str(), 0755), 0);
+  writeFile(D1 + "/l", "\n");
+  setenv("QMCOBCPY", (D1 + ":" + D2).c_str(), 1);
+  struct {
+    const char *Name;
+    bool IgnoreCase;
+    std::string Found;
+  } Cases[] = {
+      {"M", false, D1 + "/M.cpy"}, // a folder of the bare name
+      {"P", false, D1 + "/P.cbl"}, // a FIFO of an earlier suffix
+      {"Z", false, D2 + "/Z.COB"}, // a device, the file in a later folder
+      {"C", false, D2 + "/C.CPY"},
+      {"L", true, D1 + "/l"},      // the file in another case of the name
+      {"N", false, D1 + "/N"},     // no file: the first that is there
+      {"L", false, D1 + "/L"},
+  };
+  for (const auto &C : Cases) {
+    Reader->setIgnoreCase(C.IgnoreCase);
+    EXPECT_EQ(Reader->openCopyFile(C.Name, "", false), C.Found) << C.Name;
+  }
+  Reader->setIgnoreCase(false);
+  Reader->setFactory(nullptr);
+}
+
 TEST_F(CopyEnv, MissingCopybookIsReported) {
   std::string Dir = tempDir("missing");
   std::string Src = Dir + "/prog.cbl";

@@ -4,6 +4,7 @@
 # IGYCRCTL for the first two).
 # - CPDEV.cbl copies ZEROCB, a link to /dev/zero (a member that never ends),
 #   and CPDIR (the same program) copies DIRCB, a folder.
+# - cf.cbl copies MEMDIR, a file beside a folder of that name.
 # - make.py N writes EXPO.cbl and members E0..E29, each copying the next one
 #   twice (2**N lines of expanded text): N=8 is taken by every tool and the
 #   program runs; N=30 passes the bound on members copied and is refused.
@@ -63,6 +64,20 @@ for t in qmcbpp qmesql qmcob xmlqmminer; do
       bad "$src $t: the error document does not name $member"
   done
 done
+
+# A folder MEMDIR beside the member file MEMDIR.cpy is passed over: every
+# tool takes the file, and the program prints the member's value.
+mkdir MEMDIR
+printf '       01 WS-A PIC X(3) VALUE "ABC".\n' >MEMDIR.cpy
+printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. CF.\n       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n       COPY MEMDIR.\n       PROCEDURE DIVISION.\n           DISPLAY WS-A STOP RUN.\n' >cf.cbl
+for t in qmcbpp qmesql xmlqmminer; do
+  run $t cf.cbl || bad "MEMDIR $t: status $?"
+done
+if run qmcob cf.cbl; then
+  [ "$(./prog)" = ABC ] || bad "MEMDIR: the program prints '$(./prog)'"
+else
+  bad "MEMDIR qmcob: status $?"
+fi
 
 # IGYCRCTL reads its members through the same reader (the test program that
 # calls it, where it is built).
