@@ -7,6 +7,7 @@
 #include "Scratch.h"
 
 #include "QmAssert.h"
+#include "QmTextFile.h"
 
 #include "llvm/ADT/SmallString.h"
 #include "llvm/Support/FileSystem.h"
@@ -14,12 +15,15 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <algorithm>
+#include <elf.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <set>
+#include <vector>
 #include <sys/stat.h>
 
 using namespace qmcob;
@@ -235,6 +239,57 @@ laterSourceOptions(const std::list<std::string> &Options) {
   return Kept;
 }
 
+/// The COBOL programs that an object file of the compiler defines: the
+/// names of its exported markers "qmcob_program_" + name (Codegen marks
+/// every program and ENTRY name that a CALL may reach, the main program's
+/// too). Empty for a file that is no relocatable ELF object, or that cannot
+/// be read.
+std::vector<std::string> definedPrograms(const std::string &Object) {
+  std::vector<std::string> Names;
+  std::string Image;
+  if (qm::readTextFile(Object, Image) != qm::TextFile::Open ||
+      Image.size() < sizeof(Elf64_Ehdr))
+    return Names;
+  const char *Base = Image.data();
+  const size_t Size = Image.size();
+  Elf64_Ehdr Header;
+  std::memcpy(&Header, Base, sizeof Header);
+  if (std::memcmp(Header.e_ident, ELFMAG, SELFMAG) != 0 ||
+      Header.e_ident[EI_CLASS] != ELFCLASS64 || Header.e_type != ET_REL ||
+      Header.e_shentsize != sizeof(Elf64_Shdr) || Header.e_shoff > Size ||
+      Header.e_shnum > (Size - Header.e_shoff) / sizeof(Elf64_Shdr))
+    return Names;
+  auto section = [&](size_t I) {
+    Elf64_Shdr S;
+    std::memcpy(&S, Base + Header.e_shoff + I * sizeof S, sizeof S);
+    return S;
+  };
+  const llvm::StringRef Marker = "qmcob_program_";
+  for (size_t I = 0; I < Header.e_shnum; ++I) {
+    Elf64_Shdr Table = section(I);
+    if (Table.sh_type != SHT_SYMTAB || Table.sh_link >= Header.e_shnum ||
+        Table.sh_offset > Size || Table.sh_size > Size - Table.sh_offset)
+      continue;
+    Elf64_Shdr Strings = section(Table.sh_link);
+    if (Strings.sh_offset > Size || Strings.sh_size > Size - Strings.sh_offset)
+      continue;
+    llvm::StringRef Text(Base + Strings.sh_offset, Strings.sh_size);
+    for (size_t At = 0; At + sizeof(Elf64_Sym) <= Table.sh_size;
+         At += sizeof(Elf64_Sym)) {
+      Elf64_Sym Sym;
+      std::memcpy(&Sym, Base + Table.sh_offset + At, sizeof Sym);
+      if (ELF64_ST_BIND(Sym.st_info) != STB_GLOBAL ||
+          Sym.st_shndx == SHN_UNDEF || Sym.st_name >= Text.size())
+        continue;
+      llvm::StringRef Name = Text.substr(Sym.st_name);
+      Name = Name.take_until([](char C) { return C == '\0'; });
+      if (Name.consume_front(Marker) && !Name.empty())
+        Names.push_back(Name.str());
+    }
+  }
+  return Names;
+}
+
 /// The name by which two paths of one file compare equal ("./a" and "a").
 std::string comparableName(const std::string &Name) {
   llvm::SmallString<256> Path(Name);
@@ -276,7 +331,23 @@ int Driver::BuildCompilation() {
   const std::list<std::string> LaterCompileOptions =
       laterSourceOptions(CompileOptions);
   bool SourceSeen = false;
+  std::map<std::string, std::string> Identities;
   for (const std::string &Input : InputFiles) {
+    // A file given twice is taken once: linked twice, each of its programs
+    // would be defined twice.
+    auto Seen = Identities.emplace(getFileIdentity(Input), Input);
+    if (!Seen.second) {
+      Err << "QMCOBOL : " << Input << " is given twice"
+          << (Input == Seen.first->second ? "" : " (as " + Seen.first->second + ")")
+          << ": it is taken once\n";
+      continue;
+    }
+    // An input that is there but is no file (a device, a FIFO) is refused
+    // before any job runs: a job would wait on it, or read it without end.
+    if (qm::lookAtTextFile(Input) == qm::TextFile::NotText) {
+      Err << "QMCOBOL : Input file (" << Input << ") is not a file of text\n";
+      return -1;
+    }
     auto *Unit = new CompileUnit(Input, FinalPhase);
     if (!PreprocessOptions.empty())
       Unit->setStartPhase(Phases::Preprocess);
@@ -353,6 +424,8 @@ int Driver::ExecuteCompilation() {
       Result = -1;
       break;
     }
+  if (Result == 0 && !programsDefinedOnce())
+    Result = -1;
   if (Result == 0 && !Link->Execute(SaveTemporaries, CompileUnits))
     Result = -1;
   // Without "-o" the output of several sources bears the first one's name,
@@ -369,6 +442,32 @@ int Driver::ExecuteCompilation() {
   removeTemporaryFolder();
   scratch::disarm();
   return Result;
+}
+
+// Two inputs that define one program (two sources of one PROGRAM-ID, the
+// main program's among them) would link into an output that calls only one
+// of them, or not link at all: they are refused, naming both and the
+// program, before the link. The objects the compile jobs made are then
+// removed as after a failed link.
+bool Driver::programsDefinedOnce() {
+  std::map<std::string, const std::string *> Owner;
+  bool Once = true;
+  for (CompileUnit *Unit : CompileUnits) {
+    const std::string &Object = Unit->getActions().back()->getInput();
+    for (const std::string &Name : definedPrograms(Object)) {
+      auto Known = Owner.emplace(Name, &Unit->getInput());
+      if (Known.second || *Known.first->second == Unit->getInput())
+        continue;
+      Err << "QMCOBOL : " << *Known.first->second << " and "
+          << Unit->getInput() << " both hold the program " << Name << "\n";
+      Once = false;
+    }
+  }
+  if (!Once && !SaveTemporaries)
+    for (CompileUnit *Unit : CompileUnits)
+      if (Unit->getStartPhase(Unit->getInput()) < Phases::Link)
+        llvm::sys::fs::remove(Unit->getActions().back()->getInput());
+  return Once;
 }
 
 void Driver::removeTemporaryFolder() {
