@@ -77,16 +77,29 @@ TEST_F(CopyEnv, CopybookIsExpandedAndTheStatementKept) {
             "2:1:      *COPY ABC.\n      *(" + Dir + "/ABC.cpy)");
 }
 
+// The source reader alone, for its member search: no copy library of its
+// own, names as written.
+struct SearchingReader {
+  TarpanFactory Factory;
+  std::istringstream In{""};
+  TarpanScanner Scanner{&In, nullptr};
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
+  SearchingReader() {
+    Reader->initialize(&Scanner);
+    Reader->setFactory(&Factory);
+    Reader->setCopyLibList({});
+    Reader->setIgnoreCase(false);
+  }
+  ~SearchingReader() {
+    Reader->setIgnoreCase(false);
+    Reader->setFactory(nullptr);
+  }
+};
+
 TEST_F(CopyEnv, SearchOrderDirectoriesThenSuffixes) {
   const char *Suffixes[] = {"", ".cpy", ".CPY", ".cbl", ".CBL", ".cob", ".COB"};
-  TarpanFactory Factory;
-  std::istringstream In("");
-  TarpanScanner Scanner(&In, nullptr);
-  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
-  Reader->initialize(&Scanner);
-  Reader->setFactory(&Factory);
-  Reader->setCopyLibList({});
-  Reader->setIgnoreCase(false);
+  SearchingReader Search;
+  TarpanPreprocessor *Reader = Search.Reader;
   for (int First = 0; First < 7; ++First) {
     std::string Dir = tempDir("order" + std::to_string(First));
     for (int I = First; I < 7; ++I)
@@ -114,8 +127,6 @@ TEST_F(CopyEnv, SearchOrderDirectoriesThenSuffixes) {
   EXPECT_EQ(Reader->openCopyFile("y", "", false), "");
   Reader->setIgnoreCase(true);
   EXPECT_EQ(Reader->openCopyFile("y", "", false), D2 + "/Y");
-  Reader->setIgnoreCase(false);
-  Reader->setFactory(nullptr);
 }
 
 // A folder, a FIFO or a link to a device is no candidate: the search goes
@@ -123,13 +134,8 @@ TEST_F(CopyEnv, SearchOrderDirectoriesThenSuffixes) {
 // the other cases of the name. Only when no candidate is a file is the first
 // of them taken, which is then refused by name when it is read.
 TEST_F(CopyEnv, CandidateThatIsNoFileIsPassedOver) {
-  TarpanFactory Factory;
-  std::istringstream In("");
-  TarpanScanner Scanner(&In, nullptr);
-  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
-  Reader->initialize(&Scanner);
-  Reader->setFactory(&Factory);
-  Reader->setCopyLibList({});
+  SearchingReader Search;
+  TarpanPreprocessor *Reader = Search.Reader;
   std::string D1 = tempDir("nofile1"), D2 = tempDir("nofile2");
   ASSERT_EQ(mkdir((D1 + "/M").c_str(), 0755), 0);
   writeFile(D1 + "/M.cpy", "\n");
@@ -161,8 +167,6 @@ TEST_F(CopyEnv, CandidateThatIsNoFileIsPassedOver) {
     Reader->setIgnoreCase(C.IgnoreCase);
     EXPECT_EQ(Reader->openCopyFile(C.Name, "", false), C.Found) << C.Name;
   }
-  Reader->setIgnoreCase(false);
-  Reader->setFactory(nullptr);
 }
 
 TEST_F(CopyEnv, MissingCopybookIsReported) {

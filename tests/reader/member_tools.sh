@@ -37,6 +37,19 @@ run() {
   timeout 60 "$@" >"$W/out" 2>&1
 }
 
+# taken LABEL SOURCE PRINTS: every tool takes the source, and the program
+# qmcob makes of it prints PRINTS.
+taken() {
+  for t in qmcbpp qmesql xmlqmminer; do
+    run $t "$2" || bad "$1 $t: status $?"
+  done
+  if run qmcob "$2"; then
+    [ "$(./prog)" = "$3" ] || bad "$1: the program prints '$(./prog)'"
+  else
+    bad "$1 qmcob: status $?"
+  fi
+}
+
 # refused TOOL SOURCE PATTERN: a failure status that is no signal or time
 # out, and a line matching the pattern.
 refused() {
@@ -70,14 +83,7 @@ done
 mkdir MEMDIR
 printf '       01 WS-A PIC X(3) VALUE "ABC".\n' >MEMDIR.cpy
 printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. CF.\n       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n       COPY MEMDIR.\n       PROCEDURE DIVISION.\n           DISPLAY WS-A STOP RUN.\n' >cf.cbl
-for t in qmcbpp qmesql xmlqmminer; do
-  run $t cf.cbl || bad "MEMDIR $t: status $?"
-done
-if run qmcob cf.cbl; then
-  [ "$(./prog)" = ABC ] || bad "MEMDIR: the program prints '$(./prog)'"
-else
-  bad "MEMDIR qmcob: status $?"
-fi
+taken MEMDIR cf.cbl ABC
 
 # IGYCRCTL reads its members through the same reader (the test program that
 # calls it, where it is built).
@@ -93,14 +99,7 @@ if [ -x "$B/bin/hostctl_call" ]; then
 fi
 
 python3 make.py 8
-for t in qmcbpp qmesql xmlqmminer; do
-  run $t EXPO.cbl || bad "N=8 $t: status $?"
-done
-if run qmcob EXPO.cbl; then
-  [ "$(./prog)" = AFTER ] || bad "N=8: the program prints '$(./prog)'"
-else
-  bad "N=8 qmcob: status $?"
-fi
+taken N=8 EXPO.cbl AFTER
 python3 make.py 30
 for t in qmcbpp qmesql qmcob xmlqmminer; do
   refused $t EXPO.cbl "the source copies more than [0-9]* copybooks: COPYBOOK (E[0-9]*) is not read"
