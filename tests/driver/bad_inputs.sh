@@ -89,6 +89,17 @@ if [ $rc = 0 ] || [ $rc = 124 ] || [ $rc -gt 128 -a $rc -le 192 ] ||
   echo "FAIL xmlqmminer fifo source: status $rc"; sed 's/^/  /' log; fail=1
 fi
 
+# The converter that qmcbpp -ms starts takes no device or FIFO either.
+for src in fifo.cbl zero.cbl; do
+  rm -f x.cob
+  QMCONV_HOME="$B" timeout 20 "$B/bin/qmcbpp" -ms -i $src -o x.cob >log 2>&1
+  rc=$?
+  if [ $rc = 0 ] || [ $rc = 124 ] || [ -e x.cob ] ||
+     ! grep -qxF "qmconv: SOURCE ($src) is not a file of text" log; then
+    echo "FAIL qmcbpp -ms $src: status $rc"; sed 's/^/  /' log; fail=1
+  fi
+done
+
 # A name the map service knows is taken, and a --cpm-name on the command
 # line replaces the unknown one of compile.conf.
 for home in "$B" "$W/conbogus"; do
