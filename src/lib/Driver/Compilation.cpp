@@ -246,47 +246,51 @@ laterSourceOptions(const std::list<std::string> &Options) {
 /// be read.
 std::vector<std::string> definedPrograms(const std::string &Object) {
   std::vector<std::string> Names;
-  std::string Image;
-  if (qm::readTextFile(Object, Image) != qm::TextFile::Open ||
-      Image.size() < sizeof(Elf64_Ehdr))
+  int Fd;
+  size_t Size;
+  if (qm::openTextFile(Object, Fd, Size) != qm::TextFile::Open)
     return Names;
-  const char *Base = Image.data();
-  const size_t Size = Image.size();
-  Elf64_Ehdr Header;
-  std::memcpy(&Header, Base, sizeof Header);
-  if (std::memcmp(Header.e_ident, ELFMAG, SELFMAG) != 0 ||
-      Header.e_ident[EI_CLASS] != ELFCLASS64 || Header.e_type != ET_REL ||
-      Header.e_shentsize != sizeof(Elf64_Shdr) || Header.e_shoff > Size ||
-      Header.e_shnum > (Size - Header.e_shoff) / sizeof(Elf64_Shdr))
-    return Names;
-  auto section = [&](size_t I) {
-    Elf64_Shdr S;
-    std::memcpy(&S, Base + Header.e_shoff + I * sizeof S, sizeof S);
-    return S;
+  // Only the headers, the symbol tables and their strings are read: `Size`
+  // bytes at `Offset`, all within the file, or false.
+  auto readAt = [&](void *To, size_t Bytes, uint64_t Offset) {
+    return Offset <= Size && Bytes <= Size - Offset &&
+           pread(Fd, To, Bytes, static_cast<off_t>(Offset)) ==
+               static_cast<ssize_t>(Bytes);
   };
+  Elf64_Ehdr Header;
+  std::vector<Elf64_Shdr> Sections;
+  if (readAt(&Header, sizeof Header, 0) &&
+      std::memcmp(Header.e_ident, ELFMAG, SELFMAG) == 0 &&
+      Header.e_ident[EI_CLASS] == ELFCLASS64 && Header.e_type == ET_REL &&
+      Header.e_shentsize == sizeof(Elf64_Shdr)) {
+    Sections.resize(Header.e_shnum);
+    if (!readAt(Sections.data(), Sections.size() * sizeof(Elf64_Shdr),
+                Header.e_shoff))
+      Sections.clear();
+  }
   const llvm::StringRef Marker = "qmcob_program_";
-  for (size_t I = 0; I < Header.e_shnum; ++I) {
-    Elf64_Shdr Table = section(I);
-    if (Table.sh_type != SHT_SYMTAB || Table.sh_link >= Header.e_shnum ||
-        Table.sh_offset > Size || Table.sh_size > Size - Table.sh_offset)
+  for (const Elf64_Shdr &Table : Sections) {
+    if (Table.sh_type != SHT_SYMTAB || Table.sh_link >= Sections.size())
       continue;
-    Elf64_Shdr Strings = section(Table.sh_link);
-    if (Strings.sh_offset > Size || Strings.sh_size > Size - Strings.sh_offset)
+    const Elf64_Shdr &Strings = Sections[Table.sh_link];
+    if (Table.sh_size > Size || Strings.sh_size > Size)
       continue;
-    llvm::StringRef Text(Base + Strings.sh_offset, Strings.sh_size);
-    for (size_t At = 0; At + sizeof(Elf64_Sym) <= Table.sh_size;
-         At += sizeof(Elf64_Sym)) {
-      Elf64_Sym Sym;
-      std::memcpy(&Sym, Base + Table.sh_offset + At, sizeof Sym);
+    std::vector<Elf64_Sym> Symbols(Table.sh_size / sizeof(Elf64_Sym));
+    std::string Text(Strings.sh_size, '\0');
+    if (!readAt(Symbols.data(), Symbols.size() * sizeof(Elf64_Sym),
+                Table.sh_offset) ||
+        !readAt(&Text[0], Text.size(), Strings.sh_offset))
+      continue;
+    for (const Elf64_Sym &Sym : Symbols) {
       if (ELF64_ST_BIND(Sym.st_info) != STB_GLOBAL ||
           Sym.st_shndx == SHN_UNDEF || Sym.st_name >= Text.size())
         continue;
-      llvm::StringRef Name = Text.substr(Sym.st_name);
-      Name = Name.take_until([](char C) { return C == '\0'; });
+      llvm::StringRef Name(Text.c_str() + Sym.st_name);
       if (Name.consume_front(Marker) && !Name.empty())
         Names.push_back(Name.str());
     }
   }
+  close(Fd);
   return Names;
 }
 
