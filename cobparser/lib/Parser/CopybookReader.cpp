@@ -133,9 +133,9 @@ int TarpanPreprocessor::handleCopyStatement(CopyStatement *stmt,
 }
 
 // The search of a COPY statement's member, made once per parse for each
-// name: a member copied many times is looked for once. Only what was found
-// is kept, so that a member added while the parse runs is found at its
-// next COPY.
+// name: a member copied many times is looked for once. Only a file found is
+// kept, so that a member added while the parse runs (beside a folder of its
+// name, too) is found at its next COPY.
 std::string TarpanPreprocessor::searchCopyFile(std::string copyName,
                                                const std::string &libPath,
                                                bool isSql) {
@@ -144,7 +144,7 @@ std::string TarpanPreprocessor::searchCopyFile(std::string copyName,
   if (Known != FoundPaths.end())
     return Known->second;
   std::string Found = openCopyFile(std::move(copyName), libPath, isSql);
-  if (!Found.empty() && candidateAt(Found) == Candidate::File)
+  if (!Found.empty() && qm::lookAtTextFile(Found) == qm::TextFile::Open)
     FoundPaths.emplace(std::move(Key), Found);
   return Found;
 }
