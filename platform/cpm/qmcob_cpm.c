@@ -1,6 +1,7 @@
 /* A small code-page map service: loads a map by name and converts text
  * from ASCII (Latin-1) to that EBCDIC code page in place. It knows the
- * code pages IBM-037 and IBM-500; any other name fails to load. */
+ * code pages 037 and 500 under the names of qmcob_cpm_names.def; any other
+ * name fails to load. */
 #include <stddef.h>
 #include <string.h>
 
@@ -50,8 +51,8 @@ static const struct {
   const char *name;
   const unsigned char *map;
 } known_maps[] = {
-    {"IBM-037", map_037}, {"IBM037", map_037}, {"CP037", map_037},
-    {"IBM-500", map_500}, {"IBM500", map_500}, {"CP500", map_500},
+#define QMCOB_CPM_MAP(Name, Page) {Name, map_##Page},
+#include "qmcob_cpm_names.def"
 };
 
 static const unsigned char *current_map = NULL;

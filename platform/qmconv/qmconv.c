@@ -4,9 +4,11 @@
  * ("-ms" first of all) are accepted and ignored. Exit status 0 on success,
  * 1 with a message when the files cannot be read or written. */
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 static int fail(const char *what, const char *name) {
   fprintf(stderr, "qmconv: cannot %s %s: %s\n", what, name, strerror(errno));
@@ -31,9 +33,22 @@ int main(int argc, char **argv) {
   if (stat(in_name, &si) == 0 && stat(out_name, &so) == 0 &&
       si.st_dev == so.st_dev && si.st_ino == so.st_ino)
     return 0;
-  FILE *in = fopen(in_name, "rb");
-  if (!in)
+  /* The source must be a file: a device never ends and a FIFO's open
+   * waits for a writer. What is opened is looked at again, without waiting
+   * on it, so that one swapped in after the look is refused too. */
+  int fd = open(in_name, O_RDONLY | O_NONBLOCK);
+  if (fd < 0)
     return fail("read", in_name);
+  if (fstat(fd, &si) != 0 || !S_ISREG(si.st_mode)) {
+    close(fd);
+    fprintf(stderr, "qmconv: SOURCE (%s) is not a file of text\n", in_name);
+    return 1;
+  }
+  FILE *in = fdopen(fd, "rb");
+  if (!in) {
+    close(fd);
+    return fail("read", in_name);
+  }
   FILE *out = fopen(out_name, "wb");
   if (!out) {
     fclose(in);

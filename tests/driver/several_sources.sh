@@ -2,7 +2,9 @@
 # Several sources linked into one output with the real compiler: a main
 # program and its subprograms into an executable, and called programs into
 # one shared object that a program loads and calls, sources of one file
-# name from two folders, and procedure pointers to a linked program.
+# name from two folders, a source given twice, two sources of one program,
+# contained programs of one name, and procedure pointers to a linked
+# program.
 # Usage: several_sources.sh BUILD-TREE PROGRAM-DIR
 B=$1
 P=$2
@@ -28,6 +30,35 @@ if qmcob -x "$M/MAIN.cbl" "$M/SUB1.cbl" "$M/SUB2.cbl"; then
   grep -qx "QMCOBOL : the sources were linked into one output, named after the first: MAIN" "$W/log" ||
     { bad "-x without -o does not name its output"; cat "$W/log"; }
 else bad "-x MAIN.cbl SUB1.cbl SUB2.cbl does not build"; fi
+
+# A source given twice is taken once, with a word, however it is named.
+for twice in "$M/SUB1.cbl" "$M/../multi/SUB1.cbl"; do
+  rm -f app
+  if qmcob -x "$M/MAIN.cbl" "$M/SUB1.cbl" "$M/SUB2.cbl" "$twice" -o app; then
+    check "SUB1.cbl given twice" ./app "$M/app.out"
+    want="QMCOBOL : $twice is given twice"
+    [ "$twice" = "$M/SUB1.cbl" ] || want="$want (as $M/SUB1.cbl)"
+    grep -qxF "$want: it is taken once" "$W/log" ||
+      { bad "SUB1.cbl given twice is not said"; cat "$W/log"; }
+  else bad "-x MAIN.cbl SUB1.cbl SUB2.cbl $twice does not build"; fi
+done
+# A later source whose program bears the main program's PROGRAM-ID (or any
+# other source's) is refused, naming both sources and the program, and
+# nothing is linked.
+T="$P/twins"
+rm -f app
+if "$B/bin/qmcob" -x "$M/MAIN.cbl" "$M/SUB1.cbl" "$M/SUB2.cbl" "$T/MAINTWIN.cbl" \
+    -o app >"$W/log" 2>&1; then
+  bad "MAINTWIN.cbl with MAIN.cbl is linked"
+elif ! grep -qxF "QMCOBOL : $M/MAIN.cbl and $T/MAINTWIN.cbl both hold the program MAIN" "$W/log"; then
+  bad "MAINTWIN.cbl with MAIN.cbl: no message naming both"; cat "$W/log"
+elif [ -e app ] || ls "$W/x"/*.o >/dev/null 2>&1; then
+  bad "MAINTWIN.cbl with MAIN.cbl leaves files"
+fi
+# Contained programs of one name in two sources are each their source's own.
+if qmcob -x "$T/NESTMAIN.cbl" "$T/NEST1.cbl" "$T/NEST2.cbl" -o nest; then
+  check "two contained INNER" ./nest "$T/nest.out"
+else bad "-x NESTMAIN.cbl NEST1.cbl NEST2.cbl does not build"; fi
 
 # A shared object of two sources: the module's name reaches the first
 # source's program, and once loaded both programs are called by name.
@@ -65,9 +96,11 @@ else bad "samename LOADER.cbl does not build"; fi
 # the call fixtures, which load PPSTAT as a module.
 R="$(cd "$(dirname "$0")/../codegen-call/programs" && pwd)"
 mkdir "$W/pp" && cd "$W/pp" || exit 1
-if qmcob -x "$R/PROCPTR.cbl" "$R/sub/PPSTAT.cbl" -o app; then
-  check "SET TO ENTRY of a linked program" ./app "$R/PROCPTR.out"
-else bad "-x PROCPTR.cbl PPSTAT.cbl does not build"; fi
+for pp in PROCPTR PPLOWER; do
+  if qmcob -x "$R/$pp.cbl" "$R/sub/PPSTAT.cbl" -o app; then
+    check "SET TO ENTRY of a linked program ($pp)" ./app "$R/$pp.out"
+  else bad "-x $pp.cbl PPSTAT.cbl does not build"; fi
+done
 
 [ $fail = 0 ] && echo "ok   several sources"
 exit $fail

@@ -3,7 +3,8 @@
 # end of text) and /dev/zero (one line without end). Each call must end, well
 # within the test's time limit, with rc=-1 and a message, never with an
 # uncaught exception or a signal, under a 4 GB address-space limit. qmcbpp
-# reading a pipe that never ends stops at the same bound.
+# given a pipe that never ends as its source refuses it by name at once: a
+# source must be a file.
 # Usage: endless_dataset.sh BIN-DIR
 B=$1
 W=$(mktemp -d)
@@ -37,7 +38,7 @@ for dev in /dev/urandom /dev/zero; do
   fi
 done
 
-# The same bound for the other tools, on a pipe that never ends.
+# The other tools take no pipe that never ends as a source.
 if [ -x "$B/qmcbpp" ]; then
   (
     [ -n "$QMCOB_SANITIZED" ] || ulimit -v 4000000
@@ -45,7 +46,7 @@ if [ -x "$B/qmcbpp" ]; then
   ) >"$W/out" 2>"$W/err"
   got=$?
   if [ "$got" != 255 ] ||
-     ! grep -qxF "[INPUT]-E- : the source is longer than 1073741824 bytes" "$W/err"; then
+     ! grep -qxF "[INPUT]-E- : SOURCE (/dev/stdin) is not a file of text" "$W/err"; then
     echo "FAIL qmcbpp from an endless pipe: status $got"
     tail -3 "$W/err"
     fail=1

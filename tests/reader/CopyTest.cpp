@@ -77,16 +77,29 @@ TEST_F(CopyEnv, CopybookIsExpandedAndTheStatementKept) {
             "2:1:      *COPY ABC.\n      *(" + Dir + "/ABC.cpy)");
 }
 
+// The source reader alone, for its member search: no copy library of its
+// own, names as written.
+struct SearchingReader {
+  TarpanFactory Factory;
+  std::istringstream In{""};
+  TarpanScanner Scanner{&In, nullptr};
+  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
+  SearchingReader() {
+    Reader->initialize(&Scanner);
+    Reader->setFactory(&Factory);
+    Reader->setCopyLibList({});
+    Reader->setIgnoreCase(false);
+  }
+  ~SearchingReader() {
+    Reader->setIgnoreCase(false);
+    Reader->setFactory(nullptr);
+  }
+};
+
 TEST_F(CopyEnv, SearchOrderDirectoriesThenSuffixes) {
   const char *Suffixes[] = {"", ".cpy", ".CPY", ".cbl", ".CBL", ".cob", ".COB"};
-  TarpanFactory Factory;
-  std::istringstream In("");
-  TarpanScanner Scanner(&In, nullptr);
-  TarpanPreprocessor *Reader = TarpanPreprocessor::getInstance(&Scanner);
-  Reader->initialize(&Scanner);
-  Reader->setFactory(&Factory);
-  Reader->setCopyLibList({});
-  Reader->setIgnoreCase(false);
+  SearchingReader Search;
+  TarpanPreprocessor *Reader = Search.Reader;
   for (int First = 0; First < 7; ++First) {
     std::string Dir = tempDir("order" + std::to_string(First));
     for (int I = First; I < 7; ++I)
@@ -114,8 +127,46 @@ TEST_F(CopyEnv, SearchOrderDirectoriesThenSuffixes) {
   EXPECT_EQ(Reader->openCopyFile("y", "", false), "");
   Reader->setIgnoreCase(true);
   EXPECT_EQ(Reader->openCopyFile("y", "", false), D2 + "/Y");
-  Reader->setIgnoreCase(false);
-  Reader->setFactory(nullptr);
+}
+
+// A folder, a FIFO or a link to a device is no candidate: the search goes
+// on past it to the first file, in later suffixes, later directories and
+// the other cases of the name. Only when no candidate is a file is the first
+// of them taken, which is then refused by name when it is read.
+TEST_F(CopyEnv, CandidateThatIsNoFileIsPassedOver) {
+  SearchingReader Search;
+  TarpanPreprocessor *Reader = Search.Reader;
+  std::string D1 = tempDir("nofile1"), D2 = tempDir("nofile2");
+  ASSERT_EQ(mkdir((D1 + "/M").c_str(), 0755), 0);
+  writeFile(D1 + "/M.cpy", "\n");
+  ASSERT_EQ(mkfifo((D1 + "/P.cpy").c_str(), 0644), 0);
+  writeFile(D1 + "/P.cbl", "\n");
+  ASSERT_EQ(symlink("/dev/zero", (D1 + "/Z").c_str()), 0);
+  writeFile(D2 + "/Z.COB", "\n");
+  ASSERT_EQ(mkdir((D1 + "/C.cpy").c_str(), 0755), 0);
+  writeFile(D2 + "/C.CPY", "\n");
+  ASSERT_EQ(mkdir((D1 + "/N").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo((D2 + "/N.cpy").c_str(), 0644), 0);
+  ASSERT_EQ(mkdir((D1 + "/L").c_str(), 0755), 0);
+  writeFile(D1 + "/l", "\n");
+  setenv("QMCOBCPY", (D1 + ":" + D2).c_str(), 1);
+  struct {
+    const char *Name;
+    bool IgnoreCase;
+    std::string Found;
+  } Cases[] = {
+      {"M", false, D1 + "/M.cpy"}, // a folder of the bare name
+      {"P", false, D1 + "/P.cbl"}, // a FIFO of an earlier suffix
+      {"Z", false, D2 + "/Z.COB"}, // a device, the file in a later folder
+      {"C", false, D2 + "/C.CPY"},
+      {"L", true, D1 + "/l"},      // the file in another case of the name
+      {"N", false, D1 + "/N"},     // no file: the first that is there
+      {"L", false, D1 + "/L"},
+  };
+  for (const auto &C : Cases) {
+    Reader->setIgnoreCase(C.IgnoreCase);
+    EXPECT_EQ(Reader->openCopyFile(C.Name, "", false), C.Found) << C.Name;
+  }
 }
 
 TEST_F(CopyEnv, MissingCopybookIsReported) {

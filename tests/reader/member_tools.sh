@@ -4,6 +4,7 @@
 # IGYCRCTL for the first two).
 # - CPDEV.cbl copies ZEROCB, a link to /dev/zero (a member that never ends),
 #   and CPDIR (the same program) copies DIRCB, a folder.
+# - cf.cbl copies MEMDIR, a file beside a folder of that name.
 # - make.py N writes EXPO.cbl and members E0..E29, each copying the next one
 #   twice (2**N lines of expanded text): N=8 is taken by every tool and the
 #   program runs; N=30 passes the bound on members copied and is refused.
@@ -36,6 +37,19 @@ run() {
   timeout 60 "$@" >"$W/out" 2>&1
 }
 
+# taken LABEL SOURCE PRINTS: every tool takes the source, and the program
+# qmcob makes of it prints PRINTS.
+taken() {
+  for t in qmcbpp qmesql xmlqmminer; do
+    run $t "$2" || bad "$1 $t: status $?"
+  done
+  if run qmcob "$2"; then
+    [ "$(./prog)" = "$3" ] || bad "$1: the program prints '$(./prog)'"
+  else
+    bad "$1 qmcob: status $?"
+  fi
+}
+
 # refused TOOL SOURCE PATTERN: a failure status that is no signal or time
 # out, and a line matching the pattern.
 refused() {
@@ -64,6 +78,13 @@ for t in qmcbpp qmesql qmcob xmlqmminer; do
   done
 done
 
+# A folder MEMDIR beside the member file MEMDIR.cpy is passed over: every
+# tool takes the file, and the program prints the member's value.
+mkdir MEMDIR
+printf '       01 WS-A PIC X(3) VALUE "ABC".\n' >MEMDIR.cpy
+printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. CF.\n       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n       COPY MEMDIR.\n       PROCEDURE DIVISION.\n           DISPLAY WS-A STOP RUN.\n' >cf.cbl
+taken MEMDIR cf.cbl ABC
+
 # IGYCRCTL reads its members through the same reader (the test program that
 # calls it, where it is built).
 if [ -x "$B/bin/hostctl_call" ]; then
@@ -78,14 +99,7 @@ if [ -x "$B/bin/hostctl_call" ]; then
 fi
 
 python3 make.py 8
-for t in qmcbpp qmesql xmlqmminer; do
-  run $t EXPO.cbl || bad "N=8 $t: status $?"
-done
-if run qmcob EXPO.cbl; then
-  [ "$(./prog)" = AFTER ] || bad "N=8: the program prints '$(./prog)'"
-else
-  bad "N=8 qmcob: status $?"
-fi
+taken N=8 EXPO.cbl AFTER
 python3 make.py 30
 for t in qmcbpp qmesql qmcob xmlqmminer; do
   refused $t EXPO.cbl "the source copies more than [0-9]* copybooks: COPYBOOK (E[0-9]*) is not read"

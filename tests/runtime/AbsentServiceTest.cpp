@@ -33,9 +33,6 @@ TEST(RuntimeAbsentService, EachServiceStopsClearly) {
        },
        "[QMCOB ERROR :: The file handler VEXTFH is not linked\t]\n",
        "\"VEXTFH is not linked\""},
-      {"code-page map", [] { qmcob_set_cpm_name("IBM-037"); },
-       "[QMCOB ERROR :: The code-page map service is not available\t]\n",
-       "0 && \"Unreachable\""},
   };
   for (auto &c : cases) {
     auto r = runInChild(c.use);
@@ -43,6 +40,12 @@ TEST(RuntimeAbsentService, EachServiceStopsClearly) {
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_NE(r.err.find(c.condition), std::string::npos) << c.name << r.err;
   }
+  // A code-page map without the service is a run-time error, never an
+  // abort; called from C (no COBOL main program to end), the call returns.
+  auto cpm = runInChild([] { qmcob_set_cpm_name("IBM-037"); });
+  EXPECT_FALSE(cpm.signalled);
+  EXPECT_EQ(cpm.err, "[QMCOB ERROR :: The code-page map IBM-037 cannot be "
+                     "loaded: the code-page map service is not available\t]\n");
   // Without a file ever opened, program end needs no file handler.
   int prog = 0;
   EXPECT_EQ(qmcob_initialize(&prog), 1);

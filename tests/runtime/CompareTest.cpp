@@ -228,7 +228,17 @@ TEST(RuntimeCompare, CodePageMapReplacesBuiltInTable) {
     printf(" %d", qmcob_compare_string(&a, &b, CMP_LT, &e, NO_FIG));
   });
   EXPECT_EQ(r.out, "BA C1 1");
-  auto unknown = runInChild([] { qmcob_set_cpm_name("NO-SUCH-PAGE"); });
-  EXPECT_TRUE(unknown.failed());
-  EXPECT_NE(unknown.err.find("0 && \"Unreachable\""), std::string::npos);
+  // A name the service does not know is a run-time error, never an abort;
+  // called from C (no COBOL main program to end), the built-in table stays.
+  auto unknown = runInChild([] {
+    qmcob_set_cpm_name("NO-SUCH-PAGE");
+    char t[] = "[";
+    qmcob_conv_ebcdic(t, 1, 0);
+    printf("%02X", (unsigned char)t[0]);
+  });
+  EXPECT_FALSE(unknown.signalled);
+  EXPECT_EQ(unknown.out, "4A");
+  EXPECT_EQ(unknown.err, "[QMCOB ERROR :: The code-page map NO-SUCH-PAGE cannot "
+                         "be loaded: the code-page map service does not know "
+                         "it\t]\n");
 }

@@ -88,6 +88,19 @@ TEST(MagicWordTable, IdmsConditionNames) {
   EXPECT_TRUE(M->isConditionNameWithParent("FLAG-ON OF GRP-X", false));
   EXPECT_FALSE(M->isConditionNameWithParent("DB-STATUS-OK OF X", false));
   EXPECT_FALSE(M->isConditionName("PF25-HIT", false));
+  // A list that is a FIFO is passed over, never waited on: the predefined
+  // names stay.
+  ASSERT_EQ(std::system(("mkdir -p " + Dir + "/IDD/records && mkfifo " +
+                         Dir + "/IDD/records/condnamelist")
+                            .c_str()),
+            0);
+  setenv("QMCONV_PATH", Dir.c_str(), 1);
+  M->initialize();
+  M->setSubschemaName("SUB");
+  M->lookUp88LevelItems();
+  unsetenv("QMCONV_PATH");
+  EXPECT_TRUE(M->isConditionName("DB-STATUS-OK", false));
+  EXPECT_TRUE(M->isConditionName("FLAG-ON", false));
   std::system(("rm -rf " + Dir).c_str());
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "QmTextFile.h"
 #include "TarpanFactory.h"
 #include "TarpanParsingUtil.h"
 #include "TarpanPreFactory.h"
@@ -33,18 +34,25 @@ void addEnvDirs(const char *name, std::list<std::string> &dirs) {
   }
 }
 
-// A candidate is taken when it is a file that can be read, or when it is
-// there but is no file (a folder, a device, a pipe): such a member is
-// refused when it is read, naming it, rather than passed over. A pipe is
+// What a candidate path of a member is: a file that can be read, something
+// else that is there (a folder, a device, a pipe), or nothing. A pipe is
 // never opened here, which could wait for a writer without end.
-bool canOpen(const std::string &path) {
+enum class Candidate { None, File, Other };
+
+Candidate candidateAt(const std::string &path) {
   struct stat St;
   if (stat(path.c_str(), &St) != 0)
-    return false;
+    return Candidate::None;
   if (!S_ISREG(St.st_mode))
-    return true;
+    return Candidate::Other;
   std::ifstream In(path);
-  return In.good();
+  return In.good() ? Candidate::File : Candidate::None;
+}
+
+// A module path is taken when something is there: one that is no file is
+// refused when it is read, naming it, rather than passed over.
+bool canOpen(const std::string &path) {
+  return candidateAt(path) != Candidate::None;
 }
 
 std::string caseOf(std::string s, bool upper) {
@@ -125,9 +133,9 @@ int TarpanPreprocessor::handleCopyStatement(CopyStatement *stmt,
 }
 
 // The search of a COPY statement's member, made once per parse for each
-// name: a member copied many times is looked for once. Only what was found
-// is kept, so that a member added while the parse runs is found at its
-// next COPY.
+// name: a member copied many times is looked for once. Only a file found is
+// kept, so that a member added while the parse runs (beside a folder of its
+// name, too) is found at its next COPY.
 std::string TarpanPreprocessor::searchCopyFile(std::string copyName,
                                                const std::string &libPath,
                                                bool isSql) {
@@ -136,7 +144,7 @@ std::string TarpanPreprocessor::searchCopyFile(std::string copyName,
   if (Known != FoundPaths.end())
     return Known->second;
   std::string Found = openCopyFile(std::move(copyName), libPath, isSql);
-  if (!Found.empty())
+  if (!Found.empty() && qm::lookAtTextFile(Found) == qm::TextFile::Open)
     FoundPaths.emplace(std::move(Key), Found);
   return Found;
 }
@@ -162,6 +170,11 @@ std::string TarpanPreprocessor::openCopyFile(std::string copyName,
 
   static const char *const Suffixes[] = {"",    "cpy", "CPY", "cbl",
                                          "CBL", "cob", "COB"};
+  // The first file among the candidates is the member. A folder, a device
+  // or a pipe is no candidate and the search goes on past it; only when no
+  // candidate is a file is the first of them taken, to be refused by name
+  // when it is read.
+  std::string NotFile;
   auto Search = [&](const std::string &name) -> std::string {
     for (const std::string &Dir : Dirs) {
       // An empty directory piece would search the filesystem root.
@@ -171,19 +184,22 @@ std::string TarpanPreprocessor::openCopyFile(std::string copyName,
         std::string Path = Dir + "/" + name;
         if (*Suffix)
           Path += std::string(".") + Suffix;
-        if (canOpen(Path))
+        Candidate C = candidateAt(Path);
+        if (C == Candidate::File)
           return Path;
+        if (C == Candidate::Other && NotFile.empty())
+          NotFile = Path;
       }
     }
     return std::string();
   };
   std::string Found = Search(copyName);
-  if (!Found.empty() || !IgnoreCase)
-    return Found;
-  Found = Search(caseOf(copyName, true));
-  if (!Found.empty())
-    return Found;
-  return Search(caseOf(copyName, false));
+  if (Found.empty() && IgnoreCase) {
+    Found = Search(caseOf(copyName, true));
+    if (Found.empty())
+      Found = Search(caseOf(copyName, false));
+  }
+  return Found.empty() ? NotFile : Found;
 }
 
 // Makes the stream the scanner's next input and the location point into it.
@@ -315,19 +331,23 @@ bool TarpanPreprocessor::readMember(const std::string &name,
     }
     return false;
   };
-  struct stat St;
-  if (stat(path.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
+  int Fd;
+  size_t Size;
+  switch (qm::openTextFile(path, Fd, Size)) {
+  case qm::TextFile::Open:
+    break;
+  case qm::TextFile::NotText:
     return Refuse("is not a file of text");
-  if (!passesBounds(name, static_cast<size_t>(St.st_size)))
+  case qm::TextFile::Missing:
+    return Refuse("cannot be read");
+  }
+  if (!passesBounds(name, Size)) {
+    close(Fd);
     return false;
-  std::ifstream File(path, std::ios::in | std::ios::binary);
-  // At most the size the file had when it was looked at: one that grows
-  // while it is read is cut there, never read without end.
-  text.resize(static_cast<size_t>(St.st_size));
-  if (!text.empty())
-    File.read(&text[0], St.st_size);
-  text.resize(static_cast<size_t>(File.gcount()));
-  if (File.bad())
+  }
+  // At most the size the file had when it was opened: one that grows while
+  // it is read is cut there, never read without end.
+  if (!qm::readAndClose(Fd, Size, text))
     return Refuse("cannot be read");
   MemberTexts.emplace(path, text);
   return true;

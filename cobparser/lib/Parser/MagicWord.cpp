@@ -1,5 +1,6 @@
 // Context words: the data-name tree, condition names and switch names.
 #include "MagicWord.h"
+#include "QmTextFile.h"
 
 #include <cctype>
 #include <cstdio>
@@ -179,10 +180,13 @@ bool MagicWord::isSwitchStatusName(std::string name) const {
   return false;
 }
 
+// A list that is not there, or is no file (a FIFO is never waited on), is
+// passed over.
 void MagicWord::parseItem(const std::string &path) {
-  std::ifstream In(path);
-  if (!In.good())
+  std::string Text;
+  if (qm::readTextFile(path, Text) != qm::TextFile::Open)
     return;
+  std::istringstream In(Text);
   DataItem *Last = nullptr;
   std::string Tok;
   while (In >> Tok) {

@@ -13,6 +13,7 @@
 #include "Keyword.h"
 #include "MagicWord.h"
 #include "Program.h"
+#include "QmTextFile.h"
 #include "TarpanParser.hh"
 #include "TarpanParsingUtil.h"
 #include "TarpanPreprocessor.h"
@@ -51,42 +52,33 @@ void TarpanFactory::loadReservedWords(bool fromFile) {
 }
 
 int TarpanFactory::createParseTree(std::string InputName) {
-  std::ifstream In(InputName, std::ios::in | std::ios::binary);
-  if (!In.good()) {
+  // The source is held once, read whole into a buffer of its size (a
+  // source of a gigabyte takes a gigabyte). It must be a file: a device
+  // or a FIFO is refused by name, never waited on nor read without end.
+  int Fd;
+  size_t Size;
+  switch (qm::openTextFile(InputName, Fd, Size)) {
+  case qm::TextFile::Open:
+    break;
+  case qm::TextFile::NotText:
+    std::cerr << "[INPUT]-E- : SOURCE (" << InputName
+              << ") is not a file of text" << std::endl;
+    return 3;
+  case qm::TextFile::Missing:
     std::cout << "input file error!\n" << std::endl;
     return 3;
   }
-  // The source is held once, read whole into a buffer of its size (a
-  // source of a gigabyte takes a gigabyte).
-  std::string Source;
-  In.seekg(0, std::ios::end);
-  std::streamoff Size = In.tellg();
-  In.seekg(0, std::ios::beg);
-  bool TooLong = Size > 0 && static_cast<size_t>(Size) > MaxSourceBytes;
-  if (Size > 0 && In.good() && !TooLong) {
-    Source.reserve(static_cast<size_t>(Size) + 1);
-    Source.resize(static_cast<size_t>(Size));
-    In.read(&Source[0], Size);
-    Source.resize(static_cast<size_t>(In.gcount()));
-  }
-  if (!TooLong && (In.bad() || Size < 0)) {
-    // Not a file of known size (a pipe): read it as a stream, up to the
-    // bound.
-    In.clear();
-    char Chunk[65536];
-    while (In.read(Chunk, sizeof Chunk) || In.gcount() > 0) {
-      size_t Got = static_cast<size_t>(In.gcount());
-      if (Source.size() + Got > MaxSourceBytes) {
-        TooLong = true;
-        break;
-      }
-      Source.append(Chunk, Got);
-    }
-  }
-  if (TooLong) {
+  if (Size > MaxSourceBytes) {
+    close(Fd);
     std::cerr << "[INPUT]-E- : the source is longer than " << MaxSourceBytes
               << " bytes" << std::endl;
     return 1;
+  }
+  std::string Source;
+  Source.reserve(Size + 1);
+  if (!qm::readAndClose(Fd, Size, Source)) {
+    std::cout << "input file error!\n" << std::endl;
+    return 3;
   }
   if (!Source.empty())
     Source += "\n";

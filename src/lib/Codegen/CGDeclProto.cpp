@@ -167,6 +167,10 @@ Function *CGDecl::emitFuncProtoTy(CFGFunc &func, bool createMain,
   Function *fn = nullptr;
   if (createMain) {
     fn = emitFuncProtoTyMain(func);
+    // The main program's name is marked too, though no CALL reaches it:
+    // the driver refuses another source that defines a program of the
+    // name, which a CALL would reach in its place.
+    markCallable(func.getName());
   } else {
     std::string name = func.getName();
     if (isFirst) {
@@ -184,10 +188,16 @@ Function *CGDecl::emitFuncProtoTy(CFGFunc &func, bool createMain,
     // A contained program is called only by the programs of its source that
     // can see it; dynamic CALL must not find it among the process's symbols.
     SourceUnit *unit = func.getSourceUnit();
+    // Nor is it marked: two sources may each contain a program of one name.
     if (unit && unit->isNested()) {
+      Module *m = getTop()->getModule();
       fn->setLinkage(GlobalValue::InternalLinkage);
-      if (Function *outer = getTop()->getModule()->getFunction(func.getName()))
+      if (Function *outer = m->getFunction(func.getName()))
         outer->setLinkage(GlobalValue::InternalLinkage);
+      for (const std::string &marked : {fn->getName().str(), func.getName()})
+        if (GlobalVariable *marker =
+                m->getNamedGlobal("qmcob_program_" + marked))
+          marker->eraseFromParent();
     }
   }
   func.setLLVMFunction(fn);

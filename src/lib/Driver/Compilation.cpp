@@ -7,6 +7,7 @@
 #include "Scratch.h"
 
 #include "QmAssert.h"
+#include "QmTextFile.h"
 
 #include "llvm/ADT/SmallString.h"
 #include "llvm/Support/FileSystem.h"
@@ -14,12 +15,15 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <algorithm>
+#include <elf.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <set>
+#include <vector>
 #include <sys/stat.h>
 
 using namespace qmcob;
@@ -235,6 +239,61 @@ laterSourceOptions(const std::list<std::string> &Options) {
   return Kept;
 }
 
+/// The COBOL programs that an object file of the compiler defines: the
+/// names of its exported markers "qmcob_program_" + name (Codegen marks
+/// every program and ENTRY name that a CALL may reach, the main program's
+/// too). Empty for a file that is no relocatable ELF object, or that cannot
+/// be read.
+std::vector<std::string> definedPrograms(const std::string &Object) {
+  std::vector<std::string> Names;
+  int Fd;
+  size_t Size;
+  if (qm::openTextFile(Object, Fd, Size) != qm::TextFile::Open)
+    return Names;
+  // Only the headers, the symbol tables and their strings are read: `Size`
+  // bytes at `Offset`, all within the file, or false.
+  auto readAt = [&](void *To, size_t Bytes, uint64_t Offset) {
+    return Offset <= Size && Bytes <= Size - Offset &&
+           pread(Fd, To, Bytes, static_cast<off_t>(Offset)) ==
+               static_cast<ssize_t>(Bytes);
+  };
+  Elf64_Ehdr Header;
+  std::vector<Elf64_Shdr> Sections;
+  if (readAt(&Header, sizeof Header, 0) &&
+      std::memcmp(Header.e_ident, ELFMAG, SELFMAG) == 0 &&
+      Header.e_ident[EI_CLASS] == ELFCLASS64 && Header.e_type == ET_REL &&
+      Header.e_shentsize == sizeof(Elf64_Shdr)) {
+    Sections.resize(Header.e_shnum);
+    if (!readAt(Sections.data(), Sections.size() * sizeof(Elf64_Shdr),
+                Header.e_shoff))
+      Sections.clear();
+  }
+  const llvm::StringRef Marker = "qmcob_program_";
+  for (const Elf64_Shdr &Table : Sections) {
+    if (Table.sh_type != SHT_SYMTAB || Table.sh_link >= Sections.size())
+      continue;
+    const Elf64_Shdr &Strings = Sections[Table.sh_link];
+    if (Table.sh_size > Size || Strings.sh_size > Size)
+      continue;
+    std::vector<Elf64_Sym> Symbols(Table.sh_size / sizeof(Elf64_Sym));
+    std::string Text(Strings.sh_size, '\0');
+    if (!readAt(Symbols.data(), Symbols.size() * sizeof(Elf64_Sym),
+                Table.sh_offset) ||
+        !readAt(&Text[0], Text.size(), Strings.sh_offset))
+      continue;
+    for (const Elf64_Sym &Sym : Symbols) {
+      if (ELF64_ST_BIND(Sym.st_info) != STB_GLOBAL ||
+          Sym.st_shndx == SHN_UNDEF || Sym.st_name >= Text.size())
+        continue;
+      llvm::StringRef Name(Text.c_str() + Sym.st_name);
+      if (Name.consume_front(Marker) && !Name.empty())
+        Names.push_back(Name.str());
+    }
+  }
+  close(Fd);
+  return Names;
+}
+
 /// The name by which two paths of one file compare equal ("./a" and "a").
 std::string comparableName(const std::string &Name) {
   llvm::SmallString<256> Path(Name);
@@ -276,7 +335,23 @@ int Driver::BuildCompilation() {
   const std::list<std::string> LaterCompileOptions =
       laterSourceOptions(CompileOptions);
   bool SourceSeen = false;
+  std::map<std::string, std::string> Identities;
   for (const std::string &Input : InputFiles) {
+    // A file given twice is taken once: linked twice, each of its programs
+    // would be defined twice.
+    auto Seen = Identities.emplace(getFileIdentity(Input), Input);
+    if (!Seen.second) {
+      Err << "QMCOBOL : " << Input << " is given twice"
+          << (Input == Seen.first->second ? "" : " (as " + Seen.first->second + ")")
+          << ": it is taken once\n";
+      continue;
+    }
+    // An input that is there but is no file (a device, a FIFO) is refused
+    // before any job runs: a job would wait on it, or read it without end.
+    if (qm::lookAtTextFile(Input) == qm::TextFile::NotText) {
+      Err << "QMCOBOL : Input file (" << Input << ") is not a file of text\n";
+      return -1;
+    }
     auto *Unit = new CompileUnit(Input, FinalPhase);
     if (!PreprocessOptions.empty())
       Unit->setStartPhase(Phases::Preprocess);
@@ -353,6 +428,8 @@ int Driver::ExecuteCompilation() {
       Result = -1;
       break;
     }
+  if (Result == 0 && !programsDefinedOnce())
+    Result = -1;
   if (Result == 0 && !Link->Execute(SaveTemporaries, CompileUnits))
     Result = -1;
   // Without "-o" the output of several sources bears the first one's name,
@@ -369,6 +446,32 @@ int Driver::ExecuteCompilation() {
   removeTemporaryFolder();
   scratch::disarm();
   return Result;
+}
+
+// Two inputs that define one program (two sources of one PROGRAM-ID, the
+// main program's among them) would link into an output that calls only one
+// of them, or not link at all: they are refused, naming both and the
+// program, before the link. The objects the compile jobs made are then
+// removed as after a failed link.
+bool Driver::programsDefinedOnce() {
+  std::map<std::string, const std::string *> Owner;
+  bool Once = true;
+  for (CompileUnit *Unit : CompileUnits) {
+    const std::string &Object = Unit->getActions().back()->getInput();
+    for (const std::string &Name : definedPrograms(Object)) {
+      auto Known = Owner.emplace(Name, &Unit->getInput());
+      if (Known.second || *Known.first->second == Unit->getInput())
+        continue;
+      Err << "QMCOBOL : " << *Known.first->second << " and "
+          << Unit->getInput() << " both hold the program " << Name << "\n";
+      Once = false;
+    }
+  }
+  if (!Once && !SaveTemporaries)
+    for (CompileUnit *Unit : CompileUnits)
+      if (Unit->getStartPhase(Unit->getInput()) < Phases::Link)
+        llvm::sys::fs::remove(Unit->getActions().back()->getInput());
+  return Once;
 }
 
 void Driver::removeTemporaryFolder() {

@@ -9,10 +9,10 @@
 #include "Driver.h"
 
 #include "DriverVersion.h"
+#include "QmTextFile.h"
 
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/FileSystem.h"
-#include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <iterator>
@@ -95,16 +95,14 @@ const char *const HelpLines[] = {
     "USAGE POINTER",
 };
 
-/// A text that tells one file from every other (its name when the file
-/// cannot be examined).
-std::string getFileIdentity(const std::string &Name) {
+} // namespace
+
+std::string qmcob::getFileIdentity(const std::string &Name) {
   llvm::sys::fs::UniqueID ID;
   if (llvm::sys::fs::getUniqueID(Name, ID))
     return "name:" + Name;
   return std::to_string(ID.getDevice()) + ":" + std::to_string(ID.getFile());
 }
-
-} // namespace
 
 Driver::Driver(std::list<std::string> Arguments)
     : Driver(std::move(Arguments), llvm::outs(), llvm::errs()) {}
@@ -271,9 +269,14 @@ int Driver::ParsingArgumentList() {
 }
 
 int Driver::readDirectivesFile(const std::string &Name, int Origin) {
-  llvm::ErrorOr<std::unique_ptr<llvm::MemoryBuffer>> File =
-      llvm::MemoryBuffer::getFile(Name);
-  if (!File) {
+  std::string Text;
+  switch (qm::readTextFile(Name, Text)) {
+  case qm::TextFile::Open:
+    break;
+  case qm::TextFile::NotText:
+    Err << "QMCOBOL : DIRECTIVES file (" << Name << ") is not a file of text\n";
+    return -1;
+  case qm::TextFile::Missing:
     Err << "QMCOBOL : Error opening specified DIRECTIVES file\n";
     return -1;
   }
@@ -292,7 +295,7 @@ int Driver::readDirectivesFile(const std::string &Name, int Origin) {
 
   // One argument per line, blanks included; text after the last line end is
   // not a line.
-  llvm::StringRef Rest = (*File)->getBuffer();
+  llvm::StringRef Rest = Text;
   for (size_t End = Rest.find('\n'); End != llvm::StringRef::npos;
        End = Rest.find('\n')) {
     Arguments.push_back(Rest.substr(0, End).str());

@@ -25,6 +25,10 @@ namespace qmcob {
 
 class CompileUnit;
 
+/// A text that tells one file from every other (its name when the file
+/// cannot be examined).
+std::string getFileIdentity(const std::string &Name);
+
 class Driver {
 public:
   /// Takes the command line after the program's name. Messages go to the
@@ -77,6 +81,8 @@ private:
   /// line); a file that is already being read along that chain is refused.
   int readDirectivesFile(const std::string &Name, int Origin);
   void printHelp();
+  /// False, after a message, when two inputs define one program.
+  bool programsDefinedOnce();
   void removeTemporaryFolder();
   void printVersion();
 

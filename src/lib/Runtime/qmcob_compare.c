@@ -38,17 +38,25 @@ int _qmcob_outcome_holds(int op, int outcome) {
   }
 }
 
-/* Stores the code-page map name and loads the map. */
+/* Loads the named map and stores its name. A map that cannot be loaded (a
+ * name the service does not know, or no service) ends the run with a
+ * run-time error; the name is then not stored, so that a program called
+ * from C goes on with the built-in table. */
 QMCOB_EXPORT void qmcob_set_cpm_name(const char *name) {
+  const char *shown = name ? name : "";
   if (!vsys_qmcobol_cpm_load) {
-    fputs("[QMCOB ERROR :: The code-page map service is not available\t]\n",
-          stdout);
-    fflush(stdout);
-    QM_UNREACHABLE("Unreachable");
+    _qmcob_run_error("The code-page map %s cannot be loaded: the code-page "
+                     "map service is not available",
+                     shown);
+    return;
+  }
+  if (vsys_qmcobol_cpm_load(name) != 0) {
+    _qmcob_run_error("The code-page map %s cannot be loaded: the code-page "
+                     "map service does not know it",
+                     shown);
+    return;
   }
   cpm_name = name;
-  if (vsys_qmcobol_cpm_load(name) != 0)
-    QM_UNREACHABLE("Unreachable");
 }
 
 /* ASCII to EBCDIC in place at buf + offset. */

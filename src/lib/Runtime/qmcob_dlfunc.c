@@ -192,27 +192,42 @@ static void *find_symbol(const char *file, const char *symbol) {
   return lookup_in_dir(cwd, strlen(cwd), file, symbol);
 }
 
-/* Looks `symbol` up as written and then, when it holds lower-case letters,
- * folded to upper case as program names are (the library keeps the name
- * as written). */
-static void *find_program(const char *file, const char *symbol) {
-  void *sym = find_symbol(file, symbol);
-  if (sym)
-    return sym;
-  char upper[NAME_SIZE + 8];
-  size_t n = strlen(symbol);
+/* A copy of `text` folded to upper case, as program names are; 0 when it
+ * holds no lower-case letter (or does not fit). */
+static int fold_upper(const char *text, char *upper, size_t cap) {
+  size_t n = strlen(text);
   int changed = 0;
-  if (n >= sizeof upper)
-    return NULL;
+  if (n >= cap)
+    return 0;
   for (size_t i = 0; i <= n; ++i) {
-    char c = symbol[i];
+    char c = text[i];
     if (c >= 'a' && c <= 'z') {
       c = (char)(c - 'a' + 'A');
       changed = 1;
     }
     upper[i] = c;
   }
-  return changed ? find_symbol(file, upper) : NULL;
+  return changed;
+}
+
+/* A name in lower case names the program of that name, or else the program
+ * whose name is the name folded to upper case, wherever that program is:
+ * linked into the process, or in a module named as the name is written
+ * (liblowsub.so for "lowsub") or as it is folded (libPPSTAT.so for
+ * "ppstat", the module `qmcob PPSTAT.cbl` makes). So `symbol` is looked up
+ * as written, then folded in the module named as written, then folded in
+ * the module named folded. */
+static void *find_program(const char *file, const char *symbol) {
+  void *sym = find_symbol(file, symbol);
+  if (sym)
+    return sym;
+  char upper[NAME_SIZE + 8], upper_file[NAME_SIZE];
+  if (!fold_upper(symbol, upper, sizeof upper))
+    return NULL;
+  sym = find_symbol(file, upper);
+  if (sym || !fold_upper(file, upper_file, sizeof upper_file))
+    return sym;
+  return find_symbol(upper_file, upper);
 }
 
 /* Entry of a dynamically called program; str_len of op1 becomes 1 when

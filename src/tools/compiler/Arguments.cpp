@@ -185,8 +185,10 @@ bool qmcbc_apply_config_text(const std::string &Text) {
   return true;
 }
 
-void set_config_option() {
+bool set_config_option() {
   std::string Text;
-  if (readConfigFile(Text))
+  bool Refused;
+  if (readConfigFile(Text, "qmcbc", Refused))
     qmcbc_apply_config_text(Text);
+  return !Refused;
 }

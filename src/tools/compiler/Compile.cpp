@@ -60,6 +60,26 @@ void applyCompileOptions() {
     opt->setCpmName(cpm_name);
 }
 
+// A code-page map is named only by a name the code-page map service loads:
+// any other would fail when the program starts. False, after a message
+// that lists the names, for one it does not know.
+bool checkCpmName(const std::string &name) {
+  static const char *const Known[] = {
+#define QMCOB_CPM_MAP(Name, Page) Name,
+#include "qmcob_cpm_names.def"
+  };
+  for (const char *K : Known)
+    if (name == K)
+      return true;
+  std::string Names;
+  for (const char *K : Known)
+    Names += (Names.empty() ? "" : ", ") + std::string(K);
+  std::fprintf(stderr,
+               "qmcbc - code-page map (%s) is not known: the names are %s\n",
+               name.c_str(), Names.c_str());
+  return false;
+}
+
 // Runs one parse-tree pass; true when it reported an error.
 template <class Pass> bool passFails(tarpan::Program *tree) {
   Pass pass(false);
@@ -102,6 +122,8 @@ int compile() {
     std::fprintf(stderr, "qmcbc - no input file given (-i)\n");
     return -1;
   }
+  if (option_cpm && !checkCpmName(cpm_name))
+    return -1;
   qmcob::TopLevel *top =
       qmcob::TopLevel::getTopLevelInstance(std::string(input_file_name));
   applyCompileOptions();

@@ -68,8 +68,9 @@ void qmcbc_reset_options();
 // was understood, -1 after the invalid-option message.
 int qmcbc_parse_args(int argc, char **argv);
 
-// Reads $QMCOB_HOME/config/compile.conf into the option variables.
-void set_config_option();
+// Reads $QMCOB_HOME/config/compile.conf into the option variables; false
+// when the file is there but is refused (it is no file of text).
+bool set_config_option();
 
 // Applies the keys of one compile.conf text; false when it is not valid JSON.
 bool qmcbc_apply_config_text(const std::string &text);

@@ -1,22 +1,30 @@
 // Reading compile.conf.
 #include "ConfigFile.h"
 
+#include "QmTextFile.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
-bool readConfigFile(std::string &text) {
+bool readConfigFile(std::string &text, const char *tool, bool &refused) {
+  refused = false;
   const char *Home = std::getenv("QMCOB_HOME");
   if (!Home)
     return false;
-  std::ifstream In(std::string(Home) + "/config/compile.conf");
-  if (!In)
+  std::string Path = std::string(Home) + "/config/compile.conf";
+  switch (qm::readTextFile(Path, text)) {
+  case qm::TextFile::Open:
+    return true;
+  case qm::TextFile::NotText:
+    std::fprintf(stderr, "%s - CONFIGURATION (%s) is not a file of text\n",
+                 tool, Path.c_str());
+    refused = true;
     return false;
-  std::stringstream Text;
-  Text << In.rdbuf();
-  text = Text.str();
-  return true;
+  case qm::TextFile::Missing:
+    break;
+  }
+  return false;
 }
 
 bool parseConfigText(const std::string &text, Json::Value &root) {

@@ -8,8 +8,10 @@
 #include <string>
 
 // The text of compile.conf; false when QMCOB_HOME is unset or the file
-// cannot be read.
-bool readConfigFile(std::string &text);
+// cannot be read. One that is there but is no file (a device, a FIFO) is
+// refused, never waited on: false, with Refused set, after a message on the
+// standard error stream that names it, headed by the tool's name.
+bool readConfigFile(std::string &text, const char *tool, bool &refused);
 
 // Parses a compile.conf text; false, after "Failed to parse input file" on
 // the standard output, when it is not valid JSON.

@@ -21,9 +21,8 @@ struct CompileRun {
 
 void *runCompile(void *arg) {
   auto *run = static_cast<CompileRun *>(arg);
-  set_config_option();
   try {
-    if (qmcbc_parse_args(run->Argc, run->Argv) < 0)
+    if (!set_config_option() || qmcbc_parse_args(run->Argc, run->Argv) < 0)
       run->Result = -1;
     else
       run->Result = compile();

@@ -64,11 +64,14 @@ const FlagOption FlagOptions[] = {
     {"--collating-seq-ebcdic", &option_seq_ebcdic},
 };
 
-void set_cbpp_config_option() {
+// False when compile.conf is there but is refused (it is no file of text).
+bool set_cbpp_config_option() {
   std::string Text;
   Json::Value Root;
-  if (!readConfigFile(Text) || !parseConfigText(Text, Root))
-    return;
+  bool Refused;
+  if (!readConfigFile(Text, "qmcbpp", Refused) ||
+      !parseConfigText(Text, Root))
+    return !Refused;
   std::string Value;
   if (configValueText(Root, "ENABLE_REPORT_WRITER", Value))
     option_report_writer = Value.compare(0, 2, "ON") == 0;
@@ -76,6 +79,7 @@ void set_cbpp_config_option() {
     option_osvs = Value.compare(0, 2, "ON") == 0;
   if (configValueText(Root, "COLLATING_SEQUENCE", Value))
     option_seq_ebcdic = Value.compare(0, 6, "EBCDIC") == 0;
+  return true;
 }
 
 int invalid() {
@@ -172,7 +176,8 @@ int main(int argc, char **argv) {
     print_help();
     return -1;
   }
-  set_cbpp_config_option();
+  if (!set_cbpp_config_option())
+    return -1;
   if (qmcbpp_parse_args(argc, argv, Forwarded.data()) < 0)
     return -1;
   if (idms)
