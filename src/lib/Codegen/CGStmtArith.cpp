@@ -78,16 +78,22 @@ private:
 } // namespace
 
 // Stores one evaluated value into one receiver: rounded when asked, moved
-// with the size check when the statement has size-error phrases.
+// with the size check when the statement has size-error phrases. `value`
+// stays valid for the receivers that follow.
 static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
-                        Value *value, Expression *receiver, bool round) {
+                        Value *&value, Expression *receiver, bool round) {
   auto *id = dyn_cast<IdentifierExpression>(receiver);
   if (!id) {
     codegenInternalError("arithmetic receiver is not an identifier");
     return;
   }
-  if (round)
-    value = gen.getRoundedValue(rec, value, receiver);
+  if (round) {
+    Value *whole = nullptr;
+    Value *rounded = gen.getRoundedValue(rec, value, receiver, &whole);
+    if (whole)
+      value = whole;
+    return storeResult(gen, se, rec, rounded, receiver, false);
+  }
   if (rec.getStorageType() == EVS_INT128) {
     Value *sizeError;
     if (canStoreDecimalInline(rec, id)) {
@@ -446,6 +452,15 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
        ++it)
     storeResult(*this, se, c, cv, (*it)->first, roundsNumeric(*it));
 
+  // A size error of the quotient leaves the remainder unchanged too.
+  BasicBlock *afterRemainder = nullptr;
+  if (remainder && se.hasPhrases()) {
+    BasicBlock *compute = createBlockAfter("qmdummy_remainder", currentBlock());
+    afterRemainder = createBlockAfter("qmdummy_remainder_end", compute);
+    emitCondBr(emitICmp(CmpInst::ICMP_EQ, se.flag()->loadValue(), constI32(0)),
+               compute, afterRemainder);
+    setCurrent(compute);
+  }
   if (remainder) {
     // The remainder is taken from the quotient truncated to the GIVING
     // receiver's scale: the receiver itself, or for a ROUNDED receiver the
@@ -469,6 +484,10 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
     Value *nv = n.evaluateExprArith(AET_SUB, a, av, m, mv, false);
     storeResult(*this, se, n, nv, remainder, false);
   }
+  if (afterRemainder) {
+    emitBr(afterRemainder);
+    setCurrent(afterRemainder);
+  }
   emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
 
@@ -477,7 +496,7 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
 // ---------------------------------------------------------------------------
 
 Value *CGStmtArith::getRoundedValue(CGExpr &rec, Value *value,
-                                    Expression *receiver) {
+                                    Expression *receiver, Value **whole) {
   ClausePicture *pic = pictureOf(receiver);
   if (!pic)
     return value;
@@ -490,7 +509,7 @@ Value *CGStmtArith::getRoundedValue(CGExpr &rec, Value *value,
   }
   if (rec.getStorageType() == EVS_BIGNUM)
     return getRoundedValueDecNumber(rec, value, receiver);
-  return getRoundedValueBinary(rec, value, receiver);
+  return getRoundedValueBinary(rec, value, receiver, whole);
 }
 
 // Records the digits and scale of a value rounded to scale `s` with its
@@ -559,7 +578,8 @@ static Value *adjustByGuardDigit(Value *value, Value *rem, bool isSigned) {
 }
 
 Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
-                                          Expression *receiver) {
+                                          Expression *receiver,
+                                          Value **whole) {
   ClausePicture *pic = pictureOf(receiver);
   int s = pic ? pic->getScale() : 0;
   int k = rec.getScale();
@@ -631,6 +651,9 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
     r64 = emitCast(ext, r64, i128);
     q64 = emitCast(ext, q64, i128);
   }
+  // The product itself after the join, for the receivers that follow.
+  Value *low128 = wideProduct && whole ? emitCast(Instruction::SExt, low, i128)
+                                       : nullptr;
   BasicBlock *narrowEnd = currentBlock();
   emitBr(join);
   setCurrent(wideBB);
@@ -657,6 +680,12 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
   BasicBlock *wideEnd = currentBlock();
   emitBr(join);
   setCurrent(join);
+  if (low128) {
+    PHINode *product = PHINode::Create(i128, 2, "", join);
+    product->addIncoming(low128, narrowEnd);
+    product->addIncoming(wideProduct, wideEnd);
+    *whole = product;
+  }
   if (n != 0) {
     PHINode *dp = PHINode::Create(i128, 2, "", join);
     dp->addIncoming(done64, narrowEnd);
