@@ -239,7 +239,7 @@ class Program:
                                 av if an.startswith("X") else bv)
             return
         if k < 0.25:
-            self.evaluate(tag, an, av, bn, bv)
+            self.evaluate(tag, an, av, bn, bv, floating)
             return
         test, words = rng.choice(RELATIONS)
         word = rng.choice(words)
@@ -266,13 +266,14 @@ class Program:
         self.code.append('           ELSE DISPLAY "%s F" END-IF.' % tag)
         self.expected.append((tag, "T" if test != neg else "F"))
 
-    def evaluate(self, tag, an, av, bn, bv):
+    def evaluate(self, tag, an, av, bn, bv, floating):
         """EVALUATE a subject against a THRU range, a value and OTHER."""
         rng = self.rng
         if not an.startswith("X"):
             an, av, bn, bv = bn, bv, an, av
         lo, hi = (bn, bv), (literal(av), av)
-        if rng.random() < 0.5:
+        # Floating-point operands keep to values they hold exactly.
+        if rng.random() < 0.5 and not floating:
             step = Decimal(1).scaleb(-rng.randint(0, 4))
             v = av + rng.choice((step, -step, 0))
             if digits_of(v)[0] <= 18:
