@@ -55,6 +55,12 @@ class Item:
             return ""
         i = self.digits - self.scale
         pic = "S" if self.signed else ""
+        # Scaling positions: P to the right of the digits for a negative
+        # scale, to the left of them for a scale above the digits.
+        if self.scale < 0:
+            return " PIC %s9(%d)P(%d)" % (pic, self.digits, -self.scale)
+        if i < 0:
+            return " PIC %sVP(%d)9(%d)" % (pic, -i, self.digits)
         if i:
             pic += "9(%d)" % i
         if self.scale:
@@ -141,13 +147,17 @@ def random_value(rng, item, max_digits=None):
 
 
 def random_item(rng, name, usages=FIXED_USAGES, max_digits=18,
-                floating=False):
+                floating=False, scaled=False):
     if floating:
         return Item(name, rng.choice(("COMP-1", "COMP-2")), True, None, None)
     usage = rng.choice(usages)
     digits = rng.randint(1, max_digits)
     r = rng.random()
     scale = 0 if r < 0.3 else digits if r < 0.4 else rng.randint(0, digits)
+    if scaled and digits < max_digits and rng.random() < 0.1:
+        # P positions, the digits and the P within the limit.
+        p = rng.randint(1, max_digits - digits)
+        scale = -p if rng.random() < 0.5 else digits + p
     signed = rng.random() < 0.7
     sign_clause = ""
     if usage == "DISPLAY" and signed and rng.random() < 0.3:
@@ -200,11 +210,11 @@ class Program:
             other = random_item(rng, self.new_name(), max_digits=6
                                 if first.usage == "COMP-1" else 15)
         else:
-            other = random_item(rng, self.new_name())
+            other = random_item(rng, self.new_name(), scaled=True)
             # A large integer against a small value of many decimals: the
             # integer's value scaled to those decimals no longer fits the
             # integer's own width.
-            if rng.random() < 0.25:
+            if rng.random() < 0.25 and 0 <= other.scale <= other.digits:
                 other.scale = rng.randint(1, min(other.digits, 6))
         if rng.random() < 0.5 and not first.floating:
             v = self.near(first_value, first.scale, other.scale)
@@ -227,13 +237,16 @@ class Program:
     def comparison(self, tag):
         rng = self.rng
         floating = rng.random() < 0.08
-        a = random_item(rng, self.new_name(), floating=floating)
+        a = random_item(rng, self.new_name(), floating=floating, scaled=True)
         av = random_value(rng, a)
         an = self.item(a, av)
         bn, bv = self.operand(a, av, rng.random() < 0.5)
         if rng.random() < 0.5:
             an, av, bn, bv = bn, bv, an, av
         k = rng.random()
+        if not floating and 0.35 <= k < 0.45 and not an.startswith("X"):
+            # The abbreviated relation's subject is an item.
+            an, av, bn, bv = bn, bv, an, av
         if k < 0.1 and not floating:
             self.sign_condition(tag, an if an.startswith("X") else bn,
                                 av if an.startswith("X") else bv)
@@ -241,10 +254,32 @@ class Program:
         if k < 0.25:
             self.evaluate(tag, an, av, bn, bv, floating)
             return
+        if not floating and k < 0.35:
+            # An arithmetic expression as the first operand.
+            cn, cv = self.source(max_digits=9)[:2]
+            op = rng.choice("+-*")
+            an = "%s %s %s" % (an, op, cn)
+            av = av + cv if op == "+" else av - cv if op == "-" else av * cv
         test, words = rng.choice(RELATIONS)
         word = rng.choice(words)
         result = test(av, bv)
-        if rng.random() < 0.15:
+        if not floating and 0.35 <= k < 0.45:
+            # An abbreviated combined relation: the subject and operator
+            # of the first relation carried to the second one.
+            cn, cv = self.source()[:2]
+            test2, words2 = rng.choice(RELATIONS)
+            join = rng.choice(("AND", "OR"))
+            # (No NOT in the second operator, whose reading as a logical
+            # NOT or as part of the operator differs among compilers.)
+            word2 = rng.choice([w for w in words2 if "NOT" not in w] or
+                               [">"])
+            if test2(1, 0) and test2(0, 1):
+                test2 = RELATIONS[2][0]
+                word2 = "="
+            cond = "%s %s %s %s %s %s" % (an, word, bn, join, word2, cn)
+            both = test2(av, cv)
+            result = result and both if join == "AND" else result or both
+        elif rng.random() < 0.15:
             cond = "NOT (%s %s %s)" % (an, word, bn)
             result = not result
         else:
@@ -313,7 +348,8 @@ class Program:
     def source(self, max_digits=18, nonzero=False):
         """An operand: (text, value, digits, scale)."""
         rng = self.rng
-        it = random_item(rng, self.new_name(), max_digits=max_digits)
+        it = random_item(rng, self.new_name(), max_digits=max_digits,
+                         scaled=True)
         while True:
             v = random_value(rng, it)
             if not nonzero or v != 0:

@@ -729,8 +729,10 @@ Value *CGExprConditional::evaluateRelCondExprNumericBinary(
     return refuse("Unreachable!");
   int ls = lrec.getScale(), rs = rrec.getScale();
   int diff = ls > rs ? ls - rs : rs - ls;
+  // Scales further apart than a 64-bit power of ten (items with P
+  // positions on either side) are lined up by the decimal comparison.
   if (diff > 18)
-    return refuse("scale difference of a comparison above 18");
+    return evaluateRelCondBigNumber(left, right, op);
   // Both values in one width that holds them, an unsigned value with one
   // bit more than its own; the value with the smaller scale brought to the
   // other's scale, in a width that holds it too where that is at most 64
@@ -751,8 +753,9 @@ Value *CGExprConditional::evaluateRelCondExprNumericBinary(
     // 10^diff takes at most diff * log2(10) bits.
     unsigned shift = (static_cast<unsigned>(diff) * 3322 + 999) / 1000;
     unsigned scaled = (ls < rs ? lbits : rbits) + shift;
-    if (scaled < 64)
-      need = std::max(need, scaled);
+    // Beyond 64 bits the bounds test serves, in at least 64 bits, where
+    // the power of ten fits.
+    need = std::max(need, std::min(scaled, 63u));
   }
   unsigned bits = std::max(lv->getType()->getIntegerBitWidth(),
                            rv->getType()->getIntegerBitWidth());

@@ -232,8 +232,7 @@ static void emitAddSubElem(CGStmtArith &gen, Statement *stmt,
   bool wide = takesInt128(first, last, [&](RoundExpr *r) -> Expression * {
     if (givingExpr)
       return givingExpr;
-    return op == AET_ADD ? arith(stmt, op, sum, r->first)
-                         : arith(stmt, op, r->first, sum);
+    return arith(stmt, op, r->first, sum);
   });
   CGExpr e;
   e.setInt128Arithmetic(wide);
@@ -248,11 +247,12 @@ static void emitAddSubElem(CGStmtArith &gen, Statement *stmt,
       storeResult(gen, se, e, v, r, roundsNumeric(*it));
       continue;
     }
+    // The receiver is the left operand, where a decimal-number result is
+    // computed in place: the sum stays for the receivers that follow.
     CGExpr copy = e;
     CGExpr d;
     d.setInt128Arithmetic(wide);
-    Value *res = op == AET_ADD ? d.evaluateExprArithWithValue(op, copy, v, r)
-                               : d.evaluateExprArithWithValue(op, r, copy, v);
+    Value *res = d.evaluateExprArithWithValue(op, r, copy, v);
     storeResult(gen, se, d, res, r, roundsNumeric(*it));
   }
 }
@@ -358,7 +358,7 @@ void CGStmtArith::emitStmtMultiply(MultiplyStatement *stmt) {
   } else {
     bool wide = takesInt128(stmt->getByListBegin(), stmt->getByListEnd(),
                             [stmt, p](RoundExpr *r) -> Expression * {
-                              return arith(stmt, AET_MUL, p, r->first);
+                              return arith(stmt, AET_MUL, r->first, p);
                             });
     CGExpr e;
     Value *v = evalLoaded(e, p);
@@ -371,7 +371,7 @@ void CGStmtArith::emitStmtMultiply(MultiplyStatement *stmt) {
       CGExpr copy = e;
       CGExpr d;
       d.setInt128Arithmetic(wide);
-      Value *res = d.evaluateExprArithWithValue(AET_MUL, copy, v, r);
+      Value *res = d.evaluateExprArithWithValue(AET_MUL, r, copy, v);
       storeResult(*this, se, d, res, r, roundsNumeric(*it));
     }
   }
@@ -588,9 +588,19 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
   bool isSigned = rec.isSigned();
   unsigned bits = value->getType()->getIntegerBitWidth();
   int n = k - s - 1;
-  if (n > 18) {
-    codegenInternalError("ROUNDED drops more than 18 digits");
+  if (n > 36) {
+    codegenInternalError("ROUNDED drops more than 36 digits");
     return value;
+  }
+  if (n > 18) {
+    // The digits beyond 18 below the guard digit go first: truncating
+    // twice is truncating once.
+    unsigned first = static_cast<unsigned>(n - 18);
+    value = emitDividePower10(value, first, isSigned, false);
+    rec.setScale(k - static_cast<int>(first));
+    rec.setDigitNum(rec.getDigitNum() > first ? rec.getDigitNum() - first : 1);
+    k = rec.getScale();
+    n = 18;
   }
   keepGuardDigit(rec, s);
   if (bits != 128) {
