@@ -56,13 +56,15 @@ TEST(RuntimeArith, OperationsTable) {
       EXPECT_EQ(ob.digit_num, 5 * atoi(c.b));
     }
   }
-  // Alignment changes operand 2 when it has fewer decimals.
+  // Operand 2 with fewer decimals is aligned in a copy: it stays as it
+  // was, for a statement that adds it to several receivers.
   decNumber a, b;
   decSet(&a, "225");
   decSet(&b, "15");
   qmcob_operand oa = decOp(&a, 5, 2), ob = decOp(&b, 5, 1);
   qmcob_compute_decnumber(A_PLUS, &oa, &ob, 0);
-  EXPECT_EQ(decText(&b), "150");
+  EXPECT_EQ(decText(&a), "375");
+  EXPECT_EQ(decText(&b), "15");
 
   decSet(&a, "1");
   decSet(&b, "3");

@@ -31,13 +31,18 @@ public:
 
   // The value prepared for a ROUNDED store into `receiver`: one guard digit
   // beyond the receiver's scale, adjusted half away from zero. `rec` is
-  // updated to the result's digits and scale.
+  // updated to the result's digits and scale. When the rounding moved the
+  // computation of `value` onto one of its paths, `*whole` (when given) is
+  // set to the unrounded value as it stands after the rounding, for later
+  // uses.
   llvm::Value *getRoundedValue(CGExpr &rec, llvm::Value *value,
-                               Expression *receiver);
+                               Expression *receiver,
+                               llvm::Value **whole = nullptr);
   llvm::Value *getRoundedValueDecNumber(CGExpr &rec, llvm::Value *value,
                                         Expression *receiver);
   llvm::Value *getRoundedValueBinary(CGExpr &rec, llvm::Value *value,
-                                     Expression *receiver);
+                                     Expression *receiver,
+                                     llvm::Value **whole = nullptr);
   // Stores the move's size-error value into `flag` when it is not 0.
   void updateCheckVarIfOnSizeErrorOccurs(Int32Var *flag,
                                          llvm::Value *sizeError);

@@ -37,6 +37,15 @@ bool isVaryingCategory(const Expression *e) {
   }
 }
 
+// The class of a THRU operand: fixed-point and floating-point numeric
+// operands are all of the numeric class.
+DataCategory thruClassOf(const Expression *e) {
+  DataCategory c = categoryOf(e);
+  if (c == DC_EXTERNAL_FLOATING_POINT || c == DC_INTERNAL_FLOATING_POINT)
+    return DC_NUMERIC;
+  return c;
+}
+
 } // namespace
 
 // Checks one subject and object pair of an EVALUATE WHEN phrase.
@@ -89,7 +98,7 @@ static bool checkEvaluatePair(SemanticChecker &sc, EvaluateStatement &stmt,
     if (Expression *rear = object->getRearExpression()) {
       if (!sc.semanticCheck(*rear))
         return false;
-      if (categoryOf(front) != categoryOf(rear)) {
+      if (thruClassOf(front) != thruClassOf(rear)) {
         eh.PushError(ERR_3431, &stmt);
         ok = false;
       }

@@ -1704,8 +1704,8 @@ ClausePicture *inlineBinaryPicture(IdentifierExpression *receiver) {
 // The binary writer: i32 (i8*, i128 value at `valueScale`), the steps of the
 // runtime's decimal store into a binary item: scaling (the quotient cut
 // toward zero), the size check, truncation to the PICTURE unless COMP-5 or
-// the truncation option is off, the magnitude for an unsigned item that is
-// not COMP-5, and the conversion to the storage: out of range a 2- or 4-byte
+// the truncation option is off, the magnitude for an unsigned item, and
+// the conversion to the storage: out of range a 2- or 4-byte
 // item takes 0, an 8-byte one the nearest 64-bit value (COMP-5 the low 64
 // bits).
 Function *binaryWriterFunction(unsigned digits, int scale, bool isSigned,
@@ -1746,7 +1746,7 @@ Function *binaryWriterFunction(unsigned digits, int scale, bool isSigned,
     if (trunc)
       v = dividePower10(b, v, digits, true, true);
     Value *neg = b.CreateICmpSLT(v, c128(0));
-    if (!comp5 && !isSigned) {
+    if (!isSigned) {
       v = b.CreateSelect(neg, b.CreateNeg(v), v);
       neg = b.getFalse();
     }

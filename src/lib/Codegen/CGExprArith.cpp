@@ -391,6 +391,10 @@ static void quotientShape(CGExpr &result, ArithmeticExprType op,
   else
     scale = ls;
   int whole = std::max(ld - ls, rd - rs);
+  // Dividing by a value of rs decimal places moves the dividend's digits
+  // up to rs places to the left.
+  if (op == AET_DIV)
+    whole = std::max(whole, ld - ls + rs);
   // A quotient that further arithmetic uses keeps 9 places more than the
   // larger of the receiver's and the operands' scales, within 36 digits.
   if (op == AET_DIV && result.isNestedOperand()) {

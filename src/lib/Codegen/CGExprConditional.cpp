@@ -725,27 +725,79 @@ Value *CGExprConditional::evaluateRelCondExprNumericBinary(
     return excuteRelCondExprNumericFloat(lrec, lv, rrec, rv, op);
 
   EvalStorageType lt = lrec.getStorageType(), rt = rrec.getStorageType();
-  if (lt != rt) {
-    if (!isIntStorage(lt) || !isIntStorage(rt))
-      return refuse("Unreachable!");
-    unsigned bits = std::max(lv->getType()->getIntegerBitWidth(),
-                             rv->getType()->getIntegerBitWidth());
-    lv = emitIntResize(lv, bits, lrec.isSigned());
-    rv = emitIntResize(rv, bits, rrec.isSigned());
-  } else if (!isIntStorage(lt)) {
+  if (!isIntStorage(lt) || !isIntStorage(rt))
     return refuse("Unreachable!");
-  }
   int ls = lrec.getScale(), rs = rrec.getScale();
-  if (ls != rs) {
-    int diff = ls > rs ? ls - rs : rs - ls;
-    if (diff > 18)
-      return refuse("scale difference of a comparison above 18");
-    Value *&lower = ls < rs ? lv : rv;
-    lower = emitBinOp(Instruction::Mul, lower,
-                      constInt(lower->getType()->getIntegerBitWidth(),
-                               exp10LL[diff]));
+  int diff = ls > rs ? ls - rs : rs - ls;
+  // Scales further apart than a 64-bit power of ten (items with P
+  // positions on either side) are lined up by the decimal comparison.
+  if (diff > 18)
+    return evaluateRelCondBigNumber(left, right, op);
+  // Both values in one width that holds them, an unsigned value with one
+  // bit more than its own; the value with the smaller scale brought to the
+  // other's scale, in a width that holds it too where that is at most 64
+  // bits. Beyond, the scaled value is tested against the width's bounds:
+  // a value past them is larger in magnitude than the other operand.
+  auto magnitudeBits = [](Value *v, bool isSigned) -> unsigned {
+    if (auto *c = dyn_cast<ConstantInt>(v)) {
+      const APInt &a = c->getValue();
+      return (isSigned ? a.abs() : a).getActiveBits();
+    }
+    unsigned w = v->getType()->getIntegerBitWidth();
+    return isSigned ? w - 1 : w;
+  };
+  unsigned lbits = magnitudeBits(lv, lrec.isSigned());
+  unsigned rbits = magnitudeBits(rv, rrec.isSigned());
+  unsigned need = std::max(lbits, rbits);
+  if (diff) {
+    // 10^diff takes at most diff * log2(10) bits.
+    unsigned shift = (static_cast<unsigned>(diff) * 3322 + 999) / 1000;
+    unsigned scaled = (ls < rs ? lbits : rbits) + shift;
+    // Beyond 64 bits the bounds test serves, in at least 64 bits, where
+    // the power of ten fits.
+    need = std::max(need, std::min(scaled, 63u));
   }
-  return excuteRelCondExprNumeric(lrec, lv, rrec, rv, op);
+  unsigned bits = std::max(lv->getType()->getIntegerBitWidth(),
+                           rv->getType()->getIntegerBitWidth());
+  while (bits <= need && bits < 128)
+    bits *= 2;
+  lv = emitIntResize(lv, bits, lrec.isSigned());
+  rv = emitIntResize(rv, bits, rrec.isSigned());
+  if (!diff)
+    return excuteRelCondExprNumeric(lrec, lv, rrec, rv, op);
+  bool leftScaled = ls < rs;
+  Value *&lower = leftScaled ? lv : rv;
+  Value *unscaled = lower;
+  APInt power(bits, static_cast<uint64_t>(exp10LL[diff]));
+  lower = emitBinOp(Instruction::Mul, lower, ConstantInt::get(lv->getType(), power));
+  Value *result = excuteRelCondExprNumeric(lrec, lv, rrec, rv, op);
+  APInt limit = APInt::getSignedMaxValue(bits).udiv(power);
+  if ((leftScaled ? lbits : rbits) < limit.getActiveBits())
+    return result;
+  // The scaled value past the bounds decides by its sign alone.
+  auto outcome = [op, leftScaled](bool scaledAbove) {
+    bool greater = scaledAbove == leftScaled; // left > right
+    switch (op) {
+    case RCT_GREATER:
+    case RCT_GREATER_EQUAL:
+      return greater;
+    case RCT_LESS:
+    case RCT_LESS_EQUAL:
+      return !greater;
+    case RCT_NOT_EQUAL:
+      return true;
+    default:
+      return false;
+    }
+  };
+  Type *ty = unscaled->getType();
+  Value *above = emitICmp(CmpInst::ICMP_SGT, unscaled, ConstantInt::get(ty, limit));
+  Value *below = emitICmp(CmpInst::ICMP_SLT, unscaled, ConstantInt::get(ty, -limit));
+  auto pick = [](Value *c, bool t, Value *f) -> Value * {
+    return SelectInst::Create(c, ConstantInt::getBool(getCtx(), t), f, "",
+                              currentBlock());
+  };
+  return pick(above, outcome(true), pick(below, outcome(false), result));
 }
 
 Value *CGExprConditional::evaluateRelCondBigNumber(Expression *left,

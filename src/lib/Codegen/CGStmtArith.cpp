@@ -78,16 +78,22 @@ private:
 } // namespace
 
 // Stores one evaluated value into one receiver: rounded when asked, moved
-// with the size check when the statement has size-error phrases.
+// with the size check when the statement has size-error phrases. `value`
+// stays valid for the receivers that follow.
 static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
-                        Value *value, Expression *receiver, bool round) {
+                        Value *&value, Expression *receiver, bool round) {
   auto *id = dyn_cast<IdentifierExpression>(receiver);
   if (!id) {
     codegenInternalError("arithmetic receiver is not an identifier");
     return;
   }
-  if (round)
-    value = gen.getRoundedValue(rec, value, receiver);
+  if (round) {
+    Value *whole = nullptr;
+    Value *rounded = gen.getRoundedValue(rec, value, receiver, &whole);
+    if (whole)
+      value = whole;
+    return storeResult(gen, se, rec, rounded, receiver, false);
+  }
   if (rec.getStorageType() == EVS_INT128) {
     Value *sizeError;
     if (canStoreDecimalInline(rec, id)) {
@@ -226,8 +232,7 @@ static void emitAddSubElem(CGStmtArith &gen, Statement *stmt,
   bool wide = takesInt128(first, last, [&](RoundExpr *r) -> Expression * {
     if (givingExpr)
       return givingExpr;
-    return op == AET_ADD ? arith(stmt, op, sum, r->first)
-                         : arith(stmt, op, r->first, sum);
+    return arith(stmt, op, r->first, sum);
   });
   CGExpr e;
   e.setInt128Arithmetic(wide);
@@ -242,11 +247,12 @@ static void emitAddSubElem(CGStmtArith &gen, Statement *stmt,
       storeResult(gen, se, e, v, r, roundsNumeric(*it));
       continue;
     }
+    // The receiver is the left operand, where a decimal-number result is
+    // computed in place: the sum stays for the receivers that follow.
     CGExpr copy = e;
     CGExpr d;
     d.setInt128Arithmetic(wide);
-    Value *res = op == AET_ADD ? d.evaluateExprArithWithValue(op, copy, v, r)
-                               : d.evaluateExprArithWithValue(op, r, copy, v);
+    Value *res = d.evaluateExprArithWithValue(op, r, copy, v);
     storeResult(gen, se, d, res, r, roundsNumeric(*it));
   }
 }
@@ -352,7 +358,7 @@ void CGStmtArith::emitStmtMultiply(MultiplyStatement *stmt) {
   } else {
     bool wide = takesInt128(stmt->getByListBegin(), stmt->getByListEnd(),
                             [stmt, p](RoundExpr *r) -> Expression * {
-                              return arith(stmt, AET_MUL, p, r->first);
+                              return arith(stmt, AET_MUL, r->first, p);
                             });
     CGExpr e;
     Value *v = evalLoaded(e, p);
@@ -365,7 +371,7 @@ void CGStmtArith::emitStmtMultiply(MultiplyStatement *stmt) {
       CGExpr copy = e;
       CGExpr d;
       d.setInt128Arithmetic(wide);
-      Value *res = d.evaluateExprArithWithValue(AET_MUL, copy, v, r);
+      Value *res = d.evaluateExprArithWithValue(AET_MUL, r, copy, v);
       storeResult(*this, se, d, res, r, roundsNumeric(*it));
     }
   }
@@ -446,6 +452,15 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
        ++it)
     storeResult(*this, se, c, cv, (*it)->first, roundsNumeric(*it));
 
+  // A size error of the quotient leaves the remainder unchanged too.
+  BasicBlock *afterRemainder = nullptr;
+  if (remainder && se.hasPhrases()) {
+    BasicBlock *compute = createBlockAfter("qmdummy_remainder", currentBlock());
+    afterRemainder = createBlockAfter("qmdummy_remainder_end", compute);
+    emitCondBr(emitICmp(CmpInst::ICMP_EQ, se.flag()->loadValue(), constI32(0)),
+               compute, afterRemainder);
+    setCurrent(compute);
+  }
   if (remainder) {
     // The remainder is taken from the quotient truncated to the GIVING
     // receiver's scale: the receiver itself, or for a ROUNDED receiver the
@@ -469,6 +484,10 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
     Value *nv = n.evaluateExprArith(AET_SUB, a, av, m, mv, false);
     storeResult(*this, se, n, nv, remainder, false);
   }
+  if (afterRemainder) {
+    emitBr(afterRemainder);
+    setCurrent(afterRemainder);
+  }
   emitExceptionHandlerBlockControl(se.flag(), se.hasPhrases());
 }
 
@@ -477,7 +496,7 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
 // ---------------------------------------------------------------------------
 
 Value *CGStmtArith::getRoundedValue(CGExpr &rec, Value *value,
-                                    Expression *receiver) {
+                                    Expression *receiver, Value **whole) {
   ClausePicture *pic = pictureOf(receiver);
   if (!pic)
     return value;
@@ -490,7 +509,7 @@ Value *CGStmtArith::getRoundedValue(CGExpr &rec, Value *value,
   }
   if (rec.getStorageType() == EVS_BIGNUM)
     return getRoundedValueDecNumber(rec, value, receiver);
-  return getRoundedValueBinary(rec, value, receiver);
+  return getRoundedValueBinary(rec, value, receiver, whole);
 }
 
 // Records the digits and scale of a value rounded to scale `s` with its
@@ -559,7 +578,8 @@ static Value *adjustByGuardDigit(Value *value, Value *rem, bool isSigned) {
 }
 
 Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
-                                          Expression *receiver) {
+                                          Expression *receiver,
+                                          Value **whole) {
   ClausePicture *pic = pictureOf(receiver);
   int s = pic ? pic->getScale() : 0;
   int k = rec.getScale();
@@ -568,9 +588,19 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
   bool isSigned = rec.isSigned();
   unsigned bits = value->getType()->getIntegerBitWidth();
   int n = k - s - 1;
-  if (n > 18) {
-    codegenInternalError("ROUNDED drops more than 18 digits");
+  if (n > 36) {
+    codegenInternalError("ROUNDED drops more than 36 digits");
     return value;
+  }
+  if (n > 18) {
+    // The digits beyond 18 below the guard digit go first: truncating
+    // twice is truncating once.
+    unsigned first = static_cast<unsigned>(n - 18);
+    value = emitDividePower10(value, first, isSigned, false);
+    rec.setScale(k - static_cast<int>(first));
+    rec.setDigitNum(rec.getDigitNum() > first ? rec.getDigitNum() - first : 1);
+    k = rec.getScale();
+    n = 18;
   }
   keepGuardDigit(rec, s);
   if (bits != 128) {
@@ -631,6 +661,9 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
     r64 = emitCast(ext, r64, i128);
     q64 = emitCast(ext, q64, i128);
   }
+  // The product itself after the join, for the receivers that follow.
+  Value *low128 = wideProduct && whole ? emitCast(Instruction::SExt, low, i128)
+                                       : nullptr;
   BasicBlock *narrowEnd = currentBlock();
   emitBr(join);
   setCurrent(wideBB);
@@ -657,6 +690,12 @@ Value *CGStmtArith::getRoundedValueBinary(CGExpr &rec, Value *value,
   BasicBlock *wideEnd = currentBlock();
   emitBr(join);
   setCurrent(join);
+  if (low128) {
+    PHINode *product = PHINode::Create(i128, 2, "", join);
+    product->addIncoming(low128, narrowEnd);
+    product->addIncoming(wideProduct, wideEnd);
+    *whole = product;
+  }
   if (n != 0) {
     PHINode *dp = PHINode::Create(i128, 2, "", join);
     dp->addIncoming(done64, narrowEnd);

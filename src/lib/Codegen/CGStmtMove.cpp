@@ -878,9 +878,11 @@ Value *CGStmtMove::assignElemToBinary(Value *value, CGExpr &record,
   if (record.getStorageType() == EVS_BIGNUM ||
       record.getStorageType() < EVS_INT8 || record.getStorageType() > EVS_INT64)
     return assignElemDecNumberToBinary(value, record, receiver);
+  // Past 18 digits, or scales further apart than a 64-bit power of ten.
   if (static_cast<int>(record.getDigitNum()) + pic->getScale() -
-          record.getScale() >
-      18)
+              record.getScale() >
+          18 ||
+      record.getScale() - pic->getScale() > 18)
     return assignElemDecNumberToBinary(value, record, receiver);
   return assignElemBinaryToBinary(value, record, receiver);
 }

@@ -421,7 +421,8 @@ QMCOB_EXPORT int qmcob_assign_decnumber_to_binary(qmcob_operand *src,
                   is_option_trunc && is_comp5 != 1, &ctx))
     return 1;
   int native = is_comp5 == 1;
-  if (!native && !target->is_signed)
+  /* An unsigned receiver, COMP-5 too, takes the absolute value. */
+  if (!target->is_signed)
     decNumberAbs(&dn, &dn, &ctx);
   switch (target->storage_type) {
   case INT8:

@@ -111,10 +111,15 @@ QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
     return 0;
   case ARITH_PLUS:
   case ARITH_MINUS:
-  case ARITH_REMAINDER:
-    if (op1->scale > op2->scale)
-      shift_decimal(b, op1->scale - op2->scale, &ctx);
-    else if (op1->scale < op2->scale)
+  case ARITH_REMAINDER: {
+    /* The second operand is aligned in a copy: a value that a statement
+     * combines with several receivers stays as it is. */
+    decNumber aligned;
+    if (op1->scale > op2->scale) {
+      decNumberCopy(&aligned, b);
+      shift_decimal(&aligned, op1->scale - op2->scale, &ctx);
+      b = &aligned;
+    } else if (op1->scale < op2->scale)
       shift_decimal(a, op2->scale - op1->scale, &ctx);
     if (op_type == ARITH_REMAINDER) {
       /* Truncating remainder: the dividend's sign; a zero divisor leaves
@@ -129,6 +134,7 @@ QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
     else
       decNumberSubtract(a, a, b, &ctx);
     return 0;
+  }
   case ARITH_MULTIPLY:
     decNumberMultiply(a, a, b, &ctx);
     return 0;

@@ -1,0 +1,24 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CMPPSCAL.
+      * Items with P positions compared with values of many decimals: the
+      * scales lie further apart than 18 places.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 PR PIC S9(1)P(17) COMP VALUE 500000000000000000.
+       01 PL PIC SVP(3)9(15) COMP-3 VALUE .000123456789012345.
+       01 PL2 PIC SVP(5)9(13) VALUE -.000001234567890123.
+       PROCEDURE DIVISION.
+           IF PR NOT = 38 OR = .00000007273276 DISPLAY "1 T"
+             ELSE DISPLAY "1 F" END-IF.
+           IF PR > .000000000000000001 DISPLAY "2 T"
+             ELSE DISPLAY "2 F" END-IF.
+           IF PL < PR DISPLAY "3 T" ELSE DISPLAY "3 F" END-IF.
+           IF PL2 < PL DISPLAY "4 T" ELSE DISPLAY "4 F" END-IF.
+           IF PR = 500000000000000000 DISPLAY "5 T"
+             ELSE DISPLAY "5 F" END-IF.
+           IF PL = .000123456789012345 DISPLAY "6 T"
+             ELSE DISPLAY "6 F" END-IF.
+           IF PR < PL DISPLAY "7 T" ELSE DISPLAY "7 F" END-IF.
+           EVALUATE PL WHEN .0001 THRU PR DISPLAY "8 IN"
+             WHEN OTHER DISPLAY "8 OUT" END-EVALUATE.
+           STOP RUN.
