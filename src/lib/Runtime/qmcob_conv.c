@@ -308,8 +308,10 @@ QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
   else
     QM_UNREACHABLE("Unreachable");
   char text[64];
+  /* The significant digits the form holds: 6 for a float, 15 for a
+   * double. */
   snprintf(text, sizeof text, "%.*E",
-           op1->storage_type == FLOAT ? 6 : DBL_DIG - 1, v);
+           op1->storage_type == FLOAT ? FLT_DIG - 1 : DBL_DIG - 1, v);
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumberFromString(target, text, &ctx);

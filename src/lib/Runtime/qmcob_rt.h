@@ -563,7 +563,7 @@ int _qmcob_dec_digits(const decNumber *dn, char *out, int cap);
 int _qmcob_outcome_holds(int op, int outcome);
 int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,
-                     char *out);
+                     char *out, int *held_zero);
 const char *_qmcob_env_nonempty(const char *name);
 struct tm;
 void _qmcob_local_time(struct tm *tmv, int *hundredths);
