@@ -35,6 +35,18 @@ static int is_edit_symbol(char c, int comma, int ideal) {
   return strchr("9VB0/$+-Z*", c) != NULL && c != '\0';
 }
 
+/* Whether picture symbol c is a digit position (P included), the first
+ * currency and the first sign symbol excepted: those are fixed insertion
+ * or the leftmost symbol of a floating string. The two flags carry what
+ * the walk over the picture has met. */
+int _qmcob_pic_digit_position(char c, int *seen_currency, int *seen_sign) {
+  if (c == '$' || c == (char)0xA3)
+    return *seen_currency ? 1 : (*seen_currency = 1, 0);
+  if (c == '+' || c == '-')
+    return *seen_sign ? 1 : (*seen_sign = 1, 0);
+  return c == '9' || c == 'Z' || c == '*' || c == 'P';
+}
+
 /* Picture (or IDEAL edit template, `ideal` set) analysis: digit and
  * fraction positions, the credit symbol and zero suppression. */
 static void analyze_picture(const char *pic, int comma, int ideal,
@@ -93,17 +105,9 @@ static void analyze_picture(const char *pic, int comma, int ideal,
     /* In a picture the first currency symbol and the first sign symbol
      * are no digit positions: fixed insertion, or the leftmost symbol of
      * a floating string. */
-    if (!ideal && (c == '$' || c == (char)0xA3)) {
-      if (!seen_currency) {
-        seen_currency = 1;
-        continue;
-      }
-    } else if (!ideal && (c == '+' || c == '-')) {
-      if (!seen_sign) {
-        seen_sign = 1;
-        continue;
-      }
-    }
+    if (!ideal && (c == '$' || c == (char)0xA3 || c == '+' || c == '-') &&
+        !_qmcob_pic_digit_position(c, &seen_currency, &seen_sign))
+      continue;
     if (c == '9' || c == '*' || (ideal && c == 'X'))
       has_digit_symbol = 1;
     if (c == '9' || (ideal && c == 'X'))
@@ -314,20 +318,8 @@ static int shows_nonzero(const picture_info *info, const char *aligned) {
   int ptr = 0, seen_currency = 0, seen_sign = 0;
   for (int i = 0; i < info->length && ptr < info->digit_positions; ++i) {
     char c = info->symbols[i];
-    if (c == '$' || c == (char)0xA3) {
-      if (!seen_currency) {
-        seen_currency = 1;
-        continue;
-      }
-    } else if (c == '+' || c == '-') {
-      if (!seen_sign) {
-        seen_sign = 1;
-        continue;
-      }
-    } else if (c != '9' && c != 'Z' && c != '*' && c != 'P') {
-      continue;
-    }
-    if (aligned[ptr++] != '0' && c != 'P')
+    if (_qmcob_pic_digit_position(c, &seen_currency, &seen_sign) &&
+        aligned[ptr++] != '0' && c != 'P')
       return 1;
   }
   return 0;

@@ -213,21 +213,14 @@ QMCOB_EXPORT int64_t qmcob_get_int_from_numeric_edited(const char *src,
   size_t s = 0;
   for (size_t p = 0; pic[p] != '\0'; ++p) {
     char pc = pic[p], sc = src[s];
-    int digit = 0;
+    int digit = _qmcob_pic_digit_position(pc, &seen_currency, &seen_sign);
     switch (pc) {
     case '9':
     case 'Z':
     case '*':
-      digit = 1;
-      break;
     case '$':
-      digit = seen_currency;
-      seen_currency = 1;
-      break;
     case '+':
     case '-':
-      digit = seen_sign;
-      seen_sign = 1;
       break;
     case ',':
     case '.':
