@@ -6,9 +6,10 @@ Each statement moves a literal or an item (DISPLAY in its sign layouts,
 COMP, COMP-3, COMP-5, COMP-1/COMP-2 holding exact values, items with P
 scaling) into a numeric item or a numeric-edited one (Z, *, floating $ + -,
 fixed + - CR DB, B 0 / , ., BLANK WHEN ZERO), or gives an edited item its
-value by COMPUTE (with ON SIZE ERROR too). An edited receiver is shown as it is and then de-edited
-into a numeric item; a numeric receiver is shown through an item of 18
-integer and 9 decimal places with a leading separate sign.
+value by COMPUTE (with ON SIZE ERROR too). An edited receiver is shown as
+it is and then de-edited into a numeric item or moved to another edited
+one; a numeric receiver is shown through an item of 18 integer and 9
+decimal places with a leading separate sign.
 
 The model: the value aligned at the decimal point, low-order digits
 dropped, high-order digits dropped to the receiver's places (binary
@@ -27,6 +28,7 @@ import os
 import sys
 from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
@@ -471,9 +473,23 @@ def one_statement(rng, prog, tag):
         text = edit(toks, held, bwz)
         prog.proc.append("DISPLAY \"%s [\" %s \"]\"" % (tag, recv))
         prog.expected.append((tag, "[" + text + "]"))
-        # De-editing into a numeric item.
+        if rng.random() < 0.2:
+            # Edited to edited: de-edited, then edited again.
+            toks2 = gen_picture(rng)
+            ni2, nf2 = pic_places(toks2)
+            bwz2 = not any(t[0] == "*" for t in toks2) and rng.random() < 0.25
+            e2 = prog.item(lambda n: "01 %s PIC %s%s." % (
+                n, pic_text(toks2), " BLANK WHEN ZERO" if bwz2 else ""))
+            prog.proc.append("MOVE %s TO %s" % (recv, e2))
+            prog.proc.append("DISPLAY \"%sE [\" %s \"]\"" % (tag, e2))
+            held2 = shown.quantize(Decimal(1).scaleb(-nf2), ROUND_DOWN)
+            prog.expected.append((tag + "E", "[" + edit(toks2, held2, bwz2)
+                                  + "]"))
+            return
+        # De-editing into a numeric item (COMP-2 too: the value has at most
+        # 12 digits, which a double gives back).
         dnum = gen_num(rng, "deedit")
-        while dnum.is_float() or dnum.usage == "COMP-5":
+        while dnum.usage in ("COMP-1", "COMP-5"):
             dnum = gen_num(rng, "deedit")
         dname = prog.item(dnum.declare)
         chk = prog.item(lambda n: "01 %s PIC S9(%d)V9(%d) SIGN LEADING "
