@@ -690,8 +690,10 @@ TEST(ExprIRTest, ConversionsBetweenValueForms) {
     EXPECT_EQ(text.find("uitofp"), std::string::npos) << text;
   }
   {
-    // A double to S9(5)V99 is the truncated i64 of the value times 100; to
-    // 20 integer and 3 fraction digits a decimal number of scale 3.
+    // A double to S9(5)V99 or to 20 integer and 3 fraction digits is a
+    // decimal number of the receiver's scale, made by the runtime from the
+    // digits the double holds; no binary scaling that would keep the
+    // double's representation error.
     ExprFixture fx;
     CGExpr src;
     src.setDataCategory(DC_INTERNAL_FLOATING_POINT);
@@ -700,8 +702,7 @@ TEST(ExprIRTest, ConversionsBetweenValueForms) {
                                            1.5);
     CGExpr small;
     small.conversionExprToNumeric(d, src, item(1, "R", "S9(5)V99"));
-    EXPECT_EQ(small.getStorageType(), EVS_INT64);
-    EXPECT_EQ(small.getDigitNum(), 18u);
+    EXPECT_EQ(small.getStorageType(), EVS_BIGNUM);
     EXPECT_EQ(small.getScale(), 2);
     CGExpr big;
     big.conversionExprToNumeric(d, src, item(1, "R", "S9(20)V999"));
@@ -709,11 +710,8 @@ TEST(ExprIRTest, ConversionsBetweenValueForms) {
     EXPECT_EQ(big.getDigitNum(), 31u);
     EXPECT_EQ(big.getScale(), 3);
     std::string text = fx.functionText();
-    EXPECT_NE(text.find("fmul double 1.500000e+00, 1.000000e+02"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("fptosi double"), std::string::npos);
-    EXPECT_EQ(fx.countCalls("qmcob_conv_FP_to_decnumber"), 1u);
+    EXPECT_EQ(text.find("fptosi double"), std::string::npos) << text;
+    EXPECT_EQ(fx.countCalls("qmcob_conv_FP_to_decnumber"), 2u);
   }
   {
     // Text to text and number to number emit nothing; the numeric source is

@@ -185,6 +185,38 @@ TEST(RuntimeConv, ToDecimalNumber) {
   EXPECT_EQ(decText(&dn), "1");
 }
 
+// A float keeps 6 significant digits, a double 15, the rest zero: the
+// representation error of the binary form never shows, neither in the
+// digits kept nor when the value is cut at the scale.
+TEST(RuntimeConv, FloatingPointKeepsItsSignificantDigits) {
+  struct Case {
+    int storage;
+    double value;
+    int scale;
+    const char *expect;
+  } cases[] = {
+      {DOUBLE, 0.3, 3, "300"},              // 0.29999999999999998...
+      {DOUBLE, 2.675, 2, "267"},            // cut, not rounded
+      {DOUBLE, -1.9999999999999996, 0, "-2"}, // past 15 digits
+      {DOUBLE, 5030597552485.0, 4, "50305975524850000"},
+      {DOUBLE, 1e20, 0, "100000000000000000000"},
+      {FLOAT, 537.5, 5, "53750000"},
+      {FLOAT, 0.1, 9, "100000000"},
+      {FLOAT, 98.0, 8, "9800000000"},
+  };
+  for (const Case &c : cases) {
+    decNumber dn;
+    qmcob_operand f = binaryOp(c.storage, 0, 0, 1);
+    f.data_category = DC_INTERNAL_FLOATING_POINT;
+    if (c.storage == FLOAT)
+      f.data.f = static_cast<float>(c.value);
+    else
+      f.data.d = c.value;
+    qmcob_conv_FP_to_decnumber(&dn, &f, c.scale);
+    EXPECT_EQ(decText(&dn), c.expect) << c.value << " scale " << c.scale;
+  }
+}
+
 TEST(RuntimeConv, FromDecimalNumber) {
   decNumber dn;
   decSet(&dn, "5000000000");

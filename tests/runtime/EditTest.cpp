@@ -65,12 +65,16 @@ TEST(RuntimeEdit, NumericEditingTable) {
       {"12", 0, "9B9", 0, 0, "1 2"},
       {"1", 0, "ZZ00", 0, 0, " 100"},
       {"123", 0, "9V99", 2, 0, "300"},
-      // A value that is zero once cut to the receiver's decimals.
+      // A value that is zero once cut to the receiver's decimals: no sign.
       {"-005", 2, "-----", 0, 0, "     "},
       {"005", 2, "+++++", 0, 0, "     "},
       {"-005", 2, "ZZ.Z", 1, 0, "    "},
       {"-0001", 3, "**.**", 2, 0, "**.**"},
-      {"-005", 2, "9.9-", 1, 0, "0.0-"},
+      {"-005", 2, "9.9-", 1, 0, "0.0 "},
+      {"-005", 2, "9.9CR", 1, 0, "0.0  "},
+      // High-order digits dropped before suppression and floating.
+      {"20392", 0, "+ZZZ9", 0, 0, "+ 392"},
+      {"4508", 0, "$$9", 0, 0, " $8"},
       {"-005", 2, "ZZ.ZZ", 2, 0, "  .05"},
   };
   for (auto &c : cases)

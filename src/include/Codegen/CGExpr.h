@@ -177,8 +177,6 @@ public:
                                          DataDescription *receiver);
   llvm::Value *conversionExprFPToNumeric(llvm::Value *value, CGExpr &source,
                                          int digits, int scale);
-  llvm::Value *conversionExprFPToBinary(llvm::Value *value, CGExpr &source,
-                                        int digits, int scale);
   llvm::Value *conversionExprFPToDecNumber(llvm::Value *value, CGExpr &source,
                                            int digits, int scale);
   llvm::Value *conversionExprToFP(llvm::Value *value, CGExpr &source);

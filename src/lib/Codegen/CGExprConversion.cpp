@@ -222,30 +222,13 @@ Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source,
   return conversionExprFPToNumeric(value, source, digits, scale);
 }
 
+// A floating-point value as a fixed-point one keeps the digits its form
+// holds (6 significant ones for COMP-1, 15 for COMP-2), the rest zero: the
+// runtime rounds it there. Scaling it in binary would keep the float's
+// representation error and overflow past 18 digits.
 Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source,
                                          int digits, int scale) {
-  if (digits < 19)
-    return conversionExprFPToBinary(value, source, digits, scale);
   return conversionExprFPToDecNumber(value, source, digits, scale);
-}
-
-Value *CGExpr::conversionExprFPToBinary(Value *value, CGExpr &, int,
-                                        int scale) {
-  if (!value->getType()->isFloatingPointTy()) {
-    codegenInternalError("a floating-point conversion of a value that is not "
-                         "floating point");
-    return nullptr;
-  }
-  if (scale != 0)
-    value = emitBinOp(Instruction::FMul, value,
-                      ConstantFP::get(value->getType(), std::pow(10.0, scale)));
-  Category = DC_NUMERIC;
-  Storage = EVS_INT64;
-  DigitNum = 18;
-  Scale = scale;
-  Signed = true;
-  EvaluateType = EVT_COMPUTED;
-  return emitCast(Instruction::FPToSI, value, Type::getInt64Ty(getCtx()));
 }
 
 Value *CGExpr::conversionExprFPToDecNumber(Value *value, CGExpr &source, int,
@@ -322,9 +305,13 @@ Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
   Type *dbl = Type::getDoubleTy(getCtx());
   value = source.isSigned() ? emitCast(Instruction::SIToFP, value, dbl)
                             : emitUnsignedToDouble(value);
+  // Scaling positions P on the right (a negative scale) multiply.
   if (source.getScale() > 0)
     value = emitBinOp(Instruction::FDiv, value,
                       ConstantFP::get(dbl, std::pow(10.0, source.getScale())));
+  else if (source.getScale() < 0)
+    value = emitBinOp(Instruction::FMul, value,
+                      ConstantFP::get(dbl, std::pow(10.0, -source.getScale())));
   Category = DC_INTERNAL_FLOATING_POINT;
   Storage = EVS_DOUBLE;
   EvaluateType = EVT_COMPUTED;

@@ -363,6 +363,9 @@ std::string CGStmtInitialize::getStringForDisplayAlphaNumericEdited(DataDescript
 }
 
 std::string CGStmtInitialize::getStringForDisplayNumericEdited(DataDescription &item) {
+  // BLANK WHEN ZERO: zero is all spaces.
+  if (item.getBlankZero())
+    return std::string(static_cast<size_t>(item.getPicture()->getSize()), ' ');
   std::string e = item.getPicture()->getExtendedPicture();
   bool creditDebit = false;
   for (const char *sym : {"CR", "DB"}) {
@@ -410,6 +413,16 @@ std::string CGStmtInitialize::getStringForDisplayNumericEdited(DataDescription &
     default:
       QM_UNREACHABLE("numeric-edited symbol without an INITIALIZE image");
     }
+  }
+  if (e.find('9') == std::string::npos) {
+    // Zero where every digit position is '*': asterisks but at the decimal
+    // point, the sign and credit positions included.
+    char point = getTop()->getIsDecimalPointComma() ? ',' : '.';
+    std::string out;
+    for (char c : e + tail)
+      if (c != 'V')
+        out += c == point ? point : '*';
+    return out;
   }
   auto isMark = [&](char c) {
     return c == InsertedSpace || c == 'O' || c == ',' || c == '/';

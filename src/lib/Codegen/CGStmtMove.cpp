@@ -899,12 +899,19 @@ Value *CGStmtMove::assignElemBinaryToBinary(Value *value, CGExpr &record,
 
   Builder b(currentBlock());
   Type *i64 = b.getInt64Ty();
+  // A COMP-5 value is not bound to its picture: it has the digits of its
+  // storage.
+  unsigned valueDigits = record.getDigitNum();
+  if (record.isComp5() && value->getType()->isIntegerTy())
+    valueDigits = std::max(
+        valueDigits, value->getType()->getIntegerBitWidth() <= 16   ? 5u
+                     : value->getType()->getIntegerBitWidth() <= 32 ? 10u
+                                                                    : 19u);
   if (value->getType() != i64)
     value = isSigned ? b.CreateSExt(value, i64) : b.CreateZExt(value, i64);
   record.setStorageType(EVS_INT64);
 
   int valueScale = record.getScale();
-  unsigned valueDigits = record.getDigitNum();
   if (recvScale > valueScale) {
     int diff = recvScale - valueScale;
     value = b.CreateMul(value, b.getInt64(exp10LL[diff]));

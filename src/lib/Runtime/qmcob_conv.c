@@ -307,9 +307,29 @@ QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
     v = op1->data.d;
   else
     QM_UNREACHABLE("Unreachable");
+  /* The significant digits the form holds: 6 for a float, 15 for a
+   * double. When the scaled value has no more integer digits than those,
+   * the value rounded to them and cut to its integer part is the integer
+   * part of the scaled value, or the next integer when the value lies
+   * within half a unit of its last kept digit of it: no text needed. */
+  int single = op1->storage_type == FLOAT;
+  int kept = single ? FLT_DIG : DBL_DIG;
+  if (target_scale >= 0 && target_scale < 19) {
+    double t = v * (double)exp10LL[target_scale];
+    double a = fabs(t);
+    if (a < (double)exp10LL[kept]) {
+      int k = 1; /* integer digits of the scaled value */
+      while (k < kept && a >= (double)exp10LL[k])
+        ++k;
+      double r = nearbyint(t);
+      double half = 0.5 / (double)exp10LL[kept - k];
+      _qmcob_dec_from_int64(target,
+                            (int64_t)(fabs(t - r) < half ? r : trunc(t)));
+      return 0;
+    }
+  }
   char text[64];
-  snprintf(text, sizeof text, "%.*E",
-           op1->storage_type == FLOAT ? 6 : DBL_DIG - 1, v);
+  snprintf(text, sizeof text, "%.*E", single ? FLT_DIG - 1 : DBL_DIG - 1, v);
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumberFromString(target, text, &ctx);

@@ -35,13 +35,25 @@ static int is_edit_symbol(char c, int comma, int ideal) {
   return strchr("9VB0/$+-Z*", c) != NULL && c != '\0';
 }
 
+/* Whether picture symbol c is a digit position (P included), the first
+ * currency and the first sign symbol excepted: those are fixed insertion
+ * or the leftmost symbol of a floating string. The two flags carry what
+ * the walk over the picture has met. */
+int _qmcob_pic_digit_position(char c, int *seen_currency, int *seen_sign) {
+  if (c == '$' || c == (char)0xA3)
+    return *seen_currency ? 1 : (*seen_currency = 1, 0);
+  if (c == '+' || c == '-')
+    return *seen_sign ? 1 : (*seen_sign = 1, 0);
+  return c == '9' || c == 'Z' || c == '*' || c == 'P';
+}
+
 /* Picture (or IDEAL edit template, `ideal` set) analysis: digit and
  * fraction positions, the credit symbol and zero suppression. */
 static void analyze_picture(const char *pic, int comma, int ideal,
                             picture_info *info) {
   char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
   int in_fraction = 0, has_digit_symbol = 0, last_was_fraction = 0;
-  int has_nine = 0, has_star = 0;
+  int has_nine = 0, has_star = 0, seen_currency = 0, seen_sign = 0;
   info->length = 0;
   info->digit_positions = 0;
   info->fraction_positions = 0;
@@ -90,6 +102,12 @@ static void analyze_picture(const char *pic, int comma, int ideal,
     }
     if (c == gs)
       continue;
+    /* In a picture the first currency symbol and the first sign symbol
+     * are no digit positions: fixed insertion, or the leftmost symbol of
+     * a floating string. */
+    if (!ideal && (c == '$' || c == (char)0xA3 || c == '+' || c == '-') &&
+        !_qmcob_pic_digit_position(c, &seen_currency, &seen_sign))
+      continue;
     if (c == '9' || c == '*' || (ideal && c == 'X'))
       has_digit_symbol = 1;
     if (c == '9' || (ideal && c == 'X'))
@@ -108,7 +126,8 @@ static void analyze_picture(const char *pic, int comma, int ideal,
     if (!is_edit_symbol(info->symbols[i], comma, ideal))
       info->bad = info->symbols[i];
   int n = info->length;
-  if (n > 1 && (info->symbols[n - 1] == '+' || info->symbols[n - 1] == '-') &&
+  if (ideal && n > 1 &&
+      (info->symbols[n - 1] == '+' || info->symbols[n - 1] == '-') &&
       info->symbols[0] != '+' && info->symbols[0] != '-') {
     --info->digit_positions;
     if (last_was_fraction)
@@ -187,6 +206,7 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
       out[n++] = digit;
       ++ptr;
     } else if (c == 'V') {
+      sig = 1; /* suppression stops at the implied decimal point too */
       continue;
     } else if (!ideal && c == 'P') {
       ++ptr;
@@ -209,7 +229,8 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
       seen_sign |= c == '+' || c == '-';
       seen_paren |= c == '(';
       out[n++] = c;
-      ++ptr;
+      if (ideal)
+        ++ptr;
     } else if (c == 'Z' || c == '*' || currency || c == '+' || c == '-' ||
                (ideal && c == '(')) {
       out[n++] = sig ? digit : c;
@@ -290,12 +311,30 @@ static void edit_second_pass(const picture_info *info, char *out, int n,
   }
 }
 
+/* Whether a digit position of a picture shows a digit other than "0" of
+ * the aligned digits; the scaling positions P stand for digits that are
+ * not kept. */
+static int shows_nonzero(const picture_info *info, const char *aligned) {
+  int ptr = 0, seen_currency = 0, seen_sign = 0;
+  for (int i = 0; i < info->length && ptr < info->digit_positions; ++i) {
+    char c = info->symbols[i];
+    if (_qmcob_pic_digit_position(c, &seen_currency, &seen_sign) &&
+        aligned[ptr++] != '0' && c != 'P')
+      return 1;
+  }
+  return 0;
+}
+
 /* Edits digits (src_scale decimals) through a picture into out; returns
  * the edited length, or -1 minus the blank length when a zero value leaves
- * the field all blank. */
+ * the field all blank. The value is the one the receiver holds: digits
+ * past its last fraction position and before its first integer position
+ * are dropped, and a value that so becomes zero is neither negative nor
+ * suppressed otherwise than zero is. `*held_zero`, when given, tells
+ * whether it is zero. */
 int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,
-                     char *out) {
+                     char *out, int *held_zero) {
   picture_info scratch;
   const picture_info *pi = picture_of(pic, comma, ideal, &scratch);
   /* A template taken from data (IDEAL-EDIT), or a picture that is no
@@ -309,15 +348,9 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
     _qmcob_run_error("The PICTURE \"%s\" is not a numeric-edited picture: "
                      "\"%c\"",
                      pic, pi->bad);
-  /* Zero suppression and check protection look at the value as the
-   * receiver holds it: the digits past its last fraction position are
-   * dropped. */
-  int used = len - (src_scale - pi->fraction_positions); /* digits + zeros */
-  int stored_zero = zero || !has_nonzero(digits, used < len ? used : len);
-  if (stored_zero && pi->all_suppression)
-    return -1 - pi->blank_length;
 
   /* Align the digits at the picture's decimal point. */
+  int used = len - (src_scale - pi->fraction_positions); /* digits + zeros */
   char aligned[EDIT_BUF];
   int np = pi->digit_positions;
   if (np > EDIT_BUF - 1)
@@ -330,10 +363,19 @@ int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
   }
   aligned[np] = '\0';
 
+  int stored_zero =
+      zero || (ideal ? !has_nonzero(digits, used < len ? used : len)
+                     : !shows_nonzero(pi, aligned));
+  if (held_zero)
+    *held_zero = stored_zero;
+  if (stored_zero && pi->all_suppression)
+    return -1 - pi->blank_length;
+  negative = negative && !(ideal ? zero : stored_zero);
+
   int n = edit_first_pass(pi, aligned, comma, ideal, out);
-  edit_second_pass(pi, out, n, negative && !zero, comma, ideal);
+  edit_second_pass(pi, out, n, negative, comma, ideal);
   if (pi->credit) {
-    const char *tail = negative && !zero ? pi->credit : "  ";
+    const char *tail = negative ? pi->credit : "  ";
     out[n++] = tail[0];
     out[n++] = tail[1];
   }
@@ -365,13 +407,12 @@ QMCOB_EXPORT int qmcob_assign_string_to_numeric_edited(
   int zero = !has_nonzero(digits, len);
 
   if (check_size) {
-    /* Integer digits of the value brought to the target's scale. The first
-     * currency symbol of the picture holds no digit, though the item's
-     * digit count includes it. */
-    int capacity = target->digit_num;
-    if (pic_str && (strchr(pic_str, '$') || strchr(pic_str, (char)0xA3)))
-      --capacity;
-    int excess = len - src_scale + target->scale - capacity;
+    /* The integer digits of the value beyond the picture's integer
+     * positions. */
+    picture_info scratch;
+    const picture_info *pi = picture_of(pic_str, comma, 0, &scratch);
+    int capacity = pi->digit_positions - pi->fraction_positions;
+    int excess = len - src_scale - capacity;
     if (excess > len)
       excess = len;
     if (excess > 0 && has_nonzero(digits, excess))
@@ -379,20 +420,16 @@ QMCOB_EXPORT int qmcob_assign_string_to_numeric_edited(
   }
 
   char out[EDIT_BUF + 4];
+  int held_zero;
   int n = _qmcob_edit_core(digits, len, src_scale, negative, zero, pic_str,
-                           comma, 0, out);
-  if (n < 0)
+                           comma, 0, out, &held_zero);
+  /* BLANK WHEN ZERO: the value the item holds is zero. */
+  if (n < 0 || (blank_when_zero == 1 && held_zero))
     return field_blank(target, target->str_len);
   int copy = n;
   if (target->str_len > 0 && copy > target->str_len)
     copy = target->str_len;
   memcpy(target->data.ptr, out, (size_t)copy);
-
-  if (blank_when_zero == 1) {
-    out[n] = '\0';
-    if (qmcob_get_int_from_numeric_edited(out, pic_str) == 0)
-      field_blank(target, target->str_len);
-  }
   return 0;
 }
 

@@ -8,7 +8,6 @@
 #include <string.h>
 
 #define WORK_SIZE 256
-#define EDIT_DIGITS 4096
 
 /* A packed sign half-byte that marks a negative value. */
 static int packed_sign_negative(unsigned nib) { return nib == 0xD || nib == 0xB; }
@@ -198,48 +197,45 @@ QMCOB_EXPORT int qmcob_get_decnumber_from_zoned(qmcob_operand *op1,
 }
 
 /* Numeric-edited text to a signed 64-bit integer, walking its expanded
- * picture. */
+ * picture: the digits are those of the digit positions (9, Z, *, and the
+ * currency and sign symbols after the first of each, which is fixed
+ * insertion or the leftmost symbol of a floating string); a position
+ * that holds no digit there counts as 0, but a text that ends in such
+ * positions after its last digit, with no decimal point or V after it, is
+ * shorter than the item and ends at that digit. A "-" in the text (under
+ * a sign symbol, or where a floating sign lands on an insertion
+ * character), or CR or DB in their place, makes the value negative. */
 QMCOB_EXPORT int64_t qmcob_get_int_from_numeric_edited(const char *src,
                                                        const char *pic) {
-  char digits[EDIT_DIGITS];
-  int d = 0, negative = 0;
+  uint64_t v = 0;
+  int negative = 0, seen_currency = 0, seen_sign = 0, seen_digit = 0;
+  int tail = 0, point = 0;
   size_t s = 0;
-  for (size_t p = 0; pic[p] != '\0' && d < EDIT_DIGITS - 1;) {
+  for (size_t p = 0; pic[p] != '\0'; ++p) {
     char pc = pic[p], sc = src[s];
+    int digit = _qmcob_pic_digit_position(pc, &seen_currency, &seen_sign);
     switch (pc) {
     case '9':
-      digits[d++] = sc;
-      break;
     case 'Z':
     case '*':
-      digits[d++] = (sc == ' ' || sc == '*') ? '0' : sc;
-      break;
     case '$':
-      if (sc != '$')
-        digits[d++] = sc;
-      break;
     case '+':
     case '-':
-      if (sc == '+' || sc == '-') {
-        if (sc == '-')
-          negative = 1;
-        if (pic[p + 1] == '\0')
-          goto done;
-        digits[d++] = '0';
-      } else {
-        digits[d++] = sc;
-      }
       break;
     case ',':
     case '.':
+      point |= seen_digit;
+      break;
     case '/':
     case '0':
     case 'B':
       break;
     case 'V':
+      point |= seen_digit;
+      continue;
     case 'P':
-      /* A scaling position stands for a digit that is not stored. */
-      ++p;
+      /* No character position: a scaling position stands for a digit
+       * that is not stored. */
       continue;
     case 'C':
     case 'D': {
@@ -247,18 +243,25 @@ QMCOB_EXPORT int64_t qmcob_get_int_from_numeric_edited(const char *src,
       QM_ASSERT(pic[p + 1] == second, "Invalid PIC character");
       if (sc == pc && src[s + 1] == second)
         negative = 1;
-      p += 2;
+      ++p;
+      s += 2;
       continue;
     }
     default:
       QM_UNREACHABLE("Invalid PIC character");
     }
-    ++p;
+    if (sc == '-')
+      negative = 1;
+    if (digit) {
+      int d = sc >= '0' && sc <= '9';
+      v = v * 10 + (d ? (uint64_t)(sc - '0') : 0);
+      tail = d ? 0 : tail + seen_digit;
+      seen_digit |= d;
+    }
     ++s;
   }
-done:
-  digits[d] = '\0';
-  uint64_t v = leading_integer(digits);
+  for (; !point && tail > 0; --tail)
+    v /= 10;
   return negative ? (int64_t)((uint64_t)0 - v) : (int64_t)v;
 }
 

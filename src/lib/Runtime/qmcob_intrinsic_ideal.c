@@ -136,7 +136,7 @@ QMCOB_EXPORT void qmcob_intrinsic_ideal_edit(qmcob_operand *source,
   templ[tl] = '\0';
   char out[EDIT_WORK + 4];
   int n = _qmcob_edit_core(digits, len, source->scale, negative, zero, templ,
-                           0, 1, out);
+                           0, 1, out, NULL);
   if (n < 0) {
     memset(result, ' ', (size_t)(-1 - n));
     return;
