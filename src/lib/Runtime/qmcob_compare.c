@@ -41,9 +41,9 @@ int _qmcob_outcome_holds(int op, int outcome) {
 /* Stores the code-page map name and loads the map. */
 QMCOB_EXPORT void qmcob_set_cpm_name(const char *name) {
   if (!vsys_qmcobol_cpm_load) {
-    fputs("[QMCOB ERROR :: The code-page map service is not available\t]\n",
-          stdout);
     fflush(stdout);
+    fputs("[QMCOB ERROR :: The code-page map service is not available\t]\n",
+          stderr);
     QM_UNREACHABLE("Unreachable");
   }
   cpm_name = name;
