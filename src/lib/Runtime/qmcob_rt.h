@@ -575,6 +575,10 @@ void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 void _qmcob_catch_signals(void);
+/* Around output that SIGTERM, SIGINT and SIGHUP must not cut: they wait
+ * until the release of the outermost hold. */
+void _qmcob_signals_hold(void);
+void _qmcob_signals_release(void);
 int64_t _qmcob_year_place(int patten);
 int64_t _qmcob_window_century(int64_t yy, int yearwindow);
 

@@ -54,6 +54,22 @@ static const char late_line[] =
 static volatile sig_atomic_t ending = 0;
 static uintptr_t stack_top = 0;
 
+/* Output under way that a signal which can wait must not cut (a DISPLAY
+ * line being written: written again from here it would show twice), and
+ * the signal that waits for its end. */
+static volatile sig_atomic_t holding = 0;
+static volatile sig_atomic_t held = 0;
+
+void _qmcob_signals_hold(void) { ++holding; }
+
+void _qmcob_signals_release(void) {
+  if (--holding == 0 && held) {
+    int sig = held;
+    held = 0;
+    raise(sig);
+  }
+}
+
 static void put(const char *text) {
   ssize_t ignored = write(2, text, strlen(text));
   (void)ignored;
@@ -81,7 +97,8 @@ static void start_watch(void) {
  * call pushes just below the pointer, a frame is probed just above it). */
 static int stack_exhausted(const siginfo_t *info, void *context) {
 #ifdef REG_RSP
-  if (info->si_signo != SIGSEGV || !context || !stack_top)
+  if (info->si_signo != SIGSEGV || info->si_code <= 0 || !context ||
+      !stack_top)
     return 0;
   uintptr_t addr = (uintptr_t)info->si_addr;
   uintptr_t sp =
@@ -108,6 +125,11 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
   int deferrable = !e->fault && sig != SIGABRT;
   /* Inside the file handler a signal that can wait does so until its call
    * returns; after a fault there, its files stay as at their last commit. */
+  if (holding && deferrable) {
+    held = sig;
+    start_watch();
+    return;
+  }
   int inside = VEXTFH_signal ? VEXTFH_signal(sig, deferrable) : 0;
   if (inside && deferrable) {
     start_watch();
@@ -115,12 +137,17 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
   }
   ending = 1;
   start_watch();
-  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
-  fflush(stdout);
+  /* A fault inside the output leaves its line as far as it got. */
+  int writing = holding;
+  if (!writing) {
+    qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+    fflush(stdout);
+  }
   put(stack_exhausted(info, context) ? stack_line : e->line ? e->line : "");
   if (!inside)
     qmcob_fcd_close_all();
-  fflush(stdout);
+  if (!writing)
+    fflush(stdout);
   if (e->fault)
     _exit(255);
   struct sigaction dfl;
