@@ -94,7 +94,7 @@ static void start_watch(void) {
 }
 
 /* A fault at the stack pointer of the main thread: its stack ran out (a
- * call pushes just below the pointer, a frame is probed just above it). */
+ * call pushes just below the pointer, a new frame is written above it). */
 static int stack_exhausted(const siginfo_t *info, void *context) {
 #ifdef REG_RSP
   if (info->si_signo != SIGSEGV || info->si_code <= 0 || !context ||
@@ -103,7 +103,7 @@ static int stack_exhausted(const siginfo_t *info, void *context) {
   uintptr_t addr = (uintptr_t)info->si_addr;
   uintptr_t sp =
       (uintptr_t)((ucontext_t *)context)->uc_mcontext.gregs[REG_RSP];
-  return addr < stack_top && addr + (1u << 20) >= sp && addr <= sp + 65536;
+  return addr < stack_top && addr + (1u << 20) >= sp && addr <= sp + (1u << 20);
 #else
   (void)info;
   (void)context;
