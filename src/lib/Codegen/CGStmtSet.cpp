@@ -48,10 +48,10 @@ void storeInto(Value *v, IdentifierExpression *receiver, DataDescription *item) 
             item->getAlignBytes());
 }
 
-// The value of an integer operand as an integer of its own width (64 bits
-// for a decimal number or a floating-point value), with its record; null
-// after an internal error.
-Value *evaluateInteger(Expression *e, CGExpr &expr) {
+// The value of an integer operand as an integer of its own width (a
+// decimal number converted to `decimalBits`, a floating-point value to 64
+// bits), with its record; null after an internal error.
+Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits) {
   Value *v = expr.evaluateExpr(e);
   if (!v)
     return nullptr;
@@ -59,7 +59,9 @@ Value *evaluateInteger(Expression *e, CGExpr &expr) {
     v = expr.loadExpr(v, e);
   if (v && expr.getStorageType() == EVS_BIGNUM) {
     CGExpr conv;
-    v = conv.conversionExprDecNumberToBinary(v, expr, 64);
+    v = conv.conversionExprDecNumberToBinary(v, expr, decimalBits);
+    // The digits the operand holds, which say whether 32 bits hold it.
+    conv.setDigitNum(expr.getDigitNum());
     expr = conv;
   }
   // A floating-point value (a literal such as 2.0E+1) counts by its
@@ -99,7 +101,7 @@ Value *occurrenceNumber(Value *v, CGExpr &rec, bool byOwnSign,
 
 Value *CGStmtSet::evaluateToInt32(Expression *e, bool byOwnSign) {
   CGExpr expr;
-  Value *v = evaluateInteger(e, expr);
+  Value *v = evaluateInteger(e, expr, 32);
   return v ? fitToInt32(v, !byOwnSign || expr.isSigned()) : nullptr;
 }
 
@@ -244,7 +246,7 @@ void CGStmtSet::emitSetItemToType(SetToValue *value,
     if (senderCat != DC_NUMERIC && senderCat != DC_INDEX)
       return;
     CGExpr expr;
-    if (Value *v = evaluateInteger(sender, expr))
+    if (Value *v = evaluateInteger(sender, expr, 64))
       storeInto(occurrenceNumber(v, expr, true, receiver), receiver, item);
     return;
   }
@@ -282,7 +284,7 @@ void CGStmtSet::emitSetItemUpDown(SetToValue *by, IdentifierExpression *receiver
     return;
   }
   CGExpr expr;
-  Value *step = evaluateInteger(by->getToExpr(), expr);
+  Value *step = evaluateInteger(by->getToExpr(), expr, 64);
   if (!step)
     return;
   Value *addr = CGExpr().getAddressOfExpr(receiver);
