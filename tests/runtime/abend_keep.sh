@@ -7,7 +7,8 @@
 # A kill is sent as soon as "WRITTEN 00" is shown, well before the file
 # handler's timer would have written the records by itself. LOOP: a
 # writer killed with SIGTERM while it writes keeps every record it
-# acknowledged, whole, in both files, and shows each acknowledgement once.
+# acknowledged, whole, in both files, and shows each acknowledgement once;
+# one sent SIGSEGV while it writes leaves files that read back.
 # Usage: abend_keep.sh BUILD-TREE SOURCE-DIR
 B=$(cd "$1" && pwd)
 D=$(cd "$2/abend" && pwd)
@@ -89,6 +90,28 @@ for round in 1 2 3; do
     cat err; fail=1
   else
     echo "ok   LOOP TERM round $round: $acked acknowledged"
+  fi
+done
+# A fault sent while it writes: when it strikes inside the file handler the
+# files stay as at their last commit point, else they are closed; either
+# way status 255, and the files hold whole records in order and read back.
+for round in 1 2; do
+  run ABNDSIG LOOP SEGV
+  acked=$(grep -c '^ACK ' out)
+  lines=$(wc -l <ls.out)
+  records=$(IXOUT=ix.dat ./IXCOUNT 2>&1 | tail -n 1)
+  bad=$(awk '$0 != sprintf("RECORD %04d", NR) { n++ } END { print n + 0 }' ls.out)
+  count=0
+  case "$records" in
+    [0-9][0-9][0-9][0-9]) count=$(echo "$records" | sed 's/^0*//') ;;
+    *) bad=$((bad + 1)) ;;
+  esac
+  if [ "$rc" != 255 ] || [ "$bad" != 0 ] || [ "$lines" -gt $((acked + 4)) ] ||
+     [ "${count:-0}" -gt $((acked + 4)) ]; then
+    echo "FAIL LOOP SEGV: status $rc, $acked acknowledged, $lines lines, records '$records', $bad bad"
+    cat err; fail=1
+  else
+    echo "ok   LOOP SEGV round $round"
   fi
 done
 exit $fail
