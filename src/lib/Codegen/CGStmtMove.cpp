@@ -140,7 +140,6 @@ Value *evaluateAndLoad(CGExpr &record, Expression *expr) {
   return v;
 }
 
-
 bool isReportCounter(IdentifierExpression *receiver) {
   auto *reg = dyn_cast<SpecialRegisterIdentifierExpression>(receiver);
   if (!reg)

@@ -98,7 +98,6 @@ Value *occurrenceNumber(Value *v, CGExpr &rec, bool byOwnSign,
 
 } // namespace
 
-
 Value *CGStmtSet::evaluateToInt32(Expression *e, bool byOwnSign) {
   CGExpr expr;
   Value *v = evaluateInteger(e, expr, 32);
