@@ -21,7 +21,8 @@ for v in plain checked; do
 done
 fail=0
 # Runs case $1 by the program $2 and judges it by the message $3: none, a
-# normal end with the neighbours intact; else status 255 and the message.
+# normal end with the neighbours intact; else status 255 and the message,
+# and no second index line (the end is reported once).
 judge() {
   printf '%s\n' "$1" | timeout 20 "$W/$2" >"$W/out" 2>"$W/err"
   rc=$?
@@ -32,6 +33,7 @@ judge() {
       cat "$W/err"; return 1
     fi
   elif [ $rc -ne 255 ] || ! grep -Fxq -- "$3" "$W/err" ||
+       [ "$(grep -c "'s index is over" "$W/err")" -gt 1 ] ||
        grep -Fq -- "$intact" "$W/out"; then
     echo "FAIL case $1 ($2): status $rc, expected 255 and '$3'"
     cat "$W/err"; return 1

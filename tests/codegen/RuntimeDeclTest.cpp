@@ -32,6 +32,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_trace_print", "void (i8*)"},
     {"qmcob_stack_ptr_print", "void (i8*)"},
     {"qmcob_assert_over_index", "void (i8*, i32)"},
+    {"qmcob_index_ends_run", "void (i8*, i64)"},
     {"qmcob_check_length_assign_to_alpha_common", "void (i32, i32)"},
     {"qmcob_assign_to_alpha_common", "void (i8*, i32, i8*, i32, i1)"},
     {"qmcob_call_parm_push", "void (i32, i32, ...)"},
@@ -253,7 +254,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 187u);
+  EXPECT_EQ(rows.size(), 188u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -6,7 +6,8 @@
 # standard input when present, its standard output must equal NAME.out and
 # its exit status NAME.rc (0 when there is no such file) and, when NAME.err
 # is present, its standard error must hold every line of NAME.err and at
-# least as many lines (a warning expected twice is given twice). Extra
+# least as many lines (a warning expected twice is given twice); when
+# NAME.stderr is present, standard error must equal it byte for byte. Extra
 # compile options may be given in NAME.opts. NAME.so lists further sources
 # (paths in FIXTURE-DIR) that are compiled without -x into shared objects of
 # a folder "so", which the program finds through QMCOB_SO_PATH (a source
@@ -116,6 +117,8 @@ for name in "$@"; do
   elif [ -f "$F/$name.err" ] &&
       [ "$(grep -c . "$W/$name.stderr")" -lt "$(grep -c . "$F/$name.err")" ]; then
     echo "FAIL $name: fewer error lines than $name.err"; cat "$W/$name.stderr"; fail=1
+  elif [ -f "$F/$name.stderr" ] && ! cmp -s "$F/$name.stderr" "$W/$name.stderr"; then
+    echo "FAIL $name: error output differs from $name.stderr"; diff "$F/$name.stderr" "$W/$name.stderr" | head -20; fail=1
   elif [ "$files_ok" = 0 ]; then
     echo "FAIL $name: file $bad_file differs from $name.files/$bad_file"
     if [ -f "$W/$bad_file" ]; then diff "$F/$name.files/$bad_file" "$W/$bad_file" | head -20; else echo "(no such file)"; fi

@@ -1,5 +1,5 @@
 // Outside services the runtime binds weakly: a program that uses one that is
-// not linked stops with a clear message.
+// not linked stops with a clear message on standard error.
 #include "ChildProcess.h"
 #include "Operand.h"
 
@@ -9,7 +9,7 @@ TEST(RuntimeAbsentService, EachServiceStopsClearly) {
   struct {
     const char *name;
     std::function<void()> use;
-    const char *out, *condition;
+    const char *line, *condition;
   } cases[] = {
       {"console display",
        [] {
@@ -37,7 +37,8 @@ TEST(RuntimeAbsentService, EachServiceStopsClearly) {
   for (auto &c : cases) {
     auto r = runInChild(c.use);
     EXPECT_TRUE(r.failed()) << c.name;
-    EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_NE(r.err.find(c.line), std::string::npos) << c.name << r.err;
     EXPECT_NE(r.err.find(c.condition), std::string::npos) << c.name << r.err;
   }
   // A code-page map without the service is a run-time error, never an

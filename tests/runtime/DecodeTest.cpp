@@ -196,7 +196,9 @@ TEST(RuntimeDecode, FigurativeFill) {
 }
 
 // Without a COBOL main program to end (a program called from C), the
-// report is written and the decode returns 0.
+// report is written and the decode returns 0. Every line of the report
+// goes to standard error; standard output keeps only what the program
+// displays.
 TEST(RuntimeDecodeFatal, InvalidPackedReportsAndStops) {
   auto r = runInChild([] {
     uint8_t bytes[2] = {0x1A, 0x3C};
@@ -206,15 +208,16 @@ TEST(RuntimeDecodeFatal, InvalidPackedReportsAndStops) {
       std::abort();
   });
   EXPECT_FALSE(r.failed());
-  EXPECT_NE(r.out.find("[QMCOB ERROR :: Packed decimal data's hexa value is "
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("[QMCOB ERROR :: Packed decimal data's hexa value is "
                        "\"1a3c\"\t]\n[QMCOB ERROR :: TIME :: "),
             std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("[QMCOB ERROR :: Packed decimal data's name is "
+      << r.err;
+  EXPECT_NE(r.err.find("[QMCOB ERROR :: Packed decimal data's name is "
                        "\"WS-AMOUNT\"\t]\n[QMCOB ERROR :: Statement's line is "
                        "\"120\" lines\t\t]\n"),
             std::string::npos)
-      << r.out;
+      << r.err;
   EXPECT_NE(r.err.find("[QMCOB ERROR :: Invalid packed decimal data in "
                        "WS-AMOUNT: \"1a3c\"\t]\n"),
             std::string::npos)
@@ -229,8 +232,9 @@ TEST(RuntimeDecodeFatal, InvalidPackedReportsAndStops) {
       std::abort();
   });
   EXPECT_FALSE(d.failed());
-  EXPECT_EQ(d.out.find("name is"), std::string::npos);
-  EXPECT_NE(d.out.find("\"1a3c\""), std::string::npos);
+  EXPECT_EQ(d.out, "");
+  EXPECT_EQ(d.err.find("name is"), std::string::npos);
+  EXPECT_NE(d.err.find("\"1a3c\""), std::string::npos);
   EXPECT_NE(d.err.find("[QMCOB ERROR :: Invalid packed decimal data: "
                        "\"1a3c\"\t]\n"),
             std::string::npos)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -13,11 +14,20 @@
 // The test program is the file handler and holds two SQL interface entries,
 // found in the running process by dynamic CALL.
 static std::vector<std::string> handlerCalls;
+// In a child, the handler can show each call on standard output, and
+// fault at CLOSE as a handler whose storage was overwritten would.
+static bool showCalls = false, faultAtClose = false;
 extern "C" void VEXTFH(unsigned char *opcode, void *fcd) {
   char text[64];
   snprintf(text, sizeof text, "%02X%02X%02X@%p", opcode[0], opcode[1],
            opcode[2], fcd);
   handlerCalls.push_back(text);
+  if (showCalls) {
+    printf("HANDLER %02X\n", opcode[1]);
+    fflush(stdout);
+  }
+  if (faultAtClose && opcode[1] == 0x80)
+    raise(SIGSEGV);
 }
 extern "C" int sqladr(void) { return 7; }
 extern "C" int sqlrun2(void) { return 8; }
@@ -60,6 +70,43 @@ TEST(RuntimeLifecycle, MainProgramMarkAndCloseAll) {
   EXPECT_EQ(qmcob_initialize(&progB), 1);
   qmcob_finalize(&progB);
   EXPECT_EQ(qmcob_tidy(), 0);
+}
+
+// A signal that ends the run closes the open files first (the handler gets
+// CLOSE); a fault during that close still ends the run, with 255.
+TEST(RuntimeLifecycle, SignalEndClosesFilesAndAFaultInTheCloseStillEnds) {
+  struct {
+    int sig;
+    bool fault;
+    bool byTheSignal; // else by status 255
+    const char *line;
+  } cases[] = {
+      {SIGTERM, false, true, "the run was ended by SIGTERM"},
+      {SIGHUP, false, true, "the run was ended by SIGHUP"},
+      {SIGSEGV, false, false, "a storage access fault (SIGSEGV)"},
+      {SIGFPE, false, false, "an arithmetic fault (SIGFPE)"},
+      {SIGTERM, true, false, "the run was ended by SIGTERM"},
+      {SIGSEGV, true, false, "a storage access fault (SIGSEGV)"},
+  };
+  for (auto &c : cases) {
+    auto r = runInChild([&] {
+      static int prog;
+      static qmcob_fcd f{};
+      showCalls = true;
+      faultAtClose = c.fault;
+      qmcob_initialize(&prog);
+      qmcob_fcd_handler(1, &f, 2, "P");
+      raise(c.sig);
+      printf("NOT REACHED\n");
+    });
+    std::string what = std::to_string(c.sig) + (c.fault ? " fault" : "");
+    EXPECT_EQ(r.out, "HANDLER 80\n") << what;
+    EXPECT_NE(r.err.find(c.line), std::string::npos) << what << r.err;
+    if (c.byTheSignal)
+      EXPECT_TRUE(r.signalled) << what;
+    else
+      EXPECT_EQ(r.exitCode, 255) << what;
+  }
 }
 
 TEST(RuntimeLifecycle, WritesThroughTheFileHandler) {

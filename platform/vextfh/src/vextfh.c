@@ -517,6 +517,11 @@ static void set_status(qmcob_fcd *fcd, int status) {
   fcd->status2 = (qmcob_char)('0' + status % 10);
 }
 
+/* Calls of VEXTFH under way on the program's thread, and a signal that came
+ * during one, raised again when the call returns (VEXTFH_signal). */
+static volatile sig_atomic_t fh_calls = 0;
+static volatile sig_atomic_t fh_deferred = 0;
+
 FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
   if (!opcode || !fcdp)
     return;
@@ -524,6 +529,7 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
   const struct fh_opdef *d =
       opcode[0] == QMCOB_OP_PREFIX ? find_opdef(opcode[1]) : NULL;
   int status;
+  ++fh_calls;
   pthread_mutex_lock(&fh_mutex);
   if (!d)
     status = FH_ST_UNSUPPORTED;
@@ -535,6 +541,24 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
     status = do_record_op(fcd, d);
   set_status(fcd, status);
   pthread_mutex_unlock(&fh_mutex);
+  if (--fh_calls == 0 && fh_deferred) {
+    int sig = fh_deferred;
+    fh_deferred = 0;
+    raise(sig);
+  }
+}
+
+/* For a signal handler of the program that closes the files: 1 when the
+ * signal came while the thread was inside VEXTFH, whose state a call from
+ * the handler must not touch (after a fault there, the files stay as at
+ * their last commit). With `defer` the signal is raised again as soon as
+ * that call returns, when the files can be closed. */
+FH_EXPORT int VEXTFH_signal(int sig, int defer) {
+  if (!fh_calls)
+    return 0;
+  if (defer)
+    fh_deferred = sig;
+  return 1;
 }
 
 /* At process exit, files still open are flushed and committed. Their

@@ -413,6 +413,10 @@ public:
   // Evaluates `expr` in a fresh record, loads it and brings it to i32.
   llvm::Value *evaluateToInt32(Expression *expr, bool viaNumeric,
                                bool bySignFlag);
+  // A subscript's whole value as an i64 (decimal places dropped, a
+  // floating-point or wider value saturated), so that no value past 32
+  // bits wraps into a table's range.
+  llvm::Value *evaluateSubscript(Expression *expr);
   // The DEPENDING ON value of `table` as an i32, checked against (or kept
   // within) the OCCURS minimum and maximum.
   llvm::Value *evaluateOccursCount(DataDescription *table);

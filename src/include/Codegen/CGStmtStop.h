@@ -33,8 +33,8 @@ public:
   // internal function of the module that does not return.
   llvm::Function *abnormalEndFunction();
   // The current program's end at a subscript or count out of its range,
-  // void (i8* item name, i32 value): the runtime reports the value, then the
-  // run ends as by emitStopRun(true).
+  // void (i8* item name, i64 value): the runtime reports the value and that
+  // the run ends, then the run ends as by emitStopRun(true).
   llvm::Function *overIndexFunction();
   // Closes the current block with a return of `fn` that never runs.
   void closeWithReturn(llvm::Function *fn);

@@ -70,37 +70,43 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   }
   Value *bad = b.CreateOr(b.CreateICmpSLT(v, lo), b.CreateICmpSGT(v, hi),
                           "index.bad");
+  emitIndexEndIf(bad, v, item ? item->getDataName() : nullptr);
+  return v;
+}
+
+void emitIndexEndIf(Value *bad, Value *v, Word *name) {
   if (auto *c = dyn_cast<ConstantInt>(bad))
     if (c->isZero())
-      return v;
+      return;
+  BasicBlock *here = currentBlock();
   Function *fn = here->getParent();
   // In line, after the check: a piece of a split function is a run of
   // blocks in layout order with one entry, and code continued in a block at
   // the function's end would cut every statement into a piece of its own.
   BasicBlock *fail = createBlockAfter("index.fail", here);
   BasicBlock *cont = createBlockAfter("index.ok", fail);
-  b.CreateCondBr(bad, fail, cont);
+  BranchInst::Create(fail, cont, bad, here);
   getTop()->setCurrentBlock(fail);
-  Word *name = item ? item->getDataName() : nullptr;
   std::string text = name ? name->getWordData() : std::string();
   text.push_back('\0');
   // One call of the program's cold end: its report and the end of the run
   // at each check made the checks of a large program most of its code.
   CGStmtStop stop;
   Function *end = stop.overIndexFunction();
-  CallInst::Create(end->getFunctionType(), end,
-                   {LiteralPool::getLiteralPool()->lookup(text), v}, "", fail);
+  IRBuilder<> fb(fail);
+  fb.CreateCall(end->getFunctionType(), end,
+                {LiteralPool::getLiteralPool()->lookup(text),
+                 fb.CreateSExtOrTrunc(v, fb.getInt64Ty())});
   stop.closeWithReturn(fn);
   getTop()->setCurrentBlock(cont);
-  return v;
 }
 
 // The program's cold check of a subscript outside its table's range,
-// (v, first, elemSize, recordSize, name): it returns when the whole element,
-// at first + (v - 1) * elemSize, lies inside the recordSize bytes of its
-// record, and ends the run with the index message naming the table
-// otherwise. One function of the program keeps the code at each reference
-// to a call.
+// (v, first, elemSize, recordSize, name), v with its whole 64-bit value: it
+// returns when the whole element, at first + (v - 1) * elemSize, lies
+// inside the recordSize bytes of its record, and ends the run with the
+// index message naming the table otherwise. One function of the program
+// keeps the code at each reference to a call.
 static Function *subscriptOutsideFunction() {
   CGStmtStop stop;
   Function *end = stop.overIndexFunction();
@@ -111,28 +117,35 @@ static Function *subscriptOutsideFunction() {
   LLVMContext &ctx = getCtx();
   Type *i32 = Type::getInt32Ty(ctx), *i64 = Type::getInt64Ty(ctx);
   Function *f = Function::Create(
-      FunctionType::get(Type::getVoidTy(ctx), {i32, i32, i32, i64, i8PtrTy()},
+      FunctionType::get(Type::getVoidTy(ctx), {i64, i32, i32, i64, i8PtrTy()},
                         false),
       GlobalValue::InternalLinkage, name, m);
   f->addFnAttr(Attribute::NoUnwind);
   f->addFnAttr(Attribute::Cold);
   f->addFnAttr(Attribute::NoInline);
   BasicBlock *entry = BasicBlock::Create(ctx, "entry", f);
+  BasicBlock *fits = BasicBlock::Create(ctx, "fits", f);
   BasicBlock *inside = BasicBlock::Create(ctx, "inside", f);
   BasicBlock *outside = BasicBlock::Create(ctx, "outside", f);
   IRBuilder<> b(entry);
-  // In 64 bits: no product of an i32 subscript and an element size wraps.
+  // The subscripts whose elements lie in the record, 1 - first / elemSize
+  // to 1 + (recordSize - elemSize - first) / elemSize: bounds of the
+  // value, so that no product with a value of any size wraps.
+  Value *v = f->getArg(0);
+  Value *first = b.CreateSExt(f->getArg(1), i64);
   Value *elem = b.CreateSExt(f->getArg(2), i64);
-  Value *at = b.CreateAdd(
-      b.CreateSExt(f->getArg(1), i64),
-      b.CreateMul(b.CreateSub(b.CreateSExt(f->getArg(0), i64),
-                              b.getInt64(1)),
-                  elem));
-  Value *last = b.CreateSub(f->getArg(3), elem);
-  b.CreateCondBr(b.CreateICmpULE(at, last), inside, outside);
+  Value *room = b.CreateSub(b.CreateSub(f->getArg(3), elem), first);
+  b.CreateCondBr(b.CreateAnd(b.CreateICmpSGT(elem, b.getInt64(0)),
+                             b.CreateICmpSGE(room, b.getInt64(0))),
+                 fits, outside);
+  b.SetInsertPoint(fits);
+  Value *low = b.CreateSub(b.getInt64(1), b.CreateSDiv(first, elem));
+  Value *high = b.CreateAdd(b.getInt64(1), b.CreateSDiv(room, elem));
+  b.CreateCondBr(b.CreateAnd(b.CreateICmpSGE(v, low), b.CreateICmpSLE(v, high)),
+                 inside, outside);
   ReturnInst::Create(ctx, inside);
-  CallInst::Create(end->getFunctionType(), end, {f->getArg(4), f->getArg(0)},
-                   "", outside);
+  CallInst::Create(end->getFunctionType(), end, {f->getArg(4), v}, "",
+                   outside);
   new UnreachableInst(ctx, outside);
   return f;
 }
@@ -302,8 +315,11 @@ Value *CGExpr::getAddressOfDataDescription(DataDescription *item,
   return emitBitCast(storage, ptrTy);
 }
 
-Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
-                       bool bySignFlag) {
+// `value` of `rec` as an integer of `bits` (32 or 64) bits: the body of
+// toInt32 and of evaluateSubscript. A floating-point value saturates; an
+// integer wider than 64 bits saturates to 64, any other is resized.
+static Value *toIntOfWidth(Value *value, CGExpr &rec, bool viaNumeric,
+                           bool bySignFlag, unsigned bits) {
   if (!value)
     return nullptr;
   if (viaNumeric && rec.getDataCategory() != DC_NUMERIC) {
@@ -323,31 +339,34 @@ Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
   }
   if (rec.getStorageType() == EVS_BIGNUM) {
     CGExpr bin(rec);
-    return bin.conversionExprDecNumberToBinary(value, rec, 32);
+    return bin.conversionExprDecNumberToBinary(value, rec, bits);
   }
-  // Saturated: a value past the i32 range stays out of every table's range.
+  Type *intTy = Type::getIntNTy(getCtx(), bits);
+  // Saturated: a value past the range stays out of every table's range.
   if (value->getType()->isFloatingPointTy()) {
-    Type *i32 = Type::getInt32Ty(getCtx());
     if (auto *c = dyn_cast<ConstantFP>(value)) {
-      APSInt cut(32, false);
+      APSInt cut(bits, false);
       bool exact;
       c->getValueAPF().convertToInteger(cut, APFloat::rmTowardZero, &exact);
-      return ConstantInt::get(i32, cut.getSExtValue());
+      return ConstantInt::get(intTy, cut.getSExtValue());
     }
     // Clamped by compares and selects rather than llvm.fptosi.sat, which
     // the fast instruction selector does not take; NaN gives 0, as there.
+    // The high bound of 64 bits is the largest double below 2**63.
     Type *fpTy = value->getType();
     auto pick = [](CmpInst::Predicate p, Value *a, Value *b, Value *to,
                    Value *otherwise) -> Value * {
       Value *c = new FCmpInst(*currentBlock(), p, a, b);
       return SelectInst::Create(c, to, otherwise, "", currentBlock());
     };
-    Constant *low = ConstantFP::get(fpTy, -2147483648.0);
-    Constant *high = ConstantFP::get(fpTy, 2147483647.0);
+    Constant *low = ConstantFP::get(fpTy, bits == 32 ? -2147483648.0
+                                                     : -9223372036854775808.0);
+    Constant *high = ConstantFP::get(fpTy, bits == 32 ? 2147483647.0
+                                                      : 9223372036854774784.0);
     Value *v = pick(CmpInst::FCMP_OLT, value, low, low, value);
     v = pick(CmpInst::FCMP_OGT, v, high, high, v);
     v = pick(CmpInst::FCMP_UNO, value, value, ConstantFP::get(fpTy, 0.0), v);
-    return emitCast(Instruction::FPToSI, v, i32);
+    return emitCast(Instruction::FPToSI, v, intTy);
   }
   if (!value->getType()->isIntegerTy()) {
     codegenInternalError("a count or position that is not an integer");
@@ -355,12 +374,29 @@ Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
   }
   bool bySign = !bySignFlag || rec.isSigned();
   int scale = rec.getScale();
+  unsigned width = value->getType()->getIntegerBitWidth();
+  if (bits == 64 && width > 64) {
+    Type *wide = value->getType();
+    auto bound = [&](std::int64_t b) {
+      return ConstantInt::get(wide, APInt(width, b, true));
+    };
+    IRBuilder<> b(currentBlock());
+    value = b.CreateSelect(b.CreateICmpSGT(value, bound(INT64_MAX)),
+                           bound(INT64_MAX), value);
+    value = b.CreateSelect(b.CreateICmpSLT(value, bound(INT64_MIN)),
+                           bound(INT64_MIN), value);
+  }
   if (scale > 0 && scale <= 18) {
     value = emitIntResize(value, 64, bySign);
     value = emitBinOp(bySign ? Instruction::SDiv : Instruction::UDiv, value,
                       constI64(exp10LL[scale]));
   }
-  return emitIntResize(value, 32, bySign);
+  return emitIntResize(value, bits, bySign);
+}
+
+Value *CGExpr::toInt32(Value *value, CGExpr &rec, bool viaNumeric,
+                       bool bySignFlag) {
+  return toIntOfWidth(value, rec, viaNumeric, bySignFlag, 32);
 }
 
 Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,
@@ -370,6 +406,14 @@ Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
     v = rec.loadExpr(v, expr);
   return toInt32(v, rec, viaNumeric, bySignFlag);
+}
+
+Value *CGExpr::evaluateSubscript(Expression *expr) {
+  CGExpr rec;
+  Value *v = rec.evaluateExpr(expr);
+  if (v && rec.getEvaluateType() == EVT_ADDRESS)
+    v = rec.loadExpr(v, expr);
+  return toIntOfWidth(v, rec, false, false, 64);
 }
 
 Value *CGExpr::evaluateOccursCount(DataDescription *table) {
@@ -407,22 +451,30 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
                             Value *elemSize) {
   Expression *written = *subscripts->getSubscriptBegin();
   subscripts->deleteFirstSubscript();
-  Value *v = self.evaluateToInt32(written, false, false);
+  Value *v = self.evaluateSubscript(written);
   ClauseOccurs *o = table->getOccurs();
-  if (!v || !o || o->getMax() < 1)
-    return v;
+  if (!v)
+    return nullptr;
+  // Checked by the whole value; the offset arithmetic then takes 32 bits,
+  // which hold every subscript whose element lies in its record.
+  auto offsetValue = [](Value *whole) {
+    return emitIntResize(whole, 32, true);
+  };
+  if (!o || o->getMax() < 1)
+    return offsetValue(v);
   if (CompileOption::getCompileOptionInstance()->isOptionIndex())
-    return emitIndexInRange(v, constI32(1), constI32(o->getMax()), table);
+    return offsetValue(
+        emitIndexInRange(v, constI64(1), constI64(o->getMax()), table));
   DataDescription *record = table->getRootDesc();
   std::uint64_t recordSize = record->getOccurs()
                                  ? record->getMaxAllocSize(record)
                                  : record->getAllocSize();
   if (ConstantInt *c = foldedInt(v))
     if (c->getSExtValue() >= 1 && c->getSExtValue() <= o->getMax())
-      return v;
+      return offsetValue(v);
   BasicBlock *here = currentBlock();
   if (!first || !elemSize || !here)
-    return v;
+    return offsetValue(v);
   // Checked with the reference's other subscripts where its location
   // collects them, else at once.
   SubscriptChecks one;
@@ -430,13 +482,13 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
       Collecting && here->getParent() == Collecting->Fn ? Collecting : &one;
   IRBuilder<> b(here);
   Value *in = b.CreateICmpULT(
-      b.CreateSub(v, b.getInt32(1)),
-      b.getInt32(static_cast<std::uint32_t>(o->getMax())), "index.in");
+      b.CreateSub(v, b.getInt64(1)),
+      b.getInt64(static_cast<std::uint64_t>(o->getMax())), "index.in");
   into->InRange = into->InRange ? b.CreateAnd(into->InRange, in) : in;
   into->Pending.push_back({v, first, elemSize, recordSize, table});
   if (into == &one)
     emitOutsideChecks(one);
-  return v;
+  return offsetValue(v);
 }
 
 // True for a child of a group whose size is known only at run time.

@@ -97,6 +97,11 @@ inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
 llvm::Value *emitIndexInRange(llvm::Value *v, llvm::Value *lo, llvm::Value *hi,
                               DataDescription *item);
 
+// When `bad` holds, the run ends with the index message naming `name` and
+// the value `v` (an integer of at most 64 bits); the code goes on in a block
+// of its own.
+void emitIndexEndIf(llvm::Value *bad, llvm::Value *v, Word *name);
+
 // Within its scope the values that place data are bounded, not checked:
 // for code that must not end the run or split the current block (the
 // length a CALL passes, the size CANCEL restores).

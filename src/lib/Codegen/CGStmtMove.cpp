@@ -6,6 +6,7 @@
 
 #include "CGControlFlow.h"
 #include "CGDeclUtil.h"
+#include "CGExprUtil.h"
 
 #include "AST/CompileOption.h"
 #include "AST/DescriptionData.h"
@@ -137,14 +138,6 @@ Value *evaluateAndLoad(CGExpr &record, Expression *expr) {
   if (v && record.getEvaluateType() == EVT_ADDRESS)
     v = record.loadExpr(v, expr);
   return v;
-}
-
-// A subscript's value as a signed 32-bit integer, as the item's address
-// takes it (decimal places dropped, a floating-point value cut).
-Value *subscriptAsI32(Expression *subscript) {
-  CGExpr record;
-  Value *v = record.evaluateToInt32(subscript, false, false);
-  return v ? v : constI32(0);
 }
 
 bool isReportCounter(IdentifierExpression *receiver) {
@@ -583,32 +576,43 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
   Value *offending = nullptr;
   size_t pairs = std::min(written.size(), levels.size());
   // Last written first, paired with the innermost OCCURS level first. The
-  // reported value is the first subscript as written that is out of range.
+  // reported value is the first subscript as written that is out of range,
+  // compared by its whole value.
   for (size_t k = 0; k < pairs; ++k) {
     Expression *sub = written[written.size() - 1 - k];
-    Value *v = subscriptAsI32(sub);
+    Value *v = CGExpr().evaluateSubscript(sub);
     if (hasCodegenError())
       return;
+    if (!v)
+      v = constI64(0);
     Builder b(currentBlock());
-    Value *max = b.getInt32(static_cast<uint32_t>(levels[k]->getMax()));
+    Value *max = b.getInt64(static_cast<uint64_t>(levels[k]->getMax()));
     Value *over = b.CreateICmpSGT(v, max, "compare.index.max");
-    Value *under = b.CreateICmpSLT(v, b.getInt32(1), "compare.index.min");
+    Value *under = b.CreateICmpSLT(v, b.getInt64(1), "compare.index.min");
     Value *out = b.CreateOr(over, under, "cond.or");
     bad = bad ? b.CreateOr(out, bad, "cond.or") : out;
     offending = offending ? b.CreateSelect(out, v, offending) : v;
   }
   if (!bad)
     return;
+  Word *name = ident->getDataDescription()->getDataName();
+  // With the index check: one line, which says that the run ends, before
+  // anything is stored.
+  if (options()->isOptionIndex())
+    return emitIndexEndIf(bad, offending, name);
   BasicBlock *then = createBlockAfter("qmdummy_move_then", before);
   BasicBlock *cont = createBlockAfter("qmdummy_move_else", then);
   BranchInst::Create(then, cont, bad, currentBlock());
   setCurrent(then);
-  Word *name = ident->getDataDescription()->getDataName();
+  // An element that leaves its record ends the run at its address, with the
+  // one line of that end; one inside it is warned about and the move goes
+  // on.
+  CGExpr().getAddressOfExpr(receiver);
   std::string text = name ? name->getWordData() : std::string();
   text.push_back('\0');
-  QmcobAssertOverIndex().callFunc(
-      {LiteralPool::getLiteralPool()->lookup(text), offending});
-  endCheckBlock(cont);
+  QmcobAssertOverIndex().callFunc({LiteralPool::getLiteralPool()->lookup(text),
+                                   emitIntResize(offending, 32, true)});
+  BranchInst::Create(cont, currentBlock());
   setCurrent(cont);
 }
 

@@ -48,10 +48,10 @@ void storeInto(Value *v, IdentifierExpression *receiver, DataDescription *item) 
             item->getAlignBytes());
 }
 
-} // namespace
-
-Value *CGStmtSet::evaluateToInt32(Expression *e, bool byOwnSign) {
-  CGExpr expr;
+// The value of an integer operand as an integer of its own width (a
+// decimal number converted to `decimalBits`, a floating-point value to 64
+// bits), with its record; null after an internal error.
+Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits) {
   Value *v = expr.evaluateExpr(e);
   if (!v)
     return nullptr;
@@ -59,7 +59,9 @@ Value *CGStmtSet::evaluateToInt32(Expression *e, bool byOwnSign) {
     v = expr.loadExpr(v, e);
   if (v && expr.getStorageType() == EVS_BIGNUM) {
     CGExpr conv;
-    v = conv.conversionExprDecNumberToBinary(v, expr, 32);
+    v = conv.conversionExprDecNumberToBinary(v, expr, decimalBits);
+    // The digits the operand holds, which say whether 32 bits hold it.
+    conv.setDigitNum(expr.getDigitNum());
     expr = conv;
   }
   // A floating-point value (a literal such as 2.0E+1) counts by its
@@ -71,7 +73,35 @@ Value *CGStmtSet::evaluateToInt32(Expression *e, bool byOwnSign) {
       codegenInternalError("internal: operand is not a binary integer");
     return nullptr;
   }
-  return fitToInt32(v, !byOwnSign || expr.isSigned());
+  return v;
+}
+
+// The occurrence number `v` (of `rec`, extended by its own sign when
+// `byOwnSign`) that the index `receiver` is to hold, as its i32: a value
+// past 32 bits, which the index cannot hold, ends the run with the index
+// message naming the index and the value, where 32 bits would have wrapped
+// it into the table. A value of at most 9 digits needs no check.
+Value *occurrenceNumber(Value *v, CGExpr &rec, bool byOwnSign,
+                        IdentifierExpression *receiver) {
+  bool bySign = !byOwnSign || rec.isSigned();
+  if (v->getType()->getIntegerBitWidth() <= 32 || rec.getDigitNum() <= 9 ||
+      rec.getDataCategory() == DC_INDEX)
+    return fitToInt32(v, bySign);
+  Value *whole = emitIntResize(v, 64, bySign);
+  Value *held = fitToInt32(whole, true);
+  Value *lost = new ICmpInst(*currentBlock(), CmpInst::ICMP_NE,
+                             emitIntResize(held, 64, true), whole);
+  DataDescription *item = receiver->getDataDescription();
+  emitIndexEndIf(lost, whole, item ? item->getDataName() : nullptr);
+  return held;
+}
+
+} // namespace
+
+Value *CGStmtSet::evaluateToInt32(Expression *e, bool byOwnSign) {
+  CGExpr expr;
+  Value *v = evaluateInteger(e, expr, 32);
+  return v ? fitToInt32(v, !byOwnSign || expr.isSigned()) : nullptr;
 }
 
 void CGStmtSet::emitImpliedMove(Expression *sender,
@@ -214,8 +244,9 @@ void CGStmtSet::emitSetItemToType(SetToValue *value,
   case DC_INDEX: {
     if (senderCat != DC_NUMERIC && senderCat != DC_INDEX)
       return;
-    if (Value *v = evaluateToInt32(sender, true))
-      storeInto(v, receiver, item);
+    CGExpr expr;
+    if (Value *v = evaluateInteger(sender, expr, 64))
+      storeInto(occurrenceNumber(v, expr, true, receiver), receiver, item);
     return;
   }
   case DC_POINTER: {
@@ -251,7 +282,8 @@ void CGStmtSet::emitSetItemUpDown(SetToValue *by, IdentifierExpression *receiver
                          "not an index");
     return;
   }
-  Value *step = evaluateToInt32(by->getToExpr(), true);
+  CGExpr expr;
+  Value *step = evaluateInteger(by->getToExpr(), expr, 64);
   if (!step)
     return;
   Value *addr = CGExpr().getAddressOfExpr(receiver);
@@ -260,11 +292,20 @@ void CGStmtSet::emitSetItemUpDown(SetToValue *by, IdentifierExpression *receiver
   Type *i32 = Type::getInt32Ty(getCtx());
   Value *slot = emitBitCast(addr, PointerType::getUnqual(i32));
   Value *cur = emitLoad(i32, slot, item->getAlignBytes());
-  Value *next =
-      down ? BinaryOperator::Create(Instruction::Sub, cur, step, "",
-                                    currentBlock())
-           : BinaryOperator::Create(Instruction::Add, step, cur, "",
-                                    currentBlock());
+  // A step of at most 9 digits moves the index in 32 bits; a longer one is
+  // added by its whole value, and a sum the index cannot hold ends the run.
+  Value *next = nullptr;
+  if (step->getType()->getIntegerBitWidth() <= 32 || expr.getDigitNum() <= 9 ||
+      expr.getDataCategory() == DC_INDEX) {
+    step = fitToInt32(step, expr.isSigned());
+    next = BinaryOperator::Create(down ? Instruction::Sub : Instruction::Add,
+                                  cur, step, "", currentBlock());
+  } else {
+    Value *sum = BinaryOperator::Create(
+        down ? Instruction::Sub : Instruction::Add, emitIntResize(cur, 64, true),
+        emitIntResize(step, 64, expr.isSigned()), "", currentBlock());
+    next = occurrenceNumber(sum, expr, false, receiver);
+  }
   emitStore(next, slot, item->getAlignBytes());
 }
 

@@ -138,8 +138,8 @@ Function *CGStmtStop::abnormalEndFunction() {
 }
 
 Function *CGStmtStop::overIndexFunction() {
-  return exitFunction("qmcob.overindex.", Type::getInt32Ty(getCtx()),
-                      QmcobAssertOverIndex(), false);
+  return exitFunction("qmcob.overindex.", Type::getInt64Ty(getCtx()),
+                      QmcobIndexEndsRun(), false);
 }
 
 // The one character that STOP shows for a figurative constant.

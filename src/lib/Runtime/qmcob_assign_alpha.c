@@ -117,6 +117,20 @@ QMCOB_EXPORT void qmcob_assert_over_index(const char *target, int index) {
   fflush(stderr);
 }
 
+/* A subscript, or a count or position under the index check, that ends the
+ * run: one line on standard error, after what DISPLAY has written, with the
+ * value as the program gave it; the generated code then ends the run unit
+ * with 255. */
+QMCOB_EXPORT void qmcob_index_ends_run(const char *target, long long index) {
+  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  fflush(stdout);
+  fprintf(stderr,
+          "[QMCOB ERROR :: %s 's index is over than max min range (index : "
+          "%lld ), the run ends\t]\n",
+          target ? target : "", index);
+  fflush(stderr);
+}
+
 QMCOB_EXPORT void qmcob_notice_over_index(int index) {
   (void)index;
   fputs("occurs's index is over than max min range \n", stderr);

@@ -42,9 +42,9 @@ QMCOB_EXPORT void qmcob_free_call_parm(void) {
 static void require_service(void) {
   if (qmcom_call_parm_push && qmcom_call_parm_pop)
     return;
-  fputs("[QMCOB ERROR :: The CALL parameter service is not linked\t]\n",
-        stdout);
   fflush(stdout);
+  fputs("[QMCOB ERROR :: The CALL parameter service is not linked\t]\n",
+        stderr);
   QM_UNREACHABLE("qmcom_call_parm_push is not linked");
 }
 

@@ -66,11 +66,14 @@ static unsigned item_size(const qmcob_operand *item,
   return len;
 }
 
-/* Writes a line's bytes as they are (NUL bytes included) and its end. */
+/* Writes a line's bytes as they are (NUL bytes included) and its end,
+ * whole before a signal that ends the run takes effect. */
 static void write_text(const char *text, unsigned len) {
+  _qmcob_signals_hold();
   fwrite(text, 1, len, stdout);
   putchar('\n');
   fflush(stdout);
+  _qmcob_signals_release();
 }
 
 static void write_line(const char *text, unsigned len, int time_stamp) {
@@ -100,10 +103,12 @@ QMCOB_EXPORT int qmcob_display_upon_sysout_big_str(
   long_buf[long_len] = '\0';
   if (with_no_advancing)
     return (int)long_len;
-  write_line(long_buf, long_len, time_stamp);
-  free(long_buf);
+  char *text = long_buf;
+  unsigned len = long_len;
   long_buf = NULL;
   long_len = 0;
+  write_line(text, len, time_stamp);
+  free(text);
   return 0;
 }
 
@@ -114,13 +119,16 @@ QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
                                            int when_end, int time_stamp) {
   if (when_end == 1) {
     if (long_buf) {
-      write_text(long_buf, long_len);
-      free(long_buf);
+      char *text = long_buf;
+      unsigned len = long_len;
       long_buf = NULL;
       long_len = 0;
+      write_text(text, len);
+      free(text);
     } else if (line_len > 0) {
-      write_text(line_buf, line_len);
+      unsigned len = line_len;
       line_len = 0;
+      write_text(line_buf, len);
     }
     return 0;
   }
@@ -148,8 +156,11 @@ QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
   }
   line_len += append_item(line_buf + line_len, item, currency);
   if (!with_no_advancing) {
-    write_line(line_buf, line_len, time_stamp);
+    /* No longer pending once it is written: a signal's end of the run
+     * while it is written must not write it again. */
+    unsigned len = line_len;
     line_len = 0;
+    write_line(line_buf, len, time_stamp);
   }
   return 0;
 }

@@ -16,8 +16,8 @@ static int main_name_pending = 1;
 /* Calls the file handler with a three-byte operation code. */
 static void call_handler(unsigned char code, qmcob_fcd *fcd) {
   if (!VEXTFH) {
-    fputs("[QMCOB ERROR :: The file handler VEXTFH is not linked\t]\n", stdout);
     fflush(stdout);
+    fputs("[QMCOB ERROR :: The file handler VEXTFH is not linked\t]\n", stderr);
     QM_UNREACHABLE("VEXTFH is not linked");
   }
   unsigned char opcode[3] = {QMCOB_OP_PREFIX, code, 0};

@@ -13,25 +13,29 @@
 static int packed_sign_negative(unsigned nib) { return nib == 0xD || nib == 0xB; }
 
 /* Reports invalid packed data with its bytes, the time and the recorded
- * statement, then ends the run with a line naming the item (when the
- * program recorded it); the decoders return 0 when the run goes on. */
+ * statement on standard error, after what DISPLAY has written, then ends
+ * the run with a line naming the item (when the program recorded it); the
+ * decoders return 0 when the run goes on. */
 void _qmcob_packed_data_error(const uint8_t *bytes, int len) {
   char hex[2 * WORK_SIZE + 1];
   for (int i = 0; i < len && i < WORK_SIZE; ++i)
     snprintf(hex + 2 * i, 3, "%02x", bytes[i]);
   hex[2 * (len < WORK_SIZE ? len : WORK_SIZE)] = '\0';
-  printf("[QMCOB ERROR :: Packed decimal data's hexa value is \"%s\"\t]\n", hex);
+  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  fflush(stdout);
+  fprintf(stderr,
+          "[QMCOB ERROR :: Packed decimal data's hexa value is \"%s\"\t]\n",
+          hex);
   char stamp[50];
   _qmcob_assert_time(stamp);
-  printf("[QMCOB ERROR :: TIME :: %s\t]\n", stamp);
+  fprintf(stderr, "[QMCOB ERROR :: TIME :: %s\t]\n", stamp);
   const char *name = _qmcob_get_stmt_line_name();
   if (_qmcob_get_stmt_line() != 0) {
-    printf("[QMCOB ERROR :: Packed decimal data's name is \"%s\"\t]\n",
-           name ? name : "");
-    printf("[QMCOB ERROR :: Statement's line is \"%d\" lines\t\t]\n",
-           _qmcob_get_stmt_line());
+    fprintf(stderr, "[QMCOB ERROR :: Packed decimal data's name is \"%s\"\t]\n",
+            name ? name : "");
+    fprintf(stderr, "[QMCOB ERROR :: Statement's line is \"%d\" lines\t\t]\n",
+            _qmcob_get_stmt_line());
   }
-  fflush(stdout);
   char item[WORK_SIZE];
   snprintf(item, sizeof item, "%s", name ? name : "");
   _qmcob_init_stmt_line();

@@ -3,12 +3,10 @@
 #include "qmcob_rt.h"
 
 #include <setjmp.h>
-#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
 
 /* The main program's exit buffer, a common object of the generated modules
  * (absent when no COBOL program is in the process). */
@@ -17,68 +15,15 @@ extern jmp_buf qmcob_exit_jmpbuf __attribute__((weak));
 static int qmcob_is_main = 1;
 QMCOB_EXPORT void *qmcob_main_pgm = NULL;
 
-/* A storage access fault (a LINKAGE item used without storage, a pointer
- * that addresses nothing, a stack run out by recursion) ends the run as the
- * host's protection exception ends a step: one error line on standard error
- * and status 255 instead of a bare signal. Standard output is flushed first,
- * under an alarm in case the fault struck inside it. */
-static void qmcob_storage_fault(int sig) {
-  static const char head[] = "[QMCOB ERROR :: the run ended abnormally: a "
-                             "storage access fault (";
-  static const char tail[] = "), such as a LINKAGE item used without "
-                             "storage\t]\n";
-  const char *name = sig == SIGBUS ? "SIGBUS" : "SIGSEGV";
-  alarm(2);
-  fflush(stdout);
-  ssize_t ignored = write(2, head, sizeof head - 1);
-  ignored = write(2, name, strlen(name));
-  ignored = write(2, tail, sizeof tail - 1);
-  (void)ignored;
-  _exit(255);
-}
-
-/* Installed once, for the signals that still have their default action, so
- * that a debugger's, a sanitizer's or a calling C program's own handler
- * stays in place. The handler runs on a stack of its own, so that a stack
- * run out is reported too. */
-static void qmcob_catch_storage_faults(void) {
-  static char fault_stack[64 * 1024];
-  static const int sigs[] = {SIGSEGV, SIGBUS};
-  int stack_set = 0;
-  for (size_t i = 0; i < sizeof sigs / sizeof sigs[0]; ++i) {
-    struct sigaction old;
-    if (sigaction(sigs[i], NULL, &old) != 0 || (old.sa_flags & SA_SIGINFO) ||
-        old.sa_handler != SIG_DFL)
-      continue;
-    if (!stack_set) {
-      stack_t cur;
-      if (sigaltstack(NULL, &cur) == 0 && (cur.ss_flags & SS_DISABLE)) {
-        stack_t ss;
-        memset(&ss, 0, sizeof ss);
-        ss.ss_sp = fault_stack;
-        ss.ss_size = sizeof fault_stack;
-        sigaltstack(&ss, NULL);
-      }
-      stack_set = 1;
-    }
-    struct sigaction sa;
-    memset(&sa, 0, sizeof sa);
-    sa.sa_handler = qmcob_storage_fault;
-    sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
-    sigemptyset(&sa.sa_mask);
-    sigaction(sigs[i], &sa, NULL);
-  }
-}
-
 /* Returns 1 when the caller becomes the run unit's main program. */
 QMCOB_EXPORT int qmcob_initialize(void *funcaddr) {
   if (qmcob_is_main != 1)
     return 0;
   qmcob_is_main = 0;
-  static int faults_caught;
-  if (!faults_caught) {
-    faults_caught = 1;
-    qmcob_catch_storage_faults();
+  static int signals_caught;
+  if (!signals_caught) {
+    signals_caught = 1;
+    _qmcob_catch_signals();
   }
   qmcob_main_pgm = funcaddr;
   return 1;

@@ -313,6 +313,7 @@ QMCOB_EXPORT void qmcob_memcpy(char *target, const char *src, int size,
 QMCOB_EXPORT void qmcob_memset(char *target, char val, int size, int dummy1,
                                int dummy2);
 QMCOB_EXPORT void qmcob_assert_over_index(const char *target, int index);
+QMCOB_EXPORT void qmcob_index_ends_run(const char *target, long long index);
 QMCOB_EXPORT void qmcob_notice_over_index(int index);
 
 /* Moves to numeric targets. */
@@ -574,6 +575,11 @@ const char *_qmcob_time_override(void);
 void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
+void _qmcob_catch_signals(void);
+/* Around output that SIGTERM, SIGINT and SIGHUP must not cut: they wait
+ * until the release of the outermost hold. */
+void _qmcob_signals_hold(void);
+void _qmcob_signals_release(void);
 int64_t _qmcob_year_place(int patten);
 int64_t _qmcob_window_century(int64_t yy, int yearwindow);
 

@@ -1,0 +1,53 @@
+#!/bin/sh
+# Subscripts past 32 bits: runs the programs of subwrap/ once per line of
+# subwrap/cases.txt, built with and without --check-index. Each run's
+# standard output, status and whole standard error must be the ones the
+# line gives: a subscript out of range by its whole value ends the run with
+# one index line naming that value, never reaching an element that 32 bits
+# would wrap it to.
+# Usage: check_subwrap.sh BUILD-TREE SOURCE-DIR
+B=$(cd "$1" && pwd)
+D=$(cd "$2/subwrap" && pwd)
+W=$(mktemp -d)
+trap 'rm -rf "$W"' EXIT
+export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
+export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+tab=$(printf '\t')
+for v in plain checked; do
+  opts=
+  [ $v = checked ] && opts=--check-index
+  for p in WRAP UNSTR KINDS; do
+    if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$D/$p.cbl" -o "$W/$p-$v") >"$W/cerr" 2>&1; then
+      echo "FAIL: $p.cbl does not compile ($v)"; cat "$W/cerr"; exit 1
+    fi
+  done
+done
+fail=0
+while IFS='|' read -r prog input out err; do
+  case "$prog" in ''|'#'*) continue ;; esac
+  printf '%s' "$out" | tr '/' '\n' >"$W/want.out"
+  [ -n "$out" ] && echo >>"$W/want.out"
+  : >"$W/want.err"
+  [ -n "$err" ] && printf '%s\n' "$err" | sed "s/\\\\t/$tab/g" >"$W/want.err"
+  status=0
+  [ -n "$err" ] && status=255
+  for v in plain checked; do
+    if [ "$input" = - ]; then
+      timeout 20 "$W/$prog-$v" </dev/null >"$W/out" 2>"$W/err"
+    else
+      echo "$input" | timeout 20 "$W/$prog-$v" >"$W/out" 2>"$W/err"
+    fi
+    rc=$?
+    what="$prog $input ($v)"
+    if [ $rc != $status ]; then
+      echo "FAIL $what: status $rc, expected $status"; cat "$W/err"; fail=1
+    elif ! cmp -s "$W/out" "$W/want.out"; then
+      echo "FAIL $what: standard output differs"; diff "$W/want.out" "$W/out"; fail=1
+    elif ! cmp -s "$W/err" "$W/want.err"; then
+      echo "FAIL $what: standard error differs"; diff "$W/want.err" "$W/err"; fail=1
+    else
+      echo "ok   $what"
+    fi
+  done
+done <"$D/cases.txt"
+exit $fail
