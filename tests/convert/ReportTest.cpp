@@ -81,6 +81,38 @@ TEST(ConvertReport, LinePlusAndColumnOption) {
   EXPECT_EQ(i->getColumnClause()->getColumnOption(), qmcob::RCO_CENTER);
 }
 
+// NEXT GROUP PLUS n and +n count lines; n alone is a line number. The
+// flag goes with the bare number.
+TEST(ConvertReport, NextGroupPlusIsKeptApartFromALine) {
+  struct Case {
+    const char *what;
+    Expression *integer;
+    bool plus;
+  } cases[] = {
+      {"PLUS 2",
+       new ArithmeticExpression(loc(), ARITH_EXPR_UNARY_PLUS, num("2"),
+                                nullptr, word("PLUS"), nullptr),
+       true},
+      {"+2", num("+2"), true},
+      {"2", num("2"), false},
+  };
+  for (const Case &c : cases) {
+    auto *next = new ClauseNextGroup(loc());
+    next->setIntegerExpr(c.integer);
+    ReportDataDescription *g = group("01", "DL");
+    g->setNextGroupClause(next);
+    auto *rd = new ReportDescription(loc());
+    rd->addRecord(g);
+    qmcob::ClauseNextGroup *out =
+        (*convertReport(rd)->getRecordListBegin())->getNextGroupClause();
+    ASSERT_NE(out, nullptr) << c.what;
+    EXPECT_EQ(out->getPlus(), c.plus) << c.what;
+    ASSERT_NE(out->getIntegerExpr(), nullptr) << c.what;
+    EXPECT_EQ(out->getIntegerExpr()->getExprType(), qmcob::ET_NUMERIC_LITERAL)
+        << c.what;
+  }
+}
+
 // A VALUE clause of the report form, optionally governed by PRESENT WHEN.
 ClauseMultipleValues *value(const char *literal, RptPresentWhenType when) {
   auto *plain = new ClauseValue(

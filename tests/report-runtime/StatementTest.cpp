@@ -226,20 +226,30 @@ TEST_F(StatementTest, StatementEdges) {
 
 // A REPORT HEADING's NEXT GROUP integer moves LINE-COUNTER down before the
 // next group: a relative PAGE HEADING line, or the first detail, which
-// takes FIRST DETAIL only when that lies lower. A movement that leaves no
-// line of the page below it opens the next page, as NEXT PAGE does.
+// takes FIRST DETAIL only when that lies lower. PLUS n counts from the
+// heading's last line; a line number without PLUS is the next group's
+// line. A movement that leaves no line of the page below it, or a line the
+// heading has reached already, opens the next page, as NEXT PAGE does.
 TEST_F(StatementTest, ReportHeadingNextGroupMovesTheNextGroup) {
+  enum { PLUS = 2, LINE = 3 };
   struct Case {
     const char *what;
-    int next, firstDetail;
+    int kind, next, firstDetail;
     bool pageHeading;
     Lines want;
   } cases[] = {
-      {"page heading PLUS 1", 5, 3, true,
+      {"page heading PLUS 1", PLUS, 5, 3, true,
        {"PAGE \"RH\"", "ADV 6 \"PH\"", "WRITE \"D\""}},
-      {"no page heading", 4, 3, false, {"PAGE \"RH\"", "ADV 5 \"D\""}},
-      {"FIRST DETAIL lower", 2, 8, false, {"PAGE \"RH\"", "ADV 7 \"D\""}},
-      {"to the page's last line", 29, 3, true,
+      {"no page heading", PLUS, 4, 3, false, {"PAGE \"RH\"", "ADV 5 \"D\""}},
+      {"FIRST DETAIL lower", PLUS, 2, 8, false, {"PAGE \"RH\"", "ADV 7 \"D\""}},
+      {"to the page's last line", PLUS, 29, 3, true,
+       {"PAGE \"RH\"", "PAGE \"PH\"", "ADV 2 \"D\""}},
+      {"line 6", LINE, 6, 3, true,
+       {"PAGE \"RH\"", "ADV 5 \"PH\"", "WRITE \"D\""}},
+      {"line 2, the next one", LINE, 2, 3, false, {"PAGE \"RH\"", "ADV 2 \"D\""}},
+      {"line 1, reached", LINE, 1, 3, true,
+       {"PAGE \"RH\"", "PAGE \"PH\"", "ADV 2 \"D\""}},
+      {"line 31, past the page", LINE, 31, 3, true,
        {"PAGE \"RH\"", "PAGE \"PH\"", "ADV 2 \"D\""}},
   };
   for (const Case &c : cases) {
@@ -249,7 +259,7 @@ TEST_F(StatementTest, ReportHeadingNextGroupMovesTheNextGroup) {
     r.rcd.heading = 1;
     r.rcd.firstDetail = c.firstDetail;
     qmcob_rdd rh = r.group({r.textLine(1, 0, "RH")});
-    rh.is_next_group = 2;
+    rh.is_next_group = c.kind;
     rh.plus_next = c.next;
     r.rh({rh});
     if (c.pageHeading)

@@ -364,7 +364,7 @@ static int do_close(qmcob_fcd *fcd, int arg) {
 
 /* The line movement of a WRITE variant. */
 static struct fh_adv advancing(const qmcob_fcd *fcd, int arg) {
-  struct fh_adv a = {FH_ADV_NONE, 0, 0};
+  struct fh_adv a = {FH_ADV_NONE, 0, 0, 0};
   unsigned lines = (unsigned)QMCOB_FCD_GET(fcd->line_count);
   switch (arg) {
   case ADV_NONE:
@@ -395,6 +395,8 @@ static struct fh_adv advancing(const qmcob_fcd *fcd, int arg) {
             arg == ADV_BEFORE_CHANNEL)
                ? FH_ADV_BEFORE
                : FH_ADV_AFTER;
+  if (a.when == FH_ADV_BEFORE)
+    a.skip = (unsigned)QMCOB_FCD_GET(fcd->skip_lines);
   return a;
 }
 

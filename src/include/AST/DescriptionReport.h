@@ -122,11 +122,15 @@ public:
   explicit ClauseNextGroup(Node *node) : Node(node) {}
   QMCOB_GETSET(RptNextGroupOption, NextGroupOption, Option)
   QMCOB_GETSET(bool, NextPage, NextPage)
+  // NEXT GROUP PLUS n: the integer counts lines from the group's last line;
+  // without PLUS it is the line the next group starts on.
+  QMCOB_GETSET(bool, Plus, Plus)
   QMCOB_GETSET(Expression *, IntegerExpr, IntegerExpr)
 
 private:
   RptNextGroupOption Option = RNG_NONE;
   bool NextPage = false;
+  bool Plus = false;
   Expression *IntegerExpr = nullptr;
 };
 

@@ -91,15 +91,21 @@ public:
   llvm::Value *getAdvancingVal(unsigned char code, WriteAdvancing *adv);
 
   // LINAGE: the counters of a file, reset at OPEN and kept by WRITE.
-  void resetLinageCounter(FileDescription *file);
+  // `begun`: the page's top margin has been passed (after ADVANCING PAGE).
+  void resetLinageCounter(FileDescription *file, bool begun = false);
   void resetLinagePageBody(FileDescription *file);
   void resetLinageTopMargin(FileDescription *file);
   void resetLinageBottomMargin(FileDescription *file);
   void resetLinageFootingLine(FileDescription *file);
+  // How a WRITE of a LINAGE file moves: without ADVANCING (its record
+  // follows the last line), by lines, or to the next page.
+  enum LinageMove { LM_PLAIN, LM_LINES, LM_PAGE };
   // Adds to the control block's line count the lines a WRITE moves past on
-  // its way to its line of the page: `inc` is the line count it counts,
-  // `plain` a WRITE without ADVANCING (its record follows the last line).
-  void emitLinagePageMove(FileDescription *file, llvm::Value *inc, bool plain);
+  // its way to its line of the page: `inc` is the line count it counts. The
+  // top margin of a page not yet begun precedes the record of a BEFORE
+  // write, in the block's skip count.
+  void emitLinagePageMove(FileDescription *file, llvm::Value *inc,
+                          LinageMove move, bool before);
   // Counts the lines of the WRITE just done (the control block's line
   // count, or 1 without an ADVANCING value) and returns the end-of-page flag.
   llvm::Value *emitIncreaseLineCountBy(FileDescription *file,

@@ -985,14 +985,22 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   // A phrase with a line count counts its lines; a WRITE without one, or
   // with a mnemonic name, counts 1.
   bool byLineCount = adv && adv->getType() == WAT_LINES && adv->getValue();
-  if (linage && (countLines || code == QMCOB_OP_WRITE)) {
+  // ADVANCING PAGE of a LINAGE file moves to the next logical page by
+  // lines, as a WRITE that passes the page body does.
+  bool linagePage = linage && adv && adv->getType() == WAT_PAGE;
+  bool before = adv && adv->getTiming() == WAT_BEFORE;
+  if (linage && (countLines || code == QMCOB_OP_WRITE || linagePage)) {
     if (linage->getLineAtBottom())
       resetLinageBottomMargin(file);
     if (linage->getLineAtTop())
       resetLinageTopMargin(file);
-    emitLinagePageMove(file, byLineCount ? lines : const16(1),
-                       code == QMCOB_OP_WRITE);
+    LinageMove move = linagePage ? LM_PAGE
+                      : code == QMCOB_OP_WRITE ? LM_PLAIN
+                                               : LM_LINES;
+    emitLinagePageMove(file, byLineCount ? lines : const16(1), move, before);
   }
+  if (linagePage)
+    code = before ? QMCOB_OP_WRITE_BEFORE : QMCOB_OP_WRITE_AFTER;
   callHandler(file, fcd, code, runtimeCode, !stmt->getIsDeclaratives());
   if (org == FOT_RELATIVE && accessOf(file) == FAM_SEQUENTIAL) {
     if (controlOf(file)->getRelativeKey())
@@ -1005,8 +1013,9 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
                                  : ConstantInt::get(lines->getType(), 0));
   Value *flag = nullptr;
   if (linage) {
-    if (adv && adv->getType() == WAT_PAGE) {
-      resetLinageCounter(file);
+    if (linagePage) {
+      // The page move passed the new page's top margin.
+      resetLinageCounter(file, true);
       flag = ConstantInt::getFalse(getCtx());
     } else {
       flag = emitIncreaseLineCountBy(file, byLineCount);

@@ -110,9 +110,9 @@ Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
 
 // ---- LINAGE -----------------------------------------------------------------
 
-void CGStmtFileIO::resetLinageCounter(FileDescription *file) {
+void CGStmtFileIO::resetLinageCounter(FileDescription *file, bool begun) {
   storeLinage(file, "_linage_count_", const16(1));
-  storeLinage(file, "_linage_page_begun_", const16(0));
+  storeLinage(file, "_linage_page_begun_", const16(begun ? 1 : 0));
   moveToLinageCounter(file, const16(1));
 }
 
@@ -136,12 +136,12 @@ void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
                   "_linage_footing_line_");
 }
 
-// The first WRITE of a page (after OPEN or ADVANCING PAGE) moves past the
-// top margin. A WRITE that would pass the page body goes to the first body
+// The first WRITE after OPEN moves past the top margin. A WRITE that would
+// pass the page body, and one with ADVANCING PAGE, go to the first body
 // line of the next page: past the rest of this body, its bottom margin and
 // the next page's top margin.
 void CGStmtFileIO::emitLinagePageMove(FileDescription *file, Value *inc,
-                                      bool plain) {
+                                      LinageMove move, bool before) {
   QmcobFcd *fcd = file->getQmcobFcd();
   Value *top = loadLinage(file, "_linage_top_margin_");
   Value *bottom = loadLinage(file, "_linage_bottom_margin_");
@@ -150,15 +150,19 @@ void CGStmtFileIO::emitLinagePageMove(FileDescription *file, Value *inc,
   Value *begun = loadLinage(file, "_linage_page_begun_");
   Value *lc = to16(fcd->getLineCount());
   IRBuilder<> b = builder();
-  Value *over = b.CreateICmpUGT(b.CreateAdd(count, to16(inc)), body);
   Value *rest = b.CreateSelect(b.CreateICmpUGT(count, body), const16(0),
                                b.CreateSub(body, count));
   // A plain WRITE's record goes on the line after the last one by itself.
-  Value *next = b.CreateAdd(b.CreateAdd(rest, bottom),
-                            b.CreateAdd(top, const16(plain ? 0 : 1)));
+  Value *next =
+      b.CreateAdd(b.CreateAdd(rest, bottom),
+                  b.CreateAdd(top, const16(move == LM_PLAIN ? 0 : 1)));
+  if (move != LM_PAGE)
+    next = b.CreateSelect(
+        b.CreateICmpUGT(b.CreateAdd(count, to16(inc)), body), next, lc);
   Value *skip =
       b.CreateSelect(b.CreateICmpEQ(begun, const16(0)), top, const16(0));
-  fcd->setLineCounter(b.CreateAdd(skip, b.CreateSelect(over, next, lc)));
+  fcd->setSkipLines(before ? skip : const16(0));
+  fcd->setLineCounter(before ? next : b.CreateAdd(skip, next));
 }
 
 Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,

@@ -759,7 +759,9 @@ void QmcobRcd::setReportDataStruct(ReportDataDescription *group, Value *unit) {
   }
   if (ClauseNextGroup *next = group->getNextGroupClause()) {
     Expression *n = next->getIntegerExpr();
-    storeInt(RK_RDD, unit, rdd::is_next_group, n ? 2 : 1);
+    // 2 for PLUS n, 3 for an absolute line n.
+    storeInt(RK_RDD, unit, rdd::is_next_group,
+             !n ? 1 : next->getPlus() ? 2 : 3);
     if (n)
       if (Value *v = CGExpr().evaluateToInt32(n, true, false))
         storeIntValue(RK_RDD, unit, rdd::plus_next, v);

@@ -145,7 +145,16 @@ void ConvertAST::visit(ClauseNextGroup *c) {
   out->setNextGroupOption(option);
   if (c->getPageWord())
     out->setNextPage(true);
-  out->setIntegerExpr(sub.convertExpr(c->getIntegerExpr()));
+  // PLUS n (or +n) is kept as a flag beside the bare number.
+  qmcob::Expression *n = position(sub.convertExpr(c->getIntegerExpr()));
+  if (n && qmcob::ArithmeticExpression::classof(n)) {
+    auto *plus = static_cast<qmcob::ArithmeticExpression *>(n);
+    if (plus->getArithmeticExprType() == qmcob::AET_UNARY_PLUS) {
+      out->setPlus(true);
+      n = plus->getOperand1();
+    }
+  }
+  out->setIntegerExpr(n);
   ResultClauseNextGroup = out;
 }
 

@@ -38,14 +38,28 @@ static void heading_line_check(const qmcob_rdd *first) {
   }
 }
 
-/* Notes a printed group's NEXT GROUP for the next line; `add` adds an
- * integer to what is pending instead of replacing it. */
+/* The lines an absolute NEXT GROUP moves down from the present line to
+ * its own; negative when that line has been passed already. */
+static int lines_to(const qmcob_rdd *g) { return g->plus_next - ST.line; }
+
+/* Notes a printed group's NEXT GROUP for the next line; `add` adds a PLUS
+ * integer to what is pending instead of replacing it. An absolute line
+ * below the group's last line is reached on this page; any other begins
+ * the next group on the next page, at that line. */
 static void note_next_group(const qmcob_rdd *g, int add) {
-  if (g->is_next_group == 1)
+  if (g->is_next_group == 1) {
     CR.is_next_group_page = 1;
-  else if (g->is_next_group == 2)
+    CR.next_group_line = 0;
+  } else if (g->is_next_group == 2) {
     CR.is_next_advancing = add ? CR.is_next_advancing + g->plus_next
                                : g->plus_next;
+  } else if (g->is_next_group == 3 && lines_to(g) >= 0) {
+    CR.is_next_advancing = lines_to(g);
+  } else if (g->is_next_group == 3) {
+    CR.is_next_advancing = 0;
+    CR.is_next_group_page = 1;
+    CR.next_group_line = g->plus_next;
+  }
 }
 
 /* Prints a CONTROL FOOTING and clears its SUM and COUNT items. */
@@ -95,18 +109,23 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     for (int i = 0; i < RCD->rh_cnt; ++i)
       qmcob_emit_report_data_desc(&RCD->rh[i]);
     /* A REPORT HEADING with NEXT GROUP NEXT PAGE, or with an integer that
-     * leaves no line of the page below it, stands on a page of its own: the
-     * page headings and the body begin the next page. Another integer
-     * moves LINE-COUNTER down at once, so that the groups after it, FIRST
-     * DETAIL included, start from there. */
+     * leaves no line of the page below it, or with an absolute line it has
+     * reached already, stands on a page of its own: the page headings and
+     * the body begin the next page. Another integer moves LINE-COUNTER
+     * down at once, so that the groups after it, FIRST DETAIL included,
+     * start from there. */
     const qmcob_rdd *rh = &RCD->rh[RCD->rh_cnt - 1];
-    int past = rh->is_next_group == 2 && RCD->pageLimit != 0 &&
-               ST.line - 1 + rh->plus_next >= RCD->pageLimit;
+    int lines = rh->is_next_group == 2   ? rh->plus_next
+                : rh->is_next_group == 3 ? lines_to(rh)
+                                         : 0;
+    int past = rh->is_next_group >= 2 &&
+               (lines < 0 || (RCD->pageLimit != 0 &&
+                              ST.line - 1 + lines >= RCD->pageLimit));
     if (rh->is_next_group == 1 || past) {
       qmcob_rpt_new_page_top();
       CR.advancing_page = 1;
-    } else if (rh->is_next_group == 2) {
-      _emit_next_group(rh->plus_next);
+    } else if (lines > 0) {
+      _emit_next_group(lines);
     }
   }
   if (RCD->ph_cnt > 0) {

@@ -161,8 +161,8 @@ typedef struct qmcob_rdd {
   char *root_name;          /*  0 data-name, or null */
   char *control_name;       /*  8 CH/CF data-name, or null */
   int32_t final_flag;       /* 16 1 = CH/CF FINAL */
-  int32_t is_next_group;    /* 20 0 none, 1 NEXT PAGE, 2 integer */
-  int32_t plus_next;        /* 24 NEXT GROUP integer */
+  int32_t is_next_group;    /* 20 0 none, 1 NEXT PAGE, 2 PLUS n, 3 line n */
+  int32_t plus_next;        /* 24 NEXT GROUP integer (lines or line) */
   int32_t line_cnt;         /* 28 */
   qmcob_line *lines;        /* 32 */
   int32_t use_index;        /* 40 USE BEFORE REPORTING number; 0 none */

@@ -19,6 +19,8 @@ typedef struct rpt_carry {
   int advancing_zero;         /* 0: the next write stays on the line */
   int is_next_advancing;      /* pending lines from NEXT GROUP / LINE PLUS */
   int is_next_group_page;     /* a NEXT GROUP NEXT PAGE is pending */
+  int next_group_line;        /* with it: the line of the next page that an
+                                 absolute NEXT GROUP starts the group on */
   int is_only_line_next_page; /* a DETAIL line asked for NEXT PAGE only */
   int is_page_first;          /* the next detail goes to FIRST DETAIL */
   int is_print_first_detail;  /* positioned at FIRST DETAIL */

@@ -66,6 +66,7 @@ QMCOB_REPORT_EXPORT void set_after_report_write(void) {
   CR.advancing_zero = 1;
   CR.is_next_advancing = 0;
   CR.is_next_group_page = 0;
+  CR.next_group_line = 0;
   CR.is_only_line_next_page = 0;
   ST.is_printed = 1;
 }
@@ -487,10 +488,14 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
   int limit = body_limit(g);
   if (!limit)
     return;
+  int line = 0;
   if (CR.is_next_group_page && CR.is_next_advancing == 0) {
     /* NEXT GROUP NEXT PAGE of the group before: this one opens the next
-     * page, below its headings. */
+     * page, below its headings (at the line of an absolute NEXT GROUP
+     * when that lies further down). */
     CR.is_next_group_page = 0;
+    line = CR.next_group_line;
+    CR.next_group_line = 0;
   } else if (group_end(g) <= limit) {
     return;
   }
@@ -504,4 +509,12 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
   _emit_report_first_detail();
   CR.is_print_first_detail = 1;
   CR.is_page_first = 0;
+  if (line > ST.line) {
+    /* Its lines then go from there as they would on the page before. */
+    while (ST.line < line) {
+      ++CR.advancing;
+      ++ST.line;
+    }
+    CR.is_print_first_detail = 0;
+  }
 }
