@@ -28,17 +28,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
+from fixedform import lit, program, rand_text, wrap  # noqa: E402
 
 ALPHABET = "AAABBB**C "
+CONVERT_MORE = "DEFGHIJKLMNOPQRSTUVWXYZ0123456789"
 FIGURATIVE = {"SPACE": " ", "ZERO": "0", "QUOTE": '"'}
 
 
-def lit(text):
-    return '"' + text + '"'
-
-
-def rand_text(rng, n, alphabet=ALPHABET):
-    return "".join(rng.choice(alphabet) for _ in range(n))
 
 
 def region(subject, before, after):
@@ -112,17 +108,34 @@ class Statement:
         self.rng = rng
         self.tag = tag
         self.items = []  # (level-1 data lines)
-        self.ok_both = True
-        n = rng.randint(1, 12)
-        self.subject = rand_text(rng, n)
+        # Now and then a long subject with long comparands.
+        self.long = rng.random() < 0.1
+        n = rng.randint(20, 40) if self.long else rng.randint(1, 12)
+        self.subject = rand_text(rng, n, ALPHABET)
         self.name = "S" + tag
-        self.items.append("01 %s PIC X(%d) VALUE %s." % (
-            self.name, n, lit(self.subject)))
+        # Now and then the subject is a reference-modified part of an item:
+        # the characters around it must not be touched.
+        self.around = ("", "")
+        self.shown = self.name
+        if rng.random() < 0.15:
+            self.around = (rand_text(rng, rng.randint(1, 3), ALPHABET),
+                           rand_text(rng, rng.randint(0, 3), ALPHABET))
+            whole = self.around[0] + self.subject + self.around[1]
+            self.shown = "W" + tag
+            self.items.append("01 %s PIC X(%d) VALUE %s." % (
+                self.shown, len(whole), lit(whole)))
+            self.name = "%s(%d:%d)" % (self.shown, len(self.around[0]) + 1, n)
+        else:
+            self.items.append("01 %s PIC X(%d) VALUE %s." % (
+                self.name, n, lit(self.subject)))
         self.counters = []
         self.idents = 0
 
     def operand(self, text):
-        """A literal, or now and then an item holding the text."""
+        """A literal, or now and then an item holding the text or a
+        figurative constant standing for it."""
+        if text == " " and self.rng.random() < 0.3:
+            return self.rng.choice(["SPACE", "SPACES"])
         if self.rng.random() < 0.2:
             self.idents += 1
             name = "O%s%d" % (self.tag, self.idents)
@@ -134,15 +147,17 @@ class Statement:
     def comparand(self):
         r = self.rng.random()
         size = 1 if r < 0.6 else (2 if r < 0.9 else 3)
+        if self.long and self.rng.random() < 0.5:
+            size = self.rng.randint(4, 20)
         # Most comparands come from the subject so that they match.
         if self.subject and len(self.subject) >= size and \
                 self.rng.random() < 0.7:
             at = self.rng.randint(0, len(self.subject) - size)
             return self.subject[at:at + size]
-        return rand_text(self.rng, size)
+        return rand_text(self.rng, size, ALPHABET)
 
     def limits(self):
-        """Optional BEFORE / AFTER INITIAL: (text, before, after)."""
+        """Optional BEFORE / AFTER INITIAL: (their words, the region)."""
         rng = self.rng
         before = after = None
         r = rng.random()
@@ -163,7 +178,7 @@ class Statement:
             words.append("AFTER " + self.operand(after))
         if rng.random() < 0.5:
             words.reverse()
-        return " ".join(words), region(self.subject, before, after)
+        return words, region(self.subject, before, after)
 
     def tallying(self):
         rng = self.rng
@@ -185,10 +200,13 @@ class Statement:
                     words.append("CHARACTERS")
                 else:
                     ph["text"] = self.comparand()
-                    words.append(kind + " " + self.operand(ph["text"]))
+                    # ALL "A" "B": one ALL or LEADING for several strings.
+                    same = k and phrases[-1]["kind"] == kind and \
+                        rng.random() < 0.5
+                    words.append(("" if same else kind + " ") +
+                                 self.operand(ph["text"]))
                 text, ph["reg"] = self.limits()
-                if text:
-                    words.append(text)
+                words += text
                 phrases.append(ph)
         return phrases, words
 
@@ -213,24 +231,29 @@ class Statement:
             if kind == "CHARACTERS":
                 words.append("CHARACTERS BY " + by)
             else:
-                words.append("%s %s BY %s" % (
-                    kind, self.operand(ph["text"]), by))
+                same = phrases and phrases[-1]["kind"] == kind and \
+                    rng.random() < 0.5
+                words.append("%s%s BY %s" % (
+                    "" if same else kind + " ", self.operand(ph["text"]), by))
             text, ph["reg"] = self.limits()
-            if text:
-                words.append(text)
+            words += text
             phrases.append(ph)
         return phrases, words
 
     def converting(self):
         rng = self.rng
         letters = list(dict.fromkeys(ALPHABET))
+        size = rng.randint(1, 4)
+        if rng.random() < 0.2:
+            # Many characters, most of them not in the subject.
+            letters = list(dict.fromkeys(ALPHABET + CONVERT_MORE))
+            size = rng.randint(5, len(letters))
         rng.shuffle(letters)
-        src = "".join(letters[:rng.randint(1, 4)])
+        src = "".join(letters[:size])
         dst = rand_text(rng, len(src), "xyz#0")
         words = ["CONVERTING", self.operand(src), "TO", self.operand(dst)]
         text, reg = self.limits()
-        if text:
-            words.append(text)
+        words += text
         out = list(self.subject)
         if reg:
             for p in range(reg[0], reg[1]):
@@ -264,24 +287,14 @@ class Statement:
         if form == "C":
             result, w = self.converting()
             words += w
-        show = ['"%s "' % self.tag, '"["', self.name, '"]"']
+        show = ['"%s "' % self.tag, '"["', self.shown, '"]"']
         for name, _ in self.counters:
             show += ['" "', name]
+        result = self.around[0] + result + self.around[1]
         expected = "[%s]" % result + "".join(
             " %04d" % (v % 10000) for _, v in self.counters)
         return words, show, expected
 
-
-def wrap(words, indent=11):
-    """Lines of fixed-form text holding the words, none past column 72."""
-    lines, line = [], " " * indent
-    for w in words:
-        if len(line) + 1 + len(w) > 72:
-            lines.append(line)
-            line = " " * (indent + 4)
-        line += (" " if line.strip() else "") + w
-    lines.append(line)
-    return lines
 
 
 def make_program(rng, index, count):
@@ -294,13 +307,7 @@ def make_program(rng, index, count):
         proc += wrap(words)
         proc += wrap(["DISPLAY"] + show)
         expected.append((tag, text))
-    src = ["       IDENTIFICATION DIVISION.",
-           "       PROGRAM-ID. M%05d." % index,
-           "       DATA DIVISION.",
-           "       WORKING-STORAGE SECTION."]
-    src += ["       " + d for d in data]
-    src += ["       PROCEDURE DIVISION."] + proc + ["           STOP RUN."]
-    return "\n".join(src) + "\n", expected
+    return program(index, data, proc), expected
 
 
 if __name__ == "__main__":

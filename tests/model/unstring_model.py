@@ -32,18 +32,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
+from fixedform import lit, program, rand_text, wrap  # noqa: E402
 
 TEXT = "AAB,,;;* "
 DIGITS = "1234,,;;"
 FIGURATIVE = {"SPACE": " ", "ZERO": "0"}
 
 
-def lit(text):
-    return '"' + text + '"'
-
-
-def rand_text(rng, n, alphabet):
-    return "".join(rng.choice(alphabet) for _ in range(n))
 
 
 def move_alnum(field, size, right=False):
@@ -119,13 +114,24 @@ def try_statement(rng, tag):
     items, words = [], []
     numeric = rng.random() < 0.3
     alphabet = DIGITS if numeric else TEXT
-    n = rng.randint(1, 16)
+    # Now and then many delimiters and receivers.
+    wide = rng.random() < 0.05
+    n = rng.randint(30, 44) if wide else rng.randint(1, 16)
     src = rand_text(rng, n, alphabet)
     sname = "S" + tag
-    items.append("01 %s PIC X(%d) VALUE %s." % (sname, n, lit(src)))
+    if rng.random() < 0.15:
+        # A reference-modified part of a longer item.
+        before = rand_text(rng, rng.randint(1, 3), alphabet)
+        after = rand_text(rng, rng.randint(0, 3), alphabet)
+        items.append("01 %s PIC X(%d) VALUE %s." % (
+            sname, n + len(before) + len(after), lit(before + src + after)))
+        sname = "%s(%d:%d)" % (sname, len(before) + 1, n)
+    else:
+        items.append("01 %s PIC X(%d) VALUE %s." % (sname, n, lit(src)))
     words += ["UNSTRING", sname]
     delims = []
-    ndelims = rng.choice([0, 1, 1, 2, 2, 2, 3, 3])
+    ndelims = rng.randint(17, 20) if wide else \
+        rng.choice([0, 1, 1, 2, 2, 2, 3, 3])
     if ndelims:
         words.append("DELIMITED BY")
     for d in range(ndelims):
@@ -138,16 +144,20 @@ def try_statement(rng, tag):
                              ",,;;* " if not numeric else ",,;;*1")
             word = lit(text)
             if rng.random() < 0.2:
+                # An item is a delimiter of all its characters, trailing
+                # blanks included.
                 word = "D%s%d" % (tag, d)
+                size = len(text) + (rng.random() < 0.2)
                 items.append("01 %s PIC X(%d) VALUE %s." % (
-                    word, len(text), lit(text)))
+                    word, size, lit(text)))
+                text = text.ljust(size)
         delims.append((text, every))
         if d:
             words.append("OR")
         words.append(("ALL " if every else "") + word)
     words.append("INTO")
     receivers = []
-    for i in range(rng.randint(1, 4)):
+    for i in range(rng.randint(17, 20) if wide else rng.randint(1, 4)):
         size = rng.randint(1, 6)
         kind = "9" if numeric and rng.random() < 0.7 else (
             "J" if rng.random() < 0.1 else "X")
@@ -173,8 +183,8 @@ def try_statement(rng, tag):
         if delims and rng.random() < 0.5:
             r["count"] = [rng.randint(50, 99)]
             r["cname"] = "K%s%d" % (tag, i)
-            items.append("01 %s PIC 99 VALUE %d." % (
-                r["cname"], r["count"][0]))
+            items.append("01 %s PIC 99%s VALUE %d." % (
+                r["cname"], rng.choice(["", " COMP"]), r["count"][0]))
             words += ["COUNT IN", r["cname"]]
         receivers.append(r)
     pointer = None
@@ -187,7 +197,8 @@ def try_statement(rng, tag):
     tally = None
     if rng.random() < 0.4:
         tally = rng.randint(0, 9)
-        items.append("01 T%s PIC 99 VALUE %d." % (tag, tally))
+        items.append("01 T%s PIC 99%s VALUE %d." % (
+            tag, rng.choice(["", " COMP-3"]), tally))
         words += ["TALLYING IN", "T" + tag]
     flag = None
     r = rng.random()
@@ -233,17 +244,6 @@ def try_statement(rng, tag):
     return items, words, show, expect
 
 
-def wrap(words, indent=11):
-    """Lines of fixed-form text holding the words, none past column 72."""
-    lines, line = [], " " * indent
-    for w in words:
-        if len(line) + 1 + len(w) > 72:
-            lines.append(line)
-            line = " " * (indent + 4)
-        line += (" " if line.strip() else "") + w
-    lines.append(line)
-    return lines
-
 
 def make_program(rng, index, count):
     data, proc, expected = [], [], []
@@ -254,13 +254,7 @@ def make_program(rng, index, count):
         proc += wrap(words)
         proc += wrap(["DISPLAY"] + show)
         expected.append((tag, text))
-    src = ["       IDENTIFICATION DIVISION.",
-           "       PROGRAM-ID. M%05d." % index,
-           "       DATA DIVISION.",
-           "       WORKING-STORAGE SECTION."]
-    src += ["       " + d for d in data]
-    src += ["       PROCEDURE DIVISION."] + proc + ["           STOP RUN."]
-    return "\n".join(src) + "\n", expected
+    return program(index, data, proc), expected
 
 
 if __name__ == "__main__":
