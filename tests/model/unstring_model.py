@@ -187,12 +187,21 @@ def try_statement(rng, tag):
                 r["cname"], rng.choice(["", " COMP"]), r["count"][0]))
             words += ["COUNT IN", r["cname"]]
         receivers.append(r)
-    pointer = None
+    pointer, wide_pointer = None, False
     if rng.random() < 0.5:
         pointer = rng.choice([0, 1, 1, 2, 3, n, n + 1, n + 2,
                               rng.randint(1, n)])
         usage = rng.choice(["", " COMP"])
-        items.append("01 P%s PIC 99%s VALUE %d." % (tag, usage, pointer))
+        digits = 2
+        wide_pointer = rng.random() < 0.05
+        if wide_pointer:
+            # A value past 32 bits, or below 0.
+            digits = 11
+            pointer = rng.choice([5000000001, 4294967297, -7, -4294967295])
+            usage = " SIGN LEADING SEPARATE" if rng.random() < 0.5 else \
+                " COMP"
+        items.append("01 P%s PIC %s9(%d)%s VALUE %d." % (
+            tag, "S" if digits > 2 else "", digits, usage, pointer))
         words += ["WITH POINTER", "P" + tag]
     tally = None
     if rng.random() < 0.4:
@@ -213,6 +222,9 @@ def try_statement(rng, tag):
             words += ["ON OVERFLOW MOVE \"O\" TO F" + tag,
                       "NOT ON OVERFLOW MOVE \"N\" TO F" + tag]
     words.append("END-UNSTRING")
+    if pointer is not None and wide_pointer:
+        items.append("01 E%s PIC -9(11)." % tag)
+        words += ["MOVE", "P" + tag, "TO", "E" + tag]
 
     new_pointer, new_tally, overflow = unstring(
         src, delims, receivers, pointer, tally or 0)
@@ -232,7 +244,12 @@ def try_statement(rng, tag):
         if r["count"] is not None:
             show += ['"<"', r["cname"], '">"']
             expect += "<%02d>" % r["count"][0]
-    if pointer is not None:
+    if pointer is not None and wide_pointer:
+        # Shown through an edited item: a blank or "-", 11 digits.
+        show += ['" E"', "E" + tag]
+        expect += " E%s%011d" % ("-" if new_pointer < 0 else " ",
+                                 abs(new_pointer))
+    elif pointer is not None:
         show += ['" P"', "P" + tag]
         expect += " P%02d" % new_pointer
     if tally is not None:

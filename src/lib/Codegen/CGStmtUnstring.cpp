@@ -70,7 +70,8 @@ QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
 }
 
 // Emits `body` under the test that `value`, handed back by the entry, is
-// not negative: the entry leaves -1 for a receiver it did not act upon.
+// not negative: the entry leaves -1 for a receiver it did not act upon, and
+// a negative POINTER for one it leaves as it was.
 template <typename Body>
 void ifHandedBack(Value *value, const char *name, Body body) {
   BasicBlock *then = createBlockAfter(name, currentBlock());
@@ -181,8 +182,11 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
   Value *overflow = QmcobUnstringStmt().callFunc(args.getArgs());
   if (tallying)
     storeCount(tallyingOp->getDigitNum(), tallying, true);
-  if (pointer)
-    storeCount(pointerOp->getDigitNum(), pointer, false);
+  if (pointer) {
+    Value *next = pointerOp->getDigitNum();
+    ifHandedBack(next, "qmdummy_unstring_pointer",
+                 [&] { storeCount(next, pointer, false); });
+  }
   for (auto &c : counts) {
     Value *count = c.first->getDigitNum();
     ifHandedBack(count, "qmdummy_unstring_count",

@@ -182,13 +182,16 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
   int64_t pv = pointer ? pointer_value(pointer) : 1;
   int64_t offset = pv - 1;
   /* A COUNT IN item hands back COUNT_UNCHANGED until its receiver is acted
-   * upon: the caller then leaves the item as it is. */
+   * upon: the caller then leaves the item as it is, as it leaves the
+   * POINTER item for any negative value (the POINTER changes only when
+   * characters are examined, and then it ends at 2 or more). */
   for (int i = 0; i < ntargets; ++i)
     set_count(targets[i].count, COUNT_UNCHANGED);
   /* A POINTER below 1 or past the sending item is the overflow condition
    * at once: nothing is transferred and POINTER keeps its value. */
   if (pv < 1 || offset >= text.len) {
-    set_count(pointer, (int)pv);
+    set_count(pointer, pv >= INT32_MIN && pv <= INT32_MAX ? (int)pv
+                                                          : COUNT_UNCHANGED);
     set_count(tallying, 0);
     return 1;
   }
