@@ -69,22 +69,6 @@ QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
   return op;
 }
 
-// Emits `body` under the test that `value`, handed back by the entry, is
-// not negative: the entry leaves -1 for a receiver it did not act upon, and
-// a negative POINTER for one it leaves as it was.
-template <typename Body>
-void ifHandedBack(Value *value, const char *name, Body body) {
-  BasicBlock *then = createBlockAfter(name, currentBlock());
-  BasicBlock *done = createBlockAfter("qmdummy_unstring_done", then);
-  emitCondBr(new ICmpInst(*currentBlock(), CmpInst::ICMP_SGE, value,
-                          constI32(0)),
-             then, done);
-  setCurrent(then);
-  body();
-  emitBr(done);
-  setCurrent(done);
-}
-
 // MOVE of the field held in `buffer` (its length handed back in `op`) into
 // `target`, when the entry stored one.
 void moveField(QmcobOperand *op, Value *buffer, IdentifierExpression *target) {

@@ -58,6 +58,13 @@ static int64_t pointer_value(const qmcob_operand *pointer) {
   return _qmcob_binary_value(pointer);
 }
 
+/* What STRING and UNSTRING hand back for a POINTER out of range, which
+ * stays as it was: its value, or -1 when that does not fit 32 bits. Callers
+ * store no negative value, so either leaves the item alone. */
+static int32_t unchanged_pointer(int64_t pv) {
+  return pv >= INT32_MIN && pv <= INT32_MAX ? (int32_t)pv : -1;
+}
+
 /* STRING: sources (DELIMITED BY a text or by SIZE) into dst from POINTER.
  * The new POINTER goes to dst's str_len; 1 on overflow. */
 QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
@@ -69,7 +76,7 @@ QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
   /* A POINTER below 1 or past the receiver is the overflow condition at
    * once: nothing is transferred. */
   if (pv < 1 || offset >= dst_len) {
-    dst->str_len = (int32_t)pv;
+    dst->str_len = unchanged_pointer(pv);
     return 1;
   }
   va_list ap;
@@ -182,16 +189,13 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
   int64_t pv = pointer ? pointer_value(pointer) : 1;
   int64_t offset = pv - 1;
   /* A COUNT IN item hands back COUNT_UNCHANGED until its receiver is acted
-   * upon: the caller then leaves the item as it is, as it leaves the
-   * POINTER item for any negative value (the POINTER changes only when
-   * characters are examined, and then it ends at 2 or more). */
+   * upon: the caller then leaves the item as it is. */
   for (int i = 0; i < ntargets; ++i)
     set_count(targets[i].count, COUNT_UNCHANGED);
   /* A POINTER below 1 or past the sending item is the overflow condition
    * at once: nothing is transferred and POINTER keeps its value. */
   if (pv < 1 || offset >= text.len) {
-    set_count(pointer, pv >= INT32_MIN && pv <= INT32_MAX ? (int)pv
-                                                          : COUNT_UNCHANGED);
+    set_count(pointer, unchanged_pointer(pv));
     set_count(tallying, 0);
     return 1;
   }

@@ -1,5 +1,5 @@
        IDENTIFICATION DIVISION.
-       PROGRAM-ID. UNSPTRBIG.
+       PROGRAM-ID. PTRWIDE.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 SRC  PIC X(3) VALUE "A,B".
@@ -9,7 +9,7 @@
        01 E    PIC -9(11).
        PROCEDURE DIVISION.
       * a POINTER out of range is an overflow that changes nothing, the
-      * POINTER included, whatever its size
+      * POINTER included, whatever its size, in UNSTRING and STRING
            UNSTRING SRC DELIMITED BY "," INTO R1 WITH POINTER P
                ON OVERFLOW DISPLAY "OVERFLOW"
            END-UNSTRING
@@ -19,5 +19,10 @@
                ON OVERFLOW DISPLAY "OVERFLOW"
            END-UNSTRING
            MOVE Q TO E
+           DISPLAY "[" R1 "][" E "]"
+           STRING "AB" DELIMITED BY SIZE INTO R1 WITH POINTER P
+               ON OVERFLOW DISPLAY "OVERFLOW"
+           END-STRING
+           MOVE P TO E
            DISPLAY "[" R1 "][" E "]"
            STOP RUN.
