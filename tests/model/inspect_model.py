@@ -31,6 +31,7 @@ import harness  # noqa: E402
 from fixedform import lit, program, rand_text, wrap  # noqa: E402
 
 ALPHABET = "AAABBB**C "
+DIGITS = "0011122233"
 CONVERT_MORE = "DEFGHIJKLMNOPQRSTUVWXYZ0123456789"
 FIGURATIVE = {"SPACE": " ", "ZERO": "0", "QUOTE": '"'}
 
@@ -111,20 +112,30 @@ class Statement:
         # Now and then a long subject with long comparands.
         self.long = rng.random() < 0.1
         n = rng.randint(20, 40) if self.long else rng.randint(1, 12)
-        self.subject = rand_text(rng, n, ALPHABET)
+        # Now and then an unsigned numeric DISPLAY subject, inspected and
+        # changed with digits only.
+        self.numeric = rng.random() < 0.1
+        if self.numeric:
+            n = min(n, 18)
+        self.alphabet = DIGITS if self.numeric else ALPHABET
+        self.replacements = "789" if self.numeric else "xyz#"
+        self.subject = rand_text(rng, n, self.alphabet)
         self.name = "S" + tag
         # Now and then the subject is a reference-modified part of an item:
         # the characters around it must not be touched.
         self.around = ("", "")
         self.shown = self.name
         if rng.random() < 0.15:
-            self.around = (rand_text(rng, rng.randint(1, 3), ALPHABET),
-                           rand_text(rng, rng.randint(0, 3), ALPHABET))
+            self.around = (rand_text(rng, rng.randint(1, 3), self.alphabet),
+                           rand_text(rng, rng.randint(0, 3), self.alphabet))
             whole = self.around[0] + self.subject + self.around[1]
             self.shown = "W" + tag
             self.items.append("01 %s PIC X(%d) VALUE %s." % (
                 self.shown, len(whole), lit(whole)))
             self.name = "%s(%d:%d)" % (self.shown, len(self.around[0]) + 1, n)
+        elif self.numeric:
+            self.items.append("01 %s PIC 9(%d) VALUE %s." % (
+                self.name, n, self.subject))
         else:
             self.items.append("01 %s PIC X(%d) VALUE %s." % (
                 self.name, n, lit(self.subject)))
@@ -154,7 +165,7 @@ class Statement:
                 self.rng.random() < 0.7:
             at = self.rng.randint(0, len(self.subject) - size)
             return self.subject[at:at + size]
-        return rand_text(self.rng, size, ALPHABET)
+        return rand_text(self.rng, size, self.alphabet)
 
     def limits(self):
         """Optional BEFORE / AFTER INITIAL: (their words, the region)."""
@@ -186,7 +197,9 @@ class Statement:
         for c in range(rng.randint(1, 2)):
             name = "C%s%d" % (self.tag, c)
             start = rng.randint(0, 30)
-            self.items.append("01 %s PIC 9(4) VALUE %d." % (name, start))
+            self.items.append("01 %s PIC 9(4)%s VALUE %d." % (
+                name, rng.choice(["", "", " COMP", " COMP-3"]),
+                start))
             self.counters.append([name, start])
             words.append(name + " FOR")
             for k in range(rng.randint(1, 3)):
@@ -222,11 +235,12 @@ class Statement:
                 ph["text"] = self.comparand()
                 size = len(ph["text"])
             if rng.random() < 0.15:
-                fig = rng.choice(sorted(FIGURATIVE))
+                fig = "ZERO" if self.numeric else \
+                    rng.choice(sorted(FIGURATIVE))
                 ph["by"] = FIGURATIVE[fig] * size
                 by = fig
             else:
-                ph["by"] = rand_text(rng, size, "xyz#")
+                ph["by"] = rand_text(rng, size, self.replacements)
                 by = self.operand(ph["by"])
             if kind == "CHARACTERS":
                 words.append("CHARACTERS BY " + by)
@@ -242,15 +256,15 @@ class Statement:
 
     def converting(self):
         rng = self.rng
-        letters = list(dict.fromkeys(ALPHABET))
+        letters = list(dict.fromkeys(self.alphabet))
         size = rng.randint(1, 4)
         if rng.random() < 0.2:
             # Many characters, most of them not in the subject.
-            letters = list(dict.fromkeys(ALPHABET + CONVERT_MORE))
+            letters = list(dict.fromkeys(self.alphabet + CONVERT_MORE))
             size = rng.randint(5, len(letters))
         rng.shuffle(letters)
         src = "".join(letters[:size])
-        dst = rand_text(rng, len(src), "xyz#0")
+        dst = rand_text(rng, len(src), self.replacements + "0")
         words = ["CONVERTING", self.operand(src), "TO", self.operand(dst)]
         text, reg = self.limits()
         words += text
