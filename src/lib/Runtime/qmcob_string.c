@@ -171,11 +171,17 @@ static void fill_spaces(qmcob_operand *op) {
     memset(op->data.ptr, ' ', (size_t)op_len(op));
 }
 
-#define COUNT_UNCHANGED (-1)
-
 static void set_count(qmcob_operand *op, int value) {
   if (op)
     op->digit_num = value;
+}
+
+/* The receivers from `from` on are not acted upon: their COUNT IN items
+ * hand back -1, and the caller leaves them as they are. */
+static void unstring_unreached(const target_node *targets, int from,
+                               int ntargets) {
+  for (int i = from; i < ntargets; ++i)
+    set_count(targets[i].count, -1);
 }
 
 static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
@@ -188,28 +194,24 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
   text.len = op_len(src);
   int64_t pv = pointer ? pointer_value(pointer) : 1;
   int64_t offset = pv - 1;
-  /* A COUNT IN item hands back COUNT_UNCHANGED until its receiver is acted
-   * upon: the caller then leaves the item as it is. */
-  for (int i = 0; i < ntargets; ++i)
-    set_count(targets[i].count, COUNT_UNCHANGED);
   /* A POINTER below 1 or past the sending item is the overflow condition
    * at once: nothing is transferred and POINTER keeps its value. */
   if (pv < 1 || offset >= text.len) {
     set_count(pointer, unchanged_pointer(pv));
     set_count(tallying, 0);
+    unstring_unreached(targets, 0, ntargets);
     return 1;
   }
   int64_t remaining = text.len - offset;
   int acted = 0;
-  for (int i = 0; i < ntargets && remaining > 0; ++i) {
-    const target_node *t = &targets[i];
+  for (; acted < ntargets && remaining > 0; ++acted) {
+    const target_node *t = &targets[acted];
     const char *at = text.string + offset;
     if (ndelims == 0) {
       /* The receiver takes as many characters as it holds. */
       int take = op_len(t->target) < remaining ? op_len(t->target)
                                                : (int)remaining;
       unstring_assign_into(t->target, at, take);
-      ++acted;
       set_count(t->count, 0);
       fill_spaces(t->delimiter);
       offset += take;
@@ -226,7 +228,6 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
         win_pos = hit - at;
       }
     }
-    ++acted;
     if (!win) {
       unstring_assign_into(t->target, at, (int)remaining);
       set_count(t->count, (int)remaining);
@@ -253,6 +254,7 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
         offset += win->len;
     remaining = text.len - offset;
   }
+  unstring_unreached(targets, acted, ntargets);
   set_count(tallying, acted);
   set_count(pointer, (int)(offset + 1));
   return remaining > 0;
@@ -417,8 +419,8 @@ static void fit_replacement(inspect_node *n, const qmcob_operand *by,
 }
 
 /* Whether the phrase's string is at p, wholly inside the phrase's region. */
-static int matches_at(const char *text, int p, const inspect_node *n) {
-  return n->needle_len > 0 && p + n->needle_len <= n->region.end &&
+static int matches_at(const char *text, int end, int p, const inspect_node *n) {
+  return n->needle_len > 0 && p + n->needle_len <= end &&
          text[p] == n->needle[0] &&
          memcmp(text + p + 1, n->needle + 1, (size_t)n->needle_len - 1) == 0;
 }
@@ -483,7 +485,7 @@ static void inspect_tallying(const char *subject, int len, inspect_node *head) {
         applied = 1;
       } else if (n->type == TALLYING_ITEM_FOR_ALL ||
                  (n->type == TALLYING_ITEM_FOR_LEADING && n->lead_at == p)) {
-        if (matches_at(subject, p, n)) {
+        if (matches_at(subject, n->region.end, p, n)) {
           ++n->count;
           p += n->needle_len;
           n->lead_at = p;
@@ -521,13 +523,17 @@ static void inspect_replacing(char *subject, int len, inspect_node *head) {
       int armed = n->type == REPLACING_ITEM_ALL ||
                   (n->type == REPLACING_ITEM_LEADING && n->lead_at == p) ||
                   (n->type == REPLACING_ITEM_FIRST && n->is_first);
-      if (!armed || !matches_at(subject, p, n))
+      if (!armed)
         continue;
-      memcpy(work + p, n->to, (size_t)n->needle_len);
-      p += n->needle_len;
-      n->lead_at = p;
-      n->is_first = 0;
-      applied = 1;
+      if (matches_at(subject, n->region.end, p, n)) {
+        memcpy(work + p, n->to, (size_t)n->needle_len);
+        p += n->needle_len;
+        applied = 1;
+        if (n->type == REPLACING_ITEM_FIRST)
+          n->is_first = 0;
+        else
+          n->lead_at = p;
+      }
     }
     if (!applied)
       ++p;
