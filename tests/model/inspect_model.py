@@ -326,5 +326,5 @@ def make_program(rng, index, count):
 
 if __name__ == "__main__":
     sys.exit(harness.run_family(
-        harness.Family("inspect", make_program, default_count=3000),
+        harness.Family("inspect", make_program, default_count=5000),
         sys.argv[1:]))

@@ -276,5 +276,5 @@ def make_program(rng, index, count):
 
 if __name__ == "__main__":
     sys.exit(harness.run_family(
-        harness.Family("unstring", make_program, default_count=3000),
+        harness.Family("unstring", make_program, default_count=5000),
         sys.argv[1:]))
