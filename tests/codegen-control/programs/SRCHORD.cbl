@@ -12,6 +12,7 @@
              INDEXED BY IX.
             10 K1 PIC 9.
                88 K1-THREE VALUE 3.
+               88 K1-ONE VALUE 1.
             10 K2 PIC X.
                88 K2-B VALUE "B".
        01 W1 PIC 9.
@@ -48,5 +49,9 @@
              WHEN K2-B(IX) AND K1(IX) = 5
                SET N TO IX
                DISPLAY "5B NAMED MINOR: " N
+           END-SEARCH
+           SEARCH ALL E AT END DISPLAY "1 NAMED ALONE: END"
+             WHEN K1-ONE(IX)
+               DISPLAY "1 NAMED ALONE: " K1(IX)
            END-SEARCH
            STOP RUN.
