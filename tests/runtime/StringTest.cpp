@@ -147,9 +147,12 @@ TEST(RuntimeString, UnstringStatement) {
                         &late.delimOp, &late.countOp);
     EXPECT_EQ(n1.data, "0012");
     EXPECT_EQ(n2.data, "3456");
+    // The receiver the data never reaches is not acted upon: its COUNT IN
+    // is handed back as -1 (left as it is) and its DELIMITER IN keeps its
+    // content.
     EXPECT_EQ(late.data, "**");
-    EXPECT_EQ(late.countOp.digit_num, 0);
-    EXPECT_EQ(late.delim, "  ");
+    EXPECT_EQ(late.countOp.digit_num, -1);
+    EXPECT_EQ(late.delim, "##");
   }
   {
     // A delimiter of blanks only shortens to nothing and never matches.
@@ -204,10 +207,16 @@ TEST(RuntimeString, InspectTallying) {
           nullptr);
   EXPECT_EQ(c1.digit_num, 2);
   EXPECT_EQ(c2.digit_num, 1);
+  // LEADING matches only at its region's start: there the first phrase took
+  // the position, so the later 'A's are not leading.
   inspect("BAA", 12, T, &c1, ALL, &b, nullptr, nullptr, T, &c2, LEADING, &a,
           nullptr, nullptr);
   EXPECT_EQ(c1.digit_num, 1);
-  EXPECT_EQ(c2.digit_num, 2);
+  EXPECT_EQ(c2.digit_num, 0);
+  inspect("ABAA", 12, T, &c1, ALL, &b, nullptr, nullptr, T, &c2, LEADING, &a,
+          nullptr, nullptr);
+  EXPECT_EQ(c1.digit_num, 1);
+  EXPECT_EQ(c2.digit_num, 1);
 }
 
 TEST(RuntimeString, InspectReplacingAndConverting) {

@@ -19,6 +19,9 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -69,6 +72,30 @@ Key *keyOf(ClauseOccurs *occurs, DataDescription *item) {
 DataDescription *itemOf(Expression *e) {
   auto *id = dyn_cast_or_null<DataIdentifierExpression>(e);
   return id ? id->getDataDescription() : nullptr;
+}
+
+// The place of `item` among the table's keys, major key first; past the
+// last key for an item that is none.
+size_t keyRank(ClauseOccurs *occurs, DataDescription *item) {
+  size_t rank = 0;
+  if (item && occurs->getKeysSize())
+    for (KeyListIt k = occurs->getKeysBegin(), ke = occurs->getKeysEnd();
+         k != ke; ++k) {
+      if (!(*k)->getDataListSize())
+        continue;
+      for (IdentListIt d = (*k)->getDataListBegin(),
+                       de = (*k)->getDataListEnd();
+           d != de; ++d, ++rank)
+        if ((*d)->getDataDescription() == item)
+          return rank;
+    }
+  return SIZE_MAX;
+}
+
+// The key item a relation of SEARCH ALL tests: its left side or its right.
+size_t conditionRank(ClauseOccurs *occurs, RelationalCondition *rel) {
+  size_t left = keyRank(occurs, itemOf(rel->getLeft()));
+  return left != SIZE_MAX ? left : keyRank(occurs, itemOf(rel->getRight()));
 }
 
 // The same-group flag of a key comparison: only under the EBCDIC collating
@@ -243,19 +270,55 @@ void CGStmtSearch::emitStmtSearchBinary(SearchStatement *stmt) {
     codegenInternalError("internal: SEARCH ALL without key conditions");
     return;
   }
-  std::vector<Condition *> conds(stmt->getCondListBegin(),
-                                 stmt->getCondListEnd());
+  // Each key condition as a comparison of two operands: a relation as it
+  // stands, a condition-name as its variable against its value.
+  struct KeyTest {
+    Expression *Left, *Right;
+    bool SameGroup;
+    bool First; // the leftmost condition of the WHEN
+    size_t Rank;
+  };
+  std::vector<KeyTest> tests;
+  for (auto it = stmt->getCondListBegin(), e = stmt->getCondListEnd(); it != e;
+       ++it) {
+    bool first = it == stmt->getCondListBegin();
+    if (auto *rel = dyn_cast<RelationalCondition>(*it)) {
+      tests.push_back({rel->getLeft(), rel->getRight(), sameGroup(rel), first,
+                       conditionRank(occurs, rel)});
+      continue;
+    }
+    auto *cn = dyn_cast<ConditionNameCondition>(*it);
+    DataIdentifierExpression *ref = cn ? cn->getConditionName() : nullptr;
+    DataDescription *level88 = ref ? ref->getDataDescription() : nullptr;
+    DataDescription *var = level88 ? level88->getCondNameParent() : nullptr;
+    ClauseValue *values = level88 ? level88->getValue() : nullptr;
+    if (!var || !values || !values->getPhraseValSize()) {
+      codegenInternalError("internal: SEARCH ALL key condition of an unknown "
+                           "kind");
+      return;
+    }
+    DataIdentifierExpression *key = var->createExpression(nullptr);
+    if (ref->getSubscriptMod())
+      key->setSubscriptMod(ref->getSubscriptMod());
+    tests.push_back({key, (*values->getPhraseValBegin())->getLiteral1(), false,
+                     first, keyRank(occurs, var)});
+  }
+  // The WHEN may name the keys in any order: the halving follows the KEY
+  // phrases, the major key first.
+  std::stable_sort(tests.begin(), tests.end(),
+                   [](const KeyTest &a, const KeyTest &b) {
+                     return a.Rank < b.Rank;
+                   });
   // Whether a key condition's greater-than result means the searched value
   // lies below the midpoint.
-  auto towardHigh = [&](RelationalCondition *rel, Value *gt,
-                        bool first) -> Value * {
+  auto towardHigh = [&](const KeyTest &t, Value *gt) -> Value * {
     bool keyOnRight;
-    Key *key = keyOf(occurs, itemOf(rel->getLeft()));
+    Key *key = keyOf(occurs, itemOf(t.Left));
     if (key) {
       keyOnRight = false;
     } else {
-      key = keyOf(occurs, itemOf(rel->getRight()));
-      keyOnRight = key ? true : (first && stmt->getRightHaveIndex());
+      key = keyOf(occurs, itemOf(t.Right));
+      keyOnRight = key ? true : (t.First && stmt->getRightHaveIndex());
     }
     bool ascending = key ? key->getIsAsc() : firstAscending;
     if (keyOnRight == ascending)
@@ -263,53 +326,29 @@ void CGStmtSearch::emitStmtSearchBinary(SearchStatement *stmt) {
     return gt;
   };
   Value *decision = nullptr;
-  if (auto *rel = dyn_cast<RelationalCondition>(conds.front())) {
-    if (conds.size() == 1) {
-      Value *gt = CGExprConditional::evaluateRelCondition(
-          rel->getLeft(), rel->getRight(), RCT_GREATER,
-          sameGroup(rel));
-      decision = gt ? towardHigh(rel, gt, true) : nullptr;
-    } else {
-      std::vector<Value *> args;
-      args.push_back(constI32(2 * conds.size() + 1));
-      bool first = true;
-      for (Condition *c : conds) {
-        if (auto *cn = dyn_cast<ConditionNameCondition>(c)) {
-          (void)cn;
-          args.push_back(constI32(1));
-          args.push_back(constI32(1));
-          continue;
-        }
-        auto *r = dyn_cast<RelationalCondition>(c);
-        if (!r) {
-          codegenInternalError("internal: SEARCH ALL key condition of an "
-                               "unknown kind");
-          return;
-        }
-        bool sg = sameGroup(r);
-        Value *eq = CGExprConditional::evaluateRelCondition(
-            r->getLeft(), r->getRight(), RCT_EQUAL, sg);
-        Value *gt = eq ? CGExprConditional::evaluateRelCondition(
-                             r->getLeft(), r->getRight(), RCT_GREATER, sg)
-                       : nullptr;
-        if (!gt)
-          return;
-        args.push_back(zext32(eq));
-        args.push_back(zext32(towardHigh(r, gt, first)));
-        first = false;
-      }
-      Value *chosen = QmcobChoiceIndexForSearch().callFunc(args);
-      decision = new TruncInst(chosen, Type::getInt1Ty(getCtx()), "",
-                               currentBlock());
-    }
-  } else if (isa<ConditionNameCondition>(conds.front())) {
-    decision = CGExprConditional::emitConditionNameCondition(conds.front());
-    if (decision && !firstAscending)
-      decision = BinaryOperator::CreateNot(decision, "", currentBlock());
+  if (tests.size() == 1) {
+    const KeyTest &t = tests.front();
+    Value *gt = CGExprConditional::evaluateRelCondition(t.Left, t.Right,
+                                                        RCT_GREATER, t.SameGroup);
+    decision = gt ? towardHigh(t, gt) : nullptr;
   } else {
-    codegenInternalError("internal: SEARCH ALL key condition of an unknown "
-                         "kind");
-    return;
+    // The first key, in KEY order, that is not equal decides.
+    std::vector<Value *> args;
+    args.push_back(constI32(2 * tests.size() + 1));
+    for (const KeyTest &t : tests) {
+      Value *eq = CGExprConditional::evaluateRelCondition(
+          t.Left, t.Right, RCT_EQUAL, t.SameGroup);
+      Value *gt = eq ? CGExprConditional::evaluateRelCondition(
+                           t.Left, t.Right, RCT_GREATER, t.SameGroup)
+                     : nullptr;
+      if (!gt)
+        return;
+      args.push_back(zext32(eq));
+      args.push_back(zext32(towardHigh(t, gt)));
+    }
+    Value *chosen = QmcobChoiceIndexForSearch().callFunc(args);
+    decision = new TruncInst(chosen, Type::getInt1Ty(getCtx()), "",
+                             currentBlock());
   }
   if (!decision)
     return;

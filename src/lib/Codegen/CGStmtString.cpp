@@ -51,8 +51,12 @@ void CGStmtString::emitStmtString(StringStatement *stmt) {
   if (hasCodegenError())
     return;
   Value *overflow = QmcobStringStmt().callFunc(args.getArgs());
-  if (pointer)
-    storeCount(into->getStrlen(), pointer, false);
+  if (pointer) {
+    // A POINTER out of range is left as it was.
+    Value *next = into->getStrlen();
+    ifHandedBack(next, "qmdummy_string_pointer",
+                 [&] { storeCount(next, pointer, false); });
+  }
   emitOverflowBranch(overflow, stmt->getOverflowHandlerSize());
 }
 

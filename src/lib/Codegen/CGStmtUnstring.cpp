@@ -73,19 +73,28 @@ QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
 // `target`, when the entry stored one.
 void moveField(QmcobOperand *op, Value *buffer, IdentifierExpression *target) {
   Value *len = op->getDigitNum();
-  BasicBlock *move = createBlockAfter("qmdummy_unstring_move", currentBlock());
-  BasicBlock *done = createBlockAfter("qmdummy_unstring_moved", move);
-  emitCondBr(new ICmpInst(*currentBlock(), CmpInst::ICMP_SGE, len,
-                          constI32(0)),
-             move, done);
-  setCurrent(move);
-  CGExpr field;
-  field.setDataCategory(DC_ALPHANUMERIC);
-  field.setStorageType(EVS_STRING);
-  field.setStrlen(len);
-  CGStmtMove().assignElem(buffer, field, target, MR_NONE);
-  emitBr(done);
-  setCurrent(done);
+  ifHandedBack(len, "qmdummy_unstring_move", [&] {
+    CGExpr field;
+    field.setDataCategory(DC_ALPHANUMERIC);
+    field.setStorageType(EVS_STRING);
+    field.setStrlen(len);
+    CGStmtMove().assignElem(buffer, field, target, MR_NONE);
+  });
+}
+
+// The characters a receiver takes from the sending item when the statement
+// has no delimiters: its size, less a separate sign.
+unsigned examinedSize(IdentifierExpression *target) {
+  auto *ident = dyn_cast_or_null<DataIdentifierExpression>(target);
+  DataDescription *item = ident ? ident->getDataDescription() : nullptr;
+  if (!item)
+    return 0;
+  unsigned size = static_cast<unsigned>(item->getAllocSize());
+  ClauseSign *sign = item->getSign();
+  if (item->getDataCategory() == DC_NUMERIC && sign && sign->isSeperate() &&
+      size > 1)
+    --size;
+  return size;
 }
 
 // Length of the sending item's storage (its longest form).
@@ -135,9 +144,13 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
          it != e; ++it) {
       IdentifierExpression *target = (*it)->getTargetIdentifier();
       if (fieldRoom && movedReceiver(target)) {
+        // Without delimiters the work buffer stands for the receiver's own
+        // size: the entry takes as many characters as it holds.
+        unsigned room = d ? fieldRoom : examinedSize(target);
         Value *buffer = nullptr;
         QmcobOperand *op = addWorkReceiver(
-            args, fieldRoom, static_cast<unsigned>(moved.size()), buffer);
+            args, room ? room : fieldRoom,
+            static_cast<unsigned>(moved.size()), buffer);
         moved.push_back({op, buffer, target});
       } else {
         args.addOperand(target);
@@ -153,10 +166,16 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
   Value *overflow = QmcobUnstringStmt().callFunc(args.getArgs());
   if (tallying)
     storeCount(tallyingOp->getDigitNum(), tallying, true);
-  if (pointer)
-    storeCount(pointerOp->getDigitNum(), pointer, false);
-  for (auto &c : counts)
-    storeCount(c.first->getDigitNum(), c.second, false);
+  if (pointer) {
+    Value *next = pointerOp->getDigitNum();
+    ifHandedBack(next, "qmdummy_unstring_pointer",
+                 [&] { storeCount(next, pointer, false); });
+  }
+  for (auto &c : counts) {
+    Value *count = c.first->getDigitNum();
+    ifHandedBack(count, "qmdummy_unstring_count",
+                 [&] { storeCount(count, c.second, false); });
+  }
   for (const Moved &m : moved)
     moveField(m.Op, m.Buffer, m.Target);
   emitOverflowBranch(overflow, stmt->getOverflowHandlerSize());

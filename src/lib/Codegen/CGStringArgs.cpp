@@ -9,6 +9,7 @@
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
+#include "llvm/IR/Instructions.h"
 
 #include <algorithm>
 
@@ -87,6 +88,18 @@ void storeCount(Value *count, IdentifierExpression *receiver, bool add) {
   if (!v)
     return;
   CGStmtMove().assignElemToNumeric(v, sum, receiver);
+}
+
+void ifHandedBack(Value *value, const char *name, function_ref<void()> body) {
+  BasicBlock *then = createBlockAfter(name, currentBlock());
+  BasicBlock *done = createBlockAfter("qmdummy_handed_back", then);
+  emitCondBr(new ICmpInst(*currentBlock(), CmpInst::ICMP_SGE, value,
+                          constI32(0)),
+             then, done);
+  setCurrent(then);
+  body();
+  emitBr(done);
+  setCurrent(done);
 }
 
 void emitOverflowBranch(Value *overflow, size_t handlers) {

@@ -5,6 +5,8 @@
 #ifndef QMCOB_CODEGEN_CGSTRINGARGS_H
 #define QMCOB_CODEGEN_CGSTRINGARGS_H
 
+#include "llvm/ADT/STLExtras.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -53,6 +55,12 @@ private:
 // Moves an i32 count that an entry handed back into `receiver`; with `add`
 // the count is added to the receiver's value instead.
 void storeCount(llvm::Value *count, IdentifierExpression *receiver, bool add);
+
+// Emits `body` under the test that `value`, handed back by an entry, is not
+// negative: the entries hand back -1 for an UNSTRING receiver they did not
+// act upon, and a negative POINTER for one they leave as it was.
+void ifHandedBack(llvm::Value *value, const char *name,
+                  llvm::function_ref<void()> body);
 
 // Ends the current block with the ON OVERFLOW / NOT ON OVERFLOW branch on
 // `overflow` when the statement has such phrases.

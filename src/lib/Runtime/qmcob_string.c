@@ -58,6 +58,13 @@ static int64_t pointer_value(const qmcob_operand *pointer) {
   return _qmcob_binary_value(pointer);
 }
 
+/* What STRING and UNSTRING hand back for a POINTER out of range, which
+ * stays as it was: its value, or -1 when that does not fit 32 bits. Callers
+ * store no negative value, so either leaves the item alone. */
+static int32_t unchanged_pointer(int64_t pv) {
+  return pv >= INT32_MIN && pv <= INT32_MAX ? (int32_t)pv : -1;
+}
+
 /* STRING: sources (DELIMITED BY a text or by SIZE) into dst from POINTER.
  * The new POINTER goes to dst's str_len; 1 on overflow. */
 QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
@@ -69,7 +76,7 @@ QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
   /* A POINTER below 1 or past the receiver is the overflow condition at
    * once: nothing is transferred. */
   if (pv < 1 || offset >= dst_len) {
-    dst->str_len = (int32_t)pv;
+    dst->str_len = unchanged_pointer(pv);
     return 1;
   }
   va_list ap;
@@ -169,6 +176,14 @@ static void set_count(qmcob_operand *op, int value) {
     op->digit_num = value;
 }
 
+/* The receivers from `from` on are not acted upon: their COUNT IN items
+ * hand back -1, and the caller leaves them as they are. */
+static void unstring_unreached(const target_node *targets, int from,
+                               int ntargets) {
+  for (int i = from; i < ntargets; ++i)
+    set_count(targets[i].count, -1);
+}
+
 static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
                             qmcob_operand *tallying,
                             const delimiter_node *delims, int ndelims,
@@ -182,28 +197,24 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
   /* A POINTER below 1 or past the sending item is the overflow condition
    * at once: nothing is transferred and POINTER keeps its value. */
   if (pv < 1 || offset >= text.len) {
-    set_count(pointer, (int)pv);
+    set_count(pointer, unchanged_pointer(pv));
     set_count(tallying, 0);
-    for (int i = 0; i < ntargets; ++i)
-      set_count(targets[i].count, 0);
+    unstring_unreached(targets, 0, ntargets);
     return 1;
   }
   int64_t remaining = text.len - offset;
-  int ended = 0, acted = 0;
-  for (int i = 0; i < ntargets; ++i) {
-    const target_node *t = &targets[i];
-    if (remaining <= 0 || ended) {
-      set_count(t->count, 0);
-      fill_spaces(t->delimiter);
-      continue;
-    }
+  int acted = 0;
+  for (; acted < ntargets && remaining > 0; ++acted) {
+    const target_node *t = &targets[acted];
     const char *at = text.string + offset;
     if (ndelims == 0) {
-      unstring_assign_into(t->target, at, (int)remaining);
-      ++acted;
+      /* The receiver takes as many characters as it holds. */
+      int take = op_len(t->target) < remaining ? op_len(t->target)
+                                               : (int)remaining;
+      unstring_assign_into(t->target, at, take);
       set_count(t->count, 0);
       fill_spaces(t->delimiter);
-      offset += op_len(t->target) < remaining ? op_len(t->target) : remaining;
+      offset += take;
       remaining = text.len - offset;
       continue;
     }
@@ -217,15 +228,14 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
         win_pos = hit - at;
       }
     }
-    ++acted;
     if (!win) {
       unstring_assign_into(t->target, at, (int)remaining);
       set_count(t->count, (int)remaining);
       fill_spaces(t->delimiter);
-      /* The rest of the sending item was examined for this receiver. */
+      /* The rest of the sending item was examined for this receiver; the
+       * receivers after it are not acted upon. */
       offset = text.len;
       remaining = 0;
-      ended = 1;
       continue;
     }
     /* A delimiter at the very start gives an empty field, which still
@@ -244,6 +254,7 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
         offset += win->len;
     remaining = text.len - offset;
   }
+  unstring_unreached(targets, acted, ntargets);
   set_count(tallying, acted);
   set_count(pointer, (int)(offset + 1));
   return remaining > 0;
@@ -332,7 +343,9 @@ typedef struct inspect_node {
   char *to; /* fitted replacement: to_local, or the heap past its size */
   int to_len;
   region_node region;
-  int is_leading, is_first;
+  int lead_at; /* where a LEADING phrase can match next; it matches only
+                * at its region's start and right after its own match */
+  int is_first;
   int on_heap;
   char to_local[INSPECT_TO_LOCAL];
 } inspect_node;
@@ -345,7 +358,8 @@ typedef struct inspect_pool {
 
 static void store_region(const qmcob_operand *before,
                          const qmcob_operand *after, const char *subject,
-                         int len, region_node *r) {
+                         int len, inspect_node *n) {
+  region_node *r = &n->region;
   r->start = 0;
   r->end = len;
   if (before) {
@@ -362,6 +376,7 @@ static void store_region(const qmcob_operand *before,
     else
       r->start = len + 1;
   }
+  n->lead_at = r->start;
 }
 
 static int is_in_region(const region_node *r, int p) {
@@ -378,7 +393,6 @@ static inspect_node *new_node(inspect_pool *pool, inspect_node ***tail) {
     QM_ASSERT(n != NULL, "Out of memory");
     n->on_heap = 1;
   }
-  n->is_leading = 1;
   n->is_first = 1;
   n->to = n->to_local;
   **tail = n;
@@ -404,8 +418,9 @@ static void fit_replacement(inspect_node *n, const qmcob_operand *by,
   n->to_len = len;
 }
 
-static int matches_at(const char *text, int len, int p, const inspect_node *n) {
-  return n->needle_len > 0 && p + n->needle_len <= len &&
+/* Whether the phrase's string is at p, wholly inside the phrase's region. */
+static int matches_at(const char *text, int end, int p, const inspect_node *n) {
+  return n->needle_len > 0 && p + n->needle_len <= end &&
          text[p] == n->needle[0] &&
          memcmp(text + p + 1, n->needle + 1, (size_t)n->needle_len - 1) == 0;
 }
@@ -469,13 +484,12 @@ static void inspect_tallying(const char *subject, int len, inspect_node *head) {
         p += 1;
         applied = 1;
       } else if (n->type == TALLYING_ITEM_FOR_ALL ||
-                 (n->type == TALLYING_ITEM_FOR_LEADING && n->is_leading)) {
-        if (matches_at(subject, len, p, n)) {
+                 (n->type == TALLYING_ITEM_FOR_LEADING && n->lead_at == p)) {
+        if (matches_at(subject, n->region.end, p, n)) {
           ++n->count;
           p += n->needle_len;
+          n->lead_at = p;
           applied = 1;
-        } else if (n->type == TALLYING_ITEM_FOR_LEADING) {
-          n->is_leading = 0;
         }
       }
     }
@@ -507,18 +521,18 @@ static void inspect_replacing(char *subject, int len, inspect_node *head) {
         continue;
       }
       int armed = n->type == REPLACING_ITEM_ALL ||
-                  (n->type == REPLACING_ITEM_LEADING && n->is_leading) ||
+                  (n->type == REPLACING_ITEM_LEADING && n->lead_at == p) ||
                   (n->type == REPLACING_ITEM_FIRST && n->is_first);
       if (!armed)
         continue;
-      if (matches_at(subject, len, p, n)) {
+      if (matches_at(subject, n->region.end, p, n)) {
         memcpy(work + p, n->to, (size_t)n->needle_len);
         p += n->needle_len;
         applied = 1;
         if (n->type == REPLACING_ITEM_FIRST)
           n->is_first = 0;
-      } else if (n->type == REPLACING_ITEM_LEADING) {
-        n->is_leading = 0;
+        else
+          n->lead_at = p;
       }
     }
     if (!applied)
@@ -598,7 +612,7 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
       qmcob_operand *before = va_arg(ap, qmcob_operand *);
       qmcob_operand *after = va_arg(ap, qmcob_operand *);
       used += 2;
-      store_region(before, after, subject, len, &n->region);
+      store_region(before, after, subject, len, n);
     } else if (kind == INSPECT_REPLACING) {
       inspect_node *n = new_node(&pool, &tail);
       n->kind = INSPECT_REPLACING;
@@ -618,7 +632,7 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
       qmcob_operand *before = va_arg(ap, qmcob_operand *);
       qmcob_operand *after = va_arg(ap, qmcob_operand *);
       used += 2;
-      store_region(before, after, subject, len, &n->region);
+      store_region(before, after, subject, len, n);
     } else {
       qmcob_operand *from = va_arg(ap, qmcob_operand *);
       qmcob_operand *to = va_arg(ap, qmcob_operand *);
@@ -635,7 +649,7 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
         replaces = 1;
         node->to[0] = ((const char *)to->data.ptr)[j];
         node->to_len = 1;
-        store_region(before, after, subject, len, &node->region);
+        store_region(before, after, subject, len, node);
       }
     }
   }
