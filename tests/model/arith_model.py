@@ -207,9 +207,11 @@ class Gen:
             hi = FRAC.power(a + ea, frac)
             err = max(abs(hi - v), abs(v - lo)) + abs(v) * FLOAT_REL * 4
             return Node(text, v, err, True)
+        if a == 0 and n <= 0:
+            # An exact zero has no such power; a zero within the bound may
+            # be computed as a small number that has one.
+            return Node(text, D(0), D(0), fp, WILD if ea else UNDEF)
         if a == 0 and ea == 0:
-            if n <= 0:
-                return Node(text, D(0), D(0), fp, UNDEF)
             return Node(text, D(0), D(0), fp)
         if n == 0:
             return Node(text, D(1), D(0), fp)

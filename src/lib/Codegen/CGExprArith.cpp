@@ -264,8 +264,8 @@ Value *CGExpr::evaluateExprArithInt128(ArithmeticExprType op, CGExpr &left,
 // when that is null, the statement ends with its receivers unchanged.
 // Outside a COMPUTE statement nothing is emitted for a null `abendWhy`.
 // Evaluation goes on in the block `goOn`.
-static void branchOnUndefinedResult(Value *failed, const char *abendWhy,
-                                    const char *goOn) {
+void branchOnUndefinedResult(Value *failed, const char *abendWhy,
+                             const char *goOn) {
   TopLevel *top = getTop();
   Function *fn = top->getCurrentFunction();
   QM_ASSERT(fn, "an arithmetic operation outside a function");
@@ -342,6 +342,9 @@ Value *CGExpr::evaluateExprArithFloat(ArithmeticExprType op, CGExpr &left,
   case AET_MUL:
     return emitBinOp(Instruction::FMul, leftValue, rightValue);
   case AET_DIV:
+    // A zero divisor is a size error here too, not an infinity.
+    emitDivideZeroCheck(emitFCmp(CmpInst::FCMP_OEQ, rightValue,
+                                 ConstantFP::get(rightValue->getType(), 0.0)));
     return emitBinOp(Instruction::FDiv, leftValue, rightValue);
   case AET_POW: {
     Value *power = llvmPowf64().callFunc({leftValue, rightValue});

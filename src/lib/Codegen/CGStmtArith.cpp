@@ -78,7 +78,66 @@ private:
 } // namespace
 
 // Stores one evaluated value into one receiver: rounded when asked, moved
-// with the size check when the statement has size-error phrases.
+// with the size check when the statement has size-error phrases. Returns
+// the move's size error, or null.
+static Value *storeValue(CGStmtArith &gen, const SizeErrorScope &se,
+                         CGExpr &rec, Value *value, IdentifierExpression *id,
+                         bool round) {
+  if (round)
+    value = gen.getRoundedValue(rec, value, id);
+  if (rec.getStorageType() == EVS_INT128) {
+    if (canStoreDecimalInline(rec, id))
+      return emitDecimalStore(value, rec, id, se.hasPhrases());
+    if (canStoreBinaryInline(rec, id))
+      return emitBinaryStore(value, rec, id, se.hasPhrases());
+    codegenInternalError("a 128-bit result for a receiver that cannot take it");
+    return nullptr;
+  }
+  CGStmtMove move;
+  move.setCheckSize(se.hasPhrases());
+  return move.assignElem(value, rec, id, MR_NONE);
+}
+
+// A floating-point value that is no finite number (an overflow of the
+// doubles, or one past a COMP-1 receiver's range) is a size error: the
+// store is skipped and the receiver keeps its value.
+static Value *storeFinite(CGStmtArith &gen, const SizeErrorScope &se,
+                          CGExpr &rec, Value *value, IdentifierExpression *id,
+                          bool round) {
+  Type *ty = value->getType();
+  Value *magnitude = emitBinOp(Instruction::FSub, value, value);
+  Value *outside = new FCmpInst(*currentBlock(), CmpInst::FCMP_UNO, magnitude,
+                                ConstantFP::get(ty, 0.0));
+  DataDescription *d = id->getDataDescription();
+  if (d && d->getUsageType() == USAGE_COMP1 && ty->isDoubleTy()) {
+    Value *neg = emitBinOp(Instruction::FSub, ConstantFP::get(ty, 0.0), value);
+    Value *big = emitBinOp(
+        Instruction::Or,
+        new FCmpInst(*currentBlock(), CmpInst::FCMP_OGT, value,
+                     ConstantFP::get(ty, 3.4028234663852886e38)),
+        new FCmpInst(*currentBlock(), CmpInst::FCMP_OGT, neg,
+                     ConstantFP::get(ty, 3.4028234663852886e38)));
+    outside = emitBinOp(Instruction::Or, outside, big);
+  }
+  Function *fn = getTop()->getCurrentFunction();
+  BasicBlock *from = currentBlock();
+  BasicBlock *store =
+      BasicBlock::Create(getCtx(), "qmdummy_store_finite", fn, from->getNextNode());
+  BasicBlock *join =
+      BasicBlock::Create(getCtx(), "qmdummy_stored", fn, store->getNextNode());
+  BranchInst::Create(join, store, outside, from);
+  getTop()->setCurrentBlock(store);
+  Value *sizeError = storeValue(gen, se, rec, value, id, round);
+  BasicBlock *stored = currentBlock();
+  BranchInst::Create(join, stored);
+  getTop()->setCurrentBlock(join);
+  Type *flagTy = sizeError ? sizeError->getType() : Type::getInt32Ty(getCtx());
+  PHINode *phi = PHINode::Create(flagTy, 2, "size_error", join);
+  phi->addIncoming(ConstantInt::get(flagTy, 1), from);
+  phi->addIncoming(sizeError ? sizeError : ConstantInt::get(flagTy, 0), stored);
+  return phi;
+}
+
 static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
                         Value *value, Expression *receiver, bool round) {
   auto *id = dyn_cast<IdentifierExpression>(receiver);
@@ -86,25 +145,15 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
     codegenInternalError("arithmetic receiver is not an identifier");
     return;
   }
-  if (round)
-    value = gen.getRoundedValue(rec, value, receiver);
-  if (rec.getStorageType() == EVS_INT128) {
-    Value *sizeError;
-    if (canStoreDecimalInline(rec, id)) {
-      sizeError = emitDecimalStore(value, rec, id, se.hasPhrases());
-    } else if (canStoreBinaryInline(rec, id)) {
-      sizeError = emitBinaryStore(value, rec, id, se.hasPhrases());
-    } else {
-      codegenInternalError("a 128-bit result for a receiver that cannot take it");
-      return;
-    }
-    if (se.hasPhrases())
-      gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
-    return;
+  if (receiver->getDataCategory() == DC_INTERNAL_FLOATING_POINT &&
+      rec.getStorageType() == EVS_BIGNUM) {
+    CGExpr fp(rec);
+    value = fp.conversionExprToFP(value, rec);
+    rec = fp;
   }
-  CGStmtMove move;
-  move.setCheckSize(se.hasPhrases());
-  Value *sizeError = move.assignElem(value, rec, id, MR_NONE);
+  Value *sizeError = isFloatStorage(rec.getStorageType())
+                         ? storeFinite(gen, se, rec, value, id, round)
+                         : storeValue(gen, se, rec, value, id, round);
   if (se.hasPhrases())
     gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
 }
