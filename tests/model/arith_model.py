@@ -45,6 +45,7 @@ DEC_REL = D("1e-58")
 POWER_ABS = D("1e-29")
 SENTINEL = D(7)
 LARGE = D("1e60")
+DBL_MAX = D("1.7976931348623157e308")
 
 
 OK, WILD, UNDEF = 0, 1, 2
@@ -91,6 +92,16 @@ class Item:
             self.name, pic, usage, literal(self.value))
 
 
+class Float:
+    """A COMP-2 item; its values are binary fractions, held exactly."""
+
+    def __init__(self, name, value):
+        self.name, self.value = name, value
+
+    def decl(self):
+        return "       01 %s COMP-2 VALUE %s." % (self.name, literal(self.value))
+
+
 def literal(v):
     t = format(v, "f")
     if "." in t:
@@ -111,6 +122,19 @@ def rand_value(rng, digits, scale, signed):
     return v
 
 
+def past_doubles(pairs):
+    """UNDEF when a value of a floating-point operation (an operand or its
+    result, with its bound) lies past the doubles' range, WILD when the
+    bound straddles that limit, else OK."""
+    state = OK
+    for v, e in pairs:
+        if abs(v) - e > DBL_MAX:
+            return UNDEF
+        if abs(v) + e > DBL_MAX:
+            state = WILD
+    return state
+
+
 def interval_pow(lo, hi, n):
     cands = [lo ** n, hi ** n]
     if lo < 0 < hi and n > 0 and n % 2 == 0:
@@ -126,7 +150,7 @@ class Gen:
         rng = self.rng
         if rng.random() < 0.65:
             it = rng.choice(self.items)
-            return Node(it.name, it.value, D(0), False)
+            return Node(it.name, it.value, D(0), isinstance(it, Float))
         kind = rng.random()
         if kind < 0.4:
             v = D(rng.randrange(1, 100))
@@ -168,6 +192,10 @@ class Gen:
             if not fp:
                 err += D(1).scaleb(-target_scale)
         err += abs(v) * (FLOAT_REL if fp else DEC_REL)
+        if fp:
+            state = past_doubles([(a.value, a.err), (b.value, b.err), (v, err)])
+            if state != OK:
+                return Node(text, D(0), D(0), fp, state)
         return Node(text, v, err, fp)
 
     def power(self, depth, target_scale):
@@ -206,7 +234,8 @@ class Gen:
             lo = FRAC.power(a - ea, frac)
             hi = FRAC.power(a + ea, frac)
             err = max(abs(hi - v), abs(v - lo)) + abs(v) * FLOAT_REL * 4
-            return Node(text, v, err, True)
+            state = past_doubles([(a, ea), (v, err)])
+            return Node(text, v, err, True, state)
         if a == 0 and n <= 0:
             # An exact zero has no such power; a zero within the bound may
             # be computed as a small number that has one.
@@ -224,6 +253,9 @@ class Gen:
             err = max(abs(hi - v), abs(v - lo))
         if fp:
             err += abs(v) * FLOAT_REL * 4
+            state = past_doubles([(a, ea), (v, err)])
+            if state != OK:
+                return Node(text, D(0), D(0), fp, state)
         else:
             err += POWER_ABS + abs(v) * DEC_REL
         return Node(text, v, err, fp)
@@ -307,6 +339,10 @@ def make_program(rng, index, count):
         value = rand_value(rng, digits, scale, signed)
         it = Item("A%02d" % k, digits, scale, signed, usage, value)
         items.append(it)
+    for k in range(2):
+        v = D(rng.randrange(-4000, 4000)) / 8
+        items.append(Float("F%d" % k, v))
+    items.append(Float("FZ", D(0)))
     zero = Item("Z0", 1, 0, False, "DISPLAY", D(0))
     items.append(zero)
     exps = []

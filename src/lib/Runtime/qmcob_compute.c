@@ -14,29 +14,6 @@ enum ArithOpType {
 #define EXPONENT_SCALE 29
 #define MFSCALE_DECIMALS 31
 
-/* Drops the fraction of dn toward zero. A whole number that the context's
- * digits hold gets exponent 0; a longer one keeps its leading digits and a
- * positive exponent, so that it keeps its size for the size check. */
-static void dec_integral(decNumber *dn, decContext *ctx) {
-  if (decNumberIsSpecial(dn))
-    return;
-  if (decNumberIsZero(dn)) {
-    decNumberZero(dn);
-    return;
-  }
-  if (dn->exponent < 0) {
-    decContext down = *ctx;
-    down.round = DEC_ROUND_DOWN;
-    decNumberToIntegralValue(dn, dn, &down);
-    if (decNumberIsZero(dn))
-      decNumberZero(dn);
-  } else if (dn->exponent > 0 && dn->digits + dn->exponent <= DECNUMDIGITS) {
-    decNumber whole;
-    decNumberZero(&whole);
-    decNumberQuantize(dn, dn, &whole, ctx);
-  }
-}
-
 /* Multiplies dn by 10^k (k >= 0) or drops its last -k digits. */
 static void shift_decimal(decNumber *dn, int k, decContext *ctx) {
   if (k == 0)
@@ -48,7 +25,7 @@ static void shift_decimal(decNumber *dn, int k, decContext *ctx) {
   if (decNumberIsZero(dn) || decNumberIsSpecial(dn))
     return;
   dn->exponent += k;
-  dec_integral(dn, ctx);
+  _qmcob_dec_integral(dn, ctx);
 }
 
 /* Truncated quotient op1 / op2 carried to r decimals, in op1. A quotient
@@ -69,7 +46,7 @@ static int divide_to_scale(qmcob_operand *op1, qmcob_operand *op2, int r) {
   /* a * 10^(s2 - s1 + r) / b, its fraction dropped. */
   a->exponent += op2->scale - op1->scale + r;
   decNumberDivide(a, a, b, &down);
-  dec_integral(a, &ctx);
+  _qmcob_dec_integral(a, &ctx);
   return 0;
 }
 
@@ -102,7 +79,7 @@ static int exponentiate(qmcob_operand *op1, qmcob_operand *op2,
     return 0;
   }
   a->exponent += EXPONENT_SCALE;
-  dec_integral(a, ctx);
+  _qmcob_dec_integral(a, ctx);
   return decNumberIsSpecial(a) ? 1 : 0;
 }
 

@@ -313,7 +313,7 @@ QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumberFromString(target, text, &ctx);
-  decNumber p, one;
+  decNumber p;
   int mag = target_scale < 0 ? -target_scale : target_scale;
   if (mag >= DECNUMDIGITS)
     mag = DECNUMDIGITS - 1;
@@ -323,8 +323,7 @@ QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
     decNumberMultiply(target, target, &p, &ctx);
   else
     decNumberDivide(target, target, &p, &ctx);
-  _qmcob_dec_from_uint64(&one, 1);
-  decNumberDivideInteger(target, target, &one, &ctx);
+  _qmcob_dec_integral(target, &ctx);
   return 0;
 }
 
