@@ -402,5 +402,5 @@ def wrap(line):
 
 if __name__ == "__main__":
     sys.exit(harness.run_family(
-        harness.Family("arith", make_program, default_count=3000),
+        harness.Family("arith", make_program, default_count=5000),
         sys.argv[1:]))

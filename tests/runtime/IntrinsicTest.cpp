@@ -190,7 +190,8 @@ TEST(RuntimeIntrinsic, NumericFunctions) {
   } numvals[] = {{" 12.50 CR", -12.5, -1250.0}, {"+3", 3.0, 3.0},
                  {"-1.5", -1.5, -15.0},         {"7DB", -7.0, -7.0},
                  {"", 0.0, 0.0},                {"1234,50", 123450.0, 1234.5},
-                 {" 0,5- ", -5.0, -0.5}};
+                 {" 0,5- ", -5.0, -0.5},        {"12E3", 0.0, 0.0},
+                 {"1.5X", 0.0, 0.0}};
   for (auto &n : numvals) {
     qmcob_operand t = text(n.t);
     EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval(&t, 0), n.point) << n.t;
