@@ -15,7 +15,8 @@ README promises:
   significant digits;
 - a fractional power, and every operation that takes a floating-point
   value, is computed in double precision (a relative error of about
-  1e-16 per operation); such a result is rounded into the receiver;
+  1e-16 per operation); such a result reaches the receiver through its
+  15 leading digits, rounded;
 - every other decimal result keeps its 60 most significant digits.
 
 The statement must then store a value between the exact value's lowest
@@ -41,6 +42,7 @@ decimal.setcontext(CTX)
 FRAC = decimal.Context(prec=40, Emax=10**8, Emin=-10**8)
 
 FLOAT_REL = D("1e-15")
+STORE_REL = D("1e-14")
 DEC_REL = D("1e-58")
 POWER_ABS = D("1e-29")
 SENTINEL = D(7)
@@ -285,7 +287,12 @@ def judge_for(node, rec_digits, rec_scale, rounded):
     """A function of the printed text: None when it is right."""
     whole = rec_digits - rec_scale
     limit = D(10) ** whole
-    lo, hi = node.value - node.err, node.value + node.err
+    err = node.err
+    if node.fp:
+        # A double reaches a fixed-point receiver through its 15 leading
+        # digits, rounded.
+        err += abs(node.value) * STORE_REL
+    lo, hi = node.value - err, node.value + err
     modes = [rounded] if not node.fp else [False, True]
     outs = [store(x, rec_scale, m) for x in (lo, hi) for m in modes]
     rlo, rhi = min(outs), max(outs)
@@ -333,8 +340,8 @@ def make_program(rng, index, count):
     items = []
     for k in range(12):
         usage = rng.choice(USAGES)
-        digits = rng.randint(1, 9)
-        scale = rng.randint(0, min(digits, 4))
+        digits = rng.randint(1, 9) if rng.random() < 0.8 else rng.randint(10, 18)
+        scale = rng.randint(0, min(digits, 4 if digits < 10 else 8))
         signed = rng.random() < 0.7
         value = rand_value(rng, digits, scale, signed)
         it = Item("A%02d" % k, digits, scale, signed, usage, value)
@@ -351,8 +358,8 @@ def make_program(rng, index, count):
         exps.append(it)
     receivers = []
     for k in range(8):
-        digits = rng.randint(2, 18)
-        scale = rng.randint(0, min(digits - 1, 6))
+        digits = rng.randint(2, 18) if rng.random() < 0.8 else rng.randint(19, 31)
+        scale = rng.randint(0, min(digits - 1, 6 if digits < 19 else 12))
         usage = rng.choice(["DISPLAY", "COMP-3"])
         receivers.append(Item("R%d" % k, digits, scale, True, usage, D(0)))
     gen = Gen(rng, [i for i in items], exps)
