@@ -41,11 +41,17 @@ static int divide_to_scale(qmcob_operand *op1, qmcob_operand *op2, int r) {
     return 0;
   decContext ctx;
   qmcob_dec_context(&ctx);
-  decContext down = ctx;
-  down.round = DEC_ROUND_DOWN;
   /* a * 10^(s2 - s1 + r) / b, its fraction dropped. */
   a->exponent += op2->scale - op1->scale + r;
-  decNumberDivide(a, a, b, &down);
+  decNumber dividend;
+  decNumberCopy(&dividend, a);
+  decNumberDivideInteger(a, &dividend, b, &ctx);
+  if (decNumberIsNaN(a)) {
+    /* An integer part longer than the context's digits. */
+    decContext down = ctx;
+    down.round = DEC_ROUND_DOWN;
+    decNumberDivide(a, &dividend, b, &down);
+  }
   _qmcob_dec_integral(a, &ctx);
   return 0;
 }
