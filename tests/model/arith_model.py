@@ -279,8 +279,8 @@ def parse_display(text, scale):
     t = t.strip("+-")
     if not t.isdigit():
         return None
-    v = D(int(t)).scaleb(-scale)
-    return -v if neg else v
+    # The judges run in the runner's threads, whose own context is not CTX.
+    return CTX.scaleb(D(-int(t) if neg else int(t)), -scale)
 
 
 def judge_for(node, rec_digits, rec_scale, rounded):
