@@ -77,67 +77,58 @@ private:
 
 } // namespace
 
-// Stores one evaluated value into one receiver: rounded when asked, moved
-// with the size check when the statement has size-error phrases. Returns
-// the move's size error, or null.
-static Value *storeValue(CGStmtArith &gen, const SizeErrorScope &se,
-                         CGExpr &rec, Value *value, IdentifierExpression *id,
-                         bool round) {
-  if (round)
-    value = gen.getRoundedValue(rec, value, id);
-  if (rec.getStorageType() == EVS_INT128) {
-    if (canStoreDecimalInline(rec, id))
-      return emitDecimalStore(value, rec, id, se.hasPhrases());
-    if (canStoreBinaryInline(rec, id))
-      return emitBinaryStore(value, rec, id, se.hasPhrases());
-    codegenInternalError("a 128-bit result for a receiver that cannot take it");
-    return nullptr;
+// A floating-point value that is no finite number (past the doubles'
+// range, or past a COMP-1 receiver's) is a size error: the store that
+// follows is skipped and the receiver keeps its value. A decimal value for
+// a floating-point receiver becomes its double first. Returns the block
+// where the skipped and the done store meet, or null when `value` is no
+// floating-point value.
+static BasicBlock *skipUnlessFinite(CGStmtArith &gen, const SizeErrorScope &se,
+                                    CGExpr &rec, Value *&value,
+                                    IdentifierExpression *id) {
+  if (id->getDataCategory() == DC_INTERNAL_FLOATING_POINT &&
+      rec.getStorageType() == EVS_BIGNUM) {
+    CGExpr fp(rec);
+    value = fp.conversionExprToFP(value, rec);
+    rec = fp;
   }
-  CGStmtMove move;
-  move.setCheckSize(se.hasPhrases());
-  return move.assignElem(value, rec, id, MR_NONE);
-}
-
-// A floating-point value that is no finite number (an overflow of the
-// doubles, or one past a COMP-1 receiver's range) is a size error: the
-// store is skipped and the receiver keeps its value.
-static Value *storeFinite(CGStmtArith &gen, const SizeErrorScope &se,
-                          CGExpr &rec, Value *value, IdentifierExpression *id,
-                          bool round) {
+  if (!value || !isFloatStorage(rec.getStorageType()))
+    return nullptr;
   Type *ty = value->getType();
-  Value *magnitude = emitBinOp(Instruction::FSub, value, value);
-  Value *outside = new FCmpInst(*currentBlock(), CmpInst::FCMP_UNO, magnitude,
+  Value *outside = new FCmpInst(*currentBlock(), CmpInst::FCMP_UNO,
+                                emitBinOp(Instruction::FSub, value, value),
                                 ConstantFP::get(ty, 0.0));
   DataDescription *d = id->getDataDescription();
   if (d && d->getUsageType() == USAGE_COMP1 && ty->isDoubleTy()) {
+    Constant *floatMax = ConstantFP::get(ty, 3.4028234663852886e38);
     Value *neg = emitBinOp(Instruction::FSub, ConstantFP::get(ty, 0.0), value);
-    Value *big = emitBinOp(
-        Instruction::Or,
-        new FCmpInst(*currentBlock(), CmpInst::FCMP_OGT, value,
-                     ConstantFP::get(ty, 3.4028234663852886e38)),
-        new FCmpInst(*currentBlock(), CmpInst::FCMP_OGT, neg,
-                     ConstantFP::get(ty, 3.4028234663852886e38)));
-    outside = emitBinOp(Instruction::Or, outside, big);
+    outside = emitBinOp(
+        Instruction::Or, outside,
+        emitBinOp(Instruction::Or,
+                  new FCmpInst(*currentBlock(), CmpInst::FCMP_OGT, value,
+                               floatMax),
+                  new FCmpInst(*currentBlock(), CmpInst::FCMP_OGT, neg,
+                               floatMax)));
   }
   Function *fn = getTop()->getCurrentFunction();
   BasicBlock *from = currentBlock();
+  BasicBlock *skip =
+      BasicBlock::Create(getCtx(), "qmdummy_not_finite", fn, from->getNextNode());
   BasicBlock *store =
-      BasicBlock::Create(getCtx(), "qmdummy_store_finite", fn, from->getNextNode());
+      BasicBlock::Create(getCtx(), "qmdummy_store_finite", fn, skip->getNextNode());
   BasicBlock *join =
       BasicBlock::Create(getCtx(), "qmdummy_stored", fn, store->getNextNode());
-  BranchInst::Create(join, store, outside, from);
+  BranchInst::Create(skip, store, outside, from);
+  getTop()->setCurrentBlock(skip);
+  if (se.hasPhrases())
+    gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), constI32(1));
+  BranchInst::Create(join, skip);
   getTop()->setCurrentBlock(store);
-  Value *sizeError = storeValue(gen, se, rec, value, id, round);
-  BasicBlock *stored = currentBlock();
-  BranchInst::Create(join, stored);
-  getTop()->setCurrentBlock(join);
-  Type *flagTy = sizeError ? sizeError->getType() : Type::getInt32Ty(getCtx());
-  PHINode *phi = PHINode::Create(flagTy, 2, "size_error", join);
-  phi->addIncoming(ConstantInt::get(flagTy, 1), from);
-  phi->addIncoming(sizeError ? sizeError : ConstantInt::get(flagTy, 0), stored);
-  return phi;
+  return join;
 }
 
+// Stores one evaluated value into one receiver: rounded when asked, moved
+// with the size check when the statement has size-error phrases.
 static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
                         Value *value, Expression *receiver, bool round) {
   auto *id = dyn_cast<IdentifierExpression>(receiver);
@@ -145,17 +136,32 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
     codegenInternalError("arithmetic receiver is not an identifier");
     return;
   }
-  if (receiver->getDataCategory() == DC_INTERNAL_FLOATING_POINT &&
-      rec.getStorageType() == EVS_BIGNUM) {
-    CGExpr fp(rec);
-    value = fp.conversionExprToFP(value, rec);
-    rec = fp;
+  BasicBlock *stored = skipUnlessFinite(gen, se, rec, value, id);
+  if (round)
+    value = gen.getRoundedValue(rec, value, receiver);
+  if (rec.getStorageType() == EVS_INT128) {
+    Value *sizeError;
+    if (canStoreDecimalInline(rec, id)) {
+      sizeError = emitDecimalStore(value, rec, id, se.hasPhrases());
+    } else if (canStoreBinaryInline(rec, id)) {
+      sizeError = emitBinaryStore(value, rec, id, se.hasPhrases());
+    } else {
+      codegenInternalError("a 128-bit result for a receiver that cannot take it");
+      return;
+    }
+    if (se.hasPhrases())
+      gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
+    return;
   }
-  Value *sizeError = isFloatStorage(rec.getStorageType())
-                         ? storeFinite(gen, se, rec, value, id, round)
-                         : storeValue(gen, se, rec, value, id, round);
+  CGStmtMove move;
+  move.setCheckSize(se.hasPhrases());
+  Value *sizeError = move.assignElem(value, rec, id, MR_NONE);
   if (se.hasPhrases())
     gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
+  if (stored) {
+    BranchInst::Create(stored, currentBlock());
+    getTop()->setCurrentBlock(stored);
+  }
 }
 
 // ROUNDED written for the receiver and the receiver numeric or edited.
