@@ -15,8 +15,8 @@ README promises:
   significant digits;
 - a fractional power, and every operation that takes a floating-point
   value, is computed in double precision (a relative error of about
-  1e-16 per operation); such a result reaches the receiver through its
-  15 leading digits, rounded;
+  1e-16 per operation, and 0 below the smallest double); such a result
+  reaches the receiver through its 15 leading digits, rounded;
 - every other decimal result keeps its 60 most significant digits.
 
 The statement must then store a value between the exact value's lowest
@@ -43,6 +43,8 @@ FRAC = decimal.Context(prec=40, Emax=10**8, Emin=-10**8)
 
 FLOAT_REL = D("1e-15")
 STORE_REL = D("1e-14")
+# Below the smallest double a value becomes 0.
+FLOAT_TINY = D("5e-324")
 DEC_REL = D("1e-58")
 POWER_ABS = D("1e-29")
 SENTINEL = D(7)
@@ -193,7 +195,7 @@ class Gen:
                    (abs(b.value) * (abs(b.value) - b.err)))
             if not fp:
                 err += D(1).scaleb(-target_scale)
-        err += abs(v) * (FLOAT_REL if fp else DEC_REL)
+        err += abs(v) * FLOAT_REL + FLOAT_TINY if fp else abs(v) * DEC_REL
         if fp:
             state = past_doubles([(a.value, a.err), (b.value, b.err), (v, err)])
             if state != OK:
@@ -235,7 +237,8 @@ class Gen:
             v = FRAC.power(a, frac)
             lo = FRAC.power(a - ea, frac)
             hi = FRAC.power(a + ea, frac)
-            err = max(abs(hi - v), abs(v - lo)) + abs(v) * FLOAT_REL * 4
+            err = (max(abs(hi - v), abs(v - lo)) + abs(v) * FLOAT_REL * 4 +
+                   FLOAT_TINY)
             state = past_doubles([(a, ea), (v, err)])
             return Node(text, v, err, True, state)
         if a == 0 and n <= 0:
@@ -254,7 +257,7 @@ class Gen:
             lo, hi = interval_pow(a - ea, a + ea, n)
             err = max(abs(hi - v), abs(v - lo))
         if fp:
-            err += abs(v) * FLOAT_REL * 4
+            err += abs(v) * FLOAT_REL * 4 + FLOAT_TINY
             state = past_doubles([(a, ea), (v, err)])
             if state != OK:
                 return Node(text, D(0), D(0), fp, state)
