@@ -247,10 +247,11 @@ class Gen:
             return Node(text, D(0), D(0), fp, WILD if ea else UNDEF)
         if a == 0 and ea == 0:
             return Node(text, D(0), D(0), fp)
+        if n <= 0 and abs(a) <= ea * 2:
+            # A base within its bound of 0 may be computed as 0.
+            return Node(text, D(0), D(0), fp, WILD)
         if n == 0:
             return Node(text, D(1), D(0), fp)
-        if n < 0 and abs(a) <= ea * 2:
-            return Node(text, D(0), D(0), fp, WILD)
         v = a ** n
         err = D(0)
         if ea:
