@@ -190,7 +190,8 @@ TEST(RuntimeIntrinsic, NumericFunctions) {
   } numvals[] = {{" 12.50 CR", -12.5, -1250.0}, {"+3", 3.0, 3.0},
                  {"-1.5", -1.5, -15.0},         {"7DB", -7.0, -7.0},
                  {"", 0.0, 0.0},                {"1234,50", 123450.0, 1234.5},
-                 {" 0,5- ", -5.0, -0.5}};
+                 {" 0,5- ", -5.0, -0.5},        {"12E3", 0.0, 0.0},
+                 {"1.5X", 0.0, 0.0}};
   for (auto &n : numvals) {
     qmcob_operand t = text(n.t);
     EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval(&t, 0), n.point) << n.t;
@@ -198,12 +199,13 @@ TEST(RuntimeIntrinsic, NumericFunctions) {
   }
   qmcob_operand money = text("$1,234.56"), eur = text("EUR 12-"),
                 cur = text("eur"), bad = text("E1"),
-                comma = text("$1.234,50CR");
+                comma = text("$1.234,50CR"), expo = text("$12E3");
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&money, nullptr, 0), 1234.56);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&eur, &cur, 0), -12.0);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&money, &bad, 0), 0.0);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&comma, nullptr, 1), -1234.5);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&money, nullptr, 1), 1.23456);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&expo, nullptr, 0), 0.0);
 }
 
 TEST(RuntimeIntrinsic, StatisticalFunctions) {

@@ -264,8 +264,8 @@ Value *CGExpr::evaluateExprArithInt128(ArithmeticExprType op, CGExpr &left,
 // when that is null, the statement ends with its receivers unchanged.
 // Outside a COMPUTE statement nothing is emitted for a null `abendWhy`.
 // Evaluation goes on in the block `goOn`.
-static void branchOnUndefinedResult(Value *failed, const char *abendWhy,
-                                    const char *goOn) {
+void branchOnUndefinedResult(Value *failed, const char *abendWhy,
+                             const char *goOn) {
   TopLevel *top = getTop();
   Function *fn = top->getCurrentFunction();
   QM_ASSERT(fn, "an arithmetic operation outside a function");
@@ -334,35 +334,51 @@ Value *CGExpr::evaluateExprArithFloat(ArithmeticExprType op, CGExpr &left,
   Category = DC_INTERNAL_FLOATING_POINT;
   Storage = EVS_DOUBLE;
   EvaluateType = EVT_COMPUTED;
+  Constant *zero = ConstantFP::get(leftValue->getType(), 0.0);
+  Value *result = nullptr, *undefined = nullptr;
   switch (op) {
   case AET_ADD:
-    return emitBinOp(Instruction::FAdd, leftValue, rightValue);
+    result = emitBinOp(Instruction::FAdd, leftValue, rightValue);
+    break;
   case AET_SUB:
-    return emitBinOp(Instruction::FSub, leftValue, rightValue);
+    result = emitBinOp(Instruction::FSub, leftValue, rightValue);
+    break;
   case AET_MUL:
-    return emitBinOp(Instruction::FMul, leftValue, rightValue);
+    result = emitBinOp(Instruction::FMul, leftValue, rightValue);
+    break;
   case AET_DIV:
-    return emitBinOp(Instruction::FDiv, leftValue, rightValue);
-  case AET_POW: {
-    Value *power = llvmPowf64().callFunc({leftValue, rightValue});
-    // A zero base with an exponent not above zero, or a power that is no
-    // number (a negative base with a fractional exponent) or infinite: an
-    // infinity or NaN minus itself is NaN, anything else 0.
-    Constant *zero = ConstantFP::get(power->getType(), 0.0);
-    Value *zeroBase = emitBinOp(
-        Instruction::And, emitFCmp(CmpInst::FCMP_OEQ, leftValue, zero),
-        emitFCmp(CmpInst::FCMP_OLE, rightValue, zero));
-    Value *noNumber = emitFCmp(
-        CmpInst::FCMP_UNO, emitBinOp(Instruction::FSub, power, power), zero);
-    branchOnUndefinedResult(emitBinOp(Instruction::Or, zeroBase, noNumber),
-                            nullptr, "qmdummy_power_defined");
-    return power;
-  }
+    // A zero divisor is a size error here too, not an infinity.
+    emitDivideZeroCheck(emitFCmp(CmpInst::FCMP_OEQ, rightValue, zero));
+    result = emitBinOp(Instruction::FDiv, leftValue, rightValue);
+    break;
+  case AET_POW:
+    result = llvmPowf64().callFunc({leftValue, rightValue});
+    // A zero base with an exponent not above zero has no power; a negative
+    // base with a fractional exponent gives NaN, caught below.
+    undefined = emitBinOp(Instruction::And,
+                          emitFCmp(CmpInst::FCMP_OEQ, leftValue, zero),
+                          emitFCmp(CmpInst::FCMP_OLE, rightValue, zero));
+    break;
   default:
     codegenInternalError("floating-point arithmetic operator " +
                          std::to_string(op));
     return nullptr;
   }
+  // An operand or a result past the doubles' range (an overflow, a decimal
+  // number too large for a double) or NaN is a size error: an infinity or
+  // NaN minus itself is NaN, anything else 0, and NaN stays in the sum.
+  auto selfDifference = [](Value *v) {
+    return emitBinOp(Instruction::FSub, v, v);
+  };
+  Value *sum = emitBinOp(Instruction::FAdd,
+                         emitBinOp(Instruction::FAdd, selfDifference(leftValue),
+                                   selfDifference(rightValue)),
+                         selfDifference(result));
+  Value *noNumber = emitFCmp(CmpInst::FCMP_UNO, sum, zero);
+  undefined = undefined ? emitBinOp(Instruction::Or, undefined, noNumber)
+                        : noNumber;
+  branchOnUndefinedResult(undefined, nullptr, "qmdummy_float_defined");
+  return result;
 }
 
 Value *CGExpr::makeLazyArithExprForGCS(ArithmeticExprType, CGExpr &left,

@@ -82,6 +82,16 @@ static Value *finiteOrZero(Value *v) {
                         "result.finite");
 }
 
+// An exponential of an argument in its domain whose value is past the
+// doubles' range is a size error of the COMPUTE around it.
+static void branchOnOverflow(Value *v) {
+  IRBuilder<> b(currentBlock());
+  Value *infinite =
+      b.CreateFCmpOEQ(b.CreateUnaryIntrinsic(Intrinsic::fabs, v),
+                      ConstantFP::getInfinity(v->getType()), "infinite");
+  branchOnUndefinedResult(infinite, nullptr, "qmdummy_function_finite");
+}
+
 // Hands a function identifier to the generator of its kind; a kind without
 // a generator (0, or one this compiler does not know) emits nothing. A
 // number the function computed, asked for as text (DISPLAY, STRING, a move
@@ -91,8 +101,12 @@ static Value *finiteOrZero(Value *v) {
 // double would take the exponent form of a COMP-2 item.
 Value *CGExpr::evaluateExprIntrinsicFunction(FunctionIdentifierExpression *expr) {
   Value *v = evaluateExprIntrinsicKind(expr);
-  if (v && Storage == EVS_DOUBLE && v->getType()->isDoubleTy())
+  if (v && Storage == EVS_DOUBLE && v->getType()->isDoubleTy()) {
+    if (expr->getIntrinsicType() == FN_EXP ||
+        expr->getIntrinsicType() == FN_EXP10)
+      branchOnOverflow(v);
     v = finiteOrZero(v);
+  }
   if (!v || !EvalToString ||
       (Category != DC_NUMERIC && Category != DC_INTERNAL_FLOATING_POINT) ||
       !computesSignedNumber(expr->getIntrinsicType()))

@@ -158,6 +158,13 @@ QmcobOperand *dateOperandOf(CGExpr &rec, llvm::Value *value, Expression *e);
 // call, else 0: its result is a date of that pattern.
 int datevalPatternOf(Expression *e);
 
+// Branches away when `failed` holds: a result without a value (a zero
+// divisor, a power or function beyond every number) is a size error of the
+// arithmetic statement around it (CGExprArith.cpp says where it goes).
+// Evaluation goes on in a new block named `goOn`.
+void branchOnUndefinedResult(llvm::Value *failed, const char *abendWhy,
+                             const char *goOn);
+
 inline BigNumVar *takeBigNum() {
   return static_cast<BigNumVar *>(takeTemp(PredefinedVar::VT_BIGNUM));
 }

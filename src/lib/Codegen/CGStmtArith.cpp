@@ -77,6 +77,56 @@ private:
 
 } // namespace
 
+// A floating-point value that is no finite number (past the doubles'
+// range, or past a COMP-1 receiver's) is a size error: the store that
+// follows is skipped and the receiver keeps its value. A decimal value for
+// a floating-point receiver becomes its double first. Returns the block
+// where the skipped and the done store meet, or null when `value` is no
+// floating-point value.
+static BasicBlock *skipUnlessFinite(CGStmtArith &gen, const SizeErrorScope &se,
+                                    CGExpr &rec, Value *&value,
+                                    IdentifierExpression *id) {
+  if (id->getDataCategory() == DC_INTERNAL_FLOATING_POINT &&
+      rec.getStorageType() == EVS_BIGNUM) {
+    CGExpr fp(rec);
+    value = fp.conversionExprToFP(value, rec);
+    rec = fp;
+  }
+  if (!value || !isFloatStorage(rec.getStorageType()))
+    return nullptr;
+  Type *ty = value->getType();
+  Value *outside = new FCmpInst(*currentBlock(), CmpInst::FCMP_UNO,
+                                emitBinOp(Instruction::FSub, value, value),
+                                ConstantFP::get(ty, 0.0));
+  DataDescription *d = id->getDataDescription();
+  if (d && d->getUsageType() == USAGE_COMP1 && ty->isDoubleTy()) {
+    Constant *floatMax = ConstantFP::get(ty, 3.4028234663852886e38);
+    Value *neg = emitBinOp(Instruction::FSub, ConstantFP::get(ty, 0.0), value);
+    outside = emitBinOp(
+        Instruction::Or, outside,
+        emitBinOp(Instruction::Or,
+                  new FCmpInst(*currentBlock(), CmpInst::FCMP_OGT, value,
+                               floatMax),
+                  new FCmpInst(*currentBlock(), CmpInst::FCMP_OGT, neg,
+                               floatMax)));
+  }
+  Function *fn = getTop()->getCurrentFunction();
+  BasicBlock *from = currentBlock();
+  BasicBlock *skip =
+      BasicBlock::Create(getCtx(), "qmdummy_not_finite", fn, from->getNextNode());
+  BasicBlock *store =
+      BasicBlock::Create(getCtx(), "qmdummy_store_finite", fn, skip->getNextNode());
+  BasicBlock *join =
+      BasicBlock::Create(getCtx(), "qmdummy_stored", fn, store->getNextNode());
+  BranchInst::Create(skip, store, outside, from);
+  getTop()->setCurrentBlock(skip);
+  if (se.hasPhrases())
+    gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), constI32(1));
+  BranchInst::Create(join, skip);
+  getTop()->setCurrentBlock(store);
+  return join;
+}
+
 // Stores one evaluated value into one receiver: rounded when asked, moved
 // with the size check when the statement has size-error phrases. `value`
 // stays valid for the receivers that follow.
@@ -87,19 +137,23 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
     codegenInternalError("arithmetic receiver is not an identifier");
     return;
   }
+  // What this receiver stores: the value as it is, or converted for a
+  // floating-point receiver; the caller's value stays for the receivers
+  // that follow (or becomes the unrounded product that dominates them).
+  Value *stores = value;
+  BasicBlock *stored = skipUnlessFinite(gen, se, rec, stores, id);
   if (round) {
     Value *whole = nullptr;
-    Value *rounded = gen.getRoundedValue(rec, value, receiver, &whole);
-    if (whole)
+    stores = gen.getRoundedValue(rec, stores, receiver, &whole);
+    if (whole && !stored)
       value = whole;
-    return storeResult(gen, se, rec, rounded, receiver, false);
   }
   if (rec.getStorageType() == EVS_INT128) {
     Value *sizeError;
     if (canStoreDecimalInline(rec, id)) {
-      sizeError = emitDecimalStore(value, rec, id, se.hasPhrases());
+      sizeError = emitDecimalStore(stores, rec, id, se.hasPhrases());
     } else if (canStoreBinaryInline(rec, id)) {
-      sizeError = emitBinaryStore(value, rec, id, se.hasPhrases());
+      sizeError = emitBinaryStore(stores, rec, id, se.hasPhrases());
     } else {
       codegenInternalError("a 128-bit result for a receiver that cannot take it");
       return;
@@ -110,9 +164,13 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
   }
   CGStmtMove move;
   move.setCheckSize(se.hasPhrases());
-  Value *sizeError = move.assignElem(value, rec, id, MR_NONE);
+  Value *sizeError = move.assignElem(stores, rec, id, MR_NONE);
   if (se.hasPhrases())
     gen.updateCheckVarIfOnSizeErrorOccurs(se.flag(), sizeError);
+  if (stored) {
+    BranchInst::Create(stored, currentBlock());
+    getTop()->setCurrentBlock(stored);
+  }
 }
 
 // ROUNDED written for the receiver and the receiver numeric or edited.

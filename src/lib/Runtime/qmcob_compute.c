@@ -14,48 +14,52 @@ enum ArithOpType {
 #define EXPONENT_SCALE 29
 #define MFSCALE_DECIMALS 31
 
-/* Multiplies dn by 10^k (k >= 0) or integer-divides it by 10^-k. */
+/* Multiplies dn by 10^k (k >= 0) or drops its last -k digits. */
 static void shift_decimal(decNumber *dn, int k, decContext *ctx) {
   if (k == 0)
     return;
   if (k > 0) {
-    _qmcob_dec_scale_up(dn, k < DECNUMDIGITS ? k : DECNUMDIGITS - 1);
+    _qmcob_dec_scale_up(dn, k);
     return;
   }
-  if (-k >= DECNUMDIGITS) {
-    decNumberZero(dn);
+  if (decNumberIsZero(dn) || decNumberIsSpecial(dn))
     return;
-  }
-  decNumber p;
-  _qmcob_dec_from_uint64(&p, 1);
-  _qmcob_dec_scale_up(&p, -k);
-  decNumberDivideInteger(dn, dn, &p, ctx);
+  dn->exponent += k;
+  _qmcob_dec_integral(dn, ctx);
 }
 
-/* Truncated quotient op1 / op2 carried to r decimals, in op1. */
+/* Truncated quotient op1 / op2 carried to r decimals, in op1. A quotient
+ * longer than the context's digits keeps its leading digits. */
 static int divide_to_scale(qmcob_operand *op1, qmcob_operand *op2, int r) {
-  decContext ctx;
-  qmcob_dec_context(&ctx);
   decNumber *a = (decNumber *)op1->data.ptr;
   decNumber *b = (decNumber *)op2->data.ptr;
-  int s1 = op1->scale, s2 = op2->scale;
-  if (s1 <= s2) {
-    shift_decimal(a, s2 - s1 + r, &ctx);
-  } else {
-    shift_decimal(a, r, &ctx);
-    shift_decimal(a, -(s1 - s2), &ctx);
-  }
   if (decNumberIsZero(b)) {
     decNumberZero(a);
     return 1;
   }
-  decNumberDivideInteger(a, a, b, &ctx);
+  if (decNumberIsZero(a))
+    return 0;
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  /* a * 10^(s2 - s1 + r) / b, its fraction dropped. */
+  a->exponent += op2->scale - op1->scale + r;
+  decNumber dividend;
+  decNumberCopy(&dividend, a);
+  decNumberDivideInteger(a, &dividend, b, &ctx);
+  if (decNumberIsNaN(a)) {
+    /* An integer part longer than the context's digits. */
+    decContext down = ctx;
+    down.round = DEC_ROUND_DOWN;
+    decNumberDivide(a, &dividend, b, &down);
+  }
+  _qmcob_dec_integral(a, &ctx);
   return 0;
 }
 
-/* op1 raised to the integer op2, brought to 29 decimals; 1 when the power
- * has no value: 0 ** 0, 0 raised to a negative power, or a power beyond the
- * range of the decimal numbers. */
+/* op1 raised to the integer op2, carried to 29 decimals (truncated) and to
+ * the context's digits: a power longer than that keeps its leading digits.
+ * 1 when the power has no value: 0 ** 0, 0 raised to a negative power, or
+ * a power beyond the range of the decimal numbers. */
 static int exponentiate(qmcob_operand *op1, qmcob_operand *op2,
                         decContext *ctx) {
   decNumber *a = (decNumber *)op1->data.ptr;
@@ -64,35 +68,24 @@ static int exponentiate(qmcob_operand *op1, qmcob_operand *op2,
     return decNumberIsZero(b) || decNumberIsNegative(b);
   decNumber e;
   decNumberCopy(&e, b);
-  int32_t exp = decNumberToInt32(&e, ctx);
-  decNumberPower(a, a, b, ctx);
-  if (decNumberIsSpecial(a))
-    return 1;
-  /* Counted wide: a large exponent must not wrap the products around. */
+  e.exponent -= op2->scale;
+  decContext quiet = *ctx;
+  int32_t exp = decNumberToInt32(&e, &quiet);
+  /* Counted wide: a large exponent must not wrap the product around. */
   long long digits = (long long)op1->digit_num * exp;
-  long long wide_scale = (long long)op1->scale * exp;
   op2->digit_num = digits > INT_MAX ? INT_MAX : digits < INT_MIN ? INT_MIN
                                                                  : (int)digits;
-  int scale = wide_scale > INT_MAX / 2   ? INT_MAX / 2
-              : wide_scale < INT_MIN / 2 ? INT_MIN / 2
-                                         : (int)wide_scale;
-  if (exp < 0) {
-    /* A negative power is a fraction: carry it to 29 decimals, truncated. */
-    int k = EXPONENT_SCALE - scale;
-    if (k > DECNUMDIGITS - 1)
-      k = DECNUMDIGITS - 1;
-    decNumber p, one;
-    _qmcob_dec_from_uint64(&p, 1);
-    _qmcob_dec_scale_up(&p, k);
-    decNumberMultiply(a, a, &p, ctx);
-    _qmcob_dec_from_uint64(&one, 1);
-    decNumberDivideInteger(a, a, &one, ctx);
+  /* The base's value, then its power; both exponents are exact. */
+  a->exponent -= op1->scale;
+  decNumberPower(a, a, &e, ctx);
+  if (decNumberIsSpecial(a))
+    return 1;
+  if (decNumberIsZero(a)) {
+    decNumberZero(a);
     return 0;
   }
-  if (scale >= EXPONENT_SCALE + 1)
-    shift_decimal(a, -(scale - EXPONENT_SCALE), ctx);
-  else if (scale < EXPONENT_SCALE)
-    shift_decimal(a, EXPONENT_SCALE - scale, ctx);
+  a->exponent += EXPONENT_SCALE;
+  _qmcob_dec_integral(a, ctx);
   return decNumberIsSpecial(a) ? 1 : 0;
 }
 
@@ -165,6 +158,9 @@ QMCOB_EXPORT int32_t qmcob_round_decnumber(qmcob_operand *op1,
   int drop = op1->scale - target_scale - 1;
   if (drop != 0)
     shift_decimal(target, -drop, &ctx);
+  /* A number longer than the context's digits ends in zeros. */
+  if (decNumberIsSpecial(target) || target->exponent > 0)
+    return 0;
   decNumber ten, g;
   _qmcob_dec_from_uint64(&ten, 10);
   decNumberRemainder(&g, target, &ten, &ctx);

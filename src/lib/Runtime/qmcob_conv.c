@@ -333,7 +333,7 @@ QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
   decContext ctx;
   qmcob_dec_context(&ctx);
   decNumberFromString(target, text, &ctx);
-  decNumber p, one;
+  decNumber p;
   int mag = target_scale < 0 ? -target_scale : target_scale;
   if (mag >= DECNUMDIGITS)
     mag = DECNUMDIGITS - 1;
@@ -343,8 +343,7 @@ QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
     decNumberMultiply(target, target, &p, &ctx);
   else
     decNumberDivide(target, target, &p, &ctx);
-  _qmcob_dec_from_uint64(&one, 1);
-  decNumberDivideInteger(target, target, &one, &ctx);
+  _qmcob_dec_integral(target, &ctx);
   return 0;
 }
 
@@ -373,27 +372,19 @@ QMCOB_EXPORT int qmcob_conv_string_to_FP(qmcob_operand *op1,
   return 0;
 }
 
-/* Decimal number with the descriptor's scale to a double. */
+/* Decimal number with the descriptor's scale to a double, the nearest one
+ * (an infinity past the doubles' range). */
 QMCOB_EXPORT double qmcob_conv_decnumber_to_FP(qmcob_operand *op1) {
   const decNumber *dn = (const decNumber *)op1->data.ptr;
-  char digits[DECNUMDIGITS + 64];
-  int n = _qmcob_dec_digits(dn, digits, (int)sizeof digits);
-  int scale = op1->scale;
   if (decNumberIsZero(dn))
     return 0.0;
-  while (scale > 0 && n > 1 && digits[n - 1] == '0') {
-    digits[--n] = '\0';
-    --scale;
-  }
-  double v = strtod(digits, NULL);
-  if (scale < 0)
-    v *= (double)exp10ULL[-scale > 18 ? 18 : -scale];
-  else if (scale <= 18)
-    v /= (double)exp10ULL[scale];
-  else
-    for (int i = 0; i < scale; ++i)
-      v /= 10.0;
-  return decNumberIsNegative(dn) ? -v : v;
+  decNumber v;
+  decNumberCopy(&v, dn);
+  if (!decNumberIsSpecial(&v))
+    v.exponent -= op1->scale;
+  char text[DECNUMDIGITS + 16];
+  decNumberToString(&v, text);
+  return strtod(text, NULL);
 }
 
 /* 32-bit conversion of the library: 0 for a non-integer or out of range. */

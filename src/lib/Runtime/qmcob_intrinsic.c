@@ -518,6 +518,10 @@ QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op,
     } else if ((c == 'C' && in[i + 1] == 'R') || (c == 'D' && in[i + 1] == 'B')) {
       prepend_minus(out, &n);
       ++i;
+    } else if (c != ' ' && c != '+' && c != (decimal_comma ? '.' : ',')) {
+      /* No number of NUMVAL's form (an exponent, a stray letter): the
+       * argument is outside the function's domain. */
+      return 0.0;
     }
   }
   return atof(out);
@@ -565,8 +569,10 @@ QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
     } else if ((c == 'C' && in[i + 1] == 'R') || (c == 'D' && in[i + 1] == 'B')) {
       prepend_minus(out, &n);
       ++i;
-    } else {
-      append_numeral(out, &n, c, decimal_comma);
+    } else if (!append_numeral(out, &n, c, decimal_comma) && c != ' ' &&
+               c != '+' && c != (decimal_comma ? '.' : ',')) {
+      /* No number of NUMVAL-C's form: outside the function's domain. */
+      return 0.0;
     }
   }
   return atof(out);

@@ -98,6 +98,29 @@ void _qmcob_dec_scale_up(decNumber *dn, int by) {
   decNumberMultiply(dn, dn, &p, &ctx);
 }
 
+/* Drops the fraction of dn toward zero. A whole number that the context's
+ * digits hold gets exponent 0; a longer one keeps its leading digits and a
+ * positive exponent, so that it keeps its size for the size check. */
+void _qmcob_dec_integral(decNumber *dn, decContext *ctx) {
+  if (decNumberIsSpecial(dn))
+    return;
+  if (decNumberIsZero(dn)) {
+    decNumberZero(dn);
+    return;
+  }
+  if (dn->exponent < 0) {
+    decContext down = *ctx;
+    down.round = DEC_ROUND_DOWN;
+    decNumberToIntegralValue(dn, dn, &down);
+    if (decNumberIsZero(dn))
+      decNumberZero(dn);
+  } else if (dn->exponent > 0 && dn->digits + dn->exponent <= DECNUMDIGITS) {
+    decNumber whole;
+    decNumberZero(&whole);
+    decNumberQuantize(dn, dn, &whole, ctx);
+  }
+}
+
 /* The value of an integral decimal number with exponent 0 that fits into a
  * signed 64-bit integer; *ok is 0 (and the result 0) for anything else. */
 int64_t _qmcob_dec_to_int64(const decNumber *dn, int *ok) {

@@ -1,6 +1,7 @@
       * A floating-point function result that is no number (argument
-      * outside the domain, an overflow) reaches its receiver as 0:
-      * edited, binary and floating-point receivers alike.
+      * outside the domain) reaches its receiver as 0: edited, binary
+      * and floating-point receivers alike. EXP past the doubles' range
+      * is a size error: B keeps the 0 of the statement before.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. FUNCDOMF.
        DATA DIVISION.
