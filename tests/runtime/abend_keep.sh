@@ -29,7 +29,9 @@ tab=$(printf '\t')
 # Runs program $1 with input $2; with a signal name $3 it is killed by it
 # once it has shown its first line. Sets rc.
 run() {
-  rm -f ls.out ix.dat*
+  # `out` goes too: the kill below waits for the program's first line, which
+  # the last run's `out` must not stand in for.
+  rm -f ls.out ix.dat* out err
   if [ "$3" = - ]; then
     echo "$2" | LSOUT=ls.out IXOUT=ix.dat timeout 60 "./$1" >out 2>err
     rc=$?
