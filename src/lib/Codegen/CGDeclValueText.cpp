@@ -187,10 +187,16 @@ std::string CGDecl::getStringForDisplayNumericEdited(DataDescription &item) {
     v.Digits.append(static_cast<size_t>(-v.Scale), '0');
     v.Scale = 0;
   }
-  std::string src = (v.Negative ? "-" : "") + v.Digits;
+  return editedText(item, (v.Negative ? "-" : "") + v.Digits, v.Scale);
+}
+
+std::string qmcob::editedText(DataDescription &item, const std::string &value,
+                              int scale) {
+  ClausePicture *pic = item.getPicture();
+  size_t length = static_cast<size_t>(pic->getSize());
   std::string out(std::max<size_t>(length, EDIT_BUF) + 4, ' ');
   char bad = 0;
-  int n = _qmcob_edit_text(src.c_str(), v.Scale,
+  int n = _qmcob_edit_text(value.c_str(), scale,
                            pic->getExtendedPicture().c_str(),
                            item.getBlankZero() ? 1 : 0,
                            getTop()->getIsDecimalPointComma() ? 1 : 0,

@@ -51,4 +51,8 @@
            MOVE V4 TO N DISPLAY NX
            MOVE VA TO N DISPLAY NX
            MOVE V9 TO N DISPLAY NX
+      * INITIALIZE gives the zero a MOVE of ZERO gives.
+           INITIALIZE V2 V3 V5 V9 VA VB
+           DISPLAY '[' V2 '] [' V3 '] [' V5 '] [' V9 '] [' VA '] ['
+               VB ']'
            STOP RUN.
