@@ -47,11 +47,18 @@ TEST(ASTPicture, DecodingTable) {
       {"9,99+", true, true, DC_NUMERIC_EDITED, 5, 3, 2, true},
       // Under a decimal comma, floating symbols after it count as decimals
       // exactly as they do after a decimal period.
-      {"+++.++", false, true, DC_NUMERIC_EDITED, 6, 3, 1, true},
-      {"+++,++", true, true, DC_NUMERIC_EDITED, 6, 3, 1, true},
-      {"$$$.$$", false, true, DC_NUMERIC_EDITED, 6, 5, 2, false},
-      {"$$$,$$", true, true, DC_NUMERIC_EDITED, 6, 5, 2, false},
-      {"$$$9.99", false, true, DC_NUMERIC_EDITED, 7, 6, 2, false},
+      {"+++.++", false, true, DC_NUMERIC_EDITED, 6, 4, 2, true},
+      {"+++,++", true, true, DC_NUMERIC_EDITED, 6, 4, 2, true},
+      {"$$$.$$", false, true, DC_NUMERIC_EDITED, 6, 4, 2, false},
+      {"$$$,$$", true, true, DC_NUMERIC_EDITED, 6, 4, 2, false},
+      {"$$$9.99", false, true, DC_NUMERIC_EDITED, 7, 5, 2, false},
+      // A floating string split by insertion characters: every symbol but
+      // the first is a digit position.
+      {"+B+9", false, true, DC_NUMERIC_EDITED, 4, 2, 0, true},
+      {"++B++.++", false, true, DC_NUMERIC_EDITED, 8, 5, 2, true},
+      {"$,$$9.99", false, true, DC_NUMERIC_EDITED, 8, 5, 2, false},
+      {"-,--9", false, true, DC_NUMERIC_EDITED, 5, 3, 0, true},
+      {"$ZZ9", false, true, DC_NUMERIC_EDITED, 4, 3, 0, false},
       {"+9.9E+99", false, true, DC_EXTERNAL_FLOATING_POINT, 8, 4, 4, true},
       {"99CR", false, true, DC_NUMERIC_EDITED, 4, 2, 0, true},
       {"99DB", false, true, DC_NUMERIC_EDITED, 4, 2, 0, true},
@@ -64,7 +71,7 @@ TEST(ASTPicture, DecodingTable) {
       {"X(99999999999)", false, false, DC_NONE, 0, 0, 0, false},
       {"XX(2147483647)", false, false, DC_NONE, 0, 0, 0, false},
       {"X(100000)", false, true, DC_ALPHANUMERIC, 100000, 0, 0, false},
-      {"L99", false, true, DC_NUMERIC_EDITED, 3, 3, 0, false},
+      {"L99", false, true, DC_NUMERIC_EDITED, 3, 2, 0, false},
       {"99L", false, false, DC_NONE, 0, 0, 0, false},
       {"x(3)", false, true, DC_ALPHANUMERIC, 3, 0, 0, false},
       {"B", false, true, DC_NONE, 1, 0, 0, false},

@@ -112,6 +112,15 @@ TEST(ValueTextTest, NumericEditedPictures) {
       // A zero that every position suppresses is blank, not NUL bytes.
       {"ZZZ.ZZ", USAGE_NONE, 0, "0", "      "},
       {"ZZZZ", USAGE_NONE, 0, "ZERO", "    "},
+      // The text a MOVE of the literal gives: insertion characters inside
+      // a suppressed or floating string take its fill, one sign symbol
+      // shows, an all-'*' zero keeps its point, surplus decimals drop.
+      {"*B*99", USAGE_NONE, 0, "43", "***43"},
+      {"+B++9999.99", USAGE_NONE, 0, "-98", blanks("···-0098.00")},
+      {"+B+9", USAGE_NONE, 0, "60", blanks("·+60")},
+      {"-,--9", USAGE_NONE, 0, "-123", blanks("·-123")},
+      {"***.**", USAGE_NONE, 0, "ZERO", "***.**"},
+      {"ZZ9.99", USAGE_NONE, 0, "1.239", blanks("··1.23")},
       // Wider values keep their low-order digits.
       {"ZZ9", USAGE_NONE, 0, "1234", "234"},
       {"ZZ9", USAGE_NONE, 0, "'AB'", "AB "},

@@ -6,7 +6,8 @@ Each statement moves a literal or an item (DISPLAY in its sign layouts,
 COMP, COMP-3, COMP-5, COMP-1/COMP-2 holding exact values, items with P
 scaling) into a numeric item or a numeric-edited one (Z, *, floating $ + -,
 fixed + - CR DB, B 0 / , ., BLANK WHEN ZERO), or gives an edited item its
-value by COMPUTE (with ON SIZE ERROR too). An edited receiver is shown as
+value by COMPUTE (with ON SIZE ERROR too) or by a VALUE clause, which holds
+what a MOVE of its literal gives. An edited receiver is shown as
 it is and then de-edited into a numeric item or moved to another edited
 one; a numeric receiver is shown through an item of 18 integer and 9
 decimal places with a leading separate sign.
@@ -383,6 +384,7 @@ def one_statement(rng, prog, tag):
         bwz = not any(t[0] == "*" for t in toks) and rng.random() < 0.25
         recv = prog.item(lambda n: "01 %s PIC %s%s." % (
             n, pic_text(toks), " BLANK WHEN ZERO" if bwz else ""))
+        recv_at = len(prog.data) - 1
         recv_scale = nf
     else:
         rnum = gen_num(rng, "recv")
@@ -463,6 +465,25 @@ def one_statement(rng, prog, tag):
             else:
                 prog.proc.append("COMPUTE %s%s = %s" % (
                     recv, " ROUNDED" if rounded else "", source))
+        elif snum is None and rng.random() < 0.5:
+            # A VALUE clause instead of the MOVE: a literal with no more
+            # significant digits than the picture has digit positions
+            # (ZERO too) holds what the MOVE of it leaves.
+            p = rng.randint(0, nf + 1)
+            k = rng.randint(0, ni)
+            p = min(p, ni + nf - k)
+            numeric = all(t[0] in "9V" for t in toks)
+            if numeric:
+                p = min(p, nf)  # a numeric item: the VALUE must fit
+            value = Decimal(rng.randint(0, 10 ** (k + p) - 1)).scaleb(-p)
+            if not numeric and rng.random() < 0.4:
+                value = -value
+            value = value if value != 0 else Decimal(0)
+            text = "ZERO" if value == 0 and rng.random() < 0.3 else \
+                lit(value, p)
+            prog.data[recv_at] = prog.data[recv_at][:-1] + \
+                " VALUE %s." % text
+            held = value.quantize(Decimal(1).scaleb(-nf), ROUND_DOWN)
         else:
             prog.proc.append("MOVE %s TO %s" % (source, recv))
             held = value.quantize(Decimal(1).scaleb(-nf), ROUND_DOWN)

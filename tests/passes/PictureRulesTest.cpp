@@ -52,8 +52,8 @@ const PictureRuleCase Cases[] = {
     // 1 is the bit symbol for the passes and a currency symbol for the AST;
     // the pound sign is a currency symbol for both.
     {"91", false, {true, 3, 2, 1, 0, false}, Invalid},
-    {"1(3)", false, {true, 0, 3, 0, 0, false}, {true, 5, 3, 3, 0, false}},
-    {"\xA3" "99", false, {true, 5, 3, 3, 0, false}, {true, 5, 3, 3, 0, false}},
+    {"1(3)", false, {true, 0, 3, 0, 0, false}, {true, 5, 3, 2, 0, false}},
+    {"\xA3" "99", false, {true, 5, 3, 3, 0, false}, {true, 5, 3, 2, 0, false}},
 };
 
 Decoded decodeByPasses(const PictureRuleCase &c) {

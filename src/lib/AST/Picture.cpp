@@ -212,6 +212,10 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
   unsigned marks = 0;
   // Summed wide: runs of 2147483647 positions each must not wrap around.
   long long size = 0, digits = 0, scale = 0, scalingLen = 0;
+  // The first currency symbol and the first sign symbol hold no digit:
+  // they are fixed insertion or the leftmost symbol of a floating string,
+  // however insertion characters split the string into runs.
+  bool seenCurrency = false, seenSign = false;
   const size_t runCount = PictureElems.size();
   size_t index = 0;
   for (PictureElem *elem : PictureElems) {
@@ -238,8 +242,10 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
     bool afterPoint = marks & (bit(M_V) | pointMark);
     switch (type) {
     case PICTURE_E:
-      // The exponent letter is a character position of the item.
+      // The exponent letter is a character position of the item; the
+      // exponent's own sign holds no digit.
       size += len;
+      seenSign = false;
       break;
     case PICTURE_V:
       break;
@@ -271,18 +277,18 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
       marks |= bit(M_0);
       break;
     case PICTURE_PLUS:
-    case PICTURE_MINUS:
+    case PICTURE_MINUS: {
       size += len;
-      if (len > 1)
-        digits += len - 1;
-      // Digits after the decimal point, whichever symbol it is.
-      if (afterPoint) {
-        scale += len;
-        if (last)
-          scale -= 1;
-      }
+      long long held = len - (seenSign ? 0 : 1);
+      seenSign = true;
+      digits += held;
+      // Digits after the decimal point, whichever symbol it is; the sign
+      // of an exponent counts as one, unless it ends the picture.
+      if (afterPoint)
+        scale += marks & bit(M_E) ? len - (last ? 1 : 0) : held;
       Signed = true;
       break;
+    }
     case PICTURE_CR:
     case PICTURE_DB:
       Signed = true;
@@ -294,9 +300,10 @@ bool ClausePicture::decodePicture(bool decimalPointIsComma) {
       if (type == PICTURE_CS_OTHER)
         DiffCurrencySymbol = true;
       size += len;
-      digits += len;
+      digits += len - (seenCurrency ? 0 : 1);
       if (afterPoint)
-        scale += len;
+        scale += len - (seenCurrency ? 0 : 1);
+      seenCurrency = true;
       break;
     default: // A, B, G, N, X, 0, /, period
       size += len;

@@ -141,6 +141,12 @@ std::string displayTextByCategory(Gen &gen, DataDescription &item,
 // its largest redefinition, OCCURS counted.
 size_t largestSize(DataDescription &item);
 
+// The text a MOVE of a value (its digits after an optional "-", `scale`
+// of them decimals) leaves in a numeric-edited item, by the runtime's own
+// editing rules.
+std::string editedText(DataDescription &item, const std::string &value,
+                       int scale);
+
 } // namespace qmcob
 
 #endif

@@ -10,6 +10,9 @@
 #include "DecimalText.h"
 #include "ImagePlan.h"
 #include "QmAssert.h"
+#include "qmcob_edit_rules.h"
+
+#include <algorithm>
 
 #if __has_include("Analyzer/CFG/CFG.h")
 #include "Analyzer/CFG/CFG.h"
@@ -48,27 +51,6 @@ bool numericValue(DataDescription &item, DecimalText &out) {
 bool isSignedPicture(DataDescription &item) {
   return item.getPicture() && item.getPicture()->isSigned();
 }
-
-// Digit positions of a numeric-edited picture: each 9, Z, * and $ counts
-// one; a run of n sign symbols counts n - 1.
-size_t editedDigitCount(const std::string &p) {
-  size_t digits = 0, plus = 0, minus = 0;
-  for (char c : p) {
-    if (c == '9' || c == 'Z' || c == '*' || c == '$')
-      ++digits;
-    else if (c == '+')
-      ++plus;
-    else if (c == '-')
-      ++minus;
-  }
-  if (plus)
-    digits += plus - 1;
-  if (minus)
-    digits += minus - 1;
-  return digits;
-}
-
-bool isInsertion(char c) { return c == 'O' || c == ',' || c == '/'; }
 
 } // namespace
 
@@ -188,133 +170,48 @@ std::string CGDecl::getStringForDisplayAlphaNumericEdited(DataDescription &item)
   return getStringRedefineObjectNotValue(item);
 }
 
+// A numeric VALUE on an edited item is the text a MOVE of that literal
+// leaves there: it is edited by the runtime's own rules.
 std::string CGDecl::getStringForDisplayNumericEdited(DataDescription &item) {
   ClausePicture *pic = item.getPicture();
-  std::string p = pic->getExtendedPicture();
-  size_t vCount = 0;
-  for (char c : p)
-    vCount += c == 'V';
-  size_t length = p.size() - vCount;
+  size_t length = static_cast<size_t>(pic->getSize());
   LiteralExpression *lit = firstValueLiteral(item);
   if (auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit))
     return fitRight(literalBytes(nn), length, ' ');
   DecimalText v;
-  if (!numericValue(item, v))
+  if (auto *num = llvm::dyn_cast_or_null<NumericLiteralExpression>(lit))
+    v = DecimalText::fromLiteral(num);
+  else if (!numericValue(item, v))
     return getStringRedefineObjectNotValue(item);
-  bool minus = v.Negative;
-  size_t n = editedDigitCount(p);
-  if (!p.empty() && (p[0] == '+' || p[0] == '-'))
-    ++n;
-  std::string g = v.lowDigits(n);
-  if (p.size() > g.size())
-    g.resize(p.size(), '\0');
+  if (v.Scale < 0) {
+    v.Digits.append(static_cast<size_t>(-v.Scale), '0');
+    v.Scale = 0;
+  }
+  return editedText(item, (v.Negative ? "-" : "") + v.Digits, v.Scale);
+}
 
-  std::string tail;
-  for (const char *sym : {"CR", "DB"}) {
-    size_t at = p.find(sym);
-    if (at == std::string::npos)
-      continue;
-    p.erase(at, 2);
-    tail = minus ? sym : "  ";
-    break;
-  }
-  // A zero value in a picture without 9 or * is blank: spaces over the whole
-  // item, as a MOVE of zero would leave it.
-  if (v.isZero() && p.find_first_of("9*") == std::string::npos)
-    return std::string(length, ' ');
-
-  std::string o;
-  bool significant = false, currencyPending = true, signPending = true;
-  size_t j = 0;
-  auto digit = [&]() { return j < g.size() ? g[j] : '\0'; };
-  for (char c : p) {
-    if (!significant && digit() != '0')
-      significant = true;
-    switch (c) {
-    case '9':
-      o += digit();
-      ++j;
-      break;
-    case 'Z':
-    case '*':
-      o += significant ? digit() : c;
-      ++j;
-      break;
-    case '$':
-      if (currencyPending) {
-        o += '$';
-        currencyPending = false;
-      } else {
-        o += significant ? digit() : '$';
-      }
-      ++j;
-      break;
-    case '+':
-    case '-':
-      if (signPending) {
-        o += c;
-        signPending = false;
-      } else {
-        o += significant ? digit() : c;
-      }
-      ++j;
-      break;
-    case ',':
-    case '.':
-    case '/':
-      o += c;
-      break;
-    case 'B':
-      o += ' ';
-      break;
-    case '0':
-      o += 'O';
-      break;
-    case 'V':
-      break;
-    default:
-      // A symbol without a rule (the checker refuses such VALUE clauses).
-      o += ' ';
-      break;
-    }
-  }
-  for (size_t k = 0; k < o.size(); ++k) {
-    bool hasNext = k + 1 < o.size();
-    char next = hasNext ? o[k + 1] : '\0';
-    switch (o[k]) {
-    case 'Z':
-      if (hasNext && isInsertion(next))
-        o[k + 1] = 'Z';
-      o[k] = ' ';
-      break;
-    case '*':
-      if (hasNext && isInsertion(next))
-        o[k + 1] = '*';
-      break;
-    case '$':
-    case '+':
-    case '-': {
-      char c = o[k];
-      if (hasNext && next == c) {
-        o[k] = ' ';
-      } else if (hasNext && isInsertion(next)) {
-        o[k + 1] = c;
-        o[k] = ' ';
-      } else if (c == '+') {
-        o[k] = minus ? '-' : '+';
-      } else if (c == '-') {
-        o[k] = minus ? '-' : ' ';
-      }
-      break;
-    }
-    case 'O':
-      o[k] = '0';
-      break;
-    default:
-      break;
-    }
-  }
-  return o + tail;
+std::string qmcob::editedText(DataDescription &item, const std::string &value,
+                              int scale) {
+  ClausePicture *pic = item.getPicture();
+  size_t length = static_cast<size_t>(pic->getSize());
+  std::string out(std::max<size_t>(length, EDIT_BUF) + 4, ' ');
+  char bad = 0;
+  int n = _qmcob_edit_text(value.c_str(), scale,
+                           pic->getExtendedPicture().c_str(),
+                           item.getBlankZero() ? 1 : 0,
+                           getTop()->getIsDecimalPointComma() ? 1 : 0,
+                           &out[0], &bad);
+  out.resize(n < 0 ? 0 : static_cast<size_t>(n));
+  // Editing writes "$" for the currency symbol; a PICTURE written with the
+  // program's own one-character symbol holds that character.
+  auto *sym = pic->isDiffCurrencySymbol()
+                  ? llvm::dyn_cast_or_null<NonNumericLiteralExpression>(
+                        pic->getCurrencySymbolLiteral())
+                  : nullptr;
+  size_t at = out.find('$');
+  if (sym && sym->getData().size() == 1 && at != std::string::npos)
+    out[at] = sym->getData()[0];
+  return fitRight(out, length, ' ');
 }
 
 std::string CGDecl::getStringForDisplay1(DataDescription &item) {

@@ -1,7 +1,6 @@
 // Data identifiers: the address of an occurrence of a data item (its storage
 // object, its offset with subscripts and OCCURS DEPENDING ON values), and
 // the evaluation and loading of the item by category and usage.
-#include <utility>
 #include "CGControlFlow.h"
 #include "CGDeclUtil.h"
 #include "CGDecimalInline.h"
@@ -1060,32 +1059,13 @@ static Value *pictureText(DataDescription *item) {
   return LiteralPool::getLiteralPool()->lookup(pic + std::string(1, '\0'));
 }
 
-// The digits a de-edited value can have: one per digit position of the
-// picture (9, Z, *, P, and each currency or sign symbol after the first,
-// which holds none), whatever runs the picture was written in.
-static unsigned deEditedDigits(DataDescription *item) {
-  ClausePicture *pic = item->getPicture();
-  if (!pic)
-    return 0;
-  unsigned digits = 0;
-  bool currency = false, sign = false;
-  for (char c : pic->getExtendedPicture()) {
-    if (c == '9' || c == 'Z' || c == '*' || c == 'P')
-      ++digits;
-    else if (c == '+' || c == '-')
-      digits += std::exchange(sign, true) ? 1 : 0;
-    else if (c == '$')
-      digits += std::exchange(currency, true) ? 1 : 0;
-  }
-  return digits;
-}
-
 Value *CGExpr::loadExprNumericEdited(Value *address, DataDescription *item) {
   EvaluateType = EVT_LOADED;
   if (EvalToString)
     return emitToI8Ptr(address);
   takePicture(*this, item);
-  DigitNum = std::min(18u, std::max(DigitNum, deEditedDigits(item)));
+  // The value comes back in 64 bits.
+  DigitNum = std::min(18u, DigitNum);
   Category = DC_NUMERIC_EDITED;
   Storage = EVS_INT64;
   return QmcobGetIntFromNumericEdited().callFunc(

@@ -2,6 +2,7 @@
  * numeric-edited text, external floating point, 16-byte binary, and the
  * figurative-constant fill. */
 #include "qmcob_rt.h"
+#include "qmcob_edit_rules.h"
 
 #include <stdio.h>
 #include <stdlib.h>

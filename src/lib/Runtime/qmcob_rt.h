@@ -563,7 +563,6 @@ int64_t _qmcob_dec_to_int64(const decNumber *dn, int *ok);
 void _qmcob_dec_integral(decNumber *dn, decContext *ctx);
 int _qmcob_dec_digits(const decNumber *dn, char *out, int cap);
 int _qmcob_outcome_holds(int op, int outcome);
-int _qmcob_pic_digit_position(char c, int *seen_currency, int *seen_sign);
 int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,
                      char *out, int *held_zero);
