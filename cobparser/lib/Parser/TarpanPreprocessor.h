@@ -46,11 +46,13 @@ public:
 };
 
 // A line whose indicator area holds a character the fixed format does not
-// define: where it stands and the character (0: none).
+// define: where it stands (line 0: no such line), the character, and the
+// column of a tab before it (0: none).
 struct IndicatorNote {
   const std::string *File = nullptr;
   unsigned Line = 0;
   char Indicator = 0;
+  int TabColumn = 0;
 };
 
 // One copybook being read.
