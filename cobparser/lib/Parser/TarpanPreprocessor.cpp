@@ -59,6 +59,7 @@ void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
   LineNo = 0;
   LineNote = IndicatorNote();
   ExpandedBytes = 0;
+  ReplacedBytes = 0;
   Inclusions = 0;
   ProgramStarted = false;
   HeldNotes.clear();
@@ -398,6 +399,7 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
     delete FormerLine;
     FormerLine = copyOf(PreLine);
   }
+  unsigned FirstLine = LineNo;
 
   if (PreLine->getIsComment()) {
     out.append(6, ' ');
@@ -465,8 +467,9 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
   if (!out.empty())
     out += '\n';
   out.append(Skipped, '\n');
-  if (CopyReplList || ReplaceList || CopyJoiningList)
-    doReplace(out);
+  if ((CopyReplList || ReplaceList || CopyJoiningList) &&
+      !doReplace(out, FirstLine))
+    return -1;
   return static_cast<int>(out.size());
 }
 
