@@ -243,7 +243,8 @@ TEST(RuntimeXml, ParseEvents) {
       {"<?xml version='1.0' standalone='maybe'?><r/>", 155},
       {"<?xml version='1.0' standalone='no' encoding='UTF-8'?><r/>", 158},
       {"<?xml version='1.0'", 101},
-      {"<r>\x01</r>", 6},
+      {"<r>\x01</r>", 6},         {"<r a='1'='x'/>", 131},
+      {"<r a='1' ='x'/>", 130},    {"<r a='1'<!-- c -->/>", 131},
   };
   for (auto &f : faults) {
     int rc = 0;

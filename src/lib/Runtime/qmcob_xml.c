@@ -744,7 +744,7 @@ static int32_t in_start_tag(xml_state *x, int start, int p, int *next) {
       *next = p + 2;
       return 0;
     }
-    if (c == '=') {
+    if (c == '=' && event_is(x, "ATTRIBUTE-NAME")) {
       int vs = 0, ve = 0;
       int r = quoted_value(x, p + 1, &vs, &ve, XC_ATTR_QUOTE);
       if (r < 0) {
@@ -951,6 +951,15 @@ static int32_t parse_event(xml_state *x, int p, int *next) {
       *next = e;
       return 0;
     }
+    if (!after_tag &&
+        (event_is(x, "START-OF-ELEMENT") || event_is(x, "ATTRIBUTE-NAME") ||
+         event_is(x, "ATTRIBUTE-CHARACTERS"))) {
+      int32_t r = in_start_tag(x, start, p, next);
+      if (r >= 0)
+        return r;
+      p = *next; /* the tag ended: its content follows */
+      continue;
+    }
     if (c == '<')
       return markup(x, start, p, next);
     if (!after_tag && (event_is(x, "VERSION-INFORMATION") ||
@@ -984,14 +993,6 @@ static int32_t parse_event(xml_state *x, int p, int *next) {
         *next = e;
       }
       return 0;
-    }
-    if (event_is(x, "START-OF-ELEMENT") || event_is(x, "ATTRIBUTE-NAME") ||
-        event_is(x, "ATTRIBUTE-CHARACTERS")) {
-      int32_t r = in_start_tag(x, start, p, next);
-      if (r >= 0)
-        return r;
-      p = *next; /* the tag ended: its content follows */
-      continue;
     }
     if (x->file && event_is(x, "END-OF-INPUT")) {
       int last = x->n - 1;
