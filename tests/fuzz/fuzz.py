@@ -1005,7 +1005,7 @@ SOURCE_DEVICES = {"source-fifo", "source-zero", "options-fifo",
                   "options-zero"}
 
 
-def special_path(seeds, rng, unjudged):
+def special_path(rng, unjudged):
     """A program that copies a member, with a marker line naming where a
     device, a FIFO or a folder stands in place of a file of text."""
     kinds = [k for k in PATH_KINDS
@@ -1126,7 +1126,7 @@ def make_input(seeds, pool, seed, tool, index, only=None, unjudged=()):
             make = m
         draw -= share
     if make is special_path:
-        return special_path(seeds, rng, unjudged), rng
+        return special_path(rng, unjudged), rng
     if make is subscript_program:
         return subscript_program(rng, unjudged), rng
     if make is not None:
