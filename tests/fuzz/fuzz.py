@@ -21,7 +21,19 @@ categories; CLASS clauses of such literals; EXEC blocks without END-EXEC)
 or byte-level (bytes and tokens changed, inserted, moved or dropped). One
 input in twenty is a generated program whose I-O statements run on a file
 of each organisation, open, closed or open in the wrong mode, each with its
-status phrases. --mutations limits the choice to the named mutations.
+status phrases. Further generated programs: a table reached by a
+subscript of each usage and size, past 32 bits too (judged by the element
+shown, or the index message and status 255 when the value is out of
+range); and XML PARSE of a document mutated from a well-formed one (ON
+EXCEPTION with a code other than 0 exactly when Python's expat finds it
+not well-formed). Further mutations: any byte 0-255 in columns 1 to 7 (a
+character of column 7 that is no indicator must be refused with the
+indicator message), REPLACE and COPY REPLACING whose pseudo-text grows
+the text, and devices, FIFOs and folders where a path is taken (the
+source, a copybook member, an option file of qmcob --DIR: refused with a
+message in time). --mutations limits the choice to the named mutations;
+--unjudged leaves kinds of inputs out of the run (wide-subscripts,
+source-devices).
 
 The tools (--tools, comma-separated, default all that are built):
   qmcbc       the compiler; a source it accepts is linked by qmcob and the
@@ -720,6 +732,339 @@ def wrong_branch(out):
     return None
 
 
+# ------------------------------------ subscripts of every usage and size
+
+SUBSCRIPT_USAGES = [b"", b" COMP", b" COMP-3", b" COMP-5", b" BINARY",
+                    b" PACKED-DECIMAL"]
+SUBSCRIPT_MARK = b"      *FZ-SUBSCRIPT "
+
+
+def subscript_program(rng, unjudged=()):
+    """A table of N elements reached through a subscript item of some
+    usage and size holding V: the marker line tells the judge V and N;
+    each reference shows 'FZ-SUB [element]'."""
+    n = rng.choice([1, 3, 10, 200])
+    digits = rng.choice([1, 2, 4, 5, 9, 10, 11, 18])
+    signed = rng.randrange(2)
+    top = 10 ** digits - 1
+    v = rng.choice([1, n, rng.randint(1, n), 0, n + 1, -1, 2 ** 31,
+                    2 ** 32 + 1, -(2 ** 32 - 1), 2 ** 63 - 1, top])
+    if not signed:
+        v = abs(v)
+    v = max(-top, min(top, v))
+    if "wide-subscripts" in unjudged and abs(v) >= 2 ** 31:
+        v = n + 1
+    usage = rng.choice(SUBSCRIPT_USAGES)
+    pic = b"S9(%d)" % digits if signed else b"9(%d)" % digits
+    how = rng.randrange(4)
+    if how == 0:
+        use = [b"DISPLAY 'FZ-SUB [' T(S) ']'"]
+    elif how == 1:
+        use = [b"MOVE T(S) TO W", b"DISPLAY 'FZ-SUB [' W ']'"]
+    elif how == 2:
+        use = [b"MOVE 'ZZZ' TO T(S)", b"MOVE T(S) TO W",
+               b"DISPLAY 'FZ-SUB [' W ']'"]
+    else:
+        use = [b"MOVE T(S)(2:1) TO W", b"DISPLAY 'FZ-SUB [' W ']'"]
+    lines = [SUBSCRIPT_MARK + b"%d %d %d" % (v, n, how),
+             b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. FZSUB.",
+             b"       DATA DIVISION.", b"       WORKING-STORAGE SECTION.",
+             b"       01 S PIC " + pic + usage + b".",
+             b"       01 W PIC X(3).",
+             b"       01 K PIC 9(3).",
+             b"       01 FZ-REC.",
+             b"          05 FZ-PRE PIC X(8) VALUE 'PREPREPR'.",
+             b"          05 T PIC X(3) OCCURS %d." % n,
+             b"          05 FZ-POST PIC X(8) VALUE 'POSTPOST'.",
+             b"       PROCEDURE DIVISION.",
+             IND + b"PERFORM VARYING K FROM 1 BY 1 UNTIL K > %d" % n,
+             IND + b"  MOVE K TO W",
+             IND + b"  MOVE W TO T(K)",
+             IND + b"END-PERFORM",
+             IND + b"MOVE %d TO S" % v]
+    lines += [IND + u for u in use] + [IND + b"STOP RUN."]
+    return b"\n".join(lines) + b"\n"
+
+
+def element(i, how):
+    """What the program shows for element I (its number in 3 digits, as
+    the MOVE of K left it) after use HOW."""
+    text = b"%03d" % i
+    return {0: text, 1: text, 2: b"ZZZ", 3: text[1:2] + b"  "}[how]
+
+
+def subscript_judgement(data, options, rc, out, err):
+    """The kind and line of a wrong run of a subscript program, or None."""
+    first = data.split(b"\n", 1)[0]
+    if not first.startswith(SUBSCRIPT_MARK):
+        return None
+    v, n, how = (int(x) for x in first[len(SUBSCRIPT_MARK):].split())
+    if 1 <= v <= n:
+        want = "FZ-SUB [%s]" % element(v, how).decode()
+        if rc != 0 or want not in out:
+            return ("run-subscript-wrong", "S=%d of %d: status %s, %s" % (
+                v, n, rc, out.strip().splitlines()[-1:] or "no output"))
+        return None
+    checked = "--index-check" in options
+    if checked or abs(v) >= 2 ** 31:
+        if rc != 255 or "index" not in err:
+            return ("run-subscript-unchecked",
+                    "S=%d of %d%s: status %s" % (
+                        v, n, " checked" if checked else "", rc))
+    return None
+
+
+# ------------------------------------------------- documents of XML PARSE
+
+XML_MARK = b"      *FZ-XMLDOC "
+XML_PROGRAM = b"""       IDENTIFICATION DIVISION.
+       PROGRAM-ID. FZXML.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 DOC PIC X(240).
+       01 DL PIC 9(4) COMP.
+       PROCEDURE DIVISION.
+           ACCEPT DOC.
+           MOVE 0 TO DL.
+           INSPECT FUNCTION REVERSE(DOC) TALLYING DL FOR LEADING SPACE.
+           COMPUTE DL = 240 - DL.
+           XML PARSE DOC(1:DL) PROCESSING PROCEDURE H
+             ON EXCEPTION DISPLAY 'FZ-XML EXCEPTION ' XML-CODE
+             NOT ON EXCEPTION DISPLAY 'FZ-XML OK ' XML-CODE
+           END-XML.
+           STOP RUN.
+       H.
+           CONTINUE.
+"""
+XML_SEEDS = [
+    b"<r/>", b"<r a='1'/>", b"<r><a>x</a><b/></r>",
+    b"<?xml version='1.0'?><r>t &amp; &lt;u&gt;</r>",
+    b"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><r/>",
+    b"<r x=\"it's\" y='\"'><!-- c --><?p d?><![CDATA[a]b<c]]></r>",
+    b"<r>&#65;&#x42;<s:t k='v'>w</s:t></r><!-- e -->",
+    b"<a1 b-c='&quot;' d.e=\"f\">  <g_h/>  </a1>"]
+XML_PIECES = [b"<", b">", b"/", b"=", b"'", b'"', b"&", b";", b"!", b"-",
+              b"?", b"[", b"]", b" ", b"a", b"1", b"#", b"x", b"<a>",
+              b"</a>", b"&amp;", b"&nosuch;", b"&#0;", b"<!--", b"-->",
+              b"--", b"<![CDATA[", b"]]>", b"<?", b"?>", b" a='1'",
+              b"<?xml version='1.0'?>", b"\x01"]
+
+
+def xml_document(rng):
+    doc = bytearray(rng.choice(XML_SEEDS))
+    for _ in range(rng.choice([0, 1, 1, 2, 3])):
+        at = rng.randrange(len(doc) + 1)
+        how = rng.randrange(3)
+        if how == 0:
+            doc[at:at] = rng.choice(XML_PIECES)
+        elif how == 1:
+            del doc[at:at + rng.randint(1, 3)]
+        else:
+            doc[at:at + 1] = rng.choice(XML_PIECES)
+    doc = bytes(doc).strip(b" ")
+    return doc if doc else b"<r/>"
+
+
+def xml_program(rng):
+    """XML PARSE of a document read from standard input: the marker line
+    holds it (in hexadecimal)."""
+    return XML_MARK + xml_document(rng).hex().encode() + b"\n" + XML_PROGRAM
+
+
+def xml_document_of(data):
+    first = data.split(b"\n", 1)[0]
+    if not first.startswith(XML_MARK):
+        return None
+    try:
+        return bytes.fromhex(first[len(XML_MARK):].decode())
+    except ValueError:
+        return None
+
+
+def xml_judgement(doc, rc, out):
+    """The kind and line of a wrong end of XML PARSE, or None: a document
+    that expat finds not well-formed takes ON EXCEPTION with a code other
+    than 0, a well-formed one NOT ON EXCEPTION."""
+    import xml.parsers.expat
+    version = re.match(rb"<\?xml\s+version\s*=\s*(['\"])(.*?)\1", doc)
+    if version and not re.fullmatch(rb"1\.[0-9]+", version.group(2)):
+        return None  # expat takes any version: no judgement
+    parser = xml.parsers.expat.ParserCreate()
+    try:
+        parser.Parse(doc, True)
+        wellformed = True
+    except LookupError:  # an encoding Python does not know: no judgement
+        return None
+    except xml.parsers.expat.ExpatError as e:
+        if "encoding" in str(e):  # expat knows few encodings: no judgement
+            return None
+        wellformed = False
+    ok = "FZ-XML OK +000000000" in out
+    exc = "FZ-XML EXCEPTION" in out and "EXCEPTION +000000000" not in out
+    shown = doc.decode("latin-1")
+    if wellformed and not ok:
+        return "run-xml-refused", "well-formed %r refused" % shown
+    if not wellformed and not exc:
+        return "run-xml-accepted", "not well-formed %r accepted" % shown
+    return None
+
+
+# ------------------------------------------- bytes in columns 1 to 7
+
+INDICATORS = b" *-/Dd"
+HEADER = re.compile(rb"^.{6} +ID(ENTIFICATION)? +DIVISION", re.I)
+
+
+def column_bytes(lines, pool, rng):
+    """A byte 0-255 put in columns 1 to 7 of a line of the program text."""
+    start = next((i for i, l in enumerate(lines) if HEADER.match(l)), None)
+    if start is None:
+        return lines
+    spots = [i for i in range(start + 1, len(lines))
+             if len(lines[i]) > 7 and not lines[i].startswith(b"-INC")]
+    if not spots:
+        return lines
+    i = rng.choice(spots)
+    col = rng.choice([rng.randrange(6), 6])
+    byte = rng.choice([0, 9, 13, 0xff, ord("*"), ord("$"), rng.randrange(256)])
+    if col == 6 and byte == 10:
+        byte = 0
+    line = bytearray(lines[i])
+    line[col] = byte
+    out = list(lines)
+    out[i] = bytes(line)
+    return out
+
+
+def undefined_indicator(data):
+    """The first line of the program text whose column 7 holds a character
+    that is no indicator, or None. The byte of a line-end CR counts as a
+    blank."""
+    lines = data.split(b"\n")
+    started = False
+    for n, line in enumerate(lines, 1):
+        if line.endswith(b"\r"):
+            line = line[:-1]
+        if not started:
+            started = HEADER.match(line) is not None
+            continue
+        if len(line) > 6 and line[6:7] not in INDICATORS and \
+                not line.startswith(b"-INC"):
+            return n
+    return None
+
+
+def indicator_accepted(rc, err, data):
+    """A tool that took a line whose column 7 is no indicator (a tool that
+    stops at an earlier error may never read the line)."""
+    if rc != 0:
+        return None
+    n = undefined_indicator(data)
+    if n is None:
+        return None
+    if "in the indicator area" not in err:
+        return ("indicator-accepted",
+                "column 7 of line %d is no indicator" % n)
+    return None
+
+
+# ------------------------------------------- replacing that grows the text
+
+def growing_replace(lines, pool, rng):
+    """REPLACE (or COPY ... REPLACING, on a COPY of the program) whose
+    pseudo-text makes a data name many words long."""
+    names = data_names(lines)
+    if not names:
+        return lines
+    name = rng.choice(names)
+    times = rng.choice([2, 20, 200, 2000])
+    words = (b" " + name) * times
+    body = [IND + b"    " + b" ".join(words.split()[k:k + 8])
+            for k in range(0, times, 8)]
+    copies = [i for i, l in enumerate(lines)
+              if re.search(rb"\bCOPY +[A-Z0-9-]+ *\.", code(l), re.I)]
+    if copies and rng.randrange(2):
+        i = copies[0]
+        text = re.sub(rb" *\.\s*$", b"", lines[i])
+        return (lines[:i] + [text + b" REPLACING ==" + name + b"== BY =="] +
+                body + [IND + b"    ==."] + lines[i + 1:])
+    at = procedure_start(lines)
+    if at >= len(lines):
+        return lines
+    return (lines[:at] + [IND + b"REPLACE ==" + name + b"== BY =="] + body +
+            [IND + b"    ==."] + lines[at:])
+
+
+# -------------------------------------- devices and FIFOs where paths go
+
+PATH_MARK = b"      *FZ-PATH "
+PATH_KINDS = ["member-fifo", "member-zero", "member-folder", "source-fifo",
+              "source-zero", "options-fifo", "options-zero"]
+# The kinds the driver's reading of sources and option files mends.
+SOURCE_DEVICES = {"source-fifo", "source-zero", "options-fifo",
+                  "options-zero"}
+
+
+def special_path(rng, unjudged):
+    """A program that copies a member, with a marker line naming where a
+    device, a FIFO or a folder stands in place of a file of text."""
+    kinds = [k for k in PATH_KINDS
+             if not ("source-devices" in unjudged and k in SOURCE_DEVICES)]
+    kind = rng.choice(kinds)
+    return PATH_MARK + kind.encode() + b"\n" + b"\n".join([
+        b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. FZPATH.",
+        b"       DATA DIVISION.", b"       WORKING-STORAGE SECTION.",
+        b"       COPY FZMEMBER.", b"       PROCEDURE DIVISION.",
+        IND + b"DISPLAY 'PATH'.", IND + b"STOP RUN."]) + b"\n"
+
+
+def path_kind(data):
+    first = data.split(b"\n", 1)[0]
+    if first.startswith(PATH_MARK):
+        return first[len(PATH_MARK):].decode("latin-1").strip()
+    return None
+
+
+def place_path(kind, work):
+    """Puts the device, FIFO or folder of KIND in WORK; the source and the
+    option file (qmcob --DIR) names the tool is given, or None."""
+    member = os.path.join(work, "FZMEMBER.cpy")
+    if kind == "member-fifo":
+        os.mkfifo(member)
+    elif kind == "member-zero":
+        os.symlink("/dev/zero", member)
+    elif kind == "member-folder":
+        os.mkdir(member)
+    src = os.path.join(work, "in.cbl")
+    if kind.startswith("source-"):
+        os.rename(src, os.path.join(work, "in-text.cbl"))
+        if kind == "source-fifo":
+            os.mkfifo(src)
+        else:
+            os.symlink("/dev/zero", src)
+    if kind.startswith("options-"):
+        opts = os.path.join(work, "in.opts")
+        if kind == "options-fifo":
+            os.mkfifo(opts)
+        else:
+            os.symlink("/dev/zero", opts)
+        return opts
+    return None
+
+
+def path_refused(rc, err):
+    """A tool that took a device, a FIFO or a folder as text: a run that
+    succeeded, or failed with no message."""
+    if rc == 0:
+        return "path-accepted", "a device or FIFO taken as text"
+    if not err.strip():
+        return "path-silent", "refused with no message"
+    return None
+
+
+GRAMMAR += [column_bytes, growing_replace]
+
+
 def mutate_bytes(data, rng):
     b = bytearray(data)
     for _ in range(rng.randint(1, 8)):
@@ -759,16 +1104,33 @@ def mutate_tokens(data, rng):
 BYTES = [mutate_bytes, mutate_tokens]
 
 
-def make_input(seeds, pool, seed, tool, index, only=None):
+def make_input(seeds, pool, seed, tool, index, only=None, unjudged=()):
     """Input INDEX of TOOL: the same for a given seed on any worker. ONLY,
-    when given, names the mutations to choose from ("file_program" for the
-    generated file programs)."""
+    when given, names the mutations to choose from ("file_program" and the
+    other generators for the generated programs); UNJUDGED, the kinds of
+    inputs left out."""
     rng = random.Random("%d:%s:%d" % (seed, tool, index))
     grammar_set = [m for m in GRAMMAR if not only or m.__name__ in only]
     bytes_set = [m for m in BYTES if not only or m.__name__ in only]
-    files = not only or "file_program" in only
-    if files and (rng.random() < 0.05 or not (grammar_set or bytes_set)):
-        return file_program(rng), rng
+    programs = [(file_program, 0.05), (special_path, 0.03)]
+    if tool == "qmcbc":
+        programs += [(subscript_program, 0.04), (xml_program, 0.05)]
+    programs = [(m, share) for m, share in programs
+                if not only or m.__name__ in only]
+    draw = rng.random()
+    make = None
+    if programs and not (grammar_set or bytes_set):
+        make = rng.choice(programs)[0]
+    for m, share in programs:
+        if make is None and draw < share:
+            make = m
+        draw -= share
+    if make is special_path:
+        return special_path(rng, unjudged), rng
+    if make is subscript_program:
+        return subscript_program(rng, unjudged), rng
+    if make is not None:
+        return make(rng), rng
     data = rng.choice(seeds)
     grammar = bool(grammar_set) and (not bytes_set or rng.random() < 0.75)
     for _ in range(rng.choice([1, 1, 2, 3])):
@@ -813,11 +1175,13 @@ def environment(memory):
     return env
 
 
-def run(cmd, work, seconds, memory, env, out=None):
+def run(cmd, work, seconds, memory, env, out=None, given=None):
     """(exit status or None on time out, standard error); the standard
-    output goes to the file OUT when it is given."""
+    output goes to the file OUT when it is given, the standard input
+    comes from the file GIVEN."""
     sink = open(out, "wb") if out else subprocess.DEVNULL
-    proc = subprocess.Popen(cmd, cwd=work, stdin=subprocess.DEVNULL,
+    source = open(given, "rb") if given else subprocess.DEVNULL
+    proc = subprocess.Popen(cmd, cwd=work, stdin=source,
                             stdout=sink,
                             stderr=subprocess.PIPE, env=env,
                             preexec_fn=limits(memory, 256 << 20))
@@ -836,6 +1200,8 @@ def run(cmd, work, seconds, memory, env, out=None):
     finally:
         if out:
             sink.close()
+        if given:
+            source.close()
     return proc.returncode, clip(err)
 
 
@@ -915,7 +1281,9 @@ class Tools:
         """The commands that check TOOL on in.cbl, for show.sh."""
         if tool == "qmcbc":
             cmds = ["qmcbc -x " + " ".join(options) + " -i in.cbl -o in.bc"]
-            return cmds + ["qmcob -x in.bc -o prog", "./prog </dev/null"]
+            return cmds + ["qmcob -x in.bc -o prog",
+                           "(sed -n '1s/^ *.FZ-XMLDOC //p' in.cbl | xxd -r -p;"
+                           " echo) | ./prog"]
         if tool == "xmlqmminer":
             return ["xmlqmminer -i in.cbl -o out.xml " + " ".join(options)]
         if tool == "qmcbpp":
@@ -940,6 +1308,9 @@ class Tools:
                 os.unlink(p)
         with open(os.path.join(work, "in.cbl"), "wb") as f:
             f.write(data)
+        kind = path_kind(data)
+        if kind:
+            return self.check_path(tool, kind, data, options, work)
         if tool == "qmcbc":
             return self.check_compiler(data, options, work)
         cmd = {"xmlqmminer": ["-i", "in.cbl", "-o", "out.xml"],
@@ -949,7 +1320,28 @@ class Tools:
         env = self.host_env if tool == "hostctl" else self.env
         rc, err = run([self.path(tool)] + cmd + options, work,
                       self.limit(data), self.memory, env)
-        found = failure(rc, err) or accepted(rc, err, data, options)
+        found = failure(rc, err) or accepted(rc, err, data, options) or \
+            indicator_accepted(rc, err, data)
+        return (found + ("compile",), err) if found else (None, err)
+
+    def check_path(self, tool, kind, data, options, work):
+        """A device, FIFO or folder in place of the source, a member or an
+        option file: refused with a message in time."""
+        opts = place_path(kind, work)
+        env = dict(self.host_env if tool == "hostctl" else self.env,
+                   QMCOBCPY=work, PWD=work)
+        if tool == "qmcbc":
+            cmd = ([self.path("qmcob"), "-x", "--DIR", opts, "in-text.cbl"]
+                   if opts else [self.path("qmcbc"), "-x", "-i", "in.cbl"]) \
+                + ["-o", "prog" if opts else "in.bc"]
+        else:
+            cmd = [self.path(tool)] + {
+                "xmlqmminer": ["-i", "in.cbl", "-o", "out.xml"],
+                "qmcbpp": ["-i", "in.cbl", "-o", "out.cobi"],
+                "qmesql": ["-i", "in.cbl", "-o", "out.cbl"],
+                "hostctl": []}[tool]
+        rc, err = run(cmd, work, self.timeout, self.memory, env)
+        found = failure(rc, err) or path_refused(rc, err)
         return (found + ("compile",), err) if found else (None, err)
 
     def check_compiler(self, data, options, work):
@@ -969,7 +1361,8 @@ class Tools:
             elif rc != 0 and not err.strip():
                 found = ("silent", "fails with no message")
             else:
-                found = accepted(rc, err, data)
+                found = accepted(rc, err, data) or \
+                    indicator_accepted(rc, err, data)
         if found:
             return found + ("compile",), err
         if rc != 0:
@@ -988,16 +1381,27 @@ class Tools:
             return ("link-failure", lerr.strip().splitlines()[-1:][0]
                     if lerr.strip() else "no message", "link"), lerr
         out = os.path.join(work, "prog.out")
+        doc = xml_document_of(data)
+        given = None
+        if doc is not None:
+            given = os.path.join(work, "prog.in")
+            with open(given, "wb") as f:
+                f.write(doc + b"\n")
         rc, rerr = run(["./prog"], work, self.run_timeout, self.memory,
-                       self.env, out)
+                       self.env, out, given)
         if rc is None:
             return None, rerr  # a loop that does not end is no finding
         found = failure(rc, rerr, "run-", direct=True)
         if not found:
             with open(out, "rb") as f:
-                line = wrong_branch(f.read(1 << 20).decode("latin-1"))
+                shown = f.read(1 << 20).decode("latin-1")
+            line = wrong_branch(shown)
             if line:
                 found = ("run-wrong-branch", line)
+            elif doc is not None:
+                found = xml_judgement(doc, rc, shown)
+            else:
+                found = subscript_judgement(data, options, rc, shown, rerr)
         return (found + ("run",), rerr) if found else (None, rerr)
 
 
@@ -1088,6 +1492,7 @@ def start_worker(a, seeds):
     STATE["work"] = tempfile.mkdtemp(dir=a.scratch)
     STATE["deadline"] = a.deadline
     STATE["only"] = set(a.mutations.split(",")) if a.mutations else None
+    STATE["unjudged"] = set(a.unjudged.split(",")) if a.unjudged else set()
 
 
 def one_input(job):
@@ -1095,7 +1500,7 @@ def one_input(job):
     if STATE["deadline"] and time.time() > STATE["deadline"]:
         return tool, index, None, None, None, None
     data, rng = make_input(STATE["seeds"], STATE["pool"], STATE["seed"],
-                           tool, index, STATE["only"])
+                           tool, index, STATE["only"], STATE["unjudged"])
     options = options_for(tool, rng)
     found, err = STATE["tools"].check(tool, data, options, STATE["work"])
     ran = tool == "qmcbc" and os.path.exists(os.path.join(STATE["work"],
@@ -1167,7 +1572,12 @@ def main():
     ap.add_argument("--mutations", help="the mutations to choose from, "
                     "comma-separated (default all): " + ", ".join(
                         m.__name__ for m in GRAMMAR + BYTES) +
-                    ", file_program")
+                    ", file_program, special_path, subscript_program, "
+                    "xml_program")
+    ap.add_argument("--unjudged", help="kinds of inputs left out, "
+                    "comma-separated: wide-subscripts (values past 32 "
+                    "bits), source-devices (a device or FIFO as the source "
+                    "or an option file)")
     ap.add_argument("--reduce", type=int, default=120,
                     help="seconds to reduce each failure (0: none)")
     a = ap.parse_args()

@@ -212,12 +212,20 @@ TEST(SourceReader, UndefinedIndicatorIsAnError) {
            line(a, "    DISPLAY 'A'.") + line(' ', "    DISPLAY 'B'.") +
            line(b, "    DISPLAY 'C'.") + line(' ', "    STOP RUN.");
   };
-  for (char Bad : {'$', 'x', '#', '\t'}) {
+  // A control character (a tab, a NUL, a CR before more text) is shown by
+  // its code.
+  struct {
+    char Bad;
+    const char *Shown;
+  } Bads[] = {{'$', "$"},      {'x', "x"},       {'#', "#"},
+              {'\t', "X'09'"}, {'\0', "X'00'"}, {'\r', "X'0D'"}};
+  for (const auto &B : Bads) {
+    char Bad = B.Bad;
     testing::internal::CaptureStderr();
     scannertest::DumpResult R =
         scannertest::dumpTokens(Source(Bad, 'X'), scannertest::DumpOptions());
     std::string Err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Err, std::string("[INPUT]-E- : Invalid character [") + Bad +
+    EXPECT_EQ(Err, std::string("[INPUT]-E- : Invalid character [") + B.Shown +
                        "] in the indicator area (3.7)\n"
                        "[INPUT]-E- : Invalid character [X] in the indicator "
                        "area (5.7)\n");
@@ -237,6 +245,35 @@ TEST(SourceReader, UndefinedIndicatorIsAnError) {
       scannertest::DumpOptions());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(Good.Errors, 0);
+
+  // A tab in the sequence area counts as one column: the message names it
+  // when the character it shifts into column 7 is no indicator.
+  testing::internal::CaptureStderr();
+  scannertest::DumpResult Tab = scannertest::dumpTokens(
+      std::string("       ID DIVISION.\n") + "\tDISPLAY 'A'.\n",
+      scannertest::DumpOptions());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[INPUT]-E- : Invalid character [A] in the indicator area (2.7) "
+            "after a tab in column 1, which counts as one column\n");
+  EXPECT_EQ(Tab.Errors, 1);
+}
+
+// The sequence area takes any byte, a NUL or a tab included, and the rest
+// of the line is read; a CR that ends a line (CRLF) is no text, also in
+// column 7 of a short line.
+TEST(SourceReader, SequenceAreaTakesAnyByte) {
+  for (const std::string &Seq :
+       {std::string(6, '\0'), std::string("\t\x01\xff\r0\0", 6),
+        std::string("ABCDEF")}) {
+    ReadResult R = readAll(Seq + "     DISPLAY 'A'.\n", 8192);
+    EXPECT_EQ(R.Text, "       " + area("    DISPLAY 'A'.") + "\n");
+  }
+  testing::internal::CaptureStderr();
+  ReadResult R =
+      readAll("000100     DISPLAY 'A'.\r\n      \r\n000300\r\n", 8192);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(R.Text, "       " + area("    DISPLAY 'A'.") + "\n" + "       " +
+                        area("") + "\n" + "       " + area("") + "\n");
 }
 
 // A text that is no program at all is not looked at.

@@ -8,6 +8,7 @@
 # - make.py N writes EXPO.cbl and members E0..E29, each copying the next one
 #   twice (2**N lines of expanded text): N=8 is taken by every tool and the
 #   program runs; N=30 passes the bound on members copied and is refused.
+# - REPLGROW.cbl, a COPY REPLACING that multiplies its member's text.
 # Arguments: the build tree and this script's folder.
 B=$1
 D=$2
@@ -103,5 +104,24 @@ taken N=8 EXPO.cbl AFTER
 python3 make.py 30
 for t in qmcbpp qmesql qmcob xmlqmminer; do
   refused $t EXPO.cbl "the source copies more than [0-9]* copybooks: COPYBOOK (E[0-9]*) is not read"
+done
+# REPLGROW.cbl copies WW REPLACING ==WW== BY ==<1,000 words>==: over a
+# member of 10 lines the program is built and shows 10 lines of 1,000
+# letters; over 10,000 lines (230 KB replaced to about 30 MB) every tool
+# refuses it within 60 s and 2 GB, the text it adds past its bound.
+cp "$D/members/REPLGROW.cbl" .
+i=0; : >WW.cpy
+while [ $i -lt 10 ]; do echo "           DISPLAY WW." >>WW.cpy; i=$((i + 1)); done
+if run qmcob REPLGROW.cbl; then
+  [ "$(./prog | grep -c '^A\{1000\}$')" = 10 ] ||
+    bad "REPLGROW over 10 lines: the program prints '$(./prog | head -c 60)'"
+else
+  bad "REPLGROW over 10 lines qmcob: status $?"
+fi
+python3 -c "print('           DISPLAY WW.\n' * 10000, end='')" >WW.cpy
+for t in qmcbpp qmesql qmcob xmlqmminer; do
+  ( [ -n "$QMCOB_SANITIZED" ] || ulimit -v 2000000
+    refused $t REPLGROW.cbl "replacing adds more than [0-9]* bytes to a source with its copybooks of [0-9]* bytes: line [0-9]* of COPYBOOK (WW)"
+    exit $fail ) || fail=1
 done
 exit $fail

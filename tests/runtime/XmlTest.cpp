@@ -124,15 +124,15 @@ TEST(RuntimeXml, ParseEvents) {
     std::vector<std::string> events;
     int code;
   } cases[] = {
-      {"", {"START-OF-DOCUMENT:", "END-OF-INPUT:", "END-OF-DOCUMENT:"}, 0},
+      {"", {"START-OF-DOCUMENT:", "EXCEPTION:"}, 102},
       {"<a><b></a>",
        {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "START-OF-ELEMENT:b",
         "EXCEPTION:a"},
-       -1},
+       5},
       {"<a></a><b></b>",
        {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "END-OF-ELEMENT:a",
         "EXCEPTION:b"},
-       -1},
+       160},
       {"<a>x &lt; y &amp; z</a>",
        {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a",
         "CONTENT-CHARACTERS:x < y & z", "END-OF-ELEMENT:a",
@@ -164,7 +164,7 @@ TEST(RuntimeXml, ParseEvents) {
       {"<?xml version='1.0' standalone='yes'?x<a/>",
        {"START-OF-DOCUMENT:", "VERSION-INFORMATION:1.0",
         "EXCEPTION:standalone='yes'?"},
-       -1},
+       158},
       // Several attributes, and new lines as white space.
       {"<a x='1' y=\"2\">\n<b>t</b>\n</a>\n",
        {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "ATTRIBUTE-NAME:x",
@@ -175,18 +175,85 @@ TEST(RuntimeXml, ParseEvents) {
        0},
       // Malformed documents always end, with an exception.
       {"<a x=1>", {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a",
-                   "ATTRIBUTE-NAME:x", "EXCEPTION:="},
-       -1},
-      {"<a", {"START-OF-DOCUMENT:", "EXCEPTION:<a"}, -1},
-      {"hello", {"START-OF-DOCUMENT:", "EXCEPTION:h"}, -1},
+                   "ATTRIBUTE-NAME:x", "EXCEPTION:=1"},
+       128},
+      {"<a", {"START-OF-DOCUMENT:", "EXCEPTION:<a"}, 113},
+      {"hello", {"START-OF-DOCUMENT:", "EXCEPTION:h"}, 1},
       {"<a><!x></a>",
-       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "EXCEPTION:<!x"}, -1},
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "EXCEPTION:<!x"}, 136},
+      // Well-formed forms: a value holding the other quote, a CDATA
+      // section holding "]", content beginning with "/", an instruction
+      // whose target begins with xml, blanks around "=".
+      {"<a x=\"it's\" y = '\"'/>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a", "ATTRIBUTE-NAME:x",
+        "ATTRIBUTE-CHARACTERS:it's", "ATTRIBUTE-NAME:y ",
+        "ATTRIBUTE-CHARACTERS:\"", "END-OF-ELEMENT:a", "END-OF-DOCUMENT:"},
+       0},
+      {"<a><![CDATA[x]y]]>/z</a>",
+       {"START-OF-DOCUMENT:", "START-OF-ELEMENT:a",
+        "START-OF-CDATA-SECTION:<![CDATA[", "CONTENT-CHARACTERS:x]y",
+        "END-OF-CDATA-SECTION:]]>", "CONTENT-CHARACTERS:/z",
+        "END-OF-ELEMENT:a", "END-OF-DOCUMENT:"},
+       0},
+      {"<?xml-stylesheet href='s'?><a>encoding='x'</a>",
+       {"START-OF-DOCUMENT:", "PROCESSING-INSTRUCTION-TARGET:xml-stylesheet",
+        "PROCESSING-INSTRUCTION-DATA:href='s'", "START-OF-ELEMENT:a",
+        "CONTENT-CHARACTERS:encoding='x'", "END-OF-ELEMENT:a",
+        "END-OF-DOCUMENT:"},
+       0},
   };
   for (auto &c : cases) {
     int rc = 99;
     EXPECT_EQ(parse(c.doc, 0, &rc), c.events) << c.doc;
     EXPECT_EQ(rc, c.code) << c.doc;
   }
+
+  // Documents that are not well-formed: the EXCEPTION event, after the
+  // events before the fault, and the exception code of the fault; the
+  // call that ends the parse gives the same code.
+  struct {
+    const char *doc;
+    int code;
+  } faults[] = {
+      {"<r><a><b>", 115},          {"<r><</r>", 135},
+      {"<r>&nosuch;</r>", 298},    {"<r>&amp</r>", 17},
+      {"<r>&amp", 120},            {"<r>& x</r>", 141},
+      {"<r>&#x4G;</r>", 13},       {"<r>&#12a;</r>", 14},
+      {"<r>&#0;</r>", 16},         {"<r>&Amp;</r>", 298},
+      {"<r/>junk", 1},             {"junk<r/>", 1},
+      {"<r a='1' a='2'/>", 3},     {"<r a='1' b='2' a='3'/>", 3},
+      {"<r a='<'/>", 4},           {"<r a='1\"/>", 115},
+      {"<r a='1'b='2'/>", 131},    {"<r 1a='1'/>", 130},
+      {"<r a b='1'/>", 127},       {"<r a='1' / >", 132},
+      {"<r><!-- a -- b --></r>", 10}, {"<r><!-- a ---></r>", 10},
+      {"<r><!-- a", 118},          {"<r><!- a --></r>", 137},
+      {"<1r/>", 124},              {"<r><1a/></r>", 135},
+      {"<r\"x/>", 126},            {"   ", 102},
+      {"<r></R>", 5},              {"<r><a></r></a>", 5},
+      {"</r>", 2},                 {"<![CDATA[x]]><r/>", 2},
+      {"<r>]]></r>", 8},           {"<r><![CDATA[x</r>", 119},
+      {"<r></ r>", 133},           {"<r></r x>", 134},
+      {"<r><?1p?></r>", 138},      {"<r><?p", 140},
+      {"<r><?XmL x?></r>", 12},    {" <?xml version='1.0'?><r/>", 12},
+      {"<?xml?><r/>", 142},        {"<?xml version='2.0'?><r/>", 145},
+      {"<?xml version=1.0?><r/>", 144},
+      {"<?xml version='1.0'encoding='UTF-8'?><r/>", 146},
+      {"<?xml version='1.0' foo='1'?><r/>", 147},
+      {"<?xml version='1.0' encoding='-x'?><r/>", 150},
+      {"<?xml version='1.0' standalone='maybe'?><r/>", 155},
+      {"<?xml version='1.0' standalone='no' encoding='UTF-8'?><r/>", 158},
+      {"<?xml version='1.0'", 101},
+      {"<r>\x01</r>", 6},         {"<r a='1'='x'/>", 131},
+      {"<r a='1' ='x'/>", 130},    {"<r a='1'<!-- c -->/>", 131},
+  };
+  for (auto &f : faults) {
+    int rc = 0;
+    std::vector<std::string> ev = parse(f.doc, 0, &rc);
+    EXPECT_EQ(rc, f.code) << f.doc;
+    ASSERT_FALSE(ev.empty()) << f.doc;
+    EXPECT_EQ(ev.back().compare(0, 10, "EXCEPTION:"), 0) << f.doc;
+  }
+
   // A record of a file that ends right after the root element's end tag.
   std::vector<std::string> fileEvents = {"START-OF-DOCUMENT:",
                                          "START-OF-ELEMENT:a",

@@ -33,17 +33,34 @@ TEST(Factory, TextParseIsNamedStringStream) {
   EXPECT_EQ(R, 0);
 }
 
-TEST(Factory, TextWithNulIsRefused) {
+// A text given whole is read as a source file is: a NUL in the sequence
+// area is a byte of it, a NUL in column 7 an undefined indicator.
+TEST(Factory, TextWithNulIsReadAsAFileIs) {
+  auto Text = [](const std::string &second) {
+    std::string T = "       IDENTIFICATION DIVISION.\n";
+    T += second;
+    return T + "       PROCEDURE DIVISION.\n           STOP RUN.\n";
+  };
+  {
+    TarpanFactory F;
+    std::string T = Text(std::string(1, '\0') + "      PROGRAM-ID. HELLO.\n");
+    testing::internal::CaptureStderr();
+    int R = F.createParseTreeWithBuffer(T);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(R, 0);
+    EXPECT_NE(F.getProgram(), nullptr);
+  }
   TarpanFactory F;
-  std::string Text = "       IDENTIFICATION DIVISION.\n";
-  Text += '\0';
-  Text += "       PROGRAM-ID. HELLO.\n";
+  std::string T =
+      Text(std::string("      ") + '\0' + "PROGRAM-ID. HELLO.\n");
   testing::internal::CaptureStderr();
-  int R = F.createParseTreeWithBuffer(Text);
+  int R = F.createParseTreeWithBuffer(T);
   std::string Err = testing::internal::GetCapturedStderr();
   EXPECT_NE(R, 0);
-  EXPECT_NE(Err.find("NUL"), std::string::npos);
-  EXPECT_EQ(F.getProgram(), nullptr);
+  EXPECT_NE(Err.find("Invalid character [X'00'] in the indicator area "
+                     "(STRINGSTREAM:2.7)"),
+            std::string::npos)
+      << Err;
 }
 
 TEST(Factory, ScannerFailureIsTheResult) {

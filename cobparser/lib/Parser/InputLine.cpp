@@ -59,6 +59,7 @@ int InputLine::getLine(std::istream *in) {
   std::memset(Work, ' ', sizeof(Work));
   in->getline(Work, WorkSize);
   std::streamsize Got = in->gcount();
+  bool Delimited = !in->fail() && !in->eof();
   if (in->eof() && Got == 0) {
     ReadLine = 0;
     return 0;
@@ -98,12 +99,20 @@ int InputLine::getLine(std::istream *in) {
       return -1;
     }
   }
-  // getline leaves its terminator in place of the line end; blank-pad.
-  size_t Len = std::strlen(Work);
+  // The line's bytes are those getline delivered, NULs included (a NUL is
+  // a byte of the line like any other): without the terminator when it
+  // was found, and without the CR of a CRLF line end. Blank-pad.
+  size_t Len = static_cast<size_t>(Got) - (Delimited ? 1 : 0);
+  if (Len > static_cast<size_t>(WorkSize - 1))
+    Len = WorkSize - 1;
+  if (Len > 0 && Work[Len - 1] == '\r')
+    --Len;
   for (size_t I = Len; I < static_cast<size_t>(WorkSize); ++I)
     Work[I] = ' ';
+  // Column 7 keeps what stands there, to be judged as an indicator; in the
+  // other areas a NUL or CR reads as a blank.
   for (int I = 0; I < WorkSize; ++I)
-    if (Work[I] == '\0' || Work[I] == '\r')
+    if ((Work[I] == '\0' || Work[I] == '\r') && I != 6)
       Work[I] = ' ';
 
   int Size = static_cast<int>(Source.size());
@@ -116,7 +125,9 @@ int InputLine::getLine(std::istream *in) {
     ++I;
   std::string First(Work + Start, I - Start);
   IsContinuation = IsComment = IsDirective = IsDebugging = false;
+  HasBadIndicator = false;
   BadIndicator = 0;
+  TabColumn = 0;
   if (First == "EJECT" || First == "SKIP1" || First == "SKIP2" ||
       First == "SKIP3") {
     IsDirective = true;
@@ -143,8 +154,12 @@ int InputLine::getLine(std::istream *in) {
     } else if (Col_7 != ' ') {
       // No indicator of the fixed format: the line is read as if the area
       // were blank, and the reader reports the character.
+      HasBadIndicator = true;
       BadIndicator = Col_7;
       Col_7 = ' ';
+      const void *Tab = std::memchr(Col_1_6, '\t', sizeof(Col_1_6));
+      if (Tab)
+        TabColumn = static_cast<int>(static_cast<const char *>(Tab) - Col_1_6) + 1;
     }
   }
   ReadLine = Size;

@@ -27,9 +27,14 @@ public:
   bool getIsDirective() const { return IsDirective; }
   // A debugging line (`D` or `d` in the indicator area), read as source.
   bool getIsDebugging() const { return IsDebugging; }
-  // The character of the indicator area when it is none the fixed format
-  // defines (blank, `*`, `/`, `-`, `D`, `d`); 0 otherwise.
+  // Whether the indicator area holds a character the fixed format does not
+  // define (blank, `*`, `/`, `-`, `D`, `d`), and that character (a NUL or
+  // a CR among them).
+  bool hasBadIndicator() const { return HasBadIndicator; }
   char getBadIndicator() const { return BadIndicator; }
+  // The column (1 to 6) of the first tab of the sequence area, 0 if none:
+  // a tab there counts as one column, which shifts the indicator area.
+  int getTabColumn() const { return TabColumn; }
   // Makes a debugging line a comment line.
   void makeComment() {
     IsComment = true;
@@ -51,7 +56,9 @@ private:
   bool IsComment = false;
   bool IsDirective = false;
   bool IsDebugging = false;
+  bool HasBadIndicator = false;
   char BadIndicator = 0;
+  int TabColumn = 0;
   int ReadLine = 0;
   std::string Source;
   std::string LineComment;

@@ -90,10 +90,6 @@ int TarpanFactory::createParseTree(std::string InputName) {
 int TarpanFactory::createParseTreeWithBuffer(std::string &buffer) {
   delete FileName;
   FileName = new std::string("STRINGSTREAM");
-  if (buffer.find('\0') != std::string::npos) {
-    std::cerr << "[INPUT]-E- : source text holds a NUL character" << std::endl;
-    return 1;
-  }
   return parseText(buffer, false);
 }
 

@@ -59,6 +59,7 @@ void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
   LineNo = 0;
   LineNote = IndicatorNote();
   ExpandedBytes = 0;
+  ReplacedBytes = 0;
   Inclusions = 0;
   ProgramStarted = false;
   HeldNotes.clear();
@@ -123,19 +124,20 @@ TokenType TarpanPreprocessor::returnMergedToken(TokenType t, std::string str,
 int TarpanPreprocessor::readLine(InputLine *&line) {
   delete line;
   line = new InputLine(VariableFormat);
-  if (LineNote.Indicator) {
+  if (LineNote.Line) {
     noteBadIndicator(LineNote);
     LineNote = IndicatorNote();
   }
   int R = line->getLine(Scanner->getInputStream());
   if (R > 0) {
     ++LineNo;
-    if (line->getBadIndicator()) {
+    if (line->hasBadIndicator()) {
       LineNote.File =
           InputStack.empty() ? (Factory ? Factory->getFileName() : nullptr)
                              : InputStack.back()->OrgFileName;
       LineNote.Line = LineNo;
       LineNote.Indicator = line->getBadIndicator();
+      LineNote.TabColumn = line->getTabColumn();
     }
   }
   if (R > 0 && !DebuggingMode) {
@@ -182,11 +184,20 @@ void TarpanPreprocessor::programStarts(unsigned line) {
 // text, which the pass-error option does not pass over either.
 void TarpanPreprocessor::reportBadIndicator(const IndicatorNote &note) {
   std::ostringstream Message;
-  Message << "Invalid character [" << note.Indicator
-          << "] in the indicator area (";
+  unsigned char C = static_cast<unsigned char>(note.Indicator);
+  // A control character is shown by its code, as it would not be seen.
+  std::string Shown(1, note.Indicator);
+  if (C < 0x20 || C == 0x7f) {
+    static const char Hex[] = "0123456789ABCDEF";
+    Shown = std::string("X'") + Hex[C >> 4] + Hex[C & 15] + "'";
+  }
+  Message << "Invalid character [" << Shown << "] in the indicator area (";
   if (note.File)
     Message << *note.File << ':';
   Message << note.Line << ".7)";
+  if (note.TabColumn)
+    Message << " after a tab in column " << note.TabColumn
+            << ", which counts as one column";
   std::cerr << "[INPUT]-E- : " << Message.str() << std::endl;
   if (!Factory)
     return;
@@ -199,7 +210,7 @@ void TarpanPreprocessor::reportBadIndicator(const IndicatorNote &note) {
   TarpanLocation At(File, note.Line, 7);
   At.end.columns(1);
   At.endOrg.columns(1);
-  Errors.addError(new ParseError(makeNode(At), std::string(1, note.Indicator),
+  Errors.addError(new ParseError(makeNode(At), Shown,
                                  Message.str()));
 }
 
@@ -388,6 +399,7 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
     delete FormerLine;
     FormerLine = copyOf(PreLine);
   }
+  unsigned FirstLine = LineNo;
 
   if (PreLine->getIsComment()) {
     out.append(6, ' ');
@@ -455,8 +467,9 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
   if (!out.empty())
     out += '\n';
   out.append(Skipped, '\n');
-  if (CopyReplList || ReplaceList || CopyJoiningList)
-    doReplace(out);
+  if ((CopyReplList || ReplaceList || CopyJoiningList) &&
+      !doReplace(out, FirstLine))
+    return -1;
   return static_cast<int>(out.size());
 }
 

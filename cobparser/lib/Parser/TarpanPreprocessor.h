@@ -46,11 +46,13 @@ public:
 };
 
 // A line whose indicator area holds a character the fixed format does not
-// define: where it stands and the character (0: none).
+// define: where it stands (line 0: no such line), the character, and the
+// column of a tab before it (0: none).
 struct IndicatorNote {
   const std::string *File = nullptr;
   unsigned Line = 0;
   char Indicator = 0;
+  int TabColumn = 0;
 };
 
 // One copybook being read.
@@ -114,6 +116,8 @@ public:
   }
   // The number of members a parse copies at most unless lowered.
   static size_t defaultMaxInclusions();
+  // The text replacing may add however short the source is.
+  static size_t minReplacedBytes();
   // The scanner has met the program's first header (or COPY) at the line
   // of the main source: what stands before it is no program text.
   void programStarts(unsigned line);
@@ -165,7 +169,9 @@ public:
   // to the end of the text, so that its match goes on in the next line.
   bool continuesPseudoText(const std::string &text) const;
   // Applies the active substitutions to the text.
-  void doReplace(std::string &text);
+  // Replaces in the logical line that begins at `line`; false, after the
+  // message, when the replaced text passes the bounds of a source.
+  bool doReplace(std::string &text, unsigned line = 0);
 
   // PREFIXING and SUFFIXING of a copybook's data names.
   std::string handlePrefixSuffixClause(std::istream *inputStream);
@@ -248,6 +254,8 @@ private:
   IndicatorNote LineNote;
   // Bytes of the text expanded so far and members copied.
   size_t ExpandedBytes = 0;
+  // The bytes replacing has added to the expanded source.
+  size_t ReplacedBytes = 0;
   size_t Inclusions = 0;
   size_t MaxExpandedBytes;
   size_t MaxInclusions;

@@ -1,6 +1,10 @@
 // REPLACE, COPY REPLACING, JOINING and DISJOINING substitution.
+#include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <sstream>
+
+#include "TarpanFactory.h"
 
 #include "TarpanPreprocessor.h"
 
@@ -390,10 +394,49 @@ bool TarpanPreprocessor::continuesPseudoText(const std::string &text) const {
          anyPseudoTextCut(text, ReplaceList);
 }
 
-void TarpanPreprocessor::doReplace(std::string &text) {
+// The text that replacing may add to any source, however short.
+size_t TarpanPreprocessor::minReplacedBytes() { return size_t(1) << 20; }
+
+// The text that replacing adds counts toward the bound of the expanded
+// source, and may be at most as long as the source with its copybooks (or
+// minReplacedBytes): a text that replacing multiplies is refused early,
+// before its parse fills memory.
+bool TarpanPreprocessor::doReplace(std::string &text, unsigned line) {
+  size_t Before = text.size();
   replacePass(text, CopyReplList);
   replacePass(text, ReplaceList);
   joiningPass(text, CopyJoiningList);
+  if (text.size() <= Before)
+    return true;
+  size_t Added = text.size() - Before;
+  size_t Allowed = std::max(ExpandedBytes, minReplacedBytes());
+  std::ostringstream Message;
+  if (Added > MaxExpandedBytes -
+                  std::min(ExpandedBytes + ReplacedBytes, MaxExpandedBytes))
+    Message << "the source with its copybooks and replaced text is longer "
+               "than "
+            << MaxExpandedBytes << " bytes";
+  else if (Added > Allowed - std::min(ReplacedBytes, Allowed))
+    Message << "replacing adds more than " << Allowed
+            << " bytes to a source with its copybooks of " << ExpandedBytes
+            << " bytes";
+  else {
+    ReplacedBytes += Added;
+    return true;
+  }
+  Message << ": line " << line << " of ";
+  if (!InputStack.empty() && InputStack.back()->CopyStmt)
+    Message << "COPYBOOK (" << InputStack.back()->CopyStmt->getCopyObject()
+            << ")";
+  else if (Factory && Factory->getFileName())
+    Message << *Factory->getFileName();
+  else
+    Message << "the source";
+  std::cerr << "[INPUT]-E- : " << Message.str() << std::endl;
+  ReadFailed = true;
+  if (Factory)
+    Factory->setFatalStatus(1, Message.str());
+  return false;
 }
 
 } // namespace tarpan

@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -104,7 +105,9 @@ public:
         return true;
       if (!bad) {
         failed = 0;
-        size_t len = strnlen(buffer.data(), RecordBufferSize);
+        // The bytes delivered, a NUL among them being a byte of the line.
+        size_t len = std::min(static_cast<size_t>(n),
+                              static_cast<size_t>(RecordBufferSize));
         if (text.size() + len + 1 > tarpan::MaxSourceBytes) {
           std::fprintf(stderr,
                        "IGYCRCTL : the source is longer than %zu bytes!\n",

@@ -256,8 +256,70 @@ QMCOB_EXPORT int32_t qmcob_xml_gen_assign(qmcob_operand *target,
  * bytes, which bounds the nesting depth the parser follows. */
 #define PATH_BUFFER 32767
 #define PATH_LIMIT (PATH_BUFFER - 1)
-/* XML-CODE of a start tag nested past that depth: the parse cannot go on. */
-#define XML_CODE_TOO_DEEP 299
+
+/* XML-CODE of each fault of a document that is not well-formed: IBM's
+ * exception codes where one names the fault. */
+enum {
+  XC_OUTSIDE_CHAR = 1,      /* text before or after the root element */
+  XC_OUTSIDE_MARKUP = 2,    /* markup that may not stand outside it */
+  XC_DUP_ATTRIBUTE = 3,     /* an attribute named twice in a tag */
+  XC_LT_IN_VALUE = 4,       /* "<" in an attribute value */
+  XC_TAG_MISMATCH = 5,      /* an end tag of another element */
+  XC_BAD_CHAR = 6,          /* a character XML does not allow */
+  XC_CDATA_CLOSE = 8,       /* "]]>" in content */
+  XC_COMMENT_CHAR = 9,      /* such a character in a comment */
+  XC_COMMENT_DASHES = 10,   /* "--" inside a comment */
+  XC_PI_CHAR = 11,          /* such a character in an instruction */
+  XC_PI_XML = 12,           /* an instruction named xml */
+  XC_HEX_REF = 13,          /* a bad digit of &#x...; */
+  XC_DEC_REF = 14,          /* a bad digit of &#...; */
+  XC_REF_VALUE = 16,        /* a reference to no XML character */
+  XC_REF_NAME = 17,         /* a bad character in a reference or no ";" */
+  XC_END_DECLARATION = 101, /* the item ends in the XML declaration */
+  XC_END_NO_ROOT = 102,     /* the item ends before the root element */
+  XC_END_ROOT_NAME = 113,   /* ... in the root element's name */
+  XC_END_NAME = 114,        /* ... in an element's name */
+  XC_END_IN_ROOT = 115,     /* ... before the root element is closed */
+  XC_END_COMMENT = 118,     /* ... in a comment */
+  XC_END_CDATA = 119,       /* ... in a CDATA section */
+  XC_END_REF = 120,         /* ... in a reference */
+  XC_ROOT_NAME = 124,       /* the root element's name starts badly */
+  XC_NAME_CHAR = 126,       /* a bad character in an element name */
+  XC_ATTR_EQUAL = 127,      /* no "=" after an attribute name */
+  XC_ATTR_QUOTE = 128,      /* a value not in quotes */
+  XC_ATTR_START = 130,      /* an attribute name starts badly */
+  XC_ATTR_CHAR = 131,       /* a bad character in or after the name */
+  XC_EMPTY_END = 132,       /* "/" not followed by ">" in a tag */
+  XC_END_TAG_START = 133,   /* an end tag's name starts badly */
+  XC_END_TAG_END = 134,     /* an end tag not closed after its name */
+  XC_ELEMENT_NAME = 135,    /* an element's name starts badly */
+  XC_CONTENT_MARKUP = 136,  /* "<!" of no comment or CDATA section */
+  XC_COMMENT_START = 137,   /* "<!-" not followed by "-" */
+  XC_PI_START = 138,        /* an instruction's target starts badly */
+  XC_PI_NAME = 139,         /* a bad character in the target */
+  XC_PI_END = 140,          /* an instruction without "?>" */
+  XC_REF_START = 141,       /* "&" followed by no name or "#" */
+  XC_NO_VERSION = 142,      /* the declaration has no version */
+  XC_SECOND_ROOT = 160,     /* an element after the root element */
+  XC_UNDEFINED_ENTITY = 298, /* a reference to an entity not defined */
+  XC_TOO_DEEP = 299         /* elements nested past the path's room */
+};
+
+/* The codes of the three parts of the XML declaration, in their order:
+ * missing "=", value not quoted, bad value, bad character after it, and
+ * a part where this one should stand. */
+typedef struct {
+  const char *lower, *upper, *event;
+  int equal, quote, value, after, misplaced;
+} decl_part_codes;
+
+static const decl_part_codes DECL_PARTS[3] = {
+    {"version", "VERSION", "VERSION-INFORMATION", 143, 144, 145, 146, 142},
+    {"encoding", "ENCODING", "ENCODING-DECLARATION", 148, 149, 150, 151, 147},
+    {"standalone", "STANDALONE", "STANDALONE-DECLARATION", 153, 154, 155, 157,
+     152}};
+/* A part or text after the declaration's last part. */
+#define XC_DECL_END 158
 
 typedef struct {
   const char *s; /* the document */
@@ -268,6 +330,34 @@ typedef struct {
 
 static int is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+/* A character XML allows in a document (bytes from 0x80 on are taken as
+ * parts of characters of the document's encoding). */
+static int is_xml_char(char c) {
+  unsigned char u = (unsigned char)c;
+  return u >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+}
+
+static int is_name_start(char c) {
+  unsigned char u = (unsigned char)c;
+  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' ||
+         u == ':' || u >= 0x80;
+}
+
+static int is_name_char(char c) {
+  return is_name_start(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+/* 0 when s[a, b) is a name; 1 when it is empty or starts badly; 2 when a
+ * later character is no name character. */
+static int name_fault(const char *s, int a, int b) {
+  if (b <= a || !is_name_start(s[a]))
+    return 1;
+  for (int i = a + 1; i < b; ++i)
+    if (!is_name_char(s[i]))
+      return 2;
+  return 0;
 }
 
 /* Replaces an event or text: the old value cleared, the new one bounded. */
@@ -287,25 +377,33 @@ static void set_event(xml_state *x, const char *event, const char *text,
   put_text(x->text, text, n);
 }
 
+static int event_is(const xml_state *x, const char *event) {
+  return strcmp(x->event, event) == 0;
+}
+
+/* The five entity references, in lower or upper case, and their
+ * characters. */
+static const struct {
+  const char *ref;
+  char c;
+} ENTITIES[] = {{"&amp;", '&'},  {"&AMP;", '&'}, {"&apos;", '\''},
+                {"&APOS;", '\''}, {"&gt;", '>'},  {"&GT;", '>'},
+                {"&lt;", '<'},   {"&LT;", '<'},  {"&quot;", '"'},
+                {"&QUOT;", '"'}};
+#define ENTITY_COUNT ((int)(sizeof ENTITIES / sizeof ENTITIES[0]))
+
 /* Text with the five entity references (lower or upper case) replaced. */
 static void set_event_entities(xml_state *x, const char *event,
                                const char *text, int n) {
-  static const struct {
-    const char *ref;
-    char c;
-  } refs[] = {{"&amp;", '&'}, {"&AMP;", '&'}, {"&apos;", '\''},
-              {"&APOS;", '\''}, {"&gt;", '>'}, {"&GT;", '>'},
-              {"&lt;", '<'},  {"&LT;", '<'}, {"&quot;", '"'},
-              {"&QUOT;", '"'}};
   char out[TEXT_SIZE + 1];
   int k = 0;
   for (int i = 0; i < n && k < TEXT_SIZE;) {
     int done = 0;
     if (text[i] == '&') {
-      for (size_t r = 0; r < sizeof refs / sizeof refs[0] && !done; ++r) {
-        int rl = (int)strlen(refs[r].ref);
-        if (i + rl <= n && memcmp(text + i, refs[r].ref, (size_t)rl) == 0) {
-          out[k++] = refs[r].c;
+      for (int r = 0; r < ENTITY_COUNT && !done; ++r) {
+        int rl = (int)strlen(ENTITIES[r].ref);
+        if (i + rl <= n && memcmp(text + i, ENTITIES[r].ref, (size_t)rl) == 0) {
+          out[k++] = ENTITIES[r].c;
           i += rl;
           done = 1;
         }
@@ -319,6 +417,8 @@ static void set_event_entities(xml_state *x, const char *event,
 
 /* Offset of the first occurrence of a string at or after p, or -1. */
 static int find(const xml_state *x, int p, const char *what) {
+  if (p >= x->n)
+    return -1;
   const char *hit = qmcob_strstr(x->s + p, x->n - p, what, (int)strlen(what));
   return hit ? (int)(hit - x->s) : -1;
 }
@@ -332,21 +432,128 @@ static int find_char(const xml_state *x, int p, char c) {
 
 static int starts(const xml_state *x, int p, const char *what) {
   int l = (int)strlen(what);
-  return p + l <= x->n && memcmp(x->s + p, what, (size_t)l) == 0;
+  return p >= 0 && p + l <= x->n && memcmp(x->s + p, what, (size_t)l) == 0;
 }
 
-/* EXCEPTION with the text from the call's start to the error point. */
-static int32_t exception_at(xml_state *x, int start, int end) {
+static int skip_space(const xml_state *x, int p) {
+  while (p < x->n && is_space(x->s[p]))
+    ++p;
+  return p;
+}
+
+/* EXCEPTION with the text from the call's start to the error point; the
+ * result is the code. */
+static int32_t exception_at(xml_state *x, int start, int end, int code) {
   if (end < start)
     end = start;
   if (end > x->n)
     end = x->n;
   set_event(x, "EXCEPTION", x->s + start, end - start);
-  return -1;
+  return code;
 }
 
-static int32_t exception_text(xml_state *x, const char *text, int n) {
+static int32_t exception_text(xml_state *x, const char *text, int n,
+                              int code) {
   set_event(x, "EXCEPTION", text, n);
+  return code;
+}
+
+/* The reference that begins with the "&" at i, in text that ends at `to`:
+ * 0 when it is one the parser knows, else the code; *end is where it ends
+ * or where the fault stands. */
+static int check_reference(const xml_state *x, int i, int to, int *end) {
+  const char *s = x->s;
+  int cut = to >= x->n ? XC_END_REF : XC_REF_NAME;
+  int j = i + 1;
+  *end = j;
+  if (j >= to)
+    return to >= x->n ? XC_END_REF : XC_REF_START;
+  if (s[j] == '#') {
+    int hex = j + 1 < to && s[j + 1] == 'x';
+    int code = hex ? XC_HEX_REF : XC_DEC_REF;
+    int k = j + 1 + hex;
+    long value = 0;
+    int digits = 0;
+    for (; k < to && s[k] != ';'; ++k, ++digits) {
+      char c = s[k];
+      int d = c >= '0' && c <= '9'               ? c - '0'
+              : hex && c >= 'a' && c <= 'f'      ? c - 'a' + 10
+              : hex && c >= 'A' && c <= 'F'      ? c - 'A' + 10
+                                                 : -1;
+      *end = k;
+      if (d < 0)
+        return code;
+      if (value <= 0x10FFFF)
+        value = value * (hex ? 16 : 10) + d;
+    }
+    *end = k;
+    if (k >= to)
+      return to >= x->n ? XC_END_REF : code;
+    if (digits == 0)
+      return code;
+    int legal = value == 0x9 || value == 0xA || value == 0xD ||
+                (value >= 0x20 && value <= 0xD7FF) ||
+                (value >= 0xE000 && value <= 0xFFFD) ||
+                (value >= 0x10000 && value <= 0x10FFFF);
+    *end = k + 1;
+    return legal ? 0 : XC_REF_VALUE;
+  }
+  if (!is_name_start(s[j]))
+    return XC_REF_START;
+  int k = j;
+  while (k < to && s[k] != ';') {
+    if (!is_name_char(s[k])) {
+      *end = k;
+      return XC_REF_NAME;
+    }
+    ++k;
+  }
+  *end = k;
+  if (k >= to)
+    return cut;
+  *end = k + 1;
+  for (int r = 0; r < ENTITY_COUNT; ++r) {
+    int rl = (int)strlen(ENTITIES[r].ref);
+    if (k + 1 - i == rl && memcmp(s + i, ENTITIES[r].ref, (size_t)rl) == 0)
+      return 0;
+  }
+  return XC_UNDEFINED_ENTITY;
+}
+
+/* Character data s[from, to) of content or of an attribute value: its
+ * references, characters, and in content "]]>". 0, or the code with *at
+ * where the fault stands. */
+static int check_text(const xml_state *x, int from, int to, int value,
+                      int *at) {
+  const char *s = x->s;
+  for (int i = from; i < to; ++i) {
+    char c = s[i];
+    *at = i + 1;
+    if (c == '&') {
+      int e, code = check_reference(x, i, to, &e);
+      if (code) {
+        *at = e + 1;
+        return code;
+      }
+      i = e - 1;
+    } else if (!is_xml_char(c)) {
+      return XC_BAD_CHAR;
+    } else if (value && c == '<') {
+      return XC_LT_IN_VALUE;
+    } else if (!value && c == ']' && i + 2 < to && s[i + 1] == ']' &&
+               s[i + 2] == '>') {
+      *at = i + 3;
+      return XC_CDATA_CLOSE;
+    }
+  }
+  return 0;
+}
+
+/* The first character of s[from, to) XML does not allow, or -1. */
+static int bad_char_in(const xml_state *x, int from, int to) {
+  for (int i = from; i < to; ++i)
+    if (!is_xml_char(x->s[i]))
+      return i;
   return -1;
 }
 
@@ -383,48 +590,315 @@ static int pop_path(xml_state *x, const char *name, int n) {
 
 static int path_closed(const xml_state *x) { return strcmp(x->path, "/") == 0; }
 
-/* Quoted value after "name=" at p: start and end (closing quote) offsets. */
-static int quoted_value(const xml_state *x, int eq, int *vstart, int *vend) {
-  if (eq + 1 >= x->n || (x->s[eq + 1] != '"' && x->s[eq + 1] != '\''))
-    return 0;
-  *vstart = eq + 2;
-  for (int i = *vstart; i < x->n; ++i)
-    if (x->s[i] == '"' || x->s[i] == '\'') {
-      *vend = i;
-      return 1;
-    }
+/* Before the root element or after it. */
+static int outside_root(const xml_state *x) {
+  return x->path[0] == '\0' || path_closed(x);
+}
+
+/* The quoted value that follows "=" and optional white space from p:
+ * *vstart and *vend (its closing quote). 0, or the code of a value not in
+ * quotes; -1 when the item ends first. */
+static int quoted_value(const xml_state *x, int p, int *vstart, int *vend,
+                        int quote_code) {
+  int q = skip_space(x, p);
+  if (q >= x->n)
+    return -1;
+  char open = x->s[q];
+  if (open != '"' && open != '\'')
+    return quote_code;
+  int e = find_char(x, q + 1, open);
+  if (e < 0)
+    return -1;
+  *vstart = q + 1;
+  *vend = e;
   return 0;
 }
 
-/* Position after a declaration value closed at q; -2 for an exception, -1
- * when the item ends first. */
-static int declaration_next(const xml_state *x, int q) {
-  if (q + 1 < x->n && is_space(x->s[q + 1])) {
-    for (int i = q + 2; i < x->n; ++i) {
-      if (is_space(x->s[i]))
-        continue;
-      if (x->s[i] == '?')
-        return i + 1 < x->n && x->s[i + 1] == '>' ? i + 2 : -2;
-      return i;
-    }
-    return -1;
+static int valid_decl_value(int part, const char *v, int n) {
+  if (part == 0) { /* 1.digits */
+    if (n < 3 || v[0] != '1' || v[1] != '.')
+      return 0;
+    for (int i = 2; i < n; ++i)
+      if (v[i] < '0' || v[i] > '9')
+        return 0;
+    return 1;
   }
-  if (q + 1 < x->n && x->s[q + 1] == '?')
-    return q + 2 < x->n && x->s[q + 2] == '>' ? q + 3 : -2;
-  return q + 1;
+  if (part == 1) { /* a letter, then letters, digits, ".", "_", "-" */
+    if (n < 1 || !((v[0] >= 'A' && v[0] <= 'Z') || (v[0] >= 'a' && v[0] <= 'z')))
+      return 0;
+    for (int i = 1; i < n; ++i)
+      if (!(is_name_char(v[i]) && v[i] != ':' && (unsigned char)v[i] < 0x80))
+        return 0;
+    return 1;
+  }
+  return (n == 3 && memcmp(v, "yes", 3) == 0) ||
+         (n == 2 && memcmp(v, "no", 2) == 0);
 }
 
-/* A declaration part "key=" at p (version, encoding or standalone). */
-static int32_t declaration(xml_state *x, int start, int eq, const char *event,
+/* A part of the XML declaration whose key stands at p: its event, and the
+ * position of the next part or after "?>". */
+static int32_t declaration(xml_state *x, int start, int p, int part,
                            int *next) {
-  int vs, ve;
-  if (!quoted_value(x, eq, &vs, &ve))
-    return exception_at(x, start, eq + 1);
-  int np = declaration_next(x, ve);
-  if (np == -2)
-    return exception_at(x, start, ve + 2);
-  set_event(x, event, x->s + vs, ve - vs);
-  *next = np == -1 ? x->n : np;
+  const decl_part_codes *c = &DECL_PARTS[part];
+  int eq = skip_space(x, p + (int)strlen(c->lower));
+  if (eq >= x->n)
+    return exception_at(x, start, x->n, XC_END_DECLARATION);
+  if (x->s[eq] != '=')
+    return exception_at(x, start, eq + 1, c->equal);
+  int vs = 0, ve = 0;
+  int r = quoted_value(x, eq + 1, &vs, &ve, c->quote);
+  if (r < 0)
+    return exception_at(x, start, x->n, XC_END_DECLARATION);
+  if (r > 0)
+    return exception_at(x, start, eq + 2, r);
+  if (!valid_decl_value(part, x->s + vs, ve - vs))
+    return exception_at(x, start, ve + 1, c->value);
+  int q = skip_space(x, ve + 1);
+  if (q >= x->n)
+    return exception_at(x, start, x->n, XC_END_DECLARATION);
+  if (starts(x, q, "?>")) {
+    *next = q + 2;
+  } else if (q == ve + 1 || x->s[q] == '?') {
+    return exception_at(x, start, q + 1, x->s[q] == '?' ? XC_DECL_END : c->after);
+  } else {
+    *next = q;
+  }
+  set_event(x, c->event, x->s + vs, ve - vs);
+  return 0;
+}
+
+/* The part of the declaration at p after the part of index `done`. */
+static int32_t declaration_part(xml_state *x, int start, int p, int done,
+                                int *next) {
+  for (int part = done + 1; part < 3; ++part) {
+    const decl_part_codes *c = &DECL_PARTS[part];
+    if (starts(x, p, c->lower) || starts(x, p, c->upper))
+      return declaration(x, start, p, part, next);
+  }
+  return exception_at(x, start, p + 1,
+                      done + 1 < 3 ? DECL_PARTS[done + 1].misplaced
+                                   : XC_DECL_END);
+}
+
+/* The attributes of the start tag that holds position p, before p: 1 when
+ * one of them has the name s[a, b). The tag's earlier attributes have all
+ * been checked, so none of their values holds a "<". */
+static int attribute_repeated(const xml_state *x, int p, int a, int b) {
+  const char *s = x->s;
+  int lt = p;
+  while (lt > 0 && s[lt] != '<')
+    --lt;
+  int i = lt + 1;
+  while (i < p && !is_space(s[i]))
+    ++i;
+  for (;;) {
+    i = skip_space(x, i);
+    if (i >= a)
+      return 0;
+    int ns = i;
+    while (i < p && is_name_char(s[i]))
+      ++i;
+    if (i - ns == b - a && memcmp(s + ns, s + a, (size_t)(b - a)) == 0)
+      return 1;
+    int vs, ve;
+    i = skip_space(x, i);
+    if (i >= p || s[i] != '=' || quoted_value(x, i + 1, &vs, &ve, 1) != 0)
+      return 0;
+    i = ve + 1;
+  }
+}
+
+/* One position inside a start tag, after its name: an attribute, its
+ * value, or the tag's end. */
+static int32_t in_start_tag(xml_state *x, int start, int p, int *next) {
+  const char *s = x->s;
+  for (;;) {
+    if (p >= x->n) {
+      if (x->file) {
+        *next = x->n;
+        return 0;
+      }
+      return exception_at(x, start, x->n, XC_END_IN_ROOT);
+    }
+    char c = s[p];
+    if (is_space(c)) {
+      ++p;
+      continue;
+    }
+    if (c == '>') {
+      *next = p + 1;
+      return -1; /* content follows: the caller goes on from there */
+    }
+    if (c == '/') {
+      if (p + 1 >= x->n || s[p + 1] != '>')
+        return exception_at(x, start, p + 1, XC_EMPTY_END);
+      int lt = p;
+      while (lt > 0 && s[lt] != '<')
+        --lt;
+      int e = lt + 1;
+      while (e < p && !is_space(s[e]) && s[e] != '/')
+        ++e;
+      if (!pop_path(x, s + lt + 1, e - lt - 1))
+        return exception_text(x, s + lt + 1, e - lt - 1, XC_TAG_MISMATCH);
+      set_event(x, "END-OF-ELEMENT", s + lt + 1, e - lt - 1);
+      *next = p + 2;
+      return 0;
+    }
+    if (c == '=' && event_is(x, "ATTRIBUTE-NAME")) {
+      int vs = 0, ve = 0;
+      int r = quoted_value(x, p + 1, &vs, &ve, XC_ATTR_QUOTE);
+      if (r < 0) {
+        if (x->file) {
+          *next = x->n;
+          return 0;
+        }
+        return exception_at(x, start, x->n, XC_END_IN_ROOT);
+      }
+      if (r > 0)
+        return exception_at(x, start, skip_space(x, p + 1) + 1, r);
+      int at, code = check_text(x, vs, ve, 1, &at);
+      if (code)
+        return exception_at(x, start, at, code);
+      set_event_entities(x, "ATTRIBUTE-CHARACTERS", s + vs, ve - vs);
+      /* White space after a value leads to the next attribute or the end
+       * of the tag. */
+      int np = skip_space(x, ve + 1);
+      if (np < x->n && s[np] == '>')
+        ++np;
+      *next = np;
+      return 0;
+    }
+    /* An attribute name, after white space. */
+    if (p > 0 && !is_space(s[p - 1]))
+      return exception_at(x, start, p + 1, XC_ATTR_CHAR);
+    if (!is_name_start(c))
+      return exception_at(x, start, p + 1, XC_ATTR_START);
+    int e = p;
+    while (e < x->n && is_name_char(s[e]))
+      ++e;
+    int eq = skip_space(x, e);
+    if (eq >= x->n) {
+      if (x->file) {
+        *next = x->n;
+        return 0;
+      }
+      return exception_at(x, start, x->n, XC_END_IN_ROOT);
+    }
+    if (s[eq] != '=')
+      return exception_at(x, start, eq + 1,
+                          eq == e ? XC_ATTR_CHAR : XC_ATTR_EQUAL);
+    if (attribute_repeated(x, p, p, e))
+      return exception_at(x, start, e, XC_DUP_ATTRIBUTE);
+    set_event(x, "ATTRIBUTE-NAME", s + p, eq - p);
+    *next = eq;
+    return 0;
+  }
+}
+
+/* Markup that begins with "<" at p. */
+static int32_t markup(xml_state *x, int start, int p, int *next) {
+  const char *s = x->s;
+  int outside = outside_root(x);
+  char c1 = p + 1 < x->n ? s[p + 1] : '\0';
+  if (c1 == '?') {
+    int e = p + 2;
+    while (e < x->n && !is_space(s[e]) && !starts(x, e, "?>"))
+      ++e;
+    int xml = e - p - 2 == 3 && (s[p + 2] | 0x20) == 'x' &&
+              (s[p + 3] | 0x20) == 'm' && (s[p + 4] | 0x20) == 'l';
+    if (xml && p == 0 && x->path[0] == '\0' &&
+        event_is(x, "START-OF-DOCUMENT") &&
+        (starts(x, 2, "xml") || starts(x, 2, "XML") || starts(x, 2, "Xml"))) {
+      if (e >= x->n)
+        return exception_at(x, start, x->n, XC_END_DECLARATION);
+      int q = skip_space(x, e);
+      if (q == e || !(starts(x, q, "version") || starts(x, q, "VERSION")))
+        return exception_at(x, start, q + 1, XC_NO_VERSION);
+      return declaration(x, start, q, 0, next);
+    }
+    if (e >= x->n)
+      return exception_at(x, start, x->n, XC_PI_END);
+    int fault = name_fault(s, p + 2, e);
+    if (fault)
+      return exception_at(x, start, e, fault == 1 ? XC_PI_START : XC_PI_NAME);
+    if (xml)
+      return exception_at(x, start, e, XC_PI_XML);
+    set_event(x, "PROCESSING-INSTRUCTION-TARGET", s + p + 2, e - p - 2);
+    *next = is_space(s[e]) ? e + 1 : e;
+    return 0;
+  }
+  if (c1 == '!') {
+    if (starts(x, p, "<!--")) {
+      int e = find(x, p + 4, "-->");
+      if (e < 0)
+        return exception_at(x, start, x->n, XC_END_COMMENT);
+      int dashes = find(x, p + 4, "--");
+      if (dashes >= 0 && dashes < e)
+        return exception_at(x, start, dashes + 2, XC_COMMENT_DASHES);
+      if (e > p + 4 && s[e - 1] == '-')
+        return exception_at(x, start, e + 1, XC_COMMENT_DASHES);
+      int bad = bad_char_in(x, p + 4, e);
+      if (bad >= 0)
+        return exception_at(x, start, bad + 1, XC_COMMENT_CHAR);
+      set_event(x, "COMMENT", s + p + 4, e - p - 4);
+      *next = e + 3;
+      return 0;
+    }
+    if (outside)
+      return exception_at(x, start, p + 2, XC_OUTSIDE_MARKUP);
+    if (starts(x, p, "<![CDATA[")) {
+      set_event(x, "START-OF-CDATA-SECTION", s + p, 9);
+      *next = p + 9;
+      return 0;
+    }
+    return exception_at(x, start, p + 3,
+                        starts(x, p, "<!-") ? XC_COMMENT_START
+                                            : XC_CONTENT_MARKUP);
+  }
+  if (c1 == '/') {
+    if (outside)
+      return exception_at(x, start, p + 2, XC_OUTSIDE_MARKUP);
+    int e = find_char(x, p + 2, '>');
+    if (e < 0)
+      return exception_at(x, start, x->n, XC_END_IN_ROOT);
+    if (event_is(x, "END-OF-INPUT")) {
+      set_event(x, "CONTENT-CHARACTERS", "", 0);
+      *next = p;
+      return 0;
+    }
+    int ne = e;
+    while (ne > p + 2 && is_space(s[ne - 1]))
+      --ne;
+    int fault = name_fault(s, p + 2, ne);
+    if (fault)
+      return exception_at(x, start, e + 1,
+                          fault == 1 ? XC_END_TAG_START : XC_END_TAG_END);
+    if (!pop_path(x, s + p + 2, ne - p - 2))
+      return exception_text(x, s + p + 2, ne - p - 2, XC_TAG_MISMATCH);
+    set_event(x, "END-OF-ELEMENT", s + p + 2, ne - p - 2);
+    *next = e + 1;
+    return 0;
+  }
+  /* A start tag: the name ends at white space, ">" or "/>". */
+  int root = x->path[0] == '\0';
+  int e = p + 1;
+  while (e < x->n && !is_space(s[e]) && s[e] != '>' &&
+         !(s[e] == '/' && e + 1 < x->n && s[e + 1] == '>'))
+    ++e;
+  if (e >= x->n)
+    return exception_at(x, start, x->n, root ? XC_END_ROOT_NAME : XC_END_NAME);
+  int fault = name_fault(s, p + 1, e);
+  if (fault)
+    return exception_at(x, start, e,
+                        fault == 2 ? XC_NAME_CHAR
+                        : root     ? XC_ROOT_NAME
+                                   : XC_ELEMENT_NAME);
+  int pushed = push_path(x, s + p + 1, e - p - 1);
+  if (pushed <= 0)
+    return exception_text(x, s + p + 1, e - p - 1,
+                          pushed < 0 ? XC_TOO_DEEP : XC_SECOND_ROOT);
+  set_event(x, "START-OF-ELEMENT", s + p + 1, e - p - 1);
+  *next = s[e] == '/' ? e : e + 1;
   return 0;
 }
 
@@ -436,132 +910,81 @@ static int32_t parse_event(xml_state *x, int p, int *next) {
       if (path_closed(x)) {
         set_event(x, "END-OF-DOCUMENT", "", 0);
         *next = p;
+      } else if (x->path[0] == '\0' && !x->file) {
+        return exception_at(x, start, x->n, XC_END_NO_ROOT);
       } else if (x->file) {
         set_event(x, "END-OF-INPUT", "", 0);
         *next = 0;
       } else {
-        strcpy(x->path, "/");
-        set_event(x, "END-OF-INPUT", "", 0);
-        *next = p;
+        return exception_at(x, start, x->n, XC_END_IN_ROOT);
       }
       return 0;
     }
     const char *s = x->s;
-    char c = s[p], c1 = p + 1 < x->n ? s[p + 1] : '\0';
-    if (c == '<' && c1 == '?') {
-      if (starts(x, p + 2, "xml") || starts(x, p + 2, "XML") ||
-          starts(x, p + 2, "Xml")) {
-        int q = p + 5;
-        while (q < x->n && is_space(s[q]))
-          ++q;
-        if (!starts(x, q, "version=") && !starts(x, q, "VERSION="))
-          return exception_at(x, start, q);
-        return declaration(x, start, q + 7, "VERSION-INFORMATION", next);
-      }
-      int e = p + 2;
-      while (e < x->n && !is_space(s[e]) && !starts(x, e, "?>"))
-        ++e;
-      if (e >= x->n)
-        return exception_at(x, start, x->n);
-      set_event(x, "PROCESSING-INSTRUCTION-TARGET", s + p + 2, e - p - 2);
-      *next = is_space(s[e]) ? e + 1 : e;
-      return 0;
-    }
-    if (c == '<' && c1 == '!') {
-      if (starts(x, p, "<!--")) {
-        int e = find(x, p + 4, "-->");
-        if (e < 0)
-          return exception_at(x, start, x->n);
-        set_event(x, "COMMENT", s + p + 4, e - p - 4);
-        *next = e + 3;
-        return 0;
-      }
-      if (starts(x, p, "<![CDATA[")) {
-        set_event(x, "START-OF-CDATA-SECTION", s + p, 9);
-        *next = p + 9;
-        return 0;
-      }
-      return exception_at(x, start, p + 3);
-    }
-    if (c == '<' && c1 == '/') {
-      int e = find_char(x, p + 2, '>');
+    char c = s[p];
+    int after_tag = p > 0 && s[p - 1] == '>';
+    if (event_is(x, "PROCESSING-INSTRUCTION-TARGET")) {
+      int e = find(x, p, "?>");
       if (e < 0)
-        return exception_at(x, start, x->n);
-      if (strcmp(x->event, "END-OF-INPUT") == 0) {
-        set_event(x, "CONTENT-CHARACTERS", "", 0);
-        *next = p;
-        return 0;
-      }
-      int ne = e;
-      while (ne > p + 2 && is_space(s[ne - 1]))
-        --ne;
-      if (!pop_path(x, s + p + 2, ne - p - 2))
-        return exception_text(x, s + p + 2, ne - p - 2);
-      set_event(x, "END-OF-ELEMENT", s + p + 2, ne - p - 2);
-      *next = e + 1;
+        return exception_at(x, start, x->n, XC_PI_END);
+      int bad = bad_char_in(x, p, e);
+      if (bad >= 0)
+        return exception_at(x, start, bad + 1, XC_PI_CHAR);
+      set_event(x, "PROCESSING-INSTRUCTION-DATA", s + p, e - p);
+      *next = e + 2;
       return 0;
     }
-    if (c == '<') {
-      /* A start tag: the name ends at white space, ">" or "/>". */
-      int e = p + 1;
-      while (e < x->n && !is_space(s[e]) && s[e] != '>' &&
-             !(s[e] == '/' && e + 1 < x->n && s[e + 1] == '>'))
-        ++e;
-      if (e >= x->n)
-        return exception_at(x, start, x->n);
-      int pushed = push_path(x, s + p + 1, e - p - 1);
-      if (pushed <= 0) {
-        exception_text(x, s + p + 1, e - p - 1);
-        return pushed < 0 ? XML_CODE_TOO_DEEP : -1;
-      }
-      set_event(x, "START-OF-ELEMENT", s + p + 1, e - p - 1);
-      *next = s[e] == '/' ? e : e + 1;
-      return 0;
-    }
-    if (c == '=') {
-      int vs, ve;
-      if (!quoted_value(x, p, &vs, &ve))
-        return exception_at(x, start, p + 1);
-      set_event_entities(x, "ATTRIBUTE-CHARACTERS", s + vs, ve - vs);
-      int np = ve + 1;
-      /* White space after a value leads to the next attribute or the end
-       * of the tag. */
-      while (np < x->n && is_space(s[np]))
-        ++np;
-      if (np < x->n && s[np] == '>')
-        ++np;
-      *next = np;
-      return 0;
-    }
-    if (c == '/') {
-      if (c1 != '>')
-        return exception_at(x, start, p + 1);
-      int lt = p;
-      while (lt > 0 && s[lt] != '<')
-        --lt;
-      int e = lt + 1;
-      while (e < p && !is_space(s[e]) && s[e] != '/')
-        ++e;
-      if (!pop_path(x, s + lt + 1, e - lt - 1))
-        return exception_text(x, s + lt + 1, e - lt - 1);
-      set_event(x, "END-OF-ELEMENT", s + lt + 1, e - lt - 1);
-      *next = p + 2;
-      return 0;
-    }
-    if (c == ']') {
-      if (!starts(x, p, "]]>"))
-        return exception_at(x, start, p + 1);
+    if (starts(x, p, "]]>") && (event_is(x, "START-OF-CDATA-SECTION") ||
+                                event_is(x, "CONTENT-CHARACTERS"))) {
       set_event(x, "END-OF-CDATA-SECTION", "]]>", 3);
       *next = p + 3;
       return 0;
     }
-    if (starts(x, p, "encoding=") || starts(x, p, "ENCODING="))
-      return declaration(x, start, p + 8, "ENCODING-DECLARATION", next);
-    if (starts(x, p, "standalone=") || starts(x, p, "STANDALONE="))
-      return declaration(x, start, p + 10, "STANDALONE-DECLARATION", next);
-    if (p > 0 && s[p - 1] == '>' &&
-        strcmp(x->event, "START-OF-CDATA-SECTION") != 0) {
+    if (event_is(x, "START-OF-CDATA-SECTION")) {
+      int e = find(x, p, "]]>");
+      if (e < 0)
+        return exception_at(x, start, x->n, XC_END_CDATA);
+      int bad = bad_char_in(x, p, e);
+      if (bad >= 0)
+        return exception_at(x, start, bad + 1, XC_BAD_CHAR);
+      set_event_entities(x, "CONTENT-CHARACTERS", s + p, e - p);
+      *next = e;
+      return 0;
+    }
+    if (!after_tag &&
+        (event_is(x, "START-OF-ELEMENT") || event_is(x, "ATTRIBUTE-NAME") ||
+         event_is(x, "ATTRIBUTE-CHARACTERS"))) {
+      int32_t r = in_start_tag(x, start, p, next);
+      if (r >= 0)
+        return r;
+      p = *next; /* the tag ended: its content follows */
+      continue;
+    }
+    if (c == '<')
+      return markup(x, start, p, next);
+    if (!after_tag && (event_is(x, "VERSION-INFORMATION") ||
+                       event_is(x, "ENCODING-DECLARATION") ||
+                       event_is(x, "STANDALONE-DECLARATION")))
+      return declaration_part(x, start, p,
+                              event_is(x, "VERSION-INFORMATION")    ? 0
+                              : event_is(x, "ENCODING-DECLARATION") ? 1
+                                                                    : 2,
+                              next);
+    if (outside_root(x) &&
+        !(x->file && event_is(x, "END-OF-INPUT"))) {
+      if (is_space(c)) {
+        ++p;
+        continue;
+      }
+      return exception_at(x, start, p + 1,
+                          is_xml_char(c) ? XC_OUTSIDE_CHAR : XC_BAD_CHAR);
+    }
+    if (after_tag) {
       int e = find_char(x, p, '<');
+      int to = e < 0 ? x->n : e;
+      int at, code = check_text(x, p, to, 0, &at);
+      if (code)
+        return exception_at(x, start, at, code);
       if (e < 0) {
         set_event(x, "CONTENT-CHARACTERS", s + p, x->n - p);
         *next = x->n;
@@ -571,54 +994,7 @@ static int32_t parse_event(xml_state *x, int p, int *next) {
       }
       return 0;
     }
-    if (strcmp(x->event, "START-OF-ELEMENT") == 0 ||
-        strcmp(x->event, "ATTRIBUTE-CHARACTERS") == 0) {
-      /* Inside a start tag: white space and ">" lead on. */
-      if (is_space(c)) {
-        ++p;
-        continue;
-      }
-      if (c == '>') {
-        ++p;
-        continue;
-      }
-      for (int i = p; i < x->n; ++i) {
-        if (s[i] == '=') {
-          set_event(x, "ATTRIBUTE-NAME", s + p, i - p);
-          *next = i;
-          return 0;
-        }
-        if (s[i] == '<' && i != p) {
-          set_event_entities(x, "CONTENT-CHARACTERS", s + p, i - p);
-          *next = i;
-          return 0;
-        }
-      }
-      if (!x->file) {
-        set_event(x, "END-OF-DOCUMENT", "", 0);
-        *next = x->n;
-        return 0;
-      }
-      *next = x->n;
-      return 0;
-    }
-    if (strcmp(x->event, "PROCESSING-INSTRUCTION-TARGET") == 0) {
-      int e = find(x, p, "?>");
-      if (e < 0)
-        return exception_at(x, start, x->n);
-      set_event(x, "PROCESSING-INSTRUCTION-DATA", s + p, e - p);
-      *next = e + 2;
-      return 0;
-    }
-    if (strcmp(x->event, "START-OF-CDATA-SECTION") == 0) {
-      int e = find_char(x, p, ']');
-      if (e < 0)
-        return exception_at(x, start, x->n);
-      set_event_entities(x, "CONTENT-CHARACTERS", s + p, e - p);
-      *next = e;
-      return 0;
-    }
-    if (x->file && strcmp(x->event, "END-OF-INPUT") == 0) {
+    if (x->file && event_is(x, "END-OF-INPUT")) {
       int last = x->n - 1;
       while (last > p && s[last] == ' ')
         --last;
@@ -626,16 +1002,12 @@ static int32_t parse_event(xml_state *x, int p, int *next) {
       *next = last;
       return 0;
     }
-    if (x->file && strcmp(x->event, "CONTENT-CHARACTERS") == 0) {
+    if (x->file && event_is(x, "CONTENT-CHARACTERS")) {
       *next = x->n;
       return 0;
     }
-    if (is_space(c) && (path_closed(x) || x->path[0] == '\0')) {
-      ++p;
-      continue;
-    }
     /* No rule gives an event here: the document is malformed. */
-    return exception_at(x, start, p + 1);
+    return exception_at(x, start, p + 1, XC_BAD_CHAR);
   }
 }
 
@@ -647,7 +1019,9 @@ QMCOB_EXPORT void qmcob_xml_parse_init(char *event, char *text,
   *parse_len = 0;
 }
 
-/* Delivers the next event; the result is the value for XML-CODE. */
+/* Delivers the next event; the result is the value for XML-CODE. After an
+ * EXCEPTION the position holds its code, negated, so that the call which
+ * ends the parse gives the same code. */
 QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
                                      char *text, int32_t *parse_len,
                                      int32_t *result_value, char *elemBuf) {
@@ -655,6 +1029,10 @@ QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
     *result_value = 0;
   else if (strncmp(event, "EXCEPTION", 9) == 0)
     *result_value = -1;
+  if (*parse_len < 0) {
+    *result_value = -1;
+    return -*parse_len;
+  }
   xml_state x = {(const char *)src->data.ptr,
                  src->str_len < 0 ? 0 : src->str_len, file, event, text,
                  elemBuf};
@@ -664,12 +1042,17 @@ QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
     *parse_len = 0;
     return 0;
   }
+  int32_t rc = 0;
+  /* Blanks before the root element and after it. */
   if (p < x.n && (p == 0 || path_closed(&x) || elemBuf[0] == '\0'))
-    while (p < x.n && is_space(x.s[p]))
-      ++p;
-  int32_t rc = parse_event(&x, p, &next);
-  if (rc != 0)
+    p = skip_space(&x, p);
+  rc = parse_event(&x, p, &next);
+  if (rc == 0 && next > x.n)
+    rc = exception_at(&x, 0, x.n, XC_END_IN_ROOT);
+  if (rc != 0) {
+    *parse_len = -rc;
     return rc;
+  }
   if (next == x.n && file == 1) {
     if (path_closed(&x)) {
       set_event(&x, "END-OF-DOCUMENT", "", 0);
@@ -677,10 +1060,6 @@ QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
       set_event(&x, "END-OF-INPUT", "", 0);
       next = 0;
     }
-  } else if (next > x.n) {
-    set_event(&x, "EXCEPTION", x.s, x.n);
-    *parse_len = next;
-    return -1;
   }
   *parse_len = next;
   return 0;

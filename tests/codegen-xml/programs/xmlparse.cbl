@@ -1,6 +1,7 @@
       * XML PARSE: the processing procedure sees every event once,
       * END-OF-DOCUMENT included, then NOT ON EXCEPTION runs; a
-      * malformed document ends in ON EXCEPTION with XML-CODE -1.
+      * document whose end tag closes another element ends in ON
+      * EXCEPTION with XML-CODE 5.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. XMLPARSE.
        DATA DIVISION.
