@@ -1,12 +1,15 @@
 /* libpelt: reads a dataset named by a DD name, one line per record. The DD
  * name is looked up as the environment variable DD_name, then as name;
  * either holds the path, and without one the name itself is the path. The
- * path only ever goes to fopen, never to a shell. */
+ * path only ever goes to open, never to a shell. */
 #include "pelt.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #define PELT_EXPORT __attribute__((visibility("default")))
 
@@ -74,6 +77,39 @@ static int mapName(pelt_file_t *f) {
   return 0;
 }
 
+/* A dataset that is a FIFO, a socket or a folder: no dataset to read (a
+ * FIFO's open would wait for a writer). Devices are read, bounded by the
+ * line limit. */
+static int noDataset(mode_t m) { return S_ISFIFO(m) || S_ISSOCK(m) || S_ISDIR(m); }
+
+/* Opens the dataset at path for reading without waiting on it: the name is
+ * looked at first, and what was opened is looked at again. Null with
+ * status "37" for what is no dataset, "35" when it cannot be opened. */
+static FILE *openDataset(pelt_file_t *f, const char *path) {
+  struct stat st;
+  if (stat(path, &st) == 0 && noDataset(st.st_mode)) {
+    setStatus(f, "37");
+    return NULL;
+  }
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    setStatus(f, "35");
+    return NULL;
+  }
+  if (fstat(fd, &st) != 0 || noDataset(st.st_mode)) {
+    close(fd);
+    setStatus(f, "37");
+    return NULL;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FILE *in = fdopen(fd, "rb");
+  if (!in) {
+    close(fd);
+    setStatus(f, "35");
+  }
+  return in;
+}
+
 PELT_EXPORT int pelt_open(void *file, int mode, int flags) {
   (void)mode;
   (void)flags;
@@ -87,13 +123,13 @@ PELT_EXPORT int pelt_open(void *file, int mode, int flags) {
   int slot = 0;
   while (slot < PELT_MAX_OPEN && OpenFiles[slot])
     ++slot;
-  FILE *in = NULL;
-  if (slot < PELT_MAX_OPEN && mapName(f) == 0)
-    in = fopen(f->file_path, "rb");
-  if (!in) {
+  if (slot >= PELT_MAX_OPEN || mapName(f) != 0) {
     setStatus(f, "35");
     return -1;
   }
+  FILE *in = openDataset(f, f->file_path);
+  if (!in)
+    return -1;
   OpenFiles[slot] = in;
   Broken[slot] = 0;
   f->file_handle = slot + 1;

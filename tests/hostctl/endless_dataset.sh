@@ -4,7 +4,7 @@
 # within the test's time limit, with rc=-1 and a message, never with an
 # uncaught exception or a signal, under a 4 GB address-space limit. qmcbpp
 # given a pipe that never ends as its source refuses it by name at once: a
-# source must be a file.
+# source must be a file. A FIFO as SYSPGM is refused at its open.
 # Usage: endless_dataset.sh BIN-DIR
 B=$1
 W=$(mktemp -d)
@@ -37,6 +37,21 @@ for dev in /dev/urandom /dev/zero; do
     fail=1
   fi
 done
+
+# A FIFO as SYSPGM is no dataset: refused at the open, never waited on for
+# a writer.
+mkfifo "$W/fifo"
+(
+  cd "$W" && DD_SYSPGM="$W/fifo" DD_SYSADATA="$W/fifo.adata" \
+    timeout 30 "$B/hostctl_call"
+) >"$W/out" 2>"$W/err"
+got=$?
+if [ "$got" != 1 ] || [ "$(cat "$W/out")" != "rc=-1" ] ||
+   ! grep -qxF "IGYCRCTL : Error While opening dataset!" "$W/err"; then
+  echo "FAIL a FIFO as SYSPGM: status $got, printed '$(cat "$W/out")'"
+  tail -3 "$W/err"
+  fail=1
+fi
 
 # The other tools take no pipe that never ends as a source.
 if [ -x "$B/qmcbpp" ]; then
