@@ -6,6 +6,7 @@
 #ifndef QMCOB_RT_H
 #define QMCOB_RT_H
 
+#include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -414,6 +415,9 @@ QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...);
 QMCOB_EXPORT int qmcob_stop(const char *buf);
 QMCOB_EXPORT void qmcob_abnormal_end(const char *program, const char *cause,
                                      const qmcob_fcd *fcd);
+QMCOB_EXPORT void qmcob_run_error_stopv(const char *condition,
+                                        const char *format, va_list ap)
+    __attribute__((noreturn, format(printf, 2, 0)));
 
 /* DISPLAY and ACCEPT. */
 QMCOB_EXPORT int qmcob_display(qmcob_operand *item, int upon_type,
