@@ -33,6 +33,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_stack_ptr_print", "void (i8*)"},
     {"qmcob_assert_over_index", "void (i8*, i32)"},
     {"qmcob_index_ends_run", "void (i8*, i64)"},
+    {"qmcob_index_ends_run_dec", "void (i8*, i64, i8*, i64, i32)"},
     {"qmcob_check_length_assign_to_alpha_common", "void (i32, i32)"},
     {"qmcob_assign_to_alpha_common", "void (i8*, i32, i8*, i32, i1)"},
     {"qmcob_call_parm_push", "void (i32, i32, ...)"},
@@ -90,6 +91,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_conv_decnumber_to_int16", "i16 (%struct.cob_operand*)"},
     {"qmcob_conv_decnumber_to_int32", "i32 (%struct.cob_operand*)"},
     {"qmcob_conv_decnumber_to_int64", "i64 (%struct.cob_operand*)"},
+    {"qmcob_conv_decnumber_to_subscript", "i64 (%struct.cob_operand*)"},
     {"qmcob_conv_FP_to_decnumber", "i32 (i8*, %struct.cob_operand*, i32)"},
     {"qmcob_get_int_from_packed", "i64 (%struct.cob_operand*)"},
     {"qmcob_get_int_from_zoned", "i64 (%struct.cob_operand*, i32)"},
@@ -254,7 +256,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 188u);
+  EXPECT_EQ(rows.size(), 190u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

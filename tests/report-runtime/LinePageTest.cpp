@@ -262,13 +262,12 @@ TEST_F(LinePageTest, ColumnOverflowStops) {
     generate(&r.rcd, "D");
   });
   EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
-  EXPECT_EQ(res.out,
+  EXPECT_EQ(res.out, "");
+  EXPECT_EQ(res.err,
             "[QMCOB ERROR :: The size of the report column "
             "data(report:RPT/col:1/len:133) exceeded the record length[132] "
-            "of the file.]\n");
-  EXPECT_NE(res.err.find("0 && \"Exceeded the record length of the file.\""),
-            std::string::npos)
-      << res.err;
+            "of the file.]\n"
+            "0 && \"Exceeded the record length of the file.\"\n");
 }
 
 TEST_F(LinePageTest, WhenClausesOfItems) {
@@ -391,11 +390,10 @@ TEST_F(LinePageTest, NextPageInThePageHeadingStopsInsteadOfRecursing) {
     generate(&r.rcd, "D");
   });
   EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
-  EXPECT_EQ(res.out, "[QMCOB ERROR :: The report RPT asks for a new page "
-                     "while it prints its page footing or page heading]\n");
-  EXPECT_NE(res.err.find("0 && \"page change while changing the page\""),
-            std::string::npos)
-      << res.err;
+  EXPECT_EQ(res.out, "");
+  EXPECT_EQ(res.err, "[QMCOB ERROR :: The report RPT asks for a new page "
+                     "while it prints its page footing or page heading]\n"
+                     "0 && \"page change while changing the page\"\n");
 }
 
 TEST_F(LinePageTest, UseBeforeReportingHook) {
@@ -430,8 +428,13 @@ TEST_F(LinePageTest, UseBeforeReportingHook) {
     generate(&r.rcd, "D", nullptr);
   });
   EXPECT_TRUE(res.failed());
-  EXPECT_EQ(res.out, "[QMCOB ERROR :: The report RPT has USE BEFORE REPORTING "
-                     "procedures that the program does not define]\n");
+  EXPECT_EQ(res.out, "");
+  EXPECT_EQ(res.err.rfind("[QMCOB ERROR :: The report RPT has USE BEFORE "
+                          "REPORTING procedures that the program does not "
+                          "define]\n",
+                          0),
+            0u)
+      << res.err;
 }
 
 TEST_F(LinePageTest, FailedWriteEndsTheRun) {
@@ -444,8 +447,12 @@ TEST_F(LinePageTest, FailedWriteEndsTheRun) {
     std::printf("after the write");
   });
   EXPECT_TRUE(res.failed());
-  EXPECT_EQ(res.out, "[QMCOB ERROR :: The report RPT could not be written to "
-                     "its file: status 48]\n");
+  EXPECT_EQ(res.out, "");
+  EXPECT_EQ(res.err.rfind("[QMCOB ERROR :: The report RPT could not be "
+                          "written to its file: status 48]\n",
+                          0),
+            0u)
+      << res.err;
 }
 
 TEST_F(LinePageTest, InnerStringStaysWithin250Bytes) {
@@ -462,7 +469,8 @@ TEST_F(LinePageTest, InnerStringStaysWithin250Bytes) {
     std::printf("%s", buf.substr(248).c_str());
   });
   EXPECT_TRUE(res.exitedNormally && res.exitCode == 255);
-  EXPECT_EQ(res.out.rfind("[QMCOB ERROR :: ", 0), 0u) << res.out;
+  EXPECT_EQ(res.out, "");
+  EXPECT_EQ(res.err.rfind("[QMCOB ERROR :: ", 0), 0u) << res.err;
 }
 
 } // namespace

@@ -180,12 +180,14 @@ TEST(ReportMoveTest, UnsupportedCombinationsStop) {
     });
     EXPECT_TRUE(res.exitedNormally && res.exitCode == 255) << c.text;
     EXPECT_NE(res.err.find(c.text), std::string::npos) << res.err;
-    // Standard output is flushed first; the stop's line follows it.
-    EXPECT_EQ(res.out.rfind("before the stop[QMCOB ERROR :: The report "
-                            "writer cannot go on with the report : ",
+    // What the run wrote stays on standard output; the stop's line goes
+    // to standard error.
+    EXPECT_EQ(res.out, "before the stop");
+    EXPECT_EQ(res.err.rfind("[QMCOB ERROR :: The report writer cannot go on "
+                            "with the report : ",
                             0),
               0u)
-        << res.out;
+        << res.err;
   }
 }
 

@@ -188,6 +188,13 @@ public:
   // `bits` is 8, 16, 32 or 64.
   llvm::Value *conversionExprDecNumberToBinary(llvm::Value *value,
                                                CGExpr &source, int bits);
+  // A decimal number's integer part as an i64 saturated past 64 bits (for
+  // subscripts and index values, which a saturated value keeps out of
+  // every range); `*operand` (i8*) is the operand of the number, which the
+  // line of a run that ends at the value names by all its digits.
+  llvm::Value *conversionExprDecNumberToSubscript(llvm::Value *value,
+                                                  CGExpr &source,
+                                                  llvm::Value **operand);
   llvm::Value *conversionExprBinaryToDecNumber(llvm::Value *value,
                                                CGExpr &source);
 
@@ -415,8 +422,11 @@ public:
                                bool bySignFlag);
   // A subscript's whole value as an i64 (decimal places dropped, a
   // floating-point or wider value saturated), so that no value past 32
-  // bits wraps into a table's range.
-  llvm::Value *evaluateSubscript(Expression *expr);
+  // bits wraps into a table's range. For a decimal number, which may pass
+  // 64 bits, `*whole` (when asked for) is its operand
+  // (conversionExprDecNumberToSubscript), else null.
+  llvm::Value *evaluateSubscript(Expression *expr,
+                                 llvm::Value **whole = nullptr);
   // The DEPENDING ON value of `table` as an i32, checked against (or kept
   // within) the OCCURS minimum and maximum.
   llvm::Value *evaluateOccursCount(DataDescription *table);

@@ -36,6 +36,11 @@ public:
   // void (i8* item name, i64 value): the runtime reports the value and that
   // the run ends, then the run ends as by emitStopRun(true).
   llvm::Function *overIndexFunction();
+  // The same for a value that may pass 64 bits, void (i8* item name, i64
+  // value saturated, i8* operand of its decimal number or null, i64 base,
+  // i32 down): the runtime names base + the number (base - the number when
+  // down) by all its digits.
+  llvm::Function *overIndexDecimalFunction();
   // Closes the current block with a return of `fn` that never runs.
   void closeWithReturn(llvm::Function *fn);
   // Shows the literal and waits for one line of operator input.

@@ -369,6 +369,19 @@ Value *CGExpr::conversionExprDecNumberToBinary(Value *value, CGExpr &source,
   return result;
 }
 
+Value *CGExpr::conversionExprDecNumberToSubscript(Value *value,
+                                                  CGExpr &source,
+                                                  Value **operand) {
+  QmcobOperand *op = operandOf(source, value);
+  Value *result = QmcobConvDecNumberToSubscript().callFunc({op->getValue()});
+  if (operand)
+    *operand = emitBitCast(op->getValue(), i8PtrTy());
+  Category = DC_NUMERIC;
+  Storage = EVS_INT64;
+  EvaluateType = EVT_COMPUTED;
+  return result;
+}
+
 Value *CGExpr::conversionExprBinaryToDecNumber(Value *value, CGExpr &source) {
   *this = source;
   BigNumVar *dec = takeBigNum();

@@ -54,7 +54,8 @@ static ConstantInt *foldedInt(Value *v, unsigned depth = 0) {
   return nullptr;
 }
 
-Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
+Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item,
+                        Value *whole) {
   BasicBlock *here = currentBlock();
   if (!v || !here || !here->getParent())
     return v;
@@ -69,11 +70,14 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item) {
   }
   Value *bad = b.CreateOr(b.CreateICmpSLT(v, lo), b.CreateICmpSGT(v, hi),
                           "index.bad");
-  emitIndexEndIf(bad, v, item ? item->getDataName() : nullptr);
+  DecimalWhole dec;
+  dec.Whole = whole;
+  emitIndexEndIf(bad, v, item ? item->getDataName() : nullptr, dec);
   return v;
 }
 
-void emitIndexEndIf(Value *bad, Value *v, Word *name) {
+void emitIndexEndIf(Value *bad, Value *v, Word *name,
+                    const DecimalWhole &whole) {
   if (auto *c = dyn_cast<ConstantInt>(bad))
     if (c->isZero())
       return;
@@ -91,11 +95,17 @@ void emitIndexEndIf(Value *bad, Value *v, Word *name) {
   // One call of the program's cold end: its report and the end of the run
   // at each check made the checks of a large program most of its code.
   CGStmtStop stop;
-  Function *end = stop.overIndexFunction();
   IRBuilder<> fb(fail);
-  fb.CreateCall(end->getFunctionType(), end,
-                {LiteralPool::getLiteralPool()->lookup(text),
-                 fb.CreateSExtOrTrunc(v, fb.getInt64Ty())});
+  std::vector<Value *> args = {LiteralPool::getLiteralPool()->lookup(text),
+                               fb.CreateSExtOrTrunc(v, fb.getInt64Ty())};
+  Function *end = stop.overIndexFunction();
+  if (whole.Whole) {
+    end = stop.overIndexDecimalFunction();
+    args.push_back(whole.Whole);
+    args.push_back(whole.Base ? whole.Base : fb.getInt64(0));
+    args.push_back(fb.getInt32(whole.Down));
+  }
+  fb.CreateCall(end->getFunctionType(), end, args);
   stop.closeWithReturn(fn);
   getTop()->setCurrentBlock(cont);
 }
@@ -105,19 +115,24 @@ void emitIndexEndIf(Value *bad, Value *v, Word *name) {
 // returns when the whole element, at first + (v - 1) * elemSize, lies
 // inside the recordSize bytes of its record, and ends the run with the
 // index message naming the table otherwise. One function of the program
-// keeps the code at each reference to a call.
-static Function *subscriptOutsideFunction() {
+// keeps the code at each reference to a call. With `decimal` it takes the
+// operand of the decimal number that v saturates as well, which the
+// message names.
+static Function *subscriptOutsideFunction(bool decimal) {
   CGStmtStop stop;
-  Function *end = stop.overIndexFunction();
+  Function *end =
+      decimal ? stop.overIndexDecimalFunction() : stop.overIndexFunction();
   std::string name = end->getName().str() + ".outside";
   Module *m = end->getParent();
   if (Function *known = m->getFunction(name))
     return known;
   LLVMContext &ctx = getCtx();
   Type *i32 = Type::getInt32Ty(ctx), *i64 = Type::getInt64Ty(ctx);
+  std::vector<Type *> params = {i64, i32, i32, i64, i8PtrTy()};
+  if (decimal)
+    params.push_back(i8PtrTy());
   Function *f = Function::Create(
-      FunctionType::get(Type::getVoidTy(ctx), {i64, i32, i32, i64, i8PtrTy()},
-                        false),
+      FunctionType::get(Type::getVoidTy(ctx), params, false),
       GlobalValue::InternalLinkage, name, m);
   f->addFnAttr(Attribute::NoUnwind);
   f->addFnAttr(Attribute::Cold);
@@ -143,8 +158,13 @@ static Function *subscriptOutsideFunction() {
   b.CreateCondBr(b.CreateAnd(b.CreateICmpSGE(v, low), b.CreateICmpSLE(v, high)),
                  inside, outside);
   ReturnInst::Create(ctx, inside);
-  CallInst::Create(end->getFunctionType(), end, {f->getArg(4), v}, "",
-                   outside);
+  std::vector<Value *> args = {f->getArg(4), v};
+  if (decimal) {
+    args.push_back(f->getArg(5));
+    args.push_back(ConstantInt::get(i64, 0));
+    args.push_back(ConstantInt::get(i32, 0));
+  }
+  CallInst::Create(end->getFunctionType(), end, args, "", outside);
   new UnreachableInst(ctx, outside);
   return f;
 }
@@ -156,6 +176,7 @@ struct OutsideSubscript {
   Value *V, *First, *ElemSize;
   std::uint64_t RecordSize;
   DataDescription *Table;
+  Value *Whole; // the operand of the decimal number V saturates, or null
 };
 
 // The subscripts of the reference being located, in the function `Fn`:
@@ -184,17 +205,18 @@ static void emitOutsideChecks(const SubscriptChecks &checks) {
   BranchInst::Create(cont, outside, checks.InRange, here)
       ->setMetadata(LLVMContext::MD_prof,
                     MDBuilder(getCtx()).createBranchWeights(1, 0));
-  Function *check = subscriptOutsideFunction();
   for (const OutsideSubscript &s : checks.Pending) {
     Word *name = s.Table ? s.Table->getDataName() : nullptr;
     std::string text = name ? name->getWordData() : std::string();
     text.push_back('\0');
-    CallInst::Create(
-        check->getFunctionType(), check,
-        {s.V, s.First, s.ElemSize,
-         ConstantInt::get(Type::getInt64Ty(getCtx()), s.RecordSize),
-         LiteralPool::getLiteralPool()->lookup(text)},
-        "", outside);
+    Function *check = subscriptOutsideFunction(s.Whole != nullptr);
+    std::vector<Value *> args = {
+        s.V, s.First, s.ElemSize,
+        ConstantInt::get(Type::getInt64Ty(getCtx()), s.RecordSize),
+        LiteralPool::getLiteralPool()->lookup(text)};
+    if (s.Whole)
+      args.push_back(s.Whole);
+    CallInst::Create(check->getFunctionType(), check, args, "", outside);
   }
   BranchInst::Create(cont, outside);
   getTop()->setCurrentBlock(cont);
@@ -407,11 +429,15 @@ Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,
   return toInt32(v, rec, viaNumeric, bySignFlag);
 }
 
-Value *CGExpr::evaluateSubscript(Expression *expr) {
+Value *CGExpr::evaluateSubscript(Expression *expr, Value **whole) {
+  if (whole)
+    *whole = nullptr;
   CGExpr rec;
   Value *v = rec.evaluateExpr(expr);
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
     v = rec.loadExpr(v, expr);
+  if (v && rec.getStorageType() == EVS_BIGNUM)
+    return CGExpr(rec).conversionExprDecNumberToSubscript(v, rec, whole);
   return toIntOfWidth(v, rec, false, false, 64);
 }
 
@@ -450,7 +476,8 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
                             Value *elemSize) {
   Expression *written = *subscripts->getSubscriptBegin();
   subscripts->deleteFirstSubscript();
-  Value *v = self.evaluateSubscript(written);
+  Value *whole = nullptr;
+  Value *v = self.evaluateSubscript(written, &whole);
   ClauseOccurs *o = table->getOccurs();
   if (!v)
     return nullptr;
@@ -463,7 +490,7 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
     return offsetValue(v);
   if (CompileOption::getCompileOptionInstance()->isOptionIndex())
     return offsetValue(
-        emitIndexInRange(v, constI64(1), constI64(o->getMax()), table));
+        emitIndexInRange(v, constI64(1), constI64(o->getMax()), table, whole));
   DataDescription *record = table->getRootDesc();
   std::uint64_t recordSize = record->getOccurs()
                                  ? record->getMaxAllocSize(record)
@@ -484,7 +511,7 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
       b.CreateSub(v, b.getInt64(1)),
       b.getInt64(static_cast<std::uint64_t>(o->getMax())), "index.in");
   into->InRange = into->InRange ? b.CreateAnd(into->InRange, in) : in;
-  into->Pending.push_back({v, first, elemSize, recordSize, table});
+  into->Pending.push_back({v, first, elemSize, recordSize, table, whole});
   if (into == &one)
     emitOutsideChecks(one);
   return offsetValue(v);

@@ -94,13 +94,27 @@ inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
 // --index-check a value outside reports it with the index message naming
 // `item` and ends the run; otherwise it is bounded to the range, so that
 // the access stays inside the item's storage.
+// `whole` is the operand (i8*) of the decimal number that `v` saturates,
+// or null (CGExpr::evaluateSubscript).
 llvm::Value *emitIndexInRange(llvm::Value *v, llvm::Value *lo, llvm::Value *hi,
-                              DataDescription *item);
+                              DataDescription *item,
+                              llvm::Value *whole = nullptr);
+
+// The decimal number behind a value that saturates past 64 bits, which the
+// index message names by all its digits: Base + the number of the operand
+// `Whole` (i8*, null for none), Base - the number when Down; Base is an
+// i64, null for 0.
+struct DecimalWhole {
+  llvm::Value *Whole = nullptr;
+  llvm::Value *Base = nullptr;
+  bool Down = false;
+};
 
 // When `bad` holds, the run ends with the index message naming `name` and
-// the value `v` (an integer of at most 64 bits); the code goes on in a block
-// of its own.
-void emitIndexEndIf(llvm::Value *bad, llvm::Value *v, Word *name);
+// the value `v` (an integer of at most 64 bits), or the number of `whole`;
+// the code goes on in a block of its own.
+void emitIndexEndIf(llvm::Value *bad, llvm::Value *v, Word *name,
+                    const DecimalWhole &whole = DecimalWhole());
 
 // Within its scope the values that place data are bounded, not checked:
 // for code that must not end the run or split the current block (the

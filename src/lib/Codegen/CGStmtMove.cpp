@@ -574,13 +574,16 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
   BasicBlock *before = currentBlock();
   Value *bad = nullptr;
   Value *offending = nullptr;
+  // The operand of the decimal number behind the offending value, if any.
+  Value *whole = nullptr;
   size_t pairs = std::min(written.size(), levels.size());
   // Last written first, paired with the innermost OCCURS level first. The
   // reported value is the first subscript as written that is out of range,
   // compared by its whole value.
   for (size_t k = 0; k < pairs; ++k) {
     Expression *sub = written[written.size() - 1 - k];
-    Value *v = CGExpr().evaluateSubscript(sub);
+    Value *dec = nullptr;
+    Value *v = CGExpr().evaluateSubscript(sub, &dec);
     if (hasCodegenError())
       return;
     if (!v)
@@ -592,14 +595,22 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
     Value *out = b.CreateOr(over, under, "cond.or");
     bad = bad ? b.CreateOr(out, bad, "cond.or") : out;
     offending = offending ? b.CreateSelect(out, v, offending) : v;
+    if (dec || whole) {
+      Value *none = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+      whole = k ? b.CreateSelect(out, dec ? dec : none, whole ? whole : none)
+                : dec;
+    }
   }
   if (!bad)
     return;
   Word *name = ident->getDataDescription()->getDataName();
   // With the index check: one line, which says that the run ends, before
   // anything is stored.
-  if (options()->isOptionIndex())
-    return emitIndexEndIf(bad, offending, name);
+  if (options()->isOptionIndex()) {
+    DecimalWhole dec;
+    dec.Whole = whole;
+    return emitIndexEndIf(bad, offending, name, dec);
+  }
   BasicBlock *then = createBlockAfter("qmdummy_move_then", before);
   BasicBlock *cont = createBlockAfter("qmdummy_move_else", then);
   BranchInst::Create(then, cont, bad, currentBlock());

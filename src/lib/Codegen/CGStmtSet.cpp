@@ -50,8 +50,13 @@ void storeInto(Value *v, IdentifierExpression *receiver, DataDescription *item) 
 
 // The value of an integer operand as an integer of its own width (a
 // decimal number converted to `decimalBits`, a floating-point value to 64
-// bits), with its record; null after an internal error.
-Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits) {
+// bits), with its record; null after an internal error. With `whole` a
+// decimal number becomes an i64 saturated past 64 bits, and `*whole` its
+// operand (else null), which the index message names.
+Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits,
+                       Value **whole = nullptr) {
+  if (whole)
+    *whole = nullptr;
   Value *v = expr.evaluateExpr(e);
   if (!v)
     return nullptr;
@@ -59,7 +64,8 @@ Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits) {
     v = expr.loadExpr(v, e);
   if (v && expr.getStorageType() == EVS_BIGNUM) {
     CGExpr conv;
-    v = conv.conversionExprDecNumberToBinary(v, expr, decimalBits);
+    v = whole ? conv.conversionExprDecNumberToSubscript(v, expr, whole)
+              : conv.conversionExprDecNumberToBinary(v, expr, decimalBits);
     // The digits the operand holds, which say whether 32 bits hold it.
     conv.setDigitNum(expr.getDigitNum());
     expr = conv;
@@ -79,10 +85,12 @@ Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits) {
 // The occurrence number `v` (of `rec`, extended by its own sign when
 // `byOwnSign`) that the index `receiver` is to hold, as its i32: a value
 // past 32 bits, which the index cannot hold, ends the run with the index
-// message naming the index and the value, where 32 bits would have wrapped
-// it into the table. A value of at most 9 digits needs no check.
+// message naming the index and the value (or the decimal number behind
+// it), where 32 bits would have wrapped it into the table. A value of at
+// most 9 digits needs no check.
 Value *occurrenceNumber(Value *v, CGExpr &rec, bool byOwnSign,
-                        IdentifierExpression *receiver) {
+                        IdentifierExpression *receiver,
+                        const DecimalWhole &number = DecimalWhole()) {
   bool bySign = !byOwnSign || rec.isSigned();
   if (v->getType()->getIntegerBitWidth() <= 32 || rec.getDigitNum() <= 9 ||
       rec.getDataCategory() == DC_INDEX)
@@ -92,7 +100,7 @@ Value *occurrenceNumber(Value *v, CGExpr &rec, bool byOwnSign,
   Value *lost = new ICmpInst(*currentBlock(), CmpInst::ICMP_NE,
                              emitIntResize(held, 64, true), whole);
   DataDescription *item = receiver->getDataDescription();
-  emitIndexEndIf(lost, whole, item ? item->getDataName() : nullptr);
+  emitIndexEndIf(lost, whole, item ? item->getDataName() : nullptr, number);
   return held;
 }
 
@@ -245,8 +253,10 @@ void CGStmtSet::emitSetItemToType(SetToValue *value,
     if (senderCat != DC_NUMERIC && senderCat != DC_INDEX)
       return;
     CGExpr expr;
-    if (Value *v = evaluateInteger(sender, expr, 64))
-      storeInto(occurrenceNumber(v, expr, true, receiver), receiver, item);
+    DecimalWhole number;
+    if (Value *v = evaluateInteger(sender, expr, 64, &number.Whole))
+      storeInto(occurrenceNumber(v, expr, true, receiver, number), receiver,
+                item);
     return;
   }
   case DC_POINTER: {
@@ -283,7 +293,8 @@ void CGStmtSet::emitSetItemUpDown(SetToValue *by, IdentifierExpression *receiver
     return;
   }
   CGExpr expr;
-  Value *step = evaluateInteger(by->getToExpr(), expr, 64);
+  DecimalWhole number;
+  Value *step = evaluateInteger(by->getToExpr(), expr, 64, &number.Whole);
   if (!step)
     return;
   Value *addr = CGExpr().getAddressOfExpr(receiver);
@@ -304,7 +315,10 @@ void CGStmtSet::emitSetItemUpDown(SetToValue *by, IdentifierExpression *receiver
     Value *sum = BinaryOperator::Create(
         down ? Instruction::Sub : Instruction::Add, emitIntResize(cur, 64, true),
         emitIntResize(step, 64, expr.isSigned()), "", currentBlock());
-    next = occurrenceNumber(sum, expr, false, receiver);
+    // The sum of the index and a decimal step is named by its digits.
+    number.Base = emitIntResize(cur, 64, true);
+    number.Down = down;
+    next = occurrenceNumber(sum, expr, false, receiver, number);
   }
   emitStore(next, slot, item->getAlignBytes());
 }

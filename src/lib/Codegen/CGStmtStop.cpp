@@ -18,6 +18,8 @@
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/Module.h"
 
+#include <vector>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -100,7 +102,8 @@ void CGStmtStop::emitAbnormalEnd(Value *cause, Value *fcd) {
 // then its own arguments, and the run ends as by emitStopRun(true). It
 // names the program's own function, not a function generated apart for
 // its statements (which may be dropped again).
-static Function *exitFunction(const std::string &prefix, Type *second,
+static Function *exitFunction(const std::string &prefix,
+                              const std::vector<Type *> &params,
                               const BuiltinFunc &report, bool named) {
   TopLevel *top = getTop();
   CFGFunc *f = top->getCurrentCFGFunction();
@@ -113,7 +116,7 @@ static Function *exitFunction(const std::string &prefix, Type *second,
   if (end)
     return end;
   end = Function::Create(
-      FunctionType::get(Type::getVoidTy(getCtx()), {i8PtrTy(), second}, false),
+      FunctionType::get(Type::getVoidTy(getCtx()), params, false),
       GlobalValue::InternalLinkage, name, m);
   end->addFnAttr(Attribute::NoUnwind);
   end->addFnAttr(Attribute::NoReturn);
@@ -124,8 +127,8 @@ static Function *exitFunction(const std::string &prefix, Type *second,
     args.push_back(LiteralPool::getLiteralPool()->lookup(
         (f ? f->getProgramName() : std::string()) + '\0'));
   }
-  args.push_back(end->getArg(0));
-  args.push_back(end->getArg(1));
+  for (llvm::Argument &arg : end->args())
+    args.push_back(&arg);
   Function *callee = report.getFunc();
   CallInst::Create(callee->getFunctionType(), callee, args, "", bb);
   emitExit(fn, bb, 255);
@@ -134,12 +137,21 @@ static Function *exitFunction(const std::string &prefix, Type *second,
 }
 
 Function *CGStmtStop::abnormalEndFunction() {
-  return exitFunction("qmcob.abend.", i8PtrTy(), QmcobAbnormalEnd(), true);
+  return exitFunction("qmcob.abend.", {i8PtrTy(), i8PtrTy()},
+                      QmcobAbnormalEnd(), true);
 }
 
 Function *CGStmtStop::overIndexFunction() {
-  return exitFunction("qmcob.overindex.", Type::getInt64Ty(getCtx()),
+  return exitFunction("qmcob.overindex.",
+                      {i8PtrTy(), Type::getInt64Ty(getCtx())},
                       QmcobIndexEndsRun(), false);
+}
+
+Function *CGStmtStop::overIndexDecimalFunction() {
+  Type *i64 = Type::getInt64Ty(getCtx());
+  return exitFunction("qmcob.overindex.dec.",
+                      {i8PtrTy(), i64, i8PtrTy(), i64, Type::getInt32Ty(getCtx())},
+                      QmcobIndexEndsRunDec(), false);
 }
 
 // The one character that STOP shows for a figurative constant.

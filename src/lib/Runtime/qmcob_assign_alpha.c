@@ -121,14 +121,35 @@ QMCOB_EXPORT void qmcob_assert_over_index(const char *target, int index) {
  * run: one line on standard error, after what DISPLAY has written, with the
  * value as the program gave it; the generated code then ends the run unit
  * with 255. */
-QMCOB_EXPORT void qmcob_index_ends_run(const char *target, long long index) {
+static void index_end_line(const char *target, const char *value) {
   qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
   fflush(stdout);
   fprintf(stderr,
           "[QMCOB ERROR :: %s 's index is over than max min range (index : "
-          "%lld ), the run ends\t]\n",
-          target ? target : "", index);
+          "%s ), the run ends\t]\n",
+          target ? target : "", value);
   fflush(stderr);
+}
+
+QMCOB_EXPORT void qmcob_index_ends_run(const char *target, long long index) {
+  char text[24];
+  snprintf(text, sizeof text, "%lld", index);
+  index_end_line(target, text);
+}
+
+/* The same for a value that may pass 64 bits, which `index` holds
+ * saturated: with `whole`, the operand of its decimal number, the line
+ * names base + whole (base - whole when down) by all its digits. */
+QMCOB_EXPORT void qmcob_index_ends_run_dec(const char *target, long long index,
+                                          const qmcob_operand *whole,
+                                          long long base, int down) {
+  if (!whole) {
+    qmcob_index_ends_run(target, index);
+    return;
+  }
+  char text[DECNUMDIGITS + 64];
+  _qmcob_dec_subscript_text(whole, base, down, text, (int)sizeof text);
+  index_end_line(target, text);
 }
 
 QMCOB_EXPORT void qmcob_notice_over_index(int index) {

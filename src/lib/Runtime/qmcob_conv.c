@@ -413,6 +413,45 @@ QMCOB_EXPORT int64_t qmcob_conv_decnumber_to_int64(qmcob_operand *op1) {
   return _qmcob_dec_to_int64((const decNumber *)op1->data.ptr, &ok);
 }
 
+/* The integer part of op1's decimal number (its decimal places and any
+ * fraction dropped), added to base (base minus it when down), as text with
+ * "-" before a negative value. */
+void _qmcob_dec_subscript_text(const qmcob_operand *op1, long long base,
+                               int down, char *out, int cap) {
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  ctx.round = DEC_ROUND_DOWN;
+  decNumber v, b;
+  decNumberCopy(&v, (const decNumber *)op1->data.ptr);
+  v.exponent -= op1->scale;
+  decNumberToIntegralValue(&v, &v, &ctx);
+  if (base || down) {
+    _qmcob_dec_from_int64(&b, base);
+    if (down)
+      decNumberSubtract(&v, &b, &v, &ctx);
+    else
+      decNumberAdd(&v, &b, &v, &ctx);
+  }
+  int neg = decNumberIsNegative(&v) && !decNumberIsZero(&v);
+  out[0] = '-';
+  _qmcob_dec_digits(&v, out + neg, cap - neg);
+}
+
+/* A subscript's decimal value as a 64-bit integer: its integer part, a
+ * value past 64 bits saturated to the nearer end, which is out of the
+ * range of every table. */
+QMCOB_EXPORT int64_t qmcob_conv_decnumber_to_subscript(qmcob_operand *op1) {
+  int ok;
+  if (op1->scale == 0) {
+    int64_t v = _qmcob_dec_to_int64((const decNumber *)op1->data.ptr, &ok);
+    if (ok)
+      return v;
+  }
+  char text[DECNUMDIGITS + 64];
+  _qmcob_dec_subscript_text(op1, 0, 0, text, (int)sizeof text);
+  return strtoll(text, NULL, 10);
+}
+
 /* Packed decimal to its digits, with a sign when valid and signed. */
 QMCOB_EXPORT int qmcob_conv_packed_to_string(qmcob_operand *op1,
                                              char *str_buf) {

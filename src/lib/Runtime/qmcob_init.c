@@ -208,25 +208,50 @@ QMCOB_EXPORT void qmcob_abnormal_end(const char *program, const char *cause,
   fflush(stderr);
 }
 
-/* A run-time error in the data or operands of a statement that has no
- * phrase for it: one line on standard error after what DISPLAY has written,
- * then the run unit ends with status 255 through the main program's exit,
- * which closes its files. Without an active COBOL main program (a program
- * called from C) the entry returns and its caller gets the documented
- * result. */
-void _qmcob_run_error(const char *format, ...) {
+/* The start and the end of the lines of a run-time error: what DISPLAY
+ * holds and standard output go out first, so the lines follow what the run
+ * wrote; at the end the run unit ends with status 255 through the main
+ * program's exit, which closes its files. Without an active COBOL main
+ * program (a program called from C) the end returns. */
+static void run_error_begin(void) {
   qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
   fflush(stdout);
+}
+
+static void run_error_end(void) {
+  fflush(stderr);
+  struct __jmp_buf_tag *volatile exit_buffer = qmcob_exit_jmpbuf;
+  if (qmcob_main_pgm && exit_buffer)
+    longjmp(exit_buffer, 255);
+}
+
+/* A run-time error in the data or operands of a statement that has no
+ * phrase for it: one line on standard error, then the run unit ends; called
+ * from C, the entry returns and its caller gets the documented result. */
+void _qmcob_run_error(const char *format, ...) {
+  run_error_begin();
   fputs("[QMCOB ERROR :: ", stderr);
   va_list ap;
   va_start(ap, format);
   vfprintf(stderr, format, ap);
   va_end(ap);
   fputs("\t]\n", stderr);
-  fflush(stderr);
-  struct __jmp_buf_tag *volatile exit_buffer = qmcob_exit_jmpbuf;
-  if (qmcob_main_pgm && exit_buffer)
-    longjmp(exit_buffer, 255);
+  run_error_end();
+}
+
+/* A run-time error of a library that nothing may return to (the report
+ * writer): its line, formatted in whole, and the condition it stops at
+ * ("0 && \"condition\"") on standard error, then the run unit ends as at
+ * _qmcob_run_error; without an active main program the run unit's files
+ * are closed here and the process ends with status 255. */
+QMCOB_EXPORT void qmcob_run_error_stopv(const char *condition,
+                                        const char *format, va_list ap) {
+  run_error_begin();
+  vfprintf(stderr, format, ap);
+  fprintf(stderr, "\n0 && \"%s\"\n", condition);
+  run_error_end();
+  qmcob_fcd_close_all();
+  exit(255);
 }
 
 /* STOP literal: shows the text and waits for one line of input. */

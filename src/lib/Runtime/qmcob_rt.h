@@ -6,6 +6,7 @@
 #ifndef QMCOB_RT_H
 #define QMCOB_RT_H
 
+#include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -257,6 +258,7 @@ QMCOB_EXPORT int8_t qmcob_conv_decnumber_to_int8(qmcob_operand *op1);
 QMCOB_EXPORT int16_t qmcob_conv_decnumber_to_int16(qmcob_operand *op1);
 QMCOB_EXPORT int32_t qmcob_conv_decnumber_to_int32(qmcob_operand *op1);
 QMCOB_EXPORT int64_t qmcob_conv_decnumber_to_int64(qmcob_operand *op1);
+QMCOB_EXPORT int64_t qmcob_conv_decnumber_to_subscript(qmcob_operand *op1);
 QMCOB_EXPORT int qmcob_conv_packed_to_string(qmcob_operand *op1,
                                              char *str_buf);
 QMCOB_EXPORT int qmcob_conv_national_to_string(qmcob_operand *op1, char *buf);
@@ -314,6 +316,9 @@ QMCOB_EXPORT void qmcob_memset(char *target, char val, int size, int dummy1,
                                int dummy2);
 QMCOB_EXPORT void qmcob_assert_over_index(const char *target, int index);
 QMCOB_EXPORT void qmcob_index_ends_run(const char *target, long long index);
+QMCOB_EXPORT void qmcob_index_ends_run_dec(const char *target, long long index,
+                                          const qmcob_operand *whole,
+                                          long long base, int down);
 QMCOB_EXPORT void qmcob_notice_over_index(int index);
 
 /* Moves to numeric targets. */
@@ -414,6 +419,9 @@ QMCOB_EXPORT void qmcob_init_upsi(int cnt, ...);
 QMCOB_EXPORT int qmcob_stop(const char *buf);
 QMCOB_EXPORT void qmcob_abnormal_end(const char *program, const char *cause,
                                      const qmcob_fcd *fcd);
+QMCOB_EXPORT void qmcob_run_error_stopv(const char *condition,
+                                        const char *format, va_list ap)
+    __attribute__((noreturn, format(printf, 2, 0)));
 
 /* DISPLAY and ACCEPT. */
 QMCOB_EXPORT int qmcob_display(qmcob_operand *item, int upon_type,
@@ -562,6 +570,8 @@ void _qmcob_dec_scale_up(decNumber *dn, int by);
 int64_t _qmcob_dec_to_int64(const decNumber *dn, int *ok);
 void _qmcob_dec_integral(decNumber *dn, decContext *ctx);
 int _qmcob_dec_digits(const decNumber *dn, char *out, int cap);
+void _qmcob_dec_subscript_text(const qmcob_operand *op1, long long base,
+                               int down, char *out, int cap);
 int _qmcob_outcome_holds(int op, int outcome);
 int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,

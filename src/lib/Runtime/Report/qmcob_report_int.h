@@ -74,11 +74,10 @@ RPT_HIDDEN void qmcob_rpt_store_line_counter(void);
 RPT_HIDDEN qmcob_report_decl_func qmcob_rpt_decl_func(void);
 
 /* Ends the run with status 255: a "[QMCOB ERROR :: ...]" line naming the
- * report and the condition on standard output, the condition on standard
- * error. */
+ * report and the condition, and the condition, on standard error. */
 __attribute__((noreturn)) RPT_HIDDEN void qmcob_rpt_stop(const char *text);
-/* Writes one diagnostic line to standard output, then ends the run as
- * qmcob_rpt_stop does without a line of its own. */
+/* Ends the run as qmcob_rpt_stop does with the line fmt gives in place of
+ * its own. */
 __attribute__((noreturn, format(printf, 2, 3))) RPT_HIDDEN void
 qmcob_rpt_fatal(const char *text, const char *fmt, ...);
 

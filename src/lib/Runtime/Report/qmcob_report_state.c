@@ -3,7 +3,6 @@
 #include "qmcob_report_int.h"
 
 #include <stdarg.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -56,34 +55,24 @@ RPT_HIDDEN qmcob_report_decl_func qmcob_rpt_decl_func(void) {
   return decl_func;
 }
 
-/* Ends the run as the other run-time errors do: the condition on standard
- * error after what standard output holds, the files the run left open
- * closed (so the lines written so far stay in the report), status 255. */
-static _Noreturn void end_run(const char *text) {
-  fflush(stdout);
-  fprintf(stderr, "0 && \"%s\"\n", text);
-  fflush(stderr);
-  qmcob_fcd_close_all();
-  exit(255);
-}
-
+/* The stops end the run as the other run-time errors do: the line on
+ * standard error after what the run wrote, the condition after it, the
+ * files closed (so the lines written so far stay in the report), status
+ * 255. */
 RPT_HIDDEN void qmcob_rpt_stop(const char *text) {
   const char *name = ST.curr_rcd && ST.curr_rcd->report_name
                          ? ST.curr_rcd->report_name
                          : "";
-  fprintf(stdout, "[QMCOB ERROR :: The report writer cannot go on with the "
-                  "report %s: %s]\n",
-          name, text);
-  end_run(text);
+  qmcob_rpt_fatal(text,
+                  "[QMCOB ERROR :: The report writer cannot go on with the "
+                  "report %s: %s]",
+                  name, text);
 }
 
 RPT_HIDDEN void qmcob_rpt_fatal(const char *text, const char *fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  vfprintf(stdout, fmt, ap);
-  va_end(ap);
-  fputc('\n', stdout);
-  end_run(text);
+  qmcob_run_error_stopv(text, fmt, ap);
 }
 
 RPT_HIDDEN void qmcob_rpt_context(decContext *ctx) {
