@@ -4,7 +4,10 @@
 Each statement stores an expression of DISPLAY, COMP, COMP-3 and COMP-5
 items and literals (+ - * /, ** with integer and fractional exponents,
 parentheses several deep) into a receiver, ROUNDED or not, with ON SIZE
-ERROR and NOT ON SIZE ERROR. The model computes the exact value with
+ERROR and NOT ON SIZE ERROR. Three in ten statements have several
+receivers, fixed-point and COMP-1/COMP-2 ones mixed: a COMPUTE, an ADD,
+SUBTRACT, MULTIPLY or DIVIDE with GIVING, or one of these four on its
+receivers in place. The model computes the exact value with
 Python's decimal module and carries, beside it, a bound on how far the
 program's value may lie from it, from the intermediate precision the
 README promises:
@@ -17,7 +20,11 @@ README promises:
   value, is computed in double precision (a relative error of about
   1e-16 per operation, and 0 below the smallest double); such a result
   reaches the receiver through its 15 leading digits, rounded;
-- every other decimal result keeps its 60 most significant digits.
+- every other decimal result keeps its 60 most significant digits;
+- a COMP-1 or COMP-2 receiver gets its quotients in double precision,
+  whatever fixed-point receivers the statement has, and holds the value
+  to double (COMP-2) or single (COMP-1) precision; a value past its range
+  is a size error.
 
 The statement must then store a value between the exact value's lowest
 and highest neighbours within that bound, truncated (or rounded) to the
@@ -50,20 +57,6 @@ POWER_ABS = D("1e-29")
 SENTINEL = D(7)
 LARGE = D("1e60")
 DBL_MAX = D("1.7976931348623157e308")
-
-
-OK, WILD, UNDEF = 0, 1, 2
-
-
-class Node:
-    """An expression: its text, exact value, error bound, whether it is
-    computed in floating point, and its state: OK, WILD (the bound cannot
-    tell a value from a missing one: anything goes) or UNDEF (the value
-    does not exist: a size error)."""
-
-    def __init__(self, text, value, err, fp, state=OK):
-        self.text, self.value, self.err = text, value, err
-        self.fp, self.state = fp, state
 
 
 OK, WILD, UNDEF = 0, 1, 2
@@ -149,6 +142,7 @@ def interval_pow(lo, hi, n):
 class Gen:
     def __init__(self, rng, items, exps):
         self.rng, self.items, self.exps = rng, items, exps
+        self.fdiv = False
 
     def leaf(self):
         rng = self.rng
@@ -174,14 +168,23 @@ class Gen:
             return self.power(depth, target_scale)
         a = self.expr(depth - 1, target_scale)
         b = self.expr(depth - 1, target_scale)
+        return self.binary(op, a, b, target_scale)
+
+    def binary(self, op, a, b, target_scale):
+        """a op b; a quotient is truncated to target_scale decimals, or
+        computed in double precision when self.fdiv (the value for a
+        floating-point receiver)."""
         text = "(%s %s %s)" % (a.text, op, b.text)
-        fp = a.fp or b.fp
+        fp = a.fp or b.fp or (op == "/" and self.fdiv)
         state = max(a.state, b.state)
         if state != OK:
             return Node(text, D(0), D(0), fp, state)
         if op in "+-":
             v = a.value + b.value if op == "+" else a.value - b.value
             err = a.err + b.err
+            if fp:
+                # Each operand reaches the double rounded.
+                err += (abs(a.value) + abs(b.value)) * FLOAT_REL
         elif op == "*":
             v = a.value * b.value
             err = abs(a.value) * b.err + abs(b.value) * a.err + a.err * b.err
@@ -287,8 +290,9 @@ def parse_display(text, scale):
     return CTX.scaleb(D(-int(t) if neg else int(t)), -scale)
 
 
-def judge_for(node, rec_digits, rec_scale, rounded):
-    """A function of the printed text: None when it is right."""
+def fixed_bounds(node, rec_digits, rec_scale, rounded):
+    """What a fixed-point receiver may get: (lowest, highest, exact value
+    stored, whether a size error is needed, whether one is allowed)."""
     whole = rec_digits - rec_scale
     limit = D(10) ** whole
     err = node.err
@@ -303,7 +307,13 @@ def judge_for(node, rec_digits, rec_scale, rounded):
     lo_fits, hi_fits = abs(rlo) < limit, abs(rhi) < limit
     exact = store(node.value, rec_scale, rounded)
     need_size = not lo_fits and not hi_fits and (rlo > 0) == (rhi > 0)
-    may_size = not (lo_fits and hi_fits)
+    return rlo, rhi, exact, need_size, not (lo_fits and hi_fits)
+
+
+def judge_for(node, rec_digits, rec_scale, rounded):
+    """A function of the printed text: None when it is right."""
+    rlo, rhi, exact, need_size, may_size = fixed_bounds(
+        node, rec_digits, rec_scale, rounded)
 
     def judge(text):
         if text.startswith("SIZE"):
@@ -323,6 +333,114 @@ def judge_for(node, rec_digits, rec_scale, rounded):
         if not (rlo <= got <= rhi):
             return "the model says %s (within %s..%s)" % (exact, rlo, rhi)
         return None
+    return judge
+
+
+# What a COMP-1 or COMP-2 receiver holds: its relative precision (with the
+# rounding of the 18 or 8 digits DISPLAY shows), its smallest magnitude
+# and its largest one.
+FLOAT_STORE = {"COMP-2": (D("2e-15"), FLOAT_TINY, DBL_MAX),
+               "COMP-1": (D("1.3e-7"), D("1.5e-45"),
+                          D("3.4028234663852886e38"))}
+
+
+def parse_float(text):
+    """The value DISPLAY shows for a COMP-1/COMP-2 item: [-].digitsE[-]nn."""
+    t = text.strip()
+    neg = t.startswith("-")
+    t = t.lstrip("-").strip()
+    if not t.startswith(".") or "E" not in t:
+        return None
+    mant, _, exp = t[1:].partition("E")
+    exp = exp.strip()
+    esign = -1 if exp.startswith("-") else 1
+    exp = exp.lstrip("-+").strip()
+    if not mant.isdigit() or not exp.isdigit():
+        return None
+    v = CTX.scaleb(D(int(mant)), esign * int(exp) - len(mant))
+    return -v if neg else v
+
+
+class Verdict:
+    """One receiver of a statement with several: what it may hold after
+    the statement, and whether its size error is needed or allowed."""
+
+    def __init__(self, check, need_size, may_size):
+        self.check, self.need_size, self.may_size = check, need_size, may_size
+
+
+def fixed_verdict(node, rec, rounded, kept):
+    if node.state == UNDEF:
+        return Verdict(lambda t: None if parse_display(t, rec.scale) == kept
+                       else "no size error where the value does not exist",
+                       True, True)
+    if node.state == WILD:
+        return Verdict(lambda t: None, False, True)
+    rlo, rhi, exact, need_size, may_size = fixed_bounds(
+        node, rec.digits, rec.scale, rounded)
+
+    def check(text):
+        got = parse_display(text, rec.scale)
+        if got is None:
+            return "not a number"
+        if got == kept and may_size:
+            return None
+        if need_size:
+            return "stored where the value %s does not fit" % (
+                "%.6E" % node.value)
+        if not (rlo <= got <= rhi):
+            return "the model says %s (within %s..%s)" % (exact, rlo, rhi)
+        return None
+    return Verdict(check, need_size, may_size)
+
+
+def float_verdict(node, usage, kept):
+    if node.state == UNDEF:
+        return Verdict(lambda t: None if parse_float(t) == kept
+                       else "no size error where the value does not exist",
+                       True, True)
+    if node.state == WILD:
+        return Verdict(lambda t: None, False, True)
+    rel, tiny, top = FLOAT_STORE[usage]
+    v = node.value
+    err = node.err + abs(v) * rel + tiny
+    need_size = abs(v) - err > top
+    may_size = abs(v) + err > top
+
+    def check(text):
+        got = parse_float(text)
+        if got is None:
+            return "not a floating-point number"
+        if got == kept and may_size:
+            return None
+        if need_size:
+            return "stored where the value %.6E is past the range" % v
+        if not (v - err <= got <= v + err):
+            return "the model says %.17E (within %.3E)" % (v, err)
+        return None
+    return Verdict(check, need_size, may_size)
+
+
+def keeps_too(verdict, rec, kept):
+    """The verdict that accepts the receiver's kept value as well."""
+    def check(text):
+        got = (parse_display(text, rec.scale) if isinstance(rec, Item)
+               else parse_float(text))
+        return None if got == kept else verdict.check(text)
+    return Verdict(check, verdict.need_size, True)
+
+
+def statement_judge(verdicts):
+    """The line of the statement: SIZE when a receiver took a size error."""
+    need = any(x.need_size for x in verdicts)
+    may = any(x.may_size for x in verdicts)
+
+    def judge(text):
+        if text == "SIZE":
+            return None if may else "a size error that no receiver has"
+        if text == "OK":
+            return None if not need else "no size error"
+        return "neither SIZE nor OK"
     return judge
 
 
@@ -366,9 +484,17 @@ def make_program(rng, index, count):
         scale = rng.randint(0, min(digits - 1, 6 if digits < 19 else 12))
         usage = rng.choice(["DISPLAY", "COMP-3"])
         receivers.append(Item("R%d" % k, digits, scale, True, usage, D(0)))
+    floats = [FloatReceiver("G0", "COMP-2"), FloatReceiver("G1", "COMP-2"),
+              FloatReceiver("H0", "COMP-1")]
     gen = Gen(rng, [i for i in items], exps)
     body, expected = [], []
     for s in range(count):
+        kind = rng.random()
+        if kind < 0.3:
+            several(rng, gen, "T%04d" % s, receivers, floats, body, expected,
+                    kind < 0.12 and "COMPUTE" or kind < 0.22 and "GIVING" or
+                    "IN PLACE")
+            continue
         rec = rng.choice(receivers)
         rounded = rng.random() < 0.4
         target = rec.scale + (1 if rounded else 0)
@@ -395,9 +521,111 @@ def make_program(rng, index, count):
            "       PROGRAM-ID. M%05d." % index,
            "       DATA DIVISION.",
            "       WORKING-STORAGE SECTION."]
-    src += [i.decl() for i in items + exps + receivers]
+    src += [i.decl() for i in items + exps + receivers + floats]
     src += ["       PROCEDURE DIVISION."] + body + ["           STOP RUN."]
     return "\n".join(src) + "\n", expected
+
+
+class FloatReceiver:
+    def __init__(self, name, usage):
+        self.name, self.usage = name, usage
+
+    def decl(self):
+        return "       01 %s %s." % (self.name, self.usage)
+
+
+def float_value(rng):
+    """A binary fraction that every floating-point item holds exactly."""
+    return D(rng.randrange(-4000, 4000)) / 8
+
+
+GIVING_FORMS = [("ADD %s TO %s", "+", False), ("SUBTRACT %s FROM %s", "-", True),
+                ("MULTIPLY %s BY %s", "*", False),
+                ("DIVIDE %s INTO %s", "/", True), ("DIVIDE %s BY %s", "/", False)]
+IN_PLACE_FORMS = [("ADD %s TO", "+"), ("SUBTRACT %s FROM", "-"),
+                  ("MULTIPLY %s BY", "*"), ("DIVIDE %s INTO", "/")]
+
+
+def several(rng, gen, tag, receivers, floats, body, expected, form):
+    """One statement with several receivers, fixed-point and floating-point
+    mixed: each receiver must get the value its own precision calls for."""
+    fixed = rng.sample(receivers, rng.randint(0, 2))
+    fl = rng.sample(floats, rng.randint(1 if not fixed else 0, 2))
+    if not fixed and not fl:
+        fl = [floats[0]]
+    recs = [(r, rng.random() < 0.4) for r in fixed + fl]
+    rng.shuffle(recs)
+    # The quotient's decimals: the largest of the fixed-point receivers',
+    # one more under ROUNDED.
+    target = max([r.scale + (1 if rd else 0) for r, rd in recs
+                  if isinstance(r, Item)] or [0])
+    kept = {}
+    for r, _ in recs:
+        if form == "IN PLACE":
+            kept[r.name] = (rand_value(rng, r.digits, r.scale, True)
+                            if isinstance(r, Item) else float_value(rng))
+        else:
+            kept[r.name] = SENTINEL
+        body.append("           MOVE %s TO %s" % (literal(kept[r.name]), r.name))
+    names = " ".join(r.name + (" ROUNDED" if rd else "") for r, rd in recs)
+    nodes = {}
+    if form == "COMPUTE":
+        depth = rng.randint(1, 4)
+        state = rng.getstate()
+        node = gen.expr(depth, target, True)
+        after = rng.getstate()
+        rng.setstate(state)
+        gen.fdiv = True
+        fnode = gen.expr(depth, target, True)
+        gen.fdiv = False
+        rng.setstate(after)
+        assert fnode.text == node.text
+        stmt, end = "COMPUTE %s = %s" % (names, node.text), "END-COMPUTE"
+        for r, _ in recs:
+            nodes[r.name] = node if isinstance(r, Item) else fnode
+    elif form == "GIVING":
+        text, op, swap = rng.choice(GIVING_FORMS)
+        a, b = gen.leaf(), gen.leaf()
+        stmt = (text % (a.text, b.text)) + " GIVING " + names
+        end = "END-" + text.split()[0]
+        x, y = (b, a) if swap else (a, b)
+        node = gen.binary(op, x, y, target)
+        gen.fdiv = True
+        fnode = gen.binary(op, x, y, target)
+        gen.fdiv = False
+        for r, _ in recs:
+            nodes[r.name] = node if isinstance(r, Item) else fnode
+    else:
+        text, op = rng.choice(IN_PLACE_FORMS)
+        x = gen.leaf()
+        stmt = (text % x.text) + " " + names
+        end = "END-" + text.split()[0]
+        for r, rd in recs:
+            own = Node(r.name, kept[r.name], D(0), not isinstance(r, Item))
+            scale = r.scale + (1 if rd else 0) if isinstance(r, Item) else 0
+            nodes[r.name] = gen.binary(op, own, x, scale)
+    body.extend(wrap("           " + stmt))
+    body.append("             ON SIZE ERROR DISPLAY '%s SIZE'" % tag)
+    body.append("             NOT ON SIZE ERROR DISPLAY '%s OK'" % tag)
+    body.append("           " + end)
+    # A value that does not exist in one evaluation (a zero divisor, a
+    # double past its range) is a size error of the statement: every
+    # receiver may then keep its value.
+    undefined = any(n.state != OK for n in nodes.values())
+    verdicts = []
+    for k, (r, rd) in enumerate(recs):
+        node = nodes[r.name]
+        if isinstance(r, Item):
+            v = fixed_verdict(node, r, rd, kept[r.name])
+        else:
+            v = float_verdict(node, r.usage, kept[r.name])
+        if undefined:
+            v = keeps_too(v, r, kept[r.name])
+        verdicts.append(v)
+        body.append("           DISPLAY '%s-%d ' %s" % (tag, k, r.name))
+    expected.append((tag, statement_judge(verdicts)))
+    for k, v in enumerate(verdicts):
+        expected.append(("%s-%d" % (tag, k), v.check))
 
 
 def wrap(line):

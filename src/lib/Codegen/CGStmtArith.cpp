@@ -173,6 +173,47 @@ static void storeResult(CGStmtArith &gen, const SizeErrorScope &se, CGExpr rec,
   }
 }
 
+// Whether `e` divides anywhere.
+static bool hasDivision(Expression *e) {
+  auto *a = dyn_cast_or_null<ArithmeticExpression>(e);
+  if (!a)
+    return false;
+  return a->getArithmeticExprType() == AET_DIV ||
+         hasDivision(a->getOperand1()) || hasDivision(a->getOperand2());
+}
+
+static bool isFloatReceiver(Expression *r) {
+  return r->getDataCategory() == DC_INTERNAL_FLOATING_POINT;
+}
+
+// The value of a statement's expression for its floating-point receivers
+// when fixed-point receivers share it: the quotients that the fixed-point
+// receivers' decimals bound are computed in double precision here.
+class FloatQuotient {
+public:
+  template <typename It> FloatQuotient(It first, It last, bool wanted) {
+    for (It it = first; wanted && it != last; ++it)
+      Active |= isFloatReceiver((*it)->first);
+    Rec.setFloatTarget(true);
+  }
+  // Evaluates `expr` when some receiver takes this value; false on failure.
+  bool evaluate(Expression *expr) {
+    if (!Active)
+      return true;
+    Val = evalLoaded(Rec, expr);
+    return Val != nullptr;
+  }
+  bool takes(Expression *r) const { return Active && isFloatReceiver(r); }
+  void store(CGStmtArith &gen, const SizeErrorScope &se, Expression *r) {
+    storeResult(gen, se, Rec, Val, r, false);
+  }
+
+private:
+  bool Active = false;
+  CGExpr Rec;
+  Value *Val = nullptr;
+};
+
 // ROUNDED written for the receiver and the receiver numeric or edited.
 static bool roundsNumeric(RoundExpr *r) {
   return r->second && isNumericOrEdited(r->first->getDataCategory());
@@ -253,12 +294,22 @@ void CGStmtArith::emitStmtCompute(ComputeStatement *stmt) {
   e.setInt128Arithmetic(takesInt128(stmt->getOperandListBegin(),
                                     stmt->getOperandListEnd(),
                                     [expr](RoundExpr *) { return expr; }));
+  // Floating-point receivers among fixed-point ones get their own quotient,
+  // in double precision; both are evaluated before any receiver is stored.
+  FloatQuotient fq(stmt->getOperandListBegin(), stmt->getOperandListEnd(),
+                   !allFloat && hasDivision(expr));
+  if (!fq.evaluate(expr))
+    return;
   Value *v = evalLoaded(e, expr);
   if (!v)
     return;
   for (auto it = stmt->getOperandListBegin(); it != stmt->getOperandListEnd();
        ++it) {
     Expression *r = (*it)->first;
+    if (fq.takes(r)) {
+      fq.store(*this, se, r);
+      continue;
+    }
     bool round = isNumericOrEdited(r->getDataCategory()) &&
                  ((*it)->second ||
                   e.getDataCategory() == DC_INTERNAL_FLOATING_POINT);
@@ -503,12 +554,24 @@ void CGStmtArith::emitStmtDivide(DivideStatement *stmt) {
       c.setTargetDigitNum(pic->getDigitNum());
     }
   }
+  bool allFloat = std::all_of(
+      stmt->getGivingListBegin(), stmt->getGivingListEnd(),
+      [](RoundExpr *r) { return isFloatReceiver(r->first); });
+  c.setFloatTarget(allFloat);
+  FloatQuotient fq(stmt->getGivingListBegin(), stmt->getGivingListEnd(),
+                   !allFloat);
+  if (!fq.evaluate(quotient))
+    return;
   Value *cv = evalLoaded(c, quotient);
   if (!cv)
     return;
   for (auto it = stmt->getGivingListBegin(); it != stmt->getGivingListEnd();
-       ++it)
-    storeResult(*this, se, c, cv, (*it)->first, roundsNumeric(*it));
+       ++it) {
+    if (fq.takes((*it)->first))
+      fq.store(*this, se, (*it)->first);
+    else
+      storeResult(*this, se, c, cv, (*it)->first, roundsNumeric(*it));
+  }
 
   // A size error of the quotient leaves the remainder unchanged too.
   BasicBlock *afterRemainder = nullptr;

@@ -19,28 +19,6 @@ static void dec_power10(decNumber *p, int k) {
   _qmcob_dec_scale_up(p, k);
 }
 
-/* Brings dn from one scale to another: multiply, or drop decimals toward
- * zero. Dropping moves the exponent and cuts the fraction, so that a value
- * whose integer part is longer than the context's digits (a large power)
- * keeps its size for the size check instead of becoming NaN, as an integer
- * division by the power of ten would make it. */
-static void dec_rescale(decNumber *dn, int from, int to, decContext *ctx) {
-  if (to == from || decNumberIsSpecial(dn))
-    return;
-  if (to > from) {
-    decNumber p;
-    dec_power10(&p, to - from);
-    decNumberMultiply(dn, dn, &p, ctx);
-    return;
-  }
-  if (decNumberIsZero(dn))
-    return;
-  decContext down = *ctx;
-  down.round = DEC_ROUND_DOWN;
-  dn->exponent -= from - to;
-  decNumberToIntegralValue(dn, dn, &down);
-}
-
 /* True when dn has digits beyond the low `digits` ones; NaN or infinity
  * never fits. */
 static int dec_oversize(const decNumber *dn, int digits) {
@@ -89,7 +67,7 @@ static int dec_from_source(decNumber *dn, const qmcob_operand *src) {
 static int dec_prepare(decNumber *dn, int src_scale,
                        const qmcob_operand *target, int check_size,
                        int truncate, decContext *ctx) {
-  dec_rescale(dn, src_scale, target->scale, ctx);
+  _qmcob_dec_shift(dn, target->scale - src_scale, ctx);
   if (check_size && dec_oversize(dn, target->digit_num))
     return 1;
   if (truncate)

@@ -14,20 +14,6 @@ enum ArithOpType {
 #define EXPONENT_SCALE 29
 #define MFSCALE_DECIMALS 31
 
-/* Multiplies dn by 10^k (k >= 0) or drops its last -k digits. */
-static void shift_decimal(decNumber *dn, int k, decContext *ctx) {
-  if (k == 0)
-    return;
-  if (k > 0) {
-    _qmcob_dec_scale_up(dn, k);
-    return;
-  }
-  if (decNumberIsZero(dn) || decNumberIsSpecial(dn))
-    return;
-  dn->exponent += k;
-  _qmcob_dec_integral(dn, ctx);
-}
-
 /* Truncated quotient op1 / op2 carried to r decimals, in op1. A quotient
  * longer than the context's digits keeps its leading digits. */
 static int divide_to_scale(qmcob_operand *op1, qmcob_operand *op2, int r) {
@@ -110,10 +96,10 @@ QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
     decNumber aligned;
     if (op1->scale > op2->scale) {
       decNumberCopy(&aligned, b);
-      shift_decimal(&aligned, op1->scale - op2->scale, &ctx);
+      _qmcob_dec_shift(&aligned, op1->scale - op2->scale, &ctx);
       b = &aligned;
     } else if (op1->scale < op2->scale)
-      shift_decimal(a, op2->scale - op1->scale, &ctx);
+      _qmcob_dec_shift(a, op2->scale - op1->scale, &ctx);
     if (op_type == ARITH_REMAINDER) {
       /* Truncating remainder: the dividend's sign; a zero divisor leaves
        * zero and is reported as for a division. */
@@ -121,7 +107,7 @@ QMCOB_EXPORT int32_t qmcob_compute_decnumber(int op_type, qmcob_operand *op1,
         decNumberZero(a);
         return 1;
       }
-      decNumberRemainder(a, a, b, &ctx);
+      _qmcob_dec_remainder(a, a, b, &ctx);
     } else if (op_type == ARITH_PLUS)
       decNumberAdd(a, a, b, &ctx);
     else
@@ -157,7 +143,7 @@ QMCOB_EXPORT int32_t qmcob_round_decnumber(qmcob_operand *op1,
   decNumberCopy(target, (const decNumber *)op1->data.ptr);
   int drop = op1->scale - target_scale - 1;
   if (drop != 0)
-    shift_decimal(target, -drop, &ctx);
+    _qmcob_dec_shift(target, -drop, &ctx);
   /* A number longer than the context's digits ends in zeros. */
   if (decNumberIsSpecial(target) || target->exponent > 0)
     return 0;
@@ -180,7 +166,7 @@ QMCOB_EXPORT int qmcob_add_decnumber_for_report_sum(qmcob_operand *op1,
                                                     decNumber *decnum2) {
   decContext ctx;
   qmcob_dec_context(&ctx);
-  shift_decimal(decnum2, op1->scale - op2->scale, &ctx);
+  _qmcob_dec_shift(decnum2, op1->scale - op2->scale, &ctx);
   decNumberAdd(decnum1, decnum1, decnum2, &ctx);
   return 0;
 }

@@ -378,19 +378,17 @@ static int decimal_remainder(decNumber *dec, qmcob_operand *op1,
                              qmcob_operand *op2, int floor) {
   decContext ctx;
   qmcob_dec_context(&ctx);
-  decNumber a, b, q, i, one;
+  decNumber a, b, one;
   true_value(&a, op1, &ctx);
   true_value(&b, op2, &ctx);
   if (decNumberIsZero(&b)) {
     decNumberCopy(dec, &a);
   } else {
-    decNumberDivide(&q, &a, &b, &ctx);
-    if (floor)
-      qmcob_get_integer_from_decnumber(&q, &i);
-    else
-      qmcob_get_integer_part_from_decnumber(&q, &i);
-    decNumberMultiply(&i, &b, &i, &ctx);
-    decNumberSubtract(dec, &a, &i, &ctx);
+    _qmcob_dec_remainder(dec, &a, &b, &ctx);
+    /* The floor's remainder has the divisor's sign. */
+    if (floor && !decNumberIsZero(dec) &&
+        decNumberIsNegative(dec) != decNumberIsNegative(&b))
+      decNumberAdd(dec, dec, &b, &ctx);
   }
   if (!floor) {
     decNumber p;

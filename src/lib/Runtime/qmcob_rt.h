@@ -569,6 +569,9 @@ void _qmcob_dec_from_uint64(decNumber *dn, uint64_t v);
 void _qmcob_dec_scale_up(decNumber *dn, int by);
 int64_t _qmcob_dec_to_int64(const decNumber *dn, int *ok);
 void _qmcob_dec_integral(decNumber *dn, decContext *ctx);
+void _qmcob_dec_shift(decNumber *dn, int k, decContext *ctx);
+void _qmcob_dec_remainder(decNumber *r, const decNumber *a, const decNumber *b,
+                          decContext *ctx);
 int _qmcob_dec_digits(const decNumber *dn, char *out, int cap);
 void _qmcob_dec_subscript_text(const qmcob_operand *op1, long long base,
                                int down, char *out, int cap);

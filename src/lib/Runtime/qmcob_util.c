@@ -121,6 +121,50 @@ void _qmcob_dec_integral(decNumber *dn, decContext *ctx) {
   }
 }
 
+/* Multiplies dn by 10^k (k >= 0) or drops its last -k digits toward zero.
+ * Dropping moves the exponent and cuts the fraction, so that a value whose
+ * integer part is longer than the context's digits keeps its size for the
+ * size check instead of becoming NaN. */
+void _qmcob_dec_shift(decNumber *dn, int k, decContext *ctx) {
+  if (k == 0)
+    return;
+  if (k > 0) {
+    _qmcob_dec_scale_up(dn, k);
+    return;
+  }
+  if (decNumberIsZero(dn) || decNumberIsSpecial(dn))
+    return;
+  dn->exponent += k;
+  _qmcob_dec_integral(dn, ctx);
+}
+
+/* r = a - b * (a / b truncated), exactly, with the sign of a. Past 60
+ * digits of integer quotient the dividend is reduced by its leading digits
+ * first: a = t * 10^K, then r = ((t rem b) * 10^j rem b) ... in steps of j
+ * digits, each of whose quotients stays below 10^j. */
+void _qmcob_dec_remainder(decNumber *r, const decNumber *a,
+                            const decNumber *b, decContext *ctx) {
+  decNumber t;
+  decNumberCopy(&t, a); /* r may be a */
+  decNumberRemainder(r, &t, b, ctx);
+  if (!decNumberIsNaN(r) || decNumberIsSpecial(&t) || decNumberIsSpecial(b))
+    return;
+  int adj_a = t.exponent + t.digits - 1, adj_b = b->exponent + b->digits - 1;
+  int k = adj_a - adj_b - (DECNUMDIGITS - 3);
+  if (k < 0)
+    k = 0;
+  decNumberCopy(r, &t);
+  r->exponent -= k;
+  decNumberRemainder(r, r, b, ctx);
+  while (k > 0 && !decNumberIsNaN(r)) {
+    int j = k < DECNUMDIGITS - 10 ? k : DECNUMDIGITS - 10;
+    if (!decNumberIsZero(r))
+      r->exponent += j;
+    decNumberRemainder(r, r, b, ctx);
+    k -= j;
+  }
+}
+
 /* The value of an integral decimal number with exponent 0 that fits into a
  * signed 64-bit integer; *ok is 0 (and the result 0) for anything else. */
 int64_t _qmcob_dec_to_int64(const decNumber *dn, int *ok) {
