@@ -39,3 +39,21 @@ def program(index, data, proc):
             src.append("       " + d)
     src += ["       PROCEDURE DIVISION."] + proc + ["           STOP RUN."]
     return "\n".join(src) + "\n"
+
+
+def statement_programs(make_statement):
+    """The make_program of a family whose make_statement(rng, tag) gives
+    (items, words, show, text): the data items a statement needs, its
+    words, what DISPLAY shows after it (beginning with the tag), and the
+    text the model says follows the tag."""
+    def make_program(rng, index, count):
+        data, proc, expected = [], [], []
+        for i in range(count):
+            tag = "%04d" % i
+            items, words, show, text = make_statement(rng, tag)
+            data += items
+            proc += wrap(words)
+            proc += wrap(["DISPLAY"] + show)
+            expected.append((tag, text))
+        return program(index, data, proc), expected
+    return make_program

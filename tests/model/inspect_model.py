@@ -28,7 +28,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from fixedform import lit, program, rand_text, wrap  # noqa: E402
+from fixedform import lit, rand_text, statement_programs  # noqa: E402
 
 ALPHABET = "AAABBB**C "
 DIGITS = "0011122233"
@@ -311,17 +311,13 @@ class Statement:
 
 
 
-def make_program(rng, index, count):
-    data, proc, expected = [], [], []
-    for i in range(count):
-        tag = "%04d" % i
-        st = Statement(rng, tag)
-        words, show, text = st.build()
-        data += st.items
-        proc += wrap(words)
-        proc += wrap(["DISPLAY"] + show)
-        expected.append((tag, text))
-    return program(index, data, proc), expected
+def make_statement(rng, tag):
+    st = Statement(rng, tag)
+    words, show, text = st.build()
+    return st.items, words, show, text
+
+
+make_program = statement_programs(make_statement)
 
 
 if __name__ == "__main__":

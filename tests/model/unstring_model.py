@@ -32,7 +32,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from fixedform import lit, program, rand_text, wrap  # noqa: E402
+from fixedform import lit, rand_text, statement_programs  # noqa: E402
 
 TEXT = "AAB,,;;* "
 DIGITS = "1234,,;;"
@@ -262,16 +262,7 @@ def try_statement(rng, tag):
 
 
 
-def make_program(rng, index, count):
-    data, proc, expected = [], [], []
-    for i in range(count):
-        tag = "%04d" % i
-        items, words, show, text = make_statement(rng, tag)
-        data += items
-        proc += wrap(words)
-        proc += wrap(["DISPLAY"] + show)
-        expected.append((tag, text))
-    return program(index, data, proc), expected
+make_program = statement_programs(make_statement)
 
 
 if __name__ == "__main__":
