@@ -63,7 +63,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_conv_packed_to_string", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_get_fcd_key_id", "i32 (i8*, i32, ...)"},
     {"qmcob_conv_ebcdic", "i32 (i8*, i32, i32)"},
-    {"qmcob_set_cpm_name", "i32 (i8*)"},
+    {"qmcob_set_cpm_name", "void (i8*)"},
     {"qmcob_memcpy", "void (i8*, i8*, i32, i32, i1)"},
     {"qmcob_memset", "void (i8*, i8, i32, i32, i1)"},
     {"llvm.bswap.i16", "i16 (i16)"},
