@@ -1320,8 +1320,18 @@ class Tools:
         env = self.host_env if tool == "hostctl" else self.env
         rc, err = run([self.path(tool)] + cmd + options, work,
                       self.limit(data), self.memory, env)
-        found = failure(rc, err) or accepted(rc, err, data, options) or \
-            indicator_accepted(rc, err, data)
+        found = failure(rc, err) or accepted(rc, err, data, options)
+        if not found:
+            found = indicator_accepted(rc, err, data)
+            if found and "-fujitsu" in options:
+                # The pass-error option ends with 0 where the parse gave up,
+                # and the lines after that point were never read: the line
+                # is a finding only when a run without it reads the line.
+                plain = [o for o in options if o != "-fujitsu"]
+                _, perr = run([self.path(tool)] + cmd + plain, work,
+                              self.limit(data), self.memory, env)
+                if "in the indicator area" not in perr:
+                    found = None
         return (found + ("compile",), err) if found else (None, err)
 
     def check_path(self, tool, kind, data, options, work):
