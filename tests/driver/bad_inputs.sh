@@ -5,8 +5,11 @@
 # compile.conf, each a link to /dev/zero, a FIFO or a folder; a copy folder
 # that is a FIFO is passed over; --cpm-name and CPM_NAME with an unknown
 # name. A FIFO is never waited on.
-# Usage: bad_inputs.sh BUILD-TREE
+# The sources are those of inputs/: OPTDEVM (a main program printing MAIN)
+# and CPM.
+# Usage: bad_inputs.sh BUILD-TREE SOURCE-DIR
 B=$1
+D=$(cd "$2/inputs" && pwd)
 for tool in qmcob qmcbc qmcbpp qmesql xmlqmminer; do
   [ -x "$B/bin/$tool" ] || { echo "skipped: $tool is not built"; exit 77; }
 done
@@ -18,13 +21,8 @@ unset QMCOBCPY SYSLIB
 cd "$W" || exit 1
 fail=0
 
-cat >prog.cbl <<'EOF'
-       IDENTIFICATION DIVISION.
-       PROGRAM-ID. MAINP.
-       PROCEDURE DIVISION.
-           DISPLAY "MAIN".
-           STOP RUN.
-EOF
+cp "$D/OPTDEVM.cbl" prog.cbl
+cp "$D/CPM.cbl" CPM.cbl
 cat >copies.cbl <<'EOF'
        IDENTIFICATION DIVISION.
        PROGRAM-ID. COPIES.
@@ -76,7 +74,7 @@ qmesql fifo source|[INPUT]-E- : SOURCE (fifo.cbl) is not a file of text|"$B/bin/
 qmcbpp fifo copy folder|COPYBOOK (NOWHERE) is not found|"$B/bin/qmcbpp" -i copies.cbl -copypath fifo -o x.cob
 qmcbc fifo compile.conf|qmcbc - CONFIGURATION ($W/confifo/config/compile.conf) is not a file of text|env QMCOB_HOME="$W/confifo" "$B/bin/qmcob" -x prog.cbl -o app
 qmcbpp fifo compile.conf|qmcbpp - CONFIGURATION ($W/confifo/config/compile.conf) is not a file of text|env QMCOB_HOME="$W/confifo" "$B/bin/qmcbpp" -i prog.cbl -o x.cob
---cpm-name BOGUS|qmcbc - code-page map (BOGUS) is not known: $known|"$B/bin/qmcob" -x --cpm-name BOGUS prog.cbl -o app
+--cpm-name BOGUS|qmcbc - code-page map (BOGUS) is not known: $known|"$B/bin/qmcob" -x --cpm-name BOGUS CPM.cbl -o app
 --cpm-name empty|qmcbc - code-page map () is not known: $known|"$B/bin/qmcob" -x --cpm-name '' prog.cbl -o app
 CPM_NAME BOGUS|qmcbc - code-page map (BOGUS) is not known: $known|env QMCOB_HOME="$W/conbogus" "$B/bin/qmcob" -x prog.cbl -o app
 EOF

@@ -322,5 +322,5 @@ make_program = statement_programs(make_statement)
 
 if __name__ == "__main__":
     sys.exit(harness.run_family(
-        harness.Family("inspect", make_program, default_count=5000),
+        harness.Family("tally", make_program, default_count=5000),
         sys.argv[1:]))
