@@ -4,7 +4,7 @@
 # that is not well-formed ends in ON EXCEPTION with a code other than 0;
 # each well-formed one in NOT ON EXCEPTION with 0.
 # Usage: xev.sh BUILD-TREE SOURCE-DIR
-B=$1
+B=$(cd "$1" && pwd)
 D=$(cd "$2" && pwd)
 W=$(mktemp -d)
 trap 'rm -rf "$W"' EXIT
