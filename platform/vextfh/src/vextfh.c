@@ -531,7 +531,7 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
   const struct fh_opdef *d =
       opcode[0] == QMCOB_OP_PREFIX ? find_opdef(opcode[1]) : NULL;
   int status;
-  ++fh_calls;
+  __atomic_add_fetch(&fh_calls, 1, __ATOMIC_SEQ_CST);
   pthread_mutex_lock(&fh_mutex);
   if (!d)
     status = FH_ST_UNSUPPORTED;
@@ -543,7 +543,7 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
     status = do_record_op(fcd, d);
   set_status(fcd, status);
   pthread_mutex_unlock(&fh_mutex);
-  if (--fh_calls == 0 && fh_deferred) {
+  if (__atomic_sub_fetch(&fh_calls, 1, __ATOMIC_SEQ_CST) == 0 && fh_deferred) {
     int sig = fh_deferred;
     fh_deferred = 0;
     raise(sig);

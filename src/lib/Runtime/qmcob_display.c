@@ -77,9 +77,11 @@ static void write_text(const char *text, unsigned len) {
 }
 
 static void write_line(const char *text, unsigned len, int time_stamp) {
+  _qmcob_signals_hold();
   if (time_stamp == 1)
     write_time_stamp();
   write_text(text, len);
+  _qmcob_signals_release();
 }
 
 /* Appends to the long line; prints and frees it at the end of the line.

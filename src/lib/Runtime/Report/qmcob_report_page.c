@@ -511,10 +511,8 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
   CR.is_page_first = 0;
   if (line > ST.line) {
     /* Its lines then go from there as they would on the page before. */
-    while (ST.line < line) {
-      ++CR.advancing;
-      ++ST.line;
-    }
+    CR.advancing += line - ST.line;
+    ST.line = line;
     CR.is_print_first_detail = 0;
   }
 }
