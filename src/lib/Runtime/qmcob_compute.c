@@ -56,7 +56,11 @@ static int exponentiate(qmcob_operand *op1, qmcob_operand *op2,
   decNumberCopy(&e, b);
   e.exponent -= op2->scale;
   decContext quiet = *ctx;
-  int32_t exp = decNumberToInt32(&e, &quiet);
+  /* The integral value: an exponent item with decimal places (2.0) has a
+   * coefficient and exponent that decNumberToInt32 would refuse. */
+  decNumber whole;
+  decNumberToIntegralValue(&whole, &e, &quiet);
+  int32_t exp = decNumberToInt32(&whole, &quiet);
   /* Counted wide: a large exponent must not wrap the product around. */
   long long digits = (long long)op1->digit_num * exp;
   op2->digit_num = digits > INT_MAX ? INT_MAX : digits < INT_MIN ? INT_MIN
