@@ -258,14 +258,15 @@ QMCOB_EXPORT int32_t qmcob_xml_gen_assign(qmcob_operand *target,
  * later ones. */
 #define PATH_LIMIT (QMCOB_XML_PATH_BUFFER - 1)
 
-/* What one call leaves for later calls, behind the path. The offsets are
+/* What one call leaves for later calls, behind the path. Offsets are
  * places in the item plus 1, 0 for none. */
 typedef struct {
-  int32_t repeated; /* the open start tag's first attribute whose name an
-                       earlier attribute of the tag has */
-  int32_t not_utf8; /* the item's first byte that is no part of a UTF-8
-                       character, in a document declared UTF-8 */
-  int32_t utf8;     /* 1 once the document is declared UTF-8 */
+  int32_t attrs;    /* where the open start tag's attributes begin */
+  int32_t names;    /* the attribute names of the tag met so far */
+  int32_t repeated; /* the tag's first attribute whose name an earlier
+                       attribute of the tag has, once it has two */
+  int32_t not_utf8; /* in a document declared UTF-8, the item's first byte
+                       that is no part of a UTF-8 character, or -1 */
 } parse_memo;
 
 /* XML-CODE of each fault of a document that is not well-formed: IBM's
@@ -689,6 +690,13 @@ static int first_not_utf8(const char *s, int from, int n) {
   return -1;
 }
 
+/* The memo of an item declared UTF-8: its first byte that is not UTF-8
+ * plus 1, or -1. */
+static int32_t utf8_memo(const xml_state *x) {
+  int bad = first_not_utf8(x->s, 0, x->n);
+  return bad < 0 ? -1 : bad + 1;
+}
+
 /* After the ENCODING-DECLARATION of value v: a document declared UTF-8 is
  * checked to be UTF-8 (each record again, for a file's record). */
 static void note_encoding(xml_state *x, const char *v, int n) {
@@ -696,8 +704,7 @@ static void note_encoding(xml_state *x, const char *v, int n) {
   int is_utf8 = n == 5;
   for (int i = 0; is_utf8 && i < n; ++i)
     is_utf8 = (v[i] | 0x20) == utf8[i];
-  x->memo.utf8 = is_utf8;
-  x->memo.not_utf8 = is_utf8 ? first_not_utf8(x->s, 0, x->n) + 1 : 0;
+  x->memo.not_utf8 = is_utf8 ? utf8_memo(x) : 0;
 }
 
 /* A part of the XML declaration whose key stands at p: its event, and the
@@ -803,8 +810,9 @@ static int name_seen(name_set *set, const char *s, int a, int n) {
 
 /* The attributes of the start tag whose name ends at i, walked as the
  * events will take them and as far as they are well formed: the place of
- * the first one whose name an earlier one has, or -1. One walk per tag, so
- * that the events of a tag of many attributes take time in proportion. */
+ * the first one whose name an earlier one has, or -1. One walk per tag of
+ * two attributes or more, so that the events of a tag of many attributes
+ * take time in proportion. */
 static int first_repeated_attribute(const xml_state *x, int i) {
   const char *s = x->s;
   name_set set = {NULL, 31, 0, {{0, 0}}};
@@ -913,6 +921,8 @@ static int32_t in_start_tag(xml_state *x, int start, int p, int *next) {
     if (s[eq] != '=')
       return exception_at(x, start, eq + 1,
                           eq == e ? XC_ATTR_CHAR : XC_ATTR_EQUAL);
+    if (++x->memo.names == 2)
+      x->memo.repeated = first_repeated_attribute(x, x->memo.attrs - 1) + 1;
     if (x->memo.repeated == p + 1)
       return exception_at(x, start, e, XC_DUP_ATTRIBUTE);
     set_event(x, "ATTRIBUTE-NAME", s + p, eq - p);
@@ -1024,7 +1034,8 @@ static int32_t markup(xml_state *x, int start, int p, int *next) {
     return exception_text(x, s + p + 1, e - p - 1,
                           pushed < 0 ? XC_TOO_DEEP : XC_SECOND_ROOT);
   set_event(x, "START-OF-ELEMENT", s + p + 1, e - p - 1);
-  x->memo.repeated = first_repeated_attribute(x, e) + 1;
+  x->memo.attrs = e + 1;
+  x->memo.names = x->memo.repeated = 0;
   *next = s[e] == '/' ? e : e + 1;
   return 0;
 }
@@ -1152,8 +1163,9 @@ static int32_t next_event(xml_state *x, int p, int32_t *parse_len) {
   int next = p;
   /* The first call on a further record of a file's document: the record
    * is checked as the first was. */
-  if (x->file && p == 0 && x->memo.utf8 && event_is(x, "END-OF-INPUT")) {
-    x->memo.not_utf8 = first_not_utf8(x->s, 0, x->n) + 1;
+  if (x->file && p == 0 && x->memo.not_utf8 && event_is(x, "END-OF-INPUT")) {
+    x->memo.not_utf8 = utf8_memo(x);
+    x->memo.names = 2; /* a tag cut by the record is not walked */
     x->memo.repeated = 0;
   }
   /* Blanks before the root element and after it. */
@@ -1165,11 +1177,13 @@ static int32_t next_event(xml_state *x, int p, int32_t *parse_len) {
   /* Bytes that are no UTF-8 within what this call took, or before its
    * fault (the last character of the exception's text, or the end of the
    * item), are the first fault. */
-  int bad = x->memo.not_utf8 - 1;
-  int reach = rc ? (x->fault < x->n ? x->fault - 1 : x->n)
-                 : (next < p ? x->n : next);
-  if (bad >= p && bad < reach)
-    rc = exception_at(x, p, bad + 1, XC_NOT_UTF8);
+  if (x->memo.not_utf8 > 0) {
+    int bad = x->memo.not_utf8 - 1;
+    int reach = rc ? (x->fault < x->n ? x->fault - 1 : x->n)
+                   : (next < p ? x->n : next);
+    if (bad >= p && bad < reach)
+      rc = exception_at(x, p, bad + 1, XC_NOT_UTF8);
+  }
   if (rc != 0) {
     *parse_len = -rc;
     return rc;
@@ -1206,7 +1220,7 @@ QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
                  event,
                  text,
                  elemBuf,
-                 {0, 0, 0},
+                 {0, 0, 0, 0},
                  0};
   if (*parse_len == 0 && event[0] == '\0') {
     set_event(&x, "START-OF-DOCUMENT", "", 0);
