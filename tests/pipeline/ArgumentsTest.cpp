@@ -1,5 +1,6 @@
 // qmcbc's command line and compile.conf settings.
 #include "CompileOptions.h"
+#include "ConfigFile.h"
 
 #include <gtest/gtest.h>
 
@@ -80,35 +81,64 @@ TEST(QmcbcConfig, Keys) {
     const char *Text;
     bool Rw, Osvs, Index, Cpm;
     const char *CpmName;
-    bool Valid;
   } Cases[] = {
       {R"({"ENABLE_REPORT_WRITER":"ON","ENABLE_OSVS":"ONE"})", true, true,
-       false, false, "", true},
+       false, false, ""},
       {R"({"ENABLE_REPORT_WRITER":"on","ENABLE_OSVS":"OFF","CHECK_INDEX":"ON"})",
-       false, false, true, false, "", true},
+       false, false, true, false, ""},
       {R"({"ENABLE_REPORT_WRITER":true,"ENABLE_OSVS":null})", false, false,
-       false, false, "", true},
-      {R"({"CPM_NAME":"NULLX"})", false, false, false, false, "", true},
-      {R"({"CPM_NAME":""})", false, false, false, true, "", true},
+       false, false, ""},
+      {R"({"CPM_NAME":"NULLX"})", false, false, false, false, ""},
+      {R"({"CPM_NAME":""})", false, false, false, true, ""},
       {R"({"CPM_NAME":"IBM-930","OTHER":"ON"})", false, false, false, true,
-       "IBM-930", true},
+       "IBM-930"},
       {R"({"ENABLE_OSVS":["ON"],"CHECK_INDEX":{}})", false, false, false,
-       false, "", true},
-      {R"(["ON"])", false, false, false, false, "", true},
-      {R"({"ENABLE_OSVS":"ON",)", false, false, false, false, "", false},
+       false, ""},
+      {R"(["ON"])", false, false, false, false, ""},
+      {"// settings\n{\"CHECK_INDEX\":\"ON\"} /* end */\n", false, false,
+       true, false, ""},
   };
   for (const Case &C : Cases) {
     qmcbc_reset_options();
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(C.Valid, qmcbc_apply_config_text(C.Text)) << C.Text;
-    std::fflush(stdout);
-    std::string Out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(C.Valid ? "" : "Failed to parse input file\n", Out) << C.Text;
+    Json::Value Root;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(parseConfigText(C.Text, "compile.conf", "qmcbc", Root))
+        << C.Text;
+    EXPECT_EQ("", testing::internal::GetCapturedStderr()) << C.Text;
+    qmcbc_apply_config(Root);
     EXPECT_EQ(C.Rw, option_report_writer) << C.Text;
     EXPECT_EQ(C.Osvs, option_osvs) << C.Text;
     EXPECT_EQ(C.Index, option_index) << C.Text;
     EXPECT_EQ(C.Cpm, option_cpm) << C.Text;
     EXPECT_EQ(C.CpmName, cpm_name) << C.Text;
+  }
+}
+
+// A text that is not JSON is refused with one line that names the file and
+// the place where JsonCpp stopped; no key of it is kept.
+TEST(QmcbcConfig, NotJson) {
+  const struct {
+    const char *Text, *Place;
+  } Cases[] = {
+      {"{\n  \"ENABLE_OSVS\" : \"OFF\"\n  \"CHECK_INDEX\" : \"ON\"\n}\n",
+       "line 3, column 3: Missing ',' or '}' in object declaration"},
+      {R"({"CHECK_INDEX":"ON",)",
+       "line 1, column 21: Missing '}' or object member name"},
+      {"", "line 1, column 1: Syntax error: value, object or array expected."},
+      {R"({"CHECK_INDEX":"ON"} x)",
+       "line 1, column 22: Extra non-whitespace after JSON value."},
+  };
+  for (const auto &C : Cases) {
+    Json::Value Root;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(parseConfigText(C.Text, "/home/q/config/compile.conf",
+                                 "qmcbpp", Root))
+        << C.Text;
+    EXPECT_EQ(std::string("qmcbpp - CONFIGURATION (/home/q/config/"
+                          "compile.conf) is not valid JSON: ") +
+                  C.Place + "\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(Root.isNull()) << C.Text;
   }
 }
 

@@ -547,6 +547,10 @@ QMCOB_EXPORT int32_t qmcob_xml_group_generate(const char *name, int name_len,
                                               int32_t post, int32_t size);
 QMCOB_EXPORT int32_t qmcob_xml_gen_assign(qmcob_operand *target,
                                           const char *buf, int32_t *len);
+/* The element buffer of one XML PARSE: the path of open elements in its
+ * first QMCOB_XML_PATH_BUFFER bytes, the parse's own state after them. */
+#define QMCOB_XML_PATH_BUFFER 32767
+#define QMCOB_XML_ELEMENT_BUFFER (QMCOB_XML_PATH_BUFFER + 16)
 QMCOB_EXPORT void qmcob_xml_parse_init(char *event, char *text,
                                        int32_t *parse_len, char *elemBuf);
 QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
