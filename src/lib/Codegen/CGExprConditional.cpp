@@ -1155,11 +1155,10 @@ Value *CGExprConditional::emitClassCondition(ClassCondition *cond) {
   ClassOperatorType type = cond->getType();
   DataDescription *item = itemOf(cond->getLeft());
   int usage = item ? static_cast<int>(item->getUsageType()) : 0;
-  // The runtime's mark of a sign overpunched on the first digit.
-  const int SignLeading = 0x100;
-  ClauseSign *sign = item ? item->getSign() : nullptr;
-  if (sign && sign->isLeading() && !sign->isSeperate())
-    usage |= SignLeading;
+  // The runtime reads a zoned item's sign layout from above the usage.
+  const int SignLayoutUnit = 0x100;
+  if (usage == USAGE_DISPLAY)
+    usage += zonedSignLayout(item) * SignLayoutUnit;
   Value *table = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
   if (type == COT_CLASS_NAME || type == COT_NOT_CLASS_NAME) {
     std::string name = "qmcob_class_" + cond->getClassName()->getWordData();

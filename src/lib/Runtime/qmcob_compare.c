@@ -263,6 +263,48 @@ static int scan_dbcs(const unsigned char *p, int bytes, int kanji) {
 
 static int is_digit(unsigned c) { return c >= '0' && c <= '9'; }
 
+/* NUMERIC of a zoned item: every digit position a digit; a signed item's
+ * sign only where its layout puts it: an overpunched last or first digit
+ * may carry an included sign, a SEPARATE sign byte after or before the
+ * digits is "+" or "-". */
+static int zoned_numeric(const qmcob_operand *op, int layout) {
+  const unsigned char *p = (const unsigned char *)op->data.ptr;
+  int len = op->str_len < 0 ? 0 : op->str_len;
+  if (!(op->data_category == DC_NUMERIC && op->is_signed))
+    layout = -1;
+  int separate = layout == SIGN_SEPERATE_TRAILING ||
+                 layout == SIGN_SEPERATE_LEADING;
+  int n = op->digit_num < 1 ? len - separate : op->digit_num;
+  if (n > len - separate)
+    n = len - separate;
+  if (n < 0)
+    return 0;
+  const unsigned char *digits = p;
+  if (layout == SIGN_SEPERATE_LEADING) {
+    if (p[0] != '+' && p[0] != '-')
+      return 0;
+    ++digits;
+  } else if (layout == SIGN_SEPERATE_TRAILING) {
+    if (p[n] != '+' && p[n] != '-')
+      return 0;
+  }
+  int overpunch = layout == SIGN_INCLUDE_LEADING    ? 0
+                  : layout == SIGN_INCLUDE_TRAILING ? n - 1
+                                                    : -1;
+  for (int i = 0; i < n; ++i) {
+    unsigned c = digits[i];
+    if (is_digit(c))
+      continue;
+    if (i == overpunch) {
+      unsigned sb = qmcob_zoned_sign_byte((unsigned char)c);
+      if (is_digit(sb) || (sb >= 0x70 && sb <= 0x79))
+        continue;
+    }
+    return 0;
+  }
+  return 1;
+}
+
 /* NUMERIC class test by category and usage. */
 static int numeric_class(const qmcob_operand *op, int usage) {
   const unsigned char *p = (const unsigned char *)op->data.ptr;
@@ -274,27 +316,10 @@ static int numeric_class(const qmcob_operand *op, int usage) {
         return 0;
     return 1;
   }
-  int sign_at_first = (usage & QMCOB_CLASS_SIGN_LEADING) != 0;
-  usage &= ~QMCOB_CLASS_SIGN_LEADING;
-  if (usage == USAGE_DISPLAY) {
-    int n = op->digit_num < 1 ? op->str_len : op->digit_num;
-    int is_signed_num = op->data_category == DC_NUMERIC && op->is_signed;
-    int sign_at = sign_at_first ? 0 : n - 1;
-    for (int i = 0; i < n; ++i) {
-      unsigned c = p[i];
-      if (is_digit(c))
-        continue;
-      if (is_signed_num && (c == '+' || c == '-'))
-        continue;
-      if (is_signed_num && i == sign_at) {
-        unsigned sb = qmcob_zoned_sign_byte((unsigned char)c);
-        if (is_digit(sb) || (sb >= 0x70 && sb <= 0x79))
-          continue;
-      }
-      return 0;
-    }
-    return 1;
-  }
+  int layout = usage / QMCOB_CLASS_SIGN_UNIT;
+  usage %= QMCOB_CLASS_SIGN_UNIT;
+  if (usage == USAGE_DISPLAY)
+    return zoned_numeric(op, layout);
   if (usage != USAGE_COMP3 && usage != USAGE_PACKED_DECIMAL)
     return 1;
   int len = op->digit_num / 2 + 1;

@@ -110,9 +110,16 @@ enum ClassOperatorType {
   CLS_OP_NOT_DBCS, CLS_OP_NOT_KANJI, CLS_OP_NOT_BOOLEAN, CLS_OP_NOT_CLASS_NAME
 };
 
-/* Added to the usage of a NUMERIC class test of a zoned item whose sign is
- * overpunched on its first digit (SIGN LEADING, not SEPARATE). */
-#define QMCOB_CLASS_SIGN_LEADING 0x100
+/* Added to the usage of a NUMERIC class test of a signed zoned item: its
+ * sign layout (`SignFlagType`) times QMCOB_CLASS_SIGN_UNIT, so that
+ * QMCOB_CLASS_SIGN_LEADING marks a sign overpunched on the first digit and
+ * the SEPARATE layouts a sign byte of its own after or before the digits. */
+#define QMCOB_CLASS_SIGN_UNIT 0x100
+#define QMCOB_CLASS_SIGN_LEADING (SIGN_INCLUDE_LEADING * QMCOB_CLASS_SIGN_UNIT)
+#define QMCOB_CLASS_SIGN_SEPARATE_TRAILING                                     \
+  (SIGN_SEPERATE_TRAILING * QMCOB_CLASS_SIGN_UNIT)
+#define QMCOB_CLASS_SIGN_SEPARATE_LEADING                                      \
+  (SIGN_SEPERATE_LEADING * QMCOB_CLASS_SIGN_UNIT)
 
 enum SignOperatorType {
   SIGN_OP_NONE = 0, SIGN_OP_POSITIVE, SIGN_OP_NEGATIVE, SIGN_OP_ZERO,
