@@ -454,6 +454,13 @@ QMCOB_EXPORT void _qmcob_current_date(char *out);
 extern QMCOB_EXPORT void **qmcobDlhandle;
 extern QMCOB_EXPORT cancel_node *cancel_head;
 extern QMCOB_EXPORT call_parm_t *call_parm_head;
+/* The CALL under way: just before it calls, a CALL stores the entry it
+ * calls and how many arguments it passes; the entry of the COBOL program
+ * called takes them and clears the entry, so that parameters the CALL did
+ * not pass get no storage. A program entered otherwise (from C) finds
+ * another entry here and takes each parameter as passed. */
+extern QMCOB_EXPORT void *qmcob_call_target;
+extern QMCOB_EXPORT int32_t qmcob_call_count;
 QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1);
 QMCOB_EXPORT void qmcob_function_ptr_not_find(qmcob_operand *op1);
 QMCOB_EXPORT void qmcob_call_null_pointer(const char *item);
