@@ -263,6 +263,19 @@ static int scan_dbcs(const unsigned char *p, int bytes, int kanji) {
 
 static int is_digit(unsigned c) { return c >= '0' && c <= '9'; }
 
+static int all_digits(const unsigned char *p, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!is_digit(p[i]))
+      return 0;
+  return 1;
+}
+
+/* An included sign's digit: a digit, positive or negative. */
+static int overpunched_digit(unsigned char c) {
+  unsigned sb = qmcob_zoned_sign_byte(c);
+  return is_digit(sb) || (sb >= 0x70 && sb <= 0x79);
+}
+
 /* NUMERIC of a zoned item: every digit position a digit; a signed item's
  * sign only where its layout puts it: an overpunched last or first digit
  * may carry an included sign, a SEPARATE sign byte after or before the
@@ -279,30 +292,18 @@ static int zoned_numeric(const qmcob_operand *op, int layout) {
     n = len - separate;
   if (n < 0)
     return 0;
-  const unsigned char *digits = p;
-  if (layout == SIGN_SEPERATE_LEADING) {
-    if (p[0] != '+' && p[0] != '-')
-      return 0;
-    ++digits;
-  } else if (layout == SIGN_SEPERATE_TRAILING) {
-    if (p[n] != '+' && p[n] != '-')
-      return 0;
+  switch (layout) {
+  case SIGN_INCLUDE_TRAILING:
+    return n == 0 || (all_digits(p, n - 1) && overpunched_digit(p[n - 1]));
+  case SIGN_INCLUDE_LEADING:
+    return n == 0 || (overpunched_digit(p[0]) && all_digits(p + 1, n - 1));
+  case SIGN_SEPERATE_TRAILING:
+    return (p[n] == '+' || p[n] == '-') && all_digits(p, n);
+  case SIGN_SEPERATE_LEADING:
+    return (p[0] == '+' || p[0] == '-') && all_digits(p + 1, n);
+  default:
+    return all_digits(p, n);
   }
-  int overpunch = layout == SIGN_INCLUDE_LEADING    ? 0
-                  : layout == SIGN_INCLUDE_TRAILING ? n - 1
-                                                    : -1;
-  for (int i = 0; i < n; ++i) {
-    unsigned c = digits[i];
-    if (is_digit(c))
-      continue;
-    if (i == overpunch) {
-      unsigned sb = qmcob_zoned_sign_byte((unsigned char)c);
-      if (is_digit(sb) || (sb >= 0x70 && sb <= 0x79))
-        continue;
-    }
-    return 0;
-  }
-  return 1;
 }
 
 /* NUMERIC class test by category and usage. */
