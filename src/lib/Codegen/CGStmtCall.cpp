@@ -844,6 +844,9 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
     ty = FunctionType::get(ty->getReturnType(), true);
     target = b.CreateBitCast(callee, PointerType::getUnqual(ty));
   }
+  // The called program's entry learns how many arguments it was given.
+  CGDecl().emitCallArgumentCount(target, static_cast<unsigned>(args.size()),
+                                 b.GetInsertBlock());
   Value *result = b.CreateCall(ty, target, args, ty->getReturnType()->isVoidTy() ? "" : "call");
   if (push)
     QmcobCallParmPop().callFunc();
