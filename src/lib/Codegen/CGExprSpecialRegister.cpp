@@ -398,13 +398,15 @@ Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
     recordReach(expr, value, whole, place, recordSize);
     IRBuilder<> b(currentBlock());
     Type *startTy = start->getType();
-    Value *in = b.CreateICmpULT(b.CreateSub(start, ConstantInt::get(startTy, 1)),
-                                b.CreateZExtOrTrunc(chars, startTy),
+    Value *skipped = b.CreateSub(b.CreateTrunc(start, b.getInt32Ty()),
+                                 b.getInt32(1));
+    Value *below = startTy == skipped->getType()
+                       ? skipped
+                       : b.CreateSub(start, ConstantInt::get(startTy, 1));
+    Value *in = b.CreateICmpULT(below, b.CreateZExtOrTrunc(chars, startTy),
                                 "refmod.in");
     std::vector<OutsideReach> reaches = {
         {start, place, unit, recordSize, item, startWhole}};
-    Value *skipped = b.CreateSub(b.CreateTrunc(start, b.getInt32Ty()),
-                                 b.getInt32(1));
     offset = emitBinOp(Instruction::Mul, skipped, unit);
     if (count) {
       // A length below 1 selects nothing; its last character must lie in
