@@ -371,9 +371,11 @@ Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
   Value *chars = dbcs ? emitBinOp(Instruction::SDiv, whole, unit) : whole;
   Value *length;
   Value *offset;
-  if (CompileOption::getCompileOptionInstance()->isOptionIndex()) {
+  bool checked = CompileOption::getCompileOptionInstance()->isOptionIndex();
+  if (checked || !item) {
     // Checked against the item's current size: a position outside it ends
-    // the run with the index message naming the item.
+    // the run with the index message naming the item. A value of no item
+    // (a function's result) is kept within itself without the check.
     start = emitIntResize(
         emitIndexInRange(start, constI32(1), chars, item, startWhole), 32,
         true);
@@ -381,9 +383,9 @@ Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
     offset = emitBinOp(Instruction::Mul, skipped, unit);
     if (count) {
       Value *left = emitBinOp(Instruction::Sub, chars, skipped);
-      count = emitIntResize(
-          emitIndexInRange(count, constI32(1), left, item, countWhole), 32,
-          true);
+      count = emitIntResize(emitIndexInRange(count, constI32(checked ? 1 : 0),
+                                             left, item, countWhole),
+                            32, true);
       length = emitBinOp(Instruction::Mul, count, unit);
       RequestedStrlen = length;
     } else {

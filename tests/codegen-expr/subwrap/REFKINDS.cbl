@@ -7,7 +7,8 @@
       * COMP-3 and DISPLAY items of 31 digits and COMP-3 of 20 digits
       * holding 2**64 + 1. Each is that value, which the line names by all
       * its digits; a run outside its item but inside its record reaches
-      * the storage there, one leaving the record ends the run.
+      * the storage there, one leaving the record ends the run. A run of
+      * a function's result is kept within it.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 CASE-NO    PIC 99.
@@ -54,6 +55,7 @@
                      DISPLAY X
              WHEN 16 MOVE -4 TO S
                      MOVE T (1) (S:) TO X
+             WHEN 17 DISPLAY FUNCTION UPPER-CASE ('abcd') (2:C5)
            END-EVALUATE
            DISPLAY 'REACHED ' T (1) ' ' T (2).
            STOP RUN.
