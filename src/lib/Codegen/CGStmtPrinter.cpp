@@ -110,9 +110,10 @@ Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
 
 // ---- LINAGE -----------------------------------------------------------------
 
-void CGStmtFileIO::resetLinageCounter(FileDescription *file, bool begun) {
+void CGStmtFileIO::resetLinageCounter(FileDescription *file, bool open) {
   storeLinage(file, "_linage_count_", const16(1));
-  storeLinage(file, "_linage_page_begun_", const16(begun ? 1 : 0));
+  if (open)
+    storeLinage(file, "_linage_line_", const16(0));
   moveToLinageCounter(file, const16(1));
 }
 
@@ -136,33 +137,57 @@ void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
                   "_linage_footing_line_");
 }
 
-// The first WRITE after OPEN moves past the top margin. A WRITE that would
-// pass the page body, and one with ADVANCING PAGE, go to the first body
-// line of the next page: past the rest of this body, its bottom margin and
-// the next page's top margin.
-void CGStmtFileIO::emitLinagePageMove(FileDescription *file, Value *inc,
-                                      LinageMove move, bool before) {
-  QmcobFcd *fcd = file->getQmcobFcd();
-  Value *top = loadLinage(file, "_linage_top_margin_");
-  Value *bottom = loadLinage(file, "_linage_bottom_margin_");
-  Value *count = loadLinage(file, "_linage_count_");
-  Value *body = loadLinage(file, "_linage_page_body_");
-  Value *begun = loadLinage(file, "_linage_page_begun_");
-  Value *lc = to16(fcd->getLineCount());
+// The paper stands on the page line of the last record ("_linage_line_",
+// lines counted from the top of the page, 0 at OPEN). The record goes on
+// the body line LINAGE-COUNTER names: its value after the WRITE for AFTER
+// and a WRITE without ADVANCING, before it for BEFORE. A record that would
+// pass the body, and one written AFTER ADVANCING PAGE, goes on the first
+// body line of the next page. The handler moves the paper by the lines
+// between the two, which is 0 for a BEFORE write on the line of the last
+// record (an overprint, as on the host).
+void CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
+                                       bool page, bool before) {
   IRBuilder<> b = builder();
-  Value *rest = b.CreateSelect(b.CreateICmpUGT(count, body), const16(0),
-                               b.CreateSub(body, count));
-  // A plain WRITE's record goes on the line after the last one by itself.
+  Type *i32 = b.getInt32Ty();
+  auto load = [&](const char *prefix) {
+    return b.CreateZExt(loadLinage(file, prefix), i32);
+  };
+  Value *top = load("_linage_top_margin_");
+  Value *count = load("_linage_count_");
+  Value *body = load("_linage_page_body_");
+  Value *pageLines = b.CreateAdd(b.CreateAdd(top, body),
+                                 load("_linage_bottom_margin_"));
+  // Below 0 when LINAGE-COUNTER has moved on to the next page already.
+  Value *last = b.CreateSExt(loadLinage(file, "_linage_line_"), i32);
+  // The counter leaves this page (for BEFORE, after the record).
   Value *next =
-      b.CreateAdd(b.CreateAdd(rest, bottom),
-                  b.CreateAdd(top, const16(move == LM_PLAIN ? 0 : 1)));
-  if (move != LM_PAGE)
-    next = b.CreateSelect(
-        b.CreateICmpUGT(b.CreateAdd(count, to16(inc)), body), next, lc);
-  Value *skip =
-      b.CreateSelect(b.CreateICmpEQ(begun, const16(0)), top, const16(0));
-  fcd->setSkipLines(before ? skip : const16(0));
-  fcd->setLineCounter(before ? next : b.CreateAdd(skip, next));
+      page ? b.getTrue()
+           : b.CreateICmpUGT(b.CreateAdd(count, b.CreateZExt(to16(inc), i32)),
+                             body);
+  Value *line;
+  Value *lines;
+  if (before) {
+    line = b.CreateAdd(top, count);
+    lines = b.CreateSub(line, last);
+  } else {
+    Value *bodyLine = b.CreateSelect(
+        next, b.getInt32(1), b.CreateAdd(count, b.CreateZExt(to16(inc), i32)));
+    line = b.CreateAdd(top, bodyLine);
+    lines = b.CreateSelect(next, b.CreateAdd(b.CreateSub(pageLines, last), line),
+                           b.CreateSub(line, last));
+  }
+  // Margins given by data names may change between two WRITEs: the paper
+  // never moves back, nor further than the line count holds.
+  lines = b.CreateSelect(b.CreateICmpSLT(lines, b.getInt32(0)), b.getInt32(0),
+                         lines);
+  lines = b.CreateSelect(b.CreateICmpSGT(lines, b.getInt32(0xFFFF)),
+                         b.getInt32(0xFFFF), lines);
+  file->getQmcobFcd()->setLineCounter(lines);
+  // The record's line, counted on the page the counter stands on after
+  // the WRITE.
+  if (before)
+    line = b.CreateSelect(next, b.CreateSub(line, pageLines), line);
+  storeLinage(file, "_linage_line_", line);
 }
 
 Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
@@ -176,7 +201,6 @@ Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
   IRBuilder<> b = builder();
   Value *now = b.CreateAdd(count, inc, "linage.new");
   Value *over = b.CreateICmpUGT(now, body);
-  storeLinage(file, "_linage_page_begun_", const16(1));
   Value *next = b.CreateSelect(over, const16(1), now);
   storeLinage(file, "_linage_count_", next);
   moveToLinageCounter(file, next);
