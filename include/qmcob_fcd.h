@@ -71,8 +71,7 @@ typedef struct _qmcob_fcd3 {
   qmcob_char filler9;          /*  31 */
   qmcob_char filler10;         /*  32 */
   qmcob_char filler11[15];     /*  33 */
-  qmcob_x2_compx skip_lines;   /*  48 blank lines before a BEFORE ADVANCING
-                                   record (a LINAGE page's top margin) */
+  qmcob_char filler12[2];      /*  48 */
   qmcob_x2_compx fs_file_id;   /*  50 */
   qmcob_char filler13[2];      /*  52 */
   qmcob_x2_compx name_length;  /*  54 length of the external file name */

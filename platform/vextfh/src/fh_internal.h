@@ -52,7 +52,6 @@ struct fh_adv {
   enum fh_adv_when when;
   int page;       /* advance to a new page instead of lines */
   unsigned lines; /* lines to advance; 0 overprints */
-  unsigned skip;  /* blank lines before the record of a BEFORE write */
 };
 
 /* One key: its components in the record and whether duplicates may exist. */

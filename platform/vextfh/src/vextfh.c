@@ -364,11 +364,11 @@ static int do_close(qmcob_fcd *fcd, int arg) {
 
 /* The line movement of a WRITE variant. */
 static struct fh_adv advancing(const qmcob_fcd *fcd, int arg) {
-  struct fh_adv a = {FH_ADV_NONE, 0, 0, 0};
+  struct fh_adv a = {FH_ADV_NONE, 0, 0};
   unsigned lines = (unsigned)QMCOB_FCD_GET(fcd->line_count);
   switch (arg) {
   case ADV_NONE:
-    /* Lines to skip before the record: the margins of a LINAGE page. */
+    /* Blank lines to skip before the record. */
     a.lines = lines;
     return a;
   case ADV_BEFORE:
@@ -395,8 +395,6 @@ static struct fh_adv advancing(const qmcob_fcd *fcd, int arg) {
             arg == ADV_BEFORE_CHANNEL)
                ? FH_ADV_BEFORE
                : FH_ADV_AFTER;
-  if (a.when == FH_ADV_BEFORE)
-    a.skip = (unsigned)QMCOB_FCD_GET(fcd->skip_lines);
   return a;
 }
 
