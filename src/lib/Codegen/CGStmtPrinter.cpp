@@ -65,6 +65,23 @@ void resetLinagePart(FileDescription *file, Expression *part,
     storeLinage(file, prefix, v);
 }
 
+// LINAGE-COUNTER plus a WRITE's line count, 32 bits wide so that no count
+// wraps, and whether that passes the page body.
+struct LinageStep {
+  Value *Count;
+  Value *Over;
+};
+LinageStep linageStep(FileDescription *file, Value *inc) {
+  IRBuilder<> b = builder();
+  Value *count = b.CreateZExt(loadLinage(file, "_linage_count_"),
+                              b.getInt32Ty());
+  Value *now = b.CreateAdd(count, b.CreateZExt(to16(inc), b.getInt32Ty()),
+                           "linage.new");
+  Value *body = b.CreateZExt(loadLinage(file, "_linage_page_body_"),
+                             b.getInt32Ty());
+  return {now, b.CreateICmpUGT(now, body)};
+}
+
 // The second FILE STATUS item, a 6-byte group, is the feedback area of the
 // mainframe convention: a 2-byte binary return code (0 success, 8 a logical
 
@@ -153,26 +170,21 @@ void CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
     return b.CreateZExt(loadLinage(file, prefix), i32);
   };
   Value *top = load("_linage_top_margin_");
-  Value *count = load("_linage_count_");
-  Value *body = load("_linage_page_body_");
-  Value *pageLines = b.CreateAdd(b.CreateAdd(top, body),
-                                 load("_linage_bottom_margin_"));
+  Value *pageLines =
+      b.CreateAdd(b.CreateAdd(top, load("_linage_page_body_")),
+                  load("_linage_bottom_margin_"));
   // Below 0 when LINAGE-COUNTER has moved on to the next page already.
   Value *last = b.CreateSExt(loadLinage(file, "_linage_line_"), i32);
+  LinageStep step = linageStep(file, inc);
   // The counter leaves this page (for BEFORE, after the record).
-  Value *next =
-      page ? b.getTrue()
-           : b.CreateICmpUGT(b.CreateAdd(count, b.CreateZExt(to16(inc), i32)),
-                             body);
+  Value *next = page ? b.getTrue() : step.Over;
   Value *line;
   Value *lines;
   if (before) {
-    line = b.CreateAdd(top, count);
+    line = b.CreateAdd(top, load("_linage_count_"));
     lines = b.CreateSub(line, last);
   } else {
-    Value *bodyLine = b.CreateSelect(
-        next, b.getInt32(1), b.CreateAdd(count, b.CreateZExt(to16(inc), i32)));
-    line = b.CreateAdd(top, bodyLine);
+    line = b.CreateAdd(top, b.CreateSelect(next, b.getInt32(1), step.Count));
     lines = b.CreateSelect(next, b.CreateAdd(b.CreateSub(pageLines, last), line),
                            b.CreateSub(line, last));
   }
@@ -194,20 +206,22 @@ Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
                                              bool byLineCount) {
   QmcobFcd *fcd = file->getQmcobFcd();
   bool footing = file->getLinage()->getWithFootingAt() != nullptr;
-  Value *count = loadLinage(file, "_linage_count_");
-  Value *body = loadLinage(file, "_linage_page_body_");
-  Value *foot = footing ? loadLinage(file, "_linage_footing_line_") : nullptr;
-  Value *inc = byLineCount ? to16(fcd->getLineCount()) : const16(1);
+  LinageStep step = linageStep(file, byLineCount ? fcd->getLineCount()
+                                                 : const16(1));
   IRBuilder<> b = builder();
-  Value *now = b.CreateAdd(count, inc, "linage.new");
-  Value *over = b.CreateICmpUGT(now, body);
-  Value *next = b.CreateSelect(over, const16(1), now);
+  Value *next = b.CreateSelect(step.Over, const16(1), to16(step.Count));
   storeLinage(file, "_linage_count_", next);
   moveToLinageCounter(file, next);
   IRBuilder<> f = builder();
-  Value *flag = f.CreateICmpUGE(now, body);
-  if (foot)
-    flag = f.CreateOr(flag, f.CreateICmpUGE(now, foot));
+  Type *i32 = f.getInt32Ty();
+  Value *body = f.CreateZExt(loadLinage(file, "_linage_page_body_"), i32);
+  Value *flag = f.CreateICmpUGE(step.Count, body);
+  if (footing)
+    flag = f.CreateOr(flag, f.CreateICmpUGE(
+                                step.Count,
+                                f.CreateZExt(loadLinage(
+                                                 file, "_linage_footing_line_"),
+                                             i32)));
   return flag;
 }
 
