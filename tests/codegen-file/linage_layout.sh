@@ -6,7 +6,9 @@
 # must stand in the page body, never on a margin line, on the body line that
 # LINAGE-COUNTER names (its value after the WRITE for AFTER and a WRITE
 # without ADVANCING, before it for BEFORE), and at the page and line that a
-# model of the pages gives, with the model's counters and END-OF-PAGE.
+# model of the pages gives, with the model's counters and END-OF-PAGE. The
+# file ends with the line of its last record, or with the lines its last
+# BEFORE write advanced, as CLOSE leaves it.
 # usage: linage_layout.sh BUILD-TREE
 B=$1
 F=$(cd "$(dirname "$0")/linage" && pwd)
@@ -30,7 +32,11 @@ after-before A1 B2 A1 A1 B1 A1 A1 A1 A1 B1
 after-page P A1 A1 P A2 N P A1
 after-past A1 A1 A1 A3 A1 A4 A9 A1
 before-page Q B1 A1 Q N B2 A1
-before-past A1 A1 B4 A1 B3 B1 N'
+before-past A1 A1 B4 A1 B3 B1 N
+before-end B1 B3
+after-before-end A2 B2
+before-page-end A1 B1 Q
+before-past-end B2 B2 B3'
 
 echo "$pages" | while read -r page top body foot bottom; do
   clause="LINAGE $body"
@@ -75,6 +81,14 @@ echo "$pages" | while read -r page top body foot bottom; do
           now[i] = count
           named[i] = before ? "before" : "after"
         }
+        # The last line of the file: that of the last record, or after a
+        # BEFORE write the line above the one LINAGE-COUNTER names, or the
+        # end of the page when the counter left it.
+        last = (wpage[n] - 1) * lines + top + wline[n]
+        if (before) {
+          to = pg > wpage[n] ? wpage[n] * lines : (pg - 1) * lines + top + count - 1
+          if (to > last) last = to
+        }
       }
       FILENAME == "shown" { i = substr($1, 2) + 0
                             sb[i] = $2 + 0; sa[i] = $3 + 0; se[i] = $4; next }
@@ -112,8 +126,12 @@ echo "$pages" | while read -r page top body foot bottom; do
             bad(rec " on page " p " body line " line ", expected page " \
                 wpage[i] " body line " wline[i])
         }
+        if (FNR != last) bad("the file has " FNR " lines, expected " last)
         exit failed
-      }' shown LAYOUT.TXT || { echo "--- $page $row:"; cat -A LAYOUT.TXT; exit 1; }
+      }' shown LAYOUT.TXT &&
+    if [ "$(tail -c 1 LAYOUT.TXT | od -An -c | tr -d ' ')" != '\n' ]; then
+      echo "FAIL $page $row: the last line has no line end"; false
+    fi || { echo "--- $page $row:"; cat -A LAYOUT.TXT; exit 1; }
     echo "ok   $page $row"
   done || exit 1
 done

@@ -101,7 +101,8 @@ public:
   // Sets the control block's line count to the lines the paper moves
   // before a WRITE's record, written AFTER them, to put it on its line of
   // the page: `inc` is the line count the WRITE counts, `page` marks
-  // ADVANCING PAGE.
+  // ADVANCING PAGE. A BEFORE write also gives the lines CLOSE moves the
+  // paper after its record when no WRITE follows.
   void emitLinagePlacement(FileDescription *file, llvm::Value *inc, bool page,
                            bool before);
   // Counts the lines of the WRITE just done (the control block's line

@@ -161,7 +161,9 @@ void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
 // pass the body, and one written AFTER ADVANCING PAGE, goes on the first
 // body line of the next page. The handler moves the paper by the lines
 // between the two, which is 0 for a BEFORE write on the line of the last
-// record (an overprint, as on the host).
+// record (an overprint, as on the host). The lines a BEFORE write moves
+// after its record are left to the next WRITE; the handler writes them at
+// CLOSE when none follows.
 void CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
                                        bool page, bool before) {
   IRBuilder<> b = builder();
@@ -190,15 +192,24 @@ void CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
   }
   // Margins given by data names may change between two WRITEs: the paper
   // never moves back, nor further than the line count holds.
-  lines = b.CreateSelect(b.CreateICmpSLT(lines, b.getInt32(0)), b.getInt32(0),
-                         lines);
-  lines = b.CreateSelect(b.CreateICmpSGT(lines, b.getInt32(0xFFFF)),
-                         b.getInt32(0xFFFF), lines);
-  file->getQmcobFcd()->setLineCounter(lines);
-  // The record's line, counted on the page the counter stands on after
-  // the WRITE.
-  if (before)
+  auto clamp = [&](Value *n) {
+    n = b.CreateSelect(b.CreateICmpSLT(n, b.getInt32(0)), b.getInt32(0), n);
+    return b.CreateSelect(b.CreateICmpSGT(n, b.getInt32(0xFFFF)),
+                          b.getInt32(0xFFFF), n);
+  };
+  QmcobFcd *fcd = file->getQmcobFcd();
+  fcd->setLineCounter(clamp(lines));
+  if (before) {
+    // Left for CLOSE: the lines down to the one LINAGE-COUNTER names, or,
+    // when the counter leaves the page, the rest of the page.
+    Value *end = b.CreateSelect(
+        next, pageLines, b.CreateSub(b.CreateAdd(top, step.Count),
+                                     b.getInt32(1)));
+    fcd->setCloseLines(clamp(b.CreateSub(end, line)));
+    // The record's line, counted on the page the counter stands on after
+    // the WRITE.
     line = b.CreateSelect(next, b.CreateSub(line, pageLines), line);
+  }
   storeLinage(file, "_linage_line_", line);
 }
 

@@ -43,7 +43,7 @@ const Member Fcd3Members[] = {
     {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, // 18-22
     {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, // 23-27
     {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1},              // 28-31
-    {MK_BYTES, 15}, {MK_BYTES, 2}, {MK_INT, 2}, {MK_BYTES, 2},       // 32-35
+    {MK_BYTES, 15}, {MK_INT, 2}, {MK_INT, 2}, {MK_BYTES, 2},         // 32-35
     {MK_INT, 2}, {MK_BYTES, 2}, {MK_BYTES, 2}, {MK_INT, 2},          // 36-39
     {MK_INT, 2}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 2},              // 40-43
     {MK_BYTES, 20}, {MK_INT, 4}, {MK_INT, 4}, {MK_INT, 4},           // 44-47
@@ -86,7 +86,8 @@ const FieldRow Fields[QmcobFcd::F_FIELD_COUNT] = {
     {52, 25, "relative_key"},   {54, 31, "record_pointer_x"},
     {55, 32, "name_pointer_x"}, {57, 33, "keydef_pointer_x"},
     {58, 34, "col_seq_address_x"}, {59, -1, "fildef_pointer_x"},
-    {20, -1, "optional"},       {25, -1, "misc_flags"}};
+    {20, -1, "optional"},       {25, -1, "misc_flags"},
+    {33, -1, "close_lines"}};
 
 StructType *blockType(const char *name, const Member *members, size_t n) {
   LLVMContext &ctx = getCtx();
