@@ -237,8 +237,11 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
   CFGFunc *func = new CFGFunc("qmdummy_rpt_decl_func", Module);
   // The program the procedures belong to, so that code generation of this
   // function sees that program rather than whichever was checked last.
-  if (savedFunc)
+  // Run-time messages from the procedures name the program.
+  if (savedFunc) {
     func->setSourceUnit(savedFunc->getSourceUnit());
+    func->setProgramName(savedFunc->getProgramName());
+  }
   ctx.setCurrentCFGFunction(func);
   Graph = new CFGGraph();
 
