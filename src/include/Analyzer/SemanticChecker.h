@@ -205,6 +205,8 @@ private:
   // The declaratives copies and the side each is placed on.
   std::map<Declaratives *, bool> copyPlacement;
   std::set<Section *> copySections;
+  // The section each copy of a section named from the declaratives copies.
+  std::map<Section *, Section *> copyOrigin;
   // The copies made of a range for a side, by first and last procedure.
   std::map<std::tuple<void *, void *, bool>, std::vector<Section *>>
       rangeCopies;

@@ -15,6 +15,9 @@ using namespace qmcob;
 namespace {
 
 const char *const CopySuffix = "_qmcopy";
+// The name suffix of the copies of a PERFORM range made for the function
+// that performs it.
+const char *const RangeCopySuffix = "_qmrange";
 
 ProcedureDivision *currentProcDivision() {
   SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
@@ -67,23 +70,38 @@ Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
     return nullptr;
   };
 
+  // A copy made for the other function stands for the section it copies:
+  // a PERFORM copied from a copy's procedures names it.
+  Section *copied = nullptr;
   if (proc->getDeclSize() > 0) {
-    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it)
-      if (named((*it)->getSection(), n)) {
-        m.offer((*it)->getSection());
-        if (m.Ambiguous)
-          return ambiguous();
+    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
+      Section *s = (*it)->getSection();
+      if (!named(s, n))
+        continue;
+      auto origin = copyOrigin.find(s);
+      if (origin != copyOrigin.end() &&
+          (sideOf(s) == ProcSide::Report) != reportSide) {
+        copied = origin->second;
+        continue;
       }
+      m.offer(s);
+      if (m.Ambiguous)
+        return ambiguous();
+    }
     if (inDeclaratives && !m.Result && proc->getRenameSectionListSize() > 0)
       for (auto it = proc->getRenameSectionListBegin(),
                 end = proc->getRenameSectionListEnd();
            it != end; ++it)
-        if (named(*it, n + CopySuffix)) {
+        // A copy serves the function it was made for.
+        if (named(*it, n + CopySuffix) &&
+            (sideOf(*it) == ProcSide::Report) == reportSide) {
           m.offer(*it);
           if (m.Ambiguous)
             return ambiguous();
         }
   }
+  if (!m.Result && copied)
+    return copied;
   if (inDeclaratives && m.Result)
     return m.Result;
   if (proc->getSectSize() == 0)
@@ -104,6 +122,7 @@ Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
   auto *copyName = new Word(where, n + CopySuffix, "");
   Section *copy = m.Result->createCopySection(copyName, nullptr);
   addDeclarativesCopy(*proc, copy, reportSide);
+  copyOrigin[copy] = m.Result;
   proc->addRenameSection(copy);
   if (auto *perform = llvm::dyn_cast_or_null<PerformStatement>(stmt)) {
     PerformProcedure *range = perform->getProcedureName();
@@ -192,6 +211,7 @@ void SemanticChecker::sortDeclarativeSides(ProcedureDivision &division) {
   declParagraphOwner.clear();
   copyPlacement.clear();
   copySections.clear();
+  copyOrigin.clear();
   rangeCopies.clear();
   if (division.getDeclSize() == 0)
     return;
@@ -320,7 +340,7 @@ std::vector<Section *> SemanticChecker::copyRange(
         paragraphs = new PrgrList();
       paragraphs->push_back(order[k].Para->createCopyParagraph(nullptr, nullptr));
     }
-    auto *name = new Word(where, base->getWordData() + CopySuffix, "");
+    auto *name = new Word(where, base->getWordData() + RangeCopySuffix, "");
     auto *copy = new Section(new Node(), name, sentences, paragraphs, nullptr);
     addDeclarativesCopy(division, copy, report);
     copies.push_back(copy);

@@ -5,6 +5,9 @@
 
 #include "CFGContext.h"
 
+#include "llvm/Support/Casting.h"
+
+#include <map>
 #include <set>
 
 namespace qmcob {
@@ -82,7 +85,63 @@ CFGModule *CFGBuilder::createModule(Program &program) {
             e = program.getSourceUnitListEnd();
        it != e; ++it)
     buildUnitTree(*this, **it, taken);
+  checkReaches();
   return Module;
+}
+
+// The USE BEFORE REPORTING procedures are a function of their own: a
+// statement can only go to blocks of the function it is generated in. The
+// checker copies the ranges that a PERFORM takes across; what still leaves
+// its function (a GO TO across, a range over both, a statement shared by
+// both) is told at its line.
+void CFGBuilder::checkReaches() {
+  std::map<CFGGraph *, std::set<CFGBlock *>> blocks;
+  auto inGraph = [&](CFGGraph *g, CFGBlock *b) {
+    std::set<CFGBlock *> &own = blocks[g];
+    if (own.empty())
+      own.insert(g->getBlockListBegin(), g->getBlockListEnd());
+    return b && own.count(b) != 0;
+  };
+  auto startOf = [](Section *s, Paragraph *p) -> CFGBlock * {
+    return s ? s->getStartBlock() : p ? p->getStartBlock() : nullptr;
+  };
+  const std::string apart = ": the USE BEFORE REPORTING procedures are "
+                            "compiled apart from the other procedures";
+  for (auto &reach : Reaches) {
+    Statement *stmt = reach.first;
+    CFGGraph *g = reach.second;
+    std::string text;
+    if (auto *perform = llvm::dyn_cast<PerformStatement>(stmt)) {
+      PerformProcedure *r = perform->getProcedureName();
+      if (r && !inGraph(g, startOf(r->getBeginSection(),
+                                   r->getBeginParagraph())))
+        text = "this PERFORM cannot reach its procedures" + apart +
+               ", and its range does not lie on one side";
+    } else if (auto *go = llvm::dyn_cast<GotoStatement>(stmt)) {
+      if (go->getProcedureListSize())
+        for (auto it = go->getProcedureListBegin();
+             it != go->getProcedureListEnd() && text.empty(); ++it)
+          if (*it && !inGraph(g, startOf((*it)->getSection(),
+                                         (*it)->getParagraph())))
+            text = "this GO TO cannot reach its procedure" + apart +
+                   ", and GO TO does not pass between them";
+    } else {
+      CFGBlock *own = nullptr;
+      if (auto *next = llvm::dyn_cast<NextSentenceStatement>(stmt))
+        own = next->getSentenceBlock();
+      else if (auto *exit = llvm::dyn_cast<ExitPerformStatement>(stmt))
+        own = exit->getAfterBlock();
+      else if (auto *search = llvm::dyn_cast<SearchStatement>(stmt))
+        own = search->getIndexChangeBlock();
+      if (!inGraph(g, own))
+        text = "this statement is compiled both in a procedure and in its "
+               "copy for another function" + apart +
+               ", and it cannot be compiled twice";
+    }
+    if (!text.empty())
+      diagnose(stmt, text);
+  }
+  Reaches.clear();
 }
 
 void CFGBuilder::analysisSourceUnit(SourceUnit &unit,

@@ -47,6 +47,7 @@ void CFGBuilder::analysisNextSentenceStmt(NextSentenceStatement *stmt) {
   addStmt(stmt);
   closeBlock();
   stmt->setSentenceBlock(ctx.getCurrentSentenceCFGBlock());
+  noteReach(stmt);
 }
 
 void CFGBuilder::analysisEntryStmt(EntryStatement *stmt) {
@@ -73,6 +74,7 @@ void CFGBuilder::analysisEntryStmt(EntryStatement *stmt) {
 }
 
 void CFGBuilder::analysisGotoStmt(GotoStatement *stmt) {
+  noteReach(stmt);
   addStmt(stmt);
   closeBlock();
   CFGBlock *gotoBlock = CurBlock;
@@ -103,6 +105,7 @@ void CFGBuilder::analysisExitPerformStmt(ExitPerformStatement *stmt) {
   } else {
     CFGBlockListIt top = cfgContext().getPerformAfterEnd();
     stmt->setAfterBlock(*--top);
+    noteReach(stmt);
   }
   setCurrent(createBlock("qmdummy_after_exit_perform"));
 }
@@ -244,6 +247,7 @@ void CFGBuilder::analysisEvaluateStmt(EvaluateStatement *stmt) {
 }
 
 void CFGBuilder::analysisSearchStmt(SearchStatement *stmt) {
+  noteReach(stmt);
   switch (stmt->getType()) {
   case SST_SERIAL:
     analysisSearchSerial(stmt);
@@ -396,6 +400,8 @@ void CFGBuilder::analysisPerformStmt(PerformStatement *stmt) {
   // A PERFORM without a procedure is in-line even when its body is empty.
   bool inlineBody = stmt->getInlineStatementsSize() != 0 ||
                     stmt->getProcedureName() == nullptr;
+  if (!inlineBody)
+    noteReach(stmt);
 
   CFGBlock *inlineBlock = nullptr;
   if (inlineBody) {
