@@ -3,7 +3,8 @@
 // PERFORM reaches procedures generated in another function. The structure
 // that owns statement lists is duplicated, and so are the statements that
 // resolve procedure names or hold blocks of their own graph (GO TO, NEXT
-// SENTENCE, EXIT PERFORM); everything else stays shared with the source.
+// SENTENCE, EXIT PERFORM, SEARCH); everything else stays shared with the
+// source.
 // Copied statements keep the source's location, so that what is told about
 // them names the line written.
 #include "AST/DivisionProcedure.h"
@@ -21,6 +22,40 @@ static StmtList *copyStmts(StmtList *src, Word *first, Word *thru,
     for (Statement *s : *src)
       out->push_back(s->createCopyStmt(first, thru));
   return out;
+}
+
+// A copy of a SEARCH with its WHEN and AT END statements copied.
+static Statement *copySearch(SearchStatement *src) {
+  SrchWhenList *whens = nullptr;
+  if (src->getWhenListSize()) {
+    whens = new SrchWhenList();
+    for (auto it = src->getWhenListBegin(), e = src->getWhenListEnd(); it != e;
+         ++it) {
+      StmtList body;
+      if ((*it)->getStatementList())
+        body = *(*it)->getStatementList();
+      whens->push_back(new SearchWhen(*it, (*it)->getCondition(),
+                                      copyStmts(&body, nullptr, nullptr,
+                                                (*it)->getStatementList() !=
+                                                    nullptr)));
+    }
+  }
+  ExcpList *atEnd = nullptr;
+  if (src->getAtHandlerSize()) {
+    atEnd = new ExcpList();
+    for (auto it = src->getAtHandlerBegin(), e = src->getAtHandlerEnd();
+         it != e; ++it) {
+      StmtList body;
+      if ((*it)->getImperStmtListSize())
+        body.assign((*it)->getImperStmtListBegin(),
+                    (*it)->getImperStmtListEnd());
+      atEnd->push_back(new ExceptionHandler(
+          *it, (*it)->getType(), copyStmts(&body, nullptr, nullptr, true),
+          (*it)->isNotOn()));
+    }
+  }
+  return new SearchStatement(src, src->getType(), src->getSearchIdentifier(),
+                             whens, atEnd, src->getVaryingIdentifier());
 }
 
 Statement *Statement::createCopyStmt(Word *first, Word *thru) {
@@ -46,6 +81,9 @@ Statement *Statement::createCopyStmt(Word *first, Word *thru) {
     copy = new GotoStatement(this, names, go->getDependingName());
     break;
   }
+  case ST_SEARCH:
+    copy = copySearch(static_cast<SearchStatement *>(this));
+    break;
   case ST_NEXT_SENTENCE:
     copy = new NextSentenceStatement(this);
     break;

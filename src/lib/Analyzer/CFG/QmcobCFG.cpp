@@ -113,8 +113,10 @@ void CFGBuilder::checkReaches() {
     std::string text;
     if (auto *perform = llvm::dyn_cast<PerformStatement>(stmt)) {
       PerformProcedure *r = perform->getProcedureName();
-      if (r && !inGraph(g, startOf(r->getBeginSection(),
-                                   r->getBeginParagraph())))
+      if (r && (!inGraph(g, startOf(r->getBeginSection(),
+                                    r->getBeginParagraph())) ||
+                !inGraph(g, startOf(r->getThruSection(),
+                                    r->getThruParagraph()))))
         text = "this PERFORM cannot reach its procedures" + apart +
                ", and its range does not lie on one side";
     } else if (auto *go = llvm::dyn_cast<GotoStatement>(stmt)) {
