@@ -107,11 +107,22 @@ void CFGBuilder::checkReaches() {
   };
   const std::string apart = ": the USE BEFORE REPORTING procedures are "
                             "compiled apart from the other procedures";
+  // A statement met in two graphs is one that a copy of a range shares
+  // with the range (within an exception phrase).
+  std::map<Statement *, std::set<CFGGraph *>> graphsOf;
+  for (auto &reach : Reaches)
+    graphsOf[reach.first].insert(reach.second);
+  std::set<Statement *> told;
   for (auto &reach : Reaches) {
     Statement *stmt = reach.first;
     CFGGraph *g = reach.second;
     std::string text;
-    if (auto *perform = llvm::dyn_cast<PerformStatement>(stmt)) {
+    bool shared = graphsOf[stmt].size() > 1;
+    if (shared) {
+      text = "this statement stands in an exception phrase of a range "
+             "that is copied to be performed in the other function" +
+             apart + ", and the copy shares the statement";
+    } else if (auto *perform = llvm::dyn_cast<PerformStatement>(stmt)) {
       PerformProcedure *r = perform->getProcedureName();
       if (r && (!inGraph(g, startOf(r->getBeginSection(),
                                     r->getBeginParagraph())) ||
@@ -136,11 +147,10 @@ void CFGBuilder::checkReaches() {
       else if (auto *search = llvm::dyn_cast<SearchStatement>(stmt))
         own = search->getIndexChangeBlock();
       if (!inGraph(g, own))
-        text = "this statement is compiled both in a procedure and in its "
-               "copy for another function" + apart +
-               ", and it cannot be compiled twice";
+        text = "this statement cannot reach its blocks" + apart;
     }
-    if (!text.empty())
+    // A shared statement is told once.
+    if (!text.empty() && told.insert(stmt).second)
       diagnose(stmt, text);
   }
   Reaches.clear();
