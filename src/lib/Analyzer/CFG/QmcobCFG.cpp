@@ -124,10 +124,11 @@ void CFGBuilder::checkReaches() {
              apart + ", and the copy shares the statement";
     } else if (auto *perform = llvm::dyn_cast<PerformStatement>(stmt)) {
       PerformProcedure *r = perform->getProcedureName();
+      CFGBlock *thru = r ? startOf(r->getThruSection(), r->getThruParagraph())
+                         : nullptr;
       if (r && (!inGraph(g, startOf(r->getBeginSection(),
                                     r->getBeginParagraph())) ||
-                !inGraph(g, startOf(r->getThruSection(),
-                                    r->getThruParagraph()))))
+                (thru && !inGraph(g, thru))))
         text = "this PERFORM cannot reach its procedures" + apart +
                ", and its range does not lie on one side";
     } else if (auto *go = llvm::dyn_cast<GotoStatement>(stmt)) {
