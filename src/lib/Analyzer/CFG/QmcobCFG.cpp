@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace qmcob {
 
@@ -102,6 +103,25 @@ void CFGBuilder::checkReaches() {
       own.insert(g->getBlockListBegin(), g->getBlockListEnd());
     return b && own.count(b) != 0;
   };
+  // The graph of a block, among those of the module's functions.
+  std::map<CFGBlock *, CFGGraph *> owner;
+  auto graphOf = [&](CFGBlock *b) -> CFGGraph * {
+    if (owner.empty()) {
+      std::vector<CFGGraph *> all;
+      for (auto f = Module->getFuncListBegin(); f != Module->getFuncListEnd();
+           ++f)
+        all.push_back((*f)->getBody());
+      for (CFGFunc *f : cfgContext().getRptDeclCFGFunctions())
+        all.push_back(f->getBody());
+      for (CFGGraph *g : all)
+        if (g)
+          for (auto it = g->getBlockListBegin(); it != g->getBlockListEnd();
+               ++it)
+            owner[*it] = g;
+    }
+    auto found = owner.find(b);
+    return found == owner.end() ? nullptr : found->second;
+  };
   auto startOf = [](Section *s, Paragraph *p) -> CFGBlock * {
     return s ? s->getStartBlock() : p ? p->getStartBlock() : nullptr;
   };
@@ -131,6 +151,21 @@ void CFGBuilder::checkReaches() {
                 (thru && !inGraph(g, thru))))
         text = "this PERFORM cannot reach its procedures" + apart +
                ", and its range does not lie on one side";
+    } else if (auto *alter = llvm::dyn_cast<AlterStatement>(stmt)) {
+      // The altered GO TO and its new target lie in one function.
+      if (alter->getAlterListSize())
+        for (auto it = alter->getAlterListBegin();
+             it != alter->getAlterListEnd() && text.empty(); ++it) {
+          CFGBlock *src = *it && (*it)->getSrcParagraph()
+                              ? (*it)->getSrcParagraph()->getStartBlock()
+                              : nullptr;
+          CFGBlock *dst = *it ? startOf((*it)->getDstSection(),
+                                        (*it)->getDstParagraph())
+                              : nullptr;
+          if (src && dst && graphOf(src) != graphOf(dst))
+            text = "this ALTER sends a GO TO to a procedure it cannot reach" +
+                   apart;
+        }
     } else if (auto *go = llvm::dyn_cast<GotoStatement>(stmt)) {
       if (go->getProcedureListSize())
         for (auto it = go->getProcedureListBegin();

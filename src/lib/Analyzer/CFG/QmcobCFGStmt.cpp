@@ -8,6 +8,8 @@
 
 #include "CFGContext.h"
 
+#include "llvm/Support/Casting.h"
+
 namespace qmcob {
 
 void CFGBuilder::analysisStatement(Statement &stmt) {
@@ -36,6 +38,8 @@ void CFGBuilder::dispatchStatement(Statement &stmt) {
   case 41:
     QM_UNREACHABLE("not implemented");
   default:
+    if (llvm::isa<AlterStatement>(stmt))
+      noteReach(&stmt);
     addStmt(&stmt);
     return;
   }
