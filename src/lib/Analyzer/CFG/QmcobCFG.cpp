@@ -96,6 +96,11 @@ CFGModule *CFGBuilder::createModule(Program &program) {
 // its function (a GO TO across, a range over both, a statement shared by
 // both) is told at its line.
 void CFGBuilder::checkReaches() {
+  // Without report declaratives every procedure is in its program's graph.
+  if (cfgContext().getRptDeclCFGFunctions().empty()) {
+    Reaches.clear();
+    return;
+  }
   std::map<CFGGraph *, std::set<CFGBlock *>> blocks;
   auto inGraph = [&](CFGGraph *g, CFGBlock *b) {
     std::set<CFGBlock *> &own = blocks[g];
