@@ -25,17 +25,25 @@ while IFS= read -r line; do
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
            SELECT RPF ASSIGN TO "DRW".
+           SELECT F ASSIGN TO "NOFILE.DAT" FILE STATUS IS FS.
        DATA DIVISION.
        FILE SECTION.
        FD RPF REPORT IS RPT.
+       FD F.
+       01 R PIC X(4).
        WORKING-STORAGE SECTION.
        01 I PIC 9(4) VALUE 0.
+       01 FS PIC XX.
        REPORT SECTION.
        RD RPT.
        01 DL TYPE DETAIL LINE PLUS 1.
           05 COLUMN 1 PIC 9(4) SOURCE I.
        PROCEDURE DIVISION.
        DECLARATIVES.
+       D-ERR SECTION.
+           USE AFTER STANDARD ERROR PROCEDURE ON F.
+       D-E.
+           DISPLAY 'ERR ' FS.
        D-RW SECTION.
            USE BEFORE REPORTING DL.
        D-RW-P.

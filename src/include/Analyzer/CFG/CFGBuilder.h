@@ -148,6 +148,9 @@ private:
   // The statement or sentence being analysed, where faults are reported.
   Node *Place = nullptr;
   CFGFunc *RptDeclFunc = nullptr;
+  // While the report declaratives of a program that has file declaratives
+  // are analysed: those run in the program's own function.
+  bool ReportWithFileUse = false;
   std::vector<CFGDiagnostic> Diags;
   std::vector<std::pair<Statement *, CFGGraph *>> Reaches;
 };

@@ -357,6 +357,7 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
   ctx.setCurrentCFGFunction(func);
   Graph = new CFGGraph();
 
+  ReportWithFileUse = proc->getBaseDeclSize() != 0;
   CFGBlock *head = createBlock("qmdummy_rpt_declaratives");
   head->setHaveTerminator(true);
   setCurrent(head);
@@ -387,6 +388,7 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
     b->addSuccessorBlock(end);
   head->addEndBlock(end);
 
+  ReportWithFileUse = false;
   func->setSectionList(sections);
   func->setBody(Graph);
   ctx.setRptDeclCFGFunction(func);
