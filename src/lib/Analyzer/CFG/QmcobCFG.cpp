@@ -101,13 +101,6 @@ void CFGBuilder::checkReaches() {
     Reaches.clear();
     return;
   }
-  std::map<CFGGraph *, std::set<CFGBlock *>> blocks;
-  auto inGraph = [&](CFGGraph *g, CFGBlock *b) {
-    std::set<CFGBlock *> &own = blocks[g];
-    if (own.empty())
-      own.insert(g->getBlockListBegin(), g->getBlockListEnd());
-    return b && own.count(b) != 0;
-  };
   // The graph of a block, among those of the module's functions.
   std::map<CFGBlock *, CFGGraph *> owner;
   auto graphOf = [&](CFGBlock *b) -> CFGGraph * {
@@ -127,13 +120,17 @@ void CFGBuilder::checkReaches() {
     auto found = owner.find(b);
     return found == owner.end() ? nullptr : found->second;
   };
+  auto inGraph = [&](CFGGraph *g, CFGBlock *b) {
+    return b && graphOf(b) == g;
+  };
   auto startOf = [](Section *s, Paragraph *p) -> CFGBlock * {
     return s ? s->getStartBlock() : p ? p->getStartBlock() : nullptr;
   };
   const std::string apart = ": the USE BEFORE REPORTING procedures are "
                             "compiled apart from the other procedures";
   // A statement met in two graphs is one that a copy of a range shares
-  // with the range (within an exception phrase).
+  // with the range (within an exception phrase); an in-line PERFORM is
+  // noted for that alone.
   std::map<Statement *, std::set<CFGGraph *>> graphsOf;
   for (auto &reach : Reaches)
     graphsOf[reach.first].insert(reach.second);

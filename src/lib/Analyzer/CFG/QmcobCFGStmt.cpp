@@ -404,8 +404,7 @@ void CFGBuilder::analysisPerformStmt(PerformStatement *stmt) {
   // A PERFORM without a procedure is in-line even when its body is empty.
   bool inlineBody = stmt->getInlineStatementsSize() != 0 ||
                     stmt->getProcedureName() == nullptr;
-  if (!inlineBody)
-    noteReach(stmt);
+  noteReach(stmt);
 
   CFGBlock *inlineBlock = nullptr;
   if (inlineBody) {
