@@ -774,9 +774,12 @@ BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
   if (!otherwise)
     otherwise = after;
   Function *fn = currentBlock()->getParent();
+  // The report declaratives are generated in a function of their own and
+  // are never entered for a file.
   std::vector<Section *> sections;
-  if (proc->getDeclSize())
-    for (DclrListIt it = proc->getDeclBegin(), end = proc->getDeclEnd();
+  if (proc->getBaseDeclSize())
+    for (DclrListIt it = proc->getBaseDeclBegin(),
+                    end = proc->getBaseDeclEnd();
          it != end; ++it)
       if ((*it)->getSection())
         sections.push_back((*it)->getSection());
