@@ -222,10 +222,11 @@ Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source,
   return conversionExprFPToNumeric(value, source, digits, scale);
 }
 
-// A floating-point value as a fixed-point one keeps the digits its form
-// holds (6 significant ones for COMP-1, 15 for COMP-2), the rest zero: the
-// runtime rounds it there. Scaling it in binary would keep the float's
-// representation error and overflow past 18 digits.
+// A floating-point value as a fixed-point one is its exact binary value
+// rounded half away from zero in the receiver's last place, with at most 9
+// (COMP-1) or 18 (COMP-2 and floating-point results) leading significant
+// digits, the rest zero: the runtime converts it. Scaling it in binary
+// would keep the float's representation error and overflow past 18 digits.
 Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source,
                                          int digits, int scale) {
   return conversionExprFPToDecNumber(value, source, digits, scale);
