@@ -2,6 +2,7 @@
 // binary integers, decimal numbers and doubles. Each is called on the record
 // that describes the result, with the source value and its record.
 #include "CGDeclUtil.h"
+#include "CGControlFlow.h"
 #include "CGExprUtil.h"
 
 #include "AST/AST.h"
@@ -12,6 +13,8 @@
 #include "llvm/Support/Casting.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 using namespace llvm;
 
@@ -302,21 +305,82 @@ static Value *emitUnsignedToDouble(Value *value) {
   return SelectInst::Create(high, doubled, direct, "", currentBlock());
 }
 
-Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
+// The integer over (or, for scaling positions P on the right, times) its
+// power of ten in double precision: the nearest double when the integer
+// and the power are exact doubles.
+static Value *emitScaledToDouble(Value *value, const CGExpr &source) {
   Type *dbl = Type::getDoubleTy(getCtx());
   value = source.isSigned() ? emitCast(Instruction::SIToFP, value, dbl)
                             : emitUnsignedToDouble(value);
-  // Scaling positions P on the right (a negative scale) multiply.
   if (source.getScale() > 0)
     value = emitBinOp(Instruction::FDiv, value,
                       ConstantFP::get(dbl, std::pow(10.0, source.getScale())));
   else if (source.getScale() < 0)
     value = emitBinOp(Instruction::FMul, value,
                       ConstantFP::get(dbl, std::pow(10.0, -source.getScale())));
+  return value;
+}
+
+// An integer of more than 15 digits may be past 2^53, the last integer a
+// double holds exactly, and a power of ten past 10^22 is no exact double:
+// converting and scaling would round twice, so such a value goes through
+// its decimal number, which converts to the nearest double. An integer
+// that is no larger at run time keeps the inline conversion.
+Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
+  int scale = source.getScale();
+  bool exactPower = scale >= -22 && scale <= 22;
+  bool wide = source.getDigitNum() > 15 &&
+              value->getType()->getIntegerBitWidth() > 32;
+  Value *result;
+  if (auto *c = dyn_cast<ConstantInt>(value)) {
+    std::string text = source.isSigned() ? std::to_string(c->getSExtValue())
+                                         : std::to_string(c->getZExtValue());
+    text += "e" + std::to_string(-scale);
+    result = ConstantFP::get(Type::getDoubleTy(getCtx()),
+                             std::strtod(text.c_str(), nullptr));
+  } else if (exactPower && !wide) {
+    result = emitScaledToDouble(value, source);
+  } else {
+    BasicBlock *start = currentBlock();
+    BasicBlock *slow = createBlockAfter("qmdummy_fp_exact", start);
+    BasicBlock *fast = exactPower ? createBlockAfter("qmdummy_fp_fast", slow)
+                                  : nullptr;
+    BasicBlock *end = createBlockAfter("qmdummy_fp_end", fast ? fast : slow);
+    if (fast) {
+      // |value| <= 2^53, the unsigned values past 2^63 aside.
+      Value *biased = emitBinOp(Instruction::Add, emitIntResize(value, 64,
+                                                                source.isSigned()),
+                                constI64(std::int64_t(1) << 53));
+      emitCondBr(emitICmp(CmpInst::ICMP_ULE, biased,
+                          constI64(std::int64_t(1) << 54)),
+                 fast, slow);
+    } else {
+      emitBr(slow);
+    }
+    setCurrent(slow);
+    CGExpr dec;
+    Value *dn = dec.conversionExprBinaryToDecNumber(value, source);
+    CGExpr fp;
+    Value *exact = fp.conversionExprDecNumberToFP(dn, dec);
+    BasicBlock *slowEnd = currentBlock();
+    emitBr(end);
+    Value *inline_ = nullptr;
+    if (fast) {
+      setCurrent(fast);
+      inline_ = emitScaledToDouble(value, source);
+      emitBr(end);
+    }
+    setCurrent(end);
+    PHINode *phi = PHINode::Create(exact->getType(), fast ? 2 : 1, "", end);
+    phi->addIncoming(exact, slowEnd);
+    if (fast)
+      phi->addIncoming(inline_, fast);
+    result = phi;
+  }
   Category = DC_INTERNAL_FLOATING_POINT;
   Storage = EVS_DOUBLE;
   EvaluateType = EVT_COMPUTED;
-  return value;
+  return result;
 }
 
 Value *CGExpr::conversionExprDecNumberToFP(Value *value, CGExpr &source) {

@@ -21,6 +21,10 @@
        01 V3  PIC S9V99 COMP VALUE 2.675E+0.
        01 V4  PIC ZZ9.99- VALUE -1.235E+0.
        01 V5  PIC 9V9(17) VALUE 1.1E+0.
+       01 Z18 PIC S9(10)V9(8) SIGN LEADING SEPARATE VALUE 7885696282.25.
+       01 I18 PIC 9(18) VALUE 987654321987654321.
+       01 Q18 PIC S9(14)V9(4) SIGN LEADING SEPARATE
+                  VALUE -98765432109876.5432.
        01 G.
           05 GN PIC 9V99.
           05 GP PIC 9V99 COMP-3.
@@ -68,4 +72,9 @@
            DISPLAY "13:" V1 " " V2 " " CK " [" V4 "] " V5
            INITIALIZE G REPLACING NUMERIC DATA BY 1.235E+0
            DISPLAY "14:" GN " " GP
+      * a fixed-point value of more than 15 digits becomes the double
+      * nearest it
+           MOVE Z18 TO D2 MOVE D2 TO Z18 DISPLAY "15:" Z18
+           MOVE I18 TO D2 MOVE D2 TO I18 DISPLAY "16:" I18
+           MOVE Q18 TO D2 MOVE D2 TO Q18 DISPLAY "17:" Q18
            STOP RUN.
