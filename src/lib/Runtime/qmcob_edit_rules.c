@@ -412,11 +412,10 @@ int _qmcob_edit_digits(const char *digits, int len, int src_scale,
   int np = pi->digit_positions;
   if (np > EDIT_BUF - 1)
     np = EDIT_BUF - 1;
-  memset(aligned, '0', (size_t)np);
   for (int i = 0; i < np; ++i) {
     int from = used - np + i; /* index into digits (beyond len: zero) */
-    if (from >= 0 && from < len)
-      aligned[i] = digits[from] == ' ' ? '0' : digits[from];
+    char d = from >= 0 && from < len ? digits[from] : '0';
+    aligned[i] = d == ' ' ? '0' : d;
   }
   aligned[np] = '\0';
 
