@@ -347,13 +347,17 @@ Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
                                   : nullptr;
     BasicBlock *end = createBlockAfter("qmdummy_fp_end", fast ? fast : slow);
     if (fast) {
-      // |value| <= 2^53, the unsigned values past 2^63 aside.
-      Value *biased = emitBinOp(Instruction::Add, emitIntResize(value, 64,
-                                                                source.isSigned()),
+      // |value| <= 2^53; an unsigned value past 2^63, which its decimal
+      // number would read as negative, stays inline too.
+      Value *wide64 = emitIntResize(value, 64, source.isSigned());
+      Value *biased = emitBinOp(Instruction::Add, wide64,
                                 constI64(std::int64_t(1) << 53));
-      emitCondBr(emitICmp(CmpInst::ICMP_ULE, biased,
-                          constI64(std::int64_t(1) << 54)),
-                 fast, slow);
+      Value *small = emitICmp(CmpInst::ICMP_ULE, biased,
+                              constI64(std::int64_t(1) << 54));
+      if (!source.isSigned())
+        small = emitBinOp(Instruction::Or, small,
+                          emitICmp(CmpInst::ICMP_SLT, wide64, constI64(0)));
+      emitCondBr(small, fast, slow);
     } else {
       emitBr(slow);
     }
