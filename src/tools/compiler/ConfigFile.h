@@ -20,8 +20,9 @@ enum class ConfigFile {
 ConfigFile loadConfigFile(const char *tool, Json::Value &root);
 
 // Parses a compile.conf text read from path; false, after the line that
-// names path and the line and column where it stops being JSON, when it is
-// not valid JSON.
+// names path and the line and column of the first fault, when it is not
+// valid JSON. Comments and a UTF-8 byte order mark at the start are
+// allowed; a key given twice is refused.
 bool parseConfigText(const std::string &text, const std::string &path,
                      const char *tool, Json::Value &root);
 
