@@ -1164,10 +1164,9 @@ Value *CGExprConditional::emitClassCondition(ClassCondition *cond) {
     usage = USAGE_DISPLAY;
   } else if (item && usage == USAGE_DISPLAY &&
              item->getDataCategory() == DC_NUMERIC) {
-    // The scans look at the item's own bytes: its digits and a separate
-    // sign, never an included sign or a P position counted as a byte.
-    rec.setStrlen(constI32(static_cast<int64_t>(item->getAllocSize())));
-    // The runtime reads a zoned item's sign layout from above the usage.
+    // The scans look at the item's own bytes, as its evaluation describes
+    // them; the runtime reads a zoned item's sign layout from above the
+    // usage.
     const int SignLayoutUnit = 0x100;
     usage += zonedSignLayout(item) * SignLayoutUnit;
   }

@@ -923,8 +923,11 @@ Value *CGExpr::evaluateExprZoned(Value *address, DataDescription *item) {
   Storage = EVS_STRING;
   EvaluateType = EVT_ADDRESS;
   NumFormat = NF_ZONED;
-  if (EvalToString && pictured->getPicture())
-    Strlen = constI32(pictured->getPicture()->getSize());
+  // The text of a zoned item is its stored bytes: one per digit, the
+  // included sign over a digit, a separate sign in a byte of its own; S, P
+  // and V take none.
+  if (EvalToString)
+    Strlen = getCurrentSize(item);
   return address;
 }
 
