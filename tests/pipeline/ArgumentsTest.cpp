@@ -94,7 +94,6 @@ TEST(QmcbcConfig, Keys) {
        "IBM-930"},
       {R"({"ENABLE_OSVS":["ON"],"CHECK_INDEX":{}})", false, false, false,
        false, ""},
-      {R"(["ON"])", false, false, false, false, ""},
       {"// settings\n{\"CHECK_INDEX\":\"ON\"} /* end */\n", false, false,
        true, false, ""},
       // A UTF-8 byte order mark at the start is skipped.
@@ -118,6 +117,32 @@ TEST(QmcbcConfig, Keys) {
     EXPECT_EQ(C.Index, option_index) << C.Text;
     EXPECT_EQ(C.Cpm, option_cpm) << C.Text;
     EXPECT_EQ(C.CpmName, cpm_name) << C.Text;
+  }
+}
+
+// JSON that is not one object holds no settings: it is refused, naming
+// the place of the value.
+TEST(QmcbcConfig, NotAnObject) {
+  const struct {
+    const char *Text, *Place;
+  } Cases[] = {
+      {R"(["ON"])", "line 1, column 1"},
+      {"// settings\n  5\n", "line 2, column 3"},
+      {R"("CHECK_INDEX")", "line 1, column 1"},
+      {"\xEF\xBB\xBFnull", "line 1, column 1"},
+  };
+  for (const auto &C : Cases) {
+    Json::Value Root;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(parseConfigText(C.Text, "/q/config/compile.conf", "qmcbc",
+                                 Root))
+        << C.Text;
+    EXPECT_EQ(std::string("qmcbc - CONFIGURATION (/q/config/compile.conf) "
+                          "is not a JSON object: ") +
+                  C.Place + "\n",
+              testing::internal::GetCapturedStderr())
+        << C.Text;
+    EXPECT_TRUE(Root.isNull()) << C.Text;
   }
 }
 

@@ -211,6 +211,26 @@ Fault jsonError(const std::string &Errors) {
   return F;
 }
 
+// Offset of the first byte after Begin that is neither white space nor
+// part of a comment: where the text's one value begins.
+size_t firstValue(const std::string &Text, size_t Begin) {
+  size_t I = Begin;
+  while (I < Text.size()) {
+    char C = Text[I];
+    if (C == ' ' || C == '\t' || C == '\r' || C == '\n') {
+      ++I;
+    } else if (Text.compare(I, 2, "//") == 0) {
+      I = std::min(Text.find_first_of("\r\n", I), Text.size());
+    } else if (Text.compare(I, 2, "/*") == 0) {
+      size_t E = Text.find("*/", I + 2);
+      I = E == std::string::npos ? Text.size() : E + 2;
+    } else {
+      break;
+    }
+  }
+  return I;
+}
+
 } // namespace
 
 bool parseConfigText(const std::string &text, const std::string &path,
@@ -237,8 +257,18 @@ bool parseConfigText(const std::string &text, const std::string &path,
   } catch (const Json::Exception &E) {
     Errors = E.what();
   }
-  if (Parsed && !ScanFound)
-    return true;
+  if (Parsed && !ScanFound) {
+    if (root.isObject())
+      return true;
+    // Valid JSON, but no settings: the keys are members of one object.
+    Fault F = faultAt(text, Begin, firstValue(text, Begin), "");
+    std::fprintf(stderr,
+                 "%s - CONFIGURATION (%s) is not a JSON object: line %d, "
+                 "column %d\n",
+                 tool, path.c_str(), F.Line, F.Column);
+    root = Json::Value();
+    return false;
+  }
   // The first fault in the text: JsonCpp's where both stand at one place.
   Fault F = Scan;
   if (!Parsed) {
