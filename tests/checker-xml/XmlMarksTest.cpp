@@ -98,6 +98,35 @@ TEST(XmlGenerateMarks, ConversionItemsOfTheNumericItems) {
   EXPECT_TRUE(!found || found->empty());
 }
 
+// Scaling positions become the digit positions they stand for: trailing
+// ones integer positions, leading ones decimal places after the point.
+TEST(XmlGenerateMarks, ScalingPositionsAreWrittenOutAsDigits) {
+  ParsedProgram p;
+  checkstmt::parseAndCheck(
+      p, "XMLGENP.cbl",
+      program({"01  DOC PIC X(900).", "01  REC.",
+               "    05  TP    PIC 9(2)PP.", "    05  STP   PIC S9(2)PP.",
+               "    05  LP    PIC PP9(2).", "    05  SLP   PIC SP9(2).",
+               "    05  SVP   PIC SVPP9 SIGN TRAILING SEPARATE.",
+               "    05  PK    PIC S9(3)P(2) COMP-3.",
+               "    05  BN    PIC P9(4) BINARY."},
+              {"    XML GENERATE DOC FROM REC.", "    STOP RUN."}));
+  if (!p.Prog)
+    GTEST_SKIP() << "the program does not parse";
+  EXPECT_TRUE(p.lines().empty()) << p.lines().front();
+  std::vector<Statement *> s = p.statements();
+  ASSERT_GE(s.size(), 1u);
+  EXPECT_EQ(conversions(llvm::cast<XMLGenerateStatement>(s[0])),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"_inner_xml_conv_TP", "ZZZ9"},
+                {"_inner_xml_conv_STP", "-ZZZ9"},
+                {"_inner_xml_conv_LP", ".9999"},
+                {"_inner_xml_conv_SLP", "-.999"},
+                {"_inner_xml_conv_SVP", "-.999"},
+                {"_inner_xml_conv_PK", "-ZZZZ9"},
+                {"_inner_xml_conv_BN", ".99999"}}));
+}
+
 TEST(XmlGenerateMarks, SameNamedItemsKeepTheirOwnConversionItem) {
   ParsedProgram p;
   checkstmt::parseAndCheck(

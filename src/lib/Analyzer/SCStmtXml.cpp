@@ -28,28 +28,47 @@ int conversionItemsNamed(XMLGenerateStatement &stmt, const std::string &name) {
 
 } // namespace
 
+// The numeric-edited picture through which XML GENERATE writes a numeric
+// item's value: a "-" for the sign, every integer position but the last
+// zero-suppressed, a "." and the decimal positions. Scaling positions are
+// written out as the digit positions they stand for, trailing ones in the
+// integer part (9(2)PP: ZZZ9) and leading ones in the fraction (PP9(2):
+// .9999), so that the value appears at its full magnitude.
 std::string SemanticChecker::conversionPictureStr(DataDescription *item) {
   ClausePicture *pic = item->getPicture();
   QM_ASSERT(pic, "a conversion picture needs a PICTURE");
   const std::string &ext = pic->getExtendedPicture();
+  // Trailing scaling positions make the scale negative and so count here.
   const int integerDigits = pic->getDigitNum() - pic->getScale();
-  int sign = 0;
+  int integerSeen = 0;
+  bool digitSeen = false, point = false;
   std::string out;
-  out.reserve(ext.size());
-  for (size_t i = 0; i < ext.size(); ++i) {
-    char c = ext[i];
+  out.reserve(ext.size() + 1);
+  auto putPoint = [&out, &point] {
+    if (!point)
+      out += '.';
+    point = true;
+  };
+  for (char c : ext) {
     switch (c) {
     case 'S':
     case 's':
       out += '-';
-      sign = 1;
-      break;
-    case '9':
-      out += static_cast<int>(i) + 1 - sign < integerDigits ? 'Z' : '9';
       break;
     case 'V':
     case 'v':
-      out += '.';
+      putPoint();
+      break;
+    case 'P':
+    case 'p':
+    case '9':
+      // Scaling positions before any digit lie between the point and the
+      // digits; after the digits they are integer positions.
+      if (c == '9')
+        digitSeen = true;
+      else if (!digitSeen)
+        putPoint();
+      out += point || ++integerSeen >= integerDigits ? '9' : 'Z';
       break;
     default:
       out += c;
