@@ -74,9 +74,9 @@ TEST(XmlGenerateMarks, ConversionItemsOfTheNumericItems) {
   // per occurrence; a national one edited like the others), in declared
   // order; none for the others.
   const std::vector<std::pair<std::string, std::string>> want = {
-      {"_inner_xml_conv_AMT", "-ZZZZ9.99"}, {"_inner_xml_conv_QTY", "ZZZZ9"},
+      {"_inner_xml_conv_AMT", "-----9.99"}, {"_inner_xml_conv_QTY", "ZZZZ9"},
       {"_inner_xml_conv_RATE", "9.99"},     {"_inner_xml_conv_ONE", "9"},
-      {"_inner_xml_conv_CELL", "-ZZ9"},     {"_inner_xml_conv_NAT", "ZZ9"}};
+      {"_inner_xml_conv_CELL", "---9"},     {"_inner_xml_conv_NAT", "ZZ9"}};
   EXPECT_EQ(conversions(g), want);
   for (auto it = g->getConvDescListBegin(); it != g->getConvDescListEnd();
        ++it) {
@@ -98,33 +98,46 @@ TEST(XmlGenerateMarks, ConversionItemsOfTheNumericItems) {
   EXPECT_TRUE(!found || found->empty());
 }
 
-// Scaling positions become the digit positions they stand for: trailing
-// ones integer positions, leading ones decimal places after the point.
-TEST(XmlGenerateMarks, ScalingPositionsAreWrittenOutAsDigits) {
+// Conversion pictures, one item of a record each. Scaling positions become
+// the digit positions they stand for: trailing ones integer positions,
+// leading ones decimal places after the point. A sign floats over the
+// suppressed integer positions, so that it stands right before the first
+// digit shown; a point comes only before decimal places.
+TEST(XmlGenerateMarks, ConversionPicturesOfScalingSignAndPoint) {
+  const struct {
+    const char *Name, *Clauses, *Picture;
+  } cases[] = {
+      {"TP", "PIC 9(2)PP", "ZZZ9"},
+      {"STP", "PIC S9(2)PP", "----9"},
+      {"LP", "PIC PP9(2)", ".9999"},
+      {"SLP", "PIC SP9(2)", "-.999"},
+      {"SVP", "PIC SVPP9 SIGN TRAILING SEPARATE", "-.999"},
+      {"PK", "PIC S9(3)P(2) COMP-3", "-----9"},
+      {"BN", "PIC P9(4) BINARY", ".99999"},
+      {"SPV", "PIC S9PP", "---9"},
+      {"SGD", "PIC S9(3)V99", "---9.99"},
+      {"SF", "PIC SV99", "-.99"},
+      {"SO", "PIC S9V99", "-9.99"},
+      {"SL", "PIC S9(3) SIGN LEADING SEPARATE", "---9"},
+      {"TV", "PIC 99V", "Z9"},
+      {"STV", "PIC S99V", "--9"},
+  };
+  std::vector<std::string> storage = {"01  DOC PIC X(900).", "01  REC."};
+  std::vector<std::pair<std::string, std::string>> want;
+  for (const auto &c : cases) {
+    storage.push_back(std::string("    05  ") + c.Name + " " + c.Clauses + ".");
+    want.emplace_back(std::string("_inner_xml_conv_") + c.Name, c.Picture);
+  }
   ParsedProgram p;
   checkstmt::parseAndCheck(
       p, "XMLGENP.cbl",
-      program({"01  DOC PIC X(900).", "01  REC.",
-               "    05  TP    PIC 9(2)PP.", "    05  STP   PIC S9(2)PP.",
-               "    05  LP    PIC PP9(2).", "    05  SLP   PIC SP9(2).",
-               "    05  SVP   PIC SVPP9 SIGN TRAILING SEPARATE.",
-               "    05  PK    PIC S9(3)P(2) COMP-3.",
-               "    05  BN    PIC P9(4) BINARY."},
-              {"    XML GENERATE DOC FROM REC.", "    STOP RUN."}));
+      program(storage, {"    XML GENERATE DOC FROM REC.", "    STOP RUN."}));
   if (!p.Prog)
     GTEST_SKIP() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   ASSERT_GE(s.size(), 1u);
-  EXPECT_EQ(conversions(llvm::cast<XMLGenerateStatement>(s[0])),
-            (std::vector<std::pair<std::string, std::string>>{
-                {"_inner_xml_conv_TP", "ZZZ9"},
-                {"_inner_xml_conv_STP", "-ZZZ9"},
-                {"_inner_xml_conv_LP", ".9999"},
-                {"_inner_xml_conv_SLP", "-.999"},
-                {"_inner_xml_conv_SVP", "-.999"},
-                {"_inner_xml_conv_PK", "-ZZZZ9"},
-                {"_inner_xml_conv_BN", ".99999"}}));
+  EXPECT_EQ(conversions(llvm::cast<XMLGenerateStatement>(s[0])), want);
 }
 
 TEST(XmlGenerateMarks, SameNamedItemsKeepTheirOwnConversionItem) {
@@ -144,7 +157,7 @@ TEST(XmlGenerateMarks, SameNamedItemsKeepTheirOwnConversionItem) {
   EXPECT_EQ(conversions(g),
             (std::vector<std::pair<std::string, std::string>>{
                 {"_inner_xml_conv_AMT", "ZZ9"},
-                {"_inner_xml_conv_AMT#2", "-ZZZZ9.99"},
+                {"_inner_xml_conv_AMT#2", "-----9.99"},
                 {"_inner_xml_conv_AMT#3", "Z9"}}));
 }
 

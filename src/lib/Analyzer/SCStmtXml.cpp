@@ -29,11 +29,13 @@ int conversionItemsNamed(XMLGenerateStatement &stmt, const std::string &name) {
 } // namespace
 
 // The numeric-edited picture through which XML GENERATE writes a numeric
-// item's value: a "-" for the sign, every integer position but the last
-// zero-suppressed, a "." and the decimal positions. Scaling positions are
-// written out as the digit positions they stand for, trailing ones in the
-// integer part (9(2)PP: ZZZ9) and leading ones in the fraction (PP9(2):
-// .9999), so that the value appears at its full magnitude.
+// item's value: the value without leading zeros, a leading "-" when it is
+// negative and a "." only before decimal places. Every integer position but
+// the last is zero-suppressed; with a sign they float the minus (S9(3)V99:
+// ---9.99), so that it stands right before the first digit shown. Scaling
+// positions are written out as the digit positions they stand for, trailing
+// ones in the integer part (9(2)PP: ZZZ9) and leading ones in the fraction
+// (PP9(2): .9999), so that the value appears at its full magnitude.
 std::string SemanticChecker::conversionPictureStr(DataDescription *item) {
   ClausePicture *pic = item->getPicture();
   QM_ASSERT(pic, "a conversion picture needs a PICTURE");
@@ -42,6 +44,9 @@ std::string SemanticChecker::conversionPictureStr(DataDescription *item) {
   const int integerDigits = pic->getDigitNum() - pic->getScale();
   int integerSeen = 0;
   bool digitSeen = false, point = false;
+  // The sign comes first in a picture: the suppressed positions after it
+  // know whether they float a minus.
+  char suppress = 'Z';
   std::string out;
   out.reserve(ext.size() + 1);
   auto putPoint = [&out, &point] {
@@ -54,6 +59,7 @@ std::string SemanticChecker::conversionPictureStr(DataDescription *item) {
     case 'S':
     case 's':
       out += '-';
+      suppress = '-';
       break;
     case 'V':
     case 'v':
@@ -68,12 +74,15 @@ std::string SemanticChecker::conversionPictureStr(DataDescription *item) {
         digitSeen = true;
       else if (!digitSeen)
         putPoint();
-      out += point || ++integerSeen >= integerDigits ? '9' : 'Z';
+      out += point || ++integerSeen >= integerDigits ? '9' : suppress;
       break;
     default:
       out += c;
     }
   }
+  // A point with no decimal places after it (99V) is not written.
+  if (point && out.back() == '.')
+    out.pop_back();
   return out;
 }
 

@@ -3,7 +3,9 @@
       * as many digit positions without P (no leading zeros, a point
       * only before decimal places, a leading "-" when negative), for
       * DISPLAY, SIGN SEPARATE, packed and binary items, and in a group
-      * with an OCCURS DEPENDING ON table. Items without P beside them.
+      * with an OCCURS DEPENDING ON table. Items without P beside them:
+      * the "-" stands right before the first digit shown, and a picture
+      * that ends in V has no point.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. XMLGENP.
        DATA DIVISION.
@@ -18,6 +20,7 @@
           02 A4 PIC 9PPP VALUE 7000.
           02 B1 PIC S9(2)PP VALUE -1200.
           02 B2 PIC S9(2)PP VALUE 1200.
+          02 B3 PIC S9(2)PP VALUE -100.
           02 C1 PIC PP9(2) VALUE .0012.
           02 C2 PIC PP99 VALUE 0.
           02 C3 PIC VPP99 VALUE .0034.
@@ -37,10 +40,28 @@
           02 G2 PIC V99 VALUE .05.
           02 G3 PIC 9V99 VALUE .05.
           02 G4 PIC S9(4) VALUE -1200.
+          02 H1 PIC S9(3)V99 VALUE -12.5.
+          02 H2 PIC SV99 VALUE -.5.
+          02 H3 PIC S9V99 VALUE -.5.
+          02 H4 PIC S9(5) VALUE -7.
+          02 H5 PIC 99V VALUE 12.
+          02 H6 PIC S99V VALUE -3.
+          02 H7 PIC S99V VALUE 45.
+          02 H8 PIC S9(3)V99 VALUE 0.
+          02 H9 PIC S9(3)V99 VALUE 3.25.
+          02 I1 PIC S9(5)V99 COMP-3 VALUE -12.5.
+          02 I2 PIC S9(4) BINARY VALUE -7.
+          02 I3 PIC S9(4)V9 COMP-5 VALUE -.5.
+          02 I4 PIC S9(3)PP COMP VALUE -100.
+          02 I5 PIC S9(3)V99 SIGN LEADING SEPARATE VALUE -12.5.
+          02 I6 PIC S9(5) SIGN TRAILING SEPARATE VALUE -7.
+          02 I7 PIC S9(5) SIGN TRAILING SEPARATE VALUE 7.
        01 OG.
           02 OT OCCURS 1 TO 3 DEPENDING ON N.
              03 OA PIC S9(2)PP VALUE -4500.
              03 OB PIC PP9 VALUE .003.
+             03 OC PIC S9(3)V9 VALUE -1.5.
+             03 OD PIC 9(3)V VALUE 6.
        PROCEDURE DIVISION.
            XML GENERATE DOC FROM REC COUNT IN CNT
            DISPLAY DOC (1:CNT)
