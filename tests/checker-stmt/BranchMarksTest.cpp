@@ -56,7 +56,7 @@ TEST(ConditionMarks, RelationsAndSwitches) {
   ParsedProgram p;
   checkstmt::parseAndCheck(p, "CONDMARK.cbl", text);
   if (!p.Prog)
-    GTEST_SKIP() << "the program does not parse";
+    FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   ASSERT_EQ(s.size(), 7u);
@@ -130,7 +130,7 @@ TEST(ConditionMarks, SameGroupLayoutUnderEbcdic) {
     checkstmt::parseAndCheck(p, "SAMEGRP.cbl", text);
     opt->setOptionSeqEbcdic(false);
     if (!p.Prog)
-      GTEST_SKIP() << "the program does not parse";
+      FAIL() << "the program does not parse";
     std::vector<Statement *> s = p.statements();
     ASSERT_EQ(s.size(), 4u);
     EXPECT_EQ(ifCondition<RelationalCondition>(s, 0)->getIsSameGroup(), ebcdic);
@@ -166,7 +166,7 @@ TEST(BranchMarks, GotoTargetsAndPerformRanges) {
   ParsedProgram p;
   checkstmt::parseAndCheck(p, "BRMARK.cbl", text);
   if (!p.Prog)
-    GTEST_SKIP() << "the program does not parse";
+    FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   ASSERT_GE(s.size(), 7u);

@@ -150,7 +150,7 @@ protected:
   }
   void SetUp() override {
     if (!Parsed->Prog)
-      GTEST_SKIP() << "the move program does not parse";
+      FAIL() << "the move program does not parse";
   }
   std::vector<MoveStatement *> moves() const {
     std::vector<MoveStatement *> out;
@@ -242,7 +242,7 @@ TEST(MoveCheckOsvs, DateRegistersReplaceTheSender) {
     checkstmt::parseAndCheck(p, "MOVEOSVS.cbl", text);
     opt->setOptionEnableOsvs(false);
     if (!p.Prog)
-      GTEST_SKIP() << "the program does not parse";
+      FAIL() << "the program does not parse";
     std::vector<Statement *> stmts = p.statements();
     ASSERT_EQ(stmts.size(), 4u);
     const struct {

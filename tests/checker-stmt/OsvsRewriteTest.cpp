@@ -50,7 +50,7 @@ TEST(OsvsRewrite, OnTransformAndExamine) {
   checkstmt::parseAndCheck(p, "OSVSREW.cbl", text, true);
   CompileOption::getCompileOptionInstance()->setOptionEnableOsvs(false);
   if (!p.Prog)
-    GTEST_SKIP() << "the OS/VS statements do not parse";
+    FAIL() << "the OS/VS statements do not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   ASSERT_EQ(s.size(), 6u);
@@ -138,7 +138,7 @@ TEST(OsvsRewrite, ExhibitNamedAndChanged) {
   checkstmt::parseAndCheck(p, "EXHREW.cbl", text, true);
   CompileOption::getCompileOptionInstance()->setOptionEnableOsvs(false);
   if (!p.Prog)
-    GTEST_SKIP() << "the OS/VS statements do not parse";
+    FAIL() << "the OS/VS statements do not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   ASSERT_EQ(s.size(), 4u);

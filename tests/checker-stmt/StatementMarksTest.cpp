@@ -53,7 +53,7 @@ TEST(InitializeMarks, DefaultReplacingIsDropped) {
   ParsedProgram p;
   checkstmt::parseAndCheck(p, "INITMARK.cbl", checkstmt::fixedForm(lines));
   if (!p.Prog)
-    GTEST_SKIP() << "the program does not parse";
+    FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   ASSERT_EQ(s.size(), sizeof(cases) / sizeof(cases[0]) + 1);

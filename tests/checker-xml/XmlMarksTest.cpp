@@ -64,7 +64,7 @@ TEST(XmlGenerateMarks, ConversionItemsOfTheNumericItems) {
                "    XML GENERATE DOC FROM ELEM.",
                "    XML GENERATE DOC FROM NAME.", "    STOP RUN."}));
   if (!p.Prog)
-    GTEST_SKIP() << "the program does not parse";
+    FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   ASSERT_GE(s.size(), 3u);
@@ -133,7 +133,7 @@ TEST(XmlGenerateMarks, ConversionPicturesOfScalingSignAndPoint) {
       p, "XMLGENP.cbl",
       program(storage, {"    XML GENERATE DOC FROM REC.", "    STOP RUN."}));
   if (!p.Prog)
-    GTEST_SKIP() << "the program does not parse";
+    FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   ASSERT_GE(s.size(), 1u);
@@ -150,7 +150,7 @@ TEST(XmlGenerateMarks, SameNamedItemsKeepTheirOwnConversionItem) {
                "        10  AMT PIC 99."},
               {"    XML GENERATE DOC FROM REC.", "    STOP RUN."}));
   if (!p.Prog)
-    GTEST_SKIP() << "the program does not parse";
+    FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   auto *g = llvm::cast<XMLGenerateStatement>(p.statements()[0]);
   // Each AMT is edited by its own picture, under a name of its own.
@@ -171,7 +171,7 @@ TEST(XmlGenerateMarks, DependingOnTableSetsTheOdoFlag) {
               {"    XML GENERATE DOC FROM REC.",
                "    XML GENERATE DOC FROM FIXED.", "    STOP RUN."}));
   if (!p.Prog)
-    GTEST_SKIP() << "the program does not parse";
+    FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   EXPECT_TRUE(llvm::cast<XMLGenerateStatement>(s[0])->isFromDataOdo());
@@ -192,7 +192,7 @@ TEST(XmlParseMarks, ProcessingProcedureRanges) {
                "P1.", "    EXIT.", "S1 SECTION.", "P8.", "    EXIT.", "P9.",
                "    EXIT."}));
   if (!p.Prog)
-    GTEST_SKIP() << "the program does not parse";
+    FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
   auto *x1 = llvm::cast<XMLParseStatement>(s[0]);
@@ -251,7 +251,7 @@ TEST(SymbolicCharacterValue, BecomesAllOfOneCharacter) {
         program({"01  RING PIC X VALUE BELL.", "01  CH PIC X."},
                 {"    MOVE BELL TO CH.", "    STOP RUN."}, {c.Clause + std::string(".")}));
     if (!p.Prog)
-      GTEST_SKIP() << "the program does not parse";
+      FAIL() << "the program does not parse";
     EXPECT_TRUE(p.lines().empty()) << c.Clause << ": " << p.lines().front();
     DataDivision *data = (*p.Prog->getSourceUnitListBegin())->getDataDivision();
     DataDescription *ring = data->findItemByName("RING")->front();

@@ -35,7 +35,7 @@ SourceUnit *firstUnit(Program *p) {
 #define PARSE_FIXTURE(var, file, ...)                                          \
   Program *var = parse(std::string(PASSES_FIXTURES) + "/" + file, ##__VA_ARGS__); \
   if (!firstUnit(var) || !firstUnit(var)->getDataDivision())                   \
-    GTEST_SKIP() << "the parser does not build the data division yet";
+    FAIL() << "the parser does not build the data division yet";
 
 std::vector<std::string> roots(WorkingSection *ws) {
   return names(ws->getOrderedListSize(), ws->getOrderedListBegin(),
@@ -69,7 +69,7 @@ TEST(ParsedSource, BindsQualifiedReferenceAndShortensAssign) {
   PARSE_FIXTURE(p, "qualify.cbl");
   SourceUnit *unit = firstUnit(p);
   if (!unit->getProcDiv() || !unit->getEnvironmentDivision())
-    GTEST_SKIP() << "the parser does not build all divisions yet";
+    FAIL() << "the parser does not build all divisions yet";
   tarpan::VariableResolver resolver(false);
   runCompileChain(p, resolver);
   Sentence *s = *unit->getProcDiv()->getSentBegin();
@@ -115,7 +115,7 @@ TEST(ParsedSource, ReportsIdmsStatementAsNotSupported) {
       (*proc->getSentBegin())->getStmtSize() == 0 ||
       !*(*proc->getSentBegin())->getStmtBegin() ||
       (*(*proc->getSentBegin())->getStmtBegin())->getType() != STMT_IDMS)
-    GTEST_SKIP() << "the parser does not build IDMS statements yet";
+    FAIL() << "the parser does not build IDMS statements yet";
   tarpan::VariableResolver resolver(false);
   tarpan::StructureMaker maker(false);
   maker.handle(p);
@@ -215,7 +215,7 @@ TEST(NistNucleus, ProgramsGoThroughThePassesWithoutError) {
   }
   EXPECT_TRUE(notParsed.empty()) << notParsed.front();
   if (structured == 0)
-    GTEST_SKIP() << "the parser does not build data divisions yet";
+    FAIL() << "the parser does not build data divisions yet";
 }
 
 } // namespace
