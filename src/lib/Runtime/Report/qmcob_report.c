@@ -27,25 +27,15 @@ static int group_of(const qmcob_rdd *groups, int cnt, const char *name) {
   return -1;
 }
 
-/* Whether the first line of a heading group lies above HEADING, so that
- * the movement to HEADING is dropped before it is printed. */
-static void heading_line_check(const qmcob_rdd *first) {
-  if (CR.advancing > 1 && first->line_cnt > 0 &&
-      first->lines[0].is_plus == 0 && first->lines[0].line_num != 0 &&
-      first->lines[0].line_num < RCD->heading) {
-    CR.advancing = 1;
-    ST.line = 1;
-  }
-}
-
 /* The lines an absolute NEXT GROUP moves down from the present line to
  * its own; negative when that line has been passed already. */
 static int lines_to(const qmcob_rdd *g) { return g->plus_next - ST.line; }
 
-/* Notes a printed group's NEXT GROUP for the next line; `add` adds a PLUS
- * integer to what is pending instead of replacing it. An absolute line
- * below the group's last line is reached on this page; any other begins
- * the next group on the next page, at that line. */
+/* Notes a presented group's NEXT GROUP for the next line (a suppressed
+ * group's is never noted); `add` adds a PLUS integer to what is pending
+ * instead of replacing it. An absolute line below the group's last line is
+ * reached on this page; any other begins the next group on the next page,
+ * at that line. */
 static void note_next_group(const qmcob_rdd *g, int add) {
   if (g->is_next_group == 1) {
     CR.is_next_group_page = 1;
@@ -62,19 +52,23 @@ static void note_next_group(const qmcob_rdd *g, int add) {
   }
 }
 
-/* Prints a CONTROL FOOTING and clears its SUM and COUNT items. */
-static void print_footing(qmcob_rdd *g) {
-  qmcob_emit_report_data_desc(g);
+/* Prints a CONTROL FOOTING and clears its SUM and COUNT items, presented
+ * or suppressed (a suppressed footing's totals still roll forward); 1 when
+ * it was presented. */
+static int print_footing(qmcob_rdd *g) {
+  int shown = qmcob_rpt_print_group(g);
   qmcob_emit_report_data_desc_after_sum(g);
   qmcob_emit_report_data_desc_after_cnt(g);
+  return shown;
 }
 
-/* Prints a CONTROL HEADING, clears its COUNT items and notes its NEXT
- * GROUP for the group that follows it. */
+/* Prints a CONTROL HEADING, clears its COUNT items and, when it was
+ * presented, notes its NEXT GROUP for the group that follows it. */
 static void print_heading(qmcob_rdd *g) {
-  qmcob_emit_report_data_desc(g);
+  int shown = qmcob_rpt_print_group(g);
   qmcob_emit_report_data_desc_after_cnt(g);
-  note_next_group(g, 0);
+  if (shown)
+    note_next_group(g, 0);
 }
 
 /* Prints a CONTROL HEADING of the first GENERATE; the first body group of
@@ -110,10 +104,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     }
   }
   CR.advancing_page = 1;
-  if (RCD->rh_cnt > 0) {
-    heading_line_check(&RCD->rh[0]);
-    for (int i = 0; i < RCD->rh_cnt; ++i)
-      qmcob_emit_report_data_desc(&RCD->rh[i]);
+  if (RCD->rh_cnt > 0 && qmcob_rpt_print_top_groups(RCD->rh, RCD->rh_cnt)) {
     /* A REPORT HEADING with NEXT GROUP NEXT PAGE, or with an integer that
      * leaves no line of the page below it, or with an absolute line it has
      * reached already, stands on a page of its own: the page headings and
@@ -134,11 +125,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
       _emit_next_group(lines);
     }
   }
-  if (RCD->ph_cnt > 0) {
-    heading_line_check(&RCD->ph[0]);
-    for (int i = 0; i < RCD->ph_cnt; ++i)
-      qmcob_emit_report_data_desc(&RCD->ph[i]);
-  }
+  qmcob_rpt_print_top_groups(RCD->ph, RCD->ph_cnt);
   CR.is_page_first = 1;
   int headings = 0;
   /* CONTROL HEADING FINAL opens the body of the report, once. */
@@ -182,8 +169,7 @@ QMCOB_REPORT_EXPORT int _emit_control_footing_desc(int ctr_index) {
     int g = group_of(RCD->cf, RCD->cf_cnt, RCD->control_st[c].control_name);
     if (g < 0)
       continue;
-    print_footing(&RCD->cf[g]);
-    if (c == ctr_index)
+    if (print_footing(&RCD->cf[g]) && c == ctr_index)
       note_next_group(&RCD->cf[g], 1);
   }
   return 0;
@@ -233,17 +219,25 @@ QMCOB_REPORT_EXPORT void qmcob_report_normal_blk(char *data_name) {
       ST.is_page_check_point = 0;
       return;
     }
+    int shown = 1;
     if (strcmp(data_name, "FILLER") == 0) {
-      qmcob_emit_report_data_desc(&RCD->de[0]);
+      shown = qmcob_rpt_print_group(&RCD->de[0]);
     } else {
       for (int i = 0; i < RCD->de_cnt; ++i) {
         qmcob_rdd *g = &RCD->de[i];
         if (g->root_name && strcmp(g->root_name, data_name) == 0) {
-          qmcob_emit_report_data_desc(g);
-          note_next_group(g, 0);
+          shown = qmcob_rpt_print_group(g);
+          if (shown)
+            note_next_group(g, 0);
           break;
         }
       }
+    }
+    if (!shown) {
+      /* A suppressed detail takes no line: the positioning at FIRST DETAIL
+       * stays for the next body group presented. */
+      ST.is_page_check_point = 0;
+      return;
     }
   }
   ST.is_page_check_point = 0;
@@ -290,8 +284,8 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
         int g = group_of(rcd->cf, rcd->cf_cnt, rcd->control_st[c].control_name);
         if (g < 0)
           continue;
-        print_footing(&rcd->cf[g]);
-        note_next_group(&rcd->cf[g], 0);
+        if (print_footing(&rcd->cf[g]))
+          note_next_group(&rcd->cf[g], 0);
         printed[g] = 1;
       }
       for (int g = 0; g < rcd->cf_cnt; ++g) {

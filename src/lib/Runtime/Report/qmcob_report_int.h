@@ -87,6 +87,23 @@ RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
 RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_find(int index);
 RPT_HIDDEN void qmcob_rpt_sum_free(void);
 
+/* Printing a group: its USE BEFORE REPORTING procedure runs first, and
+ * SUPPRESS PRINTING there leaves the group unpresented: no page fit, no
+ * COUNT, no lines, no NEXT GROUP. qmcob_rpt_suppressed runs the procedure,
+ * if the group has one: 1 when it suppressed the group. */
+RPT_HIDDEN int qmcob_rpt_suppressed(qmcob_rdd *group);
+/* Presents a group that was not suppressed: page fit, COUNT, its lines. */
+RPT_HIDDEN void qmcob_rpt_present_group(qmcob_rdd *group);
+/* Both steps; 1 when the group was presented. */
+RPT_HIDDEN int qmcob_rpt_print_group(qmcob_rdd *group);
+/* Drops the movement to HEADING when the first line of a page's first
+ * heading group lies above HEADING. */
+RPT_HIDDEN void qmcob_rpt_heading_line_check(const qmcob_rdd *first);
+/* Prints the report or page heading groups at the top of a page, the
+ * HEADING check made for the first of them when it is presented; 1 when
+ * the last of them was presented. */
+RPT_HIDDEN int qmcob_rpt_print_top_groups(qmcob_rdd *groups, int cnt);
+
 /* The page fit of a body group: when the group would pass its lowest line
  * (LAST DETAIL or FOOTING) the page changes first and the group begins at
  * FIRST DETAIL. */

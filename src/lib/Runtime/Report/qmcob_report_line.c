@@ -13,26 +13,63 @@ RPT_HIDDEN void qmcob_rpt_count_all(qmcob_count *counts, int cnt) {
 
 /* ---- printing a group ---- */
 
-QMCOB_REPORT_EXPORT void qmcob_emit_report_data_desc(qmcob_rdd *group) {
-  if (group->use_index > 0) {
-    qmcob_report_decl_func fn = qmcob_rpt_decl_func();
-    if (!fn)
-      qmcob_rpt_fatal("USE BEFORE REPORTING procedure missing",
-                      "[QMCOB ERROR :: The report %s has USE BEFORE "
-                      "REPORTING procedures that the program does not "
-                      "define]",
-                      RCD->report_name ? RCD->report_name : "");
-    /* The declarative sees the counters as they stand. */
-    qmcob_rpt_store_line_counter();
-    int64_t suppress = fn(group->use_index);
-    ST.is_decl_after = 1;
-    if (suppress != 0)
-      return;
-  }
+RPT_HIDDEN int qmcob_rpt_suppressed(qmcob_rdd *group) {
+  if (group->use_index <= 0)
+    return 0;
+  qmcob_report_decl_func fn = qmcob_rpt_decl_func();
+  if (!fn)
+    qmcob_rpt_fatal("USE BEFORE REPORTING procedure missing",
+                    "[QMCOB ERROR :: The report %s has USE BEFORE "
+                    "REPORTING procedures that the program does not "
+                    "define]",
+                    RCD->report_name ? RCD->report_name : "");
+  /* The declarative sees the counters as they stand. */
+  qmcob_rpt_store_line_counter();
+  int64_t suppress = fn(group->use_index);
+  ST.is_decl_after = 1;
+  return suppress != 0;
+}
+
+RPT_HIDDEN void qmcob_rpt_present_group(qmcob_rdd *group) {
   qmcob_rpt_fit_group(group);
   qmcob_rpt_count_all(group->count_data, group->count_cnt);
   for (int i = 0; i < group->line_cnt; ++i)
     qmcob_emit_line_struct(&group->lines[i]);
+}
+
+RPT_HIDDEN int qmcob_rpt_print_group(qmcob_rdd *group) {
+  if (qmcob_rpt_suppressed(group))
+    return 0;
+  qmcob_rpt_present_group(group);
+  return 1;
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_report_data_desc(qmcob_rdd *group) {
+  qmcob_rpt_print_group(group);
+}
+
+/* The movement to HEADING is dropped before the first heading group of a
+ * page when that group's first line lies above HEADING. */
+RPT_HIDDEN void qmcob_rpt_heading_line_check(const qmcob_rdd *first) {
+  if (CR.advancing > 1 && first->line_cnt > 0 &&
+      first->lines[0].is_plus == 0 && first->lines[0].line_num != 0 &&
+      first->lines[0].line_num < RCD->heading) {
+    CR.advancing = 1;
+    ST.line = 1;
+  }
+}
+
+RPT_HIDDEN int qmcob_rpt_print_top_groups(qmcob_rdd *groups, int cnt) {
+  int shown = 0;
+  for (int i = 0; i < cnt; ++i) {
+    shown = !qmcob_rpt_suppressed(&groups[i]);
+    if (!shown)
+      continue;
+    if (i == 0)
+      qmcob_rpt_heading_line_check(&groups[0]);
+    qmcob_rpt_present_group(&groups[i]);
+  }
+  return shown;
 }
 
 /* ---- filling an item ---- */

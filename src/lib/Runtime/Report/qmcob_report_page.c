@@ -339,18 +339,10 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
   }
 
   qmcob_rpt_new_page_top();
-  if (RCD->ph_cnt > 0) {
-    qmcob_rdd *first = &RCD->ph[0];
-    if (CR.advancing > 1 && first->line_cnt > 0 &&
-        first->lines[0].is_plus == 0 && first->lines[0].line_num != 0 &&
-        first->lines[0].line_num < RCD->heading) {
-      CR.advancing = 1;
-      ST.line = 1;
-    }
-    if (!ST.is_last_footing)
-      for (int i = 0; i < RCD->ph_cnt; ++i)
-        qmcob_emit_report_data_desc(&RCD->ph[i]);
-  }
+  if (ST.is_last_footing && RCD->ph_cnt > 0)
+    qmcob_rpt_heading_line_check(&RCD->ph[0]);
+  else
+    qmcob_rpt_print_top_groups(RCD->ph, RCD->ph_cnt);
   ST.is_detail = was_detail;
   ST.is_control = was_control;
   ST.is_page_check_point = was_check;
