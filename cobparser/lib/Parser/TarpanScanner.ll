@@ -68,6 +68,9 @@ EOL         \n|\r|\n\r|\r\n
 DIGITS      [0-9]+
 SIGN        [+-]?
 EXP         E[+-]{DIGITS}
+ /* After a mantissa with a decimal point the exponent's sign may be left out
+    (1.5E2); without the point the sign is what tells 1E+5 from the word 1E5. */
+PEXP        E[+-]?{DIGITS}
 WCHAR       [A-Za-z0-9\xA0-\xDF]
 WORD        _*{WCHAR}([A-Za-z0-9_\xA0-\xDF]|-+[A-Za-z0-9_\xA0-\xDF])*
 DBCSWORD    ([\x81-\x9F\xE0-\xFC][\x40-\x7E\x80-\xFC])+
@@ -140,11 +143,11 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 *yylval = new std::string(yytext, yyleng);
                                 return Token::INTEGER_LITERAL;
                               }
-<SC_MAIN>{SIGN}"."{DIGITS}{EXP} |
+<SC_MAIN>{SIGN}"."{DIGITS}{PEXP} |
 <SC_MAIN>{SIGN}"."{DIGITS}    |
 <SC_MAIN>{SIGN}{DIGITS}{EXP}  |
-<SC_MAIN>{SIGN}{DIGITS}"."{EXP} |
-<SC_MAIN>{SIGN}{DIGITS}"."{DIGITS}{EXP} |
+<SC_MAIN>{SIGN}{DIGITS}"."{PEXP} |
+<SC_MAIN>{SIGN}{DIGITS}"."{DIGITS}{PEXP} |
 <SC_MAIN>{SIGN}{DIGITS}"."{DIGITS} { return literal(Token::NON_INTEGER_LITERAL, yylval, location); }
 <SC_MAIN>"**"                 {
                                 if (inColumn7(location)) { commentLine(location); }
