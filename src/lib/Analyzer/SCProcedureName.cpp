@@ -153,7 +153,20 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
   const std::string p = w[0]->getWordData();
   UniqueMatch<Paragraph> m;
 
-  const ProcedureDivision::NamedParagraphs &all = proc->paragraphsNamed(p);
+  // The paragraphs of that name outside the declaratives, then those of the
+  // declarative sections (not the copies made of ranges and sections,
+  // which serve only the names within them): one procedure division, one
+  // rule of uniqueness.
+  ProcedureDivision::NamedParagraphs all = proc->paragraphsNamed(p);
+  if (proc->getDeclSize() > 0)
+    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
+      Section *s = (*it)->getSection();
+      if (!s || copySections.count(s) || s->getParaSize() == 0)
+        continue;
+      for (auto q = s->getParaBegin(), e = s->getParaEnd(); q != e; ++q)
+        if (named(*q, p))
+          all.emplace_back(*q, s);
+    }
   if (words == 2) {
     for (const auto &e : all)
       if (e.second && named(e.second, w[1]->getWordData())) {
@@ -186,18 +199,6 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
   for (const auto &e : all)
     if (e.second && e.second != searched) {
       m.offer(e.first);
-      if (m.Ambiguous)
-        return ambiguous();
-    }
-  // A declarative procedure may perform the paragraphs of the other
-  // declaratives sections (one USE procedure sharing the error handling of
-  // another); they are looked at only when nothing else bears the name.
-  if (!m.Result && inDeclaratives && proc->getDeclSize() > 0)
-    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
-      Section *s = (*it)->getSection();
-      if (!s || s == searched || copySections.count(s))
-        continue;
-      searchParagraphs(m, s, p);
       if (m.Ambiguous)
         return ambiguous();
     }
