@@ -173,12 +173,24 @@ private:
   // Appends `copy` to the declaratives, placed on the report side or not.
   void addDeclarativesCopy(ProcedureDivision &division, Section *copy,
                            bool report);
-  // The copy sections, in layout order, of the range from the section or
-  // paragraph `bs`/`bp` to `ts`/`tp` for the side `report`; none when the
-  // range is not laid out in that order on one side.
-  std::vector<Section *> copyRange(ProcedureDivision &division, Section *bs,
+public:
+  // One place in the source order of the procedures: a section's own
+  // sentences (no paragraph), or one paragraph of a section or of none.
+  struct LaidOut {
+    Section *Owner;
+    Paragraph *Para;
+  };
+
+private:
+  std::vector<LaidOut> sourceOrder(ProcedureDivision &division, Section *bs,
                                    Paragraph *bp, Section *ts, Paragraph *tp,
-                                   bool report, Node *where);
+                                   size_t &first, size_t &end) const;
+  // The copy sections, in source order, of the procedures `first` to `end`
+  // of `order` for the side `report`.
+  std::vector<Section *> copyRange(ProcedureDivision &division,
+                                   const std::vector<LaidOut> &order,
+                                   size_t first, size_t end, bool report,
+                                   Node *where);
 
   LiteralExprList *entryNameList = nullptr;
   ErrorHandler &errorHandler;

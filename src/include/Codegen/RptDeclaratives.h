@@ -6,6 +6,7 @@
 #define QMCOB_CODEGEN_RPTDECLARATIVES_H
 
 #include <string>
+#include <vector>
 
 namespace llvm {
 class Function;
@@ -13,9 +14,11 @@ class Function;
 
 namespace qmcob {
 
+class CFGBlock;
 class CFGFunc;
 class CFGGraph;
 class CGBuilder;
+class ProcedureMarks;
 
 class RptDeclaratives {
 public:
@@ -37,6 +40,8 @@ public:
   llvm::Function *emitRptDeclFuncProtoTy(CFGFunc &cfg);
   std::string CodegenDeclBody(CFGGraph &graph);
   void makeBasicInfo(CGBuilder &builder);
+  void emitSectionReturn(CFGBlock &block,
+                         const std::vector<ProcedureMarks *> &ends);
 };
 
 } // namespace qmcob

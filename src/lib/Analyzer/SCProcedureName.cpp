@@ -153,7 +153,20 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
   const std::string p = w[0]->getWordData();
   UniqueMatch<Paragraph> m;
 
-  const ProcedureDivision::NamedParagraphs &all = proc->paragraphsNamed(p);
+  // The paragraphs of that name outside the declaratives, then those of the
+  // declarative sections (not the copies made of ranges and sections,
+  // which serve only the names within them): one procedure division, one
+  // rule of uniqueness.
+  ProcedureDivision::NamedParagraphs all = proc->paragraphsNamed(p);
+  if (proc->getDeclSize() > 0)
+    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
+      Section *s = (*it)->getSection();
+      if (!s || copySections.count(s) || s->getParaSize() == 0)
+        continue;
+      for (auto q = s->getParaBegin(), e = s->getParaEnd(); q != e; ++q)
+        if (named(*q, p))
+          all.emplace_back(*q, s);
+    }
   if (words == 2) {
     for (const auto &e : all)
       if (e.second && named(e.second, w[1]->getWordData())) {
@@ -186,18 +199,6 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
   for (const auto &e : all)
     if (e.second && e.second != searched) {
       m.offer(e.first);
-      if (m.Ambiguous)
-        return ambiguous();
-    }
-  // A declarative procedure may perform the paragraphs of the other
-  // declaratives sections (one USE procedure sharing the error handling of
-  // another); they are looked at only when nothing else bears the name.
-  if (!m.Result && inDeclaratives && proc->getDeclSize() > 0)
-    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
-      Section *s = (*it)->getSection();
-      if (!s || s == searched || copySections.count(s))
-        continue;
-      searchParagraphs(m, s, p);
       if (m.Ambiguous)
         return ambiguous();
     }
@@ -263,14 +264,7 @@ void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
 
 namespace {
 
-// One place in the layout of a function's procedures: a section's own
-// sentences (no paragraph), or one paragraph of a section or of none.
-struct LaidOut {
-  Section *Owner;
-  Paragraph *Para;
-};
-
-void layOut(std::vector<LaidOut> &out, Section *s) {
+void layOut(std::vector<SemanticChecker::LaidOut> &out, Section *s) {
   out.push_back({s, nullptr});
   if (s->getParaSize() > 0)
     for (auto p = s->getParaBegin(), end = s->getParaEnd(); p != end; ++p)
@@ -279,29 +273,30 @@ void layOut(std::vector<LaidOut> &out, Section *s) {
 
 } // namespace
 
-std::vector<Section *> SemanticChecker::copyRange(
-    ProcedureDivision &division, Section *bs, Paragraph *bp, Section *ts,
-    Paragraph *tp, bool report, Node *where) {
-  // The procedures of the range's own side in the order they are laid out:
-  // the declaratives of that side, then (the program's own function) the
-  // paragraphs outside sections and the sections.
+// The procedures of the division in source order: the declaratives (not
+// the copies made of them), the paragraphs outside sections, the sections;
+// and the span of the range from `bs`/`bp` to `ts`/`tp` in it, empty when
+// the range is not laid out in that order.
+std::vector<SemanticChecker::LaidOut>
+SemanticChecker::sourceOrder(ProcedureDivision &division, Section *bs,
+                             Paragraph *bp, Section *ts, Paragraph *tp,
+                             size_t &first, size_t &end) const {
   std::vector<LaidOut> order;
-  for (auto it = division.getDeclBegin(); it != division.getDeclEnd(); ++it) {
-    Section *s = (*it)->getSection();
-    if (s && !copySections.count(s) &&
-        (sideOf(s) == ProcSide::Report) == !report)
-      layOut(order, s);
-  }
-  if (report) {
-    if (division.getParaSize() > 0)
-      for (auto p = division.getParaBegin(), end = division.getParaEnd();
-           p != end; ++p)
-        order.push_back({nullptr, *p});
-    if (division.getSectSize() > 0)
-      for (auto s = division.getSectBegin(), end = division.getSectEnd();
-           s != end; ++s)
-        layOut(order, *s);
-  }
+  if (division.getDeclSize() > 0)
+    for (auto it = division.getDeclBegin(); it != division.getDeclEnd();
+         ++it) {
+      Section *s = (*it)->getSection();
+      if (s && !copySections.count(s))
+        layOut(order, s);
+    }
+  if (division.getParaSize() > 0)
+    for (auto p = division.getParaBegin(), e = division.getParaEnd(); p != e;
+         ++p)
+      order.push_back({nullptr, *p});
+  if (division.getSectSize() > 0)
+    for (auto s = division.getSectBegin(), e = division.getSectEnd(); s != e;
+         ++s)
+      layOut(order, *s);
   auto at = [&](Section *s, Paragraph *p, bool last) -> size_t {
     size_t found = order.size();
     for (size_t k = 0; k < order.size(); ++k)
@@ -313,11 +308,17 @@ std::vector<Section *> SemanticChecker::copyRange(
       }
     return found;
   };
-  size_t first = at(bs, bp, false), end = at(ts, tp, true);
-  std::vector<Section *> copies;
+  first = at(bs, bp, false);
+  end = at(ts, tp, true);
   if (first >= order.size() || end >= order.size() || end < first)
-    return copies;
+    first = 1, end = 0;
+  return order;
+}
 
+std::vector<Section *> SemanticChecker::copyRange(
+    ProcedureDivision &division, const std::vector<LaidOut> &order,
+    size_t first, size_t end, bool report, Node *where) {
+  std::vector<Section *> copies;
   // One copy section for each run of the range within one section (or
   // among the paragraphs outside sections); the paragraphs keep their
   // names, so that names within the range find their copies.
@@ -363,14 +364,34 @@ void SemanticChecker::placeRangeWithPerformer(PerformStatement &stmt) {
   bool toReport = (ts ? sideOf(ts) : sideOf(tp)) == ProcSide::Report;
   // A range that leaves one function for the other is told by the graph
   // builder, which sees where its procedures are generated.
-  if (fromReport != toReport || fromReport == reportSide)
+  if (fromReport != toReport)
+    return;
+  // The main procedures, performed in the program's function, follow all
+  // declaratives: a range that begins there holds none.
+  bool declarative = bs ? declSide.count(bs) : declParagraphOwner.count(bp);
+  if (!declarative && !reportSide)
+    return;
+  size_t first = 0, end = 0;
+  std::vector<LaidOut> order = sourceOrder(*proc, bs, bp, ts, tp, first, end);
+  if (end < first)
+    return;
+  // A range laid out in its own function with nothing left out stays
+  // there; one over procedures of the other function between its ends
+  // (a USE AFTER ERROR section between two USE BEFORE REPORTING ones) runs
+  // a copy, as one performed from the other function does.
+  bool whole = true;
+  for (size_t k = first; k <= end && whole; ++k) {
+    ProcSide side = order[k].Owner ? sideOf(order[k].Owner) : ProcSide::Main;
+    whole = side == ProcSide::Both || (side == ProcSide::Report) == fromReport;
+  }
+  if (whole && fromReport == reportSide)
     return;
 
   std::vector<Section *> &copies = rangeCopies[std::make_tuple(
       bs ? static_cast<void *>(bs) : bp, ts ? static_cast<void *>(ts) : tp,
       reportSide)];
   if (copies.empty())
-    copies = copyRange(*proc, bs, bp, ts, tp, reportSide, &stmt);
+    copies = copyRange(*proc, order, first, end, reportSide, &stmt);
   if (copies.empty())
     return;
   // The original end keeps no mark of a PERFORM that no longer ends there.

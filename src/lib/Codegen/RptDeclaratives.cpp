@@ -13,6 +13,7 @@
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGBuilder.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGStmtPerform.h"
 #include "Codegen/PredefVarPool.h"
 #include "QmAssert.h"
 
@@ -208,7 +209,9 @@ std::string RptDeclaratives::CodegenDeclBody(CFGGraph &graph) {
         BranchInst::Create(succ ? succ->getLLVMBlock() : bb, noted);
       }
       // The end block already holds the function's end.
-      if (!bb->getTerminator())
+      if (const auto *ends = top->getCurrentCFGFunction()->getSectionReturn(block))
+        emitSectionReturn(*block, *ends);
+      else if (!bb->getTerminator())
         builder.CodegenBlock(*block);
     }
     previous = block;
@@ -216,6 +219,24 @@ std::string RptDeclaratives::CodegenDeclBody(CFGGraph &graph) {
   for (auto &r : rebound)
     r.first->setItemValue(r.second);
   return builder.hasFailed() ? builder.getErrorText() : std::string();
+}
+
+// The end of a USE section followed by the ends of ranges: a PERFORM
+// under way that ends further on goes on into the next section, else the
+// section returns to the report writer.
+void RptDeclaratives::emitSectionReturn(
+    CFGBlock &block, const std::vector<ProcedureMarks *> &ends) {
+  BasicBlock *bb = block.getLLVMBlock();
+  Value *null = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+  Value *active = nullptr;
+  for (ProcedureMarks *end : ends) {
+    Value *addr = emitLoad(i8PtrTy(), CGStmtPerform::getPerformVariable(end),
+                           8, "rangeAddr");
+    Value *set = new ICmpInst(*bb, ICmpInst::ICMP_NE, addr, null);
+    active = active ? BinaryOperator::CreateOr(active, set, "", bb) : set;
+  }
+  BranchInst::Create(block.getNextBlock()->getLLVMBlock(),
+                     block.getSuccessorBlock()->getLLVMBlock(), active, bb);
 }
 
 void RptDeclaratives::makeBasicInfo(CGBuilder &builder) {

@@ -6,7 +6,9 @@
 #define QMCOB_ANALYZER_CFG_CFG_H
 
 #include <list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "AST/ASTCommon.h"
 
@@ -17,6 +19,7 @@ class Function;
 
 namespace qmcob {
 
+class ProcedureMarks;
 class Returning;
 class CFGBlock;
 class CFGElem;
@@ -112,6 +115,18 @@ public:
     return Sections->end();
   }
 
+  // Only the report-declaratives function: the block at the end of a USE
+  // section that goes on to the next section (its Next block) while a
+  // PERFORM ending at one of `ends` is under way, and else returns to the
+  // report writer.
+  void addSectionReturn(CFGBlock *block, std::vector<ProcedureMarks *> ends) {
+    SectionReturns[block] = std::move(ends);
+  }
+  const std::vector<ProcedureMarks *> *getSectionReturn(CFGBlock *b) const {
+    auto found = SectionReturns.find(b);
+    return found == SectionReturns.end() ? nullptr : &found->second;
+  }
+
 private:
   std::string Name;
   std::string ProgramName;
@@ -123,6 +138,7 @@ private:
   SourceUnit *Unit = nullptr;
   CFGEntryList Entries;
   SectList *Sections = nullptr;
+  std::map<CFGBlock *, std::vector<ProcedureMarks *>> SectionReturns;
 };
 
 // One ENTRY point of a program.

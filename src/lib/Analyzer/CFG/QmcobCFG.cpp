@@ -361,20 +361,56 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
   SectList *sections = new SectList();
   CFGBlockList sectionEnds;
 
+  // The ends of the ranges PERFORMs of this function run, after each
+  // declarative: a USE section's end goes on while one of those further on
+  // is under way (a range over two sections), and else returns.
+  std::vector<std::vector<ProcedureMarks *>> endsAfter;
   for (auto it = proc->getRptDeclBegin(), e = proc->getRptDeclEnd(); it != e;
        ++it) {
+    Section *sect = (*it)->getSection();
+    // A USE section ends no range unless a PERFORM of this function names
+    // it; its end returns to the report writer.
+    if ((*it)->getUseStmt())
+      sect->setIsPerformThru(sect->getPerformLineSize() != 0);
+    std::vector<ProcedureMarks *> ends;
+    if (sect->getParaSize() != 0)
+      for (auto p = sect->getParaBegin(), pe = sect->getParaEnd(); p != pe;
+           ++p)
+        if ((*p)->isPerformThru() && (*p)->getPerformLineSize())
+          ends.push_back(*p);
+    if (sect->isPerformThru() && sect->getPerformLineSize())
+      ends.push_back(sect);
+    endsAfter.push_back(std::move(ends));
+  }
+  for (size_t k = endsAfter.size(); k-- > 1;)
+    endsAfter[k - 1].insert(endsAfter[k - 1].end(), endsAfter[k].begin(),
+                            endsAfter[k].end());
+
+  CFGBlock *goesOn = nullptr;
+  size_t k = 0;
+  for (auto it = proc->getRptDeclBegin(), e = proc->getRptDeclEnd(); it != e;
+       ++it, ++k) {
     Declaratives *decl = *it;
     Section *sect = decl->getSection();
-    if (decl->getUseStmt()) {
+    if (decl->getUseStmt())
       sections->push_back(sect);
-      sect->setIsPerformThru(false);
-    }
     CFGBlock *b = createBlock(sect->getSectionName()->getWordData());
+    if (goesOn)
+      goesOn->addNextBlock(b);
+    goesOn = nullptr;
     setCurrent(b);
     sect->setStartBlock(b);
     analysisSection(*sect);
-    if (decl->getUseStmt())
-      sectionEnds.push_back(CurBlock);
+    if (!decl->getUseStmt())
+      continue;
+    if (k + 1 < endsAfter.size() && !endsAfter[k + 1].empty()) {
+      goesOn = createBlock(sect->getSectionName()->getWordData() + "_end");
+      CurBlock->addSuccessorBlock(goesOn);
+      goesOn->setHaveTerminator(true);
+      func->addSectionReturn(goesOn, endsAfter[k + 1]);
+      setCurrent(goesOn);
+    }
+    sectionEnds.push_back(CurBlock);
   }
 
   CFGBlock *end = createBlock("qmdummy_rpt_declaratives_end");
