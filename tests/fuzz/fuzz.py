@@ -1639,16 +1639,17 @@ def conf_text(rng):
 
 
 def json_place(text):
-    """None when TEXT is JSON (RFC 8259: no comments, no NaN, one value);
-    else the line at which it stops being JSON."""
+    """None when TEXT is JSON (RFC 8259: one value, no comments, no NaN,
+    no control character inside a string); else (the line at which it
+    stops being JSON, why)."""
     def refuse(name):
-        raise ValueError(name)
+        raise ValueError(name + " is no JSON value")
     try:
         json.loads(text, parse_constant=refuse)
     except json.JSONDecodeError as e:
-        return e.lineno
-    except ValueError:
-        return 1
+        return e.lineno, e.msg
+    except ValueError as e:
+        return 1, str(e)
     return None
 
 
@@ -1690,13 +1691,14 @@ def conf_compiled(p, data, tool, rc, err, work):
         return None
     told = [l for l in err.splitlines() if "compile.conf" in l]
     if rc == 0 or written or not told:
-        return ("conf-taken", "compile.conf not JSON (line %d): status %s%s"
-                "%s" % (place, rc, ", %s written" % output if written else "",
-                        "" if told else ", compile.conf not named"))
-    if not any(number(place).search(l.split("compile.conf", 1)[1])
+        return ("conf-taken", "compile.conf not JSON (line %d: %s): status "
+                "%s%s%s" % (place + (rc, ", %s written" % output
+                                     if written else "",
+                                     "" if told else ", not named")))
+    if not any(number(place[0]).search(l.split("compile.conf", 1)[1])
                for l in told):
-        return ("conf-unplaced", "compile.conf not JSON at line %d: %s" % (
-            place, told[0][:160]))
+        return ("conf-unplaced", "compile.conf not JSON at line %d: ...%s"
+                % (place[0], told[0].split("compile.conf", 1)[1][:160]))
     return None
 
 
