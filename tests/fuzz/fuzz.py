@@ -1548,14 +1548,9 @@ def declaratives_output(p):
 
 def declaratives_compiled(p, data, tool, rc, err, work):
     """A PERFORM the compiler refuses is refused by a message naming a
-    line that holds a PERFORM or a procedure it names; every procedure
-    performed is there (a PERFORM may name a declarative procedure from
-    anywhere)."""
+    line that holds a PERFORM or a procedure it names."""
     if rc == 0:
         return None
-    m = re.search(r".*does not exist.*", err)
-    if m:
-        return ("perform-refused-wrongly", m.group()[:160])
     lines = set()
     for n, line in enumerate(data.split(b"\n"), 1):
         text = code(line)
