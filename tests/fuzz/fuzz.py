@@ -49,9 +49,9 @@ its kind (the first inputs of a run are one of each kind):
                         runs and shows what its PERFORMs and GENERATEs
                         run, or is refused by a message naming the line
   conf_program          a compile.conf, now and then not JSON (as Python
-                        judges it): refused by qmcbc and qmcbpp naming
-                        compile.conf and the line, nothing written; a
-                        valid one's CHECK_INDEX is taken
+                        judges it, comments allowed): refused by qmcbc and
+                        qmcbpp naming compile.conf and the line, nothing
+                        written; a valid one's CHECK_INDEX is taken
   xmlmany_program       XML PARSE of an element of 20,000 or 50,000
                         attributes and of a tenth as many: as expat judges
                         each, the time growing about linearly, under 5 s
@@ -1610,8 +1610,10 @@ def conf_text(rng):
             text = text[:at]
         elif how == 3:  # a comma after the last pair
             text = text.replace('"\n}', '",\n}')
-        elif how == 4:  # a comment
-            text = text[:at] + rng.choice(["// the settings\n", "/* x */",
+        elif how == 4:  # a comment on a line of its own
+            at = rng.choice([i + 1 for i, c in enumerate(text) if c == "\n"]
+                            or [0])
+            text = text[:at] + rng.choice(["// the settings\n", "/* x */\n",
                                            "# x\n"]) + text[at:]
         elif how == 5:  # text after the object
             text += rng.choice(["}", "x", '{"A" : "B"}', "\x00"])
@@ -1633,14 +1635,24 @@ def conf_text(rng):
     return text
 
 
+COMMENT = re.compile(r'"(?:[^"\\\n]|\\.)*"|//[^\n]*|/\*.*?\*/', re.S)
+
+
+def uncommented(text):
+    """TEXT with its comments (// to the end of the line, /* ... */, the
+    README allows them in compile.conf) made blanks, lines kept."""
+    return COMMENT.sub(lambda m: m.group() if m.group().startswith('"') else
+                       re.sub(r"[^\n]", " ", m.group()), text)
+
+
 def json_place(text):
-    """None when TEXT is JSON (RFC 8259: one value, no comments, no NaN,
-    no control character inside a string); else (the line at which it
-    stops being JSON, why)."""
+    """None when TEXT is JSON (RFC 8259: one value, no NaN, no control
+    character inside a string) but for its comments; else (the line at
+    which it stops being JSON, why)."""
     def refuse(name):
         raise ValueError(name + " is no JSON value")
     try:
-        json.loads(text, parse_constant=refuse)
+        json.loads(uncommented(text), parse_constant=refuse)
     except json.JSONDecodeError as e:
         return e.lineno, e.msg
     except ValueError as e:
@@ -1663,7 +1675,7 @@ def conf_setting(text):
     """CHECK_INDEX as the object TEXT sets it, or None when TEXT is no
     object of strings (the compile then has no judged setting)."""
     try:
-        root = json.loads(text)
+        root = json.loads(uncommented(text))
     except ValueError:
         return None
     if not isinstance(root, dict) or \
@@ -1681,8 +1693,9 @@ def conf_compiled(p, data, tool, rc, err, work):
     written = os.path.exists(os.path.join(work, output))
     if place is None:
         if rc != 0 and conf_setting(p["conf"]) is not None:
-            return ("conf-refused", "a valid compile.conf refused: %s" % (
-                err.strip().splitlines()[:1] or ["no message"])[0])
+            return ("conf-refused", "a valid compile.conf refused: ...%s" % (
+                err.strip().splitlines()[:1] or ["no message"])[0].split(
+                    "compile.conf", 1)[-1][:160])
         return None
     told = [l for l in err.splitlines() if "compile.conf" in l]
     if rc == 0 or written or not told:
