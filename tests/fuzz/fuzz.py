@@ -1432,11 +1432,11 @@ def declaratives_make(rng):
     extra = [b"FZ-X%d" % i for i in range(1, rng.randint(1, 3) + 1)]
     paragraphs = [p for _, ps in sections for p in ps]
     leaves = set(extra) | set(p for p in paragraphs if rng.randrange(2))
-    # What can be performed: a leaf, a range of leaves of one section, a
-    # section (performing its paragraphs, which perform only leaves).
+    # What can be performed: a leaf, a range of leaves (across the
+    # declaratives' sections too), a section (performing its paragraphs,
+    # which perform only leaves).
     targets = [[p] for p in sorted(leaves)]
-    for s, ps in sections + [(b"FZ-MAIN", extra)]:
-        run = [p for p in ps]
+    for run in (paragraphs, extra):
         for i in range(len(run)):
             for j in range(i + 1, len(run)):
                 if all(q in leaves for q in run[i:j + 1]):
