@@ -16,7 +16,7 @@ RUNS=5
 SIZES="1000 10000"
 CHAIN=10000
 QUICK=0
-PROGRAMS="b01 b02 b03 b04 b05 b06 b07 b08"
+PROGRAMS="b01 b02 b03 b04 b05 b06 b07 b08 b09 b10"
 ONLY=0
 while getopts "b:n:s:c:qr:" o; do
   case $o in

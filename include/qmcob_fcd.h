@@ -71,8 +71,10 @@ typedef struct _qmcob_fcd3 {
   qmcob_char filler9;          /*  31 */
   qmcob_char filler10;         /*  32 */
   qmcob_char filler11[15];     /*  33 */
-  qmcob_x2_compx skip_lines;   /*  48 blank lines before a BEFORE ADVANCING
-                                   record (a LINAGE page's top margin) */
+  qmcob_x2_compx close_lines;  /*  48 lines a print file's paper still moves
+                                   after this WRITE's record (a LINAGE BEFORE
+                                   write), written at CLOSE when no WRITE
+                                   follows; the WRITE takes it and sets it 0 */
   qmcob_x2_compx fs_file_id;   /*  50 */
   qmcob_char filler13[2];      /*  52 */
   qmcob_x2_compx name_length;  /*  54 length of the external file name */

@@ -265,7 +265,9 @@ TEST(ASTStatementCopy, SharedAndCopiedStatements) {
   EXPECT_EQ(copy->getTimesInteger(), outer->getTimesInteger());
   EXPECT_EQ(copy->getUntilCondition(), until);
   EXPECT_EQ(copy->getOuterSection(), sect);
-  EXPECT_EQ(copy->getLocString(), "(0.0-0.0)");
+  // A copy stands at its source's line, so that what is told of it names
+  // the line written.
+  EXPECT_EQ(copy->getLocString(), outer->getLocString());
   ASSERT_EQ(copy->getPhraseListSize(), 1u);
   EXPECT_EQ(*copy->getPhraseListBegin(), vary);
   // The range is new, unresolved, and carries the new first name.
@@ -318,6 +320,43 @@ TEST(ASTStatementCopy, SharedAndCopiedStatements) {
   EXPECT_NE(*ccase->getWhenStmtListBegin(), outer);
   EvaluateStatement empty(loc(), nullptr, nullptr);
   EXPECT_DEATH(empty.getSubjectList(), "NULL Reference");
+
+  // The statements that resolve names or keep blocks of their graph are
+  // copied: GO TO with its names but none of the targets resolved, NEXT
+  // SENTENCE, EXIT PERFORM, and SEARCH with its WHEN and AT END statements.
+  auto *go = new GotoStatement(loc(), new QualWordList{qname("P1")}, nullptr);
+  go->addProcedure(new GotoProcedure(nullptr, new Paragraph(loc(), word("P1"),
+                                                            nullptr)));
+  auto *cgo = llvm::cast<GotoStatement>(go->createCopyStmt(nullptr, nullptr));
+  ASSERT_NE(cgo, go);
+  EXPECT_EQ(cgo->getProcedureListSize(), 0u);
+  ASSERT_EQ(cgo->getProcedureNameListSize(), 1u);
+  EXPECT_EQ(*cgo->getProcedureNameListBegin(), *go->getProcedureNameListBegin());
+  EXPECT_EQ(cgo->getOuterSection(), go->getOuterSection());
+  auto *next = new NextSentenceStatement(loc());
+  EXPECT_NE(next->createCopyStmt(nullptr, nullptr), next);
+  auto *exitp = new ExitPerformStatement(loc());
+  EXPECT_NE(exitp->createCopyStmt(nullptr, nullptr), exitp);
+  auto *atEnd = new ExcpList{
+      new ExceptionHandler(loc(), EXT_AT_END, new StmtList{next}, false)};
+  auto *swhen = new SearchWhen(loc(), until, new StmtList{next, mv});
+  auto *search = new SearchStatement(loc(), SST_SERIAL, nullptr,
+                                     new SrchWhenList{swhen}, atEnd, nullptr);
+  auto *csearch =
+      llvm::cast<SearchStatement>(search->createCopyStmt(nullptr, nullptr));
+  ASSERT_NE(csearch, search);
+  ASSERT_EQ(csearch->getWhenListSize(), 1u);
+  SearchWhen *cwhen = *csearch->getWhenListBegin();
+  EXPECT_NE(cwhen, swhen);
+  EXPECT_EQ(cwhen->getCondition(), until);
+  ASSERT_EQ(cwhen->getStatementListSize(), 2u);
+  EXPECT_NE(*cwhen->getStatementListBegin(), next);
+  EXPECT_EQ(*std::next(cwhen->getStatementListBegin()), mv);
+  ASSERT_EQ(csearch->getAtHandlerSize(), 1u);
+  ExceptionHandler *cend = *csearch->getAtHandlerBegin();
+  EXPECT_EQ(cend->getType(), EXT_AT_END);
+  ASSERT_EQ(cend->getImperStmtListSize(), 1u);
+  EXPECT_NE(*cend->getImperStmtListBegin(), next);
 }
 
 TEST(ASTStatementCopy, SectionsParagraphsAndSentences) {

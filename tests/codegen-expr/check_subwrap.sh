@@ -1,10 +1,12 @@
 #!/bin/sh
-# Subscripts past 32 bits: runs the programs of subwrap/ once per line of
-# subwrap/cases.txt, built with and without --check-index. Each run's
-# standard output, status and whole standard error must be the ones the
-# line gives: a subscript out of range by its whole value ends the run with
-# one index line naming that value, never reaching an element that 32 bits
-# would wrap it to.
+# Values past 32 bits that place data (subscripts, reference-modification
+# starts and lengths, DEPENDING ON values, POINTER items): runs the programs
+# of subwrap/ once per line of subwrap/cases.txt, built with and without
+# --check-index (or the one build the line names). Each run's standard
+# output, status and whole standard error must be the ones the line gives:
+# a value out of range by its whole value ends the run with one index line
+# naming that value, never reaching an element that 32 bits would wrap it
+# to.
 # Usage: check_subwrap.sh BUILD-TREE SOURCE-DIR
 B=$(cd "$1" && pwd)
 D=$(cd "$2/subwrap" && pwd)
@@ -16,14 +18,14 @@ tab=$(printf '\t')
 for v in plain checked; do
   opts=
   [ $v = checked ] && opts=--check-index
-  for p in WRAP UNSTR KINDS; do
+  for p in $(cd "$D" && ls *.cbl | sed 's/\.cbl$//'); do
     if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$D/$p.cbl" -o "$W/$p-$v") >"$W/cerr" 2>&1; then
       echo "FAIL: $p.cbl does not compile ($v)"; cat "$W/cerr"; exit 1
     fi
   done
 done
 fail=0
-while IFS='|' read -r prog input out err; do
+while IFS='|' read -r prog input out err only; do
   case "$prog" in ''|'#'*) continue ;; esac
   printf '%s' "$out" | tr '/' '\n' >"$W/want.out"
   [ -n "$out" ] && echo >>"$W/want.out"
@@ -31,11 +33,11 @@ while IFS='|' read -r prog input out err; do
   [ -n "$err" ] && printf '%s\n' "$err" | sed "s/\\\\t/$tab/g" >"$W/want.err"
   status=0
   [ -n "$err" ] && status=255
-  for v in plain checked; do
+  for v in ${only:-plain checked}; do
     if [ "$input" = - ]; then
       timeout 20 "$W/$prog-$v" </dev/null >"$W/out" 2>"$W/err"
     else
-      echo "$input" | timeout 20 "$W/$prog-$v" >"$W/out" 2>"$W/err"
+      echo "$input" | tr '/' '\n' | timeout 20 "$W/$prog-$v" >"$W/out" 2>"$W/err"
     fi
     rc=$?
     what="$prog $input ($v)"

@@ -355,9 +355,14 @@ TEST(DataDeclTest, LocalAndLinkageStorage) {
   EXPECT_EQ(ls->getName(), "LS");
   fx.finishFunction();
   std::string text = fx.functionText();
-  // The parameter is stored into LK-A's holder; LK-B's stays null.
-  EXPECT_NE(text.find("store i8* %LK-A, i8** @LK-A, align 8"), std::string::npos)
+  // The parameter is stored into LK-A's holder when the CALL passed it
+  // (null when it did not); LK-B's stays null.
+  EXPECT_NE(text.find("%qmcob.passed = select i1 "), std::string::npos)
       << text;
+  EXPECT_NE(text.find("icmp ult i32 0, %qmcob.passed"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find(", i8* %LK-A, i8* null"), std::string::npos) << text;
+  EXPECT_NE(text.find(", i8** @LK-A, align 8"), std::string::npos) << text;
   EXPECT_EQ(text.find("@" + gb->getName().str()), std::string::npos) << text;
   EXPECT_NE(text.find("store [2 x i8] c\"05\", [2 x i8]* %LS"), std::string::npos)
       << text;

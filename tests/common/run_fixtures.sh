@@ -22,7 +22,8 @@
 # the program runs under, with SIGXFSZ ignored so that a write beyond it
 # fails instead of ending the program. Each file of the
 # folder NAME.files/ is a file the program must leave in its working folder,
-# equal byte for byte.
+# equal byte for byte. A program that runs longer than QMCOB_FIXTURE_SECONDS
+# (default 300) is ended and fails, so that a loop fails its test at once.
 B=$1
 F=$2
 shift 2
@@ -94,7 +95,8 @@ for name in "$@"; do
     if [ -f "$F/$name.ulimit" ]; then
       trap '' XFSZ && ulimit -f "$(cat "$F/$name.ulimit")"
     fi &&
-    QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" "$W/$name" $args <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
+    QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" \
+      timeout -k 5 "${QMCOB_FIXTURE_SECONDS:-300}" "$W/$name" $args <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")
   got=$?
   files_ok=1
   if [ -d "$F/$name.files" ]; then

@@ -10,7 +10,17 @@ value by COMPUTE (with ON SIZE ERROR too) or by a VALUE clause, which holds
 what a MOVE of its literal gives. An edited receiver is shown as
 it is and then de-edited into a numeric item or moved to another edited
 one; a numeric receiver is shown through an item of 18 integer and 9
-decimal places with a leading separate sign.
+decimal places with a leading separate sign. A family of its own stores
+COMP-2 and COMP-1 values of every digit (a literal, or a quotient computed
+in double precision) into fixed-point items of 7 to 18 digits by MOVE,
+COMPUTE (ROUNDED too) and ADD, shown through a DISPLAY item of the
+receiver's own picture.
+
+The model of a floating-point sender: the exact binary value of its
+float or double, rounded half away from zero in the receiver's last place,
+or at its 18th (COMP-2, a floating-point result) or 9th (COMP-1) significant
+digit when that stands further left, the places after it zero; high-order
+digits beyond the receiver's are dropped.
 
 The model: the value aligned at the decimal point, low-order digits
 dropped, high-order digits dropped to the receiver's places (binary
@@ -26,8 +36,9 @@ blanks a zero value. De-editing takes the digits of the digit positions
 and a negative sign from a sign symbol that shows it.
 """
 import os
+import struct
 import sys
-from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP
+from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP, localcontext
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -376,7 +387,101 @@ class Prog:
         return name
 
 
+# --------------------------------------------------------------------------
+# Floating-point senders into fixed-point receivers
+
+FP_DIGITS = {"COMP-2": 18, "COMP-1": 9}
+
+
+def f32(x):
+    """The float nearest the double x."""
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def fp_to_fixed(x, sig, scale):
+    """What a receiver of `scale` decimals takes from the float or double
+    x: its exact binary value rounded half away from zero in the last
+    place, or at the sig-th significant digit when that stands further
+    left."""
+    with localcontext() as ctx:
+        ctx.prec = 1200
+        d = Decimal(x)
+        if d == 0:
+            return Decimal(0)
+        place = min(scale, sig - (d.adjusted() + 1))
+        return d.scaleb(place).quantize(
+            Decimal(1), rounding=ROUND_HALF_UP).scaleb(-place)
+
+
+def float_statement(rng, prog, tag):
+    usage = rng.choice(["COMP-2", "COMP-2", "COMP-1"])
+    digits = rng.randint(7, 18)
+    scale = rng.randint(0, digits)
+    signed = rng.random() < 0.7
+    rusage = rng.choice(["DISPLAY", "DISPLAY", "COMP", "COMP-3", "BINARY"])
+    layout = None
+    if rusage == "DISPLAY" and signed:
+        layout = rng.choice([None, "SIGN LEADING SEPARATE",
+                             "SIGN TRAILING SEPARATE", "SIGN LEADING"])
+    recv = Num(rusage, digits, scale, signed, layout)
+    sname = prog.item(lambda n: "01 %s %s." % (n, usage))
+    rname = prog.item(recv.declare)
+    # The sender: a literal of the digits its form keeps, or a quotient of
+    # two integers, which a double holds to its last bit.
+    if rng.random() < 0.5:
+        nd = rng.randint(1, 15 if usage == "COMP-2" else 7)
+        places = rng.randint(0, 17)
+        n = rng.randint(0, 10 ** nd - 1)
+        v = Decimal(n).scaleb(-places)
+        if rng.random() < 0.4:
+            v = -v
+        text = lit(v, places)
+        if v < 0 and not text.startswith("-"):
+            text = "-" + text
+        prog.proc.append("MOVE %s TO %s" % (text, sname))
+        x = float(v)
+    else:
+        a = rng.randint(1, 10 ** rng.randint(1, 15))
+        b = rng.randint(1, 10 ** rng.randint(1, 6))
+        minus = rng.random() < 0.4
+        prog.proc.append("COMPUTE %s = %s%d / %d" % (
+            sname, "-" if minus else "", a, b))
+        x = -(a / b) if minus else a / b
+    if usage == "COMP-1":
+        x = f32(x)
+    # The store: MOVE and COMPUTE of the item take its own digits; ADD
+    # computes a floating-point result, which carries 18.
+    how = rng.choice(["MOVE", "MOVE", "COMPUTE", "ROUNDED", "ADD"])
+    sig = FP_DIGITS[usage]
+    if how == "MOVE":
+        prog.proc.append("MOVE %s TO %s" % (sname, rname))
+    elif how == "ADD":
+        prog.proc.append("MOVE 0 TO %s" % rname)
+        prog.proc.append("ADD %s TO %s" % (sname, rname))
+        sig = 18
+    else:
+        prog.proc.append("COMPUTE %s%s = %s" % (
+            rname, " ROUNDED" if how == "ROUNDED" else "", sname))
+    value = fp_to_fixed(x, sig, scale)
+    units = int(value.scaleb(scale))
+    mag = abs(units) % (10 ** digits)
+    neg = units < 0 and signed and mag != 0
+    # Shown through a DISPLAY item of the receiver's own picture.
+    shown = Num("DISPLAY", digits, scale, signed,
+                "SIGN LEADING SEPARATE" if signed else None)
+    chk = prog.item(shown.declare)
+    prog.proc.append("MOVE %s TO %s" % (rname, chk))
+    prog.proc.append("DISPLAY \"%s \" %s" % (tag, chk))
+    text = "%0*d" % (digits, mag)
+    if signed:
+        text = ("-" if neg else "+") + text
+    prog.expected.append((tag, text))
+
+
 def one_statement(rng, prog, tag):
+    if rng.random() < 0.15:
+        float_statement(rng, prog, tag)
+        return
     edited = rng.random() < 0.55
     if edited:
         toks = gen_picture(rng)
@@ -507,8 +612,8 @@ def one_statement(rng, prog, tag):
             prog.expected.append((tag + "E", "[" + edit(toks2, held2, bwz2)
                                   + "]"))
             return
-        # De-editing into a numeric item (COMP-2 too: the value has at most
-        # 12 digits, which a double gives back).
+        # De-editing into a numeric item (COMP-2 too: it holds the double
+        # nearest the value, of which the check item takes 18 digits).
         dnum = gen_num(rng, "deedit")
         while dnum.usage in ("COMP-1", "COMP-5"):
             dnum = gen_num(rng, "deedit")
@@ -518,7 +623,9 @@ def one_statement(rng, prog, tag):
         prog.proc.append("MOVE %s TO %s" % (recv, dname))
         prog.proc.append("MOVE %s TO %s" % (dname, chk))
         prog.proc.append("DISPLAY \"%sD \" %s" % (tag, chk))
-        prog.expected.append((tag + "D", chk_text(dnum.store(shown))))
+        held = fp_to_fixed(float(shown), FP_DIGITS["COMP-2"], CHK_FRAC) \
+            if dnum.is_float() else dnum.store(shown)
+        prog.expected.append((tag + "D", chk_text(held)))
     else:
         prog.proc.append("MOVE %s TO %s" % (source, recv))
         chk = prog.item(lambda n: "01 %s PIC S9(%d)V9(%d) SIGN LEADING "

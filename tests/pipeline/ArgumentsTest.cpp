@@ -1,5 +1,6 @@
 // qmcbc's command line and compile.conf settings.
 #include "CompileOptions.h"
+#include "ConfigFile.h"
 
 #include <gtest/gtest.h>
 
@@ -80,35 +81,151 @@ TEST(QmcbcConfig, Keys) {
     const char *Text;
     bool Rw, Osvs, Index, Cpm;
     const char *CpmName;
-    bool Valid;
   } Cases[] = {
       {R"({"ENABLE_REPORT_WRITER":"ON","ENABLE_OSVS":"ONE"})", true, true,
-       false, false, "", true},
+       false, false, ""},
       {R"({"ENABLE_REPORT_WRITER":"on","ENABLE_OSVS":"OFF","CHECK_INDEX":"ON"})",
-       false, false, true, false, "", true},
+       false, false, true, false, ""},
       {R"({"ENABLE_REPORT_WRITER":true,"ENABLE_OSVS":null})", false, false,
-       false, false, "", true},
-      {R"({"CPM_NAME":"NULLX"})", false, false, false, false, "", true},
-      {R"({"CPM_NAME":""})", false, false, false, true, "", true},
+       false, false, ""},
+      {R"({"CPM_NAME":"NULLX"})", false, false, false, false, ""},
+      {R"({"CPM_NAME":""})", false, false, false, true, ""},
       {R"({"CPM_NAME":"IBM-930","OTHER":"ON"})", false, false, false, true,
-       "IBM-930", true},
+       "IBM-930"},
       {R"({"ENABLE_OSVS":["ON"],"CHECK_INDEX":{}})", false, false, false,
-       false, "", true},
-      {R"(["ON"])", false, false, false, false, "", true},
-      {R"({"ENABLE_OSVS":"ON",)", false, false, false, false, "", false},
+       false, ""},
+      {"// settings\n{\"CHECK_INDEX\":\"ON\"} /* end */\n", false, false,
+       true, false, ""},
+      // A UTF-8 byte order mark at the start is skipped.
+      {"\xEF\xBB\xBF{\"CHECK_INDEX\":\"ON\"}", false, false, true, false, ""},
+      // Numbers, escapes and UTF-8 text of every JSON form are taken.
+      {R"({"CHECK_INDEX":"ON","N":[-0,0,0.5,10,1E+2,-1.5e-3,2e0],)"
+       R"("S":"a\tb\"\\\/\u00e9 )" "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+       R"(","T":[true,false,null]})",
+       false, false, true, false, ""},
   };
   for (const Case &C : Cases) {
     qmcbc_reset_options();
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(C.Valid, qmcbc_apply_config_text(C.Text)) << C.Text;
-    std::fflush(stdout);
-    std::string Out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(C.Valid ? "" : "Failed to parse input file\n", Out) << C.Text;
+    Json::Value Root;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(parseConfigText(C.Text, "compile.conf", "qmcbc", Root))
+        << C.Text;
+    EXPECT_EQ("", testing::internal::GetCapturedStderr()) << C.Text;
+    qmcbc_apply_config(Root);
     EXPECT_EQ(C.Rw, option_report_writer) << C.Text;
     EXPECT_EQ(C.Osvs, option_osvs) << C.Text;
     EXPECT_EQ(C.Index, option_index) << C.Text;
     EXPECT_EQ(C.Cpm, option_cpm) << C.Text;
     EXPECT_EQ(C.CpmName, cpm_name) << C.Text;
+  }
+}
+
+// JSON that is not one object holds no settings: it is refused, naming
+// the place of the value.
+TEST(QmcbcConfig, NotAnObject) {
+  const struct {
+    const char *Text, *Place;
+  } Cases[] = {
+      {R"(["ON"])", "line 1, column 1"},
+      {"// settings\n  5\n", "line 2, column 3"},
+      {R"("CHECK_INDEX")", "line 1, column 1"},
+      {"\xEF\xBB\xBFnull", "line 1, column 1"},
+  };
+  for (const auto &C : Cases) {
+    Json::Value Root;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(parseConfigText(C.Text, "/q/config/compile.conf", "qmcbc",
+                                 Root))
+        << C.Text;
+    EXPECT_EQ(std::string("qmcbc - CONFIGURATION (/q/config/compile.conf) "
+                          "is not a JSON object: ") +
+                  C.Place + "\n",
+              testing::internal::GetCapturedStderr())
+        << C.Text;
+    EXPECT_TRUE(Root.isNull()) << C.Text;
+  }
+}
+
+// A text that is not JSON is refused with one line that names the file and
+// the place of the first fault; no key of it is kept. Comments are allowed.
+TEST(QmcbcConfig, NotJson) {
+  using namespace std::string_literals;
+  const std::string Deep = std::string(600, '[') + std::string(600, ']');
+  const struct {
+    std::string Text;
+    const char *Place;
+  } Cases[] = {
+      {"{\n  \"ENABLE_OSVS\" : \"OFF\"\n  \"CHECK_INDEX\" : \"ON\"\n}\n",
+       "line 3, column 3: Missing ',' or '}' in object declaration"},
+      {R"({"CHECK_INDEX":"ON",)",
+       "line 1, column 21: Missing '}' or object member name"},
+      {"", "line 1, column 1: Syntax error: value, object or array expected."},
+      {"// no settings\n",
+       "line 2, column 1: Syntax error: value, object or array expected."},
+      {R"({"CHECK_INDEX":"ON"} x)",
+       "line 1, column 22: Extra non-whitespace after JSON value."},
+      // Trailing commas.
+      {R"({"CHECK_INDEX":"ON",})",
+       "line 1, column 21: Missing '}' or object member name"},
+      {R"({"CHECK_INDEX":["ON",]})",
+       "line 1, column 22: Syntax error: value, object or array expected."},
+      // Control characters in a string, NUL among them.
+      {"{\n  \"CPM_NAME\": \"IBM\t037\"\n}",
+       "line 2, column 19: Control character U+0009 in a string"},
+      {"{\"CPM_NAME\":\"IBM\r\n037\"}",
+       "line 1, column 17: Control character U+000D in a string"},
+      {"{\"CHECK_INDEX\":\"O\x1FN\"}",
+       "line 1, column 18: Control character U+001F in a string"},
+      {"{\"CHECK_INDEX\":\"O\0N\"}"s,
+       "line 1, column 18: Control character U+0000 in a string"},
+      // A NUL byte ends JsonCpp's text: what follows it is never read.
+      {"{\"CHECK_INDEX\":\"ON\"}\0x"s, "line 1, column 21: NUL byte"},
+      {"{\"CHECK_INDEX\":\"ON\"}\r\n\0"s, "line 2, column 1: NUL byte"},
+      {"{\"CHECK_INDEX\":\"ON\"} // end\0"s, "line 1, column 28: NUL byte"},
+      // Strings and keys of other forms.
+      {R"({'CHECK_INDEX':'ON'})",
+       "line 1, column 2: Missing '}' or object member name"},
+      {R"({CHECK_INDEX:"ON"})",
+       "line 1, column 2: Missing '}' or object member name"},
+      {"{\"CPM_NAME\":\"IBM\xFF\"}",
+       "line 1, column 17: Byte 0xFF in a string is not UTF-8"},
+      {"{\"CPM_NAME\":\"IBM\xED\xA0\x80\"}",
+       "line 1, column 17: Byte 0xED in a string is not UTF-8"},
+      // Numbers out of JSON's form.
+      {R"({"CHECK_INDEX":"ON","N":007})",
+       "line 1, column 25: '007' is not a JSON number"},
+      {R"({"N":[+1]})", "line 1, column 7: '+1' is not a JSON number"},
+      {R"({"N":1.})", "line 1, column 6: '1.' is not a JSON number"},
+      {R"({"N":-})", "line 1, column 6: '-' is not a JSON number"},
+      {R"({"N":NaN})",
+       "line 1, column 6: Syntax error: value, object or array expected."},
+      {R"({"N":-Infinity})",
+       "line 1, column 6: Syntax error: value, object or array expected."},
+      // Byte order marks: a UTF-8 one is skipped at the start only, and
+      // columns are counted after it; a UTF-16 one is no JSON.
+      {"\xEF\xBB\xBF{\"CHECK_INDEX\":\"ON\",}",
+       "line 1, column 21: Missing '}' or object member name"},
+      {"{\"CHECK_INDEX\":\"ON\"}\xEF\xBB\xBF",
+       "line 1, column 21: Extra non-whitespace after JSON value."},
+      {"\xFF\xFE{\0\"\0"s,
+       "line 1, column 1: Syntax error: value, object or array expected."},
+      // Two values for one setting.
+      {R"({"CHECK_INDEX":"ON","CHECK_INDEX":"OFF"})",
+       "line 1, column 21: Duplicate key: 'CHECK_INDEX'"},
+      // Nesting past the reader's bound (JsonCpp would throw).
+      {Deep, "line 1, column 501: Nesting deeper than 500"},
+  };
+  for (const auto &C : Cases) {
+    Json::Value Root;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(parseConfigText(C.Text, "/home/q/config/compile.conf",
+                                 "qmcbpp", Root))
+        << C.Text;
+    EXPECT_EQ(std::string("qmcbpp - CONFIGURATION (/home/q/config/"
+                          "compile.conf) is not valid JSON: ") +
+                  C.Place + "\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(Root.isNull()) << C.Text;
   }
 }
 

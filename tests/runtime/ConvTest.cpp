@@ -182,12 +182,11 @@ TEST(RuntimeConv, ToDecimalNumber) {
   qmcob_conv_FP_to_decnumber(&dn, &f, 2);
   EXPECT_EQ(decText(&dn), "150");
   qmcob_conv_to_decnumber(&dn, &f);
-  EXPECT_EQ(decText(&dn), "1");
+  EXPECT_EQ(decText(&dn), "2");
 }
 
-// A float keeps 6 significant digits, a double 15, the rest zero: the
-// representation error of the binary form never shows, neither in the
-// digits kept nor when the value is cut at the scale.
+// The exact binary value rounded half away from zero at the scale, with at
+// most 9 significant digits of a float and 18 of a double, the rest zero.
 TEST(RuntimeConv, FloatingPointKeepsItsSignificantDigits) {
   struct Case {
     int storage;
@@ -196,12 +195,25 @@ TEST(RuntimeConv, FloatingPointKeepsItsSignificantDigits) {
     const char *expect;
   } cases[] = {
       {DOUBLE, 0.3, 3, "300"},              // 0.29999999999999998...
-      {DOUBLE, 2.675, 2, "267"},            // cut, not rounded
-      {DOUBLE, -1.9999999999999996, 0, "-2"}, // past 15 digits
+      {DOUBLE, 2.675, 2, "267"},            // 2.67499999999999982...
+      {DOUBLE, 2.345, 2, "235"},            // 2.34500000000000019...
+      {DOUBLE, -1.9999999999999996, 0, "-2"},
+      {DOUBLE, 0.5, 0, "1"},                // halves away from zero
+      {DOUBLE, -2.5, 0, "-3"},
+      {DOUBLE, -0.004, 2, "0"},             // no negative zero
+      {DOUBLE, 6.2048368229954285, 15, "6204836822995428"},
+      {DOUBLE, 123456789012345678.0, 0, "123456789012345680"},
+      {DOUBLE, 0.1, 20, "10000000000000000600"}, // 18 digits, then zeros
+      {DOUBLE, 1.2345678901234566e25, 0, "12345678901234566100000000"},
+      {DOUBLE, 999999999999999999.0, 0, "1000000000000000000"},
       {DOUBLE, 5030597552485.0, 4, "50305975524850000"},
       {DOUBLE, 1e20, 0, "100000000000000000000"},
+      {DOUBLE, 1e-30, 2, "0"},
+      {DOUBLE, 1234.0, -2, "12"},            // P positions on the right
       {FLOAT, 537.5, 5, "53750000"},
-      {FLOAT, 0.1, 9, "100000000"},
+      {FLOAT, 0.1, 9, "100000001"},         // 0.100000001490116...
+      {FLOAT, 1234567.0, 0, "1234567"},
+      {FLOAT, 1234.567, 4, "12345670"},     // 1234.56701660...
       {FLOAT, 98.0, 8, "9800000000"},
   };
   for (const Case &c : cases) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,9 @@ std::vector<std::string> parse(const std::string &doc, int file = 0,
   std::vector<std::string> events;
   qmcob_operand src = stringOp((void *)doc.data(), (int)doc.size(), 0, 0, 0,
                                DC_ALPHANUMERIC);
-  std::vector<char> event(64, 'x'), txt(2048, 'x'), path(32767, 'x');
-  event[63] = txt[2047] = path[32766] = '\0';
+  std::vector<char> event(64, 'x'), txt(2048, 'x'),
+      path(QMCOB_XML_ELEMENT_BUFFER, 'x');
+  event[63] = txt[2047] = path[QMCOB_XML_PATH_BUFFER - 1] = '\0';
   int32_t pos = 7, result = 1, rc = 0;
   qmcob_xml_parse_init(event.data(), txt.data(), &pos, path.data());
   for (int guard = 0; guard < 200; ++guard) {
@@ -265,4 +267,120 @@ TEST(RuntimeXml, ParseEvents) {
   char t[] = "abc\0zz";
   qmcob_operand op = stringOp(t, 6, 0, 0, 0, DC_ALPHANUMERIC);
   EXPECT_EQ(qmcob_xml_text_len(&op), 3);
+}
+
+// An attribute that repeats a name of its tag: the events of the earlier
+// attributes, then the exception; the names are told apart in one walk of
+// the tag, beyond the few a tag usually has too.
+TEST(RuntimeXml, RepeatedAttributes) {
+  int code = 0;
+  std::vector<std::string> expect = {
+      "START-OF-DOCUMENT:",     "START-OF-ELEMENT:r",
+      "ATTRIBUTE-NAME:a",       "ATTRIBUTE-CHARACTERS:1",
+      "ATTRIBUTE-NAME:ab",      "ATTRIBUTE-CHARACTERS:2",
+      "EXCEPTION:a"};
+  EXPECT_EQ(parse("<r a='1' ab='2' a='3'/>", 0, &code), expect);
+  EXPECT_EQ(code, 3);
+
+  auto tag = [](int n, int again) {
+    std::string d = "<r";
+    for (int i = 0; i < n; ++i)
+      d += " n" + std::to_string(i) + "='v'";
+    if (again >= 0)
+      d += " n" + std::to_string(again) + "='w'";
+    return d + "/>";
+  };
+  // 90 names fill the table past its first size; each is an event pair.
+  EXPECT_EQ(parse(tag(90, -1), 0, &code).size(), 2u + 2 * 90 + 2);
+  EXPECT_EQ(code, 0);
+  std::vector<std::string> ev = parse(tag(90, 7), 0, &code);
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(ev.size(), 2u + 2 * 90 + 1);
+  EXPECT_EQ(ev.back(), "EXCEPTION:n7");
+  // A second tag of the same names is a tag of its own.
+  EXPECT_EQ(parse("<r a='1'><s a='2'/><s a='3'/></r>", 0, &code).back(),
+            "END-OF-DOCUMENT:");
+  EXPECT_EQ(code, 0);
+}
+
+// A document declared UTF-8 (in any case) whose bytes are not UTF-8 ends
+// with XML-CODE 297 at the first such byte, after the events before it,
+// wherever it stands; other encodings take any byte.
+TEST(RuntimeXml, DeclaredUtf8) {
+  const std::string decl = "<?xml version='1.0' encoding='UTF-8'?>";
+  int code = 0;
+  std::vector<std::string> expect = {
+      "START-OF-DOCUMENT:",         "VERSION-INFORMATION:1.0",
+      "ENCODING-DECLARATION:UTF-8", "START-OF-ELEMENT:r",
+      "START-OF-ELEMENT:a",         "CONTENT-CHARACTERS:x",
+      "END-OF-ELEMENT:a",           "EXCEPTION:\xff"};
+  EXPECT_EQ(parse(decl + "<r><a>x</a>\xff</r>", 0, &code), expect);
+  EXPECT_EQ(code, 297);
+
+  struct {
+    std::string doc;
+    int code;
+  } cases[] = {
+      // Not UTF-8: a byte no character begins with, a lone continuation
+      // byte, a cut sequence, overlong forms, a surrogate, past U+10FFFF.
+      {decl + "<r>a\xfe</r>", 297},
+      {decl + "<r>\x80</r>", 297},
+      {decl + "<r a='\xc3'/>", 297},
+      {decl + "<r>\xc0\xaf</r>", 297},
+      {decl + "<r>\xe0\x80\xaf</r>", 297},
+      {decl + "<r>\xed\xa0\x80</r>", 297},
+      {decl + "<r>\xf4\x90\x80\x80</r>", 297},
+      {decl + "<r><!-- \xff --></r>", 297},
+      {decl + "<r\xff/>", 297},
+      {decl + "<r>\xe2\x82", 297},
+      {"<?xml version='1.0' encoding='utf-8'?><r>\xff</r>", 297},
+      // The first fault of the document is the one reported.
+      {decl + "<r>\xff&nosuch;</r>", 297},
+      {decl + "<r>&nosuch;\xff</r>", 298},
+      // UTF-8 of every length; other encodings and none.
+      {decl + "<r a='\xc3\xa9'>\xc3\xbc\xe2\x82\xac\xf0\x9d\x84\x9e</r>",
+       0},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><r>\xff</r>", 0},
+      {"<?xml version='1.0' encoding='UTF-16'?><r>\xff</r>", 0},
+      {"<r>\xff</r>", 0},
+  };
+  for (auto &c : cases) {
+    std::vector<std::string> ev = parse(c.doc, 0, &code);
+    EXPECT_EQ(code, c.code) << c.doc;
+    ASSERT_FALSE(ev.empty()) << c.doc;
+    EXPECT_EQ(ev.back().compare(0, 10, "EXCEPTION:") == 0, c.code != 0)
+        << c.doc;
+  }
+}
+
+// A file's document declared UTF-8 has each record checked: the first call
+// on a later record that is not UTF-8 ends the parse there.
+TEST(RuntimeXml, DeclaredUtf8Records) {
+  for (const char *second : {"\xc3\xa9 x", "\xff x"}) {
+    const char first[] = "<?xml version='1.0' encoding='UTF-8'?><r>";
+    char rec[sizeof first - 1];
+    memcpy(rec, first, sizeof rec);
+    qmcob_operand src = stringOp(rec, (int)sizeof rec, 0, 0, 0,
+                                 DC_ALPHANUMERIC);
+    std::vector<char> event(64, 0), txt(2048, 0),
+        path(QMCOB_XML_ELEMENT_BUFFER, 0);
+    int32_t pos = 0, result = 1, rc = 0;
+    qmcob_xml_parse_init(event.data(), txt.data(), &pos, path.data());
+    for (int guard = 0;
+         guard < 10 && std::string(event.data()) != "END-OF-INPUT"; ++guard)
+      rc = qmcob_xml_parse(&src, 1, event.data(), txt.data(), &pos, &result,
+                           path.data());
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(std::string(event.data()), "END-OF-INPUT");
+    // The next record, read by the processing procedure into the item.
+    memset(rec, ' ', sizeof rec);
+    memcpy(rec, second, strlen(second));
+    rc = qmcob_xml_parse(&src, 1, event.data(), txt.data(), &pos, &result,
+                         path.data());
+    bool bad = second[0] == '\xff';
+    EXPECT_EQ(rc, bad ? 297 : 0) << second;
+    EXPECT_EQ(std::string(event.data()),
+              bad ? "EXCEPTION" : "CONTENT-CHARACTERS")
+        << second;
+  }
 }

@@ -70,13 +70,13 @@ TEST_F(VextfhSequential, LineSequentialReadForms) {
   }
 }
 
-// Each step: operation code, line count, record text, and the blank lines
-// asked for before the record of a BEFORE write.
+// Each step: operation code, line count, record text, and the lines left
+// for CLOSE after the record.
 struct AdvStep {
   unsigned char code;
   unsigned lines;
   const char *text;
-  unsigned skip = 0;
+  unsigned close = 0;
 };
 
 TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
@@ -144,16 +144,14 @@ TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
         {QMCOB_OP_WRITE, 0, "r"},
         {QMCOB_OP_WRITE_AFTER, 2, "s"}},
        "a1\nb1\n\n\na2\n\na3\np\n\f\nq\nr\n\ns\n"},
-      // The skip count of a BEFORE write puts blank lines before its
-      // record (a LINAGE page's top margin), ending an open line first; an
-      // AFTER write leaves it alone.
+      // The lines a record leaves for CLOSE (a LINAGE BEFORE write) are
+      // written after it when CLOSE follows, and dropped by the next WRITE,
+      // whose own line count moves the paper.
       {LS,
-       {{QMCOB_OP_WRITE_BEFORE, 1, "a", 2},
-        {QMCOB_OP_WRITE_BEFORE, 2, "b"},
-        {QMCOB_OP_WRITE_AFTER, 1, "c"},
-        {QMCOB_OP_WRITE_BEFORE, 1, "d", 1},
-        {QMCOB_OP_WRITE_AFTER, 1, "e", 3}},
-       "\n\na\nb\n\n\nc\n\nd\n\ne\n"},
+       {{QMCOB_OP_WRITE_AFTER, 1, "a", 2},
+        {QMCOB_OP_WRITE_AFTER, 3, "b"},
+        {QMCOB_OP_WRITE_AFTER, 0, "c", 2}},
+       "a\n\n\nb\rc\n\n\n"},
   };
   for (const auto &c : cases) {
     FhFile out(path("print.txt"), c.org, SQ, 4, 4);
@@ -161,8 +159,10 @@ TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
     for (const auto &s : c.steps) {
       out.set(s.text);
       out.setLines(s.lines);
-      QMCOB_FCD_SET(out.fcd().skip_lines, s.skip);
+      QMCOB_FCD_SET(out.fcd().close_lines, s.close);
       EXPECT_EQ(out.op(s.code), "00");
+      // The WRITE takes the count: the block holds none for the next.
+      EXPECT_EQ(QMCOB_FCD_GET(out.fcd().close_lines), 0u);
     }
     EXPECT_EQ(out.op(QMCOB_OP_CLOSE), "00");
     EXPECT_EQ(slurp(path("print.txt")), c.expect);

@@ -87,19 +87,17 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
                   const struct fh_adv *adv) {
   static const struct fh_adv one_line = {FH_ADV_BEFORE, 0, 1, 0};
   int plain = adv->when == FH_ADV_NONE;
-  /* Blank lines asked for before the record (LINAGE margins), in the line
-   * count of a WRITE without ADVANCING or beside that of a BEFORE write:
-   * the line still open is ended first. */
-  unsigned skip = plain ? adv->lines
-                  : adv->when == FH_ADV_BEFORE ? adv->skip
-                                               : 0;
-  if (skip > 0) {
-    int open_line = f->text == FH_TEXT_CR || f->text == FH_TEXT_MID;
-    fh_out_repeat(f, '\n', skip + (open_line ? 1 : 0));
-    f->text = FH_TEXT_FRESH;
-  }
-  if (plain)
+  f->close_lines = adv->close_lines;
+  if (plain) {
+    /* Blank lines asked for before the record, in the line count of a
+     * WRITE without ADVANCING: the line still open is ended first. */
+    if (adv->lines > 0) {
+      int open_line = f->text == FH_TEXT_CR || f->text == FH_TEXT_MID;
+      fh_out_repeat(f, '\n', adv->lines + (open_line ? 1 : 0));
+      f->text = FH_TEXT_FRESH;
+    }
     adv = &one_line;
+  }
   while (len > 0 && rec[len - 1] == ' ')
     --len;
   if (adv->when == FH_ADV_AFTER) {
@@ -119,9 +117,13 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
   return fh_out_end_record(f);
 }
 
+/* CLOSE ends the open line and moves the paper by the lines the last
+ * record left for it. */
 int fh_text_finish(struct fh_file *f) {
   if (f->text != FH_TEXT_FRESH && f->text != FH_TEXT_TOP)
     fh_out_put(f, "\n", 1);
+  fh_out_repeat(f, '\n', f->close_lines);
+  f->close_lines = 0;
   f->text = FH_TEXT_TOP;
   return fh_out_end_record(f);
 }

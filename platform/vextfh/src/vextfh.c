@@ -363,12 +363,13 @@ static int do_close(qmcob_fcd *fcd, int arg) {
 }
 
 /* The line movement of a WRITE variant. */
-static struct fh_adv advancing(const qmcob_fcd *fcd, int arg) {
-  struct fh_adv a = {FH_ADV_NONE, 0, 0, 0};
+static struct fh_adv advancing(const qmcob_fcd *fcd, int arg,
+                               unsigned close_lines) {
+  struct fh_adv a = {FH_ADV_NONE, 0, 0, close_lines};
   unsigned lines = (unsigned)QMCOB_FCD_GET(fcd->line_count);
   switch (arg) {
   case ADV_NONE:
-    /* Lines to skip before the record: the margins of a LINAGE page. */
+    /* Blank lines to skip before the record. */
     a.lines = lines;
     return a;
   case ADV_BEFORE:
@@ -395,8 +396,6 @@ static struct fh_adv advancing(const qmcob_fcd *fcd, int arg) {
             arg == ADV_BEFORE_CHANNEL)
                ? FH_ADV_BEFORE
                : FH_ADV_AFTER;
-  if (a.when == FH_ADV_BEFORE)
-    a.skip = (unsigned)QMCOB_FCD_GET(fcd->skip_lines);
   return a;
 }
 
@@ -466,6 +465,14 @@ static void failed_op(struct fh_file *f, int kind, int status) {
 
 /* Runs a record operation on an open file and keeps the position state. */
 static int do_record_op(qmcob_fcd *fcd, const struct fh_opdef *d) {
+  /* A WRITE takes the lines its record leaves for CLOSE, even one that
+   * fails, so that none is left for a later WRITE. */
+  unsigned close_lines = 0;
+  if (d->kind == K_WRITE) {
+    close_lines = (unsigned)QMCOB_FCD_GET(fcd->close_lines);
+    if (close_lines)
+      QMCOB_FCD_SET(fcd->close_lines, 0);
+  }
   struct fh_file *f = find_file(fcd);
   if (!f) {
     static const int not_open[] = {
@@ -489,7 +496,7 @@ static int do_record_op(qmcob_fcd *fcd, const struct fh_opdef *d) {
       status = o->read_random ? o->read_random(f) : FH_ST_UNSUPPORTED;
       break;
     case K_WRITE:
-      adv = advancing(fcd, d->arg);
+      adv = advancing(fcd, d->arg, close_lines);
       status = o->write ? o->write(f, &adv) : FH_ST_UNSUPPORTED;
       break;
     case K_REWRITE:

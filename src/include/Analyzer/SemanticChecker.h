@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qmcob {
@@ -112,6 +113,10 @@ public:
   MoveRule getMoveRule(Expression *src, IdentifierExpression *dst);
   Paragraph *findParagraphFromQualWord(QualifiedWord *name, Statement *stmt);
   Section *findSectionFromQualWord(QualifiedWord *name, Statement *stmt);
+  // A resolved PERFORM range generated in the other function than the
+  // PERFORM (the USE BEFORE REPORTING procedures have a function of their
+  // own) is replaced by a copy of its procedures on the PERFORM's side.
+  void placeRangeWithPerformer(PerformStatement &stmt);
 
   void addIndexFreeList(DataDescription *item) {
     if (!indexFreeList)
@@ -158,6 +163,23 @@ private:
   // Whether a register of this name is already an item of the program.
   bool isDeclaredByProgram(const std::string &name) const;
 
+  // Which function a procedure is generated in: the program's own, the
+  // report declaratives function, or (a section without USE after both
+  // kinds of declaratives) both, where the program's own one is performed.
+  enum class ProcSide { Main, Report, Both };
+  void sortDeclarativeSides(ProcedureDivision &division);
+  ProcSide sideOf(Section *section) const;
+  ProcSide sideOf(Paragraph *paragraph) const;
+  // Appends `copy` to the declaratives, placed on the report side or not.
+  void addDeclarativesCopy(ProcedureDivision &division, Section *copy,
+                           bool report);
+  // The copy sections, in layout order, of the range from the section or
+  // paragraph `bs`/`bp` to `ts`/`tp` for the side `report`; none when the
+  // range is not laid out in that order on one side.
+  std::vector<Section *> copyRange(ProcedureDivision &division, Section *bs,
+                                   Paragraph *bp, Section *ts, Paragraph *tp,
+                                   bool report, Node *where);
+
   LiteralExprList *entryNameList = nullptr;
   ErrorHandler &errorHandler;
   DataDescList *indexFreeList = nullptr;
@@ -176,6 +198,18 @@ private:
   std::set<ReportDataDescription *> usedSrcSeen;
   std::uint64_t xmlTextSize = 1;
   DataDescription *xmlTextDesc = nullptr;
+  // While a declarative of the report declaratives function is checked.
+  bool reportSide = false;
+  std::map<Section *, ProcSide> declSide;
+  std::map<Paragraph *, Section *> declParagraphOwner;
+  // The declaratives copies and the side each is placed on.
+  std::map<Declaratives *, bool> copyPlacement;
+  std::set<Section *> copySections;
+  // The section each copy of a section named from the declaratives copies.
+  std::map<Section *, Section *> copyOrigin;
+  // The copies made of a range for a side, by first and last procedure.
+  std::map<std::tuple<void *, void *, bool>, std::vector<Section *>>
+      rangeCopies;
 };
 
 // Whether XML GENERATE has no text for the elementary item: floating-point,

@@ -10,6 +10,7 @@
 #include <string>
 
 namespace llvm {
+class BasicBlock;
 class Constant;
 class Function;
 class GlobalVariable;
@@ -63,6 +64,17 @@ public:
   void addFileNameEntry(CFGFunc &func);
   void addOutputNameEntry(CFGFunc &func);
   llvm::Function *emitFuncProtoTyCancel(CFGFunc &func);
+  // The arguments of a CALL: just before the call in `bb`, the entry it
+  // calls and the number of arguments it passes go to the runtime, where
+  // the called program's entry takes them.
+  void emitCallArgumentCount(llvm::Value *callee, unsigned count,
+                             llvm::BasicBlock *bb);
+  // The parameter `arg` (number `index`) of the program function `fn` as
+  // its entry keeps it, in `bb`: the null address when the CALL that
+  // entered `fn` passed fewer arguments; `arg` when it passed it, or when
+  // `fn` was entered by anything but a CALL (a C caller).
+  llvm::Value *emitPassedParameter(llvm::Function *fn, unsigned index,
+                                   llvm::Value *arg, llvm::BasicBlock *bb);
   // The result type of a program function with the RETURNING phrase
   // `returning` (may be null: i64).
   llvm::Type *getReturnType(Returning *returning);

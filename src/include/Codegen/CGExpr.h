@@ -427,8 +427,14 @@ public:
   // (conversionExprDecNumberToSubscript), else null.
   llvm::Value *evaluateSubscript(Expression *expr,
                                  llvm::Value **whole = nullptr);
+  // A reference-modification position or length, or a DEPENDING ON value,
+  // by its whole value, converted to a number first when it is not one: an
+  // i32 when the type of its value holds it in 32 bits (zero-extended when
+  // unsigned), else an i64 as a subscript's, with `*whole` likewise.
+  llvm::Value *evaluatePosition(Expression *expr,
+                                llvm::Value **whole = nullptr);
   // The DEPENDING ON value of `table` as an i32, checked against (or kept
-  // within) the OCCURS minimum and maximum.
+  // within) the OCCURS minimum and maximum by its whole value.
   llvm::Value *evaluateOccursCount(DataDescription *table);
   // The length a reference modification asked for, before it was kept
   // within the item; null when the record is not reference-modified.

@@ -21,7 +21,8 @@ public:
   // Fills slot 0 of the five call arguments for `operand` and emits the call.
   void callDisplayFunction(Expression *operand,
                            std::vector<llvm::Value *> &args);
-  // The same, guarded against a LINKAGE record that was not passed.
+  // The same, guarded against a LINKAGE record that was not passed: the
+  // run then ends abnormally.
   void callDisplayFunctionLinkage(Expression *operand,
                                   std::vector<llvm::Value *> &args);
 

@@ -91,21 +91,20 @@ public:
   llvm::Value *getAdvancingVal(unsigned char code, WriteAdvancing *adv);
 
   // LINAGE: the counters of a file, reset at OPEN and kept by WRITE.
-  // `begun`: the page's top margin has been passed (after ADVANCING PAGE).
-  void resetLinageCounter(FileDescription *file, bool begun = false);
+  // Sets LINAGE-COUNTER to 1; at OPEN (`open`) the paper also stands at
+  // the top of a page without records.
+  void resetLinageCounter(FileDescription *file, bool open = true);
   void resetLinagePageBody(FileDescription *file);
   void resetLinageTopMargin(FileDescription *file);
   void resetLinageBottomMargin(FileDescription *file);
   void resetLinageFootingLine(FileDescription *file);
-  // How a WRITE of a LINAGE file moves: without ADVANCING (its record
-  // follows the last line), by lines, or to the next page.
-  enum LinageMove { LM_PLAIN, LM_LINES, LM_PAGE };
-  // Adds to the control block's line count the lines a WRITE moves past on
-  // its way to its line of the page: `inc` is the line count it counts. The
-  // top margin of a page not yet begun precedes the record of a BEFORE
-  // write, in the block's skip count.
-  void emitLinagePageMove(FileDescription *file, llvm::Value *inc,
-                          LinageMove move, bool before);
+  // Sets the control block's line count to the lines the paper moves
+  // before a WRITE's record, written AFTER them, to put it on its line of
+  // the page: `inc` is the line count the WRITE counts, `page` marks
+  // ADVANCING PAGE. A BEFORE write also gives the lines CLOSE moves the
+  // paper after its record when no WRITE follows.
+  void emitLinagePlacement(FileDescription *file, llvm::Value *inc, bool page,
+                           bool before);
   // Counts the lines of the WRITE just done (the control block's line
   // count, or 1 without an ADVANCING value) and returns the end-of-page flag.
   llvm::Value *emitIncreaseLineCountBy(FileDescription *file,

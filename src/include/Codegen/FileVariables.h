@@ -34,7 +34,7 @@ public:
     F_USE_FILES, F_GIVE_FILES, F_KEY_LENGTH, F_RECLEN_CURRENT,
     F_RECLEN_MINIMUM, F_RECLEN_MAXIMUM, F_MAX_REL_KEY, F_RELATIVE_KEY,
     F_RECORD_POINTER, F_NAME_POINTER, F_KEYDEF_POINTER, F_COLSEQ_POINTER,
-    F_FILDEF_POINTER, F_OPTIONAL, F_MISC_FLAGS, F_SKIP_LINES, F_FIELD_COUNT
+    F_FILDEF_POINTER, F_OPTIONAL, F_MISC_FLAGS, F_CLOSE_LINES, F_FIELD_COUNT
   };
 
   QmcobFcd(const std::string &globalName, int version);
@@ -88,8 +88,8 @@ public:
   }
   void setKeyId(llvm::Value *v) { setRuntime(F_KEY_ID, v); }
   void setLineCounter(llvm::Value *v) { setRuntime(F_LINE_COUNT, v); }
-  // Blank lines before the record of a BEFORE ADVANCING write.
-  void setSkipLines(llvm::Value *v) { setRuntime(F_SKIP_LINES, v); }
+  // Lines the paper moves after the record if CLOSE comes next.
+  void setCloseLines(llvm::Value *v) { setRuntime(F_CLOSE_LINES, v); }
   void setReclenCurrent(llvm::Value *v) { setRuntime(F_RECLEN_CURRENT, v); }
   void setRelativeKey(llvm::Value *v) { setRuntime(F_RELATIVE_KEY, v); }
   llvm::Value *getRelativeKey() { return loadInt(F_RELATIVE_KEY); }

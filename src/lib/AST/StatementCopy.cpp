@@ -1,7 +1,12 @@
 // The deep copy of statements, sentences, paragraphs and sections that the
-// checker makes when a declarative performs a section outside them. Only the
-// structure that owns statement lists is duplicated; everything else stays
-// shared with the source.
+// checker makes when a declarative performs a section outside them, or a
+// PERFORM reaches procedures generated in another function. The structure
+// that owns statement lists is duplicated, and so are the statements that
+// resolve procedure names or hold blocks of their own graph (GO TO, NEXT
+// SENTENCE, EXIT PERFORM, SEARCH); everything else stays shared with the
+// source.
+// Copied statements keep the source's location, so that what is told about
+// them names the line written.
 #include "AST/DivisionProcedure.h"
 
 using namespace qmcob;
@@ -19,6 +24,40 @@ static StmtList *copyStmts(StmtList *src, Word *first, Word *thru,
   return out;
 }
 
+// A copy of a SEARCH with its WHEN and AT END statements copied.
+static Statement *copySearch(SearchStatement *src) {
+  SrchWhenList *whens = nullptr;
+  if (src->getWhenListSize()) {
+    whens = new SrchWhenList();
+    for (auto it = src->getWhenListBegin(), e = src->getWhenListEnd(); it != e;
+         ++it) {
+      StmtList body;
+      if ((*it)->getStatementList())
+        body = *(*it)->getStatementList();
+      whens->push_back(new SearchWhen(*it, (*it)->getCondition(),
+                                      copyStmts(&body, nullptr, nullptr,
+                                                (*it)->getStatementList() !=
+                                                    nullptr)));
+    }
+  }
+  ExcpList *atEnd = nullptr;
+  if (src->getAtHandlerSize()) {
+    atEnd = new ExcpList();
+    for (auto it = src->getAtHandlerBegin(), e = src->getAtHandlerEnd();
+         it != e; ++it) {
+      StmtList body;
+      if ((*it)->getImperStmtListSize())
+        body.assign((*it)->getImperStmtListBegin(),
+                    (*it)->getImperStmtListEnd());
+      atEnd->push_back(new ExceptionHandler(
+          *it, (*it)->getType(), copyStmts(&body, nullptr, nullptr, true),
+          (*it)->isNotOn()));
+    }
+  }
+  return new SearchStatement(src, src->getType(), src->getSearchIdentifier(),
+                             whens, atEnd, src->getVaryingIdentifier());
+}
+
 Statement *Statement::createCopyStmt(Word *first, Word *thru) {
   Statement *copy = this;
   switch (Type) {
@@ -32,6 +71,24 @@ Statement *Statement::createCopyStmt(Word *first, Word *thru) {
     break;
   case ST_IF:
     copy = static_cast<IfStatement *>(this)->createCopyIfStmt(first, thru);
+    break;
+  case ST_GOTO: {
+    auto *go = static_cast<GotoStatement *>(this);
+    auto *names = new QualWordList();
+    if (go->getProcedureNameListSize())
+      names->assign(go->getProcedureNameListBegin(),
+                    go->getProcedureNameListEnd());
+    copy = new GotoStatement(this, names, go->getDependingName());
+    break;
+  }
+  case ST_SEARCH:
+    copy = copySearch(static_cast<SearchStatement *>(this));
+    break;
+  case ST_NEXT_SENTENCE:
+    copy = new NextSentenceStatement(this);
+    break;
+  case ST_EXIT_PERFORM:
+    copy = new ExitPerformStatement(this);
     break;
   default:
     break;
@@ -63,12 +120,12 @@ PerformStatement *PerformStatement::createCopyPerformStmt(Word *first,
     phrases->assign(PhraseList->begin(), PhraseList->end());
   // TIMES, TEST and UNTIL are shared with the source, so that the copy
   // repeats and ends as the source does.
-  return new PerformStatement(new Node(), Type, range, inlineStmts,
+  return new PerformStatement(this, Type, range, inlineStmts,
                               TimesInteger, Test, phrases, UntilCondition);
 }
 
 IfStatement *IfStatement::createCopyIfStmt(Word *first, Word *thru) {
-  return new IfStatement(new Node(), Cond,
+  return new IfStatement(this, Cond,
                          copyStmts(IfStmtList, first, thru, false),
                          copyStmts(ElseStmtList, first, thru, false));
 }
@@ -86,7 +143,7 @@ EvaluateStatement *EvaluateStatement::createCopyEvaluateStmt(Word *first,
     for (EvaluateCase *c : *WhenCaseList)
       cases->push_back(c->createCopyEvaluateCase(first, thru));
   }
-  return new EvaluateStatement(new Node(), SubjectList, cases);
+  return new EvaluateStatement(this, SubjectList, cases);
 }
 
 Sentence *Sentence::createCopySentence(Word *, Word *) {

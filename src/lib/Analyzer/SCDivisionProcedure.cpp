@@ -6,6 +6,8 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <iterator>
+
 using namespace qmcob;
 
 namespace {
@@ -60,35 +62,50 @@ bool SemanticChecker::semanticCheck(ProcedureDivision &division) {
     ok &= semanticCheck(*ret);
   }
 
+  bool ioSeen = false, reportSeen = false;
+  // Sorts one declarative section into the report declaratives or the
+  // others and checks it. A section without USE belongs to the procedure
+  // before it; a copy to the side of the PERFORM it was made for.
+  auto checkDeclarative = [&](Declaratives *decl) {
+    UseStatement *use = decl->getUseStmt();
+    auto placed = copyPlacement.find(decl);
+    if (placed != copyPlacement.end()) {
+      if (placed->second)
+        division.addRptDeclaratives(decl);
+      else
+        division.addBaseDeclaratives(decl);
+    } else if (use && use->getTimingType() == UTT_BEFORE_REPORTING) {
+      division.addRptDeclaratives(decl);
+      reportSeen = true;
+      ++rptDeclSection;
+    } else if (use) {
+      division.addBaseDeclaratives(decl);
+      ioSeen = true;
+    } else if (reportSeen || ioSeen) {
+      if (reportSeen)
+        division.addRptDeclaratives(decl);
+      if (ioSeen)
+        division.addBaseDeclaratives(decl);
+    } else if (Section *section = decl->getSection()) {
+      Word *name = section->getSectionName();
+      errorHandler.PushError(ERR_4119, section,
+                             name ? name->getWordData().c_str() : "");
+      ok = false;
+    }
+    reportSide = sideOf(decl->getSection()) == ProcSide::Report;
+    ok &= semanticCheck(*decl);
+    reportSide = false;
+  };
+
+  sortDeclarativeSides(division);
+  size_t checkedDecls = 0;
   if (division.getDeclSize() > 0) {
-    bool ioSeen = false, reportSeen = false;
     rptDeclSection = 0;
     // The end is read afresh: checks append declaratives copies of sections
     // performed from a declarative, and those are checked too.
-    for (auto it = division.getDeclBegin(); it != division.getDeclEnd(); ++it) {
-      Declaratives *decl = *it;
-      UseStatement *use = decl->getUseStmt();
-      if (use && use->getTimingType() == UTT_BEFORE_REPORTING) {
-        division.addRptDeclaratives(decl);
-        reportSeen = true;
-        ++rptDeclSection;
-      } else if (use) {
-        division.addBaseDeclaratives(decl);
-        ioSeen = true;
-      } else if (reportSeen || ioSeen) {
-        // A section without USE belongs to the procedure before it.
-        if (reportSeen)
-          division.addRptDeclaratives(decl);
-        if (ioSeen)
-          division.addBaseDeclaratives(decl);
-      } else if (Section *section = decl->getSection()) {
-        Word *name = section->getSectionName();
-        errorHandler.PushError(ERR_4119, section,
-                               name ? name->getWordData().c_str() : "");
-        ok = false;
-      }
-      ok &= semanticCheck(*decl);
-    }
+    for (auto it = division.getDeclBegin(); it != division.getDeclEnd();
+         ++it, ++checkedDecls)
+      checkDeclarative(*it);
   }
 
   if (division.getSentSize() > 0)
@@ -105,6 +122,17 @@ bool SemanticChecker::semanticCheck(ProcedureDivision &division) {
       outerSection = *it;
       ok &= semanticCheck(**it);
     }
+
+  // Copies of report declaratives made for PERFORMs of the procedures
+  // above are declaratives of the program's own function, checked last.
+  if (division.getDeclSize() > checkedDecls) {
+    Section *last = outerSection;
+    auto it = division.getDeclBegin();
+    std::advance(it, checkedDecls);
+    for (; it != division.getDeclEnd(); ++it)
+      checkDeclarative(*it);
+    outerSection = last;
+  }
   return ok;
 }
 

@@ -7,6 +7,7 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace qmcob;
@@ -14,6 +15,9 @@ using namespace qmcob;
 namespace {
 
 const char *const CopySuffix = "_qmcopy";
+// The name suffix of the copies of a PERFORM range made for the function
+// that performs it.
+const char *const RangeCopySuffix = "_qmrange";
 
 ProcedureDivision *currentProcDivision() {
   SourceUnit *unit = TopLevel::getTopLevelInstance("")->getCurrentSourceUnit();
@@ -66,23 +70,38 @@ Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
     return nullptr;
   };
 
+  // A copy made for the other function stands for the section it copies:
+  // a PERFORM copied from a copy's procedures names it.
+  Section *copied = nullptr;
   if (proc->getDeclSize() > 0) {
-    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it)
-      if (named((*it)->getSection(), n)) {
-        m.offer((*it)->getSection());
-        if (m.Ambiguous)
-          return ambiguous();
+    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
+      Section *s = (*it)->getSection();
+      if (!named(s, n))
+        continue;
+      auto origin = copyOrigin.find(s);
+      if (origin != copyOrigin.end() &&
+          (sideOf(s) == ProcSide::Report) != reportSide) {
+        copied = origin->second;
+        continue;
       }
+      m.offer(s);
+      if (m.Ambiguous)
+        return ambiguous();
+    }
     if (inDeclaratives && !m.Result && proc->getRenameSectionListSize() > 0)
       for (auto it = proc->getRenameSectionListBegin(),
                 end = proc->getRenameSectionListEnd();
            it != end; ++it)
-        if (named(*it, n + CopySuffix)) {
+        // A copy serves the function it was made for.
+        if (named(*it, n + CopySuffix) &&
+            (sideOf(*it) == ProcSide::Report) == reportSide) {
           m.offer(*it);
           if (m.Ambiguous)
             return ambiguous();
         }
   }
+  if (!m.Result && copied)
+    return copied;
   if (inDeclaratives && m.Result)
     return m.Result;
   if (proc->getSectSize() == 0)
@@ -102,7 +121,8 @@ Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
   Node *where = stmt ? static_cast<Node *>(stmt) : static_cast<Node *>(name);
   auto *copyName = new Word(where, n + CopySuffix, "");
   Section *copy = m.Result->createCopySection(copyName, nullptr);
-  proc->addDeclaratives(new Declaratives(copy, copy, nullptr));
+  addDeclarativesCopy(*proc, copy, reportSide);
+  copyOrigin[copy] = m.Result;
   proc->addRenameSection(copy);
   if (auto *perform = llvm::dyn_cast_or_null<PerformStatement>(stmt)) {
     PerformProcedure *range = perform->getProcedureName();
@@ -175,11 +195,193 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
   if (!m.Result && inDeclaratives && proc->getDeclSize() > 0)
     for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
       Section *s = (*it)->getSection();
-      if (!s || s == searched)
+      if (!s || s == searched || copySections.count(s))
         continue;
       searchParagraphs(m, s, p);
       if (m.Ambiguous)
         return ambiguous();
     }
   return m.Result ? m.Result : missing();
+}
+
+// The side of every declarative section as the division's walk will sort
+// it, known before any is checked: a PERFORM may name a later one.
+void SemanticChecker::sortDeclarativeSides(ProcedureDivision &division) {
+  declSide.clear();
+  declParagraphOwner.clear();
+  copyPlacement.clear();
+  copySections.clear();
+  copyOrigin.clear();
+  rangeCopies.clear();
+  if (division.getDeclSize() == 0)
+    return;
+  bool io = false, report = false;
+  for (auto it = division.getDeclBegin(); it != division.getDeclEnd(); ++it) {
+    UseStatement *use = (*it)->getUseStmt();
+    ProcSide side = ProcSide::Main;
+    if (use && use->getTimingType() == UTT_BEFORE_REPORTING) {
+      report = true;
+      side = ProcSide::Report;
+    } else if (use) {
+      io = true;
+    } else if (report) {
+      side = io ? ProcSide::Both : ProcSide::Report;
+    }
+    Section *s = (*it)->getSection();
+    if (!s)
+      continue;
+    declSide[s] = side;
+    if (s->getParaSize() > 0)
+      for (auto p = s->getParaBegin(), end = s->getParaEnd(); p != end; ++p)
+        declParagraphOwner[*p] = s;
+  }
+}
+
+SemanticChecker::ProcSide SemanticChecker::sideOf(Section *section) const {
+  auto found = declSide.find(section);
+  return found == declSide.end() ? ProcSide::Main : found->second;
+}
+
+SemanticChecker::ProcSide SemanticChecker::sideOf(Paragraph *paragraph) const {
+  auto found = declParagraphOwner.find(paragraph);
+  return found == declParagraphOwner.end() ? ProcSide::Main
+                                           : sideOf(found->second);
+}
+
+void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
+                                          Section *copy, bool report) {
+  auto *decl = new Declaratives(copy, copy, nullptr);
+  copyPlacement[decl] = report;
+  copySections.insert(copy);
+  declSide[copy] = report ? ProcSide::Report : ProcSide::Main;
+  if (copy->getParaSize() > 0)
+    for (auto p = copy->getParaBegin(), end = copy->getParaEnd(); p != end;
+         ++p)
+      declParagraphOwner[*p] = copy;
+  division.addDeclaratives(decl);
+}
+
+namespace {
+
+// One place in the layout of a function's procedures: a section's own
+// sentences (no paragraph), or one paragraph of a section or of none.
+struct LaidOut {
+  Section *Owner;
+  Paragraph *Para;
+};
+
+void layOut(std::vector<LaidOut> &out, Section *s) {
+  out.push_back({s, nullptr});
+  if (s->getParaSize() > 0)
+    for (auto p = s->getParaBegin(), end = s->getParaEnd(); p != end; ++p)
+      out.push_back({s, *p});
+}
+
+} // namespace
+
+std::vector<Section *> SemanticChecker::copyRange(
+    ProcedureDivision &division, Section *bs, Paragraph *bp, Section *ts,
+    Paragraph *tp, bool report, Node *where) {
+  // The procedures of the range's own side in the order they are laid out:
+  // the declaratives of that side, then (the program's own function) the
+  // paragraphs outside sections and the sections.
+  std::vector<LaidOut> order;
+  for (auto it = division.getDeclBegin(); it != division.getDeclEnd(); ++it) {
+    Section *s = (*it)->getSection();
+    if (s && !copySections.count(s) &&
+        (sideOf(s) == ProcSide::Report) == !report)
+      layOut(order, s);
+  }
+  if (report) {
+    if (division.getParaSize() > 0)
+      for (auto p = division.getParaBegin(), end = division.getParaEnd();
+           p != end; ++p)
+        order.push_back({nullptr, *p});
+    if (division.getSectSize() > 0)
+      for (auto s = division.getSectBegin(), end = division.getSectEnd();
+           s != end; ++s)
+        layOut(order, *s);
+  }
+  auto at = [&](Section *s, Paragraph *p, bool last) -> size_t {
+    size_t found = order.size();
+    for (size_t k = 0; k < order.size(); ++k)
+      if ((s && order[k].Owner == s && (last || !order[k].Para)) ||
+          (p && order[k].Para == p)) {
+        found = k;
+        if (!last)
+          break;
+      }
+    return found;
+  };
+  size_t first = at(bs, bp, false), end = at(ts, tp, true);
+  std::vector<Section *> copies;
+  if (first >= order.size() || end >= order.size() || end < first)
+    return copies;
+
+  // One copy section for each run of the range within one section (or
+  // among the paragraphs outside sections); the paragraphs keep their
+  // names, so that names within the range find their copies.
+  for (size_t k = first; k <= end;) {
+    Section *owner = order[k].Owner;
+    SntcList *sentences = nullptr;
+    Word *base = owner ? owner->getSectionName() : order[k].Para->getParagraphName();
+    if (!order[k].Para) {
+      if (owner->getSentSize() > 0) {
+        sentences = new SntcList();
+        for (auto s = owner->getSentBegin(), e = owner->getSentEnd(); s != e;
+             ++s)
+          sentences->push_back((*s)->createCopySentence(nullptr, nullptr));
+      }
+      ++k;
+    }
+    PrgrList *paragraphs = nullptr;
+    for (; k <= end && order[k].Owner == owner && order[k].Para; ++k) {
+      if (!paragraphs)
+        paragraphs = new PrgrList();
+      paragraphs->push_back(order[k].Para->createCopyParagraph(nullptr, nullptr));
+    }
+    auto *name = new Word(where, base->getWordData() + RangeCopySuffix, "");
+    auto *copy = new Section(new Node(), name, sentences, paragraphs, nullptr);
+    addDeclarativesCopy(division, copy, report);
+    copies.push_back(copy);
+  }
+  return copies;
+}
+
+void SemanticChecker::placeRangeWithPerformer(PerformStatement &stmt) {
+  ProcedureDivision *proc = currentProcDivision();
+  PerformProcedure *range = stmt.getProcedureName();
+  if (!proc || !range || declSide.empty())
+    return;
+  Section *bs = range->getBeginSection(), *ts = range->getThruSection();
+  Paragraph *bp = range->getBeginParagraph(), *tp = range->getThruParagraph();
+  if ((!bs && !bp) || (!ts && !tp))
+    return;
+  // Where the range is performed: a section laid out in both functions is
+  // entered in the program's own.
+  bool fromReport = (bs ? sideOf(bs) : sideOf(bp)) == ProcSide::Report;
+  bool toReport = (ts ? sideOf(ts) : sideOf(tp)) == ProcSide::Report;
+  // A range that leaves one function for the other is told by the graph
+  // builder, which sees where its procedures are generated.
+  if (fromReport != toReport || fromReport == reportSide)
+    return;
+
+  std::vector<Section *> &copies = rangeCopies[std::make_tuple(
+      bs ? static_cast<void *>(bs) : bp, ts ? static_cast<void *>(ts) : tp,
+      reportSide)];
+  if (copies.empty())
+    copies = copyRange(*proc, bs, bp, ts, tp, reportSide, &stmt);
+  if (copies.empty())
+    return;
+  // The original end keeps no mark of a PERFORM that no longer ends there.
+  PerformLineList *lines =
+      ts ? ts->getPerformLine() : tp->getPerformLine();
+  if (lines && !lines->empty() && lines->back() == stmt.getBeginLineNo())
+    lines->pop_back();
+  range->setBeginSection(copies.front());
+  range->setBeginParagraph(nullptr);
+  range->setThruSection(copies.back());
+  range->setThruParagraph(nullptr);
+  copies.back()->setIsPerformThru(true);
+  copies.back()->setPerformLine(stmt.getBeginLineNo());
 }

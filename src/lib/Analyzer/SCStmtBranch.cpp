@@ -226,6 +226,7 @@ bool SemanticChecker::semanticCheck(PerformStatement &stmt) {
       markRangeEnd(p, stmt.getBeginLineNo());
       range->setThruParagraph(p);
     }
+    placeRangeWithPerformer(stmt);
   } else {
     stmt.addInlineStatement(new ContinueStatement(new Node()));
   }

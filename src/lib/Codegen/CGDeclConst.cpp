@@ -134,7 +134,7 @@ std::int64_t CGDecl::getInt64FromNumericLiteral(NumericLiteralExpression *lit) {
 static DecimalText binaryValue(DataDescription &item) {
   auto *lit = dyn_cast_or_null<NumericLiteralExpression>(firstValueLiteral(item));
   QM_ASSERT(lit, "the first VALUE literal must be numeric");
-  DecimalText d = DecimalText::fromLiteral(lit).aligned(scaleOf(item));
+  DecimalText d = DecimalText::forItemScale(lit, scaleOf(item));
   if (!isSignedItem(item))
     d.Negative = false;
   return d;

@@ -152,7 +152,7 @@ void CGDecl::emitFileDescription(FileDescription *file) {
   for (const char *prefix :
        {"_linage_count_", "_linage_page_body_", "_linage_top_margin_",
         "_linage_bottom_margin_", "_linage_footing_line_",
-        "_linage_page_begun_"})
+        "_linage_line_"})
     counter(16, prefix + name);
 }
 

@@ -121,11 +121,13 @@ void emitForwarder(const std::string &name, const std::string &procName,
   auto p = params.begin();
   for (llvm::Argument &a : outer->args()) {
     Parameter *param = p != params.end() ? *p++ : nullptr;
-    if (!param || param->getType() != PARAM_BY_VALUE) {
-      args.push_back(&a);
-      continue;
-    }
-    args.push_back(byValueCopy(a, *itemOf(param->getExpr()), bb));
+    Value *v = &a;
+    if (param && param->getType() == PARAM_BY_VALUE)
+      v = byValueCopy(a, *itemOf(param->getExpr()), bb);
+    // A parameter the CALL did not pass has no storage.
+    if (v->getType()->isPointerTy())
+      v = decl.emitPassedParameter(outer, a.getArgNo(), v, bb);
+    args.push_back(v);
   }
   // The inner and outer functions share the program's result type; an entry
   // point with a RETURNING phrase of its own converts the program's result.

@@ -495,6 +495,9 @@ Value *CGDecl::emitLinkageDeclVar(DataDescription &item, bool fromEntry) {
   }
   if (v->getType() != ptrTy)
     v = emitBitCast(v, ptrTy);
+  // A parameter the CALL did not pass has no storage.
+  v = emitPassedParameter(fn, cast<llvm::Argument>(param)->getArgNo(), v,
+                          currentBlock());
   emitStore(v, g, 8);
   return g;
 }

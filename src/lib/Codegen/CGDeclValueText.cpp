@@ -34,17 +34,16 @@ bool numericValue(DataDescription &item, DecimalText &out) {
   LiteralExpression *lit = firstValueLiteral(item);
   if (!lit)
     return false;
+  int scale = item.getPicture() ? item.getPicture()->getScale() : 0;
   if (auto *num = llvm::dyn_cast<NumericLiteralExpression>(lit)) {
-    out = DecimalText::fromLiteral(num);
+    out = DecimalText::forItemScale(num, scale);
   } else if (auto *fig = llvm::dyn_cast<FigurativeLiteralExpression>(lit)) {
     if (fig->getFigurativeType() != FT_ZERO)
       return false;
-    out = DecimalText();
+    out = DecimalText().aligned(scale);
   } else {
     return false;
   }
-  int scale = item.getPicture() ? item.getPicture()->getScale() : 0;
-  out = out.aligned(scale);
   return true;
 }
 
@@ -180,7 +179,9 @@ std::string CGDecl::getStringForDisplayNumericEdited(DataDescription &item) {
     return fitRight(literalBytes(nn), length, ' ');
   DecimalText v;
   if (auto *num = llvm::dyn_cast_or_null<NumericLiteralExpression>(lit))
-    v = DecimalText::fromLiteral(num);
+    v = num->getLiteralType() == NLT_FLOAT
+            ? DecimalText::forItemScale(num, pic->getScale())
+            : DecimalText::fromLiteral(num);
   else if (!numericValue(item, v))
     return getStringRedefineObjectNotValue(item);
   if (v.Scale < 0) {

@@ -137,14 +137,11 @@ Value *CGExpr::evaluateExprFloatLiteral(NumericLiteralExpression *lit) {
   std::string text = lit->getData();
   if (EvalToString)
     return literalAsText(*this, text);
-  for (char &c : text)
-    if (c == ',')
-      c = '.';
   EvaluateType = EVT_LOADED;
   Category = DC_EXTERNAL_FLOATING_POINT;
   Storage = EVS_DOUBLE;
   return ConstantFP::get(Type::getDoubleTy(getCtx()),
-                         std::strtod(text.c_str(), nullptr));
+                         DecimalText::floatValue(lit));
 }
 
 Value *CGExpr::evaluateExprNonNumericLiteral(NonNumericLiteralExpression *lit) {

@@ -1151,15 +1151,26 @@ Value *CGExprConditional::emitClassCondition(ClassCondition *cond) {
   Value *v = rec.evaluateExpr(cond->getLeft());
   if (!v)
     return refuse("class condition operand without value");
-  QmcobOperand *d = operandOf(rec, v);
   ClassOperatorType type = cond->getType();
   DataDescription *item = itemOf(cond->getLeft());
   int usage = item ? static_cast<int>(item->getUsageType()) : 0;
-  // The runtime's mark of a sign overpunched on the first digit.
-  const int SignLeading = 0x100;
-  ClauseSign *sign = item ? item->getSign() : nullptr;
-  if (sign && sign->isLeading() && !sign->isSeperate())
-    usage |= SignLeading;
+  auto *ident = dyn_cast<IdentifierExpression>(cond->getLeft());
+  if (ident && ident->getReferenceMod()) {
+    // A reference-modified item is alphanumeric: its bytes are tested as
+    // characters, whatever its item's sign.
+    rec.setDataCategory(DC_ALPHANUMERIC);
+    rec.setIsSigned(false);
+    rec.setDigitNum(0);
+    usage = USAGE_DISPLAY;
+  } else if (item && usage == USAGE_DISPLAY &&
+             item->getDataCategory() == DC_NUMERIC) {
+    // The scans look at the item's own bytes, as its evaluation describes
+    // them; the runtime reads a zoned item's sign layout from above the
+    // usage.
+    const int SignLayoutUnit = 0x100;
+    usage += zonedSignLayout(item) * SignLayoutUnit;
+  }
+  QmcobOperand *d = operandOf(rec, v);
   Value *table = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
   if (type == COT_CLASS_NAME || type == COT_NOT_CLASS_NAME) {
     std::string name = "qmcob_class_" + cond->getClassName()->getWordData();

@@ -2,6 +2,7 @@
 // binary integers, decimal numbers and doubles. Each is called on the record
 // that describes the result, with the source value and its record.
 #include "CGDeclUtil.h"
+#include "CGControlFlow.h"
 #include "CGExprUtil.h"
 
 #include "AST/AST.h"
@@ -12,6 +13,8 @@
 #include "llvm/Support/Casting.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 using namespace llvm;
 
@@ -222,10 +225,11 @@ Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source,
   return conversionExprFPToNumeric(value, source, digits, scale);
 }
 
-// A floating-point value as a fixed-point one keeps the digits its form
-// holds (6 significant ones for COMP-1, 15 for COMP-2), the rest zero: the
-// runtime rounds it there. Scaling it in binary would keep the float's
-// representation error and overflow past 18 digits.
+// A floating-point value as a fixed-point one is its exact binary value
+// rounded half away from zero in the receiver's last place, with at most 9
+// (COMP-1) or 18 (COMP-2 and floating-point results) leading significant
+// digits, the rest zero: the runtime converts it. Scaling it in binary
+// would keep the float's representation error and overflow past 18 digits.
 Value *CGExpr::conversionExprFPToNumeric(Value *value, CGExpr &source,
                                          int digits, int scale) {
   return conversionExprFPToDecNumber(value, source, digits, scale);
@@ -301,21 +305,86 @@ static Value *emitUnsignedToDouble(Value *value) {
   return SelectInst::Create(high, doubled, direct, "", currentBlock());
 }
 
-Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
+// The integer over (or, for scaling positions P on the right, times) its
+// power of ten in double precision: the nearest double when the integer
+// and the power are exact doubles.
+static Value *emitScaledToDouble(Value *value, const CGExpr &source) {
   Type *dbl = Type::getDoubleTy(getCtx());
   value = source.isSigned() ? emitCast(Instruction::SIToFP, value, dbl)
                             : emitUnsignedToDouble(value);
-  // Scaling positions P on the right (a negative scale) multiply.
   if (source.getScale() > 0)
     value = emitBinOp(Instruction::FDiv, value,
                       ConstantFP::get(dbl, std::pow(10.0, source.getScale())));
   else if (source.getScale() < 0)
     value = emitBinOp(Instruction::FMul, value,
                       ConstantFP::get(dbl, std::pow(10.0, -source.getScale())));
+  return value;
+}
+
+// An integer of more than 15 digits may be past 2^53, the last integer a
+// double holds exactly, and a power of ten past 10^22 is no exact double:
+// converting and scaling would round twice, so such a value goes through
+// its decimal number, which converts to the nearest double. An integer
+// that is no larger at run time keeps the inline conversion.
+Value *CGExpr::conversionExprBinaryToFP(Value *value, CGExpr &source) {
+  int scale = source.getScale();
+  bool exactPower = scale >= -22 && scale <= 22;
+  bool wide = source.getDigitNum() > 15 &&
+              value->getType()->getIntegerBitWidth() > 32;
+  Value *result;
+  if (auto *c = dyn_cast<ConstantInt>(value)) {
+    std::string text = source.isSigned() ? std::to_string(c->getSExtValue())
+                                         : std::to_string(c->getZExtValue());
+    text += "e" + std::to_string(-scale);
+    result = ConstantFP::get(Type::getDoubleTy(getCtx()),
+                             std::strtod(text.c_str(), nullptr));
+  } else if (exactPower && !wide) {
+    result = emitScaledToDouble(value, source);
+  } else {
+    BasicBlock *start = currentBlock();
+    BasicBlock *slow = createBlockAfter("qmdummy_fp_exact", start);
+    BasicBlock *fast = exactPower ? createBlockAfter("qmdummy_fp_fast", slow)
+                                  : nullptr;
+    BasicBlock *end = createBlockAfter("qmdummy_fp_end", fast ? fast : slow);
+    if (fast) {
+      // |value| <= 2^53; an unsigned value past 2^63, which its decimal
+      // number would read as negative, stays inline too.
+      Value *wide64 = emitIntResize(value, 64, source.isSigned());
+      Value *biased = emitBinOp(Instruction::Add, wide64,
+                                constI64(std::int64_t(1) << 53));
+      Value *small = emitICmp(CmpInst::ICMP_ULE, biased,
+                              constI64(std::int64_t(1) << 54));
+      if (!source.isSigned())
+        small = emitBinOp(Instruction::Or, small,
+                          emitICmp(CmpInst::ICMP_SLT, wide64, constI64(0)));
+      emitCondBr(small, fast, slow);
+    } else {
+      emitBr(slow);
+    }
+    setCurrent(slow);
+    CGExpr dec;
+    Value *dn = dec.conversionExprBinaryToDecNumber(value, source);
+    CGExpr fp;
+    Value *exact = fp.conversionExprDecNumberToFP(dn, dec);
+    BasicBlock *slowEnd = currentBlock();
+    emitBr(end);
+    Value *inline_ = nullptr;
+    if (fast) {
+      setCurrent(fast);
+      inline_ = emitScaledToDouble(value, source);
+      emitBr(end);
+    }
+    setCurrent(end);
+    PHINode *phi = PHINode::Create(exact->getType(), fast ? 2 : 1, "", end);
+    phi->addIncoming(exact, slowEnd);
+    if (fast)
+      phi->addIncoming(inline_, fast);
+    result = phi;
+  }
   Category = DC_INTERNAL_FLOATING_POINT;
   Storage = EVS_DOUBLE;
   EvaluateType = EVT_COMPUTED;
-  return value;
+  return result;
 }
 
 Value *CGExpr::conversionExprDecNumberToFP(Value *value, CGExpr &source) {

@@ -63,6 +63,10 @@ Value *emitIndexInRange(Value *v, Value *lo, Value *hi, DataDescription *item,
   if (cv && clo && chi && cv->getSExtValue() >= clo->getSExtValue() &&
       cv->getSExtValue() <= chi->getSExtValue())
     return v; // in range whatever the run
+  // The bounds take the width of the value, which may pass 32 bits.
+  unsigned bits = v->getType()->getIntegerBitWidth();
+  lo = emitIntResize(lo, bits, true);
+  hi = emitIntResize(hi, bits, true);
   IRBuilder<> b(here);
   if (!CompileOption::getCompileOptionInstance()->isOptionIndex()) {
     v = b.CreateSelect(b.CreateICmpSGT(v, hi), hi, v, "index.bounded");
@@ -169,23 +173,13 @@ static Function *subscriptOutsideFunction(bool decimal) {
   return f;
 }
 
-// A subscript outside its table's range, to be checked against its record:
-// the element of `ElemSize` bytes from `First` (the offset in the record of
-// the table's first element) on.
-struct OutsideSubscript {
-  Value *V, *First, *ElemSize;
-  std::uint64_t RecordSize;
-  DataDescription *Table;
-  Value *Whole; // the operand of the decimal number V saturates, or null
-};
-
 // The subscripts of the reference being located, in the function `Fn`:
 // `InRange` is true when each is within its table's range.
 struct SubscriptChecks {
   SubscriptModifier *Subscripts = nullptr;
   Function *Fn = nullptr;
   Value *InRange = nullptr;
-  std::vector<OutsideSubscript> Pending;
+  std::vector<OutsideReach> Pending;
 };
 static SubscriptChecks *Collecting = nullptr;
 
@@ -194,32 +188,43 @@ static SubscriptChecks *Collecting = nullptr;
 // the storage its address arithmetic gives, before or after the table, as
 // long as each element lies inside the record that holds the table; else
 // the run ends with the index message: no byte outside the record is read
-// or written.
-static void emitOutsideChecks(const SubscriptChecks &checks) {
-  if (checks.Pending.empty() || !checks.InRange)
+// or written. Reference-modification positions are checked the same way.
+void emitInsideRecordChecks(Value *inRange,
+                            const std::vector<OutsideReach> &reaches) {
+  if (reaches.empty() || !inRange)
     return;
+  if (ConstantInt *c = foldedInt(inRange))
+    if (c->isOne())
+      return;
   BasicBlock *here = currentBlock();
   // In line, after the check, as for --index-check.
   BasicBlock *outside = createBlockAfter("index.outside", here);
   BasicBlock *cont = createBlockAfter("index.ok", outside);
-  BranchInst::Create(cont, outside, checks.InRange, here)
+  BranchInst::Create(cont, outside, inRange, here)
       ->setMetadata(LLVMContext::MD_prof,
                     MDBuilder(getCtx()).createBranchWeights(1, 0));
-  for (const OutsideSubscript &s : checks.Pending) {
-    Word *name = s.Table ? s.Table->getDataName() : nullptr;
+  IRBuilder<> b(outside);
+  for (const OutsideReach &s : reaches) {
+    Word *name = s.Item ? s.Item->getDataName() : nullptr;
     std::string text = name ? name->getWordData() : std::string();
     text.push_back('\0');
     Function *check = subscriptOutsideFunction(s.Whole != nullptr);
     std::vector<Value *> args = {
-        s.V, s.First, s.ElemSize,
-        ConstantInt::get(Type::getInt64Ty(getCtx()), s.RecordSize),
+        b.CreateSExtOrTrunc(s.V, b.getInt64Ty()),
+        b.CreateSExtOrTrunc(s.First, b.getInt32Ty()),
+        b.CreateSExtOrTrunc(s.ElemSize, b.getInt32Ty()),
+        b.CreateSExtOrTrunc(s.RecordSize, b.getInt64Ty()),
         LiteralPool::getLiteralPool()->lookup(text)};
     if (s.Whole)
       args.push_back(s.Whole);
-    CallInst::Create(check->getFunctionType(), check, args, "", outside);
+    b.CreateCall(check->getFunctionType(), check, args);
   }
-  BranchInst::Create(cont, outside);
+  b.CreateBr(cont);
   getTop()->setCurrentBlock(cont);
+}
+
+static void emitOutsideChecks(const SubscriptChecks &checks) {
+  emitInsideRecordChecks(checks.InRange, checks.Pending);
 }
 
 // --- Addresses --------------------------------------------------------------
@@ -286,23 +291,10 @@ Value *CGExpr::getAddressOfFunctionIdentifierExpr(
   return nullptr;
 }
 
-Value *CGExpr::getAddressOfDataDescription(DataDescription *item,
-                                           SubscriptModifier *subscripts) {
-  Type *elemTy = item->getItemElemType();
-  if (item->getLevelNum() == 66 && item->getRenames()) {
-    DataDescription *from =
-        item->getRenames()->getFromData()
-            ? item->getRenames()->getFromData()->getDataDescription()
-            : nullptr;
-    if (!from) {
-      codegenInternalError("a RENAMES entry without the item it names");
-      return nullptr;
-    }
-    Value *addr = getAddressOfDataDescription(from, subscripts);
-    if (!addr || !elemTy)
-      return addr;
-    return emitBitCast(addr, elemTy->getPointerTo());
-  }
+// The address of the storage of `item`'s record: the record it redefines
+// when it redefines one, the address a LINKAGE record was given loaded;
+// null, with an error, when it has none.
+static Value *recordStorage(DataDescription *item) {
   DataDescription *record = item->getRootDesc();
   DataDescription *base = record;
   if (record->getRedefines() && record->getRedefineObject())
@@ -322,6 +314,73 @@ Value *CGExpr::getAddressOfDataDescription(DataDescription *item,
   }
   if (base->getStorageType() == STORAGE_LINKAGE && !base->isReturning())
     storage = emitLoad(i8PtrTy(), storage, 4);
+  return storage;
+}
+
+// The bytes of the record `record`, with every occurrence of a record
+// that has OCCURS.
+static std::uint64_t recordBytes(DataDescription *record) {
+  return record->getOccurs() ? record->getMaxAllocSize(record)
+                             : record->getAllocSize();
+}
+
+// The item whose storage a data item's address is: the first item a
+// RENAMES clause names, else the item itself.
+static DataDescription *storageItem(DataDescription *item) {
+  while (item && item->getLevelNum() == 66 && item->getRenames() &&
+         item->getRenames()->getFromData())
+    item = item->getRenames()->getFromData()->getDataDescription();
+  return item;
+}
+
+void recordReach(IdentifierExpression *expr, Value *address, Value *length,
+                 Value *&offset, Value *&size) {
+  auto *ident = dyn_cast<DataIdentifierExpression>(expr);
+  DataDescription *item =
+      ident ? storageItem(ident->getDataDescription()) : nullptr;
+  offset = constI32(0);
+  size = emitIntResize(length, 64, true);
+  if (!item || !item->getRootDesc())
+    return;
+  DataDescription *record = item->getRootDesc();
+  size = constI64(static_cast<std::int64_t>(recordBytes(record)));
+  SubscriptModifier *subs = ident->getSubscriptMod();
+  bool subscripted = subs && subs->getSubscriptSize() != 0;
+  if (!subscripted && !containsOdo(record) && item->getOffsetSize() >= 0) {
+    offset = constI32(item->getOffsetSize());
+    return;
+  }
+  Value *base = recordStorage(item);
+  if (!base)
+    return;
+  IRBuilder<> b(currentBlock());
+  Value *at = b.CreatePtrToInt(address, b.getInt64Ty());
+  offset = b.CreateTrunc(
+      b.CreateSub(at, b.CreatePtrToInt(base, b.getInt64Ty())), b.getInt32Ty(),
+      "refmod.place");
+}
+
+Value *CGExpr::getAddressOfDataDescription(DataDescription *item,
+                                           SubscriptModifier *subscripts) {
+  Type *elemTy = item->getItemElemType();
+  if (item->getLevelNum() == 66 && item->getRenames()) {
+    DataDescription *from =
+        item->getRenames()->getFromData()
+            ? item->getRenames()->getFromData()->getDataDescription()
+            : nullptr;
+    if (!from) {
+      codegenInternalError("a RENAMES entry without the item it names");
+      return nullptr;
+    }
+    Value *addr = getAddressOfDataDescription(from, subscripts);
+    if (!addr || !elemTy)
+      return addr;
+    return emitBitCast(addr, elemTy->getPointerTo());
+  }
+  DataDescription *record = item->getRootDesc();
+  Value *storage = recordStorage(item);
+  if (!storage)
+    return nullptr;
   if (item != record || subscripts) {
     Value *offset = getOffsetOfDataDescription(item, subscripts);
     if (!offset)
@@ -429,21 +488,47 @@ Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,
   return toInt32(v, rec, viaNumeric, bySignFlag);
 }
 
-Value *CGExpr::evaluateSubscript(Expression *expr, Value **whole) {
+// The whole value of `expr`, evaluated in a fresh record: a decimal number
+// as an i64 saturated past 64 bits (`*whole` its operand, when asked for);
+// with `narrow` an integer whose type holds it in 32 bits (narrower, or of
+// 32 bits read with a sign) as an i32, as before; any other as an i64.
+// `viaNumeric` and `bySignFlag` as for toInt32.
+static Value *evaluateWhole(Expression *expr, bool viaNumeric, bool bySignFlag,
+                            bool narrow, Value **whole) {
   if (whole)
     *whole = nullptr;
   CGExpr rec;
   Value *v = rec.evaluateExpr(expr);
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
     v = rec.loadExpr(v, expr);
+  if (v && viaNumeric && rec.getDataCategory() != DC_NUMERIC) {
+    CGExpr num(rec);
+    v = num.conversionExprToNumeric(v, rec, nullptr);
+    rec = num;
+  }
   if (v && rec.getStorageType() == EVS_BIGNUM)
     return CGExpr(rec).conversionExprDecNumberToSubscript(v, rec, whole);
-  return toIntOfWidth(v, rec, false, false, 64);
+  if (v && narrow && v->getType()->isIntegerTy() && rec.getScale() == 0) {
+    unsigned width = v->getType()->getIntegerBitWidth();
+    bool bySign = !bySignFlag || rec.isSigned();
+    if (width < 32 || (width == 32 && bySign))
+      return emitIntResize(v, 32, bySign);
+  }
+  return toIntOfWidth(v, rec, false, bySignFlag, 64);
+}
+
+Value *CGExpr::evaluateSubscript(Expression *expr, Value **whole) {
+  return evaluateWhole(expr, false, false, false, whole);
+}
+
+Value *CGExpr::evaluatePosition(Expression *expr, Value **whole) {
+  return evaluateWhole(expr, true, true, true, whole);
 }
 
 Value *CGExpr::evaluateOccursCount(DataDescription *table) {
   ClauseOccurs *o = table->getOccurs();
-  Value *count = evaluateToInt32(o->getOdoName(), true, false);
+  Value *whole = nullptr;
+  Value *count = evaluatePosition(o->getOdoName(), &whole);
   if (!count)
     return nullptr;
   // A value below the minimum is reported under --index-check; otherwise
@@ -452,7 +537,10 @@ Value *CGExpr::evaluateOccursCount(DataDescription *table) {
   if (min < 0 || min > o->getMax() ||
       !CompileOption::getCompileOptionInstance()->isOptionIndex())
     min = 0;
-  return emitIndexInRange(count, constI32(min), constI32(o->getMax()), table);
+  // Checked or bounded by its whole value, the count then fits 32 bits.
+  return emitIntResize(emitIndexInRange(count, constI32(min),
+                                        constI32(o->getMax()), table, whole),
+                       32, true);
 }
 
 // The OCCURS maximum of a table as an i32 value.
@@ -488,13 +576,15 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
   };
   if (!o || o->getMax() < 1)
     return offsetValue(v);
-  if (CompileOption::getCompileOptionInstance()->isOptionIndex())
-    return offsetValue(
-        emitIndexInRange(v, constI64(1), constI64(o->getMax()), table, whole));
-  DataDescription *record = table->getRootDesc();
-  std::uint64_t recordSize = record->getOccurs()
-                                 ? record->getMaxAllocSize(record)
-                                 : record->getAllocSize();
+  if (CompileOption::getCompileOptionInstance()->isOptionIndex()) {
+    v = emitIndexInRange(v, constI64(1), constI64(o->getMax()), table, whole);
+    // An element of a table whose DEPENDING ON value is outside its OCCURS
+    // range is not referenced either.
+    if (o->getOdoName() && !self.evaluateOccursCount(table))
+      return nullptr;
+    return offsetValue(v);
+  }
+  std::uint64_t recordSize = recordBytes(table->getRootDesc());
   if (ConstantInt *c = foldedInt(v))
     if (c->getSExtValue() >= 1 && c->getSExtValue() <= o->getMax())
       return offsetValue(v);
@@ -511,7 +601,9 @@ static Value *takeSubscript(CGExpr &self, SubscriptModifier *subscripts,
       b.CreateSub(v, b.getInt64(1)),
       b.getInt64(static_cast<std::uint64_t>(o->getMax())), "index.in");
   into->InRange = into->InRange ? b.CreateAnd(into->InRange, in) : in;
-  into->Pending.push_back({v, first, elemSize, recordSize, table, whole});
+  into->Pending.push_back(
+      {v, first, elemSize,
+       constI64(static_cast<std::int64_t>(recordSize)), table, whole});
   if (into == &one)
     emitOutsideChecks(one);
   return offsetValue(v);
@@ -831,8 +923,11 @@ Value *CGExpr::evaluateExprZoned(Value *address, DataDescription *item) {
   Storage = EVS_STRING;
   EvaluateType = EVT_ADDRESS;
   NumFormat = NF_ZONED;
-  if (EvalToString && pictured->getPicture())
-    Strlen = constI32(pictured->getPicture()->getSize());
+  // The text of a zoned item is its stored bytes: one per digit, the
+  // included sign over a digit, a separate sign in a byte of its own; S, P
+  // and V take none.
+  if (EvalToString)
+    Strlen = getCurrentSize(item);
   return address;
 }
 

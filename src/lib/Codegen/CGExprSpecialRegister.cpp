@@ -359,52 +359,83 @@ Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
   Value *whole = Strlen ? Strlen : constI32(DigitNum + Scale);
   bool dbcs = Category == DC_DBCS;
   Value *unit = constI32(dbcs ? 2 : 1);
-  // With --index-check the positions are checked against the item's
-  // current size; otherwise they are kept within its allocated storage.
-  Value *room = whole;
-  if (!CompileOption::getCompileOptionInstance()->isOptionIndex() && item &&
-      item->getAllocSize() > 0)
-    room = constI32(static_cast<std::int64_t>(item->getAllocSize()));
-  Value *start = evaluateToInt32(rm->getFromExpr(), true, true);
+  // The start and the length by their whole values; the item's length in
+  // characters.
+  Value *startWhole = nullptr, *countWhole = nullptr, *count = nullptr;
+  Value *start = evaluatePosition(rm->getFromExpr(), &startWhole);
   if (!start)
     return nullptr;
-  Value *lastStart = emitBinOp(Instruction::SDiv, room, unit);
-  start = emitIndexInRange(start, constI32(1), lastStart, item);
-  Value *offset = emitBinOp(Instruction::Sub, start, constI32(1));
-  if (dbcs)
-    offset = emitBinOp(Instruction::Mul, offset, unit);
-  Value *left = emitBinOp(Instruction::Sub, room, offset);
+  if (rm->getCountExpr() &&
+      !(count = evaluatePosition(rm->getCountExpr(), &countWhole)))
+    return nullptr;
+  Value *chars = dbcs ? emitBinOp(Instruction::SDiv, whole, unit) : whole;
   Value *length;
-  if (rm->getCountExpr()) {
-    length = evaluateToInt32(rm->getCountExpr(), true, true);
-    if (!length)
-      return nullptr;
-    if (dbcs)
-      length = emitBinOp(Instruction::Mul, length, unit);
-    RequestedStrlen = length;
-    if (CompileOption::getCompileOptionInstance()->isOptionIndex()) {
-      // A length below one is reported as an index; one reaching past the
-      // item by the warning of an over-long reference modification.
-      length = emitIndexInRange(length, unit, constI32(0x7fffffff), item);
-      IRBuilder<> b(currentBlock());
-      Value *past = b.CreateICmpSGT(length, left, "refmod.past");
-      BasicBlock *fail = createBlockAfter("refmod.fail", currentBlock());
-      BasicBlock *cont = createBlockAfter("refmod.ok", fail);
-      b.CreateCondBr(past, fail, cont);
-      getTop()->setCurrentBlock(fail);
-      QmcobCheckLengthAssignToAlphaCommon().callFunc({length, left});
-      CGStmtStop().emitStopRun(true);
-      getTop()->setCurrentBlock(cont);
+  Value *offset;
+  bool checked = CompileOption::getCompileOptionInstance()->isOptionIndex();
+  if (checked || !item) {
+    // Checked against the item's current size: a position outside it ends
+    // the run with the index message naming the item. A value of no item
+    // (a function's result) is kept within itself without the check.
+    start = emitIntResize(
+        emitIndexInRange(start, constI32(1), chars, item, startWhole), 32,
+        true);
+    Value *skipped = emitBinOp(Instruction::Sub, start, constI32(1));
+    offset = emitBinOp(Instruction::Mul, skipped, unit);
+    if (count) {
+      Value *left = emitBinOp(Instruction::Sub, chars, skipped);
+      count = emitIntResize(emitIndexInRange(count, constI32(checked ? 1 : 0),
+                                             left, item, countWhole),
+                            32, true);
+      length = emitBinOp(Instruction::Mul, count, unit);
+      RequestedStrlen = length;
     } else {
-      length = emitIndexInRange(length, constI32(0), left, item);
+      length = emitBinOp(Instruction::Sub, whole, offset);
     }
-  } else if (room != whole) {
-    // Without a length the reference runs to the end of the item as it
-    // stands: a table with OCCURS DEPENDING ON ends at its current size.
-    length = emitIndexInRange(emitBinOp(Instruction::Sub, whole, offset),
-                              constI32(0), left, item);
   } else {
-    length = left;
+    // Inside the item the run costs one compare per position and one
+    // branch; outside it the run is the storage its address arithmetic
+    // gives, as long as it lies inside the item's record; else the run
+    // ends with the index message.
+    Value *place, *recordSize;
+    recordReach(expr, value, whole, place, recordSize);
+    IRBuilder<> b(currentBlock());
+    Type *startTy = start->getType();
+    Value *skipped = b.CreateSub(b.CreateTrunc(start, b.getInt32Ty()),
+                                 b.getInt32(1));
+    Value *below = startTy == skipped->getType()
+                       ? skipped
+                       : b.CreateSub(start, ConstantInt::get(startTy, 1));
+    Value *in = b.CreateICmpULT(below, b.CreateZExtOrTrunc(chars, startTy),
+                                "refmod.in");
+    std::vector<OutsideReach> reaches = {
+        {start, place, unit, recordSize, item, startWhole}};
+    offset = emitBinOp(Instruction::Mul, skipped, unit);
+    if (count) {
+      // A length below 1 selects nothing; its last character must lie in
+      // the record as well.
+      Type *countTy = count->getType();
+      Value *none = b.CreateICmpSLT(count, ConstantInt::get(countTy, 1));
+      Value *left = b.CreateSub(chars, skipped);
+      in = b.CreateAnd(in, b.CreateICmpSLE(
+                               count, b.CreateSExtOrTrunc(left, countTy)));
+      reaches.push_back(
+          {b.CreateSelect(none, ConstantInt::get(countTy, 1), count),
+           emitBinOp(Instruction::Add, place, offset), unit, recordSize, item,
+           countWhole});
+      emitInsideRecordChecks(in, reaches);
+      IRBuilder<> after(currentBlock());
+      count = after.CreateSelect(none, ConstantInt::get(countTy, 0), count);
+      length = emitBinOp(Instruction::Mul,
+                         emitIntResize(count, 32, true), unit);
+      RequestedStrlen = length;
+    } else {
+      emitInsideRecordChecks(in, reaches);
+      IRBuilder<> after(currentBlock());
+      Value *rest = emitBinOp(Instruction::Sub, whole, offset);
+      length = after.CreateSelect(
+          after.CreateICmpSLT(rest, after.getInt32(0)), after.getInt32(0),
+          rest);
+    }
   }
   Value *p = emitByteOffset(value, offset);
   Storage = EVS_STRING;

@@ -13,6 +13,8 @@
 #include "llvm/IR/InstrTypes.h"
 #include "llvm/IR/Instructions.h"
 
+#include <vector>
+
 namespace qmcob {
 
 // Integer sums, differences and products of constants are folded, and
@@ -99,6 +101,33 @@ inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
 llvm::Value *emitIndexInRange(llvm::Value *v, llvm::Value *lo, llvm::Value *hi,
                               DataDescription *item,
                               llvm::Value *whole = nullptr);
+
+// A value that places data outside the range of its item (a subscript, a
+// reference-modification start or length), whose element of `ElemSize`
+// bytes at First + (V - 1) * ElemSize must lie inside the `RecordSize`
+// bytes of its record; `Item` is named by the index message, with the
+// number of `Whole` (the operand of the decimal number V saturates, or
+// null). Integers of any width.
+struct OutsideReach {
+  llvm::Value *V, *First, *ElemSize, *RecordSize;
+  DataDescription *Item;
+  llvm::Value *Whole;
+};
+
+// Without --index-check: one branch on `inRange` (an i1, true for a
+// reference inside its item); where it is false each reach is checked
+// against its record in turn, and the run ends with the index message at
+// the first that leaves it. Nothing is emitted for a constant true.
+void emitInsideRecordChecks(llvm::Value *inRange,
+                            const std::vector<OutsideReach> &reaches);
+
+// Where the reference-modified identifier `expr`, evaluated to `address`
+// with `length` bytes (an i32), stands in the storage it may reach: its
+// offset in its record (an i32) and the record's size (an i64); for an
+// identifier without a record, the value itself (offset 0, `length`).
+void recordReach(IdentifierExpression *expr, llvm::Value *address,
+                 llvm::Value *length, llvm::Value *&offset,
+                 llvm::Value *&size);
 
 // The decimal number behind a value that saturates past 64 bits, which the
 // index message names by all its digits: Base + the number of the operand

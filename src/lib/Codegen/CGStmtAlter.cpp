@@ -17,6 +17,7 @@
 #include "llvm/IR/Module.h"
 
 #include <unordered_map>
+#include <vector>
 
 using namespace llvm;
 
@@ -43,28 +44,49 @@ GotoStatement *soleGoto(Paragraph *p) {
   return dyn_cast_or_null<GotoStatement>(*s->getStmtBegin());
 }
 
-// Calls `f(item)` for every checked item of every ALTER statement of the
-// current program, in block layout order.
-template <typename F> void forEachAlterItem(F f) {
+// The function of the program being generated: itself, or the program of
+// the report declaratives function being generated.
+CFGFunc *programFunction() {
   CFGFunc *fn = getTop()->getCurrentCFGFunction();
-  if (!fn || !fn->getBody())
+  if (!fn || !fn->getSourceUnit() || !fn->getModule())
+    return fn;
+  CFGModule *m = fn->getModule();
+  for (auto it = m->getFuncListBegin(), e = m->getFuncListEnd(); it != e; ++it)
+    if ((*it)->getSourceUnit() == fn->getSourceUnit())
+      return *it;
+  return fn;
+}
+
+// Calls `f(item)` for every checked item of every ALTER statement of the
+// current program, in block layout order: those of its procedures, then
+// those of its USE BEFORE REPORTING procedures, which share its GO TOs.
+template <typename F> void forEachAlterItem(F f) {
+  CFGFunc *prog = programFunction();
+  if (!prog)
     return;
-  CFGGraph *g = fn->getBody();
-  for (auto b = g->getBlockListBegin(), be = g->getBlockListEnd(); b != be;
-       ++b)
-    for (auto e = (*b)->getElemListBegin(), ee = (*b)->getElemListEnd();
-         e != ee; ++e) {
-      if ((*e)->getElemType() != CFGElem::ELEM_STMT)
-        continue;
-      auto *alter = dyn_cast_or_null<AlterStatement>((*e)->getStatement());
-      if (!alter || alter->getAlterListSize() == 0)
-        continue;
-      for (auto it = alter->getAlterListBegin(),
-                ie = alter->getAlterListEnd();
-           it != ie; ++it)
-        if (*it && (*it)->getSrcParagraph())
-          f(*it);
-    }
+  std::vector<CFGGraph *> graphs{prog->getBody()};
+  for (CFGFunc *rpt : getTop()->getRptDeclCFGFunctions())
+    if (rpt != prog && rpt->getSourceUnit() == prog->getSourceUnit())
+      graphs.push_back(rpt->getBody());
+  for (CFGGraph *g : graphs) {
+    if (!g)
+      continue;
+    for (auto b = g->getBlockListBegin(), be = g->getBlockListEnd(); b != be;
+         ++b)
+      for (auto e = (*b)->getElemListBegin(), ee = (*b)->getElemListEnd();
+           e != ee; ++e) {
+        if ((*e)->getElemType() != CFGElem::ELEM_STMT)
+          continue;
+        auto *alter = dyn_cast_or_null<AlterStatement>((*e)->getStatement());
+        if (!alter || alter->getAlterListSize() == 0)
+          continue;
+        for (auto it = alter->getAlterListBegin(),
+                  ie = alter->getAlterListEnd();
+             it != ie; ++it)
+          if (*it && (*it)->getSrcParagraph())
+            f(*it);
+      }
+  }
 }
 
 // The function being generated, as a cache of what the program's ALTERs
@@ -124,11 +146,14 @@ Paragraph *alteredParagraphOf(GotoStatement *stmt) {
   return it == altered.end() ? nullptr : it->second;
 }
 
-// The variable holding the current target number of altered paragraph `p`.
+// The variable holding the current target number of altered paragraph `p`,
+// one for the program and its report declaratives.
 GlobalVariable *alterSlot(Paragraph *p) {
   Function *fn = getTop()->getCurrentFunction();
   QM_ASSERT(fn, "no current function");
-  std::string name = "qmalter_" + fn->getName().str() + "_" +
+  CFGFunc *prog = programFunction();
+  std::string name = "qmalter_" +
+                     (prog ? prog->getName() : fn->getName().str()) + "_" +
                      (p->getParagraphName()
                           ? p->getParagraphName()->getWordData()
                           : std::string()) +

@@ -622,10 +622,12 @@ Value *CGStmtArith::getRoundedValue(CGExpr &rec, Value *value,
   if (!pic)
     return value;
   EvalStorageType k = rec.getStorageType();
+  // A floating-point value is rounded in the receiver's last place as it
+  // becomes fixed point: nothing is left to round.
   if (k == EVS_FLOAT || k == EVS_DOUBLE) {
     CGExpr conv;
-    value = conv.conversionExprFPToNumeric(value, rec, pic->getDigitNum() + 1,
-                                           pic->getScale() + 1);
+    value = conv.conversionExprFPToNumeric(value, rec, pic->getDigitNum(),
+                                           pic->getScale());
     rec = conv;
   }
   if (rec.getStorageType() == EVS_BIGNUM)

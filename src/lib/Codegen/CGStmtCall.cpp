@@ -269,32 +269,19 @@ Value *referenceAddress(DataIdentifierExpression *id) {
   ReferenceModifier *ref = id->getReferenceMod();
   if (!ref)
     return addr;
-  CGExpr s;
-  Value *start = valueOf(s, ref->getFromExpr());
-  if (start && s.getDataCategory() != DC_NUMERIC) {
-    CGExpr num;
-    start = num.conversionExprToNumeric(start, s, nullptr);
-    s = num;
-  }
-  if (start && s.getStorageType() == EVS_BIGNUM) {
-    CGExpr bin;
-    start = bin.conversionExprDecNumberToBinary(start, s, 32);
-    s = bin;
-  }
-  if (!start || !start->getType()->isIntegerTy()) {
-    codegenInternalError("a reference modification start that is not an "
-                         "integer is not supported in CALL");
+  // The start by its whole value, kept inside the item: the address passed
+  // stays inside it.
+  Value *whole = nullptr;
+  Value *start = CGExpr().evaluatePosition(ref->getFromExpr(), &whole);
+  if (!start)
     return nullptr;
-  }
-  IRBuilder<> b = builder();
-  start = s.isSigned() ? b.CreateSExtOrTrunc(start, b.getInt32Ty())
-                       : b.CreateZExtOrTrunc(start, b.getInt32Ty());
-  // The address passed stays inside the item.
   DataDescription *item = id->getDataDescription();
   if (item && item->getAllocSize() > 0)
     start = emitIndexInRange(
         start, constI32(1),
-        constI32(static_cast<std::int64_t>(item->getAllocSize())), item);
+        constI32(static_cast<std::int64_t>(item->getAllocSize())), item,
+        whole);
+  start = emitIntResize(start, 32, true);
   IRBuilder<> at = builder();
   Value *offset = at.CreateSub(start, at.getInt32(1));
   return at.CreateInBoundsGEP(at.getInt8Ty(), addr, offset);
@@ -844,6 +831,9 @@ void CGStmtCall::processStmtCallInst(CallStatement *stmt, Value *callee) {
     ty = FunctionType::get(ty->getReturnType(), true);
     target = b.CreateBitCast(callee, PointerType::getUnqual(ty));
   }
+  // The called program's entry learns how many arguments it was given.
+  CGDecl().emitCallArgumentCount(target, static_cast<unsigned>(args.size()),
+                                 b.GetInsertBlock());
   Value *result = b.CreateCall(ty, target, args, ty->getReturnType()->isVoidTy() ? "" : "call");
   if (push)
     QmcobCallParmPop().callFunc();

@@ -15,6 +15,7 @@
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
+#include "Codegen/CGStmtStop.h"
 #include "Codegen/LiteralPool.h"
 #include "Codegen/PredefVarPool.h"
 #include "Codegen/PredefinedVariables.h"
@@ -40,9 +41,6 @@ typedef IRBuilder<NoFolder> Builder;
 
 // Where the runtime sends a DISPLAY.
 enum UponCode { UPON_SYSOUT = 1, UPON_CONSOLE = 2, UPON_HEXA = 3 };
-
-// The largest blank text shown for a LINKAGE record that was not passed.
-const size_t MaxUnpassedText = 32767;
 
 QmcobOperand *takeOperand() {
   auto *op = static_cast<QmcobOperand *>(
@@ -170,31 +168,13 @@ void CGStmtDisplay::callDisplayFunctionLinkage(Expression *operand,
                                         passed->getNextNode());
   b.CreateCondBr(isNull, then, passed);
 
-  // Not passed: the item's current size shown as blanks, nothing of the
-  // storage that is not there.
+  // Not passed: the run ends, as any other use of the missing storage
+  // ends it, naming the item.
   getTop()->setCurrentBlock(then);
-  CGExpr sizer;
-  Value *size = sizer.getCurrentSize(item, false);
-  if (hasCodegenError())
-    return;
-  size_t blanks = std::min(MaxUnpassedText,
-                           std::max<size_t>(1, item->getAllocSize()));
-  Value *text = LiteralPool::getLiteralPool()->lookup(std::string(blanks, ' '));
-  Builder t(currentBlock());
-  Value *limit = t.getInt32(static_cast<uint32_t>(blanks));
-  if (auto *fixed = dyn_cast<ConstantInt>(size))
-    size = fixed->getSExtValue() > static_cast<int64_t>(blanks) ? limit : size;
-  else
-    size = t.CreateSelect(t.CreateICmpSGT(size, limit), limit, size, "select");
-  CGExpr shown;
-  shown.setDataCategory(DC_ALPHANUMERIC);
-  shown.setStorageType(EVS_STRING);
-  shown.setStrlen(size);
-  QmcobOperand *op = takeOperand();
-  op->setOperand(shown, text, false);
-  args[0] = op->getReadOnlyValue();
-  QmcobDisplay().callFunc(args);
-  BranchInst::Create(join, currentBlock());
+  Word *name = item->getDataName();
+  CGStmtStop().emitAbnormalEnd(
+      "a LINKAGE item used without storage: " +
+      (name ? name->getWordData() : std::string("FILLER")));
 
   getTop()->setCurrentBlock(passed);
   callDisplayFunction(operand, args);

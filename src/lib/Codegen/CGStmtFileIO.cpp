@@ -774,9 +774,12 @@ BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
   if (!otherwise)
     otherwise = after;
   Function *fn = currentBlock()->getParent();
+  // The report declaratives are generated in a function of their own and
+  // are never entered for a file.
   std::vector<Section *> sections;
-  if (proc->getDeclSize())
-    for (DclrListIt it = proc->getDeclBegin(), end = proc->getDeclEnd();
+  if (proc->getBaseDeclSize())
+    for (DclrListIt it = proc->getBaseDeclBegin(),
+                    end = proc->getBaseDeclEnd();
          it != end; ++it)
       if ((*it)->getSection())
         sections.push_back((*it)->getSection());
@@ -985,22 +988,19 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   // A phrase with a line count counts its lines; a WRITE without one, or
   // with a mnemonic name, counts 1.
   bool byLineCount = adv && adv->getType() == WAT_LINES && adv->getValue();
-  // ADVANCING PAGE of a LINAGE file moves to the next logical page by
-  // lines, as a WRITE that passes the page body does.
   bool linagePage = linage && adv && adv->getType() == WAT_PAGE;
-  bool before = adv && adv->getTiming() == WAT_BEFORE;
-  if (linage && (countLines || code == QMCOB_OP_WRITE || linagePage)) {
+  if (linage) {
     if (linage->getLineAtBottom())
       resetLinageBottomMargin(file);
     if (linage->getLineAtTop())
       resetLinageTopMargin(file);
-    LinageMove move = linagePage ? LM_PAGE
-                      : code == QMCOB_OP_WRITE ? LM_PLAIN
-                                               : LM_LINES;
-    emitLinagePageMove(file, byLineCount ? lines : const16(1), move, before);
+    // Every record of a LINAGE file is written after the lines that bring
+    // the paper to its line of the page.
+    emitLinagePlacement(file, byLineCount ? lines : const16(1), linagePage,
+                        adv && adv->getTiming() == WAT_BEFORE);
+    code = QMCOB_OP_WRITE_AFTER;
+    runtimeCode = nullptr;
   }
-  if (linagePage)
-    code = before ? QMCOB_OP_WRITE_BEFORE : QMCOB_OP_WRITE_AFTER;
   callHandler(file, fcd, code, runtimeCode, !stmt->getIsDeclaratives());
   if (org == FOT_RELATIVE && accessOf(file) == FAM_SEQUENTIAL) {
     if (controlOf(file)->getRelativeKey())
@@ -1014,8 +1014,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   Value *flag = nullptr;
   if (linage) {
     if (linagePage) {
-      // The page move passed the new page's top margin.
-      resetLinageCounter(file, true);
+      resetLinageCounter(file, false);
       flag = ConstantInt::getFalse(getCtx());
     } else {
       flag = emitIncreaseLineCountBy(file, byLineCount);

@@ -48,7 +48,7 @@ void addRegions(StringArgList &args, std::size_t size, InspctRgnListIt begin,
              (OBJ)->get##LIST##Size() ? (OBJ)->get##LIST##End()                \
                                       : InspctRgnListIt())
 
-// A signed zoned subject is inspected over its own bytes with its sign
+// A signed zoned subject, described by its own bytes, carries its sign
 // layout in the descriptor's sign field (layout + 1), so that the runtime
 // leaves a separate sign out and sees the digit under an embedded one.
 void markSignedSubject(QmcobOperand *op, IdentifierExpression *subject) {
@@ -58,7 +58,6 @@ void markSignedSubject(QmcobOperand *op, IdentifierExpression *subject) {
       item->getUsageType() != USAGE_DISPLAY || !item->getPicture() ||
       !item->getPicture()->isSigned())
     return;
-  op->setStrlen(static_cast<int>(item->getAllocSize()));
   op->setSign(zonedSignLayout(item) + 1);
 }
 

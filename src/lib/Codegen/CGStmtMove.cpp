@@ -20,7 +20,6 @@
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
-#include "Codegen/CGStmtArith.h"
 #include "Codegen/CGStmtStop.h"
 #include "Codegen/LiteralPool.h"
 #include "Codegen/PredefVarPool.h"
@@ -822,13 +821,8 @@ Value *CGStmtMove::assignElemNumericRule(Value *value, CGExpr &record,
     codegenInternalError("MOVE: a numeric receiver without data item");
     return nullptr;
   }
-  // A floating-point value stored into a fixed-point item is rounded in the
-  // receiver's last digit, as the arithmetic statements round it.
-  DataCategory to = item->getDataCategory();
-  EvalStorageType from = record.getStorageType();
-  if ((from == EVS_FLOAT || from == EVS_DOUBLE) &&
-      (to == DC_NUMERIC || to == DC_NUMERIC_EDITED))
-    value = CGStmtArith().getRoundedValue(record, value, receiver);
+  // A floating-point value becomes fixed point rounded in the receiver's
+  // last place (conversionExprFPToNumeric).
   CGExpr conv;
   Value *v = conv.conversionExpr(value, record, receiver);
   if (hasCodegenError() || !v)

@@ -65,6 +65,23 @@ void resetLinagePart(FileDescription *file, Expression *part,
     storeLinage(file, prefix, v);
 }
 
+// LINAGE-COUNTER plus a WRITE's line count, 32 bits wide so that no count
+// wraps, and whether that passes the page body.
+struct LinageStep {
+  Value *Count;
+  Value *Over;
+};
+LinageStep linageStep(FileDescription *file, Value *inc) {
+  IRBuilder<> b = builder();
+  Value *count = b.CreateZExt(loadLinage(file, "_linage_count_"),
+                              b.getInt32Ty());
+  Value *now = b.CreateAdd(count, b.CreateZExt(to16(inc), b.getInt32Ty()),
+                           "linage.new");
+  Value *body = b.CreateZExt(loadLinage(file, "_linage_page_body_"),
+                             b.getInt32Ty());
+  return {now, b.CreateICmpUGT(now, body)};
+}
+
 // The second FILE STATUS item, a 6-byte group, is the feedback area of the
 // mainframe convention: a 2-byte binary return code (0 success, 8 a logical
 
@@ -110,9 +127,10 @@ Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
 
 // ---- LINAGE -----------------------------------------------------------------
 
-void CGStmtFileIO::resetLinageCounter(FileDescription *file, bool begun) {
+void CGStmtFileIO::resetLinageCounter(FileDescription *file, bool open) {
   storeLinage(file, "_linage_count_", const16(1));
-  storeLinage(file, "_linage_page_begun_", const16(begun ? 1 : 0));
+  if (open)
+    storeLinage(file, "_linage_line_", const16(0));
   moveToLinageCounter(file, const16(1));
 }
 
@@ -136,54 +154,85 @@ void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
                   "_linage_footing_line_");
 }
 
-// The first WRITE after OPEN moves past the top margin. A WRITE that would
-// pass the page body, and one with ADVANCING PAGE, go to the first body
-// line of the next page: past the rest of this body, its bottom margin and
-// the next page's top margin.
-void CGStmtFileIO::emitLinagePageMove(FileDescription *file, Value *inc,
-                                      LinageMove move, bool before) {
-  QmcobFcd *fcd = file->getQmcobFcd();
-  Value *top = loadLinage(file, "_linage_top_margin_");
-  Value *bottom = loadLinage(file, "_linage_bottom_margin_");
-  Value *count = loadLinage(file, "_linage_count_");
-  Value *body = loadLinage(file, "_linage_page_body_");
-  Value *begun = loadLinage(file, "_linage_page_begun_");
-  Value *lc = to16(fcd->getLineCount());
+// The paper stands on the page line of the last record ("_linage_line_",
+// lines counted from the top of the page, 0 at OPEN). The record goes on
+// the body line LINAGE-COUNTER names: its value after the WRITE for AFTER
+// and a WRITE without ADVANCING, before it for BEFORE. A record that would
+// pass the body, and one written AFTER ADVANCING PAGE, goes on the first
+// body line of the next page. The handler moves the paper by the lines
+// between the two, which is 0 for a BEFORE write on the line of the last
+// record (an overprint, as on the host). The lines a BEFORE write moves
+// after its record are left to the next WRITE; the handler writes them at
+// CLOSE when none follows.
+void CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
+                                       bool page, bool before) {
   IRBuilder<> b = builder();
-  Value *rest = b.CreateSelect(b.CreateICmpUGT(count, body), const16(0),
-                               b.CreateSub(body, count));
-  // A plain WRITE's record goes on the line after the last one by itself.
-  Value *next =
-      b.CreateAdd(b.CreateAdd(rest, bottom),
-                  b.CreateAdd(top, const16(move == LM_PLAIN ? 0 : 1)));
-  if (move != LM_PAGE)
-    next = b.CreateSelect(
-        b.CreateICmpUGT(b.CreateAdd(count, to16(inc)), body), next, lc);
-  Value *skip =
-      b.CreateSelect(b.CreateICmpEQ(begun, const16(0)), top, const16(0));
-  fcd->setSkipLines(before ? skip : const16(0));
-  fcd->setLineCounter(before ? next : b.CreateAdd(skip, next));
+  Type *i32 = b.getInt32Ty();
+  auto load = [&](const char *prefix) {
+    return b.CreateZExt(loadLinage(file, prefix), i32);
+  };
+  Value *top = load("_linage_top_margin_");
+  Value *pageLines =
+      b.CreateAdd(b.CreateAdd(top, load("_linage_page_body_")),
+                  load("_linage_bottom_margin_"));
+  // Below 0 when LINAGE-COUNTER has moved on to the next page already.
+  Value *last = b.CreateSExt(loadLinage(file, "_linage_line_"), i32);
+  LinageStep step = linageStep(file, inc);
+  // The counter leaves this page (for BEFORE, after the record).
+  Value *next = page ? b.getTrue() : step.Over;
+  Value *line;
+  Value *lines;
+  if (before) {
+    line = b.CreateAdd(top, load("_linage_count_"));
+    lines = b.CreateSub(line, last);
+  } else {
+    line = b.CreateAdd(top, b.CreateSelect(next, b.getInt32(1), step.Count));
+    lines = b.CreateSelect(next, b.CreateAdd(b.CreateSub(pageLines, last), line),
+                           b.CreateSub(line, last));
+  }
+  // Margins given by data names may change between two WRITEs: the paper
+  // never moves back, nor further than the line count holds.
+  auto clamp = [&](Value *n) {
+    n = b.CreateSelect(b.CreateICmpSLT(n, b.getInt32(0)), b.getInt32(0), n);
+    return b.CreateSelect(b.CreateICmpSGT(n, b.getInt32(0xFFFF)),
+                          b.getInt32(0xFFFF), n);
+  };
+  QmcobFcd *fcd = file->getQmcobFcd();
+  fcd->setLineCounter(clamp(lines));
+  if (before) {
+    // Left for CLOSE: the lines down to the one LINAGE-COUNTER names, or,
+    // when the counter leaves the page, the rest of the page.
+    Value *end = b.CreateSelect(
+        next, pageLines, b.CreateSub(b.CreateAdd(top, step.Count),
+                                     b.getInt32(1)));
+    fcd->setCloseLines(clamp(b.CreateSub(end, line)));
+    // The record's line, counted on the page the counter stands on after
+    // the WRITE.
+    line = b.CreateSelect(next, b.CreateSub(line, pageLines), line);
+  }
+  storeLinage(file, "_linage_line_", line);
 }
 
 Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
                                              bool byLineCount) {
   QmcobFcd *fcd = file->getQmcobFcd();
   bool footing = file->getLinage()->getWithFootingAt() != nullptr;
-  Value *count = loadLinage(file, "_linage_count_");
-  Value *body = loadLinage(file, "_linage_page_body_");
-  Value *foot = footing ? loadLinage(file, "_linage_footing_line_") : nullptr;
-  Value *inc = byLineCount ? to16(fcd->getLineCount()) : const16(1);
+  LinageStep step = linageStep(file, byLineCount ? fcd->getLineCount()
+                                                 : const16(1));
   IRBuilder<> b = builder();
-  Value *now = b.CreateAdd(count, inc, "linage.new");
-  Value *over = b.CreateICmpUGT(now, body);
-  storeLinage(file, "_linage_page_begun_", const16(1));
-  Value *next = b.CreateSelect(over, const16(1), now);
+  Value *next = b.CreateSelect(step.Over, const16(1), to16(step.Count));
   storeLinage(file, "_linage_count_", next);
   moveToLinageCounter(file, next);
   IRBuilder<> f = builder();
-  Value *flag = f.CreateICmpUGE(now, body);
-  if (foot)
-    flag = f.CreateOr(flag, f.CreateICmpUGE(now, foot));
+  Type *i32 = f.getInt32Ty();
+  Value *body = f.CreateZExt(loadLinage(file, "_linage_page_body_"), i32);
+  Value *flag = f.CreateICmpUGE(step.Count, body);
+  if (footing)
+    flag = f.CreateOr(flag, f.CreateICmpUGE(
+                                step.Count,
+                                f.CreateZExt(loadLinage(
+                                                 file, "_linage_footing_line_"),
+                                             i32)));
   return flag;
 }
 

@@ -39,11 +39,13 @@ Value *indexSlot(IdentifierExpression *index) {
   return emitBitCast(addr, PointerType::getUnqual(Type::getInt32Ty(getCtx())));
 }
 
-// The table's occurrence limit as an i32: the DEPENDING ON item's value, or
-// the OCCURS maximum.
-Value *occurrenceLimit(ClauseOccurs *occurs) {
-  if (IdentifierExpression *odo = occurs->getOdoName())
-    return loadInt32(odo);
+// The table's occurrence limit as an i32: the DEPENDING ON item's value by
+// its whole value (kept within, or with --check-index checked against, the
+// OCCURS range), or the OCCURS maximum.
+Value *occurrenceLimit(SearchStatement *stmt, ClauseOccurs *occurs) {
+  if (occurs->getOdoName())
+    return CGExpr().evaluateOccursCount(
+        stmt->getSearchIdentifier()->getDataDescription());
   return constI32(occurs->getMax());
 }
 
@@ -192,7 +194,7 @@ void CGStmtSearch::emitStmtSearchSerial(SearchStatement *stmt) {
 
   setCurrent(test->getLLVMBlock());
   Value *v = loadInt32(stepped);
-  Value *limit = v ? occurrenceLimit(occurs) : nullptr;
+  Value *limit = v ? occurrenceLimit(stmt, occurs) : nullptr;
   if (!limit)
     return;
   emitCondBr(new ICmpInst(*currentBlock(), ICmpInst::ICMP_SLE, v, limit,
@@ -225,7 +227,7 @@ void CGStmtSearch::emitStmtSearchBinary(SearchStatement *stmt) {
   Type *i32 = Type::getInt32Ty(getCtx());
 
   // Set-up: the bounds [1, limit + 1) and no midpoint yet.
-  Value *high = occurrenceLimit(occurs);
+  Value *high = occurrenceLimit(stmt, occurs);
   if (!high)
     return;
   high = emitBinOp(Instruction::Add, high, constI32(1));

@@ -8,6 +8,7 @@
 #include "CGControlFlow.h"
 #include "CGStringArgs.h"
 #include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGStmtMove.h"
 #include "Codegen/PredefinedVariables.h"
 
 using namespace llvm;
@@ -30,6 +31,9 @@ void CGStmtString::emitStmtString(StringStatement *stmt) {
               (typeOf(*it) == SDT_DELIMITER ? 3 : 2);
 
   StringArgList args(values + 3);
+  // The receiving item's subscripts are checked as a MOVE's.
+  CGStmtMove().assignElemCheckIndex(nullptr, stmt->getIntoIdentifier(),
+                                    MR_NONE);
   QmcobOperand *into = args.addOperand(stmt->getIntoIdentifier());
   IdentifierExpression *pointer = stmt->getWithPointerIdentifier();
   args.addOperand(pointer, true, true);

@@ -143,6 +143,9 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
                          e = stmt->getIntoListEnd();
          it != e; ++it) {
       IdentifierExpression *target = (*it)->getTargetIdentifier();
+      // Each receiving item's subscripts are checked as a MOVE's.
+      if (target)
+        CGStmtMove().assignElemCheckIndex(nullptr, target, MR_NONE);
       if (fieldRoom && movedReceiver(target)) {
         // Without delimiters the work buffer stands for the receiver's own
         // size: the entry takes as many characters as it holds.

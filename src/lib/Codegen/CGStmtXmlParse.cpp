@@ -20,7 +20,9 @@ namespace qmcob {
 
 namespace {
 
-const unsigned ElementBufferSize = 32767;
+// The runtime's element buffer: the path of open elements in 32767 bytes,
+// then 16 bytes of what one call of the parser leaves for the next.
+const unsigned ElementBufferSize = 32767 + 16;
 
 // A special register as an i8* and its allocated size in bytes.
 Value *registerBytes(const char *name, std::uint64_t &size) {

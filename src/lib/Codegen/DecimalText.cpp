@@ -2,6 +2,7 @@
 #include "DecimalText.h"
 
 #include "AST/Expression.h"
+#include "qmcob_fp_fixed.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -51,6 +52,31 @@ DecimalText DecimalText::fromLiteral(const NumericLiteralExpression *lit) {
   r.Scale = static_cast<int>(scale);
   if (r.isZero())
     r.Negative = false;
+  return r;
+}
+
+double DecimalText::floatValue(const NumericLiteralExpression *lit) {
+  std::string text = lit->getData();
+  for (char &c : text)
+    if (c == ',')
+      c = '.';
+  return std::strtod(text.c_str(), nullptr);
+}
+
+DecimalText DecimalText::forItemScale(const NumericLiteralExpression *lit,
+                                      int scale) {
+  if (lit->getLiteralType() != NLT_FLOAT)
+    return fromLiteral(lit).aligned(scale);
+  std::uint64_t digits;
+  int zeros;
+  int negative = _qmcob_fp_fixed(floatValue(lit), QMCOB_FP_DIGITS_DOUBLE,
+                                 scale, &digits, &zeros);
+  DecimalText r;
+  r.Negative = negative > 0;
+  r.Digits = std::to_string(negative < 0 ? 0 : digits);
+  if (digits && negative >= 0)
+    r.Digits.append(static_cast<size_t>(zeros), '0');
+  r.Scale = scale;
   return r;
 }
 

@@ -87,7 +87,7 @@ const FieldRow Fields[QmcobFcd::F_FIELD_COUNT] = {
     {55, 32, "name_pointer_x"}, {57, 33, "keydef_pointer_x"},
     {58, 34, "col_seq_address_x"}, {59, -1, "fildef_pointer_x"},
     {20, -1, "optional"},       {25, -1, "misc_flags"},
-    {33, -1, "skip_lines"}};
+    {33, -1, "close_lines"}};
 
 StructType *blockType(const char *name, const Member *members, size_t n) {
   LLVMContext &ctx = getCtx();

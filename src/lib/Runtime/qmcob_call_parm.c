@@ -1,5 +1,6 @@
 /* Sizes of CALL parameters handed to the outside CALL parameter-list
- * service around CALLs of programs compiled for assembler interoperation. */
+ * service around CALLs of programs compiled for assembler interoperation,
+ * and the argument count a CALL leaves for the program it calls. */
 #include "qmcob_rt.h"
 
 #include <stdarg.h>
@@ -11,6 +12,8 @@ extern int qmcom_call_parm_push(int select, int count, int *sizes)
 extern int qmcom_call_parm_pop(void) __attribute__((weak));
 
 QMCOB_EXPORT call_parm_t *call_parm_head = NULL;
+QMCOB_EXPORT void *qmcob_call_target = NULL;
+QMCOB_EXPORT int32_t qmcob_call_count = 0;
 
 /* Appends a zero-filled block to the parameter-size list. */
 QMCOB_EXPORT void *qmcob_add_call_parm(int32_t alloc_size) {

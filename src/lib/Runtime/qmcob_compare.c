@@ -263,6 +263,49 @@ static int scan_dbcs(const unsigned char *p, int bytes, int kanji) {
 
 static int is_digit(unsigned c) { return c >= '0' && c <= '9'; }
 
+static int all_digits(const unsigned char *p, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!is_digit(p[i]))
+      return 0;
+  return 1;
+}
+
+/* An included sign's digit: a digit, positive or negative. */
+static int overpunched_digit(unsigned char c) {
+  unsigned sb = qmcob_zoned_sign_byte(c);
+  return is_digit(sb) || (sb >= 0x70 && sb <= 0x79);
+}
+
+/* NUMERIC of a zoned item: every digit position a digit; a signed item's
+ * sign only where its layout puts it: an overpunched last or first digit
+ * may carry an included sign, a SEPARATE sign byte after or before the
+ * digits is "+" or "-". */
+static int zoned_numeric(const qmcob_operand *op, int layout) {
+  const unsigned char *p = (const unsigned char *)op->data.ptr;
+  int len = op->str_len < 0 ? 0 : op->str_len;
+  if (!(op->data_category == DC_NUMERIC && op->is_signed))
+    layout = -1;
+  int separate = layout == SIGN_SEPERATE_TRAILING ||
+                 layout == SIGN_SEPERATE_LEADING;
+  int n = op->digit_num < 1 ? len - separate : op->digit_num;
+  if (n > len - separate)
+    n = len - separate;
+  if (n < 0)
+    return 0;
+  switch (layout) {
+  case SIGN_INCLUDE_TRAILING:
+    return n == 0 || (all_digits(p, n - 1) && overpunched_digit(p[n - 1]));
+  case SIGN_INCLUDE_LEADING:
+    return n == 0 || (overpunched_digit(p[0]) && all_digits(p + 1, n - 1));
+  case SIGN_SEPERATE_TRAILING:
+    return (p[n] == '+' || p[n] == '-') && all_digits(p, n);
+  case SIGN_SEPERATE_LEADING:
+    return (p[0] == '+' || p[0] == '-') && all_digits(p + 1, n);
+  default:
+    return all_digits(p, n);
+  }
+}
+
 /* NUMERIC class test by category and usage. */
 static int numeric_class(const qmcob_operand *op, int usage) {
   const unsigned char *p = (const unsigned char *)op->data.ptr;
@@ -274,27 +317,10 @@ static int numeric_class(const qmcob_operand *op, int usage) {
         return 0;
     return 1;
   }
-  int sign_at_first = (usage & QMCOB_CLASS_SIGN_LEADING) != 0;
-  usage &= ~QMCOB_CLASS_SIGN_LEADING;
-  if (usage == USAGE_DISPLAY) {
-    int n = op->digit_num < 1 ? op->str_len : op->digit_num;
-    int is_signed_num = op->data_category == DC_NUMERIC && op->is_signed;
-    int sign_at = sign_at_first ? 0 : n - 1;
-    for (int i = 0; i < n; ++i) {
-      unsigned c = p[i];
-      if (is_digit(c))
-        continue;
-      if (is_signed_num && (c == '+' || c == '-'))
-        continue;
-      if (is_signed_num && i == sign_at) {
-        unsigned sb = qmcob_zoned_sign_byte((unsigned char)c);
-        if (is_digit(sb) || (sb >= 0x70 && sb <= 0x79))
-          continue;
-      }
-      return 0;
-    }
-    return 1;
-  }
+  int layout = usage / QMCOB_CLASS_SIGN_UNIT;
+  usage %= QMCOB_CLASS_SIGN_UNIT;
+  if (usage == USAGE_DISPLAY)
+    return zoned_numeric(op, layout);
   if (usage != USAGE_COMP3 && usage != USAGE_PACKED_DECIMAL)
     return 1;
   int len = op->digit_num / 2 + 1;

@@ -42,6 +42,31 @@ static int divide_to_scale(qmcob_operand *op1, qmcob_operand *op2, int r) {
   return 0;
 }
 
+/* The base a (a nonzero value) raised to an integer e of 10 digits or more,
+ * into a: a base of magnitude 1 stays 1 or -1 (by the parity of e), a power
+ * whose magnitude falls below 1 underflows to 0, and one that grows past
+ * every receiver is NaN, as decNumberPower leaves it. */
+static void exponentiate_by_value(decNumber *a, const decNumber *e,
+                                  decContext *ctx) {
+  decNumber one, mag;
+  decNumberFromInt32(&one, 1);
+  decNumberAbs(&mag, a, ctx);
+  decNumberCompare(&mag, &mag, &one, ctx);
+  if (decNumberIsZero(&mag)) {
+    /* e is integral (exponent 0 or more): odd when it has no trailing zero
+     * and its lowest unit is odd. */
+    int odd = e->exponent == 0 && (e->lsu[0] & 1);
+    decNumberFromInt32(a, decNumberIsNegative(a) && odd ? -1 : 1);
+    return;
+  }
+  /* Below 1 and raised to a positive power, or above 1 and raised to a
+   * negative one: the power is tiny. */
+  int tiny = decNumberIsNegative(&mag) != decNumberIsNegative(e);
+  decNumberZero(a);
+  if (!tiny)
+    a->bits = DECNAN;
+}
+
 /* op1 raised to the integer op2, carried to 29 decimals (truncated) and to
  * the context's digits: a power longer than that keeps its leading digits.
  * 1 when the power has no value: 0 ** 0, 0 raised to a negative power, or
@@ -60,14 +85,21 @@ static int exponentiate(qmcob_operand *op1, qmcob_operand *op2,
    * coefficient and exponent that decNumberToInt32 would refuse. */
   decNumber whole;
   decNumberToIntegralValue(&whole, &e, &quiet);
-  int32_t exp = decNumberToInt32(&whole, &quiet);
+  /* An integer of more than 9 digits is past what decNumberPower
+   * multiplies out (it would take logarithms and give no value). */
+  int huge = !decNumberIsZero(&whole) && whole.digits + whole.exponent > 9;
+  int32_t exp = huge ? (decNumberIsNegative(&whole) ? INT_MIN : INT_MAX)
+                     : decNumberToInt32(&whole, &quiet);
   /* Counted wide: a large exponent must not wrap the product around. */
   long long digits = (long long)op1->digit_num * exp;
   op2->digit_num = digits > INT_MAX ? INT_MAX : digits < INT_MIN ? INT_MIN
                                                                  : (int)digits;
   /* The base's value, then its power; both exponents are exact. */
   a->exponent -= op1->scale;
-  decNumberPower(a, a, &e, ctx);
+  if (huge)
+    exponentiate_by_value(a, &whole, ctx);
+  else
+    decNumberPower(a, a, &e, ctx);
   if (decNumberIsSpecial(a))
     return 1;
   if (decNumberIsZero(a)) {

@@ -1,6 +1,7 @@
 /* Conversions between value forms: digit strings, DISPLAY strings, decimal
  * numbers, doubles, machine integers, packed text and national text. */
 #include "qmcob_rt.h"
+#include "qmcob_fp_fixed.h"
 
 #include <float.h>
 #include <inttypes.h>
@@ -296,54 +297,42 @@ QMCOB_EXPORT int qmcob_conv_c_string_to_decnumber(decNumber *dest,
 }
 
 /* Float or double to a decimal integer scaled to target_scale decimals:
- * seven significant digits of a float, DBL_DIG of a double. */
+ * rounded half away from zero in the last of them, with at most the 9
+ * (float) or 18 (double) leading significant digits, the places after them
+ * zero. */
 QMCOB_EXPORT int qmcob_conv_FP_to_decnumber(decNumber *target,
                                             qmcob_operand *op1,
                                             int target_scale) {
   double v;
-  if (op1->storage_type == FLOAT)
+  int sig;
+  if (op1->storage_type == FLOAT) {
     v = (double)op1->data.f;
-  else if (op1->storage_type == DOUBLE)
+    sig = QMCOB_FP_DIGITS_FLOAT;
+  } else if (op1->storage_type == DOUBLE) {
     v = op1->data.d;
-  else
+    sig = QMCOB_FP_DIGITS_DOUBLE;
+  } else {
     QM_UNREACHABLE("Unreachable");
-  /* The significant digits the form holds: 6 for a float, 15 for a
-   * double. When the scaled value has no more integer digits than those,
-   * the value rounded to them and cut to its integer part is the integer
-   * part of the scaled value, or the next integer when the value lies
-   * within half a unit of its last kept digit of it: no text needed. */
-  int single = op1->storage_type == FLOAT;
-  int kept = single ? FLT_DIG : DBL_DIG;
-  if (target_scale >= 0 && target_scale < 19) {
-    double t = v * (double)exp10LL[target_scale];
-    double a = fabs(t);
-    if (a < (double)exp10LL[kept]) {
-      int k = 1; /* integer digits of the scaled value */
-      while (k < kept && a >= (double)exp10LL[k])
-        ++k;
-      double r = nearbyint(t);
-      double half = 0.5 / (double)exp10LL[kept - k];
-      _qmcob_dec_from_int64(target,
-                            (int64_t)(fabs(t - r) < half ? r : trunc(t)));
-      return 0;
-    }
   }
-  char text[64];
-  snprintf(text, sizeof text, "%.*E", single ? FLT_DIG - 1 : DBL_DIG - 1, v);
-  decContext ctx;
-  qmcob_dec_context(&ctx);
-  decNumberFromString(target, text, &ctx);
-  decNumber p;
-  int mag = target_scale < 0 ? -target_scale : target_scale;
-  if (mag >= DECNUMDIGITS)
-    mag = DECNUMDIGITS - 1;
-  _qmcob_dec_from_uint64(&p, 1);
-  _qmcob_dec_scale_up(&p, mag);
-  if (target_scale >= 0)
-    decNumberMultiply(target, target, &p, &ctx);
-  else
-    decNumberDivide(target, target, &p, &ctx);
-  _qmcob_dec_integral(target, &ctx);
+  uint64_t n;
+  int zeros;
+  int negative = _qmcob_fp_fixed(v, sig, target_scale, &n, &zeros);
+  if (negative < 0) {
+    /* No finite number: the decimal library's own infinity or NaN. */
+    decContext ctx;
+    qmcob_dec_context(&ctx);
+    decNumberFromString(target, isnan(v) ? "NaN" : v < 0 ? "-Inf" : "Inf",
+                        &ctx);
+    return 0;
+  }
+  if (zeros < 19 && n <= UINT64_MAX / exp10ULL[zeros]) {
+    _qmcob_dec_from_uint64(target, n * exp10ULL[zeros]);
+  } else {
+    _qmcob_dec_from_uint64(target, n);
+    _qmcob_dec_scale_up(target, zeros);
+  }
+  if (negative)
+    target->bits |= DECNEG;
   return 0;
 }
 

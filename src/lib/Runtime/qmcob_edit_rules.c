@@ -10,18 +10,39 @@
 #define ZERO_MARK '\x01'
 #define BLANK_MARK '\x02'
 
+/* What the first pass does at a symbol; the picture alone decides it. */
+enum {
+  ACT_DIGIT,     /* the digit (9, X) */
+  ACT_IMPLIED,   /* V: nothing, significance on */
+  ACT_SCALING,   /* P: past one digit, nothing written */
+  ACT_BLANK,     /* B */
+  ACT_ZERO,      /* 0 */
+  ACT_COPY,      /* itself: /, the grouping symbol, no edit symbol */
+  ACT_POINT,     /* the decimal point: itself, significance on */
+  ACT_CLOSE,     /* an IDEAL ")": itself, past one digit */
+  ACT_FIXED,     /* the first currency or sign symbol: itself */
+  ACT_FIXED_ADV, /* the same in an IDEAL template: past one digit */
+  ACT_FLOAT      /* Z, *, later currency and sign: digit once significant */
+};
+
 /* Result of the analysis of a picture. */
 typedef struct {
   char symbols[EDIT_BUF]; /* picture without CR/DB */
+  unsigned char action[EDIT_BUF]; /* first-pass action of each symbol */
   int length;             /* symbols used */
   int digit_positions;
   int fraction_positions;
   int all_suppression;
   int all_star; /* every digit position is a check-protection '*' */
+  int has_scaling;    /* some digit position is a P */
+  int float_currency; /* the currency symbol floats (more than one) */
+  int float_sign;     /* the sign symbol floats */
   const char *credit; /* "CR", "DB" or NULL */
   int blank_length;   /* field length when a zero value is all blanks */
   char bad;           /* the first character that is no edit symbol, or 0 */
 } picture_info;
+
+static void analyze_actions(picture_info *info, int comma, int ideal);
 
 /* Whether c is a symbol the edit passes know. */
 static int is_edit_symbol(char c, int comma, int ideal) {
@@ -135,6 +156,7 @@ static void analyze_picture(const char *pic, int comma, int ideal,
   }
   info->all_suppression = !has_digit_symbol;
   info->all_star = has_star && !has_nine;
+  analyze_actions(info, comma, ideal);
 }
 
 /* The analyses of the last pictures edited through, found again by the
@@ -192,58 +214,6 @@ static int is_insertion(char c, char gs) {
   return c == ZERO_MARK || c == BLANK_MARK || c == '/' || c == gs;
 }
 
-/* First pass: one character per symbol from the aligned digits. */
-static int edit_first_pass(const picture_info *info, const char *aligned,
-                           int comma, int ideal, char *out) {
-  char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
-  int ptr = 0, sig = 0, n = 0, seen_currency = 0, seen_sign = 0;
-  int seen_paren = 0;
-  for (int i = 0; i < info->length; ++i) {
-    char c = info->symbols[i];
-    char digit = ptr < info->digit_positions ? aligned[ptr] : '0';
-    if (!sig && digit != '0')
-      sig = 1;
-    int currency = c == '$' || (!ideal && c == (char)0xA3);
-    if (c == '9' || (ideal && c == 'X')) {
-      out[n++] = digit;
-      ++ptr;
-    } else if (c == 'V') {
-      sig = 1; /* suppression stops at the implied decimal point too */
-      continue;
-    } else if (!ideal && c == 'P') {
-      ++ptr;
-    } else if (c == 'B') {
-      out[n++] = BLANK_MARK;
-    } else if (c == '0') {
-      out[n++] = ZERO_MARK;
-    } else if (c == '/' || c == gs) {
-      out[n++] = c;
-    } else if (c == dp) {
-      out[n++] = c;
-      sig = 1;
-    } else if (ideal && c == ')') {
-      out[n++] = c;
-      ++ptr;
-    } else if ((currency && !seen_currency) ||
-               ((c == '+' || c == '-') && !seen_sign) ||
-               (ideal && c == '(' && !seen_paren)) {
-      seen_currency |= currency;
-      seen_sign |= c == '+' || c == '-';
-      seen_paren |= c == '(';
-      out[n++] = c;
-      if (ideal)
-        ++ptr;
-    } else if (c == 'Z' || c == '*' || currency || c == '+' || c == '-' ||
-               (ideal && c == '(')) {
-      out[n++] = sig ? digit : c;
-      ++ptr;
-    } else {
-      out[n++] = c; /* no edit symbol (reported before): kept as written */
-    }
-  }
-  return n;
-}
-
 /* Number of symbols of the picture that are `a` or `b`. */
 static int count_symbols(const picture_info *info, char a, char b) {
   int k = 0;
@@ -252,15 +222,107 @@ static int count_symbols(const picture_info *info, char a, char b) {
   return k;
 }
 
+/* The first-pass action of each symbol and the flags of the second pass:
+ * what the picture alone decides, once per picture. */
+static void analyze_actions(picture_info *info, int comma, int ideal) {
+  char dp = comma ? ',' : '.', gs = comma ? '.' : ',';
+  int seen_currency = 0, seen_sign = 0, seen_paren = 0;
+  info->has_scaling = 0;
+  for (int i = 0; i < info->length; ++i) {
+    char c = info->symbols[i];
+    int currency = c == '$' || (!ideal && c == (char)0xA3);
+    unsigned char a;
+    if (c == '9' || (ideal && c == 'X')) {
+      a = ACT_DIGIT;
+    } else if (c == 'V') {
+      a = ACT_IMPLIED;
+    } else if (!ideal && c == 'P') {
+      a = ACT_SCALING;
+      info->has_scaling = 1;
+    } else if (c == 'B') {
+      a = ACT_BLANK;
+    } else if (c == '0') {
+      a = ACT_ZERO;
+    } else if (c == '/' || c == gs) {
+      a = ACT_COPY;
+    } else if (c == dp) {
+      a = ACT_POINT;
+    } else if (ideal && c == ')') {
+      a = ACT_CLOSE;
+    } else if ((currency && !seen_currency) ||
+               ((c == '+' || c == '-') && !seen_sign) ||
+               (ideal && c == '(' && !seen_paren)) {
+      seen_currency |= currency;
+      seen_sign |= c == '+' || c == '-';
+      seen_paren |= c == '(';
+      a = ideal ? ACT_FIXED_ADV : ACT_FIXED;
+    } else if (c == 'Z' || c == '*' || currency || c == '+' || c == '-' ||
+               (ideal && c == '(')) {
+      a = ACT_FLOAT;
+    } else {
+      a = ACT_COPY; /* no edit symbol (reported before): kept as written */
+    }
+    info->action[i] = a;
+  }
+  info->float_currency =
+      ideal || count_symbols(info, '$', ideal ? '$' : (char)0xA3) > 1;
+  info->float_sign = ideal || count_symbols(info, '+', '-') > 1;
+}
+
+/* First pass: one character per symbol from the aligned digits. */
+static int edit_first_pass(const picture_info *info, const char *aligned,
+                           char *out) {
+  int ptr = 0, sig = 0, n = 0;
+  for (int i = 0; i < info->length; ++i) {
+    char c = info->symbols[i];
+    char digit = ptr < info->digit_positions ? aligned[ptr] : '0';
+    if (!sig && digit != '0')
+      sig = 1;
+    switch (info->action[i]) {
+    case ACT_DIGIT:
+      out[n++] = digit;
+      ++ptr;
+      break;
+    case ACT_IMPLIED:
+      sig = 1; /* suppression stops at the implied decimal point too */
+      break;
+    case ACT_SCALING:
+      ++ptr;
+      break;
+    case ACT_BLANK:
+      out[n++] = BLANK_MARK;
+      break;
+    case ACT_ZERO:
+      out[n++] = ZERO_MARK;
+      break;
+    case ACT_POINT:
+      out[n++] = c;
+      sig = 1;
+      break;
+    case ACT_CLOSE:
+    case ACT_FIXED_ADV:
+      out[n++] = c;
+      ++ptr;
+      break;
+    case ACT_FLOAT:
+      out[n++] = sig ? digit : c;
+      ++ptr;
+      break;
+    default: /* ACT_COPY, ACT_FIXED */
+      out[n++] = c;
+      break;
+    }
+  }
+  return n;
+}
+
 /* Second pass: floating symbols, suppression and sign resolution. A single
  * currency or sign symbol is fixed: it never moves over insertion
  * characters. */
 static void edit_second_pass(const picture_info *info, char *out, int n,
                              int negative, int comma, int ideal) {
   char gs = comma ? '.' : ',';
-  int float_currency =
-      ideal || count_symbols(info, '$', ideal ? '$' : (char)0xA3) > 1;
-  int float_sign = ideal || count_symbols(info, '+', '-') > 1;
+  int float_currency = info->float_currency, float_sign = info->float_sign;
   for (int i = 0; i < n; ++i) {
     char c = out[i];
     char f = i + 1 < n ? out[i + 1] : '\0';
@@ -350,24 +412,25 @@ int _qmcob_edit_digits(const char *digits, int len, int src_scale,
   int np = pi->digit_positions;
   if (np > EDIT_BUF - 1)
     np = EDIT_BUF - 1;
-  memset(aligned, '0', (size_t)np);
   for (int i = 0; i < np; ++i) {
     int from = used - np + i; /* index into digits (beyond len: zero) */
-    if (from >= 0 && from < len)
-      aligned[i] = digits[from] == ' ' ? '0' : digits[from];
+    char d = from >= 0 && from < len ? digits[from] : '0';
+    aligned[i] = d == ' ' ? '0' : d;
   }
   aligned[np] = '\0';
 
   int stored_zero =
-      zero || (ideal ? !_qmcob_digits_nonzero(digits, used < len ? used : len)
-                     : !shows_nonzero(pi, aligned));
+      zero ||
+      (ideal ? !_qmcob_digits_nonzero(digits, used < len ? used : len)
+       : pi->has_scaling ? !shows_nonzero(pi, aligned)
+                         : !_qmcob_digits_nonzero(aligned, np));
   if (held_zero)
     *held_zero = stored_zero;
   if (stored_zero && pi->all_suppression)
     return -1 - pi->blank_length;
   negative = negative && !(ideal ? zero : stored_zero);
 
-  int n = edit_first_pass(pi, aligned, comma, ideal, out);
+  int n = edit_first_pass(pi, aligned, out);
   edit_second_pass(pi, out, n, negative, comma, ideal);
   if (pi->credit) {
     const char *tail = negative ? pi->credit : "  ";

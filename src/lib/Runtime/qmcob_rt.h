@@ -110,9 +110,16 @@ enum ClassOperatorType {
   CLS_OP_NOT_DBCS, CLS_OP_NOT_KANJI, CLS_OP_NOT_BOOLEAN, CLS_OP_NOT_CLASS_NAME
 };
 
-/* Added to the usage of a NUMERIC class test of a zoned item whose sign is
- * overpunched on its first digit (SIGN LEADING, not SEPARATE). */
-#define QMCOB_CLASS_SIGN_LEADING 0x100
+/* Added to the usage of a NUMERIC class test of a signed zoned item: its
+ * sign layout (`SignFlagType`) times QMCOB_CLASS_SIGN_UNIT, so that
+ * QMCOB_CLASS_SIGN_LEADING marks a sign overpunched on the first digit and
+ * the SEPARATE layouts a sign byte of its own after or before the digits. */
+#define QMCOB_CLASS_SIGN_UNIT 0x100
+#define QMCOB_CLASS_SIGN_LEADING (SIGN_INCLUDE_LEADING * QMCOB_CLASS_SIGN_UNIT)
+#define QMCOB_CLASS_SIGN_SEPARATE_TRAILING                                     \
+  (SIGN_SEPERATE_TRAILING * QMCOB_CLASS_SIGN_UNIT)
+#define QMCOB_CLASS_SIGN_SEPARATE_LEADING                                      \
+  (SIGN_SEPERATE_LEADING * QMCOB_CLASS_SIGN_UNIT)
 
 enum SignOperatorType {
   SIGN_OP_NONE = 0, SIGN_OP_POSITIVE, SIGN_OP_NEGATIVE, SIGN_OP_ZERO,
@@ -447,6 +454,13 @@ QMCOB_EXPORT void _qmcob_current_date(char *out);
 extern QMCOB_EXPORT void **qmcobDlhandle;
 extern QMCOB_EXPORT cancel_node *cancel_head;
 extern QMCOB_EXPORT call_parm_t *call_parm_head;
+/* The CALL under way: just before it calls, a CALL stores the entry it
+ * calls and how many arguments it passes; the entry of the COBOL program
+ * called takes them and clears the entry, so that parameters the CALL did
+ * not pass get no storage. A program entered otherwise (from C) finds
+ * another entry here and takes each parameter as passed. */
+extern QMCOB_EXPORT void *qmcob_call_target;
+extern QMCOB_EXPORT int32_t qmcob_call_count;
 QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1);
 QMCOB_EXPORT void qmcob_function_ptr_not_find(qmcob_operand *op1);
 QMCOB_EXPORT void qmcob_call_null_pointer(const char *item);
@@ -547,6 +561,10 @@ QMCOB_EXPORT int32_t qmcob_xml_group_generate(const char *name, int name_len,
                                               int32_t post, int32_t size);
 QMCOB_EXPORT int32_t qmcob_xml_gen_assign(qmcob_operand *target,
                                           const char *buf, int32_t *len);
+/* The element buffer of one XML PARSE: the path of open elements in its
+ * first QMCOB_XML_PATH_BUFFER bytes, the parse's own state after them. */
+#define QMCOB_XML_PATH_BUFFER 32767
+#define QMCOB_XML_ELEMENT_BUFFER (QMCOB_XML_PATH_BUFFER + 16)
 QMCOB_EXPORT void qmcob_xml_parse_init(char *event, char *text,
                                        int32_t *parse_len, char *elemBuf);
 QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,

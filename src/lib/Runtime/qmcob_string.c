@@ -52,7 +52,12 @@ static int operand_text(const qmcob_operand *op, int width, char *number,
   return width;
 }
 
-static int64_t pointer_value(const qmcob_operand *pointer) {
+/* The POINTER's value: a binary integer, or the decimal number of an item
+ * of more than 18 digits, which a value past 64 bits saturates (out of
+ * range of every receiver and sending item, so it overflows). */
+static int64_t pointer_value(qmcob_operand *pointer) {
+  if (pointer->storage_type == BIGNUM)
+    return qmcob_conv_decnumber_to_subscript(pointer);
   if (!is_binary(pointer))
     QM_UNREACHABLE("Unreachable");
   return _qmcob_binary_value(pointer);

@@ -251,11 +251,23 @@ QMCOB_EXPORT int32_t qmcob_xml_gen_assign(qmcob_operand *target,
 
 /* ---- XML PARSE ---- */
 
-/* The element-path buffer generated code provides, with its NUL: the path
- * of open elements ("/" and the name of each) holds at most PATH_LIMIT
- * bytes, which bounds the nesting depth the parser follows. */
-#define PATH_BUFFER 32767
-#define PATH_LIMIT (PATH_BUFFER - 1)
+/* The element buffer generated code provides (QMCOB_XML_ELEMENT_BUFFER
+ * bytes, zero-filled): the path of open elements ("/" and the name of each)
+ * with its NUL in the first QMCOB_XML_PATH_BUFFER bytes, which bounds the
+ * nesting depth the parser follows, and behind it what one call leaves for
+ * later ones. */
+#define PATH_LIMIT (QMCOB_XML_PATH_BUFFER - 1)
+
+/* What one call leaves for later calls, behind the path. Offsets are
+ * places in the item plus 1, 0 for none. */
+typedef struct {
+  int32_t attrs;    /* where the open start tag's attributes begin */
+  int32_t names;    /* the attribute names of the tag met so far */
+  int32_t repeated; /* the tag's first attribute whose name an earlier
+                       attribute of the tag has, once it has two */
+  int32_t not_utf8; /* in a document declared UTF-8, the item's first byte
+                       that is no part of a UTF-8 character, or -1 */
+} parse_memo;
 
 /* XML-CODE of each fault of a document that is not well-formed: IBM's
  * exception codes where one names the fault. */
@@ -301,6 +313,8 @@ enum {
   XC_REF_START = 141,       /* "&" followed by no name or "#" */
   XC_NO_VERSION = 142,      /* the declaration has no version */
   XC_SECOND_ROOT = 160,     /* an element after the root element */
+  XC_NOT_UTF8 = 297,        /* bytes that are no UTF-8 in a document
+                               declared UTF-8 */
   XC_UNDEFINED_ENTITY = 298, /* a reference to an entity not defined */
   XC_TOO_DEEP = 299         /* elements nested past the path's room */
 };
@@ -326,6 +340,8 @@ typedef struct {
   int n;
   int file;
   char *event, *text, *path;
+  parse_memo memo;
+  int fault; /* where the last EXCEPTION stands: the end of its text */
 } xml_state;
 
 static int is_space(char c) {
@@ -449,12 +465,15 @@ static int32_t exception_at(xml_state *x, int start, int end, int code) {
   if (end > x->n)
     end = x->n;
   set_event(x, "EXCEPTION", x->s + start, end - start);
+  x->fault = end;
   return code;
 }
 
+/* EXCEPTION with the name s[at, at + n) as its text. */
 static int32_t exception_text(xml_state *x, const char *text, int n,
                               int code) {
   set_event(x, "EXCEPTION", text, n);
+  x->fault = (int)(text - x->s) + n;
   return code;
 }
 
@@ -635,6 +654,59 @@ static int valid_decl_value(int part, const char *v, int n) {
          (n == 2 && memcmp(v, "no", 2) == 0);
 }
 
+/* The first byte of s[from, n) that is no part of a well-formed UTF-8
+ * character (no overlong form, no surrogate, nothing past U+10FFFF), or
+ * -1. */
+static int first_not_utf8(const char *s, int from, int n) {
+  const unsigned char *u = (const unsigned char *)s;
+  for (int i = from; i < n;) {
+    unsigned c = u[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int len;
+    unsigned lo = 0x80, hi = 0xBF; /* the range of the second byte */
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      lo = c == 0xE0 ? 0xA0 : lo;
+      hi = c == 0xED ? 0x9F : hi;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      lo = c == 0xF0 ? 0x90 : lo;
+      hi = c == 0xF4 ? 0x8F : hi;
+    } else {
+      return i;
+    }
+    if (len > n - i || u[i + 1] < lo || u[i + 1] > hi)
+      return i;
+    for (int k = 2; k < len; ++k)
+      if ((u[i + k] & 0xC0) != 0x80)
+        return i;
+    i += len;
+  }
+  return -1;
+}
+
+/* The memo of an item declared UTF-8: its first byte that is not UTF-8
+ * plus 1, or -1. */
+static int32_t utf8_memo(const xml_state *x) {
+  int bad = first_not_utf8(x->s, 0, x->n);
+  return bad < 0 ? -1 : bad + 1;
+}
+
+/* After the ENCODING-DECLARATION of value v: a document declared UTF-8 is
+ * checked to be UTF-8 (each record again, for a file's record). */
+static void note_encoding(xml_state *x, const char *v, int n) {
+  static const char utf8[] = "utf-8";
+  int is_utf8 = n == 5;
+  for (int i = 0; is_utf8 && i < n; ++i)
+    is_utf8 = (v[i] | 0x20) == utf8[i];
+  x->memo.not_utf8 = is_utf8 ? utf8_memo(x) : 0;
+}
+
 /* A part of the XML declaration whose key stands at p: its event, and the
  * position of the next part or after "?>". */
 static int32_t declaration(xml_state *x, int start, int p, int part,
@@ -664,6 +736,8 @@ static int32_t declaration(xml_state *x, int start, int p, int part,
     *next = q;
   }
   set_event(x, c->event, x->s + vs, ve - vs);
+  if (part == 1)
+    note_encoding(x, x->s + vs, ve - vs);
   return 0;
 }
 
@@ -680,32 +754,92 @@ static int32_t declaration_part(xml_state *x, int start, int p, int done,
                                    : XC_DECL_END);
 }
 
-/* The attributes of the start tag that holds position p, before p: 1 when
- * one of them has the name s[a, b). The tag's earlier attributes have all
- * been checked, so none of their values holds a "<". */
-static int attribute_repeated(const xml_state *x, int p, int a, int b) {
+/* The attribute names of one start tag, by their places in the item: an
+ * open-addressing table that doubles as it fills. */
+typedef struct {
+  int32_t at, len; /* at: the name's offset plus 1; 0 for a free slot */
+} name_ref;
+typedef struct {
+  name_ref *slot;
+  unsigned mask;
+  int count;
+  name_ref local[32];
+} name_set;
+
+static unsigned name_hash(const char *name, int n) {
+  unsigned h = 2166136261u;
+  for (int i = 0; i < n; ++i)
+    h = (h ^ (unsigned char)name[i]) * 16777619u;
+  return h;
+}
+
+/* The free slot for s[a, a + n), or the slot of the same name. */
+static name_ref *name_slot(const name_set *set, const char *s, int a, int n) {
+  for (unsigned h = name_hash(s + a, n) & set->mask;; h = (h + 1) & set->mask) {
+    name_ref *r = &set->slot[h];
+    if (!r->at ||
+        (r->len == n && memcmp(s + r->at - 1, s + a, (size_t)n) == 0))
+      return r;
+  }
+}
+
+/* 1 when the set holds the name s[a, a + n) already; else adds it. */
+static int name_seen(name_set *set, const char *s, int a, int n) {
+  if (2u * ((unsigned)set->count + 1) > set->mask + 1) {
+    name_set grown = *set;
+    grown.mask = set->mask * 2 + 1;
+    grown.slot = calloc((size_t)grown.mask + 1, sizeof(name_ref));
+    QM_ASSERT(grown.slot != NULL, "Out of memory");
+    for (unsigned i = 0; i <= set->mask; ++i)
+      if (set->slot[i].at)
+        *name_slot(&grown, s, set->slot[i].at - 1, set->slot[i].len) =
+            set->slot[i];
+    if (set->slot != set->local)
+      free(set->slot);
+    set->slot = grown.slot;
+    set->mask = grown.mask;
+  }
+  name_ref *r = name_slot(set, s, a, n);
+  if (r->at)
+    return 1;
+  r->at = a + 1;
+  r->len = n;
+  ++set->count;
+  return 0;
+}
+
+/* The attributes of the start tag whose name ends at i, walked as the
+ * events will take them and as far as they are well formed: the place of
+ * the first one whose name an earlier one has, or -1. One walk per tag of
+ * two attributes or more, so that the events of a tag of many attributes
+ * take time in proportion. */
+static int first_repeated_attribute(const xml_state *x, int i) {
   const char *s = x->s;
-  int lt = p;
-  while (lt > 0 && s[lt] != '<')
-    --lt;
-  int i = lt + 1;
-  while (i < p && !is_space(s[i]))
-    ++i;
+  name_set set = {NULL, 31, 0, {{0, 0}}};
+  set.slot = set.local;
+  int found = -1;
   for (;;) {
-    i = skip_space(x, i);
-    if (i >= a)
-      return 0;
-    int ns = i;
-    while (i < p && is_name_char(s[i]))
-      ++i;
-    if (i - ns == b - a && memcmp(s + ns, s + a, (size_t)(b - a)) == 0)
-      return 1;
+    int ns = skip_space(x, i);
+    if (ns == i || ns >= x->n || !is_name_start(s[ns]))
+      break;
+    int e = ns;
+    while (e < x->n && is_name_char(s[e]))
+      ++e;
+    int eq = skip_space(x, e);
+    if (eq >= x->n || s[eq] != '=')
+      break;
+    if (name_seen(&set, s, ns, e - ns)) {
+      found = ns;
+      break;
+    }
     int vs, ve;
-    i = skip_space(x, i);
-    if (i >= p || s[i] != '=' || quoted_value(x, i + 1, &vs, &ve, 1) != 0)
-      return 0;
+    if (quoted_value(x, eq + 1, &vs, &ve, 1) != 0)
+      break;
     i = ve + 1;
   }
+  if (set.slot != set.local)
+    free(set.slot);
+  return found;
 }
 
 /* One position inside a start tag, after its name: an attribute, its
@@ -787,7 +921,9 @@ static int32_t in_start_tag(xml_state *x, int start, int p, int *next) {
     if (s[eq] != '=')
       return exception_at(x, start, eq + 1,
                           eq == e ? XC_ATTR_CHAR : XC_ATTR_EQUAL);
-    if (attribute_repeated(x, p, p, e))
+    if (++x->memo.names == 2)
+      x->memo.repeated = first_repeated_attribute(x, x->memo.attrs - 1) + 1;
+    if (x->memo.repeated == p + 1)
       return exception_at(x, start, e, XC_DUP_ATTRIBUTE);
     set_event(x, "ATTRIBUTE-NAME", s + p, eq - p);
     *next = eq;
@@ -898,6 +1034,8 @@ static int32_t markup(xml_state *x, int start, int p, int *next) {
     return exception_text(x, s + p + 1, e - p - 1,
                           pushed < 0 ? XC_TOO_DEEP : XC_SECOND_ROOT);
   set_event(x, "START-OF-ELEMENT", s + p + 1, e - p - 1);
+  x->memo.attrs = e + 1;
+  x->memo.names = x->memo.repeated = 0;
   *next = s[e] == '/' ? e : e + 1;
   return 0;
 }
@@ -1016,7 +1154,50 @@ QMCOB_EXPORT void qmcob_xml_parse_init(char *event, char *text,
   memset(event, 0, strlen(event));
   memset(text, 0, strlen(text));
   memset(elemBuf, 0, strlen(elemBuf));
+  memset(elemBuf + QMCOB_XML_PATH_BUFFER, 0, sizeof(parse_memo));
   *parse_len = 0;
+}
+
+/* The event of one call from position p, as qmcob_xml_parse delivers it. */
+static int32_t next_event(xml_state *x, int p, int32_t *parse_len) {
+  int next = p;
+  /* The first call on a further record of a file's document: the record
+   * is checked as the first was. */
+  if (x->file && p == 0 && x->memo.not_utf8 && event_is(x, "END-OF-INPUT")) {
+    x->memo.not_utf8 = utf8_memo(x);
+    x->memo.names = 2; /* a tag cut by the record is not walked */
+    x->memo.repeated = 0;
+  }
+  /* Blanks before the root element and after it. */
+  if (p < x->n && (p == 0 || path_closed(x) || x->path[0] == '\0'))
+    p = skip_space(x, p);
+  int32_t rc = parse_event(x, p, &next);
+  if (rc == 0 && next > x->n)
+    rc = exception_at(x, 0, x->n, XC_END_IN_ROOT);
+  /* Bytes that are no UTF-8 within what this call took, or before its
+   * fault (the last character of the exception's text, or the end of the
+   * item), are the first fault. */
+  if (x->memo.not_utf8 > 0) {
+    int bad = x->memo.not_utf8 - 1;
+    int reach = rc ? (x->fault < x->n ? x->fault - 1 : x->n)
+                   : (next < p ? x->n : next);
+    if (bad >= p && bad < reach)
+      rc = exception_at(x, p, bad + 1, XC_NOT_UTF8);
+  }
+  if (rc != 0) {
+    *parse_len = -rc;
+    return rc;
+  }
+  if (next == x->n && x->file == 1) {
+    if (path_closed(x)) {
+      set_event(x, "END-OF-DOCUMENT", "", 0);
+    } else {
+      set_event(x, "END-OF-INPUT", "", 0);
+      next = 0;
+    }
+  }
+  *parse_len = next;
+  return 0;
 }
 
 /* Delivers the next event; the result is the value for XML-CODE. After an
@@ -1034,35 +1215,22 @@ QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
     return -*parse_len;
   }
   xml_state x = {(const char *)src->data.ptr,
-                 src->str_len < 0 ? 0 : src->str_len, file, event, text,
-                 elemBuf};
-  int p = *parse_len, next = p;
-  if (p == 0 && event[0] == '\0') {
+                 src->str_len < 0 ? 0 : src->str_len,
+                 file,
+                 event,
+                 text,
+                 elemBuf,
+                 {0, 0, 0, 0},
+                 0};
+  if (*parse_len == 0 && event[0] == '\0') {
     set_event(&x, "START-OF-DOCUMENT", "", 0);
-    *parse_len = 0;
     return 0;
   }
-  int32_t rc = 0;
-  /* Blanks before the root element and after it. */
-  if (p < x.n && (p == 0 || path_closed(&x) || elemBuf[0] == '\0'))
-    p = skip_space(&x, p);
-  rc = parse_event(&x, p, &next);
-  if (rc == 0 && next > x.n)
-    rc = exception_at(&x, 0, x.n, XC_END_IN_ROOT);
-  if (rc != 0) {
-    *parse_len = -rc;
-    return rc;
-  }
-  if (next == x.n && file == 1) {
-    if (path_closed(&x)) {
-      set_event(&x, "END-OF-DOCUMENT", "", 0);
-    } else {
-      set_event(&x, "END-OF-INPUT", "", 0);
-      next = 0;
-    }
-  }
-  *parse_len = next;
-  return 0;
+  char *memo = elemBuf + QMCOB_XML_PATH_BUFFER;
+  memcpy(&x.memo, memo, sizeof x.memo);
+  int32_t rc = next_event(&x, *parse_len, parse_len);
+  memcpy(memo, &x.memo, sizeof x.memo);
+  return rc;
 }
 
 /* Current length of XML-TEXT. */

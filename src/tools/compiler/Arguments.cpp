@@ -169,10 +169,7 @@ int qmcbc_parse_args(int argc, char **argv) {
   return 0;
 }
 
-bool qmcbc_apply_config_text(const std::string &Text) {
-  Json::Value Root;
-  if (!parseConfigText(Text, Root))
-    return false;
+void qmcbc_apply_config(const Json::Value &Root) {
   std::string Value;
   for (const FlagOption &C : ConfigFlags)
     if (configValueText(Root, C.Name, Value))
@@ -182,13 +179,18 @@ bool qmcbc_apply_config_text(const std::string &Text) {
     cpm_name = Value;
     option_cpm = true;
   }
-  return true;
 }
 
 bool set_config_option() {
-  std::string Text;
-  bool Refused;
-  if (readConfigFile(Text, "qmcbc", Refused))
-    qmcbc_apply_config_text(Text);
-  return !Refused;
+  Json::Value Root;
+  switch (loadConfigFile("qmcbc", Root)) {
+  case ConfigFile::Read:
+    qmcbc_apply_config(Root);
+    return true;
+  case ConfigFile::Absent:
+    return true;
+  case ConfigFile::Refused:
+    break;
+  }
+  return false;
 }

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace Json {
+class Value;
+}
+
 // Flags of the compilation, in the order compile() hands them on; the last
 // column is the default.
 #define QMCBC_OPTION_FLAGS(X)                                                  \
@@ -69,10 +73,11 @@ void qmcbc_reset_options();
 int qmcbc_parse_args(int argc, char **argv);
 
 // Reads $QMCOB_HOME/config/compile.conf into the option variables; false
-// when the file is there but is refused (it is no file of text).
+// when the file is there but is refused (it is no file of text, or not
+// valid JSON), after the line that says so.
 bool set_config_option();
 
-// Applies the keys of one compile.conf text; false when it is not valid JSON.
-bool qmcbc_apply_config_text(const std::string &text);
+// Applies the keys of a parsed compile.conf.
+void qmcbc_apply_config(const Json::Value &root);
 
 #endif

@@ -64,14 +64,18 @@ const FlagOption FlagOptions[] = {
     {"--collating-seq-ebcdic", &option_seq_ebcdic},
 };
 
-// False when compile.conf is there but is refused (it is no file of text).
+// False when compile.conf is there but is refused (it is no file of text,
+// or not valid JSON).
 bool set_cbpp_config_option() {
-  std::string Text;
   Json::Value Root;
-  bool Refused;
-  if (!readConfigFile(Text, "qmcbpp", Refused) ||
-      !parseConfigText(Text, Root))
-    return !Refused;
+  switch (loadConfigFile("qmcbpp", Root)) {
+  case ConfigFile::Absent:
+    return true;
+  case ConfigFile::Refused:
+    return false;
+  case ConfigFile::Read:
+    break;
+  }
   std::string Value;
   if (configValueText(Root, "ENABLE_REPORT_WRITER", Value))
     option_report_writer = Value.compare(0, 2, "ON") == 0;

@@ -1,7 +1,7 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. DISPLIT.
       * DISPLAY of literals, of a WORKING-STORAGE item and of a LINKAGE
-      * item, whose blanks are shown when it was not passed.
+      * item, which ends the run when it was not passed.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 W PIC X(4) VALUE "WXYZ".

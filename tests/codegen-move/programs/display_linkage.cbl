@@ -1,7 +1,7 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. LINKDISP.
-      * A LINKAGE record that no caller passed is shown as blanks of the
-      * item's size, without touching the missing storage.
+      * DISPLAY of a LINKAGE record that no caller passed ends the run
+      * abnormally, naming the item, after what the line held so far.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 W      PIC X(3) VALUE "ABC".

@@ -24,7 +24,8 @@
            COMPUTE F2 = -2.24 MOVE F2 TO S1 MOVE S1 TO SE DISPLAY SE
            COMPUTE F2 = 12351 MOVE F2 TO PP DISPLAY PP
            COMPUTE F1 = 0.125 MOVE F1 TO N2 DISPLAY N2
-      * a COMP-1 holds seven digits: 0.285 is read as 0.2850000
+      * a COMP-1 of 0.285 holds 0.284999996...: its nine digits round
+      * down
            COMPUTE F1 = 0.285 MOVE F1 TO N2 DISPLAY N2
            COMPUTE F2 = -12.3456 MOVE F2 TO ED DISPLAY ED
            MOVE 1.25E-01 TO EF MOVE EF TO N2 DISPLAY N2

@@ -133,6 +133,11 @@ private:
   void diagnose(Node *where, std::string text) {
     Diags.push_back({where, std::move(text)});
   }
+  // Notes a statement whose targets must be blocks of the graph it is
+  // analysed in; checkReaches tells those that are not, once every
+  // procedure has its blocks.
+  void noteReach(Statement *stmt) { Reaches.push_back({stmt, Graph}); }
+  void checkReaches();
 
   CFGModule *Module = nullptr;
   CFGGraph *Graph = nullptr;
@@ -143,7 +148,11 @@ private:
   // The statement or sentence being analysed, where faults are reported.
   Node *Place = nullptr;
   CFGFunc *RptDeclFunc = nullptr;
+  // While the report declaratives of a program that has file declaratives
+  // are analysed: those run in the program's own function.
+  bool ReportWithFileUse = false;
   std::vector<CFGDiagnostic> Diags;
+  std::vector<std::pair<Statement *, CFGGraph *>> Reaches;
 };
 
 } // namespace qmcob

@@ -5,7 +5,11 @@
 
 #include "CFGContext.h"
 
+#include "llvm/Support/Casting.h"
+
+#include <map>
 #include <set>
+#include <vector>
 
 namespace qmcob {
 
@@ -82,7 +86,112 @@ CFGModule *CFGBuilder::createModule(Program &program) {
             e = program.getSourceUnitListEnd();
        it != e; ++it)
     buildUnitTree(*this, **it, taken);
+  checkReaches();
   return Module;
+}
+
+// The USE BEFORE REPORTING procedures are a function of their own: a
+// statement can only go to blocks of the function it is generated in. The
+// checker copies the ranges that a PERFORM takes across; what still leaves
+// its function (a GO TO across, a range over both, a statement shared by
+// both) is told at its line.
+void CFGBuilder::checkReaches() {
+  // Without report declaratives every procedure is in its program's graph.
+  if (cfgContext().getRptDeclCFGFunctions().empty()) {
+    Reaches.clear();
+    return;
+  }
+  // The graph of a block, among those of the module's functions.
+  std::map<CFGBlock *, CFGGraph *> owner;
+  auto graphOf = [&](CFGBlock *b) -> CFGGraph * {
+    if (owner.empty()) {
+      std::vector<CFGGraph *> all;
+      for (auto f = Module->getFuncListBegin(); f != Module->getFuncListEnd();
+           ++f)
+        all.push_back((*f)->getBody());
+      for (CFGFunc *f : cfgContext().getRptDeclCFGFunctions())
+        all.push_back(f->getBody());
+      for (CFGGraph *g : all)
+        if (g)
+          for (auto it = g->getBlockListBegin(); it != g->getBlockListEnd();
+               ++it)
+            owner[*it] = g;
+    }
+    auto found = owner.find(b);
+    return found == owner.end() ? nullptr : found->second;
+  };
+  auto inGraph = [&](CFGGraph *g, CFGBlock *b) {
+    return b && graphOf(b) == g;
+  };
+  auto startOf = [](Section *s, Paragraph *p) -> CFGBlock * {
+    return s ? s->getStartBlock() : p ? p->getStartBlock() : nullptr;
+  };
+  const std::string apart = ": the USE BEFORE REPORTING procedures are "
+                            "compiled apart from the other procedures";
+  // A statement met in two graphs is one that a copy of a range shares
+  // with the range (within an exception phrase); an in-line PERFORM is
+  // noted for that alone.
+  std::map<Statement *, std::set<CFGGraph *>> graphsOf;
+  for (auto &reach : Reaches)
+    graphsOf[reach.first].insert(reach.second);
+  std::set<Statement *> told;
+  for (auto &reach : Reaches) {
+    Statement *stmt = reach.first;
+    CFGGraph *g = reach.second;
+    std::string text;
+    bool shared = graphsOf[stmt].size() > 1;
+    if (shared) {
+      text = "this statement stands in an exception phrase of a range "
+             "that is copied to be performed in the other function" +
+             apart + ", and the copy shares the statement";
+    } else if (auto *perform = llvm::dyn_cast<PerformStatement>(stmt)) {
+      PerformProcedure *r = perform->getProcedureName();
+      CFGBlock *thru = r ? startOf(r->getThruSection(), r->getThruParagraph())
+                         : nullptr;
+      if (r && (!inGraph(g, startOf(r->getBeginSection(),
+                                    r->getBeginParagraph())) ||
+                (thru && !inGraph(g, thru))))
+        text = "this PERFORM cannot reach its procedures" + apart +
+               ", and its range does not lie on one side";
+    } else if (auto *alter = llvm::dyn_cast<AlterStatement>(stmt)) {
+      // The altered GO TO and its new target lie in one function.
+      if (alter->getAlterListSize())
+        for (auto it = alter->getAlterListBegin();
+             it != alter->getAlterListEnd() && text.empty(); ++it) {
+          CFGBlock *src = *it && (*it)->getSrcParagraph()
+                              ? (*it)->getSrcParagraph()->getStartBlock()
+                              : nullptr;
+          CFGBlock *dst = *it ? startOf((*it)->getDstSection(),
+                                        (*it)->getDstParagraph())
+                              : nullptr;
+          if (src && dst && graphOf(src) != graphOf(dst))
+            text = "this ALTER sends a GO TO to a procedure it cannot reach" +
+                   apart;
+        }
+    } else if (auto *go = llvm::dyn_cast<GotoStatement>(stmt)) {
+      if (go->getProcedureListSize())
+        for (auto it = go->getProcedureListBegin();
+             it != go->getProcedureListEnd() && text.empty(); ++it)
+          if (*it && !inGraph(g, startOf((*it)->getSection(),
+                                         (*it)->getParagraph())))
+            text = "this GO TO cannot reach its procedure" + apart +
+                   ", and GO TO does not pass between them";
+    } else {
+      CFGBlock *own = nullptr;
+      if (auto *next = llvm::dyn_cast<NextSentenceStatement>(stmt))
+        own = next->getSentenceBlock();
+      else if (auto *exit = llvm::dyn_cast<ExitPerformStatement>(stmt))
+        own = exit->getAfterBlock();
+      else if (auto *search = llvm::dyn_cast<SearchStatement>(stmt))
+        own = search->getIndexChangeBlock();
+      if (!inGraph(g, own))
+        text = "this statement cannot reach its blocks" + apart;
+    }
+    // A shared statement is told once.
+    if (!text.empty() && told.insert(stmt).second)
+      diagnose(stmt, text);
+  }
+  Reaches.clear();
 }
 
 void CFGBuilder::analysisSourceUnit(SourceUnit &unit,
@@ -237,11 +346,15 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
   CFGFunc *func = new CFGFunc("qmdummy_rpt_decl_func", Module);
   // The program the procedures belong to, so that code generation of this
   // function sees that program rather than whichever was checked last.
-  if (savedFunc)
+  // Run-time messages from the procedures name the program.
+  if (savedFunc) {
     func->setSourceUnit(savedFunc->getSourceUnit());
+    func->setProgramName(savedFunc->getProgramName());
+  }
   ctx.setCurrentCFGFunction(func);
   Graph = new CFGGraph();
 
+  ReportWithFileUse = proc->getBaseDeclSize() != 0;
   CFGBlock *head = createBlock("qmdummy_rpt_declaratives");
   head->setHaveTerminator(true);
   setCurrent(head);
@@ -272,6 +385,7 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
     b->addSuccessorBlock(end);
   head->addEndBlock(end);
 
+  ReportWithFileUse = false;
   func->setSectionList(sections);
   func->setBody(Graph);
   ctx.setRptDeclCFGFunction(func);

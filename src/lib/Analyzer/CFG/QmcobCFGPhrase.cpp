@@ -159,6 +159,11 @@ void CFGBuilder::analysisFileStmt(Statement *stmt, size_t phraseCount,
                                   ExcpListIt first, ExcpListIt last,
                                   bool declaratives, PhraseSorter sorter,
                                   const char *word) {
+  if (declaratives && ReportWithFileUse)
+    diagnose(stmt, "this statement's file errors go to the USE AFTER ERROR "
+                   "procedures, which are compiled apart from the USE BEFORE "
+                   "REPORTING procedures: it cannot stand in a USE BEFORE "
+                   "REPORTING procedure or in a range that one performs");
   addStmt(stmt);
   if (phraseCount == 0) {
     if (!declaratives)

@@ -8,6 +8,8 @@
 
 #include "CFGContext.h"
 
+#include "llvm/Support/Casting.h"
+
 namespace qmcob {
 
 void CFGBuilder::analysisStatement(Statement &stmt) {
@@ -36,6 +38,8 @@ void CFGBuilder::dispatchStatement(Statement &stmt) {
   case 41:
     QM_UNREACHABLE("not implemented");
   default:
+    if (llvm::isa<AlterStatement>(stmt))
+      noteReach(&stmt);
     addStmt(&stmt);
     return;
   }
@@ -47,6 +51,7 @@ void CFGBuilder::analysisNextSentenceStmt(NextSentenceStatement *stmt) {
   addStmt(stmt);
   closeBlock();
   stmt->setSentenceBlock(ctx.getCurrentSentenceCFGBlock());
+  noteReach(stmt);
 }
 
 void CFGBuilder::analysisEntryStmt(EntryStatement *stmt) {
@@ -73,6 +78,7 @@ void CFGBuilder::analysisEntryStmt(EntryStatement *stmt) {
 }
 
 void CFGBuilder::analysisGotoStmt(GotoStatement *stmt) {
+  noteReach(stmt);
   addStmt(stmt);
   closeBlock();
   CFGBlock *gotoBlock = CurBlock;
@@ -103,6 +109,7 @@ void CFGBuilder::analysisExitPerformStmt(ExitPerformStatement *stmt) {
   } else {
     CFGBlockListIt top = cfgContext().getPerformAfterEnd();
     stmt->setAfterBlock(*--top);
+    noteReach(stmt);
   }
   setCurrent(createBlock("qmdummy_after_exit_perform"));
 }
@@ -244,6 +251,7 @@ void CFGBuilder::analysisEvaluateStmt(EvaluateStatement *stmt) {
 }
 
 void CFGBuilder::analysisSearchStmt(SearchStatement *stmt) {
+  noteReach(stmt);
   switch (stmt->getType()) {
   case SST_SERIAL:
     analysisSearchSerial(stmt);
@@ -396,6 +404,7 @@ void CFGBuilder::analysisPerformStmt(PerformStatement *stmt) {
   // A PERFORM without a procedure is in-line even when its body is empty.
   bool inlineBody = stmt->getInlineStatementsSize() != 0 ||
                     stmt->getProcedureName() == nullptr;
+  noteReach(stmt);
 
   CFGBlock *inlineBlock = nullptr;
   if (inlineBody) {

@@ -69,20 +69,26 @@ static void print_footing(qmcob_rdd *g) {
   qmcob_emit_report_data_desc_after_cnt(g);
 }
 
-/* Prints a CONTROL HEADING and clears its COUNT items. */
+/* Prints a CONTROL HEADING, clears its COUNT items and notes its NEXT
+ * GROUP for the group that follows it. */
 static void print_heading(qmcob_rdd *g) {
   qmcob_emit_report_data_desc(g);
   qmcob_emit_report_data_desc_after_cnt(g);
+  note_next_group(g, 0);
 }
 
 /* Prints a CONTROL HEADING of the first GENERATE; the first body group of
- * the page begins at FIRST DETAIL. */
+ * the page begins at FIRST DETAIL. The headings are fitted to the page as
+ * at a control break, so that a heading moved by the NEXT GROUP of the one
+ * before it gets the page change with its footings and headings. */
 static void print_first_heading(qmcob_rdd *g, int *headings) {
   if (!(*headings)++) {
     _emit_report_first_detail();
     CR.is_page_first = 0;
   }
+  ST.is_page_check_point = 1;
   print_heading(g);
+  ST.is_page_check_point = 0;
 }
 
 QMCOB_REPORT_EXPORT void backup_control_var(void) {

@@ -233,12 +233,10 @@ RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src, const char *src_p
 }
 
 /* A COMP-1 or COMP-2 source (its value, or its storage by address) at
- * `scale` decimals, as MOVE takes it: multiplied by the power of ten in the
- * source's own precision and truncated, or through a decimal number for a
- * target of 19 digits or more or a value past the 64-bit range. 0 when the
+ * `scale` decimals as a decimal number, as MOVE takes it. 0 when the
  * source is no floating-point value. */
-static int read_float(const qmcob_operand *src, int by_address, int digits,
-                      int scale, rpt_value *v) {
+static int read_float(const qmcob_operand *src, int by_address, int scale,
+                      rpt_value *v) {
   qmcob_operand value = *src;
   if (src->storage_type == FLOAT) {
     if (by_address)
@@ -249,35 +247,9 @@ static int read_float(const qmcob_operand *src, int by_address, int digits,
   } else {
     return 0;
   }
-  /* Rounded in the target's last digit, as MOVE rounds a floating-point
-   * value: carried to one guard digit, which then rounds half away from
-   * zero. */
-  int guard_scale = scale + 1;
-  double p = 1.0;
-  for (int k = guard_scale < 0 ? -guard_scale : guard_scale; k > 0; --k)
-    p *= 10.0;
-  if (guard_scale < 0)
-    p = 1.0 / p;
-  double scaled = value.storage_type == FLOAT
-                      ? (double)(value.data.f * (float)p)
-                      : value.data.d * p;
   v->scale = scale;
-  if (digits < 19 && scaled > -9.2e18 && scaled < 9.2e18) {
-    int64_t g = (int64_t)scaled;
-    int64_t r = g % 10;
-    v->is_dec = 0;
-    v->i = g / 10 + (r >= 5) - (r <= -5);
-    return 1;
-  }
   v->is_dec = 1;
-  qmcob_conv_FP_to_decnumber(&v->d, &value, guard_scale);
-  decContext ctx;
-  qmcob_dec_context(&ctx);
-  decNumber ten;
-  decNumberFromInt32(&ten, 10);
-  decNumberDivide(&v->d, &v->d, &ten, &ctx);
-  ctx.round = DEC_ROUND_HALF_UP;
-  decNumberToIntegralValue(&v->d, &v->d, &ctx);
+  qmcob_conv_FP_to_decnumber(&v->d, &value, scale);
   return 1;
 }
 
@@ -421,7 +393,7 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
     }
     {
       rpt_value f;
-      if (read_float(src, 0, target->digit_num, target->scale, &f)) {
+      if (read_float(src, 0, target->scale, &f)) {
         store_zoned(&f, target, blank_when_zero);
         return;
       }
@@ -448,7 +420,7 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
                         : 0;
     } else if (is_text(sc)) {
       qmcob_rpt_read_text(src, &v);
-    } else if (read_float(src, 0, target->digit_num, target->scale, &v)) {
+    } else if (read_float(src, 0, target->scale, &v)) {
       store_edited(&v, target, picture, blank_when_zero);
       return;
     } else {
@@ -500,7 +472,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
       qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
       return;
     }
-    if (read_float(src, 1, target->digit_num, target->scale, &v)) {
+    if (read_float(src, 1, target->scale, &v)) {
       store_zoned(&v, target, blank_when_zero);
       return;
     }
@@ -515,7 +487,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
       qmcob_rpt_read_text(src, &v);
     } else if (numeric_src) {
       qmcob_rpt_read_source(src, src_picture, src_type, &v);
-    } else if (read_float(src, 1, target->digit_num, target->scale, &v)) {
+    } else if (read_float(src, 1, target->scale, &v)) {
       store_edited(&v, target, picture, blank_when_zero);
       return;
     } else {

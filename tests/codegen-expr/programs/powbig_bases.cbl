@@ -1,0 +1,38 @@
+      * Integer exponents of ten digits and more, by the base's value:
+      * larger powers are size errors, smaller ones 0, a base of
+      * magnitude 1 stays 1 or -1 by the exponent's parity.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. POWBASES.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 N5 PIC S9(5)V9(5).
+       01 B PIC S9(3)V9(3).
+       01 E PIC S9(18).
+       01 CASES.
+          05 FILLER PIC X(26) VALUE '+002000+000000001000000000'.
+          05 FILLER PIC X(26) VALUE '+000500-000000001000000000'.
+          05 FILLER PIC X(26) VALUE '-002000+000000001000000001'.
+          05 FILLER PIC X(26) VALUE '-000500+000000001000000001'.
+          05 FILLER PIC X(26) VALUE '-001000+000099999999999999'.
+          05 FILLER PIC X(26) VALUE '-001000-000000001000000001'.
+          05 FILLER PIC X(26) VALUE '+001000-999999999999999999'.
+          05 FILLER PIC X(26) VALUE '-001000+100000000000000000'.
+          05 FILLER PIC X(26) VALUE '+000999+000000002147483648'.
+          05 FILLER PIC X(26) VALUE '+001001-000000004294967297'.
+          05 FILLER PIC X(26) VALUE '+000001+000000000999999999'.
+       01 CASE-TABLE REDEFINES CASES.
+          05 C OCCURS 11.
+             10 CB PIC S9(3)V9(3) SIGN LEADING SEPARATE.
+             10 CE PIC S9(18) SIGN LEADING SEPARATE.
+       01 I PIC 99.
+       PROCEDURE DIVISION.
+           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 11
+             MOVE CB(I) TO B
+             MOVE CE(I) TO E
+             MOVE 7 TO N5
+             COMPUTE N5 = B ** E
+               ON SIZE ERROR DISPLAY B ' ** ' E ' SIZE ' N5
+               NOT ON SIZE ERROR DISPLAY B ' ** ' E ' = ' N5
+             END-COMPUTE
+           END-PERFORM.
+           STOP RUN.
