@@ -48,10 +48,15 @@ its kind (the first inputs of a run are one of each kind):
                         the other procedures (--enable-rw): the program
                         runs and shows what its PERFORMs and GENERATEs
                         run, or is refused by a message naming the line
-  conf_program          a compile.conf, now and then not JSON (as Python
-                        judges it, comments allowed): refused by qmcbc and
-                        qmcbpp naming compile.conf and the line, nothing
-                        written; a valid one's CHECK_INDEX is taken
+  conf_program          a compile.conf, now and then not one JSON object
+                        (as Python's strict reader judges it; comments
+                        and a UTF-8 byte order mark at the start allowed;
+                        a key twice, nesting past 500, NaN, bytes that
+                        are not UTF-8 refused): refused by qmcbc and
+                        qmcbpp naming compile.conf, "is not valid JSON"
+                        or "is not a JSON object" and the line and column
+                        of the first fault, nothing written; a valid
+                        one's CHECK_INDEX is taken
   xmlmany_program       XML PARSE of an element of 20,000 or 50,000
                         attributes and of a tenth as many: as expat judges
                         each, the time growing about linearly, under 5 s
@@ -1587,19 +1592,41 @@ def declaratives_options(rng):
 CONF_MARK = b"      *FZ-CONF "
 CONF_KEYS = [("ENABLE_REPORT_WRITER", ["OFF", "ON"]), ("ENABLE_OSVS", ["OFF"]),
              ("CHECK_INDEX", ["ON", "OFF"]), ("CPM_NAME", ["NULL"])]
+# Values of a key the compiler does not know: JSON of each form, and what
+# is not (numbers out of form, NaN, bad escapes, bytes that are not UTF-8:
+# "\udcXX" stands for the byte XX).
+CONF_VALUES = ['0', '-0', '0.5', '1E+2', '-1.5e-3', '2e0', 'true', 'null',
+               '[]', '{}', '[1, "a", {"b": false}]', '"\\u00e9\\t\\/\\""',
+               '"\\ud83d\\ude00"', '"\\u0000"', '"\u00e9\u20ac\U0001F600"',
+               '"a // b /* c */"', '01', '+1', '1.', '.5', '-', '1e', 'NaN',
+               'Infinity', '-Infinity', '0x10', 'tru', '"\\x41"', '"\\u12"',
+               '"IBM\udcff"', '"\udce9t\udcc3"', '"\udced\udca0\udc80"',
+               "'a'"]
+# Texts that are JSON but no object.
+CONF_NO_OBJECTS = ['["ON"]', '5', '"CHECK_INDEX"', 'null', 'true', '[]',
+                   '[{"CHECK_INDEX": "ON"}]']
 
 
 def conf_text(rng):
     """A compile.conf: a JSON object of some keys, as a person writes it,
-    now and then broken by one or two changes."""
-    keys = [(k, rng.choice(v)) for k, v in CONF_KEYS if rng.randrange(4)]
-    rng.shuffle(keys)
+    now and then with a key of another value, a deep one, comments, a byte
+    order mark or other line ends, or broken by one or two changes."""
+    pairs = [('"%s"' % k, '"%s"' % rng.choice(v))
+             for k, v in CONF_KEYS if rng.randrange(4)]
+    if rng.randrange(3) == 0:
+        pairs.append(('"FZ-VALUE"', rng.choice(CONF_VALUES)))
+    if rng.randrange(8) == 0:  # the compile.conf nests 499 to 501 deep
+        k = rng.choice([498, 499, 500])
+        pairs.append(('"FZ-DEEP"', "[" * k + "]" * k if rng.randrange(2)
+                      else '{"a":' * k + "1" + "}" * k))
+    rng.shuffle(pairs)
     sep = rng.choice([" : ", ": ", ":"])
-    text = "{\n" + ",\n".join('  "%s"%s"%s"' % (k, sep, v)
-                              for k, v in keys) + "\n}\n"
+    text = "{\n" + ",\n".join("  %s%s%s" % (k, sep, v)
+                              for k, v in pairs) + "\n}\n"
     for _ in range(rng.choice([0, 1, 1, 1, 2])):
         at = rng.randrange(len(text) + 1)
-        how = rng.randrange(12)
+        ends = [i for i, c in enumerate(text) if c == "\n"] or [len(text)]
+        how = rng.randrange(17)
         if how == 0 and "," in text:  # a comma dropped
             i = rng.choice([i for i, c in enumerate(text) if c == ","])
             text = text[:i] + text[i + 1:]
@@ -1611,52 +1638,194 @@ def conf_text(rng):
         elif how == 3:  # a comma after the last pair
             text = text.replace('"\n}', '",\n}')
         elif how == 4:  # a comment on a line of its own
-            at = rng.choice([i + 1 for i, c in enumerate(text) if c == "\n"]
-                            or [0])
+            at = rng.choice([0] + [i + 1 for i in ends if i < len(text)])
             text = text[:at] + rng.choice(["// the settings\n", "/* x */\n",
-                                           "# x\n"]) + text[at:]
-        elif how == 5:  # text after the object
-            text += rng.choice(["}", "x", '{"A" : "B"}', "\x00"])
-        elif how == 6:  # single quotes
+                                           "/* a\n   b */\n", "# x\n",
+                                           "/* not closed\n"]) + text[at:]
+        elif how == 5:  # a comment at the end of a line
+            at = rng.choice(ends)
+            text = text[:at] + rng.choice([" // x", "  /* y */", "/**/"]) + \
+                text[at:]
+        elif how == 6:  # text after the object
+            text += rng.choice(["}", "x", '{"A" : "B"}', "\x00", "// end",
+                                "/* end */\n", "\ufeff"])
+        elif how == 7:  # single quotes
             text = text.replace('"', "'")
-        elif how == 7:  # a bare word as a value
+        elif how == 8:  # a bare word as a value
             text = text.replace('"ON"', "ON").replace('"OFF"', "OFF")
-        elif how == 8:  # a byte of another kind
+        elif how == 9:  # a byte of another kind
             text = text[:at] + rng.choice(["\t", "\x01", "\r", "\\", "{",
-                                           "]", ":"]) + text[at:]
-        elif how == 9:  # a line twice
+                                           "]", ":", "\x00", "\x7f", "\udcff",
+                                           "\ufeff", "\u00e9"]) + text[at:]
+        elif how == 10:  # a line twice: a key given twice, often
             lines = text.split("\n")
             i = rng.randrange(len(lines))
             text = "\n".join(lines[:i + 1] + lines[i:])
-        elif how == 10:  # nothing but blanks
-            text = rng.choice(["", "\n", "   \n"])
-        else:  # the braces of an array
+        elif how == 11:  # nothing but blanks or comments
+            text = rng.choice(["", "\n", "   \n", "// none\n", "/* */"])
+        elif how == 12:  # the braces of an array
             text = "[" + text.strip().strip("{}") + "]"
+        elif how == 13:  # JSON that is no object
+            text = rng.choice(["", "// the settings\n", "\n  "]) + \
+                rng.choice(CONF_NO_OBJECTS) + "\n"
+        elif how == 14:  # a byte order mark at the start
+            text = "\ufeff" + text
+        elif how == 15:  # other line ends
+            text = text.replace("\n", rng.choice(["\r\n", "\r"]))
+        else:  # a blank line or spaces
+            text = text[:at] + rng.choice(["\n", "  ", "\r\n"]) + text[at:]
     return text
 
 
-COMMENT = re.compile(r'"(?:[^"\\\n]|\\.)*"|//[^\n]*|/\*.*?\*/', re.S)
+def conf_bytes(p):
+    return p["conf"].encode("utf-8", "surrogateescape")
+
+
+BOM = "\ufeff"
+COMMENT = re.compile(r'"(?:[^"\\\r\n]|\\.)*"|//[^\r\n]*|/\*.*?\*/', re.S)
+# The pieces of JSON text: strings, punctuation, the other words.
+JSON_PIECE = re.compile(r'"(?:[^"\\]|\\.)*"|[{}\[\],:"]|[^\s{}\[\],:"]+',
+                        re.S)
+LINE_END = re.compile(r"\r\n?|\n")
+CONF_NESTING = 500
 
 
 def uncommented(text):
     """TEXT with its comments (// to the end of the line, /* ... */, the
     README allows them in compile.conf) made blanks, lines kept."""
     return COMMENT.sub(lambda m: m.group() if m.group().startswith('"') else
-                       re.sub(r"[^\n]", " ", m.group()), text)
+                       re.sub(r"[^\r\n]", " ", m.group()), text)
 
 
-def json_place(text):
-    """None when TEXT is JSON (RFC 8259: one value, no NaN, no control
-    character inside a string) but for its comments; else (the line at
-    which it stops being JSON, why)."""
-    def refuse(name):
-        raise ValueError(name + " is no JSON value")
+def lone_surrogate(piece):
+    """Offset in the JSON string PIECE of its first \\u escape of half a
+    surrogate pair without its other half (no character), or None."""
+    escapes = list(re.finditer(r"\\(?:u([0-9a-fA-F]{4})|.)", piece, re.S))
+    i = 0
+    while i < len(escapes):
+        half = escapes[i].group(1)
+        if half and 0xD800 <= int(half, 16) <= 0xDFFF:
+            low = escapes[i + 1] if i + 1 < len(escapes) else None
+            if int(half, 16) <= 0xDBFF and low and low.group(1) and \
+                    low.start() == escapes[i].end() and \
+                    0xDC00 <= int(low.group(1), 16) <= 0xDFFF:
+                i += 2
+                continue
+            return escapes[i].start()
+        i += 1
+    return None
+
+
+def json_walk(plain, limit):
+    """Walks PLAIN[:LIMIT], a beginning of JSON text, for the first fault
+    that Python's reader does not look for: a key given twice in one
+    object, nesting deeper than CONF_NESTING, NaN or Infinity, an escape
+    that is no character. (fault, piece): FAULT (offsets, why) or None,
+    OFFSETS the places a reader may name (its piece's start first, then
+    the fault itself); PIECE the start of the string that is open at
+    LIMIT, else of the last piece when it ends at LIMIT."""
+    frames = []  # the keys of each open object, None for an array
+    key_next = False
+    last = None
+    for m in JSON_PIECE.finditer(plain, 0, limit):
+        w = m.group()
+        last = m.start() if m.end() == limit else None
+        if w == "{" or w == "[":
+            if len(frames) == CONF_NESTING:
+                return ((m.start(),), "nesting deeper than %d" %
+                        CONF_NESTING), None
+            frames.append(set() if w == "{" else None)
+            key_next = w == "{"
+        elif w == "}" or w == "]":
+            if frames:
+                frames.pop()
+            key_next = False
+        elif w == ",":
+            key_next = bool(frames) and frames[-1] is not None
+        elif w == ":":
+            key_next = False
+        elif w == '"':
+            return None, m.start()  # a string that does not end before LIMIT
+        elif w.startswith('"'):
+            lone = lone_surrogate(w)
+            if lone is not None:
+                return ((m.start(), m.start() + lone),
+                        "an escape of half a surrogate pair"), None
+            if key_next:
+                # The key as read, its bytes that are not UTF-8 as they are.
+                key = json.loads(re.sub("[\udc80-\udcff]", lambda c: "\\u%04x"
+                                        % ord(c.group()), w))
+                if key in frames[-1]:
+                    return ((m.start(),), "key %r given twice" % key), None
+                frames[-1].add(key)
+            key_next = False
+        elif w in ("NaN", "Infinity", "-Infinity"):
+            return ((m.start(),), w + " is no JSON value"), None
+    return None, last
+
+
+def text_place(text, at):
+    """(line, column) of offset AT of TEXT: a line ends at CR LF, CR or LF;
+    columns count the bytes of the line from 1."""
+    line, start = 1, 0
+    for m in LINE_END.finditer(text, 0, at):
+        line, start = line + 1, m.end()
+    return line, len(text[start:at].encode("utf-8", "surrogateescape")) + 1
+
+
+def conf_fault(text):
+    """None when the compile.conf TEXT is to be taken; else how it is to be
+    refused: (what, line, columns, why), WHAT "is not valid JSON" or "is
+    not a JSON object", COLUMNS those a reader may name. A compile.conf is
+    one JSON object (RFC 8259 as Python's strict reader takes it, without
+    NaN and Infinity; its text UTF-8, every escape a character; no key
+    twice in an object; nesting at most 500 deep) with comments (// to the
+    end of the line, /* */) where white space may stand and a UTF-8 byte
+    order mark at its start, after which lines and columns are counted.
+    The first fault is named: at the byte where the text stops being JSON,
+    or, for a fault in a string or a number, at its start."""
+    # The bytes the tools read, the ones that are not UTF-8 as "\udcXX".
+    text = text.encode("utf-8", "surrogateescape").decode(
+        "utf-8", "surrogateescape")
+    if text.startswith(BOM):
+        text = text[1:]
+    plain = uncommented(text)
+    # Where the text stops being JSON, and why: as Python's reader finds,
+    # at a NUL byte, at a byte that is not UTF-8.
+    faults = [(len(plain), None)]
     try:
-        json.loads(uncommented(text), parse_constant=refuse)
+        root = json.loads(plain)
     except json.JSONDecodeError as e:
-        return e.lineno, e.msg
-    except ValueError as e:
-        return 1, str(e)
+        # Python names an unterminated string by its quote.
+        faults.append((len(plain) if e.msg.startswith("Unterminated string")
+                       else e.pos, e.msg))
+    python = len(faults) == 2
+    if "\0" in text:
+        faults.append((text.index("\0"), "NUL byte"))
+    bad = re.search("[\udc80-\udcff]", plain)
+    if bad:
+        faults.append((bad.start(), "a byte that is not UTF-8"))
+    limit, why = min(faults, key=lambda f: (f[0], f[1] is None))
+    walked, piece = json_walk(plain, limit)
+    if walked:
+        at, why = walked
+    elif why:
+        at = (limit,)
+        # A fault in a string may be named by the string, a number out of
+        # JSON's form (01, 1.) by the number, where Python names the byte
+        # after its JSON part.
+        if piece is not None and (plain[piece] == '"' or (
+                python and plain[limit - 1] in "0123456789.eE+-")):
+            at = (piece, limit)
+    if why:
+        places = [text_place(text, a) for a in at]
+        # The places of one fault are on its line.
+        return ("is not valid JSON", places[0][0],
+                tuple(c for l, c in places if l == places[0][0]), why)
+    if not isinstance(root, dict):
+        at = len(plain) - len(plain.lstrip(" \t\r\n"))
+        line, column = text_place(text, at)
+        return "is not a JSON object", line, (column,), type(root).__name__
     return None
 
 
@@ -1672,41 +1841,41 @@ def conf_make(rng):
 
 
 def conf_setting(text):
-    """CHECK_INDEX as the object TEXT sets it, or None when TEXT is no
-    object of strings (the compile then has no judged setting)."""
-    try:
-        root = json.loads(uncommented(text))
-    except ValueError:
+    """CHECK_INDEX as the compile.conf TEXT sets it, or None when TEXT is
+    refused or sets it to neither "ON" nor "OFF" (the run is not judged)."""
+    if conf_fault(text) is not None:
         return None
-    if not isinstance(root, dict) or \
-            not all(isinstance(v, str) for v in root.values()):
-        return None
-    return root.get("CHECK_INDEX", "OFF") == "ON"
+    plain = uncommented(text[1:] if text.startswith(BOM) else text)
+    return {"ON": True, "OFF": False}.get(
+        json.loads(plain).get("CHECK_INDEX", "OFF"))
 
 
 def conf_compiled(p, data, tool, rc, err, work):
-    """A compile.conf that is not JSON fails the compile by a message
-    naming compile.conf and the line, and nothing is written; a valid
-    one is taken."""
-    place = json_place(p["conf"])
+    """A compile.conf that is not one JSON object fails the compile by a
+    message naming compile.conf, what it is not and the place of its
+    first fault, and nothing is written; a valid one is taken."""
+    fault = conf_fault(p["conf"])
     output = {"qmcbc": "in.bc", "qmcbpp": "out.cobi"}[tool]
     written = os.path.exists(os.path.join(work, output))
-    if place is None:
-        if rc != 0 and conf_setting(p["conf"]) is not None:
-            return ("conf-refused", "a valid compile.conf refused: ...%s" % (
-                err.strip().splitlines()[:1] or ["no message"])[0].split(
-                    "compile.conf", 1)[-1][:160])
+    told = [l.split("compile.conf", 1)[1] for l in err.splitlines()
+            if "compile.conf" in l]
+    if fault is None:
+        if rc != 0 and told:
+            return ("conf-refused", "a valid compile.conf refused: ...%s" %
+                    told[0][:160])
         return None
-    told = [l for l in err.splitlines() if "compile.conf" in l]
+    what, line, columns, why = fault
+    place = "line %d, column %s" % (line, " or ".join(map(str, columns)))
     if rc == 0 or written or not told:
-        return ("conf-taken", "compile.conf not JSON (line %d: %s): status "
-                "%s%s%s" % (place + (rc, ", %s written" % output
-                                     if written else "",
-                                     "" if told else ", not named")))
-    if not any(number(place[0]).search(l.split("compile.conf", 1)[1])
-               for l in told):
-        return ("conf-unplaced", "compile.conf not JSON at line %d: ...%s"
-                % (place[0], told[0].split("compile.conf", 1)[1][:160]))
+        return ("conf-taken", "compile.conf %s (%s: %s): status %s%s%s" % (
+            what, place, why, rc, ", %s written" % output if written else "",
+            "" if told else ", not named"))
+    # The README's form: "... is not valid JSON: line 4, column 3: why".
+    named = re.compile(r"%s: line %d, column (?:%s)\b" % (
+        re.escape(what), line, "|".join(map(str, columns))))
+    if not any(named.search(l) for l in told):
+        return ("conf-unplaced", "compile.conf %s at %s (%s): ...%s" % (
+            what, place, why, told[0][:160]))
     return None
 
 
@@ -1829,7 +1998,7 @@ KINDS = [
               options=declaratives_options),
     Generated("conf_program", CONF_MARK, conf_make, conf_judge,
               tools=("qmcbc", "qmcbpp"), compiled=conf_compiled,
-              options=lambda rng: [], conf=lambda p: p["conf"].encode()),
+              options=lambda rng: [], conf=conf_bytes),
     Generated("xmlmany_program", XMLMANY_MARK, xmlmany_make, xmlmany_judge,
               share=0.02, runs=xmlmany_runs, options=lambda rng: [],
               bound=5)]
