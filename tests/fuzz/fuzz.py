@@ -48,6 +48,7 @@ its kind (the first inputs of a run are one of each kind):
                         the other procedures (--enable-rw): the program
                         runs and shows what its PERFORMs and GENERATEs
                         run, or is refused by a message naming the line
+                        (not as of a procedure that does not exist)
   conf_program          a compile.conf, now and then not one JSON object
                         (as Python's strict reader judges it; comments
                         and a UTF-8 byte order mark at the start allowed;
@@ -1553,9 +1554,14 @@ def declaratives_output(p):
 
 def declaratives_compiled(p, data, tool, rc, err, work):
     """A PERFORM the compiler refuses is refused by a message naming a
-    line that holds a PERFORM or a procedure it names."""
+    line that holds a PERFORM or a procedure it names, and not as one of
+    a procedure that does not exist: each one named is there, once."""
     if rc == 0:
         return None
+    false = next((l for l in err.splitlines() if "does not exist" in l), None)
+    if false:
+        return ("perform-refused-false", "a procedure that is there: " +
+                re.sub(r"^\S*in\.cbl:", "line ", false)[:160])
     lines = set()
     for n, line in enumerate(data.split(b"\n"), 1):
         text = code(line)
