@@ -1799,13 +1799,14 @@ def conf_fault(text):
     # Where the text stops being JSON, and why: as Python's reader finds,
     # at a NUL byte, at a byte that is not UTF-8.
     faults = [(len(plain), None)]
+    python = None  # Python's message
     try:
         root = json.loads(plain)
     except json.JSONDecodeError as e:
         # Python names an unterminated string by its quote.
+        python = e.msg
         faults.append((len(plain) if e.msg.startswith("Unterminated string")
                        else e.pos, e.msg))
-    python = len(faults) == 2
     if "\0" in text:
         faults.append((text.index("\0"), "NUL byte"))
     bad = re.search("[\udc80-\udcff]", plain)
@@ -1821,7 +1822,7 @@ def conf_fault(text):
         # JSON's form (01, 1.) by the number, where Python names the byte
         # after its JSON part.
         if piece is not None and (plain[piece] == '"' or (
-                python and plain[limit - 1] in "0123456789.eE+-")):
+                why == python and plain[limit - 1] in "0123456789.eE+-")):
             at = (piece, limit)
     if why:
         places = [text_place(text, a) for a in at]
