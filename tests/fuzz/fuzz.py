@@ -21,19 +21,61 @@ categories; CLASS clauses of such literals; EXEC blocks without END-EXEC)
 or byte-level (bytes and tokens changed, inserted, moved or dropped). One
 input in twenty is a generated program whose I-O statements run on a file
 of each organisation, open, closed or open in the wrong mode, each with its
-status phrases. Further generated programs: a table reached by a
-subscript of each usage and size, past 32 bits too (judged by the element
-shown, or the index message and status 255 when the value is out of
-range); and XML PARSE of a document mutated from a well-formed one (ON
-EXCEPTION with a code other than 0 exactly when Python's expat finds it
-not well-formed). Further mutations: any byte 0-255 in columns 1 to 7 (a
+status phrases. Further generated programs, each judged by the rules of
+its kind (the first inputs of a run are one of each kind):
+  subscript_program     a table reached by a subscript of each usage and
+                        size, past 32 and 64 bits too: in range the
+                        element, inside the record the storage there,
+                        where the element would leave the record (or out
+                        of range under --check-index) status 255 and the
+                        one line naming the table and all the digits
+  refmod_program        an item or element reference-modified by offsets
+                        and lengths of each usage and size: the same rules
+                        against the item and its record
+  odo_program           a table OCCURS ... DEPENDING ON an item of each
+                        usage and size: in range the record is as long as
+                        the value says, above it as at the maximum (never
+                        past it), a value past 32 bits below it acts as -1
+                        (a second run tells); under --check-index a value
+                        outside the range ends the run naming it
+  pointer_program       STRING and UNSTRING WITH POINTER an item of each
+                        usage and size: the receivers, the pointer and the
+                        overflow branch of the model (tests/model)
+  power_program         integer exponents past a billion: a base of
+                        magnitude 1 gives 1 or -1, a power that is tiny 0
+                        without a size error, a larger one a size error
+  declaratives_program  PERFORMs between report and file declaratives and
+                        the other procedures (--enable-rw): the program
+                        runs and shows what its PERFORMs and GENERATEs
+                        run, or is refused by a message naming the line
+                        (not as of a procedure that does not exist)
+  conf_program          a compile.conf, now and then not one JSON object
+                        (as Python's strict reader judges it; comments
+                        and a UTF-8 byte order mark at the start allowed;
+                        a key twice, nesting past 500, NaN, bytes that
+                        are not UTF-8 refused): refused by qmcbc and
+                        qmcbpp naming compile.conf, "is not valid JSON"
+                        or "is not a JSON object" and the line and column
+                        of the first fault, nothing written; a valid
+                        one's CHECK_INDEX is taken
+  xmlmany_program       XML PARSE of an element of 20,000 or 50,000
+                        attributes and of a tenth as many: as expat judges
+                        each, the time growing about linearly, under 5 s
+  xml_program           XML PARSE of a document mutated from a
+                        well-formed one (ON EXCEPTION with a code other
+                        than 0 exactly when Python's expat finds it not
+                        well-formed)
+A generated program's marker lines hold what its judge needs; run
+`fuzz.py --bin DIR --stage SOURCE` to write the standard inputs of its
+runs (and the home of its compile.conf) in the current folder, as show.sh
+does. Further mutations: any byte 0-255 in columns 1 to 7 (a
 character of column 7 that is no indicator must be refused with the
 indicator message), REPLACE and COPY REPLACING whose pseudo-text grows
 the text, and devices, FIFOs and folders where a path is taken (the
 source, a copybook member, an option file of qmcob --DIR: refused with a
 message in time). --mutations limits the choice to the named mutations;
---unjudged leaves kinds of inputs out of the run (wide-subscripts,
-source-devices).
+--unjudged leaves kinds of inputs out of the run (source-devices and
+the generated kinds).
 
 The tools (--tools, comma-separated, default all that are built):
   qmcbc       the compiler; a source it accepts is linked by qmcob and the
@@ -53,7 +95,9 @@ message, or a program that does not link; for every tool, success after
 an error message or with an EXEC block that has no END-EXEC; for a
 compiled program, an abort or a signal (a program that runs past its time
 limit is not one: a mutated loop may not end), or a status phrase taken
-with a status of another kind (NOT AT END after 47, say).
+with a status of another kind (NOT AT END after 47, say); for a generated
+program, what the judge of its kind finds wrong (and, for a kind with a
+time bound, a run past it).
 
 Findings go to OUT/<tool>/<kind>/<id>/: input.cbl and input.err as found
 (and input2.cbl to input5.cbl, later inputs with the same failure),
@@ -63,7 +107,9 @@ and written to OUT/summary.txt; the exit status is 1 when there is a
 finding.
 """
 import argparse
+import decimal
 import hashlib
+import json
 import multiprocessing
 import os
 import random
@@ -79,7 +125,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "model"))
 import deep_source  # noqa: E402
+import unstring_model  # noqa: E402
 
 # ---------------------------------------------------------------- the seeds
 
@@ -732,30 +780,178 @@ def wrong_branch(out):
     return None
 
 
+# ------------------------------- generated programs judged by their rules
+#
+# Each of these programs begins with a marker line: the mark of its kind
+# and the parameters its judge needs (JSON). Values that the program takes
+# at run time come from its standard input, one line each, as the 32
+# characters of a PIC S9(31) SIGN LEADING SEPARATE item.
+
+class Generated:
+    """A kind of generated program.
+
+    make(rng) gives (params, the program's lines after the marker);
+    runs(params, options) the standard inputs of its runs, one run each;
+    judge(params, options, data, results) the kind and line of wrong runs,
+    or None (results: (status, output, standard error, seconds) of each
+    run); compiled(params, data, tool, rc, err, work), when given, the
+    judgement of the compile (the program is linked and run only when the
+    compile succeeded). options(rng), when given, the options it is
+    compiled with; conf(params) the text of the compile.conf it is
+    compiled with (None: the build's). A run past BOUND seconds is a
+    finding; without a bound, a run past the time limit is none."""
+
+    def __init__(self, name, mark, make, judge, tools=("qmcbc",),
+                 share=0.02, runs=None, compiled=None, options=None,
+                 conf=None, bound=None):
+        self.name, self.mark, self.make, self.judge = name, mark, make, judge
+        self.tools, self.share, self.compiled = tools, share, compiled
+        self.runs = runs or (lambda params, options: [None])
+        self.options, self.conf, self.bound = options, conf, bound
+
+    def program(self, rng):
+        params, lines = self.make(rng)
+        text = json.dumps(params, separators=(",", ":")).encode()
+        marker = [self.mark + text[:72 - len(self.mark)]]
+        text = text[72 - len(self.mark):]
+        while text:
+            marker.append(MARK_MORE + text[:72 - len(MARK_MORE)])
+            text = text[72 - len(MARK_MORE):]
+        return b"\n".join(marker + lines) + b"\n"
+
+
+# The lines after the marker that hold the rest of the parameters.
+MARK_MORE = b"      *FZ+"
+
+
+def marker_lines(data):
+    """The number of marker lines that begin DATA."""
+    lines = data.split(b"\n", 400)
+    if not any(lines[0].startswith(k.mark) for k in KINDS):
+        return 0
+    n = 1
+    while n < len(lines) and lines[n].startswith(MARK_MORE):
+        n += 1
+    return n
+
+
+def marked(data):
+    """(kind, params) of a generated program, or None."""
+    n = marker_lines(data)
+    if not n:
+        return None
+    lines = data.split(b"\n", n)
+    kind = next(k for k in KINDS if lines[0].startswith(k.mark))
+    text = lines[0][len(kind.mark):] + b"".join(
+        l[len(MARK_MORE):] for l in lines[1:n])
+    try:
+        params = json.loads(text.decode("latin-1"))
+    except ValueError:
+        return None
+    return (kind, params) if isinstance(params, dict) else None
+
+
+def head(name, data, procedure):
+    """A program of the data entries DATA and the statements PROCEDURE."""
+    return ([b"       IDENTIFICATION DIVISION.",
+             b"       PROGRAM-ID. %s." % name, b"       DATA DIVISION.",
+             b"       WORKING-STORAGE SECTION."] + data +
+            [b"       PROCEDURE DIVISION."] +
+            sum((wrap_statement(s) for s in procedure), []) +
+            [IND + b"STOP RUN."])
+
+
+# Numeric items of each usage and size: (usage, most digits).
+NUMBER_USAGES = [(b"", 31), (b" COMP", 18), (b" COMP-3", 31),
+                 (b" COMP-5", 18), (b" BINARY", 18),
+                 (b" PACKED-DECIMAL", 31)]
+NUMBER_DIGITS = [1, 2, 4, 5, 9, 10, 11, 18, 19, 20, 31]
+# Values past 32 and 64 bits, and the low bits of some of them in range.
+WIDE = [2 ** 31, 2 ** 32 + 1, -(2 ** 32 - 1), 2 ** 63 - 1, 2 ** 64 + 1,
+        -(2 ** 64 - 1), 999999999999999999]
+VALUE_ITEM = b"       01 FZ-V PIC S9(31) SIGN LEADING SEPARATE."
+
+
+def number_item(rng, name, values, least=1):
+    """The entry of an integer item NAME of some usage and size, and one
+    of VALUES as the item holds it (unsigned, within its digits)."""
+    usage, most = rng.choice(NUMBER_USAGES)
+    digits = rng.choice([d for d in NUMBER_DIGITS if least <= d <= most])
+    signed = rng.randrange(2)
+    v = rng.choice(values)
+    if not signed:
+        v = abs(v)
+    top = 10 ** digits - 1
+    v = max(-top, min(top, v))
+    pic = b"S9(%d)" % digits if signed else b"9(%d)" % digits
+    return b"       01 %s PIC %s%s." % (name, pic, usage), v, digits
+
+
+def accepted_into(*names):
+    """Statements that take the next input lines into NAMES."""
+    return sum(([b"ACCEPT FZ-V", b"MOVE FZ-V TO " + n] for n in names), [])
+
+
+def value_line(v):
+    return b"%+032d\n" % v
+
+
+def shown_value(v):
+    """V as DISPLAY shows FZ-V."""
+    return "%+032d" % v
+
+
+def word(name):
+    return re.compile(r"(?<![A-Za-z0-9-])%s(?![A-Za-z0-9-])" % re.escape(name))
+
+
+def number(v):
+    return re.compile(r"(?<![0-9-])%s(?![0-9])" % re.escape(str(v)))
+
+
+def ended(rc, err, name, values):
+    """Why a run did not end as a value out of range ends it (status 255
+    and the one error line, naming NAME and one of VALUES by all its
+    digits), or None when it did."""
+    told = [l for l in err.splitlines() if "[QMCOB" in l]
+    if rc != 255:
+        return "status %s" % rc
+    if len(told) != 1 or "ERROR" not in told[0]:
+        return "%d lines: %s" % (len(told), " ".join(told)[:160])
+    if not word(name).search(told[0]) or \
+            not any(number(v).search(told[0]) for v in values):
+        return "the line names not %s and %s: %s" % (
+            name, " or ".join(str(v) for v in values), told[0][:160])
+    return None
+
+
+def went_on(out, tag):
+    """Whether OUT shows a whole line TAG [...]: the line DISPLAY held when
+    the run ended is written as far as it got."""
+    return any(l.startswith(tag + " [") and l.endswith("]")
+               for l in out.splitlines())
+
+
+def lines_missing(out, want):
+    """The first of the lines WANT that OUT does not show, or None."""
+    shown = out.splitlines()
+    for line in want:
+        if line not in shown:
+            return line
+    return None
+
+
 # ------------------------------------ subscripts of every usage and size
 
-SUBSCRIPT_USAGES = [b"", b" COMP", b" COMP-3", b" COMP-5", b" BINARY",
-                    b" PACKED-DECIMAL"]
 SUBSCRIPT_MARK = b"      *FZ-SUBSCRIPT "
 
 
-def subscript_program(rng, unjudged=()):
+def subscript_make(rng):
     """A table of N elements reached through a subscript item of some
-    usage and size holding V: the marker line tells the judge V and N;
-    each reference shows 'FZ-SUB [element]'."""
+    usage and size holding V; each reference shows 'FZ-SUB [element]'."""
     n = rng.choice([1, 3, 10, 200])
-    digits = rng.choice([1, 2, 4, 5, 9, 10, 11, 18])
-    signed = rng.randrange(2)
-    top = 10 ** digits - 1
-    v = rng.choice([1, n, rng.randint(1, n), 0, n + 1, -1, 2 ** 31,
-                    2 ** 32 + 1, -(2 ** 32 - 1), 2 ** 63 - 1, top])
-    if not signed:
-        v = abs(v)
-    v = max(-top, min(top, v))
-    if "wide-subscripts" in unjudged and abs(v) >= 2 ** 31:
-        v = n + 1
-    usage = rng.choice(SUBSCRIPT_USAGES)
-    pic = b"S9(%d)" % digits if signed else b"9(%d)" % digits
+    entry, v, _ = number_item(rng, b"S", [1, n, rng.randint(1, n), 0, n + 1,
+                                          -1] + WIDE + [10 ** 31])
     how = rng.randrange(4)
     if how == 0:
         use = [b"DISPLAY 'FZ-SUB [' T(S) ']'"]
@@ -766,51 +962,40 @@ def subscript_program(rng, unjudged=()):
                b"DISPLAY 'FZ-SUB [' W ']'"]
     else:
         use = [b"MOVE T(S)(2:1) TO W", b"DISPLAY 'FZ-SUB [' W ']'"]
-    lines = [SUBSCRIPT_MARK + b"%d %d %d" % (v, n, how),
-             b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. FZSUB.",
-             b"       DATA DIVISION.", b"       WORKING-STORAGE SECTION.",
-             b"       01 S PIC " + pic + usage + b".",
-             b"       01 W PIC X(3).",
-             b"       01 K PIC 9(3).",
-             b"       01 FZ-REC.",
-             b"          05 FZ-PRE PIC X(8) VALUE 'PREPREPR'.",
-             b"          05 T PIC X(3) OCCURS %d." % n,
-             b"          05 FZ-POST PIC X(8) VALUE 'POSTPOST'.",
-             b"       PROCEDURE DIVISION.",
-             IND + b"PERFORM VARYING K FROM 1 BY 1 UNTIL K > %d" % n,
-             IND + b"  MOVE K TO W",
-             IND + b"  MOVE W TO T(K)",
-             IND + b"END-PERFORM",
-             IND + b"MOVE %d TO S" % v]
-    lines += [IND + u for u in use] + [IND + b"STOP RUN."]
-    return b"\n".join(lines) + b"\n"
+    data = [entry, b"       01 W PIC X(3).", b"       01 K PIC 9(3).",
+            b"       01 FZ-REC.",
+            b"          05 FZ-PRE PIC X(8) VALUE 'PREPREPR'.",
+            b"          05 T PIC X(3) OCCURS %d." % n,
+            b"          05 FZ-POST PIC X(8) VALUE 'POSTPOST'."]
+    proc = [b"PERFORM VARYING K FROM 1 BY 1 UNTIL K > %d" % n,
+            b"  MOVE K TO W", b"  MOVE W TO T(K)", b"END-PERFORM",
+            b"MOVE %d TO S" % v] + use
+    return {"v": v, "n": n, "how": how}, head(b"FZSUB", data, proc)
 
 
-def element(i, how):
-    """What the program shows for element I (its number in 3 digits, as
-    the MOVE of K left it) after use HOW."""
-    text = b"%03d" % i
-    return {0: text, 1: text, 2: b"ZZZ", 3: text[1:2] + b"  "}[how]
-
-
-def subscript_judgement(data, options, rc, out, err):
-    """The kind and line of a wrong run of a subscript program, or None."""
-    first = data.split(b"\n", 1)[0]
-    if not first.startswith(SUBSCRIPT_MARK):
-        return None
-    v, n, how = (int(x) for x in first[len(SUBSCRIPT_MARK):].split())
-    if 1 <= v <= n:
-        want = "FZ-SUB [%s]" % element(v, how).decode()
-        if rc != 0 or want not in out:
+def subscript_judge(p, options, data, results):
+    """In range the element; outside it, inside the record the storage
+    there (the element's number in 3 digits, as the MOVE of K left it);
+    where the element would leave the record, or at any value outside
+    1 to N under --index-check, status 255 and the line naming T."""
+    v, n, how = p["v"], p["n"], p["how"]
+    rc, out, err, _ = results[0]
+    record = b"PREPREPR" + b"".join(b"%03d" % i for i in range(1, n + 1)) + \
+        b"POSTPOST"
+    start = 8 + (v - 1) * 3
+    checked = "--index-check" in options
+    if 1 <= v <= n or (not checked and 0 <= start <= len(record) - 3):
+        text = record[start:start + 3]
+        text = {0: text, 1: text, 2: b"ZZZ", 3: text[1:2] + b"  "}[how]
+        want = "FZ-SUB [%s]" % text.decode()
+        if rc != 0 or want not in out.splitlines():
             return ("run-subscript-wrong", "S=%d of %d: status %s, %s" % (
                 v, n, rc, out.strip().splitlines()[-1:] or "no output"))
         return None
-    checked = "--index-check" in options
-    if checked or abs(v) >= 2 ** 31:
-        if rc != 255 or "index" not in err:
-            return ("run-subscript-unchecked",
-                    "S=%d of %d%s: status %s" % (
-                        v, n, " checked" if checked else "", rc))
+    why = ended(rc, err, "T", [v])
+    if why or went_on(out, "FZ-SUB"):
+        return ("run-subscript-unchecked", "S=%d of %d%s: %s" % (
+            v, n, " checked" if checked else "", why or "went on"))
     return None
 
 
@@ -865,20 +1050,26 @@ def xml_document(rng):
     return doc if doc else b"<r/>"
 
 
-def xml_program(rng):
+def xml_make(rng):
     """XML PARSE of a document read from standard input: the marker line
     holds it (in hexadecimal)."""
-    return XML_MARK + xml_document(rng).hex().encode() + b"\n" + XML_PROGRAM
+    return {"doc": xml_document(rng).hex()}, XML_PROGRAM.split(b"\n")[:-1]
 
 
-def xml_document_of(data):
-    first = data.split(b"\n", 1)[0]
-    if not first.startswith(XML_MARK):
-        return None
+def xml_document_of(p):
     try:
-        return bytes.fromhex(first[len(XML_MARK):].decode())
-    except ValueError:
-        return None
+        return bytes.fromhex(p["doc"])
+    except (ValueError, TypeError, KeyError):
+        return b""
+
+
+def xml_runs(p, options):
+    return [xml_document_of(p) + b"\n"]
+
+
+def xml_judge(p, options, data, results):
+    rc, out, err, _ = results[0]
+    return xml_judgement(xml_document_of(p), rc, out)
 
 
 def xml_judgement(doc, rc, out):
@@ -907,6 +1098,917 @@ def xml_judgement(doc, rc, out):
     if not wellformed and not exc:
         return "run-xml-accepted", "not well-formed %r accepted" % shown
     return None
+
+
+# ------------------------------------------- reference modification
+
+REFMOD_MARK = b"      *FZ-REFMOD "
+
+
+def refmod_make(rng):
+    """An item (or a table element) reference-modified by an offset and a
+    length of items of some usage and size, or literals; one MOVE into it
+    or one use of it, shown with 'FZ-REF [...]'."""
+    size = rng.choice([1, 4, 6, 10])
+    n = rng.choice([0, 1, 3])  # 0: an item, else a table of N elements
+    k = rng.randint(1, n) if n else 0
+    base = 8 + (k - 1) * size if n else 8
+    reclen = 16 + size * max(n, 1)
+    near = [1, 2, size, size + 1, 0, -1, -8, -base, 1 - base,
+            reclen - base + 1, reclen, 10 ** 31]
+    o_entry, o, _ = number_item(rng, b"FZ-O", near + WIDE)
+    l_entry, ln, _ = number_item(rng, b"FZ-L", near + WIDE)
+    form = rng.randrange(4)
+    if form == 2:
+        ln = rng.randint(1, size)
+    if form == 3:
+        o = rng.randint(1, size)
+    name = b"RT(%d)" % k if n else b"RX"
+    ref = name + {0: b"(FZ-O:FZ-L)", 1: b"(FZ-O:)", 2: b"(FZ-O:%d)" % ln,
+                  3: b"(%d:FZ-L)" % o}[form]
+    how = rng.randrange(4)
+    use = {0: [b"MOVE 'ZZ' TO " + ref, b"DISPLAY 'FZ-REF [' FZ-REC ']'"],
+           1: [b"MOVE ALL 'Z' TO " + ref, b"DISPLAY 'FZ-REF [' FZ-REC ']'"],
+           2: [b"DISPLAY 'FZ-REF [' " + ref + b" ']'"],
+           3: [b"MOVE " + ref + b" TO FZ-W", b"DISPLAY 'FZ-REF [' FZ-W ']'"]
+           }[how]
+    text = b"ABCDEFGHIJ"[:size]
+    item = (b"          05 RT PIC X(%d) OCCURS %d VALUE '%s'." % (size, n, text)
+            if n else b"          05 RX PIC X(%d) VALUE '%s'." % (size, text))
+    data = [VALUE_ITEM, o_entry, l_entry, b"       01 FZ-W PIC X(80).",
+            b"       01 FZ-REC.",
+            b"          05 FZ-PRE PIC X(8) VALUE 'PREPREPR'.", item,
+            b"          05 FZ-POST PIC X(8) VALUE 'POSTPOST'."]
+    proc = accepted_into(b"FZ-O", b"FZ-L") + [b"DISPLAY 'FZ-BEGIN'"] + use
+    return ({"size": size, "n": n, "base": base, "o": o, "l": ln,
+             "whole": form == 1, "how": how, "name": "RT" if n else "RX"},
+            head(b"FZREF", data, proc))
+
+
+def refmod_runs(p, options):
+    return [value_line(p["o"]) + value_line(p["l"])]
+
+
+def refmod_judge(p, options, data, results):
+    """Inside the item, the storage; outside it: under --index-check
+    status 255 and the line naming the item and the value; without it
+    inside the record the storage, and where the reference would leave
+    the record the same end. A length below 1 without --index-check is
+    not judged."""
+    rc, out, err, _ = results[0]
+    size, base, o, how = p["size"], p["base"], p["o"], p["how"]
+    ln = size - o + 1 if p["whole"] else p["l"]
+    text = b"ABCDEFGHIJ"[:size]
+    record = b"PREPREPR" + text * max(p["n"], 1) + b"POSTPOST"
+    start = base + o - 1
+    checked = "--index-check" in options
+    in_item = 1 <= o <= size and ln >= 1 and o - 1 + ln <= size
+    in_record = 0 <= start and ln >= 1 and start + ln <= len(record)
+    shown = "(%d:%s)" % (o, "" if p["whole"] else ln)
+    if in_item or (in_record and not checked):
+        if how < 2:
+            fill = (b"ZZ".ljust(ln) if how == 0 else b"Z" * ln)[:ln]
+            want = record[:start] + fill + record[start + ln:]
+        else:
+            want = record[start:start + ln]
+            if how == 3:
+                want = want.ljust(80)[:80]
+        line = "FZ-REF [%s]" % want.decode()
+        if rc != 0 or line not in out.splitlines():
+            return ("run-refmod-wrong", "%s %s of %d: status %s, %s" % (
+                p["name"], shown, size, rc,
+                out.strip().splitlines()[-1:] or "no output"))
+        return None
+    if checked:
+        bad = [o] if not 1 <= o <= size else []
+    else:
+        bad = [o] if not 0 <= start < len(record) else []
+        if not bad and ln < 1:
+            return None
+    if not bad or (not p["whole"] and ln < 1) or \
+            (not p["whole"] and p["l"] > len(record)):
+        bad.append(ln)
+    why = ended(rc, err, p["name"], bad)
+    if why or went_on(out, "FZ-REF"):
+        return ("run-refmod-unchecked", "%s %s of %d%s: %s" % (
+            p["name"], shown, size, " checked" if checked else "",
+            why or "went on"))
+    return None
+
+
+# ------------------------------------------------- DEPENDING ON values
+
+ODO_MARK = b"      *FZ-ODO "
+
+
+def odo_make(rng):
+    """A table OCCURS LO TO HI DEPENDING ON an item of some usage and size
+    at the end of a record: an element, the record's length, the record
+    filled and the item after it, shown with 'FZ-ODO ...'."""
+    lo = rng.choice([1, 1, 2])
+    hi = rng.choice([lo + 1, 3, 10, 50])
+    size = rng.choice([1, 3, 4])
+    entry, v, _ = number_item(rng, b"FZ-D", [
+        lo, hi, rng.randint(lo, hi), 0, lo - 1, hi + 1, -1,
+        2 ** 32 + rng.randint(lo, hi)] + WIDE + [10 ** 31])
+    element = rng.choice([b"OT(1)", b"OT(FZ-D)"])
+    data = [VALUE_ITEM, entry, b"       01 FZ-K PIC 9(9).",
+            b"       01 FZ-REC.",
+            b"          05 FZ-PRE PIC X(8) VALUE 'PREPREPR'.",
+            b"          05 OT PIC X(%d) OCCURS %d TO %d DEPENDING ON FZ-D."
+            % (size, lo, hi),
+            b"       01 FZ-POST PIC X(8) VALUE 'POSTPOST'."]
+    proc = accepted_into(b"FZ-D") + [
+        b"DISPLAY 'FZ-BEGIN'", b"MOVE ALL 'Z' TO " + element,
+        b"DISPLAY 'FZ-ODO [' " + element + b" ']'",
+        b"MOVE FUNCTION LENGTH(FZ-REC) TO FZ-K",
+        b"DISPLAY 'FZ-ODO LEN ' FZ-K", b"MOVE ALL 'Q' TO FZ-REC",
+        b"DISPLAY 'FZ-ODO [' FZ-REC ']'", b"DISPLAY 'FZ-ODO [' FZ-POST ']'"]
+    return ({"lo": lo, "hi": hi, "size": size, "v": v,
+             "last": element == b"OT(FZ-D)"}, head(b"FZODO", data, proc))
+
+
+def odo_runs(p, options):
+    """A value past 32 bits below the range is run beside -1 (it must act
+    as -1 does) unless --index-check ends both."""
+    runs = [value_line(p["v"])]
+    if p["v"] <= -2 ** 31 and not p["last"] and \
+            "--index-check" not in options:
+        runs.append(value_line(-1))
+    return runs
+
+
+def odo_judge(p, options, data, results):
+    """In range the record is as long as the value makes it; above the
+    range as at the maximum, never past it; a value past 32 bits below it
+    acts as -1. Under --index-check a value outside the range ends the run
+    at the first reference to an element, naming the table and the value;
+    without it OT(FZ-D) is a subscript like any other."""
+    lo, hi, size, v = p["lo"], p["hi"], p["size"], p["v"]
+    rc, out, err, _ = results[0]
+    checked = "--index-check" in options
+    start = 8 + (v - 1) * size
+    if lo <= v <= hi or (v > hi and not checked and not p["last"]):
+        count = min(v, hi)
+        want = ["FZ-ODO [%s]" % ("Z" * size), "FZ-ODO LEN %09d" % (
+            8 + count * size), "FZ-ODO [%s]" % ("Q" * (8 + count * size)),
+            "FZ-ODO [POSTPOST]"]
+        missing = lines_missing(out, want)
+        if rc != 0 or missing:
+            return ("run-odo-wrong", "%d of %d TO %d: status %s, not %s" % (
+                v, lo, hi, rc, missing or "the lines"))
+        return None
+    if checked or (p["last"] and not 0 <= start <= hi * size + 8 - size):
+        why = ended(rc, err, "OT", [v])
+        if why or went_on(out, "FZ-ODO"):
+            return ("run-odo-unchecked", "%d of %d TO %d%s: %s" % (
+                v, lo, hi, " checked" if checked else "", why or "went on"))
+        return None
+    if went_on(out, "FZ-ODO") and "FZ-ODO [POSTPOST]" not in out.splitlines():
+        return ("run-odo-overrun", "%d of %d TO %d: the item after the "
+                "record was written" % (v, lo, hi))
+    if len(results) > 1:
+        rc2, out2, _, _ = results[1]
+        if (rc, out) != (rc2, out2):
+            return ("run-odo-low-bits", "%d of %d TO %d: not as -1" % (
+                v, lo, hi))
+    return None
+
+
+# ------------------------------------- STRING and UNSTRING WITH POINTER
+
+POINTER_MARK = b"      *FZ-POINTER "
+POINTER_SOURCE = "AA,BB,CC,DD"
+
+
+def pointer_make(rng):
+    """STRING into a receiver of 10 or UNSTRING of 'AA,BB,CC,DD' into one
+    or two receivers WITH POINTER an item of some usage and size; the
+    overflow branch taken, the receivers and the pointer are shown."""
+    entry, v, digits = number_item(rng, b"FZ-P", [
+        1, 2, 4, 9, 10, 11, 12, 0, -1, 2 ** 32 + 1, 2 ** 32 + 4] + WIDE +
+        [10 ** 31])
+    verb = rng.choice(["STRING", "UNSTRING"])
+    text = rng.choice(["XY", "ABCDEFGHIJKL"])
+    into = rng.choice([1, 2])
+    if verb == "STRING":
+        stmt = b"STRING '%s' DELIMITED BY SIZE INTO FZ-W" % text.encode()
+        shown = b"FZ-W"
+    else:
+        stmt = b"UNSTRING FZ-S DELIMITED BY ',' INTO FZ-R1" + \
+            (b" FZ-R2" if into == 2 else b"")
+        shown = b"FZ-R1 FZ-R2"
+    data = [VALUE_ITEM, entry,
+            b"       01 FZ-S PIC X(11) VALUE '%s'." % POINTER_SOURCE.encode(),
+            b"       01 FZ-W PIC X(10) VALUE '..........'.",
+            b"       01 FZ-R1 PIC X(4) VALUE '....'.",
+            b"       01 FZ-R2 PIC X(4) VALUE '....'."]
+    proc = accepted_into(b"FZ-P") + [
+        stmt + b" WITH POINTER FZ-P ON OVERFLOW DISPLAY 'FZ-PTR OVERFLOW'"
+        b" NOT ON OVERFLOW DISPLAY 'FZ-PTR NO OVERFLOW' END-" +
+        verb.encode(), b"MOVE FZ-P TO FZ-V",
+        b"DISPLAY 'FZ-PTR [' " + shown + b" '] ' FZ-V"]
+    return ({"v": v, "digits": digits, "verb": verb, "text": text,
+             "into": into}, head(b"FZPTR", data, proc))
+
+
+def pointer_runs(p, options):
+    return [value_line(p["v"])]
+
+
+def string_model(text, size, pointer):
+    """(receiver, pointer, overflow) of STRING TEXT DELIMITED BY SIZE into
+    a receiver of SIZE periods WITH POINTER: a pointer below 1 or past the
+    receiver is the overflow condition at once, nothing changed."""
+    into = "." * size
+    if pointer < 1 or pointer > size:
+        return into, pointer, True
+    k = min(len(text), size - pointer + 1)
+    into = into[:pointer - 1] + text[:k] + into[pointer - 1 + k:]
+    return into, pointer + k, k < len(text)
+
+
+def pointer_judge(p, options, data, results):
+    """The model's receivers, pointer and overflow branch, whatever the
+    pointer's size (its value shown when its digits hold it)."""
+    rc, out, err, _ = results[0]
+    v = p["v"]
+    if p["verb"] == "STRING":
+        into, pointer, overflow = string_model(p["text"], 10, v)
+    else:
+        receivers = [{"value": "....", "size": 4, "kind": "X",
+                      "delim": None, "count": None} for _ in range(2)]
+        pointer, _, overflow = unstring_model.unstring(
+            POINTER_SOURCE, [(",", False)], receivers[:p["into"]], v, 0)
+        into = "".join(r["value"] for r in receivers)
+    line = "FZ-PTR [%s] " % into
+    if abs(pointer) < 10 ** p["digits"]:
+        line += shown_value(pointer)
+    else:  # the pointer ends past its digits: its value is not judged
+        line = next((l for l in out.splitlines() if l.startswith(line)),
+                    line)
+    want = ["FZ-PTR %sOVERFLOW" % ("" if overflow else "NO "), line]
+    missing = lines_missing(out, want)
+    if rc != 0 or missing:
+        return ("run-pointer-wrong", "%s WITH POINTER %d (%d digits): "
+                "status %s, not %s" % (p["verb"], v, p["digits"], rc,
+                                       missing or "the lines"))
+    return None
+
+
+# ------------------------------------------- powers of integer exponents
+
+POWER_MARK = b"      *FZ-POWER "
+POWER_BASES = ["1", "-1", "1.0", "-1.0", "0.5", "-0.5", "0", "2", "10",
+               "-2", "1.5", "0.999", "1.001"]
+
+
+def power_make(rng):
+    """COMPUTE of a base (a literal or an item) raised to an integer
+    exponent item of 10 digits or more, past a billion, with ON SIZE
+    ERROR; the receiver holds 7 before."""
+    entry, e, _ = number_item(rng, b"FZ-E", [
+        10 ** 9, 10 ** 9 + 1, -10 ** 9, -(10 ** 9 + 1), 999999999,
+        2 ** 31, 2 ** 31 + 1, 2 ** 32, 2 ** 32 + 1, 2 ** 32 + 2, 2 ** 63,
+        -(2 ** 32 + 1), 10 ** 18 - 1, 2 ** 64 + 1, 10 ** 31], least=10)
+    base = rng.choice(POWER_BASES)
+    item = rng.randrange(2)
+    operand = b"FZ-B" if item else b"(" + base.encode() + b")"
+    form = rng.choice([b"%s ** FZ-E", b"%s ** FZ-E + 0", b"%s ** FZ-E * 1",
+                       b"1 + %s ** FZ-E - 1"]) % operand
+    data = [VALUE_ITEM, entry,
+            b"       01 FZ-B PIC S9(2)V9(3) VALUE %s." % base.encode(),
+            b"       01 FZ-R PIC S9(5)V9(5) SIGN LEADING SEPARATE VALUE 7."]
+    proc = accepted_into(b"FZ-E") + [
+        b"COMPUTE FZ-R = " + form +
+        b" ON SIZE ERROR DISPLAY 'FZ-POW SIZE ' FZ-R"
+        b" NOT ON SIZE ERROR DISPLAY 'FZ-POW = ' FZ-R END-COMPUTE"]
+    return {"e": e, "base": base, "form": form.decode()}, \
+        head(b"FZPOW", data, proc)
+
+
+def power_runs(p, options):
+    return [value_line(p["e"])]
+
+
+def power_judge(p, options, data, results):
+    """A base of magnitude 1 gives 1 or -1; a smaller one raised to a
+    positive exponent, or a larger one to a negative exponent, is tiny:
+    0 without a size error; the other powers do not fit (and 0 to a
+    negative power does not exist): a size error, the receiver kept."""
+    rc, out, err, _ = results[0]
+    b, e = decimal.Decimal(p["base"]), p["e"]
+    if abs(b) == 1:
+        want = "FZ-POW = %s" % ("-0000100000" if b < 0 and e % 2 else
+                                "+0000100000")
+    elif b == 0:
+        want = "FZ-POW = +0000000000" if e > 0 else "FZ-POW SIZE +0000700000"
+    elif (abs(b) < 1) == (e > 0):
+        want = "FZ-POW = +0000000000"
+    else:
+        want = "FZ-POW SIZE +0000700000"
+    shown = [l.replace("= -0000000000", "= +0000000000")
+             for l in out.splitlines()]
+    if rc != 0 or want not in shown:
+        return ("run-power-wrong", "%s with FZ-B %s, FZ-E %d: status %s, %s"
+                % (p["form"], p["base"], e, rc,
+                   out.strip().splitlines()[-1:] or "no output"))
+    return None
+
+
+# ---------------------------------------- PERFORMs across declaratives
+
+DECLARATIVES_MARK = b"      *FZ-DECLARATIVES "
+DECLARATIVE_USES = {
+    b"D-RW": b"USE BEFORE REPORTING FZ-DL.",
+    b"D-CF": b"USE BEFORE REPORTING FZ-CF.",
+    b"D-ERR": b"USE AFTER STANDARD ERROR PROCEDURE ON FZ-RPF."}
+
+
+def declaratives_make(rng):
+    """A report program whose declaratives (USE BEFORE REPORTING of its
+    detail and of its final control footing, USE AFTER ERROR) and main
+    procedures PERFORM each other's paragraphs, ranges and sections; each
+    paragraph shows 'FZ-RW name'. Only paragraphs that perform nothing
+    are performed, so nothing recurses."""
+    names = [b"D-RW", b"D-ERR"] + ([b"D-CF"] if rng.randrange(2) else [])
+    rng.shuffle(names)
+    sections = [(s, [s + b"-P%d" % i for i in range(1, rng.randint(1, 3) +
+                                                    1)]) for s in names]
+    extra = [b"FZ-X%d" % i for i in range(1, rng.randint(1, 3) + 1)]
+    paragraphs = [p for _, ps in sections for p in ps]
+    leaves = set(extra) | set(p for p in paragraphs if rng.randrange(2))
+    # What can be performed: a leaf, a range of leaves (across the
+    # declaratives' sections too), a section (performing its paragraphs,
+    # which perform only leaves).
+    targets = [[p] for p in sorted(leaves)]
+    for run in (paragraphs, extra):
+        for i in range(len(run)):
+            for j in range(i + 1, len(run)):
+                if all(q in leaves for q in run[i:j + 1]):
+                    targets.append([run[i], b"THRU", run[j]])
+    targets += [[s] for s, _ in sections]
+    leaf_targets = [t for t in targets if t[0] not in [s for s, _ in sections]]
+
+    def perform(pool):
+        t = rng.choice(pool)
+        times = b" 2 TIMES" if rng.randrange(4) == 0 else b""
+        return b"PERFORM " + b" ".join(t) + times
+
+    body = {}
+    for p in paragraphs + extra:
+        body[p] = [b"DISPLAY 'FZ-RW %s'" % p]
+        if p not in leaves:
+            body[p].append(perform(leaf_targets))
+    main = [perform(targets) for _ in range(rng.randint(0, 2))]
+    after = [perform(targets) for _ in range(rng.randint(0, 2))]
+    lines = [b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. FZRW.",
+             b"       ENVIRONMENT DIVISION.", b"       INPUT-OUTPUT SECTION.",
+             b"       FILE-CONTROL.",
+             IND + b"SELECT FZ-RPF ASSIGN TO 'FZRPT'.",
+             b"       DATA DIVISION.", b"       FILE SECTION.",
+             b"       FD FZ-RPF REPORT IS FZ-RPT.",
+             b"       WORKING-STORAGE SECTION.",
+             b"       01 FZ-I PIC 9(4) VALUE 0.",
+             b"       REPORT SECTION.", b"       RD FZ-RPT CONTROL IS FINAL.",
+             b"       01 FZ-DL TYPE DETAIL LINE PLUS 1.",
+             b"          05 COLUMN 1 PIC 9(4) SOURCE FZ-I.",
+             b"       01 FZ-CF TYPE CONTROL FOOTING FINAL LINE PLUS 1.",
+             b"          05 COLUMN 1 PIC X(3) VALUE 'END'.",
+             b"       PROCEDURE DIVISION.", b"       DECLARATIVES."]
+    for s, ps in sections:
+        lines += [b"       %s SECTION." % s, IND + DECLARATIVE_USES[s]]
+        for p in ps:
+            lines += [b"       %s." % p] + \
+                sum((wrap_statement(x) for x in body[p]), [])
+    lines += [b"       END DECLARATIVES.", b"       FZ-MAIN SECTION.",
+              b"       FZ-M1."]
+    flow = [b"OPEN OUTPUT FZ-RPF", b"INITIATE FZ-RPT"] + main + [
+        b"PERFORM VARYING FZ-I FROM 1 BY 1 UNTIL FZ-I > 3",
+        b"  DISPLAY 'FZ-RW GENERATE ' FZ-I", b"  GENERATE FZ-DL",
+        b"END-PERFORM", b"TERMINATE FZ-RPT", b"CLOSE FZ-RPF"] + after + [
+        b"DISPLAY 'FZ-RW END'", b"STOP RUN"]
+    lines += sum((wrap_statement(x) for x in flow), [])
+    for p in extra:
+        lines += [b"       %s." % p] + \
+            sum((wrap_statement(x) for x in body[p]), [])
+    params = {"sections": [[s.decode(), [p.decode() for p in ps]]
+                           for s, ps in sections],
+              "extra": [p.decode() for p in extra],
+              "body": {p.decode(): [x.decode() for x in b]
+                       for p, b in body.items()},
+              "main": [x.decode() for x in main],
+              "after": [x.decode() for x in after]}
+    for i, line in enumerate(lines):  # a period ends each paragraph
+        line = line.rstrip()
+        if line.startswith(IND) and not line.endswith(b".") and (
+                i + 1 == len(lines) or not lines[i + 1].startswith(IND)):
+            lines[i] = line + b"."
+    return params, lines
+
+
+def declaratives_output(p):
+    """The lines the program shows: each GENERATE runs the detail's
+    declarative section, TERMINATE the final footing's; a section
+    performed or run runs its paragraphs in order."""
+    order = [(s, ps) for s, ps in p["sections"]] + [("FZ-MAIN", p["extra"])]
+    flat = [q for _, ps in order for q in ps]
+    of_section = dict(order)
+    shown = []
+
+    def paragraph(q):
+        for stmt in p["body"][q]:
+            if stmt.startswith("DISPLAY"):
+                shown.append("FZ-RW " + q)
+            else:
+                perform(stmt)
+
+    def perform(stmt):
+        words = stmt.split()[1:]
+        times = 2 if words[-1] == "TIMES" else 1
+        if times == 2:
+            words = words[:-2]
+        if words[0] in of_section:
+            span = of_section[words[0]]
+        else:
+            last = words[2] if len(words) == 3 else words[0]
+            span = flat[flat.index(words[0]):flat.index(last) + 1]
+        for _ in range(times):
+            for q in span:
+                paragraph(q)
+
+    for stmt in p["main"]:
+        perform(stmt)
+    for i in range(1, 4):
+        shown.append("FZ-RW GENERATE %04d" % i)
+        if "D-RW" in of_section:
+            for q in of_section["D-RW"]:
+                paragraph(q)
+    if "D-CF" in of_section:
+        for q in of_section["D-CF"]:
+            paragraph(q)
+    for stmt in p["after"]:
+        perform(stmt)
+    return shown + ["FZ-RW END"]
+
+
+def declaratives_compiled(p, data, tool, rc, err, work):
+    """A PERFORM the compiler refuses is refused by a message naming a
+    line that holds a PERFORM or a procedure it names, and not as one of
+    a procedure that does not exist: each one named is there, once."""
+    if rc == 0:
+        return None
+    false = next((l for l in err.splitlines() if "does not exist" in l), None)
+    if false:
+        return ("perform-refused-false", "a procedure that is there: " +
+                re.sub(r"^\S*in\.cbl:", "line ", false)[:160])
+    lines = set()
+    for n, line in enumerate(data.split(b"\n"), 1):
+        text = code(line)
+        if b"PERFORM" in text or re.match(rb"(D-|FZ-X)[A-Z0-9-]*[ .]",
+                                         text.lstrip()):
+            lines.add(n)
+    told = [int(m.group(1)) for m in re.finditer(r"in\.cbl:(\d+)", err)]
+    if not any(n in lines for n in told):
+        return ("perform-refused-unnamed", "refused without naming the "
+                "line: %s" % (err.strip().splitlines()[:1] or ["nothing"])[0])
+    return None
+
+
+def declaratives_judge(p, options, data, results):
+    rc, out, err, _ = results[0]
+    want = declaratives_output(p)
+    shown = [l for l in out.splitlines() if l.startswith("FZ-RW ")]
+    if rc != 0 or shown != want:
+        first = next((i for i, (a, b) in enumerate(zip(shown, want))
+                      if a != b), min(len(shown), len(want)))
+        return ("run-perform-wrong", "status %s; line %d: %r, not %r" % (
+            rc, first + 1, shown[first] if first < len(shown) else "nothing",
+            want[first] if first < len(want) else "nothing"))
+    return None
+
+
+def declaratives_options(rng):
+    return ["--enable-rw"] + (["--index-check"] if rng.randrange(3) == 0
+                              else [])
+
+
+# ------------------------------------------ compile.conf that is no JSON
+
+CONF_MARK = b"      *FZ-CONF "
+CONF_KEYS = [("ENABLE_REPORT_WRITER", ["OFF", "ON"]), ("ENABLE_OSVS", ["OFF"]),
+             ("CHECK_INDEX", ["ON", "OFF"]), ("CPM_NAME", ["NULL"])]
+# Values of a key the compiler does not know: JSON of each form, and what
+# is not (numbers out of form, NaN, bad escapes, bytes that are not UTF-8:
+# "\udcXX" stands for the byte XX).
+CONF_VALUES = ['0', '-0', '0.5', '1E+2', '-1.5e-3', '2e0', 'true', 'null',
+               '[]', '{}', '[1, "a", {"b": false}]', '"\\u00e9\\t\\/\\""',
+               '"\\ud83d\\ude00"', '"\\u0000"', '"\u00e9\u20ac\U0001F600"',
+               '"a // b /* c */"', '01', '+1', '1.', '.5', '-', '1e', 'NaN',
+               'Infinity', '-Infinity', '0x10', 'tru', '"\\x41"', '"\\u12"',
+               '"IBM\udcff"', '"\udce9t\udcc3"', '"\udced\udca0\udc80"',
+               "'a'"]
+# Texts that are JSON but no object.
+CONF_NO_OBJECTS = ['["ON"]', '5', '"CHECK_INDEX"', 'null', 'true', '[]',
+                   '[{"CHECK_INDEX": "ON"}]']
+
+
+def conf_text(rng):
+    """A compile.conf: a JSON object of some keys, as a person writes it,
+    now and then with a key of another value, a deep one, comments, a byte
+    order mark or other line ends, or broken by one or two changes."""
+    pairs = [('"%s"' % k, '"%s"' % rng.choice(v))
+             for k, v in CONF_KEYS if rng.randrange(4)]
+    if rng.randrange(3) == 0:
+        pairs.append(('"FZ-VALUE"', rng.choice(CONF_VALUES)))
+    if rng.randrange(8) == 0:  # the compile.conf nests 499 to 501 deep
+        k = rng.choice([498, 499, 500])
+        pairs.append(('"FZ-DEEP"', "[" * k + "]" * k if rng.randrange(2)
+                      else '{"a":' * k + "1" + "}" * k))
+    rng.shuffle(pairs)
+    sep = rng.choice([" : ", ": ", ":"])
+    text = "{\n" + ",\n".join("  %s%s%s" % (k, sep, v)
+                              for k, v in pairs) + "\n}\n"
+    for _ in range(rng.choice([0, 1, 1, 1, 2])):
+        at = rng.randrange(len(text) + 1)
+        ends = [i for i, c in enumerate(text) if c == "\n"] or [len(text)]
+        how = rng.randrange(17)
+        if how == 0 and "," in text:  # a comma dropped
+            i = rng.choice([i for i, c in enumerate(text) if c == ","])
+            text = text[:i] + text[i + 1:]
+        elif how == 1 and '"' in text:  # a quote dropped
+            i = rng.choice([i for i, c in enumerate(text) if c == '"'])
+            text = text[:i] + text[i + 1:]
+        elif how == 2:  # cut short
+            text = text[:at]
+        elif how == 3:  # a comma after the last pair
+            text = text.replace('"\n}', '",\n}')
+        elif how == 4:  # a comment on a line of its own
+            at = rng.choice([0] + [i + 1 for i in ends if i < len(text)])
+            text = text[:at] + rng.choice(["// the settings\n", "/* x */\n",
+                                           "/* a\n   b */\n", "# x\n",
+                                           "/* not closed\n"]) + text[at:]
+        elif how == 5:  # a comment at the end of a line
+            at = rng.choice(ends)
+            text = text[:at] + rng.choice([" // x", "  /* y */", "/**/"]) + \
+                text[at:]
+        elif how == 6:  # text after the object
+            text += rng.choice(["}", "x", '{"A" : "B"}', "\x00", "// end",
+                                "/* end */\n", "\ufeff"])
+        elif how == 7:  # single quotes
+            text = text.replace('"', "'")
+        elif how == 8:  # a bare word as a value
+            text = text.replace('"ON"', "ON").replace('"OFF"', "OFF")
+        elif how == 9:  # a byte of another kind
+            text = text[:at] + rng.choice(["\t", "\x01", "\r", "\\", "{",
+                                           "]", ":", "\x00", "\x7f", "\udcff",
+                                           "\ufeff", "\u00e9"]) + text[at:]
+        elif how == 10:  # a line twice: a key given twice, often
+            lines = text.split("\n")
+            i = rng.randrange(len(lines))
+            text = "\n".join(lines[:i + 1] + lines[i:])
+        elif how == 11:  # nothing but blanks or comments
+            text = rng.choice(["", "\n", "   \n", "// none\n", "/* */"])
+        elif how == 12:  # the braces of an array
+            text = "[" + text.strip().strip("{}") + "]"
+        elif how == 13:  # JSON that is no object
+            text = rng.choice(["", "// the settings\n", "\n  "]) + \
+                rng.choice(CONF_NO_OBJECTS) + "\n"
+        elif how == 14:  # a byte order mark at the start
+            text = "\ufeff" + text
+        elif how == 15:  # other line ends
+            text = text.replace("\n", rng.choice(["\r\n", "\r"]))
+        else:  # a blank line or spaces
+            text = text[:at] + rng.choice(["\n", "  ", "\r\n"]) + text[at:]
+    return text
+
+
+def conf_bytes(p):
+    return p["conf"].encode("utf-8", "surrogateescape")
+
+
+BOM = "\ufeff"
+COMMENT = re.compile(r'"(?:[^"\\\r\n]|\\.)*"|//[^\r\n]*|/\*.*?\*/', re.S)
+# The pieces of JSON text: strings, punctuation, the other words.
+JSON_PIECE = re.compile(r'"(?:[^"\\]|\\.)*"|[{}\[\],:"]|[^\s{}\[\],:"]+',
+                        re.S)
+LINE_END = re.compile(r"\r\n?|\n")
+CONF_NESTING = 500
+
+
+def uncommented(text):
+    """TEXT with its comments (// to the end of the line, /* ... */, the
+    README allows them in compile.conf) made blanks, lines kept."""
+    return COMMENT.sub(lambda m: m.group() if m.group().startswith('"') else
+                       re.sub(r"[^\r\n]", " ", m.group()), text)
+
+
+def lone_surrogate(piece):
+    """Offset in the JSON string PIECE of its first \\u escape of half a
+    surrogate pair without its other half (no character), or None."""
+    escapes = list(re.finditer(r"\\(?:u([0-9a-fA-F]{4})|.)", piece, re.S))
+    i = 0
+    while i < len(escapes):
+        half = escapes[i].group(1)
+        if half and 0xD800 <= int(half, 16) <= 0xDFFF:
+            low = escapes[i + 1] if i + 1 < len(escapes) else None
+            if int(half, 16) <= 0xDBFF and low and low.group(1) and \
+                    low.start() == escapes[i].end() and \
+                    0xDC00 <= int(low.group(1), 16) <= 0xDFFF:
+                i += 2
+                continue
+            return escapes[i].start()
+        i += 1
+    return None
+
+
+def json_walk(plain, limit):
+    """Walks PLAIN[:LIMIT], a beginning of JSON text, for the first fault
+    that Python's reader does not look for: a key given twice in one
+    object, nesting deeper than CONF_NESTING, NaN or Infinity, an escape
+    that is no character. (fault, piece): FAULT (offsets, why) or None,
+    OFFSETS the places a reader may name (its piece's start first, then
+    the fault itself); PIECE the start of the string that is open at
+    LIMIT, else of the last piece when it ends at LIMIT."""
+    frames = []  # the keys of each open object, None for an array
+    key_next = False
+    last = None
+    for m in JSON_PIECE.finditer(plain, 0, limit):
+        w = m.group()
+        last = m.start() if m.end() == limit else None
+        if w == "{" or w == "[":
+            if len(frames) == CONF_NESTING:
+                return ((m.start(),), "nesting deeper than %d" %
+                        CONF_NESTING), None
+            frames.append(set() if w == "{" else None)
+            key_next = w == "{"
+        elif w == "}" or w == "]":
+            if frames:
+                frames.pop()
+            key_next = False
+        elif w == ",":
+            key_next = bool(frames) and frames[-1] is not None
+        elif w == ":":
+            key_next = False
+        elif w == '"':
+            return None, m.start()  # a string that does not end before LIMIT
+        elif w.startswith('"'):
+            lone = lone_surrogate(w)
+            if lone is not None:
+                return ((m.start(), m.start() + lone),
+                        "an escape of half a surrogate pair"), None
+            if key_next:
+                # The key as read, its bytes that are not UTF-8 as they are.
+                key = json.loads(re.sub("[\udc80-\udcff]", lambda c: "\\u%04x"
+                                        % ord(c.group()), w))
+                if key in frames[-1]:
+                    return ((m.start(),), "key %r given twice" % key), None
+                frames[-1].add(key)
+            key_next = False
+        elif w in ("NaN", "Infinity", "-Infinity"):
+            return ((m.start(),), w + " is no JSON value"), None
+    return None, last
+
+
+def text_place(text, at):
+    """(line, column) of offset AT of TEXT: a line ends at CR LF, CR or LF;
+    columns count the bytes of the line from 1."""
+    line, start = 1, 0
+    for m in LINE_END.finditer(text, 0, at):
+        line, start = line + 1, m.end()
+    return line, len(text[start:at].encode("utf-8", "surrogateescape")) + 1
+
+
+def conf_fault(text):
+    """None when the compile.conf TEXT is to be taken; else how it is to be
+    refused: (what, line, columns, why), WHAT "is not valid JSON" or "is
+    not a JSON object", COLUMNS those a reader may name. A compile.conf is
+    one JSON object (RFC 8259 as Python's strict reader takes it, without
+    NaN and Infinity; its text UTF-8, every escape a character; no key
+    twice in an object; nesting at most 500 deep) with comments (// to the
+    end of the line, /* */) where white space may stand and a UTF-8 byte
+    order mark at its start, after which lines and columns are counted.
+    The first fault is named: at the byte where the text stops being JSON,
+    or, for a fault in a string or a number, at its start."""
+    # The bytes the tools read, the ones that are not UTF-8 as "\udcXX".
+    text = text.encode("utf-8", "surrogateescape").decode(
+        "utf-8", "surrogateescape")
+    if text.startswith(BOM):
+        text = text[1:]
+    plain = uncommented(text)
+    # Where the text stops being JSON, and why: as Python's reader finds,
+    # at a NUL byte, at a byte that is not UTF-8.
+    faults = [(len(plain), None)]
+    python = None  # Python's message
+    try:
+        root = json.loads(plain)
+    except json.JSONDecodeError as e:
+        # Python names an unterminated string by its quote.
+        python = e.msg
+        faults.append((len(plain) if e.msg.startswith("Unterminated string")
+                       else e.pos, e.msg))
+    if "\0" in text:
+        faults.append((text.index("\0"), "NUL byte"))
+    bad = re.search("[\udc80-\udcff]", plain)
+    if bad:
+        faults.append((bad.start(), "a byte that is not UTF-8"))
+    limit, why = min(faults, key=lambda f: (f[0], f[1] is None))
+    walked, piece = json_walk(plain, limit)
+    if walked:
+        at, why = walked
+    elif why:
+        at = (limit,)
+        # A fault in a string may be named by the string, a number out of
+        # JSON's form (01, 1.) by the number, where Python names the byte
+        # after its JSON part.
+        if piece is not None and (plain[piece] == '"' or (
+                why == python and plain[limit - 1] in "0123456789.eE+-")):
+            at = (piece, limit)
+    if why:
+        places = [text_place(text, a) for a in at]
+        # The places of one fault are on its line.
+        return ("is not valid JSON", places[0][0],
+                tuple(c for l, c in places if l == places[0][0]), why)
+    if not isinstance(root, dict):
+        at = len(plain) - len(plain.lstrip(" \t\r\n"))
+        line, column = text_place(text, at)
+        return "is not a JSON object", line, (column,), type(root).__name__
+    return None
+
+
+def conf_make(rng):
+    """SUBX: a subscript of 7 into a table of 5 inside its record, which
+    ends the run only when the compile.conf's CHECK_INDEX is ON."""
+    text = conf_text(rng)
+    data = [b"       01 SX PIC S9(4) COMP VALUE 7.", b"       01 G.",
+            b"          05 T PIC X OCCURS 5.",
+            b"          05 U PIC X(10) VALUE 'UNTOUCHED'."]
+    proc = [b"MOVE 'Z' TO T(SX)", b"DISPLAY 'FZ-CONF [' U ']'"]
+    return {"conf": text}, head(b"FZCONF", data, proc)
+
+
+def conf_setting(text):
+    """CHECK_INDEX as the compile.conf TEXT sets it, or None when TEXT is
+    refused or sets it to neither "ON" nor "OFF" (the run is not judged)."""
+    if conf_fault(text) is not None:
+        return None
+    plain = uncommented(text[1:] if text.startswith(BOM) else text)
+    return {"ON": True, "OFF": False}.get(
+        json.loads(plain).get("CHECK_INDEX", "OFF"))
+
+
+def conf_compiled(p, data, tool, rc, err, work):
+    """A compile.conf that is not one JSON object fails the compile by a
+    message naming compile.conf, what it is not and the place of its
+    first fault, and nothing is written; a valid one is taken."""
+    fault = conf_fault(p["conf"])
+    output = {"qmcbc": "in.bc", "qmcbpp": "out.cobi"}[tool]
+    written = os.path.exists(os.path.join(work, output))
+    told = [l.split("compile.conf", 1)[1] for l in err.splitlines()
+            if "compile.conf" in l]
+    if fault is None:
+        if rc != 0 and told:
+            return ("conf-refused", "a valid compile.conf refused: ...%s" %
+                    told[0][:160])
+        return None
+    what, line, columns, why = fault
+    place = "line %d, column %s" % (line, " or ".join(map(str, columns)))
+    if rc == 0 or written or not told:
+        return ("conf-taken", "compile.conf %s (%s: %s): status %s%s%s" % (
+            what, place, why, rc, ", %s written" % output if written else "",
+            "" if told else ", not named"))
+    # The README's form: "... is not valid JSON: line 4, column 3: why".
+    named = re.compile(r"%s: line %d, column (?:%s)\b" % (
+        re.escape(what), line, "|".join(map(str, columns))))
+    if not any(named.search(l) for l in told):
+        return ("conf-unplaced", "compile.conf %s at %s (%s): ...%s" % (
+            what, place, why, told[0][:160]))
+    return None
+
+
+def conf_judge(p, options, data, results):
+    rc, out, err, _ = results[0]
+    checked = conf_setting(p["conf"])
+    if checked is None:
+        return None
+    if checked:
+        why = ended(rc, err, "T", [7])
+        if why or went_on(out, "FZ-CONF"):
+            return ("run-conf-dropped", "CHECK_INDEX ON: " + (why or
+                                                              "went on"))
+    elif rc != 0 or "FZ-CONF [UZTOUCHED ]" not in out.splitlines():
+        return ("run-conf-dropped", "CHECK_INDEX OFF: status %s" % rc)
+    return None
+
+
+# ------------------------------------- XML PARSE of many attributes
+
+XMLMANY_MARK = b"      *FZ-XMLMANY "
+XMLMANY_VALUES = ["v", "", "a&amp;b", "it&apos;s", "&#65;", " x y "]
+
+
+def xmlmany_make(rng):
+    """XML PARSE of an element of N attributes the program builds (the
+    attribute DUP, when not 0, repeats the first's name), run with N and
+    with N / 10 attributes; the ATTRIBUTE-NAME events are counted."""
+    n = rng.choice([20000, 50000])
+    dup = rng.choice([0, 0, 0, 2, n // 2, n])
+    quote = rng.choice(["'", '"'])
+    value = rng.choice(XMLMANY_VALUES)
+    nested = rng.randrange(2)
+    # The literals are delimited by the quote the document does not use.
+    q = b'"' if quote == "'" else b"'"
+    attr = q + b" a" + q + b" FZ-NUM " + q + \
+        ("=%s%s%s" % (quote, value, quote)).encode() + q
+    opening = b"<r><e" if nested else b"<r"
+    closing = b"/></r>" if nested else b"/>"
+    data = [VALUE_ITEM, b"       01 FZ-N PIC 9(9) COMP.",
+            b"       01 FZ-DUP PIC 9(9) COMP.",
+            b"       01 FZ-I PIC 9(9) COMP.", b"       01 FZ-NUM PIC 9(6).",
+            b"       01 FZ-P PIC 9(9) COMP.",
+            b"       01 FZ-NAMES PIC 9(9) VALUE 0.",
+            b"       01 FZ-DOC PIC X(2000000)."]
+    proc = accepted_into(b"FZ-N", b"FZ-DUP") + [
+        b"MOVE 1 TO FZ-P",
+        b"STRING '%s' DELIMITED BY SIZE INTO FZ-DOC WITH POINTER FZ-P"
+        b" END-STRING" % opening,
+        b"PERFORM VARYING FZ-I FROM 1 BY 1 UNTIL FZ-I > FZ-N",
+        b"  MOVE FZ-I TO FZ-NUM",
+        b"  IF FZ-I = FZ-DUP MOVE 1 TO FZ-NUM END-IF",
+        b"  STRING " + attr +
+        b" DELIMITED BY SIZE INTO FZ-DOC WITH POINTER FZ-P END-STRING",
+        b"END-PERFORM",
+        b"STRING '%s' DELIMITED BY SIZE INTO FZ-DOC WITH POINTER FZ-P"
+        b" END-STRING" % closing,
+        b"SUBTRACT 1 FROM FZ-P",
+        b"XML PARSE FZ-DOC(1:FZ-P) PROCESSING PROCEDURE FZ-H",
+        b"  ON EXCEPTION DISPLAY 'FZ-XML EXCEPTION ' XML-CODE",
+        b"  NOT ON EXCEPTION DISPLAY 'FZ-XML OK ' XML-CODE",
+        b"END-XML",
+        b"DISPLAY 'FZ-XML NAMES ' FZ-NAMES"]
+    lines = head(b"FZXMANY", data, proc) + [
+        b"       FZ-H.",
+        IND + b"IF XML-EVENT = 'ATTRIBUTE-NAME' ADD 1 TO FZ-NAMES END-IF."]
+    return ({"n": n, "dup": dup, "quote": quote, "value": value,
+             "nested": nested}, lines)
+
+
+def xmlmany_document(p, n):
+    dup = p["dup"] if p["dup"] <= n else 0
+    attrs = "".join(" a%06d=%s%s%s" % (1 if i == dup else i, p["quote"],
+                                        p["value"], p["quote"])
+                    for i in range(1, n + 1))
+    doc = "<r><e%s/></r>" if p["nested"] else "<r%s/>"
+    return (doc % attrs).encode()
+
+
+def xmlmany_runs(p, options):
+    return [value_line(n) + value_line(p["dup"])
+            for n in (p["n"] // 10, p["n"])]
+
+
+def xmlmany_judge(p, options, data, results):
+    """Each run as expat judges its document, one ATTRIBUTE-NAME event per
+    attribute of a well-formed one; the run of N attributes takes at most
+    about ten times (twenty, and half a second) the time of N / 10."""
+    for n, (rc, out, err, seconds) in zip((p["n"] // 10, p["n"]), results):
+        found = xml_judgement(xmlmany_document(p, n), rc, out)
+        if found:
+            return found[0], "%d attributes: %s" % (n, found[1][:120])
+        if "FZ-XML OK" in out and \
+                "FZ-XML NAMES %09d" % n not in out.splitlines():
+            return ("run-xml-attributes", "%d attributes: %s" % (
+                n, next((l for l in out.splitlines() if "NAMES" in l),
+                        "no count")))
+    small, big = results[0][3], results[1][3]
+    if big > 20 * small + 0.5:
+        return ("run-xml-slow", "%d attributes %.2f s, %d: %.2f s" % (
+            p["n"] // 10, small, p["n"], big))
+    return None
+
+
+# The generated programs, with their shares of the inputs of their tools.
+KINDS = [
+    Generated("subscript_program", SUBSCRIPT_MARK, subscript_make,
+              subscript_judge, share=0.04),
+    Generated("xml_program", XML_MARK, xml_make, xml_judge, share=0.05,
+              runs=xml_runs),
+    Generated("refmod_program", REFMOD_MARK, refmod_make, refmod_judge,
+              share=0.03, runs=refmod_runs),
+    Generated("odo_program", ODO_MARK, odo_make, odo_judge, runs=odo_runs),
+    Generated("pointer_program", POINTER_MARK, pointer_make, pointer_judge,
+              runs=pointer_runs),
+    Generated("power_program", POWER_MARK, power_make, power_judge,
+              runs=power_runs, options=lambda rng: []),
+    Generated("declaratives_program", DECLARATIVES_MARK, declaratives_make,
+              declaratives_judge, compiled=declaratives_compiled,
+              options=declaratives_options),
+    Generated("conf_program", CONF_MARK, conf_make, conf_judge,
+              tools=("qmcbc", "qmcbpp"), compiled=conf_compiled,
+              options=lambda rng: [], conf=conf_bytes),
+    Generated("xmlmany_program", XMLMANY_MARK, xmlmany_make, xmlmany_judge,
+              share=0.02, runs=xmlmany_runs, options=lambda rng: [],
+              bound=5)]
 
 
 # ------------------------------------------- bytes in columns 1 to 7
@@ -1108,27 +2210,28 @@ def make_input(seeds, pool, seed, tool, index, only=None, unjudged=()):
     """Input INDEX of TOOL: the same for a given seed on any worker. ONLY,
     when given, names the mutations to choose from ("file_program" and the
     other generators for the generated programs); UNJUDGED, the kinds of
-    inputs left out."""
+    inputs left out. The first inputs of a run are one generated program
+    of each kind the tool takes, so that every run of as many inputs
+    judges each kind; a run of generated programs alone takes them in
+    turn."""
     rng = random.Random("%d:%s:%d" % (seed, tool, index))
     grammar_set = [m for m in GRAMMAR if not only or m.__name__ in only]
     bytes_set = [m for m in BYTES if not only or m.__name__ in only]
-    programs = [(file_program, 0.05), (special_path, 0.03)]
-    if tool == "qmcbc":
-        programs += [(subscript_program, 0.04), (xml_program, 0.05)]
-    programs = [(m, share) for m, share in programs
-                if not only or m.__name__ in only]
+    programs = [(file_program, "file_program", 0.05),
+                (lambda r: special_path(r, unjudged), "special_path", 0.03)]
+    programs += [(k.program, k.name, k.share) for k in KINDS
+                 if tool in k.tools and k.name not in unjudged]
+    programs = [(m, share) for m, name, share in programs
+                if not only or name in only]
     draw = rng.random()
     make = None
-    if programs and not (grammar_set or bytes_set):
-        make = rng.choice(programs)[0]
+    if programs and (index < len(programs) or
+                     not (grammar_set or bytes_set)):
+        make = programs[index % len(programs)][0]
     for m, share in programs:
         if make is None and draw < share:
             make = m
         draw -= share
-    if make is special_path:
-        return special_path(rng, unjudged), rng
-    if make is subscript_program:
-        return subscript_program(rng, unjudged), rng
     if make is not None:
         return make(rng), rng
     data = rng.choice(seeds)
@@ -1277,20 +2380,30 @@ class Tools:
             return self.hostctl
         return os.path.join(self.bin, tool)
 
-    def commands(self, tool, options):
-        """The commands that check TOOL on in.cbl, for show.sh."""
+    def commands(self, tool, options, data):
+        """The commands that check TOOL on in.cbl, for show.sh ($B names
+        the bin folder, $F this script)."""
+        gen = marked(data)
+        staged = []
+        if gen:
+            staged = ['python3 "$F" --bin "$B" --stage in.cbl'
+                      ' --stage-options="%s"' % " ".join(options)]
+            if gen[0].conf:
+                staged.append("export QMCOB_HOME=$PWD/home")
         if tool == "qmcbc":
-            cmds = ["qmcbc -x " + " ".join(options) + " -i in.cbl -o in.bc"]
-            return cmds + ["qmcob -x in.bc -o prog",
-                           "(sed -n '1s/^ *.FZ-XMLDOC //p' in.cbl | xxd -r -p;"
-                           " echo) | ./prog"]
+            cmds = ["$B/qmcbc -x " + " ".join(options) +
+                    " -i in.cbl -o in.bc", "$B/qmcob -x in.bc -o prog"]
+            inputs = gen[0].runs(gen[1], options) if gen else [None]
+            cmds += ["./prog" if given is None else "./prog < run%d.in" % n
+                     for n, given in enumerate(inputs, 1)]
+            return staged + cmds
         if tool == "xmlqmminer":
-            return ["xmlqmminer -i in.cbl -o out.xml " + " ".join(options)]
+            return ["$B/xmlqmminer -i in.cbl -o out.xml " + " ".join(options)]
         if tool == "qmcbpp":
-            return ["qmcbpp -i in.cbl -o out.cobi"]
+            return staged + ["$B/qmcbpp -i in.cbl -o out.cobi"]
         if tool == "qmesql":
-            return ["qmesql -i in.cbl -o out.cbl"]
-        return ["DD_SYSPGM=in.cbl DD_SYSADATA=out.adata hostctl_call"]
+            return ["$B/qmesql -i in.cbl -o out.cbl"]
+        return ["DD_SYSPGM=in.cbl DD_SYSADATA=out.adata " + self.hostctl]
 
     def limit(self, data):
         """The time limit of a tool run on DATA: a large source takes the
@@ -1311,16 +2424,23 @@ class Tools:
         kind = path_kind(data)
         if kind:
             return self.check_path(tool, kind, data, options, work)
+        gen = marked(data)
+        env = self.host_env if tool == "hostctl" else self.env
+        if gen:
+            home = stage(gen, options, work, self.bin)
+            if home:
+                env = dict(env, QMCOB_HOME=home)
         if tool == "qmcbc":
-            return self.check_compiler(data, options, work)
+            return self.check_compiler(data, options, work, gen, env)
         cmd = {"xmlqmminer": ["-i", "in.cbl", "-o", "out.xml"],
                "qmcbpp": ["-i", "in.cbl", "-o", "out.cobi"],
                "qmesql": ["-i", "in.cbl", "-o", "out.cbl"],
                "hostctl": []}[tool]
-        env = self.host_env if tool == "hostctl" else self.env
         rc, err = run([self.path(tool)] + cmd + options, work,
                       self.limit(data), self.memory, env)
         found = failure(rc, err) or accepted(rc, err, data, options)
+        if not found and gen and gen[0].compiled:
+            found = gen[0].compiled(gen[1], data, tool, rc, err, work)
         if not found:
             found = indicator_accepted(rc, err, data)
             if found and "-fujitsu" in options:
@@ -1354,10 +2474,10 @@ class Tools:
         found = failure(rc, err) or path_refused(rc, err)
         return (found + ("compile",), err) if found else (None, err)
 
-    def check_compiler(self, data, options, work):
+    def check_compiler(self, data, options, work, gen, env):
         rc, err = run([self.path("qmcbc"), "-x"] + options +
                       ["-i", "in.cbl", "-o", "in.bc"], work,
-                      self.limit(data), self.memory, self.env)
+                      self.limit(data), self.memory, env)
         found = failure(rc, err)
         if not found:
             # The reader's message for a line it cannot take echoes the
@@ -1373,6 +2493,8 @@ class Tools:
             else:
                 found = accepted(rc, err, data) or \
                     indicator_accepted(rc, err, data)
+        if not found and gen and gen[0].compiled:
+            found = gen[0].compiled(gen[1], data, "qmcbc", rc, err, work)
         if found:
             return found + ("compile",), err
         if rc != 0:
@@ -1383,36 +2505,69 @@ class Tools:
         size = os.path.getsize(os.path.join(work, "in.bc"))
         rc, lerr = run([self.path("qmcob"), "-x", "in.bc", "-o", "prog"],
                        work, max(self.timeout, size / LINK_BYTES_PER_SECOND),
-                       self.memory, self.env)
+                       self.memory, env)
         found = failure(rc, lerr, "link-")
         if found:
             return found + ("link",), lerr
         if rc != 0:
             return ("link-failure", lerr.strip().splitlines()[-1:][0]
                     if lerr.strip() else "no message", "link"), lerr
-        out = os.path.join(work, "prog.out")
-        doc = xml_document_of(data)
-        given = None
-        if doc is not None:
-            given = os.path.join(work, "prog.in")
-            with open(given, "wb") as f:
-                f.write(doc + b"\n")
-        rc, rerr = run(["./prog"], work, self.run_timeout, self.memory,
-                       self.env, out, given)
-        if rc is None:
-            return None, rerr  # a loop that does not end is no finding
-        found = failure(rc, rerr, "run-", direct=True)
-        if not found:
+        inputs = run_inputs(gen, options, work) if gen else [None]
+        bound = gen[0].bound if gen else None
+        results, rerr = [], ""
+        for n, given in enumerate(inputs, 1):
+            out = os.path.join(work, "prog%d.out" % n)
+            began = time.time()
+            rc, rerr = run(["./prog"], work, bound or self.run_timeout,
+                           self.memory, env, out, given)
+            seconds = time.time() - began
+            if rc is None:
+                if bound:  # a program of a kind that must end in time
+                    return ("run-slow", "%s: run %d past %d s" % (
+                        gen[0].name, n, bound), "run"), rerr
+                return None, rerr  # a loop that does not end is no finding
+            found = failure(rc, rerr, "run-", direct=True)
             with open(out, "rb") as f:
                 shown = f.read(1 << 20).decode("latin-1")
             line = wrong_branch(shown)
             if line:
-                found = ("run-wrong-branch", line)
-            elif doc is not None:
-                found = xml_judgement(doc, rc, shown)
-            else:
-                found = subscript_judgement(data, options, rc, shown, rerr)
+                found = found or ("run-wrong-branch", line)
+            if found:
+                return found + ("run",), rerr
+            results.append((rc, shown, rerr, seconds))
+        if gen:
+            found = gen[0].judge(gen[1], options, data, results)
         return (found + ("run",), rerr) if found else (None, rerr)
+
+
+def stage(gen, options, work, bin_dir):
+    """Writes in WORK what the generated program GEN needs: the standard
+    inputs of its runs (run1.in, ...) and, for a kind with a compile.conf
+    of its own, a home whose bin and lib are the build's; the home, or
+    None."""
+    kind, params = gen
+    for n, given in enumerate(kind.runs(params, options), 1):
+        if given is not None:
+            with open(os.path.join(work, "run%d.in" % n), "wb") as f:
+                f.write(given)
+    if not kind.conf:
+        return None
+    home = os.path.join(work, "home")
+    os.makedirs(os.path.join(home, "config"), exist_ok=True)
+    top = os.path.dirname(os.path.abspath(bin_dir))
+    for name in ("bin", "lib"):
+        if not os.path.lexists(os.path.join(home, name)):
+            os.symlink(os.path.join(top, name), os.path.join(home, name))
+    with open(os.path.join(home, "config", "compile.conf"), "wb") as f:
+        f.write(kind.conf(params))
+    return home
+
+
+def run_inputs(gen, options, work):
+    """The standard input files of the runs of GEN that stage wrote."""
+    kind, params = gen
+    return [os.path.join(work, "run%d.in" % n) if given is not None else None
+            for n, given in enumerate(kind.runs(params, options), 1)]
 
 
 # The compiler takes 85 to 110 KB of source a second on an idle machine
@@ -1434,7 +2589,10 @@ XML_OPTIONS = [["-rw"], ["-osvs"], ["-vf"], ["-ignorecase"], ["-fujitsu"],
                ["-sql"], ["-remove-loc=false"]]
 
 
-def options_for(tool, rng):
+def options_for(tool, rng, data=b""):
+    gen = marked(data)
+    if gen and gen[0].options:
+        return gen[0].options(rng)
     if tool == "qmcbc":
         return rng.choice(OPTIONS)
     if tool == "xmlqmminer" and rng.randrange(2):
@@ -1456,7 +2614,10 @@ def signature(kind, line):
 
 def reduce_input(tools, tool, data, options, want, work, seconds):
     """DATA with lines, then tokens, dropped while TOOL still fails with
-    the signature WANT, for at most SECONDS."""
+    the signature WANT, for at most SECONDS. A generated program is kept
+    whole: its judge expects all of it, and it is small."""
+    if marker_lines(data):
+        return data
     deadline = time.time() + seconds
 
     def same(candidate):
@@ -1511,7 +2672,7 @@ def one_input(job):
         return tool, index, None, None, None, None
     data, rng = make_input(STATE["seeds"], STATE["pool"], STATE["seed"],
                            tool, index, STATE["only"], STATE["unjudged"])
-    options = options_for(tool, rng)
+    options = options_for(tool, rng, data)
     found, err = STATE["tools"].check(tool, data, options, STATE["work"])
     ran = tool == "qmcbc" and os.path.exists(os.path.join(STATE["work"],
                                                           "prog"))
@@ -1544,14 +2705,16 @@ def save(out, tool, found, data, options, err, tools):
             os.path.join(os.path.dirname(tools.bin), "lib")))
         f.write('S=$(realpath "${1:-$(dirname "$0")/reduced.cbl}")\n')
         f.write('W=$(mktemp -d) && cd "$W" && cp "$S" in.cbl\n')
-        cmds = []
-        for cmd in tools.commands(tool, options):
-            if cmd.startswith("DD_"):
-                cmd = cmd.replace("hostctl_call", tools.hostctl)
-            elif not cmd.startswith("./"):
-                cmd = "$B/" + cmd
-            cmds.append(cmd)
-        f.write(" &&\n".join(cmds) + '\necho "status $?"\n')
+        f.write('F=%s\n' % os.path.abspath(__file__))
+        cmds = tools.commands(tool, options, data)
+        runs = [c for c in cmds if c.startswith("./prog")]
+        steps = [c for c in cmds if c not in runs]
+        if runs:
+            f.write(" &&\n".join(steps) + ' || { echo "status $?"; exit; }\n')
+            for cmd in runs:
+                f.write(cmd + '\necho "status $?"\n')
+        else:
+            f.write(" &&\n".join(steps) + '\necho "status $?"\n')
     os.chmod(os.path.join(folder, "show.sh"), 0o755)
     return folder
 
@@ -1582,15 +2745,28 @@ def main():
     ap.add_argument("--mutations", help="the mutations to choose from, "
                     "comma-separated (default all): " + ", ".join(
                         m.__name__ for m in GRAMMAR + BYTES) +
-                    ", file_program, special_path, subscript_program, "
-                    "xml_program")
+                    ", file_program, special_path, " +
+                    ", ".join(k.name for k in KINDS))
     ap.add_argument("--unjudged", help="kinds of inputs left out, "
-                    "comma-separated: wide-subscripts (values past 32 "
-                    "bits), source-devices (a device or FIFO as the source "
-                    "or an option file)")
+                    "comma-separated: source-devices (a device or FIFO as "
+                    "the source or an option file) and the generated "
+                    "programs' kinds (" + ", ".join(k.name for k in KINDS) +
+                    ")")
     ap.add_argument("--reduce", type=int, default=120,
                     help="seconds to reduce each failure (0: none)")
+    ap.add_argument("--stage", metavar="SOURCE", help="write in the current "
+                    "folder the standard inputs (run1.in, ...) and the home "
+                    "a generated program SOURCE is run with, and stop")
+    ap.add_argument("--stage-options", default="",
+                    help="the options SOURCE is compiled with (--stage)")
     a = ap.parse_args()
+    if a.stage:
+        with open(a.stage, "rb") as f:
+            gen = marked(f.read())
+        if not gen:
+            sys.exit("fuzz: %s is no generated program" % a.stage)
+        stage(gen, a.stage_options.split(), os.getcwd(), a.bin)
+        return 0
     if not a.inputs and not a.seconds:
         sys.exit("fuzz: give --inputs, --seconds or both")
     folders = a.corpus or [os.path.join(ROOT, "tests"),

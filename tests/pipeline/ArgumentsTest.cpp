@@ -96,6 +96,9 @@ TEST(QmcbcConfig, Keys) {
        false, ""},
       {"// settings\n{\"CHECK_INDEX\":\"ON\"} /* end */\n", false, false,
        true, false, ""},
+      // A comment is white space, in an empty array too.
+      {"{\"A\":[/**/], \"B\":[ // x\n], \"CHECK_INDEX\":\"ON\"}", false, false,
+       true, false, ""},
       // A UTF-8 byte order mark at the start is skipped.
       {"\xEF\xBB\xBF{\"CHECK_INDEX\":\"ON\"}", false, false, true, false, ""},
       // Numbers, escapes and UTF-8 text of every JSON form are taken.
@@ -164,6 +167,12 @@ TEST(QmcbcConfig, NotJson) {
        "line 2, column 1: Syntax error: value, object or array expected."},
       {R"({"CHECK_INDEX":"ON"} x)",
        "line 1, column 22: Extra non-whitespace after JSON value."},
+      // A comment does not stand for a comma, nor ends the text open.
+      {R"({"CHECK_INDEX":"ON" /* c */ "X" "CPM_NAME":"NULL"})",
+       "line 1, column 29: Missing ',' or '}' in object declaration"},
+      {"{\n  \"ENABLE_OSVS\" : \"OFF\"\n// the settings\n  \"CPM_NAME\" : \"NULL\"}",
+       "line 4, column 3: Missing ',' or '}' in object declaration"},
+      {"{\"CHECK_INDEX\":\"ON\"} /* end", "line 1, column 22: Comment not closed"},
       // Trailing commas.
       {R"({"CHECK_INDEX":"ON",})",
        "line 1, column 21: Missing '}' or object member name"},

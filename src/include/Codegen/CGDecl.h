@@ -20,6 +20,12 @@ class Value;
 
 namespace qmcob {
 
+// The static storage of one module: code and data are reached with 32-bit
+// offsets, so the items, temporaries and literals of a module take at most
+// this many bytes in all, which leaves 64 MiB of the 2 GiB for the
+// program's code and constants.
+constexpr uint64_t MaxModuleStorage = 2147483647 - (64u << 20);
+
 class CFGEntry;
 class CFGFunc;
 class DataDescription;

@@ -203,11 +203,6 @@ static bool tooLarge(DataDescription &item, Type *ty) {
   return true;
 }
 
-// The static storage of one module: code and data are reached with 32-bit
-// offsets, so the items of a module take at most this many bytes in all,
-// which leaves 64 MiB of the 2 GiB for the program's code and constants.
-static constexpr uint64_t MaxModuleStorage = 2147483647 - (64u << 20);
-
 // Whether `item`, a record of static storage at the start of an area of
 // `minBytes` (a record area that files share), would carry the module's
 // storage past its limit; the total grows by its size otherwise.

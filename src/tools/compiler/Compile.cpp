@@ -8,6 +8,7 @@
 #include "Analyzer/SemanticChecker.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/CGBuilder.h"
+#include "Codegen/CGDecl.h"
 #include "ConvertAST.h"
 #include "ConvertUtil.h"
 #include "EmitObject.h"
@@ -116,6 +117,16 @@ void writeExpandedSource(tarpan::Program *tree) {
 }
 
 } // namespace
+
+// Bytes of the data the module defines.
+static uint64_t staticStorageBytes(const llvm::Module &module) {
+  const llvm::DataLayout &layout = module.getDataLayout();
+  uint64_t bytes = 0;
+  for (const llvm::GlobalVariable &g : module.globals())
+    if (!g.isDeclaration())
+      bytes += layout.getTypeAllocSize(g.getValueType());
+  return bytes;
+}
 
 int compile() {
   if (!input_file_name) {
@@ -227,6 +238,18 @@ int compile() {
     why.flush();
     std::fprintf(stderr, "qmcbc - internal: the generated module is not "
                          "valid\n%s", broken.c_str());
+    return -1;
+  }
+  // Temporaries and literals take static storage beside the items, whose
+  // total the declarations bound: past the bound, the link would fail.
+  if (uint64_t bytes = staticStorageBytes(*module);
+      bytes > qmcob::MaxModuleStorage) {
+    std::fprintf(stderr,
+                 "qmcbc - %s: the storage of the compiled programs with their "
+                 "temporaries takes %llu bytes; their storage holds at most "
+                 "%llu bytes\n",
+                 input_file_name, static_cast<unsigned long long>(bytes),
+                 static_cast<unsigned long long>(qmcob::MaxModuleStorage));
     return -1;
   }
   // With an object file to write, the bitcode is kept only when asked for;

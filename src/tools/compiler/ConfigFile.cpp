@@ -106,9 +106,20 @@ bool isJsonNumber(const std::string &N) {
 // them, for what JsonCpp takes though it is not JSON: a control character
 // or a byte that is not UTF-8 in a string, a NUL byte (JsonCpp ends the
 // text there, whatever follows it), a number out of JSON's form, nesting
-// past MaxNesting. True, with the first such fault, when there is one.
-bool findNonJson(const std::string &Text, size_t Begin, Fault &F) {
+// past MaxNesting, a comment left open. True, with the first such fault,
+// when there is one. Plain gets the text with each comment blanked (its
+// line ends kept, so that places stay where they are): JsonCpp's own
+// comment reading lets a comment stand for a missing comma and refuses
+// one in an empty array.
+bool findNonJson(const std::string &Text, size_t Begin, Fault &F,
+                 std::string &Plain) {
   const size_t End = Text.size();
+  Plain = Text;
+  auto Blank = [&](size_t From, size_t To) {
+    for (size_t K = From; K < To; ++K)
+      if (Plain[K] != '\r' && Plain[K] != '\n')
+        Plain[K] = ' ';
+  };
   int Depth = 0;
   auto Found = [&](size_t At, std::string Message) {
     F = faultAt(Text, Begin, At, std::move(Message));
@@ -126,11 +137,15 @@ bool findNonJson(const std::string &Text, size_t Begin, Fault &F) {
     if (C == '/' && I + 1 < End && Text[I + 1] == '*') {
       size_t Close = Text.find("*/", I + 2);
       size_t To = Close == std::string::npos ? End : Close + 2;
+      Blank(I, To);
       if (NulIn(I, To))
         return true;
+      if (Close == std::string::npos)
+        return Found(I, "Comment not closed");
       I = To;
     } else if (C == '/' && I + 1 < End && Text[I + 1] == '/') {
       size_t To = std::min(Text.find_first_of("\r\n", I), End);
+      Blank(I, To);
       if (NulIn(I, To))
         return true;
       I = To;
@@ -248,9 +263,12 @@ bool parseConfigText(const std::string &text, const std::string &path,
   size_t Begin = text.compare(0, 3, Bom) == 0 ? 3 : 0;
 
   Fault Scan;
-  bool ScanFound = findNonJson(text, Begin, Scan);
+  std::string Plain;
+  bool ScanFound = findNonJson(text, Begin, Scan, Plain);
+  // Comments were blanked in Plain; JsonCpp reads none of its own.
+  Builder["allowComments"] = false;
   std::string Errors;
-  std::istringstream In(text);
+  std::istringstream In(Plain);
   bool Parsed = false;
   try {
     Parsed = Json::parseFromStream(Builder, In, &root, &Errors);
