@@ -175,10 +175,9 @@ private:
   bool isDeclarativeProcedure(Section *section) const;
   bool isDeclarativeProcedure(Paragraph *paragraph) const;
   // Refuses a GO TO, written in the paragraph `from` (null: the paragraph
-  // being checked) or altered by an ALTER, that leads to the section or
-  // paragraph across the DECLARATIVES boundary; true when it stays on its
-  // own side.
-  bool checkSameDeclarativesSide(Statement &stmt, Paragraph *from,
+  // being checked) or altered by an ALTER, that leads from outside the
+  // DECLARATIVES to the section or paragraph inside them; true otherwise.
+  bool checkGotoIntoDeclaratives(Statement &stmt, Paragraph *from,
                                  Section *section, Paragraph *paragraph);
   // Appends `copy` to the declaratives, placed on the report side or not.
   void addDeclarativesCopy(ProcedureDivision &division, Section *copy,

@@ -420,7 +420,7 @@ bool SemanticChecker::isDeclarativeProcedure(Paragraph *paragraph) const {
          isDeclarativeProcedure(owner->second);
 }
 
-bool SemanticChecker::checkSameDeclarativesSide(Statement &stmt,
+bool SemanticChecker::checkGotoIntoDeclaratives(Statement &stmt,
                                                 Paragraph *from,
                                                 Section *section,
                                                 Paragraph *paragraph) {
@@ -433,7 +433,9 @@ bool SemanticChecker::checkSameDeclarativesSide(Statement &stmt,
   bool source = from ? isDeclarativeProcedure(from) : inDeclaratives;
   bool target = section ? isDeclarativeProcedure(section)
                         : isDeclarativeProcedure(paragraph);
-  if (target == source)
+  // Into the declaratives only PERFORM leads; out of them a GO TO goes on
+  // in the main procedures, as programs moved from the host do.
+  if (!target || source)
     return true;
   // A copy is told by the name written.
   auto origin = copyOrigin.find(section);
@@ -446,7 +448,6 @@ bool SemanticChecker::checkSameDeclarativesSide(Statement &stmt,
   if (from)
     go += " of " + wordOf(from->getParagraphName());
   errorHandler.PushError(ERR_4127, &stmt, from ? "ALTER" : "GO TO", to.c_str(),
-                         target ? "inside" : "outside", go.c_str(),
-                         source ? "inside" : "outside");
+                         go.c_str());
   return false;
 }

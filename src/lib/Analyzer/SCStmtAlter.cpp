@@ -1,6 +1,6 @@
 // The ALTER check: the altered paragraph is a single GO TO sentence, both
 // procedures are resolved and stored in the ALTER item, and the altered
-// GO TO keeps to its side of the DECLARATIVES.
+// GO TO does not lead into the DECLARATIVES from outside them.
 #include "Analyzer/SemanticChecker.h"
 
 #include "SCStmtSupport.h"
@@ -39,11 +39,11 @@ bool SemanticChecker::semanticCheck(AlterStatement &stmt) {
     if (Section *s = findSectionFromQualWord(dst, nullptr)) {
       item->setDstSection(s);
       if (altered)
-        ok &= checkSameDeclarativesSide(stmt, altered, s, nullptr);
+        ok &= checkGotoIntoDeclaratives(stmt, altered, s, nullptr);
     } else if (Paragraph *p = findParagraphFromQualWord(dst, &stmt)) {
       item->setDstParagraph(p);
       if (altered)
-        ok &= checkSameDeclarativesSide(stmt, altered, nullptr, p);
+        ok &= checkGotoIntoDeclaratives(stmt, altered, nullptr, p);
     } else {
       return false;
     }

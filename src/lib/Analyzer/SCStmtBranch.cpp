@@ -171,11 +171,11 @@ bool SemanticChecker::semanticCheck(GotoStatement &stmt) {
       stmt.addProcedure(new GotoProcedure(nullptr, p));
     }
   }
-  // GO TO stays on its side of the DECLARATIVES.
+  // GO TO does not lead into the DECLARATIVES.
   bool ok = true;
   for (GotoProcedure *to : QMCOB_LIST_OF(stmt, ProcedureList))
     if (to)
-      ok &= checkSameDeclarativesSide(stmt, nullptr, to->getSection(),
+      ok &= checkGotoIntoDeclaratives(stmt, nullptr, to->getSection(),
                                       to->getParagraph());
   IdentifierExpression *depending = stmt.getDependingName();
   if (!depending)
