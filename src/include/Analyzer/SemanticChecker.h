@@ -170,6 +170,15 @@ private:
   void sortDeclarativeSides(ProcedureDivision &division);
   ProcSide sideOf(Section *section) const;
   ProcSide sideOf(Paragraph *paragraph) const;
+  // Whether the procedure was written in the DECLARATIVES (a copy of a
+  // section named from them counts as the section it copies).
+  bool isDeclarativeProcedure(Section *section) const;
+  bool isDeclarativeProcedure(Paragraph *paragraph) const;
+  // Refuses a GO TO, written in the paragraph `from` (null: the paragraph
+  // being checked) or altered by an ALTER, that leads from outside the
+  // DECLARATIVES to the section or paragraph inside them; true otherwise.
+  bool checkGotoIntoDeclaratives(Statement &stmt, Paragraph *from,
+                                 Section *section, Paragraph *paragraph);
   // Appends `copy` to the declaratives, placed on the report side or not.
   void addDeclarativesCopy(ProcedureDivision &division, Section *copy,
                            bool report);

@@ -406,3 +406,48 @@ void SemanticChecker::placeRangeWithPerformer(PerformStatement &stmt) {
   copies.back()->setIsPerformThru(true);
   copies.back()->setPerformLine(stmt.getBeginLineNo());
 }
+
+bool SemanticChecker::isDeclarativeProcedure(Section *section) const {
+  auto origin = copyOrigin.find(section);
+  if (origin != copyOrigin.end())
+    section = origin->second;
+  return declSide.count(section) && !copySections.count(section);
+}
+
+bool SemanticChecker::isDeclarativeProcedure(Paragraph *paragraph) const {
+  auto owner = declParagraphOwner.find(paragraph);
+  return owner != declParagraphOwner.end() &&
+         isDeclarativeProcedure(owner->second);
+}
+
+bool SemanticChecker::checkGotoIntoDeclaratives(Statement &stmt,
+                                                Paragraph *from,
+                                                Section *section,
+                                                Paragraph *paragraph) {
+  // The copies made for PERFORMs run the statements of procedures checked
+  // where they were written; the verdict is given there, once.
+  if (outerSection && copySections.count(outerSection))
+    return true;
+  if (!section && !paragraph)
+    return true;
+  bool source = from ? isDeclarativeProcedure(from) : inDeclaratives;
+  bool target = section ? isDeclarativeProcedure(section)
+                        : isDeclarativeProcedure(paragraph);
+  // Into the declaratives only PERFORM leads; out of them a GO TO goes on
+  // in the main procedures, as programs moved from the host do.
+  if (!target || source)
+    return true;
+  // A copy is told by the name written.
+  auto origin = copyOrigin.find(section);
+  if (origin != copyOrigin.end())
+    section = origin->second;
+  auto wordOf = [](Word *w) { return w ? w->getWordData() : std::string(); };
+  std::string to = section ? wordOf(section->getSectionName())
+                           : wordOf(paragraph->getParagraphName());
+  std::string go = "the GO TO";
+  if (from)
+    go += " of " + wordOf(from->getParagraphName());
+  errorHandler.PushError(ERR_4127, &stmt, from ? "ALTER" : "GO TO", to.c_str(),
+                         go.c_str());
+  return false;
+}

@@ -1,5 +1,6 @@
-// The ALTER check: the altered paragraph is a single GO TO sentence, and
-// both procedures are resolved and stored in the ALTER item.
+// The ALTER check: the altered paragraph is a single GO TO sentence, both
+// procedures are resolved and stored in the ALTER item, and the altered
+// GO TO does not lead into the DECLARATIVES from outside them.
 #include "Analyzer/SemanticChecker.h"
 
 #include "SCStmtSupport.h"
@@ -23,12 +24,13 @@ bool SemanticChecker::semanticCheck(AlterStatement &stmt) {
     if (!item)
       continue;
     QualifiedWord *src = item->getSrcProcName();
-    if (Paragraph *p = findParagraphFromQualWord(src, &stmt)) {
-      if (!isSingleGoto(p)) {
+    Paragraph *altered = findParagraphFromQualWord(src, &stmt);
+    if (altered) {
+      if (!isSingleGoto(altered)) {
         errorHandler.PushError(ERR_3406, src);
         return false;
       }
-      item->setSrcParagraph(p);
+      item->setSrcParagraph(altered);
     } else {
       errorHandler.PushError(ERR_3406, src ? static_cast<Node *>(src) : &stmt);
       ok = false;
@@ -36,8 +38,12 @@ bool SemanticChecker::semanticCheck(AlterStatement &stmt) {
     QualifiedWord *dst = item->getDstProcName();
     if (Section *s = findSectionFromQualWord(dst, nullptr)) {
       item->setDstSection(s);
+      if (altered)
+        ok &= checkGotoIntoDeclaratives(stmt, altered, s, nullptr);
     } else if (Paragraph *p = findParagraphFromQualWord(dst, &stmt)) {
       item->setDstParagraph(p);
+      if (altered)
+        ok &= checkGotoIntoDeclaratives(stmt, altered, nullptr, p);
     } else {
       return false;
     }

@@ -171,9 +171,15 @@ bool SemanticChecker::semanticCheck(GotoStatement &stmt) {
       stmt.addProcedure(new GotoProcedure(nullptr, p));
     }
   }
+  // GO TO does not lead into the DECLARATIVES.
+  bool ok = true;
+  for (GotoProcedure *to : QMCOB_LIST_OF(stmt, ProcedureList))
+    if (to)
+      ok &= checkGotoIntoDeclaratives(stmt, nullptr, to->getSection(),
+                                      to->getParagraph());
   IdentifierExpression *depending = stmt.getDependingName();
   if (!depending)
-    return true;
+    return ok;
   if (!semanticCheck(*depending))
     return false;
   if (!stmtcheck::dataItem(depending) ||
@@ -181,7 +187,7 @@ bool SemanticChecker::semanticCheck(GotoStatement &stmt) {
     errorHandler.PushError(ERR_3433, depending);
     return false;
   }
-  return true;
+  return ok;
 }
 
 // Resolves one procedure name of a PERFORM: a section first, then a
