@@ -489,40 +489,39 @@ Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,
 }
 
 // The whole value of `expr`, evaluated in a fresh record: a decimal number
-// as an i64 saturated past 64 bits (`*whole` its operand, when asked for);
-// with `narrow` an integer whose type holds it in 32 bits (narrower, or of
-// 32 bits read with a sign) as an i32, as before; any other as an i64.
-// `viaNumeric` and `bySignFlag` as for toInt32.
-static Value *evaluateWhole(Expression *expr, bool viaNumeric, bool bySignFlag,
-                            bool narrow, Value **whole) {
+// as an i64 saturated past 64 bits (`*whole` its operand, when asked for).
+// A subscript's other values become an i64. A `position` (reference
+// modification, DEPENDING ON) is converted to a number first when it is not
+// one, is read by its sign flag, and an integer whose type holds it in 32
+// bits (narrower, or of 32 bits and signed) stays an i32.
+static Value *evaluateWhole(Expression *expr, bool position, Value **whole) {
   if (whole)
     *whole = nullptr;
   CGExpr rec;
   Value *v = rec.evaluateExpr(expr);
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
     v = rec.loadExpr(v, expr);
-  if (v && viaNumeric && rec.getDataCategory() != DC_NUMERIC) {
+  if (v && position && rec.getDataCategory() != DC_NUMERIC) {
     CGExpr num(rec);
     v = num.conversionExprToNumeric(v, rec, nullptr);
     rec = num;
   }
   if (v && rec.getStorageType() == EVS_BIGNUM)
     return CGExpr(rec).conversionExprDecNumberToSubscript(v, rec, whole);
-  if (v && narrow && v->getType()->isIntegerTy() && rec.getScale() == 0) {
+  if (v && position && v->getType()->isIntegerTy() && rec.getScale() == 0) {
     unsigned width = v->getType()->getIntegerBitWidth();
-    bool bySign = !bySignFlag || rec.isSigned();
-    if (width < 32 || (width == 32 && bySign))
-      return emitIntResize(v, 32, bySign);
+    if (width < 32 || (width == 32 && rec.isSigned()))
+      return emitIntResize(v, 32, rec.isSigned());
   }
-  return toIntOfWidth(v, rec, false, bySignFlag, 64);
+  return toIntOfWidth(v, rec, false, position, 64);
 }
 
 Value *CGExpr::evaluateSubscript(Expression *expr, Value **whole) {
-  return evaluateWhole(expr, false, false, false, whole);
+  return evaluateWhole(expr, false, whole);
 }
 
 Value *CGExpr::evaluatePosition(Expression *expr, Value **whole) {
-  return evaluateWhole(expr, true, true, true, whole);
+  return evaluateWhole(expr, true, whole);
 }
 
 Value *CGExpr::evaluateOccursCount(DataDescription *table) {

@@ -65,10 +65,13 @@ void resetLinagePart(FileDescription *file, Expression *part,
     storeLinage(file, prefix, v);
 }
 
-// LINAGE-COUNTER plus a WRITE's line count, 32 bits wide so that no count
-// wraps, and whether that passes the page body.
+// LINAGE-COUNTER before (`Current`) and after (`Count`) a WRITE's line
+// count, 32 bits wide so that no count wraps, the page body, and whether
+// the count passes the body.
 struct LinageStep {
+  Value *Current;
   Value *Count;
+  Value *Body;
   Value *Over;
 };
 LinageStep linageStep(FileDescription *file, Value *inc) {
@@ -79,7 +82,7 @@ LinageStep linageStep(FileDescription *file, Value *inc) {
                            "linage.new");
   Value *body = b.CreateZExt(loadLinage(file, "_linage_page_body_"),
                              b.getInt32Ty());
-  return {now, b.CreateICmpUGT(now, body)};
+  return {count, now, body, b.CreateICmpUGT(now, body)};
 }
 
 // The second FILE STATUS item, a 6-byte group, is the feedback area of the
@@ -171,19 +174,18 @@ void CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
   auto load = [&](const char *prefix) {
     return b.CreateZExt(loadLinage(file, prefix), i32);
   };
+  LinageStep step = linageStep(file, inc);
   Value *top = load("_linage_top_margin_");
-  Value *pageLines =
-      b.CreateAdd(b.CreateAdd(top, load("_linage_page_body_")),
-                  load("_linage_bottom_margin_"));
+  Value *pageLines = b.CreateAdd(b.CreateAdd(top, step.Body),
+                                 load("_linage_bottom_margin_"));
   // Below 0 when LINAGE-COUNTER has moved on to the next page already.
   Value *last = b.CreateSExt(loadLinage(file, "_linage_line_"), i32);
-  LinageStep step = linageStep(file, inc);
   // The counter leaves this page (for BEFORE, after the record).
   Value *next = page ? b.getTrue() : step.Over;
   Value *line;
   Value *lines;
   if (before) {
-    line = b.CreateAdd(top, load("_linage_count_"));
+    line = b.CreateAdd(top, step.Current);
     lines = b.CreateSub(line, last);
   } else {
     line = b.CreateAdd(top, b.CreateSelect(next, b.getInt32(1), step.Count));
@@ -224,15 +226,13 @@ Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
   storeLinage(file, "_linage_count_", next);
   moveToLinageCounter(file, next);
   IRBuilder<> f = builder();
-  Type *i32 = f.getInt32Ty();
-  Value *body = f.CreateZExt(loadLinage(file, "_linage_page_body_"), i32);
-  Value *flag = f.CreateICmpUGE(step.Count, body);
+  Value *flag = f.CreateICmpUGE(step.Count, step.Body);
   if (footing)
-    flag = f.CreateOr(flag, f.CreateICmpUGE(
-                                step.Count,
-                                f.CreateZExt(loadLinage(
-                                                 file, "_linage_footing_line_"),
-                                             i32)));
+    flag = f.CreateOr(
+        flag, f.CreateICmpUGE(
+                  step.Count, f.CreateZExt(loadLinage(file,
+                                                      "_linage_footing_line_"),
+                                           f.getInt32Ty())));
   return flag;
 }
 
