@@ -469,7 +469,7 @@ static int32_t exception_at(xml_state *x, int start, int end, int code) {
   return code;
 }
 
-/* EXCEPTION with the name s[at, at + n) as its text. */
+/* EXCEPTION with the n bytes at text, a place in the item, as its text. */
 static int32_t exception_text(xml_state *x, const char *text, int n,
                               int code) {
   set_event(x, "EXCEPTION", text, n);
