@@ -17,11 +17,11 @@ enum {
   ACT_SCALING,   /* P: past one digit, nothing written */
   ACT_BLANK,     /* B */
   ACT_ZERO,      /* 0 */
-  ACT_COPY,      /* itself: /, the grouping symbol, no edit symbol */
+  ACT_COPY,      /* itself: /, the grouping symbol, the first currency or
+                    sign symbol, no edit symbol */
   ACT_POINT,     /* the decimal point: itself, significance on */
-  ACT_CLOSE,     /* an IDEAL ")": itself, past one digit */
-  ACT_FIXED,     /* the first currency or sign symbol: itself */
-  ACT_FIXED_ADV, /* the same in an IDEAL template: past one digit */
+  ACT_COPY_ADV,  /* itself, past one digit: an IDEAL ")", and the first
+                    currency, sign or "(" of an IDEAL template */
   ACT_FLOAT      /* Z, *, later currency and sign: digit once significant */
 };
 
@@ -248,14 +248,14 @@ static void analyze_actions(picture_info *info, int comma, int ideal) {
     } else if (c == dp) {
       a = ACT_POINT;
     } else if (ideal && c == ')') {
-      a = ACT_CLOSE;
+      a = ACT_COPY_ADV;
     } else if ((currency && !seen_currency) ||
                ((c == '+' || c == '-') && !seen_sign) ||
                (ideal && c == '(' && !seen_paren)) {
       seen_currency |= currency;
       seen_sign |= c == '+' || c == '-';
       seen_paren |= c == '(';
-      a = ideal ? ACT_FIXED_ADV : ACT_FIXED;
+      a = ideal ? ACT_COPY_ADV : ACT_COPY;
     } else if (c == 'Z' || c == '*' || currency || c == '+' || c == '-' ||
                (ideal && c == '(')) {
       a = ACT_FLOAT;
@@ -299,8 +299,7 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
       out[n++] = c;
       sig = 1;
       break;
-    case ACT_CLOSE:
-    case ACT_FIXED_ADV:
+    case ACT_COPY_ADV:
       out[n++] = c;
       ++ptr;
       break;
@@ -308,7 +307,7 @@ static int edit_first_pass(const picture_info *info, const char *aligned,
       out[n++] = sig ? digit : c;
       ++ptr;
       break;
-    default: /* ACT_COPY, ACT_FIXED */
+    default: /* ACT_COPY */
       out[n++] = c;
       break;
     }

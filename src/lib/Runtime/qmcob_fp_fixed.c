@@ -115,10 +115,41 @@ static u128 scaled_floor(uint64_t m, int e, int c) {
   return g;
 }
 
+/* 10^k for k up to 21: past what floor(|v| 10^(t+1)) reaches. */
+#define E19 ((u128)10000000000000000000u)
+static const u128 pow10_wide[22] = {
+    1u,
+    10u,
+    100u,
+    1000u,
+    10000u,
+    100000u,
+    1000000u,
+    10000000u,
+    100000000u,
+    1000000000u,
+    10000000000u,
+    100000000000u,
+    1000000000000u,
+    10000000000000u,
+    100000000000000u,
+    1000000000000000u,
+    10000000000000000u,
+    100000000000000000u,
+    1000000000000000000u,
+    E19,
+    E19 * 10u,
+    E19 * 100u};
+#define POW10_WIDE_MAX 21
+
+/* Decimal digits of v, 0 for 0: compared, not divided, below 10^21. */
 static int digits_of(u128 v) {
   int n = 0;
-  for (; v; v /= 10)
+  while (n <= POW10_WIDE_MAX && v >= pow10_wide[n])
     ++n;
+  if (n > POW10_WIDE_MAX)
+    for (n = POW10_WIDE_MAX, v /= pow10_wide[n]; v; v /= 10)
+      ++n;
   return n;
 }
 
@@ -158,8 +189,8 @@ int _qmcob_fp_fixed(double v, int sig, int scale, uint64_t *digits,
     if (sig - d < place)
       place = sig - d;
   }
-  for (int k = t - place; k > 0; --k)
-    g /= 10;
+  for (int k = t - place; k > 0; k -= POW10_WIDE_MAX)
+    g /= pow10_wide[k < POW10_WIDE_MAX ? k : POW10_WIDE_MAX];
   uint64_t n = (uint64_t)(g / 10) + (g % 10 >= 5);
   *digits = n;
   *zeros = n ? scale - place : 0;

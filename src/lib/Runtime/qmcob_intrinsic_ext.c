@@ -223,9 +223,7 @@ static int32_t bit_to_char(char *out, int32_t limit, qmcob_operand *op) {
 
 /* ---- UTF-8 ---- */
 
-/* The length of the well-formed UTF-8 character at `s` (at most `n`
-   bytes), 0 when the bytes there are not one. */
-static int utf8_char(const unsigned char *s, int n) {
+int _qmcob_utf8_char(const unsigned char *s, int n) {
   unsigned c = s[0];
   int k;
   unsigned min;
@@ -259,7 +257,7 @@ static int utf8_char(const unsigned char *s, int n) {
 /* The byte width of the character at `i`: an ill-formed byte is a
    character of its own. */
 static int utf8_width(const unsigned char *s, int n, int i) {
-  int k = utf8_char(s + i, n - i);
+  int k = _qmcob_utf8_char(s + i, n - i);
   return k ? k : 1;
 }
 
@@ -290,7 +288,7 @@ static int32_t utf8_function(int kind, char *out, int32_t limit, int n,
   case QM_FN_UVALID:
   case QM_FN_USUPPLEMENTARY:
     for (int i = 0; i < len;) {
-      int k = utf8_char(s + i, len - i);
+      int k = _qmcob_utf8_char(s + i, len - i);
       if (k == 0)
         return kind == QM_FN_UVALID ? i + 1 : 0;
       if (k == 4 && kind == QM_FN_USUPPLEMENTARY)

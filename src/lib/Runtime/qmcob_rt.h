@@ -594,6 +594,10 @@ int _qmcob_dec_digits(const decNumber *dn, char *out, int cap);
 void _qmcob_dec_subscript_text(const qmcob_operand *op1, long long base,
                                int down, char *out, int cap);
 int _qmcob_outcome_holds(int op, int outcome);
+/* The length of the well-formed UTF-8 character at `s` (at most `n`
+ * bytes; no overlong form, no surrogate, nothing past U+10FFFF), 0 when
+ * the bytes there are not one. */
+int _qmcob_utf8_char(const unsigned char *s, int n);
 int _qmcob_edit_core(const char *digits, int len, int src_scale, int negative,
                      int zero, const char *pic, int comma, int ideal,
                      char *out, int *held_zero);

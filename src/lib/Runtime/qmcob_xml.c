@@ -469,7 +469,7 @@ static int32_t exception_at(xml_state *x, int start, int end, int code) {
   return code;
 }
 
-/* EXCEPTION with the name s[at, at + n) as its text. */
+/* EXCEPTION with the n bytes at text, a place in the item, as its text. */
 static int32_t exception_text(xml_state *x, const char *text, int n,
                               int code) {
   set_event(x, "EXCEPTION", text, n);
@@ -655,36 +655,17 @@ static int valid_decl_value(int part, const char *v, int n) {
 }
 
 /* The first byte of s[from, n) that is no part of a well-formed UTF-8
- * character (no overlong form, no surrogate, nothing past U+10FFFF), or
- * -1. */
+ * character, or -1. */
 static int first_not_utf8(const char *s, int from, int n) {
   const unsigned char *u = (const unsigned char *)s;
   for (int i = from; i < n;) {
-    unsigned c = u[i];
-    if (c < 0x80) {
+    if (u[i] < 0x80) {
       ++i;
       continue;
     }
-    int len;
-    unsigned lo = 0x80, hi = 0xBF; /* the range of the second byte */
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      lo = c == 0xE0 ? 0xA0 : lo;
-      hi = c == 0xED ? 0x9F : hi;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      lo = c == 0xF0 ? 0x90 : lo;
-      hi = c == 0xF4 ? 0x8F : hi;
-    } else {
+    int len = _qmcob_utf8_char(u + i, n - i);
+    if (len == 0)
       return i;
-    }
-    if (len > n - i || u[i + 1] < lo || u[i + 1] > hi)
-      return i;
-    for (int k = 2; k < len; ++k)
-      if ((u[i + k] & 0xC0) != 0x80)
-        return i;
     i += len;
   }
   return -1;

@@ -226,26 +226,6 @@ Fault jsonError(const std::string &Errors) {
   return F;
 }
 
-// Offset of the first byte after Begin that is neither white space nor
-// part of a comment: where the text's one value begins.
-size_t firstValue(const std::string &Text, size_t Begin) {
-  size_t I = Begin;
-  while (I < Text.size()) {
-    char C = Text[I];
-    if (C == ' ' || C == '\t' || C == '\r' || C == '\n') {
-      ++I;
-    } else if (Text.compare(I, 2, "//") == 0) {
-      I = std::min(Text.find_first_of("\r\n", I), Text.size());
-    } else if (Text.compare(I, 2, "/*") == 0) {
-      size_t E = Text.find("*/", I + 2);
-      I = E == std::string::npos ? Text.size() : E + 2;
-    } else {
-      break;
-    }
-  }
-  return I;
-}
-
 } // namespace
 
 bool parseConfigText(const std::string &text, const std::string &path,
@@ -279,7 +259,10 @@ bool parseConfigText(const std::string &text, const std::string &path,
     if (root.isObject())
       return true;
     // Valid JSON, but no settings: the keys are members of one object.
-    Fault F = faultAt(text, Begin, firstValue(text, Begin), "");
+    // Where the one value begins: Plain has its comments blanked.
+    size_t At = std::min(Plain.find_first_not_of(" \t\r\n", Begin),
+                         Plain.size());
+    Fault F = faultAt(text, Begin, At, "");
     std::fprintf(stderr,
                  "%s - CONFIGURATION (%s) is not a JSON object: line %d, "
                  "column %d\n",
