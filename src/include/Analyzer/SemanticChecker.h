@@ -182,15 +182,12 @@ private:
   // Appends `copy` to the declaratives, placed on the report side or not.
   void addDeclarativesCopy(ProcedureDivision &division, Section *copy,
                            bool report);
-public:
   // One place in the source order of the procedures: a section's own
   // sentences (no paragraph), or one paragraph of a section or of none.
   struct LaidOut {
     Section *Owner;
     Paragraph *Para;
   };
-
-private:
   std::vector<LaidOut> sourceOrder(ProcedureDivision &division, Section *bs,
                                    Paragraph *bp, Section *ts, Paragraph *tp,
                                    size_t &first, size_t &end) const;
