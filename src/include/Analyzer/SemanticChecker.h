@@ -220,8 +220,8 @@ private:
   bool reportSide = false;
   std::map<Section *, ProcSide> declSide;
   std::map<Paragraph *, Section *> declParagraphOwner;
-  // The declaratives copies and the side each is placed on.
-  std::map<Declaratives *, bool> copyPlacement;
+  // The sections of the declaratives copies; declSide tells the side each
+  // is placed on.
   std::set<Section *> copySections;
   // The section each copy of a section named from the declaratives copies.
   std::map<Section *, Section *> copyOrigin;

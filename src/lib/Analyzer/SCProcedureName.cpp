@@ -210,7 +210,6 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
 void SemanticChecker::sortDeclarativeSides(ProcedureDivision &division) {
   declSide.clear();
   declParagraphOwner.clear();
-  copyPlacement.clear();
   copySections.clear();
   copyOrigin.clear();
   rangeCopies.clear();
@@ -252,7 +251,6 @@ SemanticChecker::ProcSide SemanticChecker::sideOf(Paragraph *paragraph) const {
 void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
                                           Section *copy, bool report) {
   auto *decl = new Declaratives(copy, copy, nullptr);
-  copyPlacement[decl] = report;
   copySections.insert(copy);
   declSide[copy] = report ? ProcSide::Report : ProcSide::Main;
   if (copy->getParaSize() > 0)
