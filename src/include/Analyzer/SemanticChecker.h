@@ -182,15 +182,12 @@ private:
   // Appends `copy` to the declaratives, placed on the report side or not.
   void addDeclarativesCopy(ProcedureDivision &division, Section *copy,
                            bool report);
-public:
   // One place in the source order of the procedures: a section's own
   // sentences (no paragraph), or one paragraph of a section or of none.
   struct LaidOut {
     Section *Owner;
     Paragraph *Para;
   };
-
-private:
   std::vector<LaidOut> sourceOrder(ProcedureDivision &division, Section *bs,
                                    Paragraph *bp, Section *ts, Paragraph *tp,
                                    size_t &first, size_t &end) const;
@@ -223,8 +220,8 @@ private:
   bool reportSide = false;
   std::map<Section *, ProcSide> declSide;
   std::map<Paragraph *, Section *> declParagraphOwner;
-  // The declaratives copies and the side each is placed on.
-  std::map<Declaratives *, bool> copyPlacement;
+  // The sections of the declaratives copies; declSide tells the side each
+  // is placed on.
   std::set<Section *> copySections;
   // The section each copy of a section named from the declaratives copies.
   std::map<Section *, Section *> copyOrigin;

@@ -31,13 +31,10 @@ static Statement *copySearch(SearchStatement *src) {
     whens = new SrchWhenList();
     for (auto it = src->getWhenListBegin(), e = src->getWhenListEnd(); it != e;
          ++it) {
-      StmtList body;
-      if ((*it)->getStatementList())
-        body = *(*it)->getStatementList();
+      StmtList *body = (*it)->getStatementList();
       whens->push_back(new SearchWhen(*it, (*it)->getCondition(),
-                                      copyStmts(&body, nullptr, nullptr,
-                                                (*it)->getStatementList() !=
-                                                    nullptr)));
+                                      copyStmts(body, nullptr, nullptr,
+                                                body != nullptr)));
     }
   }
   ExcpList *atEnd = nullptr;

@@ -68,9 +68,8 @@ bool SemanticChecker::semanticCheck(ProcedureDivision &division) {
   // before it; a copy to the side of the PERFORM it was made for.
   auto checkDeclarative = [&](Declaratives *decl) {
     UseStatement *use = decl->getUseStmt();
-    auto placed = copyPlacement.find(decl);
-    if (placed != copyPlacement.end()) {
-      if (placed->second)
+    if (copySections.count(decl->getSection())) {
+      if (sideOf(decl->getSection()) == ProcSide::Report)
         division.addRptDeclaratives(decl);
       else
         division.addBaseDeclaratives(decl);

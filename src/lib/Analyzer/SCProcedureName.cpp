@@ -210,7 +210,6 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
 void SemanticChecker::sortDeclarativeSides(ProcedureDivision &division) {
   declSide.clear();
   declParagraphOwner.clear();
-  copyPlacement.clear();
   copySections.clear();
   copyOrigin.clear();
   rangeCopies.clear();
@@ -252,7 +251,6 @@ SemanticChecker::ProcSide SemanticChecker::sideOf(Paragraph *paragraph) const {
 void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
                                           Section *copy, bool report) {
   auto *decl = new Declaratives(copy, copy, nullptr);
-  copyPlacement[decl] = report;
   copySections.insert(copy);
   declSide[copy] = report ? ProcSide::Report : ProcSide::Main;
   if (copy->getParaSize() > 0)
@@ -261,17 +259,6 @@ void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
       declParagraphOwner[*p] = copy;
   division.addDeclaratives(decl);
 }
-
-namespace {
-
-void layOut(std::vector<SemanticChecker::LaidOut> &out, Section *s) {
-  out.push_back({s, nullptr});
-  if (s->getParaSize() > 0)
-    for (auto p = s->getParaBegin(), end = s->getParaEnd(); p != end; ++p)
-      out.push_back({s, *p});
-}
-
-} // namespace
 
 // The procedures of the division in source order: the declaratives (not
 // the copies made of them), the paragraphs outside sections, the sections;
@@ -282,12 +269,18 @@ SemanticChecker::sourceOrder(ProcedureDivision &division, Section *bs,
                              Paragraph *bp, Section *ts, Paragraph *tp,
                              size_t &first, size_t &end) const {
   std::vector<LaidOut> order;
+  auto layOut = [&order](Section *s) {
+    order.push_back({s, nullptr});
+    if (s->getParaSize() > 0)
+      for (auto p = s->getParaBegin(), pe = s->getParaEnd(); p != pe; ++p)
+        order.push_back({s, *p});
+  };
   if (division.getDeclSize() > 0)
     for (auto it = division.getDeclBegin(); it != division.getDeclEnd();
          ++it) {
       Section *s = (*it)->getSection();
       if (s && !copySections.count(s))
-        layOut(order, s);
+        layOut(s);
     }
   if (division.getParaSize() > 0)
     for (auto p = division.getParaBegin(), e = division.getParaEnd(); p != e;
@@ -296,7 +289,7 @@ SemanticChecker::sourceOrder(ProcedureDivision &division, Section *bs,
   if (division.getSectSize() > 0)
     for (auto s = division.getSectBegin(), e = division.getSectEnd(); s != e;
          ++s)
-      layOut(order, *s);
+      layOut(*s);
   auto at = [&](Section *s, Paragraph *p, bool last) -> size_t {
     size_t found = order.size();
     for (size_t k = 0; k < order.size(); ++k)
