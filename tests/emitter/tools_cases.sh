@@ -3,7 +3,8 @@
 # qmcbpp on lines that a replacement makes longer than column 72 and on the
 # comment paragraphs; qmcbpp, qmesql and xmlqmminer on EXEC blocks of every
 # kind; qmesql and xmlqmminer on EXEC SQL INCLUDE of a member that begins
-# with a comment line; qmesql on IDMS statements and sections; every tool on
+# with a comment line; qmesql on IDMS statements, sections and COPY IDMS
+# entries, qmcbpp on COPY IDMS entries; every tool on
 # COPY statements that end inside a line; qmcbpp and qmcob after REPLACE
 # statements over several lines.
 # usage: tools_cases.sh BUILD_DIR CASE_DIR
@@ -86,6 +87,26 @@ done
 holds "$W/IDMSFIN.cob" "           FINISH." "           STOP RUN."
 holds "$W/IDMSSCH.cob" "       SCHEMA SECTION." "       DB EMPSS01 WITHIN EMPSCHM VERSION 100." \
   "       WORKING-STORAGE SECTION."
+# COPY IDMS and INCLUDE IDMS entries of every section, with or without a
+# level number, over several lines, from a member, and the COPY IDMS
+# statements of the procedures: qmesql writes each as it stands (the text
+# written is NAME.cob, trailing blanks and the line naming a member's path
+# aside). qmcbpp gives IDMSPP back as it stands, also when the entries come
+# from the structure maker's lists (--enable-declare2).
+same_text() {
+  sed -e 's/ *$//' -e '/^      \*(\//d' "$1" >"$1.cmp"
+  cmp -s "$1.cmp" "$2" || { bad "$(basename "$2"): the written source differs"; diff "$2" "$1.cmp"; }
+}
+for n in IDMSCPY IDMSWHERE/IDMSWHERE; do
+  (cd "$W/$(dirname $n)" && "$B/bin/qmesql" -i $(basename $n).cbl -o "$W/$n.written") >"$W/err" 2>&1 ||
+    { bad "$n: qmesql"; cat "$W/err"; continue; }
+  same_text "$W/$n.written" "$W/$n.cob"
+done
+for o in "" "--enable-declare --enable-declare2"; do
+  (cd "$W" && "$B/bin/qmcbpp" -i IDMSPP.cbl -o IDMSPP.written $o) >"$W/err" 2>&1 ||
+    { bad "IDMSPP: qmcbpp $o"; cat "$W/err"; continue; }
+  same_text "$W/IDMSPP.written" "$W/IDMSPP.cbl"
+done
 # COPY statements that end inside a line, of members that begin with a
 # comment line (plain, with REPLACING, nested): every tool reads the member's
 # comment lines as comments; the program and the sources qmcbpp and qmesql

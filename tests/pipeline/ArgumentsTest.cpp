@@ -238,4 +238,96 @@ TEST(QmcbcConfig, NotJson) {
   }
 }
 
+// Keys that are not taken as written get one warning line each, in the
+// order of the file, naming the file and the key's line; the values of the
+// rules (ON, OFF, EBCDIC, a name, null) and keys that another tool reads
+// give none.
+TEST(ConfigWarnings, KeysNotTakenAsWritten) {
+  const std::string Head =
+      "qmcbc - CONFIGURATION (/q/config/compile.conf) line ";
+  const std::string Keys =
+      "; the keys are ENABLE_REPORT_WRITER, ENABLE_OSVS, ENABLE_QMASM, "
+      "ENABLE_DEBUG, ENABLE_CBLTDLI, ENABLE_AERTDLI, CHECK_INDEX, CPM_NAME, "
+      "COLLATING_SEQUENCE\n";
+  const std::string Flag = "a flag is ON with a value that begins \"ON\", "
+                           "OFF with one that begins \"OFF\"\n";
+  const std::string Sequence = "the collating sequence is EBCDIC with a "
+                               "value that begins \"EBCDIC\"\n";
+  const std::vector<const char *> Qmcbc = {
+      "ENABLE_REPORT_WRITER", "ENABLE_OSVS",    "ENABLE_QMASM",
+      "ENABLE_DEBUG",         "ENABLE_CBLTDLI", "ENABLE_AERTDLI",
+      "CHECK_INDEX",          "CPM_NAME"};
+  const std::vector<const char *> Qmcbpp = {
+      "ENABLE_REPORT_WRITER", "ENABLE_OSVS", "COLLATING_SEQUENCE"};
+  const struct {
+    std::string Text;
+    const std::vector<const char *> &Read;
+    std::string Warnings;
+  } Cases[] = {
+      // Every key of the suite with values its rule takes.
+      {"{\"ENABLE_REPORT_WRITER\":\"ON\",\"ENABLE_OSVS\":\"OFF\","
+       "\"ENABLE_QMASM\":\"ONE\",\"ENABLE_DEBUG\":\"OFFICE\","
+       "\"ENABLE_CBLTDLI\":null,\"ENABLE_AERTDLI\":\"OFF\","
+       "\"CHECK_INDEX\":\"ON\",\"CPM_NAME\":\"IBM-037\","
+       "\"COLLATING_SEQUENCE\":\"EBCDIC037\"}",
+       Qmcbc, ""},
+      {"{\"COLLATING_SEQUENCE\":\"ASCII\",\"CPM_NAME\":\"NULL\"}", Qmcbpp,
+       ""},
+      // A misspelt key, on the line where it stands.
+      {"{\n  \"ENABLE_REPORT_WRITTER\": \"ON\",\n  \"CHECK_INDEX\": \"YES\"\n}",
+       Qmcbc,
+       Head + "2: warning: \"ENABLE_REPORT_WRITTER\" is no key of "
+              "compile.conf and is passed over" + Keys +
+           Head + "3: warning: \"CHECK_INDEX\" is \"YES\", taken as OFF: " +
+           Flag},
+      // Flag values of other forms; the key's line where its value stands
+      // below it; a comment and a byte order mark keep the lines.
+      {"\xEF\xBB\xBF// settings\n{\"ENABLE_OSVS\": true, \"ENABLE_DEBUG\"\n"
+       "  : \"on\", \"CHECK_INDEX\": 1,\n\"ENABLE_QMASM\": [\"ON\"]}",
+       Qmcbc,
+       Head + "2: warning: \"ENABLE_OSVS\" is true, taken as OFF: " + Flag +
+           Head + "2: warning: \"ENABLE_DEBUG\" is \"on\", taken as OFF: " +
+           Flag + Head + "3: warning: \"CHECK_INDEX\" is 1, taken as OFF: " +
+           Flag + Head +
+           "4: warning: \"ENABLE_QMASM\" is [\"ON\"], no text, and is passed "
+           "over: " + Flag},
+      {"{\"CPM_NAME\": {\"IBM-037\": 1}}", Qmcbc,
+       Head + "1: warning: \"CPM_NAME\" is {\"IBM-037\":1}, no text, and is "
+              "passed over: it names a code-page map\n"},
+      // A key of the other tool is known, and its value is not judged.
+      {"{\"COLLATING_SEQUENCE\": \"ebcdic\", \"CHECK_INDEX\": \"YES\"}",
+       Qmcbc,
+       Head + "1: warning: \"CHECK_INDEX\" is \"YES\", taken as OFF: " +
+           Flag},
+      {"{\"COLLATING_SEQUENCE\": \"ebcdic\", \"CHECK_INDEX\": \"YES\"}",
+       Qmcbpp,
+       "qmcbpp - CONFIGURATION (/q/config/compile.conf) line 1: warning: "
+       "\"COLLATING_SEQUENCE\" is \"ebcdic\", taken as the native sequence: " +
+           Sequence},
+      {"{\"COLLATING_SEQUENCE\": true}", Qmcbpp,
+       "qmcbpp - CONFIGURATION (/q/config/compile.conf) line 1: warning: "
+       "\"COLLATING_SEQUENCE\" is true, taken as the native sequence: " +
+           Sequence},
+      // An unknown key is named as JSON writes it, whatever its value; a
+      // long value is cut short.
+      {"{\"X\\u0001\\\"y\": null,\n\"CHECK_INDEX\": \"" +
+           std::string(70, 'Y') + "\"}",
+       Qmcbc,
+       Head + "1: warning: \"X\\u0001\\\"y\" is no key of compile.conf and "
+              "is passed over" + Keys + Head +
+           "2: warning: \"CHECK_INDEX\" is \"" + std::string(56, 'Y') +
+           "..., taken as OFF: " + Flag},
+  };
+  for (const auto &C : Cases) {
+    const std::string Tool = &C.Read == &Qmcbc ? "qmcbc" : "qmcbpp";
+    ConfigSource Source{"/q/config/compile.conf", C.Text};
+    Json::Value Root;
+    ASSERT_TRUE(parseConfigText(C.Text, Source.Path, Tool.c_str(), Root))
+        << C.Text;
+    testing::internal::CaptureStderr();
+    warnConfigKeys(Tool.c_str(), Source, Root, C.Read);
+    EXPECT_EQ(C.Warnings, testing::internal::GetCapturedStderr()) << C.Text;
+  }
+}
+
 } // namespace

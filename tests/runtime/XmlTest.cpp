@@ -94,10 +94,10 @@ std::vector<std::string> parse(const std::string &doc, int file = 0,
       path(QMCOB_XML_ELEMENT_BUFFER, 'x');
   event[63] = txt[2047] = path[QMCOB_XML_PATH_BUFFER - 1] = '\0';
   int32_t pos = 7, result = 1, rc = 0;
-  qmcob_xml_parse_init(event.data(), txt.data(), &pos, path.data());
+  qmcob_xml_parse_init_v2(event.data(), txt.data(), &pos, path.data());
   for (int guard = 0; guard < 200; ++guard) {
-    rc = qmcob_xml_parse(&src, file, event.data(), txt.data(), &pos, &result,
-                         path.data());
+    rc = qmcob_xml_parse_v2(&src, file, event.data(), txt.data(), &pos,
+                            &result, path.data());
     if (result != 1)
       break;
     events.push_back(std::string(event.data()) + ":" + txt.data());
@@ -365,18 +365,18 @@ TEST(RuntimeXml, DeclaredUtf8Records) {
     std::vector<char> event(64, 0), txt(2048, 0),
         path(QMCOB_XML_ELEMENT_BUFFER, 0);
     int32_t pos = 0, result = 1, rc = 0;
-    qmcob_xml_parse_init(event.data(), txt.data(), &pos, path.data());
+    qmcob_xml_parse_init_v2(event.data(), txt.data(), &pos, path.data());
     for (int guard = 0;
          guard < 10 && std::string(event.data()) != "END-OF-INPUT"; ++guard)
-      rc = qmcob_xml_parse(&src, 1, event.data(), txt.data(), &pos, &result,
-                           path.data());
+      rc = qmcob_xml_parse_v2(&src, 1, event.data(), txt.data(), &pos,
+                              &result, path.data());
     ASSERT_EQ(rc, 0);
     ASSERT_EQ(std::string(event.data()), "END-OF-INPUT");
     // The next record, read by the processing procedure into the item.
     memset(rec, ' ', sizeof rec);
     memcpy(rec, second, strlen(second));
-    rc = qmcob_xml_parse(&src, 1, event.data(), txt.data(), &pos, &result,
-                         path.data());
+    rc = qmcob_xml_parse_v2(&src, 1, event.data(), txt.data(), &pos,
+                            &result, path.data());
     bool bad = second[0] == '\xff';
     EXPECT_EQ(rc, bad ? 297 : 0) << second;
     EXPECT_EQ(std::string(event.data()),

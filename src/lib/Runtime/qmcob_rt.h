@@ -562,14 +562,18 @@ QMCOB_EXPORT int32_t qmcob_xml_group_generate(const char *name, int name_len,
 QMCOB_EXPORT int32_t qmcob_xml_gen_assign(qmcob_operand *target,
                                           const char *buf, int32_t *len);
 /* The element buffer of one XML PARSE: the path of open elements in its
- * first QMCOB_XML_PATH_BUFFER bytes, the parse's own state after them. */
+ * first QMCOB_XML_PATH_BUFFER bytes, the parse's own state after them.
+ * The entries that take it are named for this layout: a program compiled
+ * for the buffer of the path alone calls entries of other names, which the
+ * runtime does not have, and so never runs an XML PARSE past its buffer. */
 #define QMCOB_XML_PATH_BUFFER 32767
 #define QMCOB_XML_ELEMENT_BUFFER (QMCOB_XML_PATH_BUFFER + 16)
-QMCOB_EXPORT void qmcob_xml_parse_init(char *event, char *text,
-                                       int32_t *parse_len, char *elemBuf);
-QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
-                                     char *text, int32_t *parse_len,
-                                     int32_t *result_value, char *elemBuf);
+QMCOB_EXPORT void qmcob_xml_parse_init_v2(char *event, char *text,
+                                          int32_t *parse_len, char *elemBuf);
+QMCOB_EXPORT int32_t qmcob_xml_parse_v2(qmcob_operand *src, int file,
+                                        char *event, char *text,
+                                        int32_t *parse_len,
+                                        int32_t *result_value, char *elemBuf);
 QMCOB_EXPORT int32_t qmcob_xml_text_len(qmcob_operand *op);
 
 /* Decimal work context of one entry: 60 digits, no traps. */

@@ -1130,8 +1130,8 @@ static int32_t parse_event(xml_state *x, int p, int *next) {
   }
 }
 
-QMCOB_EXPORT void qmcob_xml_parse_init(char *event, char *text,
-                                       int32_t *parse_len, char *elemBuf) {
+QMCOB_EXPORT void qmcob_xml_parse_init_v2(char *event, char *text,
+                                          int32_t *parse_len, char *elemBuf) {
   memset(event, 0, strlen(event));
   memset(text, 0, strlen(text));
   memset(elemBuf, 0, strlen(elemBuf));
@@ -1139,7 +1139,7 @@ QMCOB_EXPORT void qmcob_xml_parse_init(char *event, char *text,
   *parse_len = 0;
 }
 
-/* The event of one call from position p, as qmcob_xml_parse delivers it. */
+/* The event of one call from position p, as qmcob_xml_parse_v2 delivers it. */
 static int32_t next_event(xml_state *x, int p, int32_t *parse_len) {
   int next = p;
   /* The first call on a further record of a file's document: the record
@@ -1184,9 +1184,10 @@ static int32_t next_event(xml_state *x, int p, int32_t *parse_len) {
 /* Delivers the next event; the result is the value for XML-CODE. After an
  * EXCEPTION the position holds its code, negated, so that the call which
  * ends the parse gives the same code. */
-QMCOB_EXPORT int32_t qmcob_xml_parse(qmcob_operand *src, int file, char *event,
-                                     char *text, int32_t *parse_len,
-                                     int32_t *result_value, char *elemBuf) {
+QMCOB_EXPORT int32_t qmcob_xml_parse_v2(qmcob_operand *src, int file,
+                                        char *event, char *text,
+                                        int32_t *parse_len,
+                                        int32_t *result_value, char *elemBuf) {
   if (strncmp(event, "END-OF-DOCUMENT", 15) == 0)
     *result_value = 0;
   else if (strncmp(event, "EXCEPTION", 9) == 0)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -183,10 +184,16 @@ void qmcbc_apply_config(const Json::Value &Root) {
 
 bool set_config_option() {
   Json::Value Root;
-  switch (loadConfigFile("qmcbc", Root)) {
-  case ConfigFile::Read:
+  ConfigSource Source;
+  switch (loadConfigFile("qmcbc", Root, Source)) {
+  case ConfigFile::Read: {
     qmcbc_apply_config(Root);
+    std::vector<const char *> Read = {"CPM_NAME"};
+    for (const FlagOption &C : ConfigFlags)
+      Read.push_back(C.Name);
+    warnConfigKeys("qmcbc", Source, Root, Read);
     return true;
+  }
   case ConfigFile::Absent:
     return true;
   case ConfigFile::Refused:

@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <sstream>
+#include <strings.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -288,25 +293,166 @@ bool parseConfigText(const std::string &text, const std::string &path,
   return false;
 }
 
-ConfigFile loadConfigFile(const char *tool, Json::Value &root) {
+ConfigFile loadConfigFile(const char *tool, Json::Value &root,
+                          ConfigSource &source) {
   root = Json::Value();
+  source = ConfigSource();
   const char *Home = std::getenv("QMCOB_HOME");
   if (!Home)
     return ConfigFile::Absent;
-  std::string Path = std::string(Home) + "/config/compile.conf";
-  std::string Text;
-  switch (qm::readTextFile(Path, Text)) {
+  source.Path = std::string(Home) + "/config/compile.conf";
+  switch (qm::readTextFile(source.Path, source.Text)) {
   case qm::TextFile::Open:
-    return parseConfigText(Text, Path, tool, root) ? ConfigFile::Read
-                                                   : ConfigFile::Refused;
+    return parseConfigText(source.Text, source.Path, tool, root)
+               ? ConfigFile::Read
+               : ConfigFile::Refused;
   case qm::TextFile::NotText:
     std::fprintf(stderr, "%s - CONFIGURATION (%s) is not a file of text\n",
-                 tool, Path.c_str());
+                 tool, source.Path.c_str());
     return ConfigFile::Refused;
   case qm::TextFile::Missing:
     break;
   }
   return ConfigFile::Absent;
+}
+
+namespace {
+
+// How a key of compile.conf is read.
+enum class KeyRule {
+  Flag,     // on when the text begins "ON"
+  Sequence, // the EBCDIC collating sequence when the text begins "EBCDIC"
+  Name,     // a name, unless the text begins "NULL"
+};
+
+// Every key that a tool of the suite reads: qmcbc's, then qmcbpp's own.
+const struct {
+  const char *Name;
+  KeyRule Rule;
+} SuiteKeys[] = {
+    {"ENABLE_REPORT_WRITER", KeyRule::Flag},
+    {"ENABLE_OSVS", KeyRule::Flag},
+    {"ENABLE_QMASM", KeyRule::Flag},
+    {"ENABLE_DEBUG", KeyRule::Flag},
+    {"ENABLE_CBLTDLI", KeyRule::Flag},
+    {"ENABLE_AERTDLI", KeyRule::Flag},
+    {"CHECK_INDEX", KeyRule::Flag},
+    {"CPM_NAME", KeyRule::Name},
+    {"COLLATING_SEQUENCE", KeyRule::Sequence},
+};
+
+// A value as JSON on one line, cut short past 60 bytes (at a character).
+std::string shown(const Json::Value &V) {
+  Json::StreamWriterBuilder Writer;
+  Writer["indentation"] = "";
+  Writer["emitUTF8"] = true;
+  std::string S = Json::writeString(Writer, V);
+  if (S.size() <= 60)
+    return S;
+  size_t Cut = 57;
+  while (Cut > 0 && (static_cast<unsigned char>(S[Cut]) & 0xC0) == 0x80)
+    --Cut;
+  return S.substr(0, Cut) + "...";
+}
+
+// The line of the member whose value is V: that of its key, found back from
+// the value over blanks and the colon (of the value where no key is found
+// so).
+int memberLine(const ConfigSource &Source, const Json::Value &V) {
+  const std::string &Text = Source.Text;
+  size_t Begin = Text.compare(0, 3, Bom) == 0 ? 3 : 0;
+  size_t At = std::min(Begin + static_cast<size_t>(V.getOffsetStart()),
+                       Text.size());
+  size_t K = At;
+  auto Blanks = [&] {
+    while (K > Begin && std::strchr(" \t\r\n", Text[K - 1]))
+      --K;
+  };
+  Blanks();
+  if (K > Begin && Text[K - 1] == ':') {
+    --K;
+    Blanks();
+    if (K > Begin && Text[K - 1] == '"')
+      At = K - 1;
+  }
+  return faultAt(Text, Begin, At, "").Line;
+}
+
+bool beginsWith(const std::string &S, const char *Head) {
+  return S.compare(0, std::strlen(Head), Head) == 0;
+}
+
+// What is wrong with a value of a key read by its rule; empty when the
+// value is taken as written.
+std::string valueFault(const Json::Value &V, KeyRule Rule) {
+  if (V.isNull())
+    return "";
+  static const char FlagRule[] =
+      "a flag is ON with a value that begins \"ON\", OFF with one that begins "
+      "\"OFF\"";
+  static const char SequenceRule[] =
+      "the collating sequence is EBCDIC with a value that begins \"EBCDIC\"";
+  bool NoText = V.isArray() || V.isObject();
+  switch (Rule) {
+  case KeyRule::Flag:
+    if (NoText)
+      return std::string("no text, and is passed over: ") + FlagRule;
+    if (!beginsWith(V.asString(), "ON") && !beginsWith(V.asString(), "OFF"))
+      return std::string("taken as OFF: ") + FlagRule;
+    return "";
+  case KeyRule::Sequence: {
+    if (NoText)
+      return std::string("no text, and is passed over: ") + SequenceRule;
+    std::string Text = V.asString();
+    bool OtherCase = Text.size() >= 6 && !beginsWith(Text, "EBCDIC") &&
+                     strncasecmp(Text.c_str(), "EBCDIC", 6) == 0;
+    if (!V.isString() || OtherCase)
+      return std::string("taken as the native sequence: ") + SequenceRule;
+    return "";
+  }
+  case KeyRule::Name:
+    return NoText ? "no text, and is passed over: it names a code-page map"
+                  : "";
+  }
+  return "";
+}
+
+} // namespace
+
+void warnConfigKeys(const char *tool, const ConfigSource &source,
+                    const Json::Value &root,
+                    const std::vector<const char *> &read) {
+  if (!root.isObject())
+    return;
+  std::vector<std::pair<ptrdiff_t, std::string>> Lines;
+  for (const std::string &Key : root.getMemberNames()) {
+    const Json::Value &V = root[Key];
+    std::string Fault;
+    auto Known = std::find_if(std::begin(SuiteKeys), std::end(SuiteKeys),
+                              [&](const auto &K) { return Key == K.Name; });
+    if (Known == std::end(SuiteKeys)) {
+      Fault = "is no key of compile.conf and is passed over; the keys are";
+      for (const auto &K : SuiteKeys)
+        Fault += std::string(&K == SuiteKeys ? " " : ", ") + K.Name;
+    } else if (std::find_if(read.begin(), read.end(), [&](const char *R) {
+                 return Key == R;
+               }) != read.end()) {
+      Fault = valueFault(V, Known->Rule);
+      if (!Fault.empty())
+        Fault = "is " + shown(V) + ", " + Fault;
+    }
+    if (Fault.empty())
+      continue;
+    Lines.push_back(
+        {V.getOffsetStart(), tool + std::string(" - CONFIGURATION (") +
+                                 source.Path + ") line " +
+                                 std::to_string(memberLine(source, V)) +
+                                 ": warning: " + shown(Json::Value(Key)) +
+                                 " " + Fault});
+  }
+  std::sort(Lines.begin(), Lines.end());
+  for (const auto &L : Lines)
+    std::fprintf(stderr, "%s\n", L.second.c_str());
 }
 
 bool configValueText(const Json::Value &root, const char *key,

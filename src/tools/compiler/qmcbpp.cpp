@@ -64,11 +64,14 @@ const FlagOption FlagOptions[] = {
     {"--collating-seq-ebcdic", &option_seq_ebcdic},
 };
 
+// compile.conf as read, for its warnings once the command line is known.
+Json::Value Config;
+ConfigSource ConfigText;
+
 // False when compile.conf is there but is refused (it is no file of text,
 // or not valid JSON).
 bool set_cbpp_config_option() {
-  Json::Value Root;
-  switch (loadConfigFile("qmcbpp", Root)) {
+  switch (loadConfigFile("qmcbpp", Config, ConfigText)) {
   case ConfigFile::Absent:
     return true;
   case ConfigFile::Refused:
@@ -77,11 +80,11 @@ bool set_cbpp_config_option() {
     break;
   }
   std::string Value;
-  if (configValueText(Root, "ENABLE_REPORT_WRITER", Value))
+  if (configValueText(Config, "ENABLE_REPORT_WRITER", Value))
     option_report_writer = Value.compare(0, 2, "ON") == 0;
-  if (configValueText(Root, "ENABLE_OSVS", Value))
+  if (configValueText(Config, "ENABLE_OSVS", Value))
     option_osvs = Value.compare(0, 2, "ON") == 0;
-  if (configValueText(Root, "COLLATING_SEQUENCE", Value))
+  if (configValueText(Config, "COLLATING_SEQUENCE", Value))
     option_seq_ebcdic = Value.compare(0, 6, "EBCDIC") == 0;
   return true;
 }
@@ -186,6 +189,9 @@ int main(int argc, char **argv) {
     return -1;
   if (idms)
     return runConverter(Forwarded.data());
+  // The settings are not used in "-ms" mode; qmcbc warns of them there.
+  warnConfigKeys("qmcbpp", ConfigText, Config,
+                 {"ENABLE_REPORT_WRITER", "ENABLE_OSVS", "COLLATING_SEQUENCE"});
   if (!only_pp)
     return 1;
 

@@ -21,15 +21,7 @@ void SourceEmitter::visit(FileDescription *n) {
   item(n->getReport());
   item(n->getStyle());
   item(n->getDotWord());
-  // Under the declare-data option the records come from the structure
-  // maker's list (absent before it ran: no records then), else from the
-  // flat list of the entries.
-  if (DeclareData) {
-    if (DataDescList *Ordered = n->getOrderedList())
-      items(Ordered->begin(), Ordered->end());
-  } else if (n->getRecordListSize() > 0) {
-    items(n->getRecordListBegin(), n->getRecordListEnd());
-  }
+  entries(n->getRecordList(), n->getOrderedList());
 }
 
 } // namespace tarpan

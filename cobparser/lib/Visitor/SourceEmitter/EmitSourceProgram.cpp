@@ -95,8 +95,7 @@ void SourceEmitter::visit(DataDivision *n) {
     S.Emit();
 }
 
-// The entries of a storage section: from the structure maker's ordered list
-// under the declare-data option, else from the section's flat list.
+// A storage section's header and its entries.
 #define EMIT_STORAGE_SECTION(C, HEAD, STEM)                                    \
   void SourceEmitter::visit(C *n) {                                            \
     if (Failed)                                                                \
@@ -104,16 +103,28 @@ void SourceEmitter::visit(DataDivision *n) {
     item(n->get##HEAD());                                                      \
     item(n->getSectionWord());                                                 \
     item(n->getDotWord());                                                     \
-    if (DeclareData) {                                                         \
-      if (DataDescList *Ordered = n->getOrderedList())                         \
-        items(Ordered->begin(), Ordered->end());                               \
-    } else if (n->get##STEM##Size() > 0) {                                     \
-      items(n->get##STEM##Begin(), n->get##STEM##End());                       \
-    }                                                                          \
+    entries(n->get##STEM##DescList(), n->getOrderedList());                    \
   }
 EMIT_STORAGE_SECTION(WorkingSection, WorkWord, WorkSection)
 EMIT_STORAGE_SECTION(LocalSection, LocalWord, LocalSection)
 EMIT_STORAGE_SECTION(LinkageSection, LinkWord, LinkSection)
 #undef EMIT_STORAGE_SECTION
+
+void SourceEmitter::entries(DataDescList *flat, DataDescList *ordered) {
+  if (!DeclareData) {
+    if (flat)
+      items(flat->begin(), flat->end());
+    return;
+  }
+  // The ordered list holds the structure maker's copies, which do not say
+  // that they copy a COPY IDMS entry; the entry of the flat list tells, by
+  // the level word that the two share.
+  if (flat)
+    for (DataDescription *d : *flat)
+      if (d && d->isIDMS() && d->getLevelNum())
+        IdmsByLevel[d->getLevelNum()] = d;
+  if (ordered)
+    items(ordered->begin(), ordered->end());
+}
 
 } // namespace tarpan

@@ -148,6 +148,18 @@ private:
   // Writes a node back as the text of the source lines it spans (a node
   // whose file cannot be read is refused).
   void sourceText(Node *n);
+  // The entries of a storage section or the records of a file: under the
+  // declare-data option from the structure maker's ordered list (none
+  // before it ran), else from the flat list of the entries.
+  void entries(DataDescList *flat, DataDescList *ordered);
+  // The COPY IDMS or INCLUDE IDMS entry that an entry is or copies; null for
+  // any other entry.
+  DataDescription *idmsSource(DataDescription *n, bool annotated);
+  // Writes a COPY IDMS or INCLUDE IDMS entry of the data division.
+  void idmsEntry(DataDescription *n);
+  // The COPY IDMS entries of the flat lists by their level words, for the
+  // structure maker's copies of them.
+  std::map<const Word *, DataDescription *> IdmsByLevel;
   // The lines of a source file, read once; null when it cannot be read.
   const std::vector<std::string> *sourceLines(const std::string &file);
   std::map<std::string, std::vector<std::string>> SourceFiles;

@@ -1,0 +1,27 @@
+#!/bin/sh
+# A C main program linked with gcc against COBOL programs compiled into
+# shared objects (without -x, which would make a main of their own): it
+# calls them with no set-up call, gets RETURN-CODE as each call's result,
+# and goes on after a STOP RUN, which returns from the first COBOL program
+# it called; DISPLAY and printf share standard output in their order.
+# Usage: cmain.sh BUILD-TREE DIR   (DIR holds the programs, main.c and
+# main.out, the output expected)
+B=$(cd "$1" && pwd)
+D=$(cd "$2" && pwd)
+W=$(mktemp -d)
+trap 'rm -rf "$W"' EXIT
+export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
+export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+cd "$W" || exit 1
+for p in SUBC STOPPER; do
+  "$B/bin/qmcob" "$D/$p.cbl" -o lib$p.so >log 2>&1 ||
+    { echo "FAIL: $p does not compile"; cat log; exit 1; }
+done
+/usr/bin/gcc "$D/main.c" -o main -L. -lSUBC -lSTOPPER -Wl,-rpath,"$W" >log 2>&1 ||
+  { echo "FAIL: main.c does not link"; cat log; exit 1; }
+./main >out 2>err
+rc=$?
+if [ $rc != 3 ] || ! sed 's/ *$//' out | cmp -s "$D/main.out" - || [ -s err ]; then
+  echo "FAIL: status $rc"; diff "$D/main.out" out; cat err; exit 1
+fi
+echo "ok   C main calling COBOL"

@@ -1,0 +1,2 @@
+      * a member that holds a COPY IDMS entry
+       COPY IDMS TRANSACTION-STATISTICS.
