@@ -358,16 +358,9 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
   if (organizationOf(file) == FOT_RELATIVE)
     fcd->setRelativeKey(1);
   fcd->initializeRecord(file);
-  if (ClauseLinage *linage = file->getLinage()) {
+  if (file->getLinage()) {
     resetLinageCounter(file);
-    if (linage->getNumOfLines())
-      resetLinagePageBody(file);
-    if (linage->getLineAtTop())
-      resetLinageTopMargin(file);
-    if (linage->getLineAtBottom())
-      resetLinageBottomMargin(file);
-    if (linage->getWithFootingAt())
-      resetLinageFootingLine(file);
+    resetLinagePage(file);
   }
   const unsigned char op[3] = {QMCOB_OP_PREFIX,
                                static_cast<unsigned char>(code), 0};
@@ -989,15 +982,13 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   // with a mnemonic name, counts 1.
   bool byLineCount = adv && adv->getType() == WAT_LINES && adv->getValue();
   bool linagePage = linage && adv && adv->getType() == WAT_PAGE;
+  LinageStep step{};
   if (linage) {
-    if (linage->getLineAtBottom())
-      resetLinageBottomMargin(file);
-    if (linage->getLineAtTop())
-      resetLinageTopMargin(file);
     // Every record of a LINAGE file is written after the lines that bring
     // the paper to its line of the page.
-    emitLinagePlacement(file, byLineCount ? lines : const16(1), linagePage,
-                        adv && adv->getTiming() == WAT_BEFORE);
+    step = emitLinagePlacement(file, byLineCount ? lines : const16(1),
+                               linagePage,
+                               adv && adv->getTiming() == WAT_BEFORE);
     code = QMCOB_OP_WRITE_AFTER;
     runtimeCode = nullptr;
   }
@@ -1017,7 +1008,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
       resetLinageCounter(file, false);
       flag = ConstantInt::getFalse(getCtx());
     } else {
-      flag = emitIncreaseLineCountBy(file, byLineCount);
+      flag = emitIncreaseLineCountBy(file, step);
     }
   }
   size_t n = stmt->getExceptionHandlerListSize();
