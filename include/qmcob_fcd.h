@@ -85,7 +85,11 @@ typedef struct _qmcob_fcd3 {
   qmcob_x1_compx use_files;    /*  64 USING files of SORT/MERGE */
   qmcob_x1_compx give_files;   /*  65 GIVING files */
   qmcob_x2_compx key_length;   /*  66 key length for START */
-  qmcob_char filler19[20];     /*  68 */
+  qmcob_x4_compx line_count_high; /*  68 the lines to advance above the
+                                   65,535 of line_count: the lines are
+                                   line_count + 65,536 * line_count_high */
+  qmcob_x4_compx close_lines_high; /* 72 the same for close_lines */
+  qmcob_char filler19[12];     /*  76 */
   qmcob_x4_compx reclen_current; /*  88 length of the current record */
   qmcob_x4_compx reclen_minimum; /*  92 */
   qmcob_x4_compx reclen_maximum; /*  96 */
@@ -187,6 +191,8 @@ QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, name_length) == 54, "name_length");
 QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, key_id) == 60, "key_id");
 QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, line_count) == 62, "line_count");
 QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, key_length) == 66, "key_length");
+QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, line_count_high) == 68, "lines");
+QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, close_lines_high) == 72, "close");
 QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, reclen_current) == 88, "reclen");
 QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, fs_session_id) == 100, "session");
 QMCOB_FCD_STATIC_ASSERT(offsetof(qmcob_fcd, relative_addr_offset) == 128, "rao");
@@ -306,6 +312,24 @@ static inline void qmcob_be_store(qmcob_char *p, unsigned width, uint64_t v) {
 #define QMCOB_FCD_GET(field) qmcob_be_load((field), (unsigned)sizeof(field))
 #define QMCOB_FCD_SET(field, v)                                                \
   qmcob_be_store((field), (unsigned)sizeof(field), (uint64_t)(v))
+
+/* A count of lines held in two fields, the low 16 bits in a 2-byte field
+ * (line_count, close_lines) and the bits above in a 4-byte one: up to
+ * QMCOB_LINES_MAX; a larger count is stored as that. */
+#define QMCOB_LINES_MAX 0xFFFFFFFFFFFFull
+
+static inline uint64_t qmcob_lines_load(const qmcob_char *low,
+                                        const qmcob_char *high) {
+  return qmcob_be_load(low, 2) | qmcob_be_load(high, 4) << 16;
+}
+
+static inline void qmcob_lines_store(qmcob_char *low, qmcob_char *high,
+                                     uint64_t v) {
+  if (v > QMCOB_LINES_MAX)
+    v = QMCOB_LINES_MAX;
+  qmcob_be_store(low, 2, v & 0xFFFF);
+  qmcob_be_store(high, 4, v >> 16);
+}
 
 #ifdef __cplusplus
 }

@@ -39,13 +39,15 @@ struct LayoutRow {
     FIELD(F_KEYDEF_POINTER, keydef_pointer_x),
     FIELD(F_COLSEQ_POINTER, col_seq_address_x),
     FIELD(F_FILDEF_POINTER, fildef_pointer_x), FIELD(F_OPTIONAL, optional),
-    FIELD(F_MISC_FLAGS, misc_flags)};
+    FIELD(F_MISC_FLAGS, misc_flags), FIELD(F_CLOSE_LINES, close_lines),
+    FIELD(F_LINE_COUNT_HIGH, line_count_high),
+    FIELD(F_CLOSE_LINES_HIGH, close_lines_high)};
 #undef FIELD
 
 TEST(FileControlBlock, LayoutMatchesTheHandlersBlock) {
   CodegenFixture f;
   llvm::StructType *ty = QmcobFcd::getTypeFcd3();
-  ASSERT_EQ(ty->getNumElements(), 61u);
+  ASSERT_EQ(ty->getNumElements(), 63u);
   const llvm::DataLayout &dl = *TopLevel::getTopLevelInstance("")->getDataLayout();
   EXPECT_EQ(dl.getTypeAllocSize(ty), 216u);
   const llvm::StructLayout *layout = dl.getStructLayout(ty);

@@ -76,7 +76,15 @@ public:
     QMCOB_FCD_SET(fcd_.key_id, id);
     QMCOB_FCD_SET(fcd_.key_length, length);
   }
-  void setLines(unsigned n) { QMCOB_FCD_SET(fcd_.line_count, n); }
+  void setLines(uint64_t n) {
+    qmcob_lines_store(fcd_.line_count, fcd_.line_count_high, n);
+  }
+  void setCloseLines(uint64_t n) {
+    qmcob_lines_store(fcd_.close_lines, fcd_.close_lines_high, n);
+  }
+  uint64_t closeLines() const {
+    return qmcob_lines_load(fcd_.close_lines, fcd_.close_lines_high);
+  }
   void setOptional() { fcd_.optional = QMCOB_FCD_OPTIONAL_FILE; }
   qmcob_fcd &fcd() { return fcd_; }
 

@@ -74,16 +74,16 @@ TEST_F(VextfhSequential, LineSequentialReadForms) {
 // for CLOSE after the record.
 struct AdvStep {
   unsigned char code;
-  unsigned lines;
+  uint64_t lines;
   const char *text;
-  unsigned close = 0;
+  uint64_t close = 0;
 };
 
 TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
   struct Case {
     int org;
     std::vector<AdvStep> steps;
-    const char *expect;
+    std::string expect;
   } cases[] = {
       {LS, {{QMCOB_OP_WRITE, 0, "a"}, {QMCOB_OP_WRITE, 0, "b"}}, "a\nb\n"},
       {LS,
@@ -152,6 +152,11 @@ TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
         {QMCOB_OP_WRITE_AFTER, 3, "b"},
         {QMCOB_OP_WRITE_AFTER, 0, "c", 2}},
        "a\n\n\nb\rc\n\n\n"},
+      // Counts past 65,535 lines are taken whole, in their two fields.
+      {LS,
+       {{QMCOB_OP_WRITE_AFTER, 70000, "a"},
+        {QMCOB_OP_WRITE_BEFORE, 65536, "b", 65537}},
+       std::string(69999, '\n') + "a\nb" + std::string(65536 + 65537, '\n')},
   };
   for (const auto &c : cases) {
     FhFile out(path("print.txt"), c.org, SQ, 4, 4);
@@ -159,10 +164,10 @@ TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
     for (const auto &s : c.steps) {
       out.set(s.text);
       out.setLines(s.lines);
-      QMCOB_FCD_SET(out.fcd().close_lines, s.close);
+      out.setCloseLines(s.close);
       EXPECT_EQ(out.op(s.code), "00");
       // The WRITE takes the count: the block holds none for the next.
-      EXPECT_EQ(QMCOB_FCD_GET(out.fcd().close_lines), 0u);
+      EXPECT_EQ(out.closeLines(), 0u);
     }
     EXPECT_EQ(out.op(QMCOB_OP_CLOSE), "00");
     EXPECT_EQ(slurp(path("print.txt")), c.expect);

@@ -51,8 +51,8 @@ enum fh_adv_when { FH_ADV_NONE, FH_ADV_BEFORE, FH_ADV_AFTER };
 struct fh_adv {
   enum fh_adv_when when;
   int page;       /* advance to a new page instead of lines */
-  unsigned lines; /* lines to advance; 0 overprints */
-  unsigned close_lines; /* lines to advance after the record at CLOSE,
+  uint64_t lines; /* lines to advance; 0 overprints */
+  uint64_t close_lines; /* lines to advance after the record at CLOSE,
                           unless another WRITE comes first */
 };
 
@@ -118,7 +118,7 @@ struct fh_file {
   long long rev_pos;   /* offset where the next reversed record ends */
   int wrote_any;
   enum fh_text_state text;
-  unsigned close_lines; /* blank lines CLOSE adds after the last record */
+  uint64_t close_lines; /* blank lines CLOSE adds after the last record */
   /* Output of the sequential organizations (fh_out.c). */
   unsigned char *out_buf;
   size_t out_cap, out_len;

@@ -364,9 +364,9 @@ static int do_close(qmcob_fcd *fcd, int arg) {
 
 /* The line movement of a WRITE variant. */
 static struct fh_adv advancing(const qmcob_fcd *fcd, int arg,
-                               unsigned close_lines) {
+                               uint64_t close_lines) {
   struct fh_adv a = {FH_ADV_NONE, 0, 0, close_lines};
-  unsigned lines = (unsigned)QMCOB_FCD_GET(fcd->line_count);
+  uint64_t lines = qmcob_lines_load(fcd->line_count, fcd->line_count_high);
   switch (arg) {
   case ADV_NONE:
     /* Blank lines to skip before the record. */
@@ -467,11 +467,11 @@ static void failed_op(struct fh_file *f, int kind, int status) {
 static int do_record_op(qmcob_fcd *fcd, const struct fh_opdef *d) {
   /* A WRITE takes the lines its record leaves for CLOSE, even one that
    * fails, so that none is left for a later WRITE. */
-  unsigned close_lines = 0;
+  uint64_t close_lines = 0;
   if (d->kind == K_WRITE) {
-    close_lines = (unsigned)QMCOB_FCD_GET(fcd->close_lines);
+    close_lines = qmcob_lines_load(fcd->close_lines, fcd->close_lines_high);
     if (close_lines)
-      QMCOB_FCD_SET(fcd->close_lines, 0);
+      qmcob_lines_store(fcd->close_lines, fcd->close_lines_high, 0);
   }
   struct fh_file *f = find_file(fcd);
   if (!f) {

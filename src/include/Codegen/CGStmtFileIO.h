@@ -94,21 +94,34 @@ public:
   // Sets LINAGE-COUNTER to 1; at OPEN (`open`) the paper also stands at
   // the top of a page without records.
   void resetLinageCounter(FileDescription *file, bool open = true);
+  // Each stores the value of one part of the clause, when it is given.
   void resetLinagePageBody(FileDescription *file);
   void resetLinageTopMargin(FileDescription *file);
   void resetLinageBottomMargin(FileDescription *file);
   void resetLinageFootingLine(FileDescription *file);
+  // The values that lay out a page, read at OPEN and as a new page begins.
+  void resetLinagePage(FileDescription *file);
+  // Reads the values of the next page when `begins` holds at run time;
+  // nothing when every part of the clause is a literal.
+  void emitLinageNewPage(FileDescription *file, llvm::Value *begins);
+  // A WRITE's step through the page, taken before its handler call:
+  // LINAGE-COUNTER before (`Current`) and after (`Count`) the lines it
+  // counts, the page body, and whether the count passes the body.
+  struct LinageStep {
+    llvm::Value *Current, *Count, *Body, *Over;
+  };
   // Sets the control block's line count to the lines the paper moves
   // before a WRITE's record, written AFTER them, to put it on its line of
   // the page: `inc` is the line count the WRITE counts, `page` marks
   // ADVANCING PAGE. A BEFORE write also gives the lines CLOSE moves the
-  // paper after its record when no WRITE follows.
-  void emitLinagePlacement(FileDescription *file, llvm::Value *inc, bool page,
-                           bool before);
-  // Counts the lines of the WRITE just done (the control block's line
-  // count, or 1 without an ADVANCING value) and returns the end-of-page flag.
+  // paper after its record when no WRITE follows. A WRITE that begins a
+  // page reads that page's values.
+  LinageStep emitLinagePlacement(FileDescription *file, llvm::Value *inc,
+                                 bool page, bool before);
+  // Counts the lines of the WRITE just done by its step and returns the
+  // end-of-page flag.
   llvm::Value *emitIncreaseLineCountBy(FileDescription *file,
-                                       bool byLineCount);
+                                       const LinageStep &step);
 
   // The sort handler.
   void callVEXTSM(QmcobFcd *fcd, const unsigned char *code);

@@ -34,7 +34,8 @@ public:
     F_USE_FILES, F_GIVE_FILES, F_KEY_LENGTH, F_RECLEN_CURRENT,
     F_RECLEN_MINIMUM, F_RECLEN_MAXIMUM, F_MAX_REL_KEY, F_RELATIVE_KEY,
     F_RECORD_POINTER, F_NAME_POINTER, F_KEYDEF_POINTER, F_COLSEQ_POINTER,
-    F_FILDEF_POINTER, F_OPTIONAL, F_MISC_FLAGS, F_CLOSE_LINES, F_FIELD_COUNT
+    F_FILDEF_POINTER, F_OPTIONAL, F_MISC_FLAGS, F_CLOSE_LINES,
+    F_LINE_COUNT_HIGH, F_CLOSE_LINES_HIGH, F_FIELD_COUNT
   };
 
   QmcobFcd(const std::string &globalName, int version);
@@ -87,14 +88,21 @@ public:
     setConst(F_MAX_REL_KEY, static_cast<long>(v));
   }
   void setKeyId(llvm::Value *v) { setRuntime(F_KEY_ID, v); }
-  void setLineCounter(llvm::Value *v) { setRuntime(F_LINE_COUNT, v); }
+  // Counts of lines, not below 0, stored whole in the field and the one of
+  // the bits above its 16 (up to QMCOB_LINES_MAX; more is stored as that).
+  void setLineCounter(llvm::Value *v) {
+    setLines(F_LINE_COUNT, F_LINE_COUNT_HIGH, v);
+  }
   // Lines the paper moves after the record if CLOSE comes next.
-  void setCloseLines(llvm::Value *v) { setRuntime(F_CLOSE_LINES, v); }
+  void setCloseLines(llvm::Value *v) {
+    setLines(F_CLOSE_LINES, F_CLOSE_LINES_HIGH, v);
+  }
   void setReclenCurrent(llvm::Value *v) { setRuntime(F_RECLEN_CURRENT, v); }
   void setRelativeKey(llvm::Value *v) { setRuntime(F_RELATIVE_KEY, v); }
   llvm::Value *getRelativeKey() { return loadInt(F_RELATIVE_KEY); }
   llvm::Value *getReclenCurrent() { return loadInt(F_RECLEN_CURRENT); }
-  llvm::Value *getLineCount() { return loadInt(F_LINE_COUNT); }
+  // The whole line count, as an i64.
+  llvm::Value *getLineCount();
   // QMCOB_OPEN_CLOSED (0x80) while the file is not open.
   llvm::Value *getOpenMode() { return loadInt(F_OPEN_MODE); }
   void setRecordPointerX(llvm::Value *p) { setPointer(F_RECORD_POINTER, p); }
@@ -109,6 +117,7 @@ private:
   int member(Field f) const;
   void setConst(Field f, long v);
   void setRuntime(Field f, llvm::Value *v);
+  void setLines(Field low, Field high, llvm::Value *v);
   llvm::Value *loadInt(Field f);
   void setPointer(Field f, llvm::Value *p);
 

@@ -28,7 +28,7 @@ namespace {
 GlobalVariable *counter(unsigned bits, const std::string &name) {
   Type *ty = IntegerType::get(getCtx(), bits);
   return createGlobal(ty, GlobalValue::PrivateLinkage,
-                      ConstantInt::get(ty, 0), name, 4);
+                      ConstantInt::get(ty, 0), name, bits > 32 ? 8 : 4);
 }
 
 // The bytes the record area of a file needs: its largest record or the
@@ -153,7 +153,7 @@ void CGDecl::emitFileDescription(FileDescription *file) {
        {"_linage_count_", "_linage_page_body_", "_linage_top_margin_",
         "_linage_bottom_margin_", "_linage_footing_line_",
         "_linage_line_"})
-    counter(16, prefix + name);
+    counter(64, prefix + name);
 }
 
 void CGDecl::emitReportDeclVar(ReportDescription &report) {

@@ -158,7 +158,6 @@ void moveIntoOnSuccess(QmcobFcd *fcd, Expression *record,
   setCurrent(end);
 }
 
-// A value made 16 bits wide, as the LINAGE counters and the line count hold.
 Value *to16(Value *v) {
   return builder().CreateSExtOrTrunc(v, Type::getInt16Ty(getCtx()));
 }
@@ -167,12 +166,29 @@ Value *const16(int v) {
   return ConstantInt::get(Type::getInt16Ty(getCtx()), v);
 }
 
+Value *linesOf(Expression *count) {
+  Value *v = CGExpr().evaluatePosition(count);
+  if (!v)
+    return nullptr;
+  IRBuilder<> b = builder();
+  v = b.CreateSExtOrTrunc(v, b.getInt64Ty());
+  Value *most = constLines(QMCOB_LINES_MAX);
+  v = b.CreateSelect(b.CreateICmpSLT(v, constLines(0)), constLines(0), v);
+  return b.CreateSelect(b.CreateICmpSGT(v, most), most, v, "lines");
+}
+
+Value *constLines(std::int64_t v) {
+  return ConstantInt::get(Type::getInt64Ty(getCtx()), v);
+}
+
 } // namespace fileio
 
 using namespace fileio;
 
 namespace {
 
+// The second FILE STATUS item, a 6-byte group, is the feedback area of the
+// mainframe convention: a 2-byte binary return code (0 success, 8 a logical
 // code and the feedback code, 0 here since the handler reports nothing finer.
 void storeStatusFeedback(QmcobFcd *fcd, IdentifierExpression *item) {
   Value *addr = CGExpr().getAddressOfExpr(item);
@@ -358,16 +374,9 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
   if (organizationOf(file) == FOT_RELATIVE)
     fcd->setRelativeKey(1);
   fcd->initializeRecord(file);
-  if (ClauseLinage *linage = file->getLinage()) {
+  if (file->getLinage()) {
     resetLinageCounter(file);
-    if (linage->getNumOfLines())
-      resetLinagePageBody(file);
-    if (linage->getLineAtTop())
-      resetLinageTopMargin(file);
-    if (linage->getLineAtBottom())
-      resetLinageBottomMargin(file);
-    if (linage->getWithFootingAt())
-      resetLinageFootingLine(file);
+    resetLinagePage(file);
   }
   const unsigned char op[3] = {QMCOB_OP_PREFIX,
                                static_cast<unsigned char>(code), 0};
@@ -976,7 +985,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   } else if (!adv && file->isPrintFile()) {
     // A print file's WRITE without ADVANCING goes to the next line.
     code = QMCOB_OP_WRITE_AFTER;
-    lines = const16(1);
+    lines = constLines(1);
   } else {
     lines = getAdvancingVal(code, adv);
   }
@@ -989,15 +998,13 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   // with a mnemonic name, counts 1.
   bool byLineCount = adv && adv->getType() == WAT_LINES && adv->getValue();
   bool linagePage = linage && adv && adv->getType() == WAT_PAGE;
+  LinageStep step{};
   if (linage) {
-    if (linage->getLineAtBottom())
-      resetLinageBottomMargin(file);
-    if (linage->getLineAtTop())
-      resetLinageTopMargin(file);
     // Every record of a LINAGE file is written after the lines that bring
     // the paper to its line of the page.
-    emitLinagePlacement(file, byLineCount ? lines : const16(1), linagePage,
-                        adv && adv->getTiming() == WAT_BEFORE);
+    step = emitLinagePlacement(file, byLineCount ? lines : constLines(1),
+                               linagePage,
+                               adv && adv->getTiming() == WAT_BEFORE);
     code = QMCOB_OP_WRITE_AFTER;
     runtimeCode = nullptr;
   }
@@ -1017,7 +1024,7 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
       resetLinageCounter(file, false);
       flag = ConstantInt::getFalse(getCtx());
     } else {
-      flag = emitIncreaseLineCountBy(file, byLineCount);
+      flag = emitIncreaseLineCountBy(file, step);
     }
   }
   size_t n = stmt->getExceptionHandlerListSize();

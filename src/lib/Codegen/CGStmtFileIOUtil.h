@@ -9,6 +9,7 @@
 
 #include "llvm/IR/IRBuilder.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qmcob {
@@ -50,9 +51,15 @@ std::string programName();
 void moveIntoOnSuccess(QmcobFcd *fcd, Expression *record,
                        IdentifierExpression *into);
 
-// A value made 16 bits wide, as the LINAGE counters and the line count hold.
+// A value made 16 bits wide.
 llvm::Value *to16(llvm::Value *v);
 llvm::Value *const16(int v);
+// A count of lines (a part of the LINAGE clause, an ADVANCING value) by its
+// whole value, as a subscript's: an i64, 0 for a value below 0, and at most
+// QMCOB_LINES_MAX, more than any page or file holds, so that no sum of
+// counts and margins passes 64 bits. Null after an internal error.
+llvm::Value *linesOf(Expression *count);
+llvm::Value *constLines(std::int64_t v);
 
 } // namespace fileio
 } // namespace qmcob

@@ -37,21 +37,21 @@ Value *linageVar(FileDescription *file, const char *prefix) {
 }
 
 Value *loadLinage(FileDescription *file, const char *prefix) {
-  return builder().CreateAlignedLoad(Type::getInt16Ty(getCtx()),
-                                     linageVar(file, prefix), MaybeAlign(2),
+  return builder().CreateAlignedLoad(Type::getInt64Ty(getCtx()),
+                                     linageVar(file, prefix), MaybeAlign(8),
                                      prefix);
 }
 
 void storeLinage(FileDescription *file, const char *prefix, Value *v) {
-  builder().CreateAlignedStore(to16(v), linageVar(file, prefix), MaybeAlign(2));
+  builder().CreateAlignedStore(v, linageVar(file, prefix), MaybeAlign(8));
 }
 
-// The file's LINAGE-COUNTER item receives a 16-bit counter value.
+// The file's LINAGE-COUNTER item receives a counter value.
 void moveToLinageCounter(FileDescription *file, Value *v) {
   DataDescription *item = file->getLineageCounter();
   if (!item)
     return;
-  CGExpr rec = binaryRecord(18, EVS_INT16);
+  CGExpr rec = binaryRecord(18, EVS_INT64);
   CGStmtMove().assignElem(v, rec, item->createExpression(nullptr), MR_NONE);
 }
 
@@ -60,46 +60,38 @@ void resetLinagePart(FileDescription *file, Expression *part,
                      const char *prefix) {
   if (!part)
     return;
-  CGExpr e;
-  if (Value *v = integerOf(e, valueOf(e, part), 16))
+  if (Value *v = linesOf(part))
     storeLinage(file, prefix, v);
 }
 
-// LINAGE-COUNTER before (`Current`) and after (`Count`) a WRITE's line
-// count, 32 bits wide so that no count wraps, the page body, and whether
-// the count passes the body.
-struct LinageStep {
-  Value *Current;
-  Value *Count;
-  Value *Body;
-  Value *Over;
-};
-LinageStep linageStep(FileDescription *file, Value *inc) {
+// A WRITE's step through the page the paper stands on, taken once before
+// the handler call from the values of that page; the counting after the
+// call uses it again. No sum of counts and margins passes 64 bits.
+CGStmtFileIO::LinageStep linageStep(FileDescription *file, Value *inc) {
   IRBuilder<> b = builder();
-  Value *count = b.CreateZExt(loadLinage(file, "_linage_count_"),
-                              b.getInt32Ty());
-  Value *now = b.CreateAdd(count, b.CreateZExt(to16(inc), b.getInt32Ty()),
-                           "linage.new");
-  Value *body = b.CreateZExt(loadLinage(file, "_linage_page_body_"),
-                             b.getInt32Ty());
-  return {count, now, body, b.CreateICmpUGT(now, body)};
+  Value *count = loadLinage(file, "_linage_count_");
+  Value *now = b.CreateAdd(count, inc, "linage.new");
+  Value *body = loadLinage(file, "_linage_page_body_");
+  return {count, now, body, b.CreateICmpSGT(now, body)};
 }
 
-// The second FILE STATUS item, a 6-byte group, is the feedback area of the
-// mainframe convention: a 2-byte binary return code (0 success, 8 a logical
+// Whether a part of the clause is a data item, whose value each new page
+// reads again; literal parts keep the values OPEN stored.
+bool linageVaries(ClauseLinage *linage) {
+  for (Expression *e : {linage->getNumOfLines(), linage->getWithFootingAt(),
+                        linage->getLineAtTop(), linage->getLineAtBottom()})
+    if (e && !isa<NumericLiteralExpression>(e))
+      return true;
+  return false;
+}
 
 } // namespace
 
 Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
-  Type *i16 = Type::getInt16Ty(getCtx());
   if (!adv)
-    return ConstantInt::get(i16, 0);
-  if (code == QMCOB_OP_WRITE_BEFORE || code == QMCOB_OP_WRITE_AFTER) {
-    if (!adv->getValue())
-      return ConstantInt::get(i16, 1);
-    CGExpr e;
-    return integerOf(e, valueOf(e, adv->getValue()), 16);
-  }
+    return constLines(0);
+  if (code == QMCOB_OP_WRITE_BEFORE || code == QMCOB_OP_WRITE_AFTER)
+    return adv->getValue() ? linesOf(adv->getValue()) : constLines(1);
   if (code == QMCOB_OP_WRITE_BEFORE_MNEMONIC ||
       code == QMCOB_OP_WRITE_AFTER_MNEMONIC) {
     SourceUnit *unit = getTop()->getCurrentSourceUnit();
@@ -123,18 +115,18 @@ Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
         lines = QMCOB_CHANNEL_AFP_5A;
       }
     }
-    return ConstantInt::get(i16, lines);
+    return constLines(lines);
   }
-  return ConstantInt::get(i16, 0);
+  return constLines(0);
 }
 
 // ---- LINAGE -----------------------------------------------------------------
 
 void CGStmtFileIO::resetLinageCounter(FileDescription *file, bool open) {
-  storeLinage(file, "_linage_count_", const16(1));
+  storeLinage(file, "_linage_count_", constLines(1));
   if (open)
-    storeLinage(file, "_linage_line_", const16(0));
-  moveToLinageCounter(file, const16(1));
+    storeLinage(file, "_linage_line_", constLines(0));
+  moveToLinageCounter(file, constLines(1));
 }
 
 void CGStmtFileIO::resetLinagePageBody(FileDescription *file) {
@@ -157,6 +149,30 @@ void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
                   "_linage_footing_line_");
 }
 
+void CGStmtFileIO::resetLinagePage(FileDescription *file) {
+  resetLinagePageBody(file);
+  resetLinageTopMargin(file);
+  resetLinageBottomMargin(file);
+  resetLinageFootingLine(file);
+}
+
+void CGStmtFileIO::emitLinageNewPage(FileDescription *file, Value *begins) {
+  if (!linageVaries(file->getLinage()))
+    return;
+  if (auto *c = dyn_cast<ConstantInt>(begins)) {
+    if (c->isOne())
+      resetLinagePage(file);
+    return;
+  }
+  BasicBlock *page = blockAfter("qmdummy_linage_page");
+  BasicBlock *end = blockAfter("qmdummy_linage_page_end", page);
+  builder().CreateCondBr(begins, page, end);
+  setCurrent(page);
+  resetLinagePage(file);
+  builder().CreateBr(end);
+  setCurrent(end);
+}
+
 // The paper stands on the page line of the last record ("_linage_line_",
 // lines counted from the top of the page, 0 at OPEN). The record goes on
 // the body line LINAGE-COUNTER names: its value after the WRITE for AFTER
@@ -166,73 +182,71 @@ void CGStmtFileIO::resetLinageFootingLine(FileDescription *file) {
 // between the two, which is 0 for a BEFORE write on the line of the last
 // record (an overprint, as on the host). The lines a BEFORE write moves
 // after its record are left to the next WRITE; the handler writes them at
-// CLOSE when none follows.
-void CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
-                                       bool page, bool before) {
+// CLOSE when none follows. A page keeps the margins and body it began
+// with: the clause's data items are read again only as the next page
+// begins (for BEFORE, after the record).
+CGStmtFileIO::LinageStep
+CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
+                                  bool page, bool before) {
   IRBuilder<> b = builder();
-  Type *i32 = b.getInt32Ty();
-  auto load = [&](const char *prefix) {
-    return b.CreateZExt(loadLinage(file, prefix), i32);
-  };
   LinageStep step = linageStep(file, inc);
-  Value *top = load("_linage_top_margin_");
+  Value *top = loadLinage(file, "_linage_top_margin_");
   Value *pageLines = b.CreateAdd(b.CreateAdd(top, step.Body),
-                                 load("_linage_bottom_margin_"));
+                                 loadLinage(file, "_linage_bottom_margin_"));
   // Below 0 when LINAGE-COUNTER has moved on to the next page already.
-  Value *last = b.CreateSExt(loadLinage(file, "_linage_line_"), i32);
+  Value *last = loadLinage(file, "_linage_line_");
   // The counter leaves this page (for BEFORE, after the record).
   Value *next = page ? b.getTrue() : step.Over;
-  Value *line;
-  Value *lines;
-  if (before) {
-    line = b.CreateAdd(top, step.Current);
-    lines = b.CreateSub(line, last);
-  } else {
-    line = b.CreateAdd(top, b.CreateSelect(next, b.getInt32(1), step.Count));
-    lines = b.CreateSelect(next, b.CreateAdd(b.CreateSub(pageLines, last), line),
-                           b.CreateSub(line, last));
-  }
-  // Margins given by data names may change between two WRITEs: the paper
-  // never moves back, nor further than the line count holds.
-  auto clamp = [&](Value *n) {
-    n = b.CreateSelect(b.CreateICmpSLT(n, b.getInt32(0)), b.getInt32(0), n);
-    return b.CreateSelect(b.CreateICmpSGT(n, b.getInt32(0xFFFF)),
-                          b.getInt32(0xFFFF), n);
-  };
   QmcobFcd *fcd = file->getQmcobFcd();
-  fcd->setLineCounter(clamp(lines));
+  // The paper never moves back.
+  auto clamp = [](Value *n) {
+    IRBuilder<> c = builder();
+    return c.CreateSelect(c.CreateICmpSLT(n, constLines(0)), constLines(0), n);
+  };
   if (before) {
+    Value *line = b.CreateAdd(top, step.Current);
+    fcd->setLineCounter(clamp(b.CreateSub(line, last)));
     // Left for CLOSE: the lines down to the one LINAGE-COUNTER names, or,
     // when the counter leaves the page, the rest of the page.
-    Value *end = b.CreateSelect(
-        next, pageLines, b.CreateSub(b.CreateAdd(top, step.Count),
-                                     b.getInt32(1)));
-    fcd->setCloseLines(clamp(b.CreateSub(end, line)));
+    IRBuilder<> e = builder();
+    Value *end = e.CreateSelect(
+        next, pageLines, e.CreateSub(e.CreateAdd(top, step.Count),
+                                     constLines(1)));
+    fcd->setCloseLines(clamp(e.CreateSub(end, line)));
     // The record's line, counted on the page the counter stands on after
     // the WRITE.
-    line = b.CreateSelect(next, b.CreateSub(line, pageLines), line);
+    IRBuilder<> l = builder();
+    storeLinage(file, "_linage_line_",
+                l.CreateSelect(next, l.CreateSub(line, pageLines), line));
+    emitLinageNewPage(file, next);
+    return step;
   }
+  // The lines from the last record to the top of the record's page.
+  Value *rest = b.CreateSelect(next, b.CreateSub(pageLines, last),
+                               b.CreateNeg(last));
+  emitLinageNewPage(file, next);
+  IRBuilder<> n = builder();
+  Value *line = n.CreateAdd(loadLinage(file, "_linage_top_margin_"),
+                            n.CreateSelect(next, constLines(1), step.Count));
+  fcd->setLineCounter(clamp(builder().CreateAdd(rest, line)));
   storeLinage(file, "_linage_line_", line);
+  return step;
 }
 
 Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
-                                             bool byLineCount) {
-  QmcobFcd *fcd = file->getQmcobFcd();
-  bool footing = file->getLinage()->getWithFootingAt() != nullptr;
-  LinageStep step = linageStep(file, byLineCount ? fcd->getLineCount()
-                                                 : const16(1));
+                                             const LinageStep &step) {
   IRBuilder<> b = builder();
-  Value *next = b.CreateSelect(step.Over, const16(1), to16(step.Count));
+  Value *next = b.CreateSelect(step.Over, constLines(1), step.Count);
   storeLinage(file, "_linage_count_", next);
   moveToLinageCounter(file, next);
   IRBuilder<> f = builder();
-  Value *flag = f.CreateICmpUGE(step.Count, step.Body);
-  if (footing)
-    flag = f.CreateOr(
-        flag, f.CreateICmpUGE(
-                  step.Count, f.CreateZExt(loadLinage(file,
-                                                      "_linage_footing_line_"),
-                                           f.getInt32Ty())));
+  Value *flag = f.CreateICmpSGE(step.Count, step.Body);
+  // The footing line loaded here is the next page's after a WRITE that
+  // began one; such a WRITE passed the body and raises the flag anyway.
+  if (file->getLinage()->getWithFootingAt())
+    flag = f.CreateOr(flag, f.CreateICmpSGE(step.Count,
+                                            loadLinage(file,
+                                                       "_linage_footing_line_")));
   return flag;
 }
 
@@ -262,6 +276,7 @@ bool CGStmtFileIO::positioningValues(Expression *line, Value *&lines,
     lines = b.CreateSelect(page, const16(0), to16(c));
   }
   IRBuilder<> b = builder();
+  lines = b.CreateZExt(lines, b.getInt64Ty());
   code = b.CreateSelect(page, b.getInt8(QMCOB_OP_WRITE_AFTER_PAGE),
                         b.getInt8(QMCOB_OP_WRITE_AFTER), "opcode.byte");
   return true;

@@ -16,6 +16,7 @@
 #include "llvm/IR/DataLayout.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/InstrTypes.h"
 #include "llvm/IR/Module.h"
 
@@ -34,7 +35,7 @@ struct Member {
   unsigned Width; // bytes of an integer or byte run
 };
 
-// "cb_fcd3": 61 members, one per field of the 216-byte block in order.
+// "cb_fcd3": 63 members, one per field of the 216-byte block in order.
 const Member Fcd3Members[] = {
     {MK_INT, 1}, {MK_INT, 1}, {MK_BYTES, 2},                       // 0-2
     {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 1}, // 3-7
@@ -46,11 +47,12 @@ const Member Fcd3Members[] = {
     {MK_BYTES, 15}, {MK_INT, 2}, {MK_INT, 2}, {MK_BYTES, 2},         // 32-35
     {MK_INT, 2}, {MK_BYTES, 2}, {MK_BYTES, 2}, {MK_INT, 2},          // 36-39
     {MK_INT, 2}, {MK_INT, 1}, {MK_INT, 1}, {MK_INT, 2},              // 40-43
-    {MK_BYTES, 20}, {MK_INT, 4}, {MK_INT, 4}, {MK_INT, 4},           // 44-47
-    {MK_INT, 4}, {MK_BYTES, 24}, {MK_INT, 8}, {MK_INT, 8},           // 48-51
-    {MK_INT, 8}, {MK_PTR, 8}, {MK_PTR, 8}, {MK_PTR, 8},              // 52-55
-    {MK_BYTES, 8}, {MK_PTR, 8}, {MK_PTR, 8}, {MK_PTR, 8},            // 56-59
-    {MK_PTR, 8}};                                                    // 60
+    {MK_INT, 4}, {MK_INT, 4}, {MK_BYTES, 12},                        // 44-46
+    {MK_INT, 4}, {MK_INT, 4}, {MK_INT, 4},                           // 47-49
+    {MK_INT, 4}, {MK_BYTES, 24}, {MK_INT, 8}, {MK_INT, 8},           // 50-53
+    {MK_INT, 8}, {MK_PTR, 8}, {MK_PTR, 8}, {MK_PTR, 8},              // 54-57
+    {MK_BYTES, 8}, {MK_PTR, 8}, {MK_PTR, 8}, {MK_PTR, 8},            // 58-61
+    {MK_PTR, 8}};                                                    // 62
 
 // "cb_fcd2": 52 members of the 100-byte block.
 const Member Fcd2Members[] = {
@@ -81,13 +83,14 @@ const FieldRow Fields[QmcobFcd::F_FIELD_COUNT] = {
     {36, 9, "name_length"},     {39, 29, "key_id"},
     {40, -1, "line_count"},     {41, -1, "use_files"},
     {42, -1, "give_files"},     {43, 30, "key_length"},
-    {45, 27, "reclen_current"}, {46, 28, "reclen_minimum"},
-    {47, 22, "reclen_maximum"}, {51, 40, "max_rel_key"},
-    {52, 25, "relative_key"},   {54, 31, "record_pointer_x"},
-    {55, 32, "name_pointer_x"}, {57, 33, "keydef_pointer_x"},
-    {58, 34, "col_seq_address_x"}, {59, -1, "fildef_pointer_x"},
+    {47, 27, "reclen_current"}, {48, 28, "reclen_minimum"},
+    {49, 22, "reclen_maximum"}, {53, 40, "max_rel_key"},
+    {54, 25, "relative_key"},   {56, 31, "record_pointer_x"},
+    {57, 32, "name_pointer_x"}, {59, 33, "keydef_pointer_x"},
+    {60, 34, "col_seq_address_x"}, {61, -1, "fildef_pointer_x"},
     {20, -1, "optional"},       {25, -1, "misc_flags"},
-    {33, -1, "close_lines"}};
+    {33, -1, "close_lines"},    {44, -1, "line_count_high"},
+    {45, -1, "close_lines_high"}};
 
 StructType *blockType(const char *name, const Member *members, size_t n) {
   LLVMContext &ctx = getCtx();
@@ -341,6 +344,25 @@ void QmcobFcd::setRuntime(Field f, Value *v) {
   else if (from > ty->getIntegerBitWidth())
     v = CastInst::Create(Instruction::Trunc, v, ty, "", currentBlock());
   setField(width, v, m, Fields[f].Name, width > 1);
+}
+
+void QmcobFcd::setLines(Field low, Field high, Value *v) {
+  if (member(low) < 0)
+    return;
+  QM_ASSERT(v->getType()->isIntegerTy(), "integer value expected");
+  IRBuilder<> b(currentBlock());
+  v = b.CreateZExtOrTrunc(v, b.getInt64Ty());
+  Value *most = b.getInt64(QMCOB_LINES_MAX);
+  v = b.CreateSelect(b.CreateICmpUGT(v, most), most, v);
+  setRuntime(low, v);
+  setRuntime(high, b.CreateLShr(v, 16));
+}
+
+Value *QmcobFcd::getLineCount() {
+  IRBuilder<> b(currentBlock());
+  Value *low = b.CreateZExt(loadInt(F_LINE_COUNT), b.getInt64Ty());
+  Value *high = b.CreateZExt(loadInt(F_LINE_COUNT_HIGH), b.getInt64Ty());
+  return b.CreateOr(low, b.CreateShl(high, 16));
 }
 
 Value *QmcobFcd::loadInt(Field f) {

@@ -93,12 +93,13 @@ QMCOB_EXPORT void qmcob_register_main_name(const char *file_name) {
 QMCOB_EXPORT void qmcob_fcd_write(qmcob_fcd *fcd) {
   /* No lines to skip before the record: a line count left by an earlier
    * WRITE ADVANCING would read as blank lines. */
-  QMCOB_FCD_SET(fcd->line_count, 0);
+  qmcob_lines_store(fcd->line_count, fcd->line_count_high, 0);
   call_handler(QMCOB_OP_WRITE, fcd);
 }
 
 QMCOB_EXPORT void qmcob_fcd_write_adv(qmcob_fcd *fcd, int line) {
-  QMCOB_FCD_SET(fcd->line_count, (unsigned)line & 0xFFFF);
+  qmcob_lines_store(fcd->line_count, fcd->line_count_high,
+                    line < 0 ? 0 : (uint64_t)line);
   call_handler(QMCOB_OP_WRITE_AFTER, fcd);
 }
 
