@@ -104,6 +104,35 @@ TEST(ASTLiteral, DecimalCommaConversion) {
   EXPECT_EQ(plain.getData(), "125");
 }
 
+// A floating-point literal written with a decimal comma stays one: its
+// mantissa's digits and scale and its exponent, signed or not.
+TEST(ASTLiteral, DecimalCommaFloatingPoint) {
+  struct Case {
+    const char *Text, *Data;
+    bool Signed, Positive;
+    int Digits, Scale, Zeros, Exponent;
+  } cases[] = {
+      {"1,5E2", "1.5E2", false, true, 2, 1, 0, 2},
+      {"-2,5E-1", "-2.5E-1", true, false, 2, 1, 0, -1},
+      {"+,5e+3", "+.5e+3", true, true, 1, 1, 0, 3},
+      {"008,77E+02", "008.77E+02", false, true, 5, 2, 2, 2},
+      {"5,E2", "5.E2", false, true, 1, 0, 0, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Text);
+    NumericLiteralExpression lit(loc(), c.Text);
+    lit.convertDecimalPoint(c.Text);
+    EXPECT_EQ(lit.getLiteralType(), NLT_FLOAT);
+    EXPECT_EQ(lit.getData(), c.Data);
+    EXPECT_EQ(lit.isSigned(), c.Signed);
+    EXPECT_EQ(lit.isPositive(), c.Positive);
+    EXPECT_EQ(lit.getDigitsNum(), c.Digits);
+    EXPECT_EQ(lit.getScale(), c.Scale);
+    EXPECT_EQ(lit.getZeroCount(), c.Zeros);
+    EXPECT_EQ(lit.getExponent(), c.Exponent);
+  }
+}
+
 TEST(ASTLiteral, NonNumericDecoding) {
   struct Case {
     const char *Text, *Data;
