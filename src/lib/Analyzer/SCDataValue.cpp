@@ -359,6 +359,11 @@ bool SemanticChecker::checkLiteralValue(DataDescription &desc,
   auto *text = dyn_cast<NonNumericLiteralExpression>(literal);
   auto *fig = dyn_cast<FigurativeLiteralExpression>(literal);
   bool comma = TopLevel::getTopLevelInstance("")->getIsDecimalPointComma();
+  // A numeric literal is a literal of the language first: a mantissa of
+  // more than 16 digits or an exponent past 99 is refused here as in a
+  // statement, whatever the item.
+  if (numeric && !semanticCheck(*numeric))
+    ok = false;
   // ALL followed by a figurative constant is that constant (ALL ZEROS is
   // ZEROS), whatever the item's category.
   if (fig && fig->getFigurativeType() == FT_ALL)
