@@ -59,33 +59,42 @@ TEST(ASTLocation, QualifiedNamesAndNesting) {
   EXPECT_EQ(prog.getLocString(), "(0.0-0.0)");
 }
 
+// What the constructor decodes from a numeric literal's text.
+struct Decoded {
+  NumericLiteralType Type;
+  bool Signed, Positive;
+  int Digits, Scale, Zeros, Exponent;
+};
+
+static void expectDecoded(const NumericLiteralExpression &lit, const Decoded &d) {
+  EXPECT_EQ(lit.getLiteralType(), d.Type);
+  EXPECT_EQ(lit.isSigned(), d.Signed);
+  EXPECT_EQ(lit.isPositive(), d.Positive);
+  EXPECT_EQ(lit.getDigitsNum(), d.Digits);
+  EXPECT_EQ(lit.getScale(), d.Scale);
+  EXPECT_EQ(lit.getZeroCount(), d.Zeros);
+  EXPECT_EQ(lit.getExponent(), d.Exponent);
+}
+
 TEST(ASTLiteral, NumericDecoding) {
   struct Case {
     const char *Text;
-    NumericLiteralType Type;
-    bool Signed, Positive;
-    int Digits, Scale, Zeros, Exponent;
+    Decoded Want;
   } cases[] = {
-      {"-007", NLT_INTEGER, true, false, 3, 0, 2, 0},
-      {"+.5", NLT_FIXED, true, true, 1, 1, 0, 0},
-      {"0.50", NLT_FIXED, false, true, 3, 2, 1, 0},
-      {"1.5E+10", NLT_FLOAT, false, true, 2, 1, 0, 10},
-      {"12.5E-3", NLT_FLOAT, false, true, 3, 1, 0, -3},
-      {"1E5", NLT_INTEGER, false, true, 3, 0, 0, 0},
-      {"0", NLT_INTEGER, false, true, 1, 0, 0, 0},
-      {"00", NLT_INTEGER, false, true, 2, 0, 1, 0},
+      {"-007", {NLT_INTEGER, true, false, 3, 0, 2, 0}},
+      {"+.5", {NLT_FIXED, true, true, 1, 1, 0, 0}},
+      {"0.50", {NLT_FIXED, false, true, 3, 2, 1, 0}},
+      {"1.5E+10", {NLT_FLOAT, false, true, 2, 1, 0, 10}},
+      {"12.5E-3", {NLT_FLOAT, false, true, 3, 1, 0, -3}},
+      {"1E5", {NLT_INTEGER, false, true, 3, 0, 0, 0}},
+      {"0", {NLT_INTEGER, false, true, 1, 0, 0, 0}},
+      {"00", {NLT_INTEGER, false, true, 2, 0, 1, 0}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Text);
     NumericLiteralExpression lit(loc(), c.Text);
     EXPECT_EQ(lit.getData(), c.Text);
-    EXPECT_EQ(lit.getLiteralType(), c.Type);
-    EXPECT_EQ(lit.isSigned(), c.Signed);
-    EXPECT_EQ(lit.isPositive(), c.Positive);
-    EXPECT_EQ(lit.getDigitsNum(), c.Digits);
-    EXPECT_EQ(lit.getScale(), c.Scale);
-    EXPECT_EQ(lit.getZeroCount(), c.Zeros);
-    EXPECT_EQ(lit.getExponent(), c.Exponent);
+    expectDecoded(lit, c.Want);
   }
 }
 
@@ -102,6 +111,28 @@ TEST(ASTLiteral, DecimalCommaConversion) {
   plain.convertDecimalPoint("125");
   EXPECT_EQ(plain.getLiteralType(), NLT_INTEGER);
   EXPECT_EQ(plain.getData(), "125");
+}
+
+// A floating-point literal written with a decimal comma stays one: its
+// mantissa's digits and scale and its exponent, signed or not.
+TEST(ASTLiteral, DecimalCommaFloatingPoint) {
+  struct Case {
+    const char *Text, *Data;
+    Decoded Want;
+  } cases[] = {
+      {"1,5E2", "1.5E2", {NLT_FLOAT, false, true, 2, 1, 0, 2}},
+      {"-2,5E-1", "-2.5E-1", {NLT_FLOAT, true, false, 2, 1, 0, -1}},
+      {"+,5e+3", "+.5e+3", {NLT_FLOAT, true, true, 1, 1, 0, 3}},
+      {"008,77E+02", "008.77E+02", {NLT_FLOAT, false, true, 5, 2, 2, 2}},
+      {"5,E2", "5.E2", {NLT_FLOAT, false, true, 1, 0, 0, 2}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Text);
+    NumericLiteralExpression lit(loc(), c.Text);
+    lit.convertDecimalPoint(c.Text);
+    EXPECT_EQ(lit.getData(), c.Data);
+    expectDecoded(lit, c.Want);
+  }
 }
 
 TEST(ASTLiteral, NonNumericDecoding) {

@@ -68,8 +68,9 @@ EOL         \n|\r|\n\r|\r\n
 DIGITS      [0-9]+
 SIGN        [+-]?
 EXP         E[+-]{DIGITS}
- /* After a mantissa with a decimal point the exponent's sign may be left out
-    (1.5E2); without the point the sign is what tells 1E+5 from the word 1E5. */
+ /* After a mantissa with a decimal point or comma the exponent's sign may be
+    left out (1.5E2, 1,5E2); without either the sign is what tells 1E+5 from
+    the word 1E5. */
 PEXP        E[+-]?{DIGITS}
 WCHAR       [A-Za-z0-9\xA0-\xDF]
 WORD        _*{WCHAR}([A-Za-z0-9_\xA0-\xDF]|-+[A-Za-z0-9_\xA0-\xDF])*
@@ -122,7 +123,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_MAIN>{LITPFX}?{NONNUM}    { return literal(Token::ALPHANUMERIC_LITERAL, yylval, location); }
 <SC_MAIN>H{NONNUM}            { return literal(Token::INTEGER_LITERAL, yylval, location); }
 <SC_MAIN>{SIGN}{DIGITS}       { return literal(Token::INTEGER_LITERAL, yylval, location); }
-<SC_MAIN>{SIGN}","{DIGITS}{EXP} |
+<SC_MAIN>{SIGN}","{DIGITS}{PEXP} |
 <SC_MAIN>{SIGN}","{DIGITS}    {
                                 if (reader()->isDecimalPoint())
                                   return literal(Token::NON_INTEGER_LITERAL, yylval, location);
@@ -131,8 +132,8 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 location->step();
                                 location->columns(1);
                               }
-<SC_MAIN>{SIGN}{DIGITS}","{EXP} |
-<SC_MAIN>{SIGN}{DIGITS}","{DIGITS}{EXP} |
+<SC_MAIN>{SIGN}{DIGITS}","{PEXP} |
+<SC_MAIN>{SIGN}{DIGITS}","{DIGITS}{PEXP} |
 <SC_MAIN>{SIGN}{DIGITS}","{DIGITS} {
                                 if (reader()->isDecimalPoint())
                                   return literal(Token::NON_INTEGER_LITERAL, yylval, location);

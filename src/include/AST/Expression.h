@@ -131,7 +131,7 @@ public:
   bool isSigned() const { return Signed; }
   bool isPositive() const { return Positive; }
 
-  // Re-decodes the text written with a decimal comma.
+  // Re-decodes the text written with a decimal comma (fixed or floating).
   void convertDecimalPoint(std::string text);
 
   static bool classof(const Expression *e) {
@@ -139,6 +139,8 @@ public:
   }
 
 private:
+  void decode();
+
   std::string Data;
   NumericLiteralType LiteralType = NLT_NONE;
   std::int32_t Scale = 0;

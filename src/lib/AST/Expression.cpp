@@ -11,6 +11,15 @@ using namespace qmcob;
 NumericLiteralExpression::NumericLiteralExpression(Node *node,
                                                    std::string text)
     : LiteralExpression(node, ET_NUMERIC_LITERAL), Data(std::move(text)) {
+  decode();
+}
+
+// Form, digit count, scale, exponent, sign and leading zeros of the text.
+void NumericLiteralExpression::decode() {
+  LiteralType = NLT_NONE;
+  Scale = DigitsNum = Exponent = ZeroCount = 0;
+  Signed = false;
+  Positive = true;
   std::string w = Data;
   if (!w.empty() && (w[0] == '+' || w[0] == '-')) {
     Signed = true;
@@ -48,16 +57,15 @@ NumericLiteralExpression::NumericLiteralExpression(Node *node,
                                                    : exponent);
 }
 
+// The comma is the decimal point: 1,25 is the fixed-point 1.25 and 1,5E2
+// the floating-point 1.5E2.
 void NumericLiteralExpression::convertDecimalPoint(std::string text) {
   size_t comma = text.find(',');
   if (comma == std::string::npos)
     return;
-  bool sign = !text.empty() && (text[0] == '+' || text[0] == '-');
-  LiteralType = NLT_FIXED;
-  Scale = static_cast<int>(text.size() - 1 - comma);
-  DigitsNum = static_cast<int>(text.size()) - (sign ? 1 : 0) - 1;
   text[comma] = '.';
   Data = std::move(text);
+  decode();
 }
 
 NonNumericLiteralExpression::NonNumericLiteralExpression(Node *node,

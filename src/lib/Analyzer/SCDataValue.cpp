@@ -9,6 +9,7 @@
 
 #include "llvm/Support/Casting.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace qmcob;
@@ -90,12 +91,53 @@ ClausePicture *alphanumericPicture(int n) {
       new Node(), new Word(new Node(), "X(" + std::to_string(n) + ")", ""));
 }
 
-// The number of "0" characters that end `text`.
-int trailingZeros(const std::string &text) {
-  int n = 0;
-  for (size_t i = text.size(); i > 0 && text[i - 1] == '0'; --i)
-    ++n;
-  return n;
+// The places a numeric literal's value takes on each side of the decimal
+// point, without the leading zeros of its integer part and the trailing
+// zeros of its fraction: 8.77E+02 takes 3 and 0, 5.0E-05 takes 0 and 5,
+// 0.50 takes 0 and 1, and any form of zero takes none.
+struct ValuePlaces {
+  long long Integer = 0;
+  long long Decimal = 0;
+};
+
+ValuePlaces valuePlaces(const std::string &text) {
+  size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  long long first = -1, last = -1; // positions of the outer nonzero digits
+  long long digits = 0, fraction = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9')
+      break;
+    if (c != '0') {
+      if (first < 0)
+        first = digits;
+      last = digits;
+    }
+    ++digits;
+    fraction += point;
+  }
+  ValuePlaces r;
+  if (first < 0)
+    return r;
+  long long exponent = 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    // A COBOL exponent has two digits; a longer one is only bounded here
+    // so that the places stay far from overflow and the item refuses it.
+    exponent = std::strtoll(text.c_str() + i + 1, nullptr, 10);
+    exponent = std::max(-100000LL, std::min(exponent, 100000LL));
+  }
+  // Digit k of the mantissa stands for 10^(digits - 1 - k - fraction +
+  // exponent).
+  long long high = digits - 1 - first - fraction + exponent;
+  long long low = digits - 1 - last - fraction + exponent;
+  r.Integer = high >= 0 ? high + 1 : 0;
+  r.Decimal = low < 0 ? -low : 0;
+  return r;
 }
 
 } // namespace
@@ -317,6 +359,11 @@ bool SemanticChecker::checkLiteralValue(DataDescription &desc,
   auto *text = dyn_cast<NonNumericLiteralExpression>(literal);
   auto *fig = dyn_cast<FigurativeLiteralExpression>(literal);
   bool comma = TopLevel::getTopLevelInstance("")->getIsDecimalPointComma();
+  // A numeric literal is a literal of the language first: a mantissa of
+  // more than 16 digits or an exponent past 99 is refused here as in a
+  // statement, whatever the item.
+  if (numeric && !semanticCheck(*numeric))
+    ok = false;
   // ALL followed by a figurative constant is that constant (ALL ZEROS is
   // ZEROS), whatever the item's category.
   if (fig && fig->getFigurativeType() == FT_ALL)
@@ -360,19 +407,17 @@ bool SemanticChecker::checkLiteralValue(DataDescription &desc,
       if (!pic)
         break; // a RENAMES of a numeric item: judged by its own entry
       int intAllowed = pic->getDigitNum() - pic->getScale();
-      int intWritten = numeric->getDigitsNum() - numeric->getScale() -
-                       numeric->getZeroCount();
       int decAllowed =
           pic->getPSize() != 0 && !pic->isPFront() ? 0 : pic->getScale();
-      int decWritten = numeric->getScale();
-      if (decWritten > 0)
-        decWritten -= trailingZeros(numeric->getData());
       if (numeric->isSigned() && !pic->isSigned())
         return end(ERR_3293, &desc);
-      long long whole = std::strtoll(numeric->getData().c_str(), nullptr, 10);
-      // Digits after the decimal point that the item cannot hold are lost
-      // whatever the integer part, so they are reported even when it is 0.
-      if ((intWritten > intAllowed && whole != 0) || decWritten > decAllowed)
+      // The value must fit without losing a nonzero digit on either side
+      // of the decimal point, whatever the literal's form: 8.77E+02 fits
+      // 9(3) and 5.0E-05 fits V9(6). A value below 1 takes no integer
+      // place, also where P positions leave the item fewer than none.
+      ValuePlaces places = valuePlaces(numeric->getData());
+      if ((places.Integer > 0 && places.Integer > intAllowed) ||
+          places.Decimal > decAllowed)
         return end(ERR_3292, &desc);
     } else if (fig) {
       if (fig->getFigurativeType() != FT_ZERO)

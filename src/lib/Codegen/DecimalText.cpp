@@ -65,8 +65,9 @@ double DecimalText::floatValue(const NumericLiteralExpression *lit) {
 
 DecimalText DecimalText::forItemScale(const NumericLiteralExpression *lit,
                                       int scale) {
-  if (lit->getLiteralType() != NLT_FLOAT)
-    return fromLiteral(lit).aligned(scale);
+  DecimalText exact = fromLiteral(lit);
+  if (lit->getLiteralType() != NLT_FLOAT || exact.holdsAt(scale))
+    return exact.aligned(scale);
   std::uint64_t digits;
   int zeros;
   int negative = _qmcob_fp_fixed(floatValue(lit), QMCOB_FP_DIGITS_DOUBLE,
@@ -78,6 +79,16 @@ DecimalText DecimalText::forItemScale(const NumericLiteralExpression *lit,
     r.Digits.append(static_cast<size_t>(zeros), '0');
   r.Scale = scale;
   return r;
+}
+
+bool DecimalText::holdsAt(int scale) const {
+  if (Scale <= scale)
+    return true;
+  size_t drop = static_cast<size_t>(Scale - scale);
+  return drop >= Digits.size()
+             ? isZero()
+             : Digits.find_first_not_of('0', Digits.size() - drop) ==
+                   std::string::npos;
 }
 
 bool DecimalText::isZero() const {

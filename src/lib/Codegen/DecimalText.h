@@ -22,15 +22,18 @@ struct DecimalText {
   // The literal's value (an exponent is applied to the digits).
   static DecimalText fromLiteral(const NumericLiteralExpression *lit);
   // The value a fixed-point item of `scale` decimals takes from the
-  // literal: a floating-point literal's double rounded in the last place
-  // with at most 18 significant digits, as a MOVE converts it; any other
-  // literal truncated (aligned).
+  // literal: a floating-point literal whose value has more decimals than
+  // that becomes its double rounded in the last place with at most 18
+  // significant digits, as a MOVE converts it; any other literal is
+  // aligned (truncated), so a value the item holds is stored exactly.
   static DecimalText forItemScale(const NumericLiteralExpression *lit,
                                   int scale);
   // The double of a floating-point literal.
   static double floatValue(const NumericLiteralExpression *lit);
 
   bool isZero() const;
+  // Whether the value has no nonzero digit past `scale` decimals.
+  bool holdsAt(int scale) const;
   // The same value at `scale`: zeros appended, or surplus fraction digits
   // dropped (truncation toward zero).
   DecimalText aligned(int scale) const;

@@ -4,7 +4,9 @@
       * exact binary value rounded in the receiver's last place, with at
       * most 18 (COMP-2, results, literals) or 9 (COMP-1) significant
       * digits, the rest zero: by MOVE, the arithmetic verbs, ROUNDED,
-      * VALUE and INITIALIZE, into zoned, packed, binary and edited items.
+      * INITIALIZE and the VALUE of an edited item, into zoned, packed,
+      * binary and edited items. The VALUE of a numeric item must fit
+      * it and is the literal's own value.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 D2  COMP-2.
@@ -16,9 +18,9 @@
        01 W   PIC 9(5)V9(20).
        01 S3  PIC 9(3)V99.
        01 CK  PIC S9(3)V99 SIGN LEADING SEPARATE.
-       01 V1  PIC S9V99 SIGN LEADING SEPARATE VALUE -1.235E+0.
-       01 V2  PIC S9V99 COMP-3 VALUE 1.235E+0.
-       01 V3  PIC S9V99 COMP VALUE 2.675E+0.
+       01 V1  PIC S9V9(3) SIGN LEADING SEPARATE VALUE -1.235E+0.
+       01 V2  PIC S9V9(3) COMP-3 VALUE 1.235E+0.
+       01 V3  PIC S9V9(3) COMP VALUE 2.675E+0.
        01 V4  PIC ZZ9.99- VALUE -1.235E+0.
        01 V5  PIC 9V9(17) VALUE 1.1E+0.
        01 Z18 PIC S9(10)V9(8) SIGN LEADING SEPARATE VALUE 7885696282.25.
