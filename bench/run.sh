@@ -16,7 +16,7 @@ RUNS=5
 SIZES="1000 10000"
 CHAIN=10000
 QUICK=0
-PROGRAMS="b01 b02 b03 b04 b05 b06 b07 b08 b09 b10"
+PROGRAMS="b01 b02 b03 b04 b05 b06 b07 b08 b09 b10 b11 b12"
 ONLY=0
 while getopts "b:n:s:c:qr:" o; do
   case $o in
@@ -113,20 +113,55 @@ if [ $ONLY = 0 ]; then
   done
 fi
 [ $QUICK = 1 ] && exit 0
+# The program B11PN that B11 calls with N arguments: it adds 1 to its
+# first argument, or to a counter of its own.
+callee() {
+  local n=$1 k using="" link="" target=CNT
+  for ((k = 1; k <= n; k++)); do
+    using="$using L$k"
+    link="$link       01  L$k         PIC S9(9) COMP-5."$'\n'
+    target=L1
+  done
+  cat <<EOT
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. B11P$n.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  CNT        PIC S9(9) COMP-5 VALUE 0.
+       LINKAGE SECTION.
+${link}       PROCEDURE DIVISION${using:+ USING$using}.
+           ADD 1 TO $target
+           GOBACK.
+EOT
+}
 # Each program runs in a folder of its own: the file benchmark's files of
 # the two compilers would otherwise meet.
 mkdir -p o p
 for b in $PROGRAMS; do
   "$QMCOB" -x $OPT -o "o/$b" "$HERE/$b.cbl" || { echo "$b: compile failed" >&2; continue; }
+  # B11's programs are shared objects of their own, found on the search
+  # path of each compiler's runtime.
+  ours="env -C o ./$b"
+  peer="env -C p ./$b"
+  if [ $b = b11 ]; then
+    mkdir -p o/so p/so
+    for n in 0 1 2 3 4 5; do
+      callee $n >"B11P$n.cbl"
+      (cd o/so && "$QMCOB" $OPT "$W/B11P$n.cbl") || echo "B11P$n: compile failed" >&2
+      [ $HAVE_COBC = 1 ] && cobc -m -std=ibm -o "p/so/B11P$n.so" "B11P$n.cbl"
+    done
+    ours="env -C o QMCOB_SO_PATH=$W/o/so ./$b"
+    peer="env -C p COB_LIBRARY_PATH=$W/p/so ./$b"
+  fi
   COBC=""
   if [ $HAVE_COBC = 1 ]; then
-    cobc -x -std=ibm -o "p/$b" "$HERE/$b.cbl" && COBC="env -C p ./$b"
+    cobc -x -std=ibm -o "p/$b" "$HERE/$b.cbl" && COBC=$peer
   fi
   # B08 loads its indexed file anew each time: emptying the file of the
   # run before is not what it measures.
   prep=""
   [ $b = b08 ] && prep="rm -f o/b08.idx* p/b08.idx*"
-  PREP=$prep row "run ${b^^}" "env -C o ./$b" "$COBC"
+  PREP=$prep row "run ${b^^}" "$ours" "$COBC"
   if [ $b = b03 ]; then
     MEASURE=rss row "memory (KB) B03" "env -C o ./$b" "$COBC"
   fi

@@ -399,6 +399,47 @@ TEST(RuntimeCall, SearchPathOrderAndNotFound) {
   EXPECT_EQ(r.err, "EntryPoint PROG9 is not Found\n");
 }
 
+// What a CALL found is kept by the name up to its first blank: another
+// name, a longer one or a prefix, is looked up for itself. A name not
+// found is searched for again, so a module that appears later is found;
+// the tear-down closes the modules and forgets what was found in them.
+TEST(RuntimeCall, FoundEntriesAreKeptByNameMissingOnesSearchedAgain) {
+  auto r = runInChild([] {
+    char dir[] = "/tmp/qmrt_callXXXXXX";
+    if (!mkdtemp(dir))
+      _exit(98);
+    std::string link = std::string(dir) + "/libPROGB.so";
+    setenv("STEPLIB", "", 1);
+    setenv("QMCOB_SO_PATH", dir, 1);
+    const char *names[] = {"PROGB", "PROGB   ", "PROGB X", "PROGBX", "PROG",
+                           "progb"};
+    auto show = [&](const char *when) {
+      printf("%s:", when);
+      for (const char *n : names) {
+        qmcob_operand op = nameOp(n);
+        auto *f = (int (*)(int))qmcob_function_ptr_by_name(&op);
+        printf(" %d%s", op.str_len, f ? (f(21) == 42 ? "+" : "?") : "");
+      }
+      printf("\n");
+    };
+    show("absent");
+    if (symlink(QMCOB_TEST_PROGS_DIR "/libPROGB.so", link.c_str()) != 0)
+      _exit(97);
+    show("present");
+    qmcob_operand c = nameOp("PROGB");
+    qmcob_function_cancel(&c);
+    show("cancelled");
+    qmcob_tidy();
+    unlink(link.c_str());
+    show("torn down");
+    rmdir(dir);
+  });
+  EXPECT_EQ(r.out, "absent: 0 0 0 0 0 0\n"
+                   "present: 1+ 1+ 1+ 0 0 1+\n"
+                   "cancelled: 1+ 1+ 1+ 0 0 1+\n"
+                   "torn down: 0 0 0 0 0 0\n");
+}
+
 TEST(RuntimeCall, CancelRestoresTheFirstCallImage) {
   auto r = runInChild([] {
     setenv("QMCOB_SO_PATH", QMCOB_TEST_PROGS_DIR, 1);

@@ -274,6 +274,17 @@ Value *combineDigitLanes(IRB &b, Value *d, unsigned lanes) {
   return b.CreateZExt(d, b.getInt64Ty());
 }
 
+// Whether any of the `n` byte lanes of x is no digit 0x30-0x39: each high
+// half must be 3 and stay 3 with 6 added to the low half.
+Value *notAllDigitLanes(IRB &b, Value *x, unsigned n) {
+  Value *zones = laneConstant(b, n, n, 0xF0);
+  Value *threes = laneConstant(b, n, n, 0x30);
+  Value *low = b.CreateICmpNE(b.CreateAnd(x, zones), threes);
+  Value *high = b.CreateICmpNE(
+      b.CreateAnd(b.CreateAdd(x, laneConstant(b, n, n, 6)), zones), threes);
+  return b.CreateOr(low, high);
+}
+
 // The smallest runs of bytes read as one word rather than byte by byte
 // (where the word takes fewer instructions): packed, zoned.
 constexpr unsigned PackedWordRun = 3, ZonedWordRun = 4;
@@ -343,13 +354,9 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
         // lanes read as "0").
         unsigned n = lanesFor(m);
         Value *x = loadLanes(b, byteAt(b, p, base + i), m, n, '0');
-        Value *zones = laneConstant(b, n, n, 0xF0);
-        Value *threes = laneConstant(b, n, n, 0x30);
-        Value *low = b.CreateICmpNE(b.CreateAnd(x, zones), threes);
-        Value *high = b.CreateICmpNE(
-            b.CreateAnd(b.CreateAdd(x, laneConstant(b, n, n, 6)), zones), threes);
-        bad = b.CreateOr(bad, b.CreateOr(low, high));
-        Value *d = combineDigitLanes(b, b.CreateSub(x, threes), n);
+        bad = b.CreateOr(bad, notAllDigitLanes(b, x, n));
+        Value *d =
+            combineDigitLanes(b, b.CreateSub(x, laneConstant(b, n, n, '0')), n);
         v = b.CreateAdd(b.CreateMul(v, decimalPower(64, m)), d);
         i += m;
         continue;
@@ -385,6 +392,53 @@ std::pair<Value *, Value *> decodeDigits(IRB &b, const DecimalLayout &l,
   }
   v = b.CreateSelect(neg, b.CreateNeg(v), v);
   return {v, b.CreateNot(bad)};
+}
+
+// NUMERIC of a DISPLAY item at `p` by the runtime's rule: its first
+// `digits` positions (after a leading separate sign) are digits, and its
+// sign is valid where `signLayout` puts it (-1 none, else the zoned sign
+// layout). The digits are read as words of 8, 4, 2 and 1 bytes from the
+// first one, as a copy of the item writes them, so that a read right after
+// the store takes the stored bytes straight from it.
+Value *numericBytes(IRB &b, Value *p, unsigned digits, int signLayout) {
+  unsigned first = signLayout == 3 ? 1 : 0;
+  bool punched = (signLayout == 0 || signLayout == 1) && digits > 0;
+  // The positions that must hold plain digits: all but an overpunched one.
+  unsigned begin = first + (punched && signLayout == 1);
+  unsigned end = first + digits - (punched && signLayout == 0);
+  Value *bad = b.getFalse();
+  for (unsigned at = begin; at < end;) {
+    unsigned left = end - at;
+    unsigned w = left >= 8 ? 8 : left >= 4 ? 4 : left >= 2 ? 2 : 1;
+    if (w == 1) {
+      Value *c = b.CreateLoad(b.getInt8Ty(), byteAt(b, p, at));
+      bad = b.CreateOr(bad, b.CreateICmpUGT(b.CreateSub(c, b.getInt8('0')),
+                                            b.getInt8(9)));
+    } else {
+      Type *word = b.getIntNTy(8 * w);
+      Value *x = b.CreateAlignedLoad(
+          word, b.CreateBitCast(byteAt(b, p, at), word->getPointerTo()),
+          Align(1));
+      bad = b.CreateOr(bad, notAllDigitLanes(b, x, w));
+    }
+    at += w;
+  }
+  if (punched) {
+    // As the runtime reads a sign position: 0x30-0x39 a positive digit,
+    // 0x70-0x79 a negative one.
+    Value *c = b.CreateLoad(
+        b.getInt8Ty(), byteAt(b, p, signLayout == 0 ? digits - 1 : 0));
+    Value *sb = b.CreateLoad(b.getInt8Ty(), tableEntry(b, zonedSignTable(), c));
+    Value *d = b.CreateSub(b.CreateAnd(sb, 0xBF), b.getInt8(0x30));
+    bad = b.CreateOr(bad, b.CreateICmpUGT(d, b.getInt8(9)));
+  } else if (signLayout >= 2) {
+    Value *s = b.CreateLoad(b.getInt8Ty(),
+                            byteAt(b, p, signLayout == 2 ? digits : 0));
+    Value *sign = b.CreateOr(b.CreateICmpEQ(s, b.getInt8('+')),
+                             b.CreateICmpEQ(s, b.getInt8('-')));
+    bad = b.CreateOr(bad, b.CreateNot(sign));
+  }
+  return b.CreateNot(bad, "numeric");
 }
 
 // x (below 10^8) as four 16-bit lanes of two digits each (0..99), the
@@ -628,6 +682,24 @@ Function *checkedReaderFunction(const DecimalLayout &l) {
   });
 }
 
+// The layouts of the NUMERIC tests a module calls, by the tests' names.
+std::map<std::string, DecimalLayout> TestLayouts;
+
+// NUMERIC of a zoned item: i1 (i8*). Where the function's kept values know
+// the item's value the call becomes true; elsewhere the test takes its
+// place (keepDecimalValues).
+Function *numericTestFunction(const DecimalLayout &l) {
+  std::string name = "qmcob.dec.num." + shapeName(l);
+  TestLayouts.emplace(name, l);
+  auto *ty = FunctionType::get(Type::getInt1Ty(getCtx()),
+                               {Type::getInt8PtrTy(getCtx())}, false);
+  return leafFunction(name, ty, [&](Function *f) {
+    IRB b(BasicBlock::Create(getCtx(), "entry", f));
+    b.CreateRet(numericBytes(b, f->getArg(0), l.Digits,
+                             l.Signed ? l.SignLayout : -1));
+  });
+}
+
 // How a stored value is given to the writer.
 struct SourceShape {
   unsigned Bits = 64;   // 64 or 128
@@ -843,6 +915,17 @@ ClausePicture *shortDecimalPicture(DataDescription *item, UsageType &usage) {
 
 } // namespace
 
+Value *emitDisplayNumericTest(Value *address, unsigned digits, int signLayout,
+                              DataDescription *item) {
+  IRB b(currentBlock());
+  Value *p = b.CreateBitCast(address, b.getInt8PtrTy());
+  DecimalLayout l;
+  if (item && inlineDecimalLayout(item, l) && !l.Packed && l.Digits == digits &&
+      (l.Signed ? l.SignLayout : -1) == signLayout)
+    return b.CreateCall(numericTestFunction(l), {p}, "numeric");
+  return numericBytes(b, p, digits, signLayout);
+}
+
 Value *emitDividePower10(Value *v, unsigned k, bool isSigned, bool remainder) {
   IRB b(currentBlock());
   return dividePower10(b, v, k, isSigned, remainder);
@@ -887,6 +970,7 @@ struct ItemEvent {
   uint64_t Begin = 0, End = 0;   // its bytes reached, End 0 for all
   bool Read = false;             // a reader, or other code that only reads
   bool Holds = false;            // a writer whose store may be held
+  bool Tests = false;            // a NUMERIC test of the item
   Value *V = nullptr, *Ok = nullptr; // the value made and whether it holds
 };
 
@@ -1116,15 +1200,24 @@ struct ItemScan {
         StringRef name = f ? f->getName() : StringRef();
         bool reader = name.startswith("qmcob.dec.get.") ||
                       name.startswith("qmcob.dec.try.");
-        if (reader || name.startswith("qmcob.dec.put.")) {
+        bool test = name.startswith("qmcob.dec.num.");
+        if (reader || test || name.startswith("qmcob.dec.put.")) {
           StringRef shape = name.drop_front(14).split('.').first;
           e.Key = keyOf(call->getArgOperand(0), shape,
-                        reader ? ReaderLayouts.at(name.str())
-                               : WriterSpecs.at(name.str()).Layout);
+                        test     ? TestLayouts.at(name.str())
+                        : reader ? ReaderLayouts.at(name.str())
+                                 : WriterSpecs.at(name.str()).Layout);
           if (e.Key < 0) {
             if (!reaches(call->getArgOperand(0), 0, e))
               continue;
-            e.Read = reader;
+            e.Read = reader || test;
+          } else if (test) {
+            const ItemKey &item = Keys[static_cast<size_t>(e.Key)];
+            e.Storage = item.Storage;
+            e.Begin = item.Begin;
+            e.End = item.End;
+            e.Read = e.Tests = true;
+            ++ReadCount[static_cast<size_t>(e.Key)];
           } else {
             // The reader or writer that also tells the value.
             if (!name.startswith("qmcob.dec.try."))
@@ -1164,6 +1257,7 @@ enum class Bearing {
   Stored,  // a store of the item made in place: what is held stored first
   Written, // a write that may reach the item's record
   Looked,  // a read of the record by other code: what is held stored first
+  Tested,  // a NUMERIC test of the item: true where its value is known
 };
 
 // Whether the event may reach the item's bytes.
@@ -1178,8 +1272,10 @@ bool overlaps(const ItemEvent &e, const ItemKey &item) {
 Bearing bearing(const ItemEvent &e, int key, const ItemKey &item,
                 bool holding) {
   if (e.Key == key)
-    return e.Read ? Bearing::Read
-                  : e.Holds && holding ? Bearing::Held : Bearing::Stored;
+    return e.Tests  ? Bearing::Tested
+           : e.Read ? Bearing::Read
+           : e.Holds && holding ? Bearing::Held
+                                : Bearing::Stored;
   if (!overlaps(e, item))
     return Bearing::None;
   return !e.Read ? Bearing::Written : holding ? Bearing::Looked : Bearing::None;
@@ -1257,12 +1353,33 @@ bool mayBeTrue(Value *flag) {
   return false;
 }
 
+// The NUMERIC tests of zoned items that no kept value answered take their
+// place in the function.
+void inlineNumericTests(Function &fn) {
+  std::vector<CallInst *> tests;
+  for (BasicBlock &bb : fn)
+    for (Instruction &i : bb)
+      if (auto *call = dyn_cast<CallInst>(&i))
+        if (Function *f = call->getCalledFunction();
+            f && f->getName().startswith("qmcob.dec.num."))
+          tests.push_back(call);
+  SmallPtrSet<Function *, 4> used;
+  for (CallInst *call : tests) {
+    used.insert(call->getCalledFunction());
+    InlineFunctionInfo info;
+    InlineFunction(*call, info);
+  }
+  for (Function *f : used)
+    if (f->use_empty())
+      f->eraseFromParent();
+}
+
 } // namespace
 
 void keepDecimalValues(Function &fn,
                        const SmallPtrSetImpl<BasicBlock *> &entries) {
   if (fn.empty() || fn.getInstructionCount() > ItemFunctionLimit)
-    return;
+    return inlineNumericTests(fn);
   ItemScan scan;
   DenseMap<BasicBlock *, unsigned> index;
   scan.scan(fn, index);
@@ -1271,6 +1388,7 @@ void keepDecimalValues(Function &fn,
   Value *zero = ConstantInt::get(i64, 0), *no = ConstantInt::getFalse(ctx);
   std::vector<ItemRead> reads;
   std::vector<ItemFlush> flushes;
+  std::vector<CallInst *> answered;
   std::vector<bool> held(scan.Keys.size(), false);
   uint64_t work = 0, perKey = scan.EventCount + fn.size();
   // Under the debugger the items' storage shows every store as it is made.
@@ -1310,6 +1428,8 @@ void keepDecimalValues(Function &fn,
           break;
         case Bearing::Looked:
           h = no;
+          break;
+        case Bearing::Tested:
           break;
         }
       }
@@ -1375,6 +1495,15 @@ void keepDecimalValues(Function &fn,
         case Bearing::Looked:
           flush(e.At);
           break;
+        case Bearing::Tested:
+          // A value known here was read as plain digits with a valid sign
+          // or stored so: the item is numeric, and what is held may stay.
+          value();
+          if (auto *c = dyn_cast<ConstantInt>(ok); c && c->isOne())
+            answered.push_back(cast<CallInst>(e.At));
+          else if (holding)
+            flush(e.At);
+          break;
         }
       }
       if (holding && leavesRegion(bb, entries))
@@ -1398,6 +1527,11 @@ void keepDecimalValues(Function &fn,
     IRB b(f.At);
     b.CreateCall(set, {b.CreatePointerCast(item.Address, b.getInt8PtrTy()), v, h});
   }
+  for (CallInst *test : answered) {
+    test->replaceAllUsesWith(ConstantInt::getTrue(ctx));
+    test->eraseFromParent();
+  }
+  inlineNumericTests(fn);
   SmallPtrSet<Function *, 8> served;
   for (ItemRead &r : reads) {
     served.insert(r.At->getCalledFunction());

@@ -97,6 +97,17 @@ bool emitDecimalCopy(const CGExpr &source, llvm::Value *sourceAddress,
 bool emitTextToPacked(const CGExpr &source, llvm::Value *text,
                       IdentifierExpression *receiver);
 
+// NUMERIC of a DISPLAY item at `address` as the runtime's class test judges
+// it, appended to the current block: its first `digits` positions (after a
+// leading separate sign) are digits, and its sign, where `signLayout` puts
+// it, is valid: -1 no sign, 0 or 1 overpunched on the last or first digit,
+// 2 or 3 a "+" or "-" byte after or before the digits. `item` is the zoned
+// item tested when its own bytes are (no reference modification), whose
+// value known from a read or store before the test answers it
+// (keepDecimalValues); else null.
+llvm::Value *emitDisplayNumericTest(llvm::Value *address, unsigned digits,
+                                    int signLayout, DataDescription *item);
+
 // v divided by 10^k, or its remainder, appended to the current block; a
 // 128-bit value that fits 64 bits is divided on 64 bits.
 llvm::Value *emitDividePower10(llvm::Value *v, unsigned k, bool isSigned,

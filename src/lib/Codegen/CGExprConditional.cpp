@@ -1145,6 +1145,45 @@ Value *CGExprConditional::evaluateSignCondBigNumber(Expression *operand,
   return QmcobSigncondBignum().callFunc({d->getValue(), constI32(op)});
 }
 
+namespace {
+
+// The runtime reads a zoned item's sign layout from above the usage of a
+// class test.
+constexpr int SignLayoutUnit = 0x100;
+// The longest operand whose NUMERIC test is made in line.
+constexpr int InlineNumericBytes = 64;
+
+// NUMERIC of a DISPLAY operand of a constant length (an alphanumeric or
+// alphabetic item, a zoned item, a reference-modified one) made in line by
+// the runtime's rule, on the operand as its descriptor would describe it;
+// null for other operands, left to the runtime.
+Value *inlineNumericTest(CGExpr &rec, Value *v, int usage,
+                         DataDescription *item) {
+  if (usage % SignLayoutUnit != USAGE_DISPLAY || !v->getType()->isPointerTy())
+    return nullptr;
+  DataCategory category = rec.getDataCategory();
+  if (category != DC_NUMERIC && category != DC_ALPHANUMERIC &&
+      category != DC_ALPHABETIC)
+    return nullptr;
+  auto *len = dyn_cast_or_null<ConstantInt>(rec.getStrlen());
+  if (!len || len->getSExtValue() < 1 ||
+      len->getSExtValue() > InlineNumericBytes)
+    return nullptr;
+  int size = static_cast<int>(len->getSExtValue());
+  int layout = category == DC_NUMERIC && rec.isSigned()
+                   ? usage / SignLayoutUnit
+                   : -1;
+  int digits = size - (layout >= 2);
+  if (rec.getDigitNum() >= 1)
+    digits = std::min(digits, static_cast<int>(rec.getDigitNum()));
+  if (digits < 0)
+    return nullptr;
+  return emitDisplayNumericTest(v, static_cast<unsigned>(digits), layout,
+                                category == DC_NUMERIC ? item : nullptr);
+}
+
+} // namespace
+
 Value *CGExprConditional::emitClassCondition(ClassCondition *cond) {
   CGExpr rec;
   rec.setIsEvalToString(true);
@@ -1165,11 +1204,15 @@ Value *CGExprConditional::emitClassCondition(ClassCondition *cond) {
   } else if (item && usage == USAGE_DISPLAY &&
              item->getDataCategory() == DC_NUMERIC) {
     // The scans look at the item's own bytes, as its evaluation describes
-    // them; the runtime reads a zoned item's sign layout from above the
-    // usage.
-    const int SignLayoutUnit = 0x100;
+    // them.
     usage += zonedSignLayout(item) * SignLayoutUnit;
   }
+  if (type == COT_NUMERIC || type == COT_NOT_NUMERIC)
+    if (Value *holds = inlineNumericTest(rec, v, usage, item))
+      return type == COT_NUMERIC
+                 ? holds
+                 : BinaryOperator::CreateNot(holds, "not.numeric",
+                                             currentBlock());
   QmcobOperand *d = operandOf(rec, v);
   Value *table = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
   if (type == COT_CLASS_NAME || type == COT_NOT_CLASS_NAME) {

@@ -37,8 +37,10 @@ static void record_module(void *handle, char *path) {
 
 QMCOB_EXPORT void add_dlhandle(void *handle) { record_module(handle, NULL); }
 
-/* Closes the recorded modules, the most recently opened first. */
+/* Closes the recorded modules, the most recently opened first, and forgets
+ * the entries found in them. */
 QMCOB_EXPORT void qmcob_free_dlhandle_all(void) {
+  _qmcob_forget_found_entries();
   while (dlhandle_count > 0) {
     --dlhandle_count;
     dlclose(qmcobDlhandle[dlhandle_count]);
@@ -230,9 +232,126 @@ static void *find_program(const char *file, const char *symbol) {
   return find_symbol(upper_file, upper);
 }
 
+/* The entries CALLs found, by the name as the CALL gave it (up to its
+ * first blank), kept until a CANCEL of that name or the end of the run
+ * unit, so that the search runs once per name; the module an entry is in
+ * stays open until the run unit is torn down. A name not found is not
+ * kept: a module that appears later is found by the next CALL. */
+typedef struct found_entry {
+  struct found_entry *next;
+  void *entry;
+  unsigned hash;
+  unsigned len;
+  char name[];
+} found_entry;
+
+static found_entry **found = NULL;
+static size_t found_buckets = 0, found_count = 0;
+
+/* The length of a CALL's name (up to its first blank, at most NAME_SIZE
+ * bytes) and its hash. */
+static unsigned name_hash(const qmcob_operand *op, unsigned *len) {
+  unsigned max = op->str_len < 0 ? 0 : (unsigned)op->str_len;
+  if (max > NAME_SIZE)
+    max = NAME_SIZE;
+  const unsigned char *src = (const unsigned char *)op->data.ptr;
+  unsigned h = 2166136261u, n = 0;
+  for (; n < max && src[n] != ' '; ++n)
+    h = (h ^ src[n]) * 16777619u;
+  *len = n;
+  return h;
+}
+
+static found_entry *found_lookup(const char *name, unsigned len,
+                                 unsigned hash) {
+  if (!found)
+    return NULL;
+  for (found_entry *e = found[hash & (found_buckets - 1)]; e; e = e->next)
+    if (e->hash == hash && e->len == len && memcmp(e->name, name, len) == 0)
+      return e;
+  return NULL;
+}
+
+static void found_remember(const char *name, unsigned len, unsigned hash,
+                           void *entry) {
+  if (found_count >= found_buckets) {
+    size_t buckets = found_buckets ? found_buckets * 2 : 64;
+    found_entry **grown = calloc(buckets, sizeof *grown);
+    if (!grown)
+      return; /* Not kept: the next CALL searches again. */
+    for (size_t b = 0; b < found_buckets; ++b)
+      for (found_entry *e = found[b], *next; e; e = next) {
+        next = e->next;
+        e->next = grown[e->hash & (buckets - 1)];
+        grown[e->hash & (buckets - 1)] = e;
+      }
+    free(found);
+    found = grown;
+    found_buckets = buckets;
+  }
+  found_entry *e = malloc(sizeof *e + len);
+  if (!e)
+    return;
+  memcpy(e->name, name, len);
+  e->len = len;
+  e->hash = hash;
+  e->entry = entry;
+  e->next = found[hash & (found_buckets - 1)];
+  found[hash & (found_buckets - 1)] = e;
+  ++found_count;
+}
+
+static int same_folded(const char *a, const char *b, unsigned len) {
+  for (unsigned i = 0; i < len; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z')
+      x = (char)(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z')
+      y = (char)(y - 'a' + 'A');
+    if (x != y)
+      return 0;
+  }
+  return 1;
+}
+
+/* CANCEL of a name forgets what CALLs found under it, as written or in
+ * another case (a name in lower case may reach the program of its upper
+ * case name). */
+static void found_forget(const char *name, unsigned len) {
+  for (size_t b = 0; b < found_buckets; ++b)
+    for (found_entry **at = &found[b]; *at;) {
+      found_entry *e = *at;
+      if (e->len == len && same_folded(e->name, name, len)) {
+        *at = e->next;
+        free(e);
+        --found_count;
+      } else {
+        at = &e->next;
+      }
+    }
+}
+
+void _qmcob_forget_found_entries(void) {
+  for (size_t b = 0; b < found_buckets; ++b)
+    while (found[b]) {
+      found_entry *next = found[b]->next;
+      free(found[b]);
+      found[b] = next;
+    }
+  free(found);
+  found = NULL;
+  found_buckets = found_count = 0;
+}
+
 /* Entry of a dynamically called program; str_len of op1 becomes 1 when
  * found and 0 when not. */
 QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1) {
+  unsigned len, hash = name_hash(op1, &len);
+  found_entry *known = found_lookup((const char *)op1->data.ptr, len, hash);
+  if (known) {
+    op1->str_len = 1;
+    return known->entry;
+  }
   char name[NAME_SIZE];
   int n = program_name(op1, name);
   op1->str_len = 0;
@@ -246,6 +365,7 @@ QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1) {
   void *sym = find_program(name, name);
   if (!sym)
     return NULL;
+  found_remember((const char *)op1->data.ptr, len, hash, sym);
   op1->str_len = 1;
   return sym;
 }
@@ -258,6 +378,7 @@ QMCOB_EXPORT void *qmcob_function_cancel(qmcob_operand *op1) {
   op1->str_len = 0;
   if (n < 0)
     return NULL;
+  found_forget(name, (unsigned)n);
   snprintf(symbol, sizeof symbol, "CANCEL_%s", name);
   void *sym = find_program(name, symbol);
   if (!sym)

@@ -119,6 +119,7 @@ QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
     qmcob_is_main = 1;
     qmcob_fcd_close_all();
     qmcob_free_cancel_all();
+    _qmcob_forget_found_entries();
     qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
     clear_running();
     return;

@@ -615,6 +615,8 @@ void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 void _qmcob_catch_signals(void);
+/* Forgets the entries that dynamic CALLs found (the run unit ends). */
+void _qmcob_forget_found_entries(void);
 /* Around output that SIGTERM, SIGINT and SIGHUP must not cut: they wait
  * until the release of the outermost hold. */
 void _qmcob_signals_hold(void);
