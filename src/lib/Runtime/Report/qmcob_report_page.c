@@ -325,17 +325,24 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
    * the first line after them. */
   int page_request = CR.advancing_page, zero = CR.advancing_zero;
   /* After TERMINATE has printed the page footings, a page change (for a
-   * REPORT FOOTING) prints them no more. */
+   * REPORT FOOTING) prints them no more. A NEXT PAGE pending for the
+   * group that goes on the new page is not theirs either. */
   int footings = ST.is_last_footing && ST.is_terminate ? 0 : RCD->pf_cnt;
+  int next_page = CR.is_next_group_page, next_line = CR.next_group_line;
   if (footings > 0) {
     CR.advancing_page = 0;
     CR.advancing_zero = 1;
+    CR.is_next_group_page = 0;
   }
   for (int i = 0; i < footings; ++i)
     qmcob_emit_report_data_desc(&RCD->pf[i]);
   if (footings > 0 && page_request) {
     CR.advancing_page = 1;
     CR.advancing_zero = zero;
+  }
+  if (footings > 0) {
+    CR.is_next_group_page = next_page;
+    CR.next_group_line = next_line;
   }
 
   qmcob_rpt_new_page_top();
@@ -368,7 +375,8 @@ QMCOB_REPORT_EXPORT void emit_line_next_page(void) {
   request_page_advance();
   int changed = 0;
   /* The paper moves with LINE-COUNTER, so that a page footing below keeps
-   * its own line. */
+   * its own line when the page-full test changes the page on the way. */
+  int line = ST.line, advancing = CR.advancing;
   for (int i = RCD->pageLimit - ST.line + 1; i > 0; --i) {
     if (check_page_limit()) {
       clear_record();
@@ -379,6 +387,11 @@ QMCOB_REPORT_EXPORT void emit_line_next_page(void) {
     ++ST.line;
   }
   if (!changed) {
+    /* It did not: the paper goes back to where the loop found it, so
+     * that the page footings take their own lines instead of passing the
+     * page's last line. */
+    ST.line = line;
+    CR.advancing = advancing;
     qmcob_report_page_then_blk();
     if (!ST.is_last_footing) {
       _emit_report_first_detail();
