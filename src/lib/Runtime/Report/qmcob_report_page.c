@@ -495,6 +495,10 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
     return;
   int line = 0;
   if (CR.is_next_group_page && CR.is_next_advancing == 0) {
+    /* A group that begins with a NEXT PAGE line of its own takes the
+     * pending NEXT PAGE along with it: one page change, made by the line. */
+    if (g->line_cnt > 0 && g->lines[0].is_plus == 2)
+      return;
     /* NEXT GROUP NEXT PAGE of the group before: this one opens the next
      * page, below its headings (at the line of an absolute NEXT GROUP
      * when that lies further down). */
