@@ -324,10 +324,10 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
   /* The page footings end the old page: the new page's advance waits for
    * the first line after them. */
   int page_request = CR.advancing_page, zero = CR.advancing_zero;
-  /* After TERMINATE has printed the page footings, a page change (for a
+  /* Once TERMINATE has printed the page footings, a page change (for a
    * REPORT FOOTING) prints them no more. A NEXT PAGE pending for the
    * group that goes on the new page is not theirs either. */
-  int footings = ST.is_last_footing && ST.is_terminate ? 0 : RCD->pf_cnt;
+  int footings = ST.is_closing ? 0 : RCD->pf_cnt;
   int next_page = CR.is_next_group_page, next_line = CR.next_group_line;
   if (footings > 0) {
     CR.advancing_page = 0;
@@ -510,14 +510,18 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
   }
   /* The group goes whole to the next page, below its headings: at FIRST
    * DETAIL, or without FIRST DETAIL on the line after them. The page
-   * advance takes the place of a pending NEXT GROUP PLUS. */
+   * advance takes the place of a pending NEXT GROUP PLUS. A closing
+   * footing's page has no headings: its lines go down from the top of the
+   * page by their own LINE clauses. */
   clear_record();
   CR.is_next_advancing = 0;
   CR.advancing_page = 1;
   qmcob_report_page_then_blk();
-  _emit_report_first_detail();
-  CR.is_print_first_detail = 1;
   CR.is_page_first = 0;
+  if (!ST.is_last_footing) {
+    _emit_report_first_detail();
+    CR.is_print_first_detail = 1;
+  }
   if (line > ST.line) {
     /* Its lines then go from there as they would on the page before. */
     CR.advancing += line - ST.line;
