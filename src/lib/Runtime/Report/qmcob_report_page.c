@@ -155,8 +155,13 @@ static void empty_next_page(void) {
   if (ST.is_detail) {
     emit_line_next_page();
     CR.is_only_line_next_page = 1;
-  } else {
+  } else if (RCD->pageLimit == 0) {
+    /* No page to fill: the next line written opens the next page. */
     CR.is_next_group_page = 1;
+  } else {
+    /* The page change is the NEXT PAGE: none stays pending for the
+     * group's next line, which would change the page once more where no
+     * page heading is written. */
     emit_line_next_page();
   }
 }
@@ -325,24 +330,17 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
    * the first line after them. */
   int page_request = CR.advancing_page, zero = CR.advancing_zero;
   /* Once TERMINATE has printed the page footings, a page change (for a
-   * REPORT FOOTING) prints them no more. A NEXT PAGE pending for the
-   * group that goes on the new page is not theirs either. */
+   * REPORT FOOTING) prints them no more. */
   int footings = ST.is_closing ? 0 : RCD->pf_cnt;
-  int next_page = CR.is_next_group_page, next_line = CR.next_group_line;
   if (footings > 0) {
     CR.advancing_page = 0;
     CR.advancing_zero = 1;
-    CR.is_next_group_page = 0;
   }
   for (int i = 0; i < footings; ++i)
     qmcob_emit_report_data_desc(&RCD->pf[i]);
   if (footings > 0 && page_request) {
     CR.advancing_page = 1;
     CR.advancing_zero = zero;
-  }
-  if (footings > 0) {
-    CR.is_next_group_page = next_page;
-    CR.next_group_line = next_line;
   }
 
   qmcob_rpt_new_page_top();
