@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -222,6 +224,114 @@ TEST_F(StatementTest, StatementEdges) {
   generate(&r.rcd, "D");
   terminate(&r.rcd);
   EXPECT_EQ(recorder::lines(), Lines({"PAGE \"D\""}));
+}
+
+// TERMINATE breaks at FINAL, above every control: the NEXT GROUP of the
+// footings it prints below FINAL is not applied, whatever its form, so the
+// FINAL footing and the page footing keep their lines on the page.
+TEST_F(StatementTest, TerminateAppliesNoNextGroupBelowFinal) {
+  enum { NEXT_PAGE = 1, PLUS = 2, LINE = 3 };
+  struct Case {
+    const char *what;
+    int footing; // 0 the major control's, 1 the minor's
+    int kind, next;
+  } cases[] = {
+      {"minor NEXT PAGE", 1, NEXT_PAGE, 0},
+      {"minor PLUS 3", 1, PLUS, 3},
+      {"minor line 12", 1, LINE, 12},
+      {"major NEXT PAGE", 0, NEXT_PAGE, 0},
+      {"both NEXT PAGE", -1, NEXT_PAGE, 0},
+  };
+  for (const Case &c : cases) {
+    recorder::reset();
+    ReportBlock r;
+    r.rcd.pageLimit = 20;
+    r.rcd.heading = 1;
+    r.rcd.firstDetail = 3;
+    std::vector<char *> k = r.controls({{"C1", 1}, {"C2", 1}});
+    r.ph({r.group({r.textLine(1, 0, "PH")})});
+    std::vector<qmcob_rdd> cf = {
+        controlGroup(r, "C1", {r.textLine(1, 1, "CF1")}),
+        controlGroup(r, "C2", {r.textLine(1, 1, "CF2")}),
+        controlGroup(r, nullptr, {r.textLine(1, 1, "CFF")})};
+    for (int f = 0; f < 2; ++f)
+      if (c.footing < 0 || c.footing == f) {
+        cf[f].is_next_group = c.kind;
+        cf[f].plus_next = c.next;
+      }
+    r.cf(cf);
+    r.pf({r.group({r.textLine(20, 0, "PF")})});
+    r.de({r.group({r.textLine(1, 1, "D")}, "D")});
+    r.initiate();
+    *k[0] = 'A';
+    *k[1] = 'A';
+    generate(&r.rcd, "D");
+    recorder::reset();
+    terminate(&r.rcd);
+    EXPECT_EQ(recorder::lines(), Lines({"WRITE \"CF2\"", "WRITE \"CF1\"",
+                                        "WRITE \"CFF\"", "ADV 14 \"PF\""}))
+        << c.what;
+    EXPECT_EQ(r.pageCounter, 1) << c.what;
+  }
+}
+
+// A NEXT PAGE still pending when TERMINATE comes to the FINAL footing (the
+// last detail's NEXT GROUP NEXT PAGE; no footing below FINAL takes it)
+// puts the FINAL footing on the next page: the page footing closes the
+// page, and the new page has no page heading, its lines going down from
+// the top. A FINAL footing that begins with LINE NEXT PAGE takes the
+// pending NEXT PAGE along: one page, which has its heading and FIRST
+// DETAIL when that line holds the items, and no heading when the line is
+// empty.
+TEST_F(StatementTest, PendingNextPageBeforeTheFinalFooting) {
+  struct Case {
+    const char *what;
+    std::function<qmcob_rdd(ReportBlock &)> footing;
+    Lines want;
+  } cases[] = {
+      {"LINE PLUS 2",
+       [](ReportBlock &r) {
+         return controlGroup(r, nullptr, {r.textLine(2, 1, "CFF")});
+       },
+       {"ADV 7 \"PF\"", "PAGE \"\"", "ADV 1 \"CFF\"", "ADV 8 \"PF\""}},
+      {"absolute LINE 6",
+       [](ReportBlock &r) {
+         return controlGroup(r, nullptr, {r.textLine(6, 0, "CFF")});
+       },
+       {"ADV 7 \"PF\"", "PAGE \"\"", "ADV 5 \"CFF\"", "ADV 4 \"PF\""}},
+      {"LINE NEXT PAGE with its items",
+       [](ReportBlock &r) {
+         return controlGroup(r, nullptr, {r.textLine(0, 2, "CFF")});
+       },
+       {"ADV 7 \"PF\"", "PAGE \"PH\"", "ADV 2 \"CFF\"", "ADV 7 \"PF\""}},
+      {"an empty LINE NEXT PAGE line, then LINE PLUS 1",
+       [](ReportBlock &r) {
+         return controlGroup(r, nullptr,
+                             {r.line(0, 2, {}), r.textLine(1, 1, "CFF")});
+       },
+       {"ADV 7 \"PF\"", "PAGE \"\"", "ADV 0 \"CFF\"", "ADV 9 \"PF\""}},
+  };
+  for (const Case &c : cases) {
+    recorder::reset();
+    ReportBlock r;
+    r.rcd.pageLimit = 10;
+    r.rcd.heading = 1;
+    r.rcd.firstDetail = 3;
+    r.ph({r.group({r.textLine(1, 0, "PH")})});
+    r.pf({r.group({r.textLine(10, 0, "PF")})});
+    qmcob_rdd d = r.group({r.textLine(1, 1, "D")}, "D");
+    d.is_next_group = 1;
+    r.de({d});
+    r.cf({c.footing(r)});
+    r.initiate();
+    generate(&r.rcd, "D");
+    EXPECT_EQ(recorder::lines(), Lines({"PAGE \"PH\"", "ADV 2 \"D\""}));
+    recorder::reset();
+    terminate(&r.rcd);
+    EXPECT_EQ(recorder::lines(), c.want) << c.what;
+    EXPECT_EQ(r.pageCounter, 2) << c.what;
+    EXPECT_EQ(r.lineCounter, 10) << c.what;
+  }
 }
 
 // A REPORT HEADING's NEXT GROUP integer moves LINE-COUNTER down before the

@@ -280,12 +280,14 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
       char *printed = calloc((size_t)rcd->cf_cnt, 1);
       if (!printed)
         qmcob_rpt_stop("Out of memory");
+      /* TERMINATE breaks at the FINAL level, above every control: as at a
+       * control break, a footing below the broken level leaves its NEXT
+       * GROUP unapplied, and the FINAL footing follows on the page. */
       for (int c = rcd->control_cnt - 1; c >= 0; --c) {
         int g = group_of(rcd->cf, rcd->cf_cnt, rcd->control_st[c].control_name);
         if (g < 0)
           continue;
-        if (print_footing(&rcd->cf[g]))
-          note_next_group(&rcd->cf[g], 0);
+        print_footing(&rcd->cf[g]);
         printed[g] = 1;
       }
       for (int g = 0; g < rcd->cf_cnt; ++g) {
@@ -293,6 +295,10 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
           continue;
         ST.is_final_after = 1;
         qmcob_emit_report_sum_and_ctlvar_data_desc(&rcd->cf[g]);
+        /* A NEXT PAGE still pending puts the FINAL footing on a page of
+         * its own, under no page heading. */
+        if (CR.is_next_group_page)
+          ST.is_last_footing = 1;
         print_footing(&rcd->cf[g]);
         printed[g] = 1;
         ST.is_final_after = 0;
@@ -302,6 +308,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
     ST.is_page_check_point = 0;
     qmcob_rpt_sum_free();
     ST.is_last_footing = 1;
+    ST.is_closing = 1;
     for (int i = 0; i < rcd->pf_cnt; ++i)
       qmcob_emit_report_data_desc(&rcd->pf[i]);
     for (int i = 0; i < rcd->rf_cnt; ++i)

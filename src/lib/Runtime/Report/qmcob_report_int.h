@@ -40,7 +40,9 @@ typedef struct rpt_stmt {
   int is_detail;
   int is_control;
   int is_heading;
-  int is_last_footing;
+  int is_last_footing; /* the closing footings: a page change prints no
+                          page heading */
+  int is_closing;      /* TERMINATE has come to the last page footings */
   int is_final_after;
   int is_decl_after;
   int in_page_change; /* a page change is printing its groups */

@@ -155,8 +155,13 @@ static void empty_next_page(void) {
   if (ST.is_detail) {
     emit_line_next_page();
     CR.is_only_line_next_page = 1;
-  } else {
+  } else if (RCD->pageLimit == 0) {
+    /* No page to fill: the next line written opens the next page. */
     CR.is_next_group_page = 1;
+  } else {
+    /* The page change is the NEXT PAGE: none stays pending for the
+     * group's next line, which would change the page once more where no
+     * page heading is written. */
     emit_line_next_page();
   }
 }
@@ -324,9 +329,9 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
   /* The page footings end the old page: the new page's advance waits for
    * the first line after them. */
   int page_request = CR.advancing_page, zero = CR.advancing_zero;
-  /* After TERMINATE has printed the page footings, a page change (for a
+  /* Once TERMINATE has printed the page footings, a page change (for a
    * REPORT FOOTING) prints them no more. */
-  int footings = ST.is_last_footing && ST.is_terminate ? 0 : RCD->pf_cnt;
+  int footings = ST.is_closing ? 0 : RCD->pf_cnt;
   if (footings > 0) {
     CR.advancing_page = 0;
     CR.advancing_zero = 1;
@@ -368,7 +373,8 @@ QMCOB_REPORT_EXPORT void emit_line_next_page(void) {
   request_page_advance();
   int changed = 0;
   /* The paper moves with LINE-COUNTER, so that a page footing below keeps
-   * its own line. */
+   * its own line when the page-full test changes the page on the way. */
+  int line = ST.line, advancing = CR.advancing;
   for (int i = RCD->pageLimit - ST.line + 1; i > 0; --i) {
     if (check_page_limit()) {
       clear_record();
@@ -379,6 +385,11 @@ QMCOB_REPORT_EXPORT void emit_line_next_page(void) {
     ++ST.line;
   }
   if (!changed) {
+    /* It did not: the paper goes back to where the loop found it, so
+     * that the page footings take their own lines instead of passing the
+     * page's last line. */
+    ST.line = line;
+    CR.advancing = advancing;
     qmcob_report_page_then_blk();
     if (!ST.is_last_footing) {
       _emit_report_first_detail();
@@ -482,6 +493,10 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
     return;
   int line = 0;
   if (CR.is_next_group_page && CR.is_next_advancing == 0) {
+    /* A group that begins with a NEXT PAGE line of its own takes the
+     * pending NEXT PAGE along with it: one page change, made by the line. */
+    if (g->line_cnt > 0 && g->lines[0].is_plus == 2)
+      return;
     /* NEXT GROUP NEXT PAGE of the group before: this one opens the next
      * page, below its headings (at the line of an absolute NEXT GROUP
      * when that lies further down). */
@@ -493,14 +508,18 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
   }
   /* The group goes whole to the next page, below its headings: at FIRST
    * DETAIL, or without FIRST DETAIL on the line after them. The page
-   * advance takes the place of a pending NEXT GROUP PLUS. */
+   * advance takes the place of a pending NEXT GROUP PLUS. A closing
+   * footing's page has no headings: its lines go down from the top of the
+   * page by their own LINE clauses. */
   clear_record();
   CR.is_next_advancing = 0;
   CR.advancing_page = 1;
   qmcob_report_page_then_blk();
-  _emit_report_first_detail();
-  CR.is_print_first_detail = 1;
   CR.is_page_first = 0;
+  if (!ST.is_last_footing) {
+    _emit_report_first_detail();
+    CR.is_print_first_detail = 1;
+  }
   if (line > ST.line) {
     /* Its lines then go from there as they would on the page before. */
     CR.advancing += line - ST.line;
