@@ -321,6 +321,48 @@ bool checkControlReferences(ErrorHandler &errors, ReportDescription &rd,
   return ok;
 }
 
+// The clauses that place a report entry, with the forms they take.
+struct PositionClause {
+  const char *Name;
+  const char *Forms;
+};
+const PositionClause LineForms = {"LINE",
+                                  "integers, PLUS integers and NEXT PAGE"};
+const PositionClause ColumnForms = {"COLUMN", "integers and PLUS integers"};
+const PositionClause NextGroupForms = {
+    "NEXT GROUP", "an integer, PLUS an integer or NEXT PAGE"};
+
+// Whether a LINE, COLUMN or NEXT GROUP operand is an unsigned integer,
+// after PLUS (or +) when it has one.
+bool isPosition(Expression *e) {
+  auto *plus = dyn_cast_or_null<ArithmeticExpression>(e);
+  if (plus && plus->getArithmeticExprType() == AET_UNARY_PLUS)
+    e = plus->getOperand1();
+  auto *number = dyn_cast_or_null<NumericLiteralExpression>(e);
+  if (!number)
+    return false;
+  const std::string &text = number->getData();
+  size_t i = !text.empty() && text[0] == '+' ? 1 : 0;
+  if (i == text.size())
+    return false;
+  for (; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9')
+      return false;
+  return true;
+}
+
+// Refuses, at the operand, a position that is no unsigned integer (a
+// figurative constant, a nonnumeric literal, a signed or decimal number).
+bool checkPosition(ErrorHandler &errors, Expression *operand,
+                   const PositionClause &clause,
+                   const ReportDataDescription &e) {
+  if (isPosition(operand))
+    return true;
+  errors.PushError(ERR_4023, operand, clause.Name, entryName(e), clause.Name,
+                   clause.Forms);
+  return false;
+}
+
 } // namespace
 
 bool SemanticChecker::semanticCheck(ReportDescription &rd) {
@@ -404,6 +446,10 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
     errorHandler.PushError(ERR_4008, e.getFunctionClause(), entryName(e));
     return false;
   }
+  if (ClauseNextGroup *next = e.getNextGroupClause())
+    if (next->getIntegerExpr())
+      ok &= checkPosition(errorHandler, next->getIntegerExpr(), NextGroupForms,
+                          e);
   if (e.getTypeClause()) {
     ok &= checkTypeClause(e);
   } else if (!e.getParent() && e.getLevelNum() == 1 &&
@@ -525,9 +571,17 @@ bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
   }
   bool ok = true;
   size_t numbers = line->getNumbersListSize();
-  for (Expression *n : QMCOB_LIST_OF(*line, NumbersList))
-    if (n)
+  // The copies of a LINE of several numbers take theirs from the entry,
+  // whose numbers have been checked.
+  bool copy = reportLineCopies.count(&e) > 0;
+  for (Expression *n : QMCOB_LIST_OF(*line, NumbersList)) {
+    if (!n)
+      continue;
+    if (copy || checkPosition(errorHandler, n, LineForms, e))
       ok &= semanticCheck(*n);
+    else
+      ok = false;
+  }
   if (!reportLineCopies.count(&e) && repeatedLines(e).size() > 1)
     return makeMultipleLines(e) && ok;
   if (numbers == 1 || line->getNextPage()) {
@@ -654,9 +708,14 @@ bool SemanticChecker::checkColumnClause(ReportDataDescription &e) {
   if (column->getNumbersListSize() == 0)
     return true;
   bool ok = true;
-  for (Expression *n : QMCOB_LIST_OF(*column, NumbersList))
-    if (n)
+  for (Expression *n : QMCOB_LIST_OF(*column, NumbersList)) {
+    if (!n)
+      continue;
+    if (checkPosition(errorHandler, n, ColumnForms, e))
       ok &= semanticCheck(*n);
+    else
+      ok = false;
+  }
   rootOf(e)->getCurrLineDesc()->addColDesc(&e);
   return ok;
 }
