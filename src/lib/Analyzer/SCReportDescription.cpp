@@ -321,6 +321,15 @@ bool checkControlReferences(ErrorHandler &errors, ReportDescription &rd,
   return ok;
 }
 
+// A report item prints characters of one byte: a PICTURE of N or G
+// symbols, which is USAGE NATIONAL or DISPLAY-1 without a USAGE clause,
+// takes no DISPLAY item's place.
+bool isDisplayItem(const ReportDataDescription &e) {
+  DataCategory c = e.getDataCategory();
+  return e.getUsageType() == USAGE_DISPLAY && c != DC_NATIONAL &&
+         c != DC_NATIONAL_EDITED && c != DC_DBCS;
+}
+
 // The clauses that place a report entry, with the forms they take.
 struct PositionClause {
   const char *Name;
@@ -432,7 +441,7 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
   if (!e.getParent() || reportLineCopies.count(&e))
     ok &= semanticCheck(static_cast<DataDescription &>(e));
   ok &= checkVaryingPhrases(e);
-  if (e.getUsageType() != USAGE_DISPLAY) {
+  if (!isDisplayItem(e)) {
     errorHandler.PushError(ERR_4003, &e);
     ok = false;
   }
@@ -762,14 +771,22 @@ bool SemanticChecker::checkValueClause(ReportDataDescription &e) {
   return true;
 }
 
-// A SOURCE operand moves its value into the printed item: NULL has none.
-static bool sourceHasValue(ErrorHandler &eh, Expression *operand) {
-  auto *fig = dyn_cast<FigurativeLiteralExpression>(operand);
-  if (fig && fig->getFigurativeType() == FT_NULL) {
-    eh.PushError(ERR_3468, fig);
-    return false;
+// A SOURCE operand is moved into its entry by the rules of MOVE: what MOVE
+// refuses is refused at the operand, with MOVE's message. An entry without
+// PICTURE has no category to move into; NULL has no value for any.
+static bool sourceMoveAllowed(ErrorHandler &eh, Expression *operand,
+                              ReportDataDescription &e) {
+  bool allowed;
+  if (e.getPicture() || e.isGroupItem()) {
+    allowed =
+        stmtcheck::impliedMoveAllowed(operand, e.createExpression(nullptr));
+  } else {
+    auto *fig = dyn_cast<FigurativeLiteralExpression>(operand);
+    allowed = !fig || fig->getFigurativeType() != FT_NULL;
   }
-  return true;
+  if (!allowed)
+    eh.PushError(ERR_3468, operand);
+  return allowed;
 }
 
 // Steps 3 and 4 of both PRESENT clause checks: the SOURCE operands the
@@ -783,7 +800,7 @@ static bool checkPresentSource(SemanticChecker &sc, ClauseSource *source,
       continue;
     sc.bindReportCounter(op->getExpr(), rd);
     ok &= sc.semanticCheck(*op->getExpr()) &&
-          sourceHasValue(sc.getErrorHandler(), op->getExpr());
+          sourceMoveAllowed(sc.getErrorHandler(), op->getExpr(), e);
   }
   return ok;
 }
@@ -1014,9 +1031,8 @@ bool SemanticChecker::checkSourceClause(ReportDataDescription &e) {
     bindReportCounter(op->getExpr(), rd);
     auto *d = dyn_cast<DataIdentifierExpression>(op->getExpr());
     if (!d) {
-      if (!semanticCheck(*op->getExpr()))
-        return false;
-      if (!sourceHasValue(errorHandler, op->getExpr()))
+      if (!semanticCheck(*op->getExpr()) ||
+          !sourceMoveAllowed(errorHandler, op->getExpr(), e))
         return false;
       continue;
     }
@@ -1037,6 +1053,8 @@ bool SemanticChecker::checkSourceClause(ReportDataDescription &e) {
     }
     addReportDataDescToUsedInDecl(&e, d);
     currentRD = nullptr;
+    if (!sourceMoveAllowed(errorHandler, op->getExpr(), e))
+      return false;
     ClauseType *type = root->getTypeClause();
     if (d->getDataDescription() && type && type->getTypeOption() == RTO_DETAIL)
       d->getDataDescription()->addGenDE(root);
@@ -1055,8 +1073,7 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
     return false;
   // The run time adds into a numeric or numeric-edited item only.
   DataCategory own = e.getDataCategory();
-  if (own == DC_ALPHANUMERIC || own == DC_ALPHANUMERIC_EDITED ||
-      own == DC_ALPHABETIC) {
+  if (own != DC_NUMERIC && own != DC_NUMERIC_EDITED && own != DC_NONE) {
     errorHandler.PushError(ERR_4112, s, entryName(e));
     return false;
   }
