@@ -267,7 +267,7 @@ static int read_float(const qmcob_operand *src, int scale, rpt_value *v) {
  * one-byte text it holds; a floating-point item given by address (COMP-1
  * or COMP-2 by its usage, an external floating-point item through its
  * picture) is read into its value. `text` holds the converted national
- * text, freed by drop_source. */
+ * text, which the caller frees. */
 typedef struct rpt_source {
   qmcob_operand op;
   char *text;
@@ -317,8 +317,6 @@ static void bring_source(const qmcob_operand *src, const char *src_picture,
     return;
   }
 }
-
-static void drop_source(rpt_source *s) { free(s->text); }
 
 /* ---- stores ---- */
 
@@ -581,21 +579,6 @@ static void src_to_target(qmcob_operand *src, qmcob_operand *target,
   }
 }
 
-QMCOB_REPORT_EXPORT void
-qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
-                                  char *picture, char *src_picture,
-                                  int blank_when_zero, int src_type) {
-  if (src_type == QMCOB_RPT_SRC_GROUP) {
-    group_to_target(src, target);
-    return;
-  }
-  rpt_source s;
-  bring_source(src, src_picture, src_type, target, &s);
-  src_to_target(&s.op, target, picture, src_picture, blank_when_zero,
-                src_type);
-  drop_source(&s);
-}
-
 static void src_addr_to_target(qmcob_operand *src, qmcob_operand *target,
                                char *picture, char *src_picture,
                                int blank_when_zero, int src_type) {
@@ -654,18 +637,38 @@ static void src_addr_to_target(qmcob_operand *src, qmcob_operand *target,
   }
 }
 
-QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
-    qmcob_operand *src, qmcob_operand *target, char *picture,
-    char *src_picture, int blank_when_zero, int src_type) {
+typedef void move_fn(qmcob_operand *src, qmcob_operand *target,
+                     char *picture, char *src_picture, int blank_when_zero,
+                     int src_type);
+
+/* Both forms of a source: a group is moved as its bytes; any other source
+ * is brought to the form the moves read first. */
+static void move_source(move_fn *move, qmcob_operand *src,
+                        qmcob_operand *target, char *picture,
+                        char *src_picture, int blank_when_zero, int src_type) {
   if (src_type == QMCOB_RPT_SRC_GROUP) {
     group_to_target(src, target);
     return;
   }
   rpt_source s;
   bring_source(src, src_picture, src_type, target, &s);
-  src_addr_to_target(&s.op, target, picture, src_picture, blank_when_zero,
-                     src_type);
-  drop_source(&s);
+  move(&s.op, target, picture, src_picture, blank_when_zero, src_type);
+  free(s.text);
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
+                                  char *picture, char *src_picture,
+                                  int blank_when_zero, int src_type) {
+  move_source(src_to_target, src, target, picture, src_picture,
+              blank_when_zero, src_type);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
+    qmcob_operand *src, qmcob_operand *target, char *picture,
+    char *src_picture, int blank_when_zero, int src_type) {
+  move_source(src_addr_to_target, src, target, picture, src_picture,
+              blank_when_zero, src_type);
 }
 
 /* Stores a decimal total with `scale` decimals; internal form of the entry
