@@ -128,7 +128,10 @@ Value *describeOperand(Expression *x, bool byAddress, int access,
   }
   if (item && item->getDataCategory() == DC_NUMERIC_EDITED)
     rec.setIsEvalToString(true);
-  if (receiver && isa<FigurativeLiteralExpression>(x))
+  // The text is built into the module up to the size MOVE builds; a
+  // larger item takes the constant once, padded as a shorter value is.
+  if (receiver && isa<FigurativeLiteralExpression>(x) &&
+      receiver->getAllocSize() <= 65536)
     rec.setTargetStrlen(static_cast<unsigned>(receiver->getAllocSize()));
   Value *v = rec.evaluateExpr(x);
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
