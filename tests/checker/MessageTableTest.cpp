@@ -31,8 +31,8 @@ std::vector<GoldenRow> readGolden() {
 
 TEST(MessageTable, EveryRowHasTheGoldenNumberAndText) {
   std::vector<GoldenRow> golden = readGolden();
-  ASSERT_EQ(golden.size(), 403u);
-  ASSERT_EQ(static_cast<int>(ERROR_CODE_COUNT), 403);
+  ASSERT_EQ(golden.size(), 404u);
+  ASSERT_EQ(static_cast<int>(ERROR_CODE_COUNT), 404);
   for (const GoldenRow &g : golden) {
     SCOPED_TRACE("row " + std::to_string(g.Row));
     ASSERT_LT(g.Row, ERROR_CODE_COUNT);

@@ -143,6 +143,207 @@ TEST(ReportMoveTest, MovesIntoTextAndEditedItems) {
   }
 }
 
+// A source carried by value, as the generated program describes it.
+qmcob_operand *valueOp(ReportBlock &r, int category, int storage, int digits,
+                       int scale, int64_t v) {
+  qmcob_operand *o = r.op(category, storage, 0, digits, scale, 1, nullptr);
+  o->data.i64 = static_cast<uint64_t>(v);
+  return o;
+}
+
+qmcob_operand *doubleOp(ReportBlock &r, int category, double d) {
+  qmcob_operand *o = r.op(category, DOUBLE, 0, 0, 0, 1, nullptr);
+  o->data.d = d;
+  return o;
+}
+
+// Storage of a COMP-1 or COMP-2 item given by address.
+template <typename F> Source floatSource(F v, int srcType) {
+  return {DC_INTERNAL_FLOATING_POINT, 0, 0, 1, 0, srcType,
+          std::string(reinterpret_cast<const char *>(&v), sizeof v)};
+}
+
+// An external floating-point item takes what MOVE stores into it, whatever
+// the form of the source: a floating-point value as it is, a number as
+// the double nearest to its value, a text by the number it begins with.
+TEST(ReportMoveTest, ExternalFloatingPointItemsAreFilledAsMoveFillsThem) {
+  struct Case {
+    const char *what;
+    std::function<void(ReportBlock &, qmcob_operand *, char *)> move;
+    const char *picture;
+    const char *want;
+  };
+  auto byValue = [](std::function<qmcob_operand *(ReportBlock &)> src,
+                    const char *srcPicture = nullptr) {
+    return [=](ReportBlock &r, qmcob_operand *t, char *pic) {
+      qmcob_report_assign_src_to_target(
+          src(r), t, pic, srcPicture ? r.str(srcPicture) : nullptr, 0,
+          USAGE_DISPLAY);
+    };
+  };
+  auto byAddress = [](Source src, const char *srcPicture = nullptr) {
+    return [=](ReportBlock &r, qmcob_operand *t, char *pic) {
+      qmcob_report_assign_src_addr_to_target(
+          makeSource(r, src), t, pic, srcPicture ? r.str(srcPicture) : nullptr,
+          0, src.srcType);
+    };
+  };
+  const char *E = "-9.99E+99";
+  const Case cases[] = {
+      {"COMP-2 2.0", byValue([](ReportBlock &r) {
+         return doubleOp(r, DC_INTERNAL_FLOATING_POINT, 2.0);
+       }),
+       E, " 2.00E+00"},
+      {"9V99 2.50", byValue([](ReportBlock &r) {
+         return valueOp(r, DC_NUMERIC, INT64, 3, 2, 250);
+       }),
+       E, " 2.50E+00"},
+      {"S9(3)V9 -123.4", byValue([](ReportBlock &r) {
+         return valueOp(r, DC_NUMERIC, INT64, 4, 1, -1234);
+       }),
+       E, "-1.23E+02"},
+      {"external floating point 1250 by value", byValue([](ReportBlock &r) {
+         return doubleOp(r, DC_EXTERNAL_FLOATING_POINT, 1250.0);
+       }),
+       E, " 1.25E+03"},
+      {"text 1250", byValue([](ReportBlock &r) { return r.alnum(4, "1250"); }),
+       E, " 1.25E+03"},
+      {"numeric-edited 12.50-", byValue([](ReportBlock &r) {
+         qmcob_operand *o = r.alnum(7, " 12.50-");
+         o->data_category = DC_NUMERIC_EDITED;
+         o->digit_num = 5;
+         o->scale = 2;
+         return o;
+       }, "ZZ9.99-"),
+       E, "-1.25E+01"},
+      {"COMP-1 1.5 by address", byAddress(floatSource(1.5f, USAGE_COMP1)), E,
+       " 1.50E+00"},
+      {"external floating point by address",
+       byAddress({DC_EXTERNAL_FLOATING_POINT, 0, 0, 1, 0, USAGE_DISPLAY,
+                  "-1.25E+03"},
+                 "-9.99E+99"),
+       E, "-1.25E+03"},
+      {"S9(5) COMP-3 -123 by address",
+       byAddress({DC_NUMERIC, 5, 0, 1, 3, USAGE_COMP3,
+                  std::string("\x00\x12\x3D", 3)}),
+       E, "-1.23E+02"},
+      {"9(5) 42 by address",
+       byAddress({DC_NUMERIC, 5, 0, 0, 5, USAGE_DISPLAY, "00042"}), E,
+       " 4.20E+01"},
+      {"LINE-COUNTER 7",
+       [](ReportBlock &, qmcob_operand *t, char *pic) {
+         qmcob_report_assign_binary_to_target(7, t, pic, 0, 0);
+       },
+       E, " 7.00E+00"},
+      {"COMP-2 1.5 into +99V9E-99", byValue([](ReportBlock &r) {
+         return doubleOp(r, DC_INTERNAL_FLOATING_POINT, 1.5);
+       }),
+       "+99V9E-99", "+150E-01"},
+  };
+  for (const Case &c : cases) {
+    ReportBlock r;
+    // One character a picture symbol but V.
+    std::string pic = c.picture;
+    int len =
+        static_cast<int>(pic.size() - (pic.find('V') != std::string::npos));
+    qmcob_operand *t = r.op(DC_EXTERNAL_FLOATING_POINT, STRING, len, 0, 0, 1,
+                            r.area(len, std::string(len, '#')));
+    c.move(r, t, r.str(c.picture));
+    EXPECT_EQ(r.text(t), c.want) << c.what;
+  }
+}
+
+// The sources MOVE takes into these receivers reach them in both forms of
+// a source, as MOVE gives them: a numeric-edited source as the characters
+// it shows into a character item and as its value into a numeric one, a
+// group as its bytes, a national source as its bytes into a character item
+// and as the text it holds into a numeric one, a floating-point item given
+// by address as its value.
+TEST(ReportMoveTest, SourcesReachEveryItemMoveFills) {
+  struct Case {
+    const char *what;
+    std::function<qmcob_operand *(ReportBlock &)> src;
+    const char *srcPicture;
+    int srcType, byAddress;
+    Target tgt;
+    const char *want;
+  };
+  auto edited = [](ReportBlock &r) {
+    qmcob_operand *o = r.alnum(7, " 12.50-");
+    o->data_category = DC_NUMERIC_EDITED;
+    o->digit_num = 5;
+    o->scale = 2;
+    return o;
+  };
+  // By address the edited item's descriptor gives no length.
+  auto editedItem = [=](ReportBlock &r) {
+    qmcob_operand *o = edited(r);
+    o->str_len = 0;
+    return o;
+  };
+  auto group = [](ReportBlock &r) { return r.alnum(5, "GRP07"); };
+  auto national = [](ReportBlock &r) {
+    qmcob_operand *text = r.alnum(3, "123");
+    char *bytes = r.area(6);
+    qmcob_conv_to_national(text, bytes);
+    return r.op(DC_NATIONAL, STRING, 6, 0, 0, 0, bytes);
+  };
+  auto comp2 = [](ReportBlock &r) {
+    double v = -2.25;
+    char *bytes = r.area(sizeof v);
+    std::memcpy(bytes, &v, sizeof v);
+    return r.op(DC_INTERNAL_FLOATING_POINT, STRING, 0, 0, 0, 1, bytes);
+  };
+  auto efp = [](ReportBlock &r) {
+    return r.op(DC_EXTERNAL_FLOATING_POINT, STRING, 0, 0, 0, 1,
+                r.area(9, " 1.25E+03"));
+  };
+  const Target x8 = {DC_ALPHANUMERIC, 0, 0, 0, 8, nullptr, 0};
+  const Target x5e = {DC_ALPHANUMERIC_EDITED, 0, 0, 0, 6, "XX/XXX", 0};
+  const Target n6 = {DC_NUMERIC, 6, 0, 0, 6, nullptr, 0};
+  const Target ne = {DC_NUMERIC_EDITED, 5, 2, 1, 7, "ZZ9.99-", 0};
+  const Case cases[] = {
+      {"edited into X(8)", edited, "ZZ9.99-", USAGE_DISPLAY, 0, x8,
+       " 12.50- "},
+      {"edited into XX/XXX", edited, "ZZ9.99-", USAGE_DISPLAY, 0, x5e,
+       " 1/2.5"},
+      {"edited into XX/XXX by address", editedItem, "ZZ9.99-", USAGE_DISPLAY,
+       1, x5e, " 1/2.5"},
+      {"edited into X(8) by address", editedItem, "ZZ9.99-", USAGE_DISPLAY, 1,
+       x8, " 12.50- "},
+      {"edited into 9(6)", edited, "ZZ9.99-", USAGE_DISPLAY, 0, n6, "000012"},
+      {"group into 9(6)", group, nullptr, QMCOB_RPT_SRC_GROUP, 0, n6,
+       "GRP07 "},
+      {"group into ZZ9.99- by address", group, nullptr, QMCOB_RPT_SRC_GROUP, 1,
+       ne, "GRP07  "},
+      {"national into 9(6)", national, nullptr, USAGE_NATIONAL, 0, n6,
+       "000123"},
+      {"national into ZZ9.99- by address", national, nullptr, USAGE_NATIONAL,
+       1, ne, "123.00 "},
+      {"COMP-2 -2.25 into ZZ9.99- by address", comp2, nullptr, USAGE_COMP2, 1,
+       ne, "  2.25-"},
+      {"COMP-2 -2.25 into 9(6) by address, rounded", comp2, nullptr,
+       USAGE_COMP2, 1, n6, "000002"},
+      {"external floating point into 9(6) by address", efp, "-9.99E+99",
+       USAGE_DISPLAY, 1, n6, "001250"},
+      {"external floating point into ZZ9.99- by address", efp, "-9.99E+99",
+       USAGE_DISPLAY, 1, ne, "250.00 "},
+  };
+  for (const Case &c : cases) {
+    ReportBlock r;
+    qmcob_operand *t = makeTarget(r, c.tgt);
+    char *pic = c.tgt.picture ? r.str(c.tgt.picture) : nullptr;
+    char *srcPic = c.srcPicture ? r.str(c.srcPicture) : nullptr;
+    if (c.byAddress)
+      qmcob_report_assign_src_addr_to_target(c.src(r), t, pic, srcPic, 0,
+                                             c.srcType);
+    else
+      qmcob_report_assign_src_to_target(c.src(r), t, pic, srcPic, 0,
+                                        c.srcType);
+    EXPECT_EQ(r.text(t), c.want) << c.what;
+  }
+}
+
 TEST(ReportMoveTest, UnsupportedCombinationsStop) {
   struct Case {
     int target, via; // via 0 by value, 1 by address, 2 decimal total

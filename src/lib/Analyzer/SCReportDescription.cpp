@@ -321,6 +321,57 @@ bool checkControlReferences(ErrorHandler &errors, ReportDescription &rd,
   return ok;
 }
 
+// A report item prints characters of one byte: a PICTURE of N or G
+// symbols, which is USAGE NATIONAL or DISPLAY-1 without a USAGE clause,
+// takes no DISPLAY item's place.
+bool isDisplayItem(const ReportDataDescription &e) {
+  DataCategory c = e.getDataCategory();
+  return e.getUsageType() == USAGE_DISPLAY && c != DC_NATIONAL &&
+         c != DC_NATIONAL_EDITED && c != DC_DBCS;
+}
+
+// The clauses that place a report entry, with the forms they take.
+struct PositionClause {
+  const char *Name;
+  const char *Forms;
+};
+const PositionClause LineForms = {"LINE",
+                                  "integers, PLUS integers and NEXT PAGE"};
+const PositionClause ColumnForms = {"COLUMN", "integers and PLUS integers"};
+const PositionClause NextGroupForms = {
+    "NEXT GROUP", "an integer, PLUS an integer or NEXT PAGE"};
+
+// Whether a LINE, COLUMN or NEXT GROUP operand is an unsigned integer,
+// after PLUS (or +) when it has one.
+bool isPosition(Expression *e) {
+  auto *plus = dyn_cast_or_null<ArithmeticExpression>(e);
+  if (plus && plus->getArithmeticExprType() == AET_UNARY_PLUS)
+    e = plus->getOperand1();
+  auto *number = dyn_cast_or_null<NumericLiteralExpression>(e);
+  if (!number)
+    return false;
+  const std::string &text = number->getData();
+  size_t i = !text.empty() && text[0] == '+' ? 1 : 0;
+  if (i == text.size())
+    return false;
+  for (; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9')
+      return false;
+  return true;
+}
+
+// Refuses, at the operand, a position that is no unsigned integer (a
+// figurative constant, a nonnumeric literal, a signed or decimal number).
+bool checkPosition(ErrorHandler &errors, Expression *operand,
+                   const PositionClause &clause,
+                   const ReportDataDescription &e) {
+  if (isPosition(operand))
+    return true;
+  errors.PushError(ERR_4023, operand, clause.Name, entryName(e), clause.Name,
+                   clause.Forms);
+  return false;
+}
+
 } // namespace
 
 bool SemanticChecker::semanticCheck(ReportDescription &rd) {
@@ -390,7 +441,7 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
   if (!e.getParent() || reportLineCopies.count(&e))
     ok &= semanticCheck(static_cast<DataDescription &>(e));
   ok &= checkVaryingPhrases(e);
-  if (e.getUsageType() != USAGE_DISPLAY) {
+  if (!isDisplayItem(e)) {
     errorHandler.PushError(ERR_4003, &e);
     ok = false;
   }
@@ -404,6 +455,10 @@ bool SemanticChecker::semanticCheck(ReportDataDescription &e) {
     errorHandler.PushError(ERR_4008, e.getFunctionClause(), entryName(e));
     return false;
   }
+  if (ClauseNextGroup *next = e.getNextGroupClause())
+    if (next->getIntegerExpr())
+      ok &= checkPosition(errorHandler, next->getIntegerExpr(), NextGroupForms,
+                          e);
   if (e.getTypeClause()) {
     ok &= checkTypeClause(e);
   } else if (!e.getParent() && e.getLevelNum() == 1 &&
@@ -525,9 +580,17 @@ bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
   }
   bool ok = true;
   size_t numbers = line->getNumbersListSize();
-  for (Expression *n : QMCOB_LIST_OF(*line, NumbersList))
-    if (n)
+  // The copies of a LINE of several numbers take theirs from the entry,
+  // whose numbers have been checked.
+  bool copy = reportLineCopies.count(&e) > 0;
+  for (Expression *n : QMCOB_LIST_OF(*line, NumbersList)) {
+    if (!n)
+      continue;
+    if (copy || checkPosition(errorHandler, n, LineForms, e))
       ok &= semanticCheck(*n);
+    else
+      ok = false;
+  }
   if (!reportLineCopies.count(&e) && repeatedLines(e).size() > 1)
     return makeMultipleLines(e) && ok;
   if (numbers == 1 || line->getNextPage()) {
@@ -654,9 +717,14 @@ bool SemanticChecker::checkColumnClause(ReportDataDescription &e) {
   if (column->getNumbersListSize() == 0)
     return true;
   bool ok = true;
-  for (Expression *n : QMCOB_LIST_OF(*column, NumbersList))
-    if (n)
+  for (Expression *n : QMCOB_LIST_OF(*column, NumbersList)) {
+    if (!n)
+      continue;
+    if (checkPosition(errorHandler, n, ColumnForms, e))
       ok &= semanticCheck(*n);
+    else
+      ok = false;
+  }
   rootOf(e)->getCurrLineDesc()->addColDesc(&e);
   return ok;
 }
@@ -703,14 +771,22 @@ bool SemanticChecker::checkValueClause(ReportDataDescription &e) {
   return true;
 }
 
-// A SOURCE operand moves its value into the printed item: NULL has none.
-static bool sourceHasValue(ErrorHandler &eh, Expression *operand) {
-  auto *fig = dyn_cast<FigurativeLiteralExpression>(operand);
-  if (fig && fig->getFigurativeType() == FT_NULL) {
-    eh.PushError(ERR_3468, fig);
-    return false;
+// A SOURCE operand is moved into its entry by the rules of MOVE: what MOVE
+// refuses is refused at the operand, with MOVE's message. An entry without
+// PICTURE has no category to move into; NULL has no value for any.
+static bool sourceMoveAllowed(ErrorHandler &eh, Expression *operand,
+                              ReportDataDescription &e) {
+  bool allowed;
+  if (e.getPicture() || e.isGroupItem()) {
+    allowed =
+        stmtcheck::impliedMoveAllowed(operand, e.createExpression(nullptr));
+  } else {
+    auto *fig = dyn_cast<FigurativeLiteralExpression>(operand);
+    allowed = !fig || fig->getFigurativeType() != FT_NULL;
   }
-  return true;
+  if (!allowed)
+    eh.PushError(ERR_3468, operand);
+  return allowed;
 }
 
 // Steps 3 and 4 of both PRESENT clause checks: the SOURCE operands the
@@ -724,7 +800,7 @@ static bool checkPresentSource(SemanticChecker &sc, ClauseSource *source,
       continue;
     sc.bindReportCounter(op->getExpr(), rd);
     ok &= sc.semanticCheck(*op->getExpr()) &&
-          sourceHasValue(sc.getErrorHandler(), op->getExpr());
+          sourceMoveAllowed(sc.getErrorHandler(), op->getExpr(), e);
   }
   return ok;
 }
@@ -955,9 +1031,8 @@ bool SemanticChecker::checkSourceClause(ReportDataDescription &e) {
     bindReportCounter(op->getExpr(), rd);
     auto *d = dyn_cast<DataIdentifierExpression>(op->getExpr());
     if (!d) {
-      if (!semanticCheck(*op->getExpr()))
-        return false;
-      if (!sourceHasValue(errorHandler, op->getExpr()))
+      if (!semanticCheck(*op->getExpr()) ||
+          !sourceMoveAllowed(errorHandler, op->getExpr(), e))
         return false;
       continue;
     }
@@ -978,6 +1053,8 @@ bool SemanticChecker::checkSourceClause(ReportDataDescription &e) {
     }
     addReportDataDescToUsedInDecl(&e, d);
     currentRD = nullptr;
+    if (!sourceMoveAllowed(errorHandler, op->getExpr(), e))
+      return false;
     ClauseType *type = root->getTypeClause();
     if (d->getDataDescription() && type && type->getTypeOption() == RTO_DETAIL)
       d->getDataDescription()->addGenDE(root);
@@ -996,8 +1073,7 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
     return false;
   // The run time adds into a numeric or numeric-edited item only.
   DataCategory own = e.getDataCategory();
-  if (own == DC_ALPHANUMERIC || own == DC_ALPHANUMERIC_EDITED ||
-      own == DC_ALPHABETIC) {
+  if (own != DC_NUMERIC && own != DC_NUMERIC_EDITED && own != DC_NONE) {
     errorHandler.PushError(ERR_4112, s, entryName(e));
     return false;
   }

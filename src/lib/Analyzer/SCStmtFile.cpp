@@ -12,6 +12,7 @@ using llvm::dyn_cast_or_null;
 using llvm::isa;
 using stmtcheck::categoryOf;
 using stmtcheck::dataItem;
+using stmtcheck::impliedMoveAllowed;
 using stmtcheck::writtenName;
 
 namespace {
@@ -48,15 +49,6 @@ DataDescription *largestRecord(FileDescription *fd) {
     if (!largest || (*it)->getAllocSize() > largest->getAllocSize())
       largest = *it;
   return largest;
-}
-
-// Whether the rules of MOVE allow `source` to be moved to `receiver`; the
-// probe's own diagnostics are dropped, the caller names the implied move.
-bool impliedMoveAllowed(Expression *source, IdentifierExpression *receiver) {
-  ErrorHandler discarded;
-  SemanticChecker probe(discarded);
-  return probe.getMoveRule(source, receiver) != MR_NONE &&
-         !discarded.HasOccuredError();
 }
 
 std::string recordNameOf(DataDescription *record) {

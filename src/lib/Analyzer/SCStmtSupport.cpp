@@ -77,6 +77,13 @@ bool computesFloat(const Expression *e) {
   return false;
 }
 
+bool impliedMoveAllowed(Expression *source, IdentifierExpression *receiver) {
+  ErrorHandler discarded;
+  SemanticChecker probe(discarded);
+  return probe.getMoveRule(source, receiver) != MR_NONE &&
+         !discarded.HasOccuredError();
+}
+
 std::string writtenName(const Expression *e) {
   if (auto *id = dyn_cast<DataIdentifierExpression>(e)) {
     QualifiedWord *q = id->getQualifiedWord();

@@ -104,6 +104,10 @@ inline bool isGroupOperand(const Expression *e) {
   return item && item->isGroupItem();
 }
 
+// Whether the rules of MOVE allow `source` to be moved to `receiver`; the
+// probe's own diagnostics are dropped, the caller names the implied move.
+bool impliedMoveAllowed(Expression *source, IdentifierExpression *receiver);
+
 // The name of an operand as written: the first word of a data name, the
 // register's word, a literal's text.
 std::string writtenName(const Expression *e);

@@ -101,8 +101,10 @@ std::string valueKey(Expression *x) {
 
 // A descriptor of an operand: by its address when it is an item of the
 // report section (`byAddress`) or reached through the declaratives
-// (`access` non-zero), else by its value.
-Value *describeOperand(Expression *x, bool byAddress, int access) {
+// (`access` non-zero), else by its value. A figurative constant stands for
+// as many characters as the receiving item holds, as in MOVE.
+Value *describeOperand(Expression *x, bool byAddress, int access,
+                       const DataDescription *receiver) {
   std::string key = byAddress || access ? std::string() : valueKey(x);
   if (!key.empty()) {
     auto found = valueDescriptors().find(key);
@@ -126,6 +128,11 @@ Value *describeOperand(Expression *x, bool byAddress, int access) {
   }
   if (item && item->getDataCategory() == DC_NUMERIC_EDITED)
     rec.setIsEvalToString(true);
+  // The text is built into the module up to the size MOVE builds; a
+  // larger item takes the constant once, padded as a shorter value is.
+  if (receiver && isa<FigurativeLiteralExpression>(x) &&
+      receiver->getAllocSize() <= 65536)
+    rec.setTargetStrlen(static_cast<unsigned>(receiver->getAllocSize()));
   Value *v = rec.evaluateExpr(x);
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
     v = rec.loadExpr(v, x);
@@ -136,6 +143,12 @@ Value *describeOperand(Expression *x, bool byAddress, int access) {
   if (!key.empty())
     valueDescriptors()[key] = kept;
   return kept;
+}
+
+// The item that a PRESENT clause's value of `entry` is printed in: the
+// entry itself when it is a printable item; null for a group.
+const DataDescription *printedItem(const ReportDataDescription *entry) {
+  return entry->getPicture() && !entry->isGroupItem() ? entry : nullptr;
 }
 
 // A descriptor of an item's own storage, its address as data pointer; a
@@ -536,7 +549,7 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
     } else if (v.Source) {
       QmcobRcd::storePointer(RK_ELEM, unit, elem::src,
                              describeOperand(v.Source, v.ByAddress,
-                                             v.AccessWay));
+                                             v.AccessWay, e));
     }
     if (e->getPicture())
       QmcobRcd::storePointer(RK_ELEM, unit, elem::target,
@@ -599,7 +612,8 @@ void CGStmtReport::setWhenStructRecord(ReportDataDescription *entry,
     AttachedValue v = describeAttached(w);
     if (v.Source)
       QmcobRcd::storePointer(RK_WHEN, unit, when::src,
-                             describeOperand(v.Source, v.ByAddress, 0));
+                             describeOperand(v.Source, v.ByAddress, 0,
+                                             printedItem(entry)));
     setGovernedListsRecord(unit, true, entry, v);
   }
 }
@@ -613,7 +627,8 @@ void CGStmtReport::setAfterStructRecord(ReportDataDescription *entry,
     AttachedValue v = describeAttached(afters[i]);
     if (v.Source)
       QmcobRcd::storePointer(RK_AFTER, unit, after::src,
-                             describeOperand(v.Source, v.ByAddress, 0));
+                             describeOperand(v.Source, v.ByAddress, 0,
+                                             printedItem(entry)));
     setGovernedListsRecord(unit, false, entry, v);
   }
 }

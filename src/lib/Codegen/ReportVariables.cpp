@@ -74,9 +74,12 @@ bool isRegister(Expression *e, SpecialRegisterType t) {
   return sr && sr->getType() == t;
 }
 
-bool isEdited(const DataDescription *item) {
+// Whether the run time reads a source item's picture: to de-edit an edited
+// item, and to read the value an external floating-point item shows.
+bool readsPicture(const DataDescription *item) {
   DataCategory c = item->getDataCategory();
-  return c == DC_NUMERIC_EDITED || c == DC_ALPHANUMERIC_EDITED;
+  return c == DC_NUMERIC_EDITED || c == DC_ALPHANUMERIC_EDITED ||
+         c == DC_EXTERNAL_FLOATING_POINT;
 }
 
 // The usage code that `src_type` holds for a source item.
@@ -99,7 +102,7 @@ void classifySourceOperand(Expression *e, int &kind, bool &byAddress,
   DataDescription *item = dataItemOf(e);
   if (!item)
     return;
-  if (isEdited(item))
+  if (readsPicture(item))
     picture = item;
   if (item->getType() == DESC_REPORT) {
     kind = REPORT_SRC_REPORT;
@@ -253,7 +256,7 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   auto takeItem = [&](DataDescription *item) {
     v.SrcType = usageCode(item);
     v.AccessWay = item->getAccessWay();
-    if (isEdited(item))
+    if (readsPicture(item))
       v.PictureItem = item;
   };
   if (ClauseSum *sum = e->getSumClause()) {

@@ -210,6 +210,26 @@ RPT_HIDDEN void qmcob_rpt_read_text(const qmcob_operand *src, rpt_value *v) {
   }
 }
 
+/* The characters a numeric-edited source shows: its own length, else that
+ * of its picture (one character a position), else its digit count. */
+static int edited_length(const qmcob_operand *src, const char *src_picture) {
+  if (src->str_len > 0)
+    return src->str_len;
+  if (src_picture)
+    return (int)strlen(src_picture);
+  return src->digit_num > 0 ? src->digit_num : 0;
+}
+
+/* The value of a numeric-edited source, de-edited by its picture. */
+static void read_edited(const qmcob_operand *src, const char *src_picture,
+                        rpt_value *v) {
+  v->is_dec = 0;
+  v->scale = src->scale;
+  v->i = src_picture ? qmcob_get_int_from_numeric_edited(
+                           (const char *)src->data.ptr, src_picture)
+                     : 0;
+}
+
 /* The value of a source item given by address; 0 when it has none. */
 RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src, const char *src_picture,
                             int src_type, rpt_value *v) {
@@ -218,11 +238,7 @@ RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src, const char *src_p
     return 1;
   }
   if (src->data_category == DC_NUMERIC_EDITED) {
-    v->is_dec = 0;
-    v->scale = src->scale;
-    v->i = src_picture ? qmcob_get_int_from_numeric_edited(
-                             (const char *)src->data.ptr, src_picture)
-                       : 0;
+    read_edited(src, src_picture, v);
     return 1;
   }
   if (is_text(src->data_category)) {
@@ -232,25 +248,74 @@ RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src, const char *src_p
   return 0;
 }
 
-/* A COMP-1 or COMP-2 source (its value, or its storage by address) at
- * `scale` decimals as a decimal number, as MOVE takes it. 0 when the
- * source is no floating-point value. */
-static int read_float(const qmcob_operand *src, int by_address, int scale,
-                      rpt_value *v) {
-  qmcob_operand value = *src;
-  if (src->storage_type == FLOAT) {
-    if (by_address)
-      memcpy(&value.data.f, src->data.ptr, sizeof value.data.f);
-  } else if (src->storage_type == DOUBLE) {
-    if (by_address)
-      memcpy(&value.data.d, src->data.ptr, sizeof value.data.d);
-  } else {
+/* A floating-point source (a value of FLOAT or DOUBLE storage, as
+ * bring_source leaves every one) at `scale` decimals as a decimal number,
+ * rounded in its last place as MOVE takes it. 0 when the source is no
+ * floating-point value. */
+static int read_float(const qmcob_operand *src, int scale, rpt_value *v) {
+  if (src->storage_type != FLOAT && src->storage_type != DOUBLE)
     return 0;
-  }
+  qmcob_operand value = *src;
   v->scale = scale;
   v->is_dec = 1;
   qmcob_conv_FP_to_decnumber(&v->d, &value, scale);
   return 1;
+}
+
+/* A source as the moves below read it. MOVE takes a national sender into
+ * a character receiver as the bytes it holds, into a numeric one as the
+ * one-byte text it holds; a floating-point item given by address (COMP-1
+ * or COMP-2 by its usage, an external floating-point item through its
+ * picture) is read into its value. `text` holds the converted national
+ * text, which the caller frees. */
+typedef struct rpt_source {
+  qmcob_operand op;
+  char *text;
+} rpt_source;
+
+static void bring_source(const qmcob_operand *src, const char *src_picture,
+                         int src_type, const qmcob_operand *target,
+                         rpt_source *s) {
+  s->op = *src;
+  s->text = NULL;
+  qmcob_operand *op = &s->op;
+  switch (src->data_category) {
+  case DC_NATIONAL: {
+    op->data_category = DC_ALPHANUMERIC;
+    if (is_text(target->data_category))
+      return;
+    int bytes = op->str_len > 0 ? op->str_len : 0;
+    op->str_len = bytes;
+    s->text = xmalloc((size_t)bytes / 2 + 1);
+    op->str_len = qmcob_conv_national_to_string(op, s->text);
+    op->storage_type = STRING;
+    op->data.ptr = s->text;
+    return;
+  }
+  case DC_INTERNAL_FLOATING_POINT:
+    if (op->storage_type == FLOAT || op->storage_type == DOUBLE)
+      return;
+    if (src_type == USAGE_COMP1) {
+      memcpy(&op->data.f, src->data.ptr, sizeof op->data.f);
+      op->storage_type = FLOAT;
+    } else {
+      memcpy(&op->data.d, src->data.ptr, sizeof op->data.d);
+      op->storage_type = DOUBLE;
+    }
+    return;
+  case DC_EXTERNAL_FLOATING_POINT:
+    if (op->storage_type == FLOAT || op->storage_type == DOUBLE ||
+        !src_picture)
+      return;
+    /* Its storage holds one character a picture position. */
+    if (op->str_len <= 0)
+      op->str_len = (int)strlen(src_picture);
+    op->data.d = qmcob_get_double_from_EFP(op, src_picture);
+    op->storage_type = DOUBLE;
+    return;
+  default:
+    return;
+  }
 }
 
 /* ---- stores ---- */
@@ -321,37 +386,7 @@ static int value_digits(rpt_value *v, int digits, char *out) {
   return digits;
 }
 
-/* Moves a text source into a text target (plain or edited). */
-static void text_to_text(qmcob_operand *src, qmcob_operand *target,
-                         char *picture, int src_type) {
-  if (target->data_category == DC_ALPHANUMERIC_EDITED &&
-      src_type != QMCOB_RPT_SRC_GROUP) {
-    qmcob_assign_to_AlphaNumericEdited(src, target, picture, 0);
-    return;
-  }
-  qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
-                               (const char *)src->data.ptr, src->str_len, 0);
-}
-
-/* The moves into a text target that both source forms share: a text
- * source, and a numeric-edited one into a plain item. 0 when neither. */
-static int text_source_to_text(qmcob_operand *src, qmcob_operand *target,
-                               char *picture, int src_type) {
-  if (is_text(src->data_category)) {
-    text_to_text(src, target, picture, src_type);
-    return 1;
-  }
-  if (src->data_category == DC_NUMERIC_EDITED &&
-      target->data_category != DC_ALPHANUMERIC_EDITED) {
-    qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
-                                 (const char *)src->data.ptr, src->digit_num,
-                                 0);
-    return 1;
-  }
-  return 0;
-}
-
-/* Moves a digit string into a text target (plain or edited). */
+/* Moves a digit string or a text into a text target (plain or edited). */
 static void digits_to_text(const char *text, int len, qmcob_operand *target,
                            char *picture) {
   if (target->data_category == DC_ALPHANUMERIC_EDITED)
@@ -361,45 +396,138 @@ static void digits_to_text(const char *text, int len, qmcob_operand *target,
                                  text, len, 0);
 }
 
-/* The value of a numeric source of 19 digits or more: a decimal number,
- * or the item's own bytes read by its usage. 0 for any other form. */
-static int read_numeric_value(const qmcob_operand *src, int src_type,
-                              rpt_value *v) {
-  if (src->storage_type == STRING) {
-    qmcob_rpt_read_numeric(src, src_type, v);
+/* The moves into a text target that both source forms share: a text
+ * source, and a numeric-edited one, which MOVE takes as the characters it
+ * shows. 0 when neither. */
+static int text_source_to_text(qmcob_operand *src, const char *src_picture,
+                               qmcob_operand *target, char *picture) {
+  if (is_text(src->data_category)) {
+    if (target->data_category == DC_ALPHANUMERIC_EDITED)
+      qmcob_assign_to_AlphaNumericEdited(src, target, picture, 0);
+    else
+      qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
+                                   (const char *)src->data.ptr, src->str_len,
+                                   0);
     return 1;
   }
-  if (src->storage_type == BIGNUM && src->data.ptr) {
-    v->is_dec = 1;
-    v->scale = src->scale;
-    decNumberCopy(&v->d, (const decNumber *)src->data.ptr);
+  if (src->data_category == DC_NUMERIC_EDITED) {
+    digits_to_text((const char *)src->data.ptr,
+                   edited_length(src, src_picture), target, picture);
     return 1;
   }
   return 0;
 }
 
+/* A group source is moved as MOVE moves a group: its bytes as they stand,
+ * into a receiver of any category. */
+static void group_to_target(const qmcob_operand *src, qmcob_operand *target) {
+  qmcob_assign_to_alpha_common((char *)target->data.ptr, target->str_len,
+                               (const char *)src->data.ptr, src->str_len, 0);
+}
+
+/* The value of a numeric source given by value: a binary or decimal
+ * number, or an item's own bytes read by its usage; a numeric-edited
+ * source de-edited, a text read as a number. 0 for any other form. */
+static int read_value(const qmcob_operand *src, const char *src_picture,
+                      int src_type, rpt_value *v) {
+  switch (src->data_category) {
+  case DC_NUMERIC:
+    v->scale = src->scale;
+    if (src->storage_type >= INT8 && src->storage_type <= INT64) {
+      qmcob_operand copy = *src;
+      v->is_dec = 1;
+      qmcob_conv_binary_to_decnumber(&v->d, &copy);
+      return 1;
+    }
+    if (src->storage_type == STRING) {
+      qmcob_rpt_read_numeric(src, src_type, v);
+      return 1;
+    }
+    if (src->storage_type == BIGNUM && src->data.ptr) {
+      v->is_dec = 1;
+      decNumberCopy(&v->d, (const decNumber *)src->data.ptr);
+      return 1;
+    }
+    return 0;
+  case DC_NUMERIC_EDITED:
+    read_edited(src, src_picture, v);
+    return 1;
+  default:
+    if (!is_text(src->data_category))
+      return 0;
+    qmcob_rpt_read_text(src, v);
+    return 1;
+  }
+}
+
+/* A double as the operand MOVE hands the runtime's floating-point moves. */
+static qmcob_operand double_operand(double d) {
+  qmcob_operand op;
+  memset(&op, 0, sizeof op);
+  op.data_category = DC_INTERNAL_FLOATING_POINT;
+  op.storage_type = DOUBLE;
+  op.is_signed = 1;
+  op.data.d = d;
+  return op;
+}
+
+/* Stores a value into an external floating-point item: the double nearest
+ * to it, edited by the runtime's move of external floating point. */
+static void store_efp(rpt_value *v, qmcob_operand *target, char *picture) {
+  qmcob_rpt_value_to_dec(v);
+  qmcob_operand dec = dec_operand(&v->d, DECNUMDIGITS, v->scale);
+  qmcob_operand fp = double_operand(qmcob_conv_decnumber_to_FP(&dec));
+  qmcob_assign_to_EFP(&fp, target, picture);
+}
+
+/* Fills an external floating-point item from a source, as MOVE fills it: a
+ * COMP-1 or COMP-2 value as it is, a text by the number it begins with,
+ * any other number as the double nearest to its value. */
+static void source_to_efp(qmcob_operand *src, const char *src_picture,
+                          int src_type, int by_address, qmcob_operand *target,
+                          char *picture) {
+  if (src->storage_type == FLOAT || src->storage_type == DOUBLE) {
+    qmcob_assign_to_EFP(src, target, picture);
+    return;
+  }
+  if (is_text(src->data_category)) {
+    qmcob_operand text = *src, fp = double_operand(0);
+    text.storage_type = STRING;
+    qmcob_conv_string_to_FP(&text, &fp);
+    qmcob_assign_to_EFP(&fp, target, picture);
+    return;
+  }
+  rpt_value v;
+  if (by_address ? !qmcob_rpt_read_source(src, src_picture, src_type, &v)
+                 : !read_value(src, src_picture, src_type, &v))
+    qmcob_rpt_stop("not yet other to external floating point");
+  store_efp(&v, target, picture);
+}
+
 /* ---- the four moves ---- */
 
-QMCOB_REPORT_EXPORT void
-qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
-                                  char *picture, char *src_picture,
-                                  int blank_when_zero, int src_type) {
+static void src_to_target(qmcob_operand *src, qmcob_operand *target,
+                          char *picture, char *src_picture,
+                          int blank_when_zero, int src_type) {
   int sc = src->data_category;
+  rpt_value v;
   switch (target->data_category) {
   case DC_NUMERIC:
     if (sc == DC_NUMERIC || is_alpha(sc)) {
       qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
       return;
     }
-    {
-      rpt_value f;
-      if (read_float(src, 0, target->scale, &f)) {
-        store_zoned(&f, target, blank_when_zero);
-        return;
-      }
+    if (read_float(src, target->scale, &v)) {
+      store_zoned(&v, target, blank_when_zero);
+      return;
     }
-    qmcob_rpt_stop("not yet other to numeric");
-  case DC_NUMERIC_EDITED: {
+    if (sc != DC_NUMERIC_EDITED)
+      qmcob_rpt_stop("not yet other to numeric");
+    read_edited(src, src_picture, &v);
+    qmcob_rpt_value_rescale(&v, target->scale);
+    store_zoned(&v, target, blank_when_zero);
+    return;
+  case DC_NUMERIC_EDITED:
     if (sc == DC_NUMERIC && src->storage_type >= INT8 &&
         src->storage_type <= INT64) {
       qmcob_assign_binary_to_numeric_edited(src, target, picture,
@@ -407,34 +535,25 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
                                             decimal_comma());
       return;
     }
-    rpt_value v;
-    if (sc == DC_NUMERIC) {
-      if (!read_numeric_value(src, src_type, &v))
-        qmcob_rpt_stop("a numeric source held in a form the report writer "
-                       "does not read");
-    } else if (sc == DC_NUMERIC_EDITED) {
-      v.is_dec = 0;
-      v.scale = src->scale;
-      v.i = src_picture ? qmcob_get_int_from_numeric_edited(
-                              (const char *)src->data.ptr, src_picture)
-                        : 0;
-    } else if (is_text(sc)) {
-      qmcob_rpt_read_text(src, &v);
-    } else if (read_float(src, 0, target->scale, &v)) {
+    if (read_float(src, target->scale, &v)) {
       store_edited(&v, target, picture, blank_when_zero);
       return;
-    } else {
-      qmcob_rpt_stop("not yet other to numeric edited");
     }
+    if (!read_value(src, src_picture, src_type, &v))
+      qmcob_rpt_stop(sc == DC_NUMERIC ? "a numeric source held in a form the "
+                                        "report writer does not read"
+                                      : "not yet other to numeric edited");
     qmcob_rpt_value_rescale(&v, target->scale);
     store_edited(&v, target, picture, blank_when_zero);
     return;
-  }
+  case DC_EXTERNAL_FLOATING_POINT:
+    source_to_efp(src, src_picture, src_type, 0, target, picture);
+    return;
   case DC_ALPHANUMERIC_EDITED:
   case DC_ALPHANUMERIC:
   case DC_ALPHABETIC: {
     int edited = target->data_category == DC_ALPHANUMERIC_EDITED;
-    if (text_source_to_text(src, target, picture, src_type))
+    if (text_source_to_text(src, src_picture, target, picture))
       return;
     if (sc != DC_NUMERIC)
       qmcob_rpt_stop(edited ? "not yet other to alpha numeric edited"
@@ -460,9 +579,9 @@ qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
   }
 }
 
-QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
-    qmcob_operand *src, qmcob_operand *target, char *picture,
-    char *src_picture, int blank_when_zero, int src_type) {
+static void src_addr_to_target(qmcob_operand *src, qmcob_operand *target,
+                               char *picture, char *src_picture,
+                               int blank_when_zero, int src_type) {
   int sc = src->data_category;
   int numeric_src = sc == DC_NUMERIC || sc == DC_NUMERIC_EDITED;
   rpt_value v;
@@ -472,7 +591,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
       qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
       return;
     }
-    if (read_float(src, 1, target->scale, &v)) {
+    if (read_float(src, target->scale, &v)) {
       store_zoned(&v, target, blank_when_zero);
       return;
     }
@@ -483,27 +602,25 @@ QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
     store_zoned(&v, target, blank_when_zero);
     return;
   case DC_NUMERIC_EDITED:
-    if (is_text(sc)) {
-      qmcob_rpt_read_text(src, &v);
-    } else if (numeric_src) {
-      qmcob_rpt_read_source(src, src_picture, src_type, &v);
-    } else if (read_float(src, 1, target->scale, &v)) {
+    if (read_float(src, target->scale, &v)) {
       store_edited(&v, target, picture, blank_when_zero);
       return;
-    } else {
-      return;
     }
+    if (!qmcob_rpt_read_source(src, src_picture, src_type, &v))
+      return;
     qmcob_rpt_value_rescale(&v, target->scale);
     store_edited(&v, target, picture, blank_when_zero);
+    return;
+  case DC_EXTERNAL_FLOATING_POINT:
+    source_to_efp(src, src_picture, src_type, 1, target, picture);
     return;
   case DC_ALPHANUMERIC_EDITED:
   case DC_ALPHANUMERIC:
   case DC_ALPHABETIC: {
-    int edited = target->data_category == DC_ALPHANUMERIC_EDITED;
-    if (text_source_to_text(src, target, picture, src_type))
+    if (text_source_to_text(src, src_picture, target, picture))
       return;
-    if (!numeric_src) {
-      if (edited)
+    if (sc != DC_NUMERIC) {
+      if (target->data_category == DC_ALPHANUMERIC_EDITED)
         qmcob_rpt_stop("not yet other to alpha numeric edited");
       return;
     }
@@ -520,25 +637,61 @@ QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
   }
 }
 
+typedef void move_fn(qmcob_operand *src, qmcob_operand *target,
+                     char *picture, char *src_picture, int blank_when_zero,
+                     int src_type);
+
+/* Both forms of a source: a group is moved as its bytes; any other source
+ * is brought to the form the moves read first. */
+static void move_source(move_fn *move, qmcob_operand *src,
+                        qmcob_operand *target, char *picture,
+                        char *src_picture, int blank_when_zero, int src_type) {
+  if (src_type == QMCOB_RPT_SRC_GROUP) {
+    group_to_target(src, target);
+    return;
+  }
+  rpt_source s;
+  bring_source(src, src_picture, src_type, target, &s);
+  move(&s.op, target, picture, src_picture, blank_when_zero, src_type);
+  free(s.text);
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
+                                  char *picture, char *src_picture,
+                                  int blank_when_zero, int src_type) {
+  move_source(src_to_target, src, target, picture, src_picture,
+              blank_when_zero, src_type);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
+    qmcob_operand *src, qmcob_operand *target, char *picture,
+    char *src_picture, int blank_when_zero, int src_type) {
+  move_source(src_addr_to_target, src, target, picture, src_picture,
+              blank_when_zero, src_type);
+}
+
 /* Stores a decimal total with `scale` decimals; internal form of the entry
  * below for totals whose scale is not the target's own. */
 RPT_HIDDEN void qmcob_rpt_store_decimal(decNumber *value, int scale,
                                         qmcob_operand *target, char *picture,
                                         int blank_when_zero) {
+  rpt_value v;
+  v.is_dec = 1;
+  decNumberCopy(&v.d, value);
+  v.scale = scale;
   switch (target->data_category) {
   case DC_NUMERIC:
-  case DC_NUMERIC_EDITED: {
-    rpt_value v;
-    v.is_dec = 1;
-    decNumberCopy(&v.d, value);
-    v.scale = scale;
     qmcob_rpt_value_rescale(&v, target->scale);
-    if (target->data_category == DC_NUMERIC)
-      store_zoned(&v, target, blank_when_zero);
-    else
-      store_edited(&v, target, picture, blank_when_zero);
+    store_zoned(&v, target, blank_when_zero);
     return;
-  }
+  case DC_NUMERIC_EDITED:
+    qmcob_rpt_value_rescale(&v, target->scale);
+    store_edited(&v, target, picture, blank_when_zero);
+    return;
+  case DC_EXTERNAL_FLOATING_POINT:
+    store_efp(&v, target, picture);
+    return;
   case DC_ALPHANUMERIC_EDITED:
   case DC_ALPHANUMERIC:
   case DC_ALPHABETIC:
@@ -575,6 +728,14 @@ qmcob_report_assign_binary_to_target(int64_t value, qmcob_operand *target,
                                            blank_when_zero, 0,
                                            decimal_comma());
     return;
+  case DC_EXTERNAL_FLOATING_POINT: {
+    /* The value has the item's scale, as for the other numeric items. */
+    rpt_value v = {0};
+    v.i = value;
+    v.scale = target->scale;
+    store_efp(&v, target, picture);
+    return;
+  }
   case DC_ALPHANUMERIC_EDITED:
   case DC_ALPHANUMERIC:
   case DC_ALPHABETIC: {
