@@ -570,7 +570,6 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
     if (d->getOccurs())
       levels.push_back(d->getOccurs());
 
-  BasicBlock *before = currentBlock();
   Value *bad = nullptr;
   Value *offending = nullptr;
   // The operand of the decimal number behind the offending value, if any.
@@ -610,7 +609,8 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
     dec.Whole = whole;
     return emitIndexEndIf(bad, offending, name, dec);
   }
-  BasicBlock *then = createBlockAfter("qmdummy_move_then", before);
+  // After the block where the subscripts' evaluation ended.
+  BasicBlock *then = createBlockAfter("qmdummy_move_then", currentBlock());
   BasicBlock *cont = createBlockAfter("qmdummy_move_else", then);
   BranchInst::Create(then, cont, bad, currentBlock());
   setCurrent(then);
