@@ -79,6 +79,17 @@ inline llvm::Value *emitToI8Ptr(llvm::Value *v) {
   return emitBitCast(v, i8PtrTy());
 }
 
+// An i32 length, 0 where it is negative (a run that starts past its item).
+inline llvm::Value *emitLengthAtLeastZero(llvm::Value *length) {
+  if (llvm::isa<llvm::Constant>(length))
+    return length;
+  llvm::Value *zero = llvm::ConstantInt::get(length->getType(), 0);
+  llvm::Value *below = new llvm::ICmpInst(*currentBlock(),
+                                          llvm::CmpInst::ICMP_SLT, length,
+                                          zero);
+  return llvm::SelectInst::Create(below, zero, length, "", currentBlock());
+}
+
 // `base` advanced by an i32 number of bytes; the result is an i8*.
 inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
   base = emitToI8Ptr(base);
