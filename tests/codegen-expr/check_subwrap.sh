@@ -1,12 +1,13 @@
 #!/bin/sh
-# Values past 32 bits that place data (subscripts, reference-modification
-# starts and lengths, DEPENDING ON values, POINTER items): runs the programs
-# of subwrap/ once per line of subwrap/cases.txt, built with and without
-# --check-index (or the one build the line names). Each run's standard
-# output, status and whole standard error must be the ones the line gives:
-# a value out of range by its whole value ends the run with one index line
-# naming that value, never reaching an element that 32 bits would wrap it
-# to.
+# Values past 32 bits that place data or count (subscripts,
+# reference-modification starts and lengths, also under LENGTH OF,
+# DEPENDING ON values, POINTER items, PERFORM TIMES counts, unsigned items
+# past 2**63): runs the programs of subwrap/ once per line of
+# subwrap/cases.txt, built with and without --check-index (or the one
+# build the line names). Each run's standard output, status and whole
+# standard error must be the ones the line gives: a value out of range by
+# its whole value ends the run with one index line naming that value,
+# never reaching an element that 32 bits would wrap it to.
 # Usage: check_subwrap.sh BUILD-TREE SOURCE-DIR
 B=$(cd "$1" && pwd)
 D=$(cd "$2/subwrap" && pwd)

@@ -24,20 +24,28 @@ of each organisation, open, closed or open in the wrong mode, each with its
 status phrases. Further generated programs, each judged by the rules of
 its kind (the first inputs of a run are one of each kind):
   subscript_program     a table reached by a subscript of each usage and
-                        size, past 32 and 64 bits too: in range the
-                        element, inside the record the storage there,
-                        where the element would leave the record (or out
-                        of range under --check-index) status 255 and the
-                        one line naming the table and all the digits
+                        size, past 32 and 64 bits too (past 2**63 in an
+                        unsigned COMP-5 item of 8 bytes, as in the four
+                        kinds below): in range the element, inside the
+                        record the storage there, where the element would
+                        leave the record (or out of range under
+                        --check-index) status 255 and the one line naming
+                        the table and all the digits
   refmod_program        an item or element reference-modified by offsets
                         and lengths of each usage and size: the same rules
-                        against the item and its record
+                        against the item and its record, for LENGTH OF and
+                        FUNCTION LENGTH of it as well (inside it, its
+                        length)
   odo_program           a table OCCURS ... DEPENDING ON an item of each
                         usage and size: in range the record is as long as
                         the value says, above it as at the maximum (never
                         past it), a value past 32 bits below it acts as -1
                         (a second run tells); under --check-index a value
                         outside the range ends the run naming it
+  times_program         PERFORM ... TIMES, of a paragraph or in line, by a
+                        count item of each usage and size: the count by
+                        its whole value, read once (the loop left by GO
+                        TO at its fifth time)
   pointer_program       STRING and UNSTRING WITH POINTER an item of each
                         usage and size: the receivers, the pointer and the
                         overflow branch of the model (tests/model)
@@ -872,9 +880,15 @@ WIDE = [2 ** 31, 2 ** 32 + 1, -(2 ** 32 - 1), 2 ** 63 - 1, 2 ** 64 + 1,
 VALUE_ITEM = b"       01 FZ-V PIC S9(31) SIGN LEADING SEPARATE."
 
 
-def number_item(rng, name, values, least=1):
+# Values that only a COMP-5 item of 8 bytes holds: past 2**63.
+PAST63 = [2 ** 63, 2 ** 63 + 1, 2 ** 64 - 1]
+
+
+def number_item(rng, name, values, least=1, capacity=False):
     """The entry of an integer item NAME of some usage and size, and one
-    of VALUES as the item holds it (unsigned, within its digits)."""
+    of VALUES as the item holds it (unsigned, within its digits; with
+    CAPACITY a COMP-5 item of 10 digits or more within its 8 bytes, past
+    its digits and, unsigned, past 2**63)."""
     usage, most = rng.choice(NUMBER_USAGES)
     digits = rng.choice([d for d in NUMBER_DIGITS if least <= d <= most])
     signed = rng.randrange(2)
@@ -882,6 +896,8 @@ def number_item(rng, name, values, least=1):
     if not signed:
         v = abs(v)
     top = 10 ** digits - 1
+    if capacity and usage == b" COMP-5" and digits >= 10:
+        top = 2 ** 63 - 1 if signed else 2 ** 64 - 1
     v = max(-top, min(top, v))
     pic = b"S9(%d)" % digits if signed else b"9(%d)" % digits
     return b"       01 %s PIC %s%s." % (name, pic, usage), v, digits
@@ -951,7 +967,8 @@ def subscript_make(rng):
     usage and size holding V; each reference shows 'FZ-SUB [element]'."""
     n = rng.choice([1, 3, 10, 200])
     entry, v, _ = number_item(rng, b"S", [1, n, rng.randint(1, n), 0, n + 1,
-                                          -1] + WIDE + [10 ** 31])
+                                          -1] + WIDE + PAST63 + [10 ** 31],
+                              capacity=True)
     how = rng.randrange(4)
     if how == 0:
         use = [b"DISPLAY 'FZ-SUB [' T(S) ']'"]
@@ -1116,8 +1133,10 @@ def refmod_make(rng):
     reclen = 16 + size * max(n, 1)
     near = [1, 2, size, size + 1, 0, -1, -8, -base, 1 - base,
             reclen - base + 1, reclen, 10 ** 31]
-    o_entry, o, _ = number_item(rng, b"FZ-O", near + WIDE)
-    l_entry, ln, _ = number_item(rng, b"FZ-L", near + WIDE)
+    o_entry, o, _ = number_item(rng, b"FZ-O", near + WIDE + PAST63,
+                                capacity=True)
+    l_entry, ln, _ = number_item(rng, b"FZ-L", near + WIDE + PAST63,
+                                capacity=True)
     form = rng.randrange(4)
     if form == 2:
         ln = rng.randint(1, size)
@@ -1126,17 +1145,20 @@ def refmod_make(rng):
     name = b"RT(%d)" % k if n else b"RX"
     ref = name + {0: b"(FZ-O:FZ-L)", 1: b"(FZ-O:)", 2: b"(FZ-O:%d)" % ln,
                   3: b"(%d:FZ-L)" % o}[form]
-    how = rng.randrange(4)
+    how = rng.randrange(6)
     use = {0: [b"MOVE 'ZZ' TO " + ref, b"DISPLAY 'FZ-REF [' FZ-REC ']'"],
            1: [b"MOVE ALL 'Z' TO " + ref, b"DISPLAY 'FZ-REF [' FZ-REC ']'"],
            2: [b"DISPLAY 'FZ-REF [' " + ref + b" ']'"],
-           3: [b"MOVE " + ref + b" TO FZ-W", b"DISPLAY 'FZ-REF [' FZ-W ']'"]
-           }[how]
+           3: [b"MOVE " + ref + b" TO FZ-W", b"DISPLAY 'FZ-REF [' FZ-W ']'"],
+           4: [b"MOVE FUNCTION LENGTH(" + ref + b") TO FZ-K",
+               b"DISPLAY 'FZ-REF [' FZ-K ']'"],
+           5: [b"MOVE LENGTH OF " + ref + b" TO FZ-K",
+               b"DISPLAY 'FZ-REF [' FZ-K ']'"]}[how]
     text = b"ABCDEFGHIJ"[:size]
     item = (b"          05 RT PIC X(%d) OCCURS %d VALUE '%s'." % (size, n, text)
             if n else b"          05 RX PIC X(%d) VALUE '%s'." % (size, text))
     data = [VALUE_ITEM, o_entry, l_entry, b"       01 FZ-W PIC X(80).",
-            b"       01 FZ-REC.",
+            b"       01 FZ-K PIC 9(18).", b"       01 FZ-REC.",
             b"          05 FZ-PRE PIC X(8) VALUE 'PREPREPR'.", item,
             b"          05 FZ-POST PIC X(8) VALUE 'POSTPOST'."]
     proc = accepted_into(b"FZ-O", b"FZ-L") + [b"DISPLAY 'FZ-BEGIN'"] + use
@@ -1150,11 +1172,11 @@ def refmod_runs(p, options):
 
 
 def refmod_judge(p, options, data, results):
-    """Inside the item, the storage; outside it: under --index-check
-    status 255 and the line naming the item and the value; without it
-    inside the record the storage, and where the reference would leave
-    the record the same end. A length below 1 without --index-check is
-    not judged."""
+    """Inside the item, the storage (LENGTH OF and FUNCTION LENGTH the
+    length); outside it: under --index-check status 255 and the line
+    naming the item and the value; without it inside the record the
+    storage, and where the reference would leave the record the same
+    end. A length below 1 without --index-check is not judged."""
     rc, out, err, _ = results[0]
     size, base, o, how = p["size"], p["base"], p["o"], p["how"]
     ln = size - o + 1 if p["whole"] else p["l"]
@@ -1166,7 +1188,9 @@ def refmod_judge(p, options, data, results):
     in_record = 0 <= start and ln >= 1 and start + ln <= len(record)
     shown = "(%d:%s)" % (o, "" if p["whole"] else ln)
     if in_item or (in_record and not checked):
-        if how < 2:
+        if how >= 4:
+            want = b"%018d" % ln
+        elif how < 2:
             fill = (b"ZZ".ljust(ln) if how == 0 else b"Z" * ln)[:ln]
             want = record[:start] + fill + record[start + ln:]
         else:
@@ -1210,7 +1234,8 @@ def odo_make(rng):
     size = rng.choice([1, 3, 4])
     entry, v, _ = number_item(rng, b"FZ-D", [
         lo, hi, rng.randint(lo, hi), 0, lo - 1, hi + 1, -1,
-        2 ** 32 + rng.randint(lo, hi)] + WIDE + [10 ** 31])
+        2 ** 32 + rng.randint(lo, hi)] + WIDE + PAST63 + [10 ** 31],
+        capacity=True)
     element = rng.choice([b"OT(1)", b"OT(FZ-D)"])
     data = [VALUE_ITEM, entry, b"       01 FZ-K PIC 9(9).",
             b"       01 FZ-REC.",
@@ -1275,6 +1300,62 @@ def odo_judge(p, options, data, results):
     return None
 
 
+# --------------------------------------------------- PERFORM TIMES counts
+
+TIMES_MARK = b"      *FZ-TIMES "
+TIMES_LIMIT = 5
+
+
+def times_make(rng):
+    """PERFORM ... FZ-N TIMES, of a paragraph or in line, with a count
+    item of some usage and size; the body counts its executions and
+    leaves the loop by GO TO at the fifth, now and then changing the
+    count, which was read before the first."""
+    entry, v, _ = number_item(rng, b"FZ-N", [
+        0, 1, TIMES_LIMIT - 1, TIMES_LIMIT, TIMES_LIMIT + 1, -1,
+        2 ** 32 + 3, -(2 ** 32 - 3), 2 ** 31 + 3] + WIDE + PAST63 +
+        [10 ** 31], capacity=True)
+    inline = rng.randrange(2)
+    change = rng.randrange(2)
+    body = [b"ADD 1 TO FZ-C",
+            b"IF FZ-C = %d GO TO FZ-LEFT END-IF" % TIMES_LIMIT]
+    if change:
+        body.append(b"MOVE 0 TO FZ-N")
+    if inline:
+        loop = [b"PERFORM FZ-N TIMES " + b" ".join(body) + b" END-PERFORM"]
+    else:
+        loop = [b"PERFORM FZ-BODY FZ-N TIMES"]
+    data = [VALUE_ITEM, entry, b"       01 FZ-C PIC 9(4) VALUE 0."]
+    proc = accepted_into(b"FZ-N") + loop + [
+        b"DISPLAY 'FZ-TIMES ENDED ' FZ-C"]
+    lines = head(b"FZTIMES", data, proc) + [b"       FZ-BODY."]
+    lines += sum((wrap_statement(t) for t in body), [])
+    lines += [IND + b".", b"       FZ-LEFT.",
+              IND + b"DISPLAY 'FZ-TIMES LEFT ' FZ-C.", IND + b"STOP RUN."]
+    return {"v": v, "inline": inline, "change": change}, lines
+
+
+def times_runs(p, options):
+    return [value_line(p["v"])]
+
+
+def times_judge(p, options, data, results):
+    """A count by its whole value, read once: a count of the limit or
+    more leaves the loop at the limit, a smaller one runs that many times
+    (none below 1), whatever the body does to the count item."""
+    rc, out, err, _ = results[0]
+    v = p["v"]
+    if v >= TIMES_LIMIT:
+        want = "FZ-TIMES LEFT %04d" % TIMES_LIMIT
+    else:
+        want = "FZ-TIMES ENDED %04d" % max(v, 0)
+    if rc != 0 or want not in out.splitlines():
+        return ("run-times-wrong", "%d TIMES%s: status %s, %s" % (
+            v, " in line" if p["inline"] else "", rc,
+            out.strip().splitlines()[-1:] or "no output"))
+    return None
+
+
 # ------------------------------------- STRING and UNSTRING WITH POINTER
 
 POINTER_MARK = b"      *FZ-POINTER "
@@ -1287,7 +1368,7 @@ def pointer_make(rng):
     overflow branch taken, the receivers and the pointer are shown."""
     entry, v, digits = number_item(rng, b"FZ-P", [
         1, 2, 4, 9, 10, 11, 12, 0, -1, 2 ** 32 + 1, 2 ** 32 + 4] + WIDE +
-        [10 ** 31])
+        PAST63 + [10 ** 31], capacity=True)
     verb = rng.choice(["STRING", "UNSTRING"])
     text = rng.choice(["XY", "ABCDEFGHIJKL"])
     into = rng.choice([1, 2])
@@ -1996,6 +2077,8 @@ KINDS = [
     Generated("refmod_program", REFMOD_MARK, refmod_make, refmod_judge,
               share=0.03, runs=refmod_runs),
     Generated("odo_program", ODO_MARK, odo_make, odo_judge, runs=odo_runs),
+    Generated("times_program", TIMES_MARK, times_make, times_judge,
+              runs=times_runs),
     Generated("pointer_program", POINTER_MARK, pointer_make, pointer_judge,
               runs=pointer_runs),
     Generated("power_program", POWER_MARK, power_make, power_judge,

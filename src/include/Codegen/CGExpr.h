@@ -363,6 +363,19 @@ public:
   // --- Reference modification ---------------------------------------------
   llvm::Value *evaluateReferenceModifier(IdentifierExpression *expr,
                                          llvm::Value *value);
+  // The positions of `expr`'s reference modification, on the record that
+  // holds the evaluation of its identifier (`value`, before the
+  // modification): `start`, the first character counted from 1, and
+  // `count`, the length in characters (null when the modifier gives none),
+  // as i32 values taken by their whole values and checked as the reference
+  // is (with --index-check within the item; otherwise a run outside the
+  // item within its record; a function's result, or within a
+  // BoundedIndexScope, kept within the item). `bytes` is the item's length
+  // in bytes, `unit` the bytes of a character. False after an error.
+  bool evaluateReferencePositions(IdentifierExpression *expr,
+                                  llvm::Value *value, llvm::Value *&start,
+                                  llvm::Value *&count, llvm::Value *&bytes,
+                                  unsigned &unit);
 
   // --- Intrinsic functions ------------------------------------------------
   llvm::Value *

@@ -31,6 +31,8 @@ using namespace llvm;
 
 namespace qmcob {
 
+int BoundedIndexScope::Open = 0;
+
 // --- Run-time range checks --------------------------------------------------
 
 // `v` as a constant when it is one, or arithmetic and casts of constants
@@ -488,12 +490,62 @@ Value *CGExpr::evaluateToInt32(Expression *expr, bool viaNumeric,
   return toInt32(v, rec, viaNumeric, bySignFlag);
 }
 
+// An unsigned 64-bit value `v` of `rec` as a signed i64: one of 2**63 or
+// more, past every table and item, saturated to 2**63 - 1. With `whole`,
+// `*whole` is then the operand of its decimal number, which the index
+// message names (null for a value below 2**63); the number is made on the
+// cold path only, and handed on through a stack slot, as the code of a
+// statement may later be moved to another block. Within a
+// BoundedIndexScope, whose block may not be split, no message is given.
+static Value *unsignedWhole(Value *v, CGExpr &rec, Value **whole) {
+  IRBuilder<> b(currentBlock());
+  Value *past = b.CreateICmpSLT(v, b.getInt64(0), "whole.past");
+  Value *saturated = b.CreateSelect(past, b.getInt64(INT64_MAX), v);
+  if (!whole || isa<Constant>(v) || BoundedIndexScope::active())
+    return saturated;
+  Value *none = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+  AllocaInst *slot = emitEntryAlloca(i8PtrTy(), 8, "whole.operand");
+  b.CreateStore(none, slot);
+  BasicBlock *wide = createBlockAfter("whole.wide", currentBlock());
+  BasicBlock *cont = createBlockAfter("whole.ok", wide);
+  b.CreateCondBr(past, wide, cont,
+                 MDBuilder(getCtx()).createBranchWeights(0, 1));
+  getTop()->setCurrentBlock(wide);
+  CGExpr dec;
+  Value *number = dec.conversionExprBinaryToDecNumber(v, rec);
+  Value *operand = nullptr;
+  if (number)
+    CGExpr(dec).conversionExprDecNumberToSubscript(number, dec, &operand);
+  IRBuilder<> w(currentBlock());
+  if (operand)
+    w.CreateStore(operand, slot);
+  w.CreateBr(cont);
+  getTop()->setCurrentBlock(cont);
+  *whole = IRBuilder<>(cont).CreateLoad(i8PtrTy(), slot);
+  return saturated;
+}
+
+Value *wholeOfUnsignedItem(Expression *expr, Value *v, CGExpr &rec,
+                          Value **whole) {
+  auto *id = dyn_cast<DataIdentifierExpression>(expr);
+  DataDescription *item = id ? storageItem(id->getDataDescription()) : nullptr;
+  // Only a binary item holds more than its digits: COMP-5, or bytes that
+  // another item put there.
+  if (!v || !item || rec.getDataCategory() != DC_NUMERIC || rec.isSigned() ||
+      rec.getScale() != 0 || !v->getType()->isIntegerTy(64) ||
+      !isBinaryUsage(usageOf(*item)))
+    return v;
+  return unsignedWhole(v, rec, whole);
+}
+
 // The whole value of `expr`, evaluated in a fresh record: a decimal number
 // as an i64 saturated past 64 bits (`*whole` its operand, when asked for).
 // A subscript's other values become an i64. A `position` (reference
 // modification, DEPENDING ON) is converted to a number first when it is not
 // one, is read by its sign flag, and an integer whose type holds it in 32
-// bits (narrower, or of 32 bits and signed) stays an i32.
+// bits (narrower, or of 32 bits and signed) stays an i32. A numeric item is
+// read by its sign flag in either: an unsigned COMP-5 item of 4 digits
+// holds up to 65535, one of 18 up to 2**64 - 1.
 static Value *evaluateWhole(Expression *expr, bool position, Value **whole) {
   if (whole)
     *whole = nullptr;
@@ -501,6 +553,8 @@ static Value *evaluateWhole(Expression *expr, bool position, Value **whole) {
   Value *v = rec.evaluateExpr(expr);
   if (v && rec.getEvaluateType() == EVT_ADDRESS)
     v = rec.loadExpr(v, expr);
+  bool item = isa<DataIdentifierExpression>(expr) &&
+              rec.getDataCategory() == DC_NUMERIC;
   if (v && position && rec.getDataCategory() != DC_NUMERIC) {
     CGExpr num(rec);
     v = num.conversionExprToNumeric(v, rec, nullptr);
@@ -513,7 +567,9 @@ static Value *evaluateWhole(Expression *expr, bool position, Value **whole) {
     if (width < 32 || (width == 32 && rec.isSigned()))
       return emitIntResize(v, 32, rec.isSigned());
   }
-  return toIntOfWidth(v, rec, false, position, 64);
+  if (item)
+    v = wholeOfUnsignedItem(expr, v, rec, whole);
+  return toIntOfWidth(v, rec, false, position || item, 64);
 }
 
 Value *CGExpr::evaluateSubscript(Expression *expr, Value **whole) {

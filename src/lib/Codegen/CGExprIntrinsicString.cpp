@@ -41,18 +41,22 @@ Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
   ReferenceModifier *ref = id->getReferenceMod();
   if (!size || !ref)
     return size && characters && national ? nationalCharacters(size) : size;
-  Value *run;
-  if (ref->getCountExpr()) {
-    run = self.evaluateToInt32(ref->getCountExpr(), true, true);
-  } else {
-    Value *start = self.evaluateToInt32(ref->getFromExpr(), true, true);
-    if (!start)
-      return nullptr;
+  // The positions as the reference itself takes them: by their whole
+  // values, and checked as it is.
+  CGExpr area;
+  Value *at = area.getAddressOfExpr(id);
+  if (!at || !area.evaluateExprAlphaCommon(at, item))
+    return nullptr;
+  Value *start, *run, *bytes;
+  unsigned unit;
+  if (!area.evaluateReferencePositions(id, at, start, run, bytes, unit))
+    return nullptr;
+  if (!run) {
     Value *skipped = emitBinOp(Instruction::Sub, start, constI32(1));
-    run = emitBinOp(Instruction::Sub, wide ? nationalCharacters(size) : size,
-                    skipped);
+    run = emitLengthAtLeastZero(emitBinOp(
+        Instruction::Sub, wide ? nationalCharacters(size) : size, skipped));
   }
-  if (run && wide && !characters)
+  if (wide && !characters)
     run = emitBinOp(Instruction::Mul, run, constI32(2));
   return run;
 }

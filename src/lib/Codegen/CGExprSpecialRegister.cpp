@@ -344,98 +344,112 @@ Value *CGExpr::evaluateExprSpecialRegisterWhenCompiled(
 
 // --- Reference modification -------------------------------------------------
 
-Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
-                                         Value *value) {
+bool CGExpr::evaluateReferencePositions(IdentifierExpression *expr,
+                                        Value *value, Value *&start,
+                                        Value *&count, Value *&bytes,
+                                        unsigned &unit) {
   ReferenceModifier *rm = expr->getReferenceMod();
-  if (!value->getType()->isPointerTy()) {
-    codegenInternalError("reference modification of a value that is not in "
-                         "storage");
-    return nullptr;
-  }
+  start = count = nullptr;
   DataDescription *item = expr->getDataDescription();
   if ((Category == DC_NUMERIC || Category == DC_NUMERIC_EDITED) &&
       isa<DataIdentifierExpression>(expr))
     Strlen = getCurrentSize(item);
   Value *whole = Strlen ? Strlen : constI32(DigitNum + Scale);
+  bytes = whole;
   bool dbcs = Category == DC_DBCS;
-  Value *unit = constI32(dbcs ? 2 : 1);
+  unit = dbcs ? 2 : 1;
   // The start and the length by their whole values; the item's length in
   // characters.
-  Value *startWhole = nullptr, *countWhole = nullptr, *count = nullptr;
-  Value *start = evaluatePosition(rm->getFromExpr(), &startWhole);
+  Value *startWhole = nullptr, *countWhole = nullptr;
+  start = evaluatePosition(rm->getFromExpr(), &startWhole);
   if (!start)
-    return nullptr;
+    return false;
   if (rm->getCountExpr() &&
       !(count = evaluatePosition(rm->getCountExpr(), &countWhole)))
-    return nullptr;
-  Value *chars = dbcs ? emitBinOp(Instruction::SDiv, whole, unit) : whole;
-  Value *length;
-  Value *offset;
+    return false;
+  Value *chars = dbcs ? emitBinOp(Instruction::SDiv, whole, constI32(2))
+                      : whole;
   bool checked = CompileOption::getCompileOptionInstance()->isOptionIndex();
-  if (checked || !item) {
+  if (checked || !item || BoundedIndexScope::active()) {
     // Checked against the item's current size: a position outside it ends
     // the run with the index message naming the item. A value of no item
-    // (a function's result) is kept within itself without the check.
+    // (a function's result), or one whose check may not end the run, is
+    // kept within the item instead.
     start = emitIntResize(
         emitIndexInRange(start, constI32(1), chars, item, startWhole), 32,
         true);
-    Value *skipped = emitBinOp(Instruction::Sub, start, constI32(1));
-    offset = emitBinOp(Instruction::Mul, skipped, unit);
     if (count) {
-      Value *left = emitBinOp(Instruction::Sub, chars, skipped);
+      Value *left = emitBinOp(Instruction::Sub, chars,
+                              emitBinOp(Instruction::Sub, start, constI32(1)));
       count = emitIntResize(emitIndexInRange(count, constI32(checked ? 1 : 0),
                                              left, item, countWhole),
                             32, true);
-      length = emitBinOp(Instruction::Mul, count, unit);
-      RequestedStrlen = length;
-    } else {
-      length = emitBinOp(Instruction::Sub, whole, offset);
     }
+    return true;
+  }
+  // Inside the item the run costs one compare per position and one
+  // branch; outside it the run is the storage its address arithmetic
+  // gives, as long as it lies inside the item's record; else the run
+  // ends with the index message.
+  Value *place, *recordSize;
+  recordReach(expr, value, whole, place, recordSize);
+  IRBuilder<> b(currentBlock());
+  Type *startTy = start->getType();
+  Value *skipped = b.CreateSub(b.CreateTrunc(start, b.getInt32Ty()),
+                               b.getInt32(1));
+  Value *below = startTy == skipped->getType()
+                     ? skipped
+                     : b.CreateSub(start, ConstantInt::get(startTy, 1));
+  Value *in = b.CreateICmpULT(below, b.CreateZExtOrTrunc(chars, startTy),
+                              "refmod.in");
+  Value *unitBytes = constI32(unit);
+  std::vector<OutsideReach> reaches = {
+      {start, place, unitBytes, recordSize, item, startWhole}};
+  start = b.CreateTrunc(start, b.getInt32Ty());
+  if (!count) {
+    emitInsideRecordChecks(in, reaches);
+    return true;
+  }
+  // A length below 1 selects nothing; its last character must lie in the
+  // record as well.
+  Type *countTy = count->getType();
+  Value *none = b.CreateICmpSLT(count, ConstantInt::get(countTy, 1));
+  Value *left = b.CreateSub(chars, skipped);
+  in = b.CreateAnd(in, b.CreateICmpSLE(count,
+                                       b.CreateSExtOrTrunc(left, countTy)));
+  reaches.push_back(
+      {b.CreateSelect(none, ConstantInt::get(countTy, 1), count),
+       emitBinOp(Instruction::Add, place,
+                 emitBinOp(Instruction::Mul, skipped, unitBytes)),
+       unitBytes, recordSize, item, countWhole});
+  emitInsideRecordChecks(in, reaches);
+  IRBuilder<> after(currentBlock());
+  count = emitIntResize(
+      after.CreateSelect(none, ConstantInt::get(countTy, 0), count), 32, true);
+  return true;
+}
+
+Value *CGExpr::evaluateReferenceModifier(IdentifierExpression *expr,
+                                         Value *value) {
+  if (!value->getType()->isPointerTy()) {
+    codegenInternalError("reference modification of a value that is not in "
+                         "storage");
+    return nullptr;
+  }
+  Value *start, *count, *whole;
+  unsigned unit;
+  if (!evaluateReferencePositions(expr, value, start, count, whole, unit))
+    return nullptr;
+  Value *offset = emitBinOp(Instruction::Mul,
+                            emitBinOp(Instruction::Sub, start, constI32(1)),
+                            constI32(unit));
+  Value *length;
+  if (count) {
+    length = emitBinOp(Instruction::Mul, count, constI32(unit));
+    RequestedStrlen = length;
   } else {
-    // Inside the item the run costs one compare per position and one
-    // branch; outside it the run is the storage its address arithmetic
-    // gives, as long as it lies inside the item's record; else the run
-    // ends with the index message.
-    Value *place, *recordSize;
-    recordReach(expr, value, whole, place, recordSize);
-    IRBuilder<> b(currentBlock());
-    Type *startTy = start->getType();
-    Value *skipped = b.CreateSub(b.CreateTrunc(start, b.getInt32Ty()),
-                                 b.getInt32(1));
-    Value *below = startTy == skipped->getType()
-                       ? skipped
-                       : b.CreateSub(start, ConstantInt::get(startTy, 1));
-    Value *in = b.CreateICmpULT(below, b.CreateZExtOrTrunc(chars, startTy),
-                                "refmod.in");
-    std::vector<OutsideReach> reaches = {
-        {start, place, unit, recordSize, item, startWhole}};
-    offset = emitBinOp(Instruction::Mul, skipped, unit);
-    if (count) {
-      // A length below 1 selects nothing; its last character must lie in
-      // the record as well.
-      Type *countTy = count->getType();
-      Value *none = b.CreateICmpSLT(count, ConstantInt::get(countTy, 1));
-      Value *left = b.CreateSub(chars, skipped);
-      in = b.CreateAnd(in, b.CreateICmpSLE(
-                               count, b.CreateSExtOrTrunc(left, countTy)));
-      reaches.push_back(
-          {b.CreateSelect(none, ConstantInt::get(countTy, 1), count),
-           emitBinOp(Instruction::Add, place, offset), unit, recordSize, item,
-           countWhole});
-      emitInsideRecordChecks(in, reaches);
-      IRBuilder<> after(currentBlock());
-      count = after.CreateSelect(none, ConstantInt::get(countTy, 0), count);
-      length = emitBinOp(Instruction::Mul,
-                         emitIntResize(count, 32, true), unit);
-      RequestedStrlen = length;
-    } else {
-      emitInsideRecordChecks(in, reaches);
-      IRBuilder<> after(currentBlock());
-      Value *rest = emitBinOp(Instruction::Sub, whole, offset);
-      length = after.CreateSelect(
-          after.CreateICmpSLT(rest, after.getInt32(0)), after.getInt32(0),
-          rest);
-    }
+    // The rest of the item; none for a start past its end.
+    length = emitLengthAtLeastZero(emitBinOp(Instruction::Sub, whole, offset));
   }
   Value *p = emitByteOffset(value, offset);
   Storage = EVS_STRING;

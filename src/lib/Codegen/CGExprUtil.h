@@ -79,6 +79,17 @@ inline llvm::Value *emitToI8Ptr(llvm::Value *v) {
   return emitBitCast(v, i8PtrTy());
 }
 
+// An i32 length, 0 where it is negative (a run that starts past its item).
+inline llvm::Value *emitLengthAtLeastZero(llvm::Value *length) {
+  if (llvm::isa<llvm::Constant>(length))
+    return length;
+  llvm::Value *zero = llvm::ConstantInt::get(length->getType(), 0);
+  llvm::Value *below = new llvm::ICmpInst(*currentBlock(),
+                                          llvm::CmpInst::ICMP_SLT, length,
+                                          zero);
+  return llvm::SelectInst::Create(below, zero, length, "", currentBlock());
+}
+
 // `base` advanced by an i32 number of bytes; the result is an i8*.
 inline llvm::Value *emitByteOffset(llvm::Value *base, llvm::Value *offset) {
   base = emitToI8Ptr(base);
@@ -145,6 +156,14 @@ struct DecimalWhole {
 void emitIndexEndIf(llvm::Value *bad, llvm::Value *v, Word *name,
                     const DecimalWhole &whole = DecimalWhole());
 
+// `v`, the value of `expr` evaluated into `rec`, as a signed i64 where
+// `expr` is an unsigned binary item of 64 bits, which may hold 2**63 or
+// more: such a value saturated to 2**63 - 1 and, with `whole`, `*whole` the
+// operand of its decimal number (null below 2**63) for the index message;
+// any other `v` unchanged (`*whole` untouched).
+llvm::Value *wholeOfUnsignedItem(Expression *expr, llvm::Value *v,
+                                 CGExpr &rec, llvm::Value **whole);
+
 // Within its scope the values that place data are bounded, not checked:
 // for code that must not end the run or split the current block (the
 // length a CALL passes, the size CANCEL restores).
@@ -154,14 +173,22 @@ public:
       : Option(CompileOption::getCompileOptionInstance()),
         Checked(Option->isOptionIndex()) {
     Option->setOptionIndex(false);
+    ++Open;
   }
-  ~BoundedIndexScope() { Option->setOptionIndex(Checked); }
+  ~BoundedIndexScope() {
+    Option->setOptionIndex(Checked);
+    --Open;
+  }
   BoundedIndexScope(const BoundedIndexScope &) = delete;
   BoundedIndexScope &operator=(const BoundedIndexScope &) = delete;
+  // Whether code is generated within a scope: a reference modification is
+  // then kept within its item, never checked against its record.
+  static bool active() { return Open != 0; }
 
 private:
   CompileOption *Option;
   bool Checked;
+  static int Open;
 };
 
 // Temporaries of the statement being generated.

@@ -157,6 +157,26 @@ Value *receiverAddress(IdentifierExpression *receiver, DataDescription *item,
   return record.getAddressOfExpr(receiver);
 }
 
+// A receiver as a run of characters: its address, with `length` its length
+// (an i32). A receiver with a table of variable length, not
+// reference-modified, counts each table whose DEPENDING ON item it holds at
+// its largest: the move sets that item, so the value it held before neither
+// counts nor is checked. Any other receiver as its evaluation gives it.
+Value *receivingArea(IdentifierExpression *receiver, CGExpr &target,
+                     Value *&length) {
+  length = nullptr;
+  DataDescription *item = receiver->getDataDescription();
+  if (item && containsOdo(item) && !receiver->getReferenceMod()) {
+    Value *at = target.getAddressOfExpr(receiver);
+    if (at)
+      length = target.getCurrentSize(item, true);
+    return at;
+  }
+  Value *at = target.evaluateExpr(receiver);
+  length = target.getStrlen();
+  return at;
+}
+
 // A receiving descriptor filled from the item and its address.
 QmcobOperand *receivingOperand(DataDescription *item, Value *address,
                                bool byPointer) {
@@ -363,8 +383,9 @@ static void fillRepeated(Value *at, const std::string &unit, Value *length) {
 }
 
 // A figurative constant, or an ALL literal, moved to a reference-modified
-// part of a large item: the part's run-time length filled with its
-// character or its repeated literal.
+// part of a large item or to a large item with a table of variable length:
+// the run-time length of the area filled with its character or its
+// repeated literal.
 static bool fillPartInPlace(FigurativeLiteralExpression *fig,
                             IdentifierExpression *receiver) {
   FigurativeType code = fig->getFigurativeType();
@@ -382,14 +403,13 @@ static bool fillPartInPlace(FigurativeLiteralExpression *fig,
   } else {
     unit = CGDecl().getStringForDisplayFiguLiteral(fig, 1);
   }
-  // The part's evaluation is its address and its length.
   CGExpr target;
-  Value *addr = target.evaluateExpr(receiver);
-  Value *length = target.getStrlen();
+  Value *length;
+  Value *addr = receivingArea(receiver, target, length);
   if (hasCodegenError())
     return true;
   if (!addr || !length || !addr->getType()->isPointerTy()) {
-    codegenInternalError("MOVE: a reference-modified receiver without its "
+    codegenInternalError("MOVE: a receiver filled in place without its "
                          "address or length");
     return true;
   }
@@ -570,7 +590,6 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
     if (d->getOccurs())
       levels.push_back(d->getOccurs());
 
-  BasicBlock *before = currentBlock();
   Value *bad = nullptr;
   Value *offending = nullptr;
   // The operand of the decimal number behind the offending value, if any.
@@ -610,7 +629,8 @@ void CGStmtMove::assignElemCheckIndex(Expression *, IdentifierExpression *receiv
     dec.Whole = whole;
     return emitIndexEndIf(bad, offending, name, dec);
   }
-  BasicBlock *then = createBlockAfter("qmdummy_move_then", before);
+  // After the block where the subscripts' evaluation ended.
+  BasicBlock *then = createBlockAfter("qmdummy_move_then", currentBlock());
   BasicBlock *cont = createBlockAfter("qmdummy_move_else", then);
   BranchInst::Create(then, cont, bad, currentBlock());
   setCurrent(then);
@@ -707,19 +727,13 @@ void CGStmtMove::assignElemToAlphaCommon(Value *value, CGExpr &record,
   bool treatGroup = ident->getTreatGroup();
   ident->setTreatGroup(true);
   CGExpr target;
-  Value *dest = target.evaluateExpr(ident);
+  Value *length;
+  Value *dest = receivingArea(ident, target, length);
   ident->setTreatGroup(treatGroup);
   if (hasCodegenError() || !dest)
     return;
   dest = asI8Ptr(dest);
-
-  Value *length = nullptr;
-  DataDescription *recvItem = receiver->getDataDescription();
-  if (containsOdo(recvItem) && !receiver->getReferenceMod())
-    length = target.getCurrentSize(recvItem, true);
-  else
-    length = target.getStrlen();
-  if (hasCodegenError() || !length) {
+  if (!length) {
     codegenInternalError("MOVE: the receiver has no length");
     return;
   }

@@ -282,45 +282,27 @@ void CGStmtPerform::emitPerformInLine(PerformStatement *stmt) {
 }
 
 // PERFORM n TIMES: the count is read once into "timesVar"; "indVar"
-// counts the executions.
+// counts the executions. The count is taken by its whole value: in 32 bits
+// where its type holds it, else in 64 (a decimal number past 64 bits, or an
+// unsigned one past 2**63, as 2**63 - 1), so that a count past 32 bits
+// never wraps to a few executions or none.
 void CGStmtPerform::emitPerformTimes(PerformStatement *stmt) {
-  Type *i32 = Type::getInt32Ty(getCtx());
-  BasicBlock *b = currentBlock();
   BasicBlock *after = afterBlock();
   BasicBlock *r = returnBlock();
   if (!r) {
     codegenInternalError("internal: PERFORM TIMES without return block");
     return;
   }
-  Value *indVar = emitEntryAlloca(i32, 4, "indVar");
-  emitStore(constI32(0), indVar, 4);
-
-  Expression *times = stmt->getTimesInteger();
-  CGExpr expr;
-  Value *v = expr.evaluateExpr(times);
-  if (expr.getEvaluateType() == 2)
-    v = expr.loadExpr(v, times);
-  if (expr.getDataCategory() != DC_NUMERIC) {
-    Node *loc = new Node();
-    auto *tmp = new DataDescription(loc);
-    tmp->setLevelNum(1);
-    tmp->setDataName(new Word(loc, "TMPDESC", "TMPDESC"));
-    tmp->setPicture(new ClausePicture(loc, new Word(loc, "9(9)", "9(9)")));
-    tmp->setUsage(new ClauseUsage(loc, USAGE_BINARY));
-    CGExpr conv;
-    v = conv.conversionExprToNumeric(v, expr, tmp);
-    expr = conv;
-  }
-  if (expr.getStorageType() == EVS_BIGNUM) {
-    CGExpr conv;
-    v = conv.conversionExprDecNumberToBinary(v, expr, 32);
-    expr = conv;
-  }
+  Value *v = CGExpr().evaluatePosition(stmt->getTimesInteger());
   if (!v || hasCodegenError())
     return;
-  v = fitToInt32(v, true);
-  Value *timesVar = emitEntryAlloca(i32, 4, "timesVar");
-  emitStore(v, timesVar, 4);
+  BasicBlock *b = currentBlock();
+  Type *countTy = v->getType();
+  unsigned align = countTy->getIntegerBitWidth() / 8;
+  Value *indVar = emitEntryAlloca(countTy, align, "indVar");
+  emitStore(ConstantInt::get(countTy, 0), indVar, align);
+  Value *timesVar = emitEntryAlloca(countTy, align, "timesVar");
+  emitStore(v, timesVar, align);
 
   r->moveAfter(b);
   BasicBlock *c = createBlockAfter("qmdummy_perform_cond", r);
@@ -328,10 +310,11 @@ void CGStmtPerform::emitPerformTimes(PerformStatement *stmt) {
 
   bool inLine = stmt->getInlineStatementsSize() != 0;
   auto countOne = [&]() {
-    Value *n = emitLoad(i32, indVar, 4);
-    emitStore(BinaryOperator::Create(Instruction::Add, n, constI32(1),
+    Value *n = emitLoad(countTy, indVar, align);
+    emitStore(BinaryOperator::Create(Instruction::Add, n,
+                                     ConstantInt::get(countTy, 1),
                                      "inc.times", currentBlock()),
-              indVar, 4);
+              indVar, align);
   };
   setCurrent(r);
   if (inLine)
@@ -340,8 +323,8 @@ void CGStmtPerform::emitPerformTimes(PerformStatement *stmt) {
 
   BasicBlock *t = createBlockAfter("qmdummy_perform_cond_then", c);
   setCurrent(c);
-  Value *n = emitLoad(i32, indVar, 4);
-  Value *limit = emitLoad(i32, timesVar, 4);
+  Value *n = emitLoad(countTy, indVar, align);
+  Value *limit = emitLoad(countTy, timesVar, align);
   emitCondBr(new ICmpInst(*currentBlock(), ICmpInst::ICMP_SLT, n, limit), t,
              after);
 

@@ -52,7 +52,8 @@ void storeInto(Value *v, IdentifierExpression *receiver, DataDescription *item) 
 // decimal number converted to `decimalBits`, a floating-point value to 64
 // bits), with its record; null after an internal error. With `whole` a
 // decimal number becomes an i64 saturated past 64 bits, and `*whole` its
-// operand (else null), which the index message names.
+// operand (else null), which the index message names; so does an unsigned
+// binary item past 2**63.
 Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits,
                        Value **whole = nullptr) {
   if (whole)
@@ -62,6 +63,9 @@ Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits,
     return nullptr;
   if (expr.getEvaluateType() == 2)
     v = expr.loadExpr(v, e);
+  // An unsigned item of 2**63 or more is named by its decimal number too.
+  if (whole)
+    v = wholeOfUnsignedItem(e, v, expr, whole);
   if (v && expr.getStorageType() == EVS_BIGNUM) {
     CGExpr conv;
     v = whole ? conv.conversionExprDecNumberToSubscript(v, expr, whole)
