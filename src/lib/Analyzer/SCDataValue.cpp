@@ -449,8 +449,13 @@ bool SemanticChecker::checkLiteralValue(DataDescription &desc,
                                             numeric->getDigitsNum()));
         pic = desc.getPicture();
       }
-      if (numeric->getDigitsNum() - numeric->getZeroCount() >
-          pic->getDigitNum())
+      // The item starts as a MOVE of the literal leaves it, which drops
+      // (or, from a floating-point literal, rounds) the places past the
+      // last digit position; no high-order digit may be lost: ZZ9.99
+      // takes 999.99 and 1.239, but not 1000; ZZZPP takes 12300 but not
+      // 123000.
+      ValueDigits v = valueDigits(numeric->getData());
+      if (!v.Zero && v.High > highestPower(*pic))
         fail(ERR_3292, literal);
     }
     break;
