@@ -91,16 +91,16 @@ ClausePicture *alphanumericPicture(int n) {
       new Node(), new Word(new Node(), "X(" + std::to_string(n) + ")", ""));
 }
 
-// The places a numeric literal's value takes on each side of the decimal
-// point, without the leading zeros of its integer part and the trailing
-// zeros of its fraction: 8.77E+02 takes 3 and 0, 5.0E-05 takes 0 and 5,
-// 0.50 takes 0 and 1, and any form of zero takes none.
-struct ValuePlaces {
-  long long Integer = 0;
-  long long Decimal = 0;
+// The powers of ten of the outer nonzero digits of a numeric literal's
+// value: 8.77E+02 has them at 2 and 0, 5.0E-05 at -5, 0.50 at -1; any form
+// of zero has none.
+struct ValueDigits {
+  bool Zero = true;
+  long long High = 0;
+  long long Low = 0;
 };
 
-ValuePlaces valuePlaces(const std::string &text) {
+ValueDigits valueDigits(const std::string &text) {
   size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
   long long first = -1, last = -1; // positions of the outer nonzero digits
   long long digits = 0, fraction = 0;
@@ -121,23 +121,30 @@ ValuePlaces valuePlaces(const std::string &text) {
     ++digits;
     fraction += point;
   }
-  ValuePlaces r;
+  ValueDigits r;
   if (first < 0)
     return r;
   long long exponent = 0;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     // A COBOL exponent has two digits; a longer one is only bounded here
-    // so that the places stay far from overflow and the item refuses it.
+    // so that the powers stay far from overflow and the item refuses it.
     exponent = std::strtoll(text.c_str() + i + 1, nullptr, 10);
     exponent = std::max(-100000LL, std::min(exponent, 100000LL));
   }
   // Digit k of the mantissa stands for 10^(digits - 1 - k - fraction +
   // exponent).
-  long long high = digits - 1 - first - fraction + exponent;
-  long long low = digits - 1 - last - fraction + exponent;
-  r.Integer = high >= 0 ? high + 1 : 0;
-  r.Decimal = low < 0 ? -low : 0;
+  r.Zero = false;
+  r.High = digits - 1 - first - fraction + exponent;
+  r.Low = digits - 1 - last - fraction + exponent;
   return r;
+}
+
+// The powers of ten a picture's digit positions stand for run from
+// 10^-scale up to 10^(digits - scale - 1): 9(3)V99 holds 10^-2 to 10^2,
+// 9(3)PP 10^2 to 10^4 and PPP99 10^-5 to 10^-4.
+long long lowestPower(const ClausePicture &pic) { return -pic.getScale(); }
+long long highestPower(const ClausePicture &pic) {
+  return static_cast<long long>(pic.getDigitNum()) - pic.getScale() - 1;
 }
 
 } // namespace
@@ -406,18 +413,13 @@ bool SemanticChecker::checkLiteralValue(DataDescription &desc,
         numeric->convertDecimalPoint(numeric->getData());
       if (!pic)
         break; // a RENAMES of a numeric item: judged by its own entry
-      int intAllowed = pic->getDigitNum() - pic->getScale();
-      int decAllowed =
-          pic->getPSize() != 0 && !pic->isPFront() ? 0 : pic->getScale();
       if (numeric->isSigned() && !pic->isSigned())
         return end(ERR_3293, &desc);
-      // The value must fit without losing a nonzero digit on either side
-      // of the decimal point, whatever the literal's form: 8.77E+02 fits
-      // 9(3) and 5.0E-05 fits V9(6). A value below 1 takes no integer
-      // place, also where P positions leave the item fewer than none.
-      ValuePlaces places = valuePlaces(numeric->getData());
-      if ((places.Integer > 0 && places.Integer > intAllowed) ||
-          places.Decimal > decAllowed)
+      // Every nonzero digit of the value must stand on a digit position,
+      // whatever the literal's form: 8.77E+02 fits 9(3), 5.0E-05 fits
+      // V9(6), 12300 fits 9(3)PP, but 12345 does not, nor .01 PPP9.
+      ValueDigits v = valueDigits(numeric->getData());
+      if (!v.Zero && (v.Low < lowestPower(*pic) || v.High > highestPower(*pic)))
         return end(ERR_3292, &desc);
     } else if (fig) {
       if (fig->getFigurativeType() != FT_ZERO)
@@ -447,8 +449,13 @@ bool SemanticChecker::checkLiteralValue(DataDescription &desc,
                                             numeric->getDigitsNum()));
         pic = desc.getPicture();
       }
-      if (numeric->getDigitsNum() - numeric->getZeroCount() >
-          pic->getDigitNum())
+      // The item starts as a MOVE of the literal leaves it, which drops
+      // (or, from a floating-point literal, rounds) the places past the
+      // last digit position; no high-order digit may be lost: ZZ9.99
+      // takes 999.99 and 1.239, but not 1000; ZZZPP takes 12300 but not
+      // 123000.
+      ValueDigits v = valueDigits(numeric->getData());
+      if (!v.Zero && v.High > highestPower(*pic))
         fail(ERR_3292, literal);
     }
     break;

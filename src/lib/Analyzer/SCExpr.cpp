@@ -335,11 +335,13 @@ bool SemanticChecker::semanticCheck(NumericLiteralExpression &lit) {
     errorHandler.PushError(ERR_3300, &lit);
     ok = false;
   }
+  // Messages quote the literal as written, with its decimal comma.
+  const std::string written = lit.getData();
   if (TopLevel::getTopLevelInstance("")->getIsDecimalPointComma())
-    lit.convertDecimalPoint(lit.getData());
+    lit.convertDecimalPoint(written);
   const std::string text = lit.getData();
   if (lit.getDigitsNum() > 31) {
-    errorHandler.PushError(ERR_3306, &lit, text.c_str());
+    errorHandler.PushError(ERR_3306, &lit, written.c_str());
     ok = false;
   }
   if (lit.getLiteralType() != NLT_INTEGER) {
@@ -364,11 +366,11 @@ bool SemanticChecker::semanticCheck(NumericLiteralExpression &lit) {
   }
   if (lit.getLiteralType() == NLT_FLOAT) {
     if (lit.getDigitsNum() > 16) {
-      errorHandler.PushError(ERR_3304, &lit, text.c_str());
+      errorHandler.PushError(ERR_3304, &lit, written.c_str());
       ok = false;
     }
     if (lit.getExponent() > 99 || lit.getExponent() < -99) {
-      errorHandler.PushError(ERR_3305, &lit, text.c_str());
+      errorHandler.PushError(ERR_3305, &lit, written.c_str());
       ok = false;
     }
   }

@@ -17,6 +17,7 @@
 #include "llvm/IR/Instructions.h"
 #include "llvm/Support/Casting.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -112,9 +113,18 @@ static Value *literalAsText(CGExpr &rec, const std::string &text) {
   return LiteralPool::getLiteralPool()->lookup(text);
 }
 
+// A numeric literal's characters as the program writes them: with
+// DECIMAL-POINT IS COMMA its decimal point is a comma (1,5).
+static std::string numericLiteralText(const NumericLiteralExpression *lit) {
+  std::string text = lit->getData();
+  if (getTop()->getIsDecimalPointComma())
+    std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
 Value *CGExpr::evaluateExprFixedLiteral(NumericLiteralExpression *lit) {
   if (EvalToString)
-    return literalAsText(*this, lit->getData());
+    return literalAsText(*this, numericLiteralText(lit));
   DigitNum = static_cast<unsigned>(lit->getDigitsNum());
   Scale = lit->getScale();
   Category = DC_NUMERIC;
@@ -134,9 +144,8 @@ Value *CGExpr::evaluateExprFixedLiteral(NumericLiteralExpression *lit) {
 }
 
 Value *CGExpr::evaluateExprFloatLiteral(NumericLiteralExpression *lit) {
-  std::string text = lit->getData();
   if (EvalToString)
-    return literalAsText(*this, text);
+    return literalAsText(*this, numericLiteralText(lit));
   EvaluateType = EVT_LOADED;
   Category = DC_EXTERNAL_FLOATING_POINT;
   Storage = EVS_DOUBLE;
