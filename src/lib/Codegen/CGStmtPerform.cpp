@@ -90,11 +90,20 @@ bool CGStmtPerform::isDeclarativeSection(ProcedureMarks *proc) {
   ProcedureDivision *div = unit ? unit->getProcDivision() : nullptr;
   if (!div || !div->getDeclSize())
     return false;
-  for (DclrListIt it = div->getDeclBegin(), e = div->getDeclEnd(); it != e;
-       ++it)
-    if (static_cast<ProcedureMarks *>((*it)->getSection()) == proc)
-      return true;
-  return false;
+  // The division's declarative sections, gathered once: every exit and
+  // PERFORM asks.
+  static const ProcedureDivision *seen = nullptr;
+  static size_t seenSize = 0;
+  static auto *sections = new std::set<const ProcedureMarks *>();
+  if (seen != div || seenSize != div->getDeclSize()) {
+    seen = div;
+    seenSize = div->getDeclSize();
+    sections->clear();
+    for (DclrListIt it = div->getDeclBegin(), e = div->getDeclEnd(); it != e;
+         ++it)
+      sections->insert((*it)->getSection());
+  }
+  return sections->count(proc) != 0;
 }
 
 Value *CGStmtPerform::getPerformVariable(ProcedureMarks *proc) {
