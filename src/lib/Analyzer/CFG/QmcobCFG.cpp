@@ -8,6 +8,7 @@
 #include "llvm/Support/Casting.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -134,12 +135,34 @@ void CFGBuilder::checkReaches() {
   std::map<Statement *, std::set<CFGGraph *>> graphsOf;
   for (auto &reach : Reaches)
     graphsOf[reach.first].insert(reach.second);
+  // The copies of each program's procedures, found at the first ALTER.
+  std::map<CFGGraph *, ProcedureDivision *> divisionOf;
+  std::map<ProcedureDivision *, std::unique_ptr<ProcedureCopies>> copiesIn;
+  auto copiesFor = [&](CFGGraph *g) -> const ProcedureCopies & {
+    if (divisionOf.empty()) {
+      auto note = [&](CFGFunc *f) {
+        SourceUnit *unit = f->getSourceUnit();
+        divisionOf[f->getBody()] = unit ? unit->getProcDivision() : nullptr;
+      };
+      for (auto f = Module->getFuncListBegin(); f != Module->getFuncListEnd();
+           ++f)
+        note(*f);
+      for (CFGFunc *f : cfgContext().getRptDeclCFGFunctions())
+        note(f);
+    }
+    ProcedureDivision *division = divisionOf[g];
+    std::unique_ptr<ProcedureCopies> &copies = copiesIn[division];
+    if (!copies)
+      copies = std::make_unique<ProcedureCopies>(division);
+    return *copies;
+  };
   std::set<Statement *> told;
   for (auto &reach : Reaches) {
     Statement *stmt = reach.first;
     CFGGraph *g = reach.second;
     std::string text;
-    bool shared = graphsOf[stmt].size() > 1;
+    // An ALTER holds no block: a copy may share it.
+    bool shared = graphsOf[stmt].size() > 1 && !llvm::isa<AlterStatement>(stmt);
     if (shared) {
       text = "this statement stands in an exception phrase of a range "
              "that is copied to be performed in the other function" +
@@ -154,17 +177,28 @@ void CFGBuilder::checkReaches() {
         text = "this PERFORM cannot reach its procedures" + apart +
                ", and its range does not lie on one side";
     } else if (auto *alter = llvm::dyn_cast<AlterStatement>(stmt)) {
-      // The altered GO TO and its new target lie in one function.
+      // The altered GO TO and its new target lie in one function, and so do
+      // those of the paragraph's copies made for PERFORMs from the other.
+      auto reaches = [&](Paragraph *p, Section *copy, AlterItem *item) {
+        CFGBlock *src = p->getStartBlock();
+        Section *s = item->getDstSection();
+        Paragraph *q = s ? nullptr : item->getDstParagraph();
+        ProcedureMarks *dst = copy ? copiesFor(g).within(copy, s, q)
+                                   : s ? static_cast<ProcedureMarks *>(s)
+                                       : static_cast<ProcedureMarks *>(q);
+        CFGBlock *to = dst ? dst->getStartBlock() : nullptr;
+        return !src || !to || graphOf(src) == graphOf(to);
+      };
       if (alter->getAlterListSize())
         for (auto it = alter->getAlterListBegin();
              it != alter->getAlterListEnd() && text.empty(); ++it) {
-          CFGBlock *src = *it && (*it)->getSrcParagraph()
-                              ? (*it)->getSrcParagraph()->getStartBlock()
-                              : nullptr;
-          CFGBlock *dst = *it ? startOf((*it)->getDstSection(),
-                                        (*it)->getDstParagraph())
-                              : nullptr;
-          if (src && dst && graphOf(src) != graphOf(dst))
+          Paragraph *p = *it ? (*it)->getSrcParagraph() : nullptr;
+          if (!p)
+            continue;
+          bool ok = reaches(p, nullptr, *it);
+          for (const auto &copy : copiesFor(g).copiesOf(p))
+            ok = ok && reaches(copy.first, copy.second, *it);
+          if (!ok)
             text = "this ALTER sends a GO TO to a procedure it cannot reach" +
                    apart;
         }
