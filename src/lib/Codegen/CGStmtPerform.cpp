@@ -80,7 +80,9 @@ Value *CGStmtPerform::loadBlockAddress(BasicBlock *block) {
 
 Value *CGStmtPerform::getReturnVariable(ProcedureMarks *proc) {
   QM_ASSERT(proc, "NULL Reference");
-  if (!proc->getRetAddr())
+  // A procedure laid out in both functions has a slot in each.
+  auto *slot = dyn_cast_or_null<AllocaInst>(proc->getRetAddr());
+  if (!slot || slot->getFunction() != getTop()->getCurrentFunction())
     proc->setRetAddr(createNullSlot("returnAddr"));
   return proc->getRetAddr();
 }
