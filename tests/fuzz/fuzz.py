@@ -1434,6 +1434,18 @@ DECLARATIVE_USES = {
     b"D-ERR": b"USE AFTER STANDARD ERROR PROCEDURE ON FZ-RPF."}
 
 
+def report_head(name, item):
+    """The lines of program NAME up to its report section: the report file
+    FZ-RPF of the report FZ-RPT, and one item ITEM of value 0."""
+    return [b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. %s." % name,
+            b"       ENVIRONMENT DIVISION.", b"       INPUT-OUTPUT SECTION.",
+            b"       FILE-CONTROL.", IND + b"SELECT FZ-RPF ASSIGN TO 'FZRPT'.",
+            b"       DATA DIVISION.", b"       FILE SECTION.",
+            b"       FD FZ-RPF REPORT IS FZ-RPT.",
+            b"       WORKING-STORAGE SECTION.",
+            b"       01 %s VALUE 0." % item]
+
+
 def declaratives_make(rng):
     """A report program whose declaratives (USE BEFORE REPORTING of its
     detail and of its final control footing, USE AFTER ERROR) and main
@@ -1490,20 +1502,13 @@ def declaratives_make(rng):
         for flow in (main, after):
             for _ in range(rng.randint(0, 2)):
                 flow.insert(rng.randint(0, len(flow)), alter())
-    lines = [b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. FZRW.",
-             b"       ENVIRONMENT DIVISION.", b"       INPUT-OUTPUT SECTION.",
-             b"       FILE-CONTROL.",
-             IND + b"SELECT FZ-RPF ASSIGN TO 'FZRPT'.",
-             b"       DATA DIVISION.", b"       FILE SECTION.",
-             b"       FD FZ-RPF REPORT IS FZ-RPT.",
-             b"       WORKING-STORAGE SECTION.",
-             b"       01 FZ-I PIC 9(4) VALUE 0.",
-             b"       REPORT SECTION.", b"       RD FZ-RPT CONTROL IS FINAL.",
-             b"       01 FZ-DL TYPE DETAIL LINE PLUS 1.",
-             b"          05 COLUMN 1 PIC 9(4) SOURCE FZ-I.",
-             b"       01 FZ-CF TYPE CONTROL FOOTING FINAL LINE PLUS 1.",
-             b"          05 COLUMN 1 PIC X(3) VALUE 'END'.",
-             b"       PROCEDURE DIVISION.", b"       DECLARATIVES."]
+    lines = report_head(b"FZRW", b"FZ-I PIC 9(4)") + [
+        b"       REPORT SECTION.", b"       RD FZ-RPT CONTROL IS FINAL.",
+        b"       01 FZ-DL TYPE DETAIL LINE PLUS 1.",
+        b"          05 COLUMN 1 PIC 9(4) SOURCE FZ-I.",
+        b"       01 FZ-CF TYPE CONTROL FOOTING FINAL LINE PLUS 1.",
+        b"          05 COLUMN 1 PIC X(3) VALUE 'END'.",
+        b"       PROCEDURE DIVISION.", b"       DECLARATIVES."]
     for s, ps in sections:
         lines += [b"       %s SECTION." % s, IND + DECLARATIVE_USES[s]]
         for p in ps:
@@ -1686,20 +1691,13 @@ def declmany_lines(p, twin=False):
         (perform if p["dir"] == "decl" and not twin else [])
     main = (alters if not decl_alters else []) + \
         (perform if p["dir"] == "rev" or twin else [])
-    lines = [b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. FZMANY.",
-             b"       ENVIRONMENT DIVISION.", b"       INPUT-OUTPUT SECTION.",
-             b"       FILE-CONTROL.",
-             IND + b"SELECT FZ-RPF ASSIGN TO 'FZRPT'.",
-             b"       DATA DIVISION.", b"       FILE SECTION.",
-             b"       FD FZ-RPF REPORT IS FZ-RPT.",
-             b"       WORKING-STORAGE SECTION.",
-             b"       01 FZ-SUM PIC 9(12) VALUE 0.",
-             b"       REPORT SECTION.", b"       RD FZ-RPT.",
-             b"       01 FZ-DL TYPE DETAIL LINE PLUS 1.",
-             b"          05 COLUMN 1 PIC 9(12) SOURCE FZ-SUM.",
-             b"       PROCEDURE DIVISION.", b"       DECLARATIVES.",
-             b"       D-RW SECTION.", IND + b"USE BEFORE REPORTING FZ-DL.",
-             b"       D-RW-P."]
+    lines = report_head(b"FZMANY", b"FZ-SUM PIC 9(12)") + [
+        b"       REPORT SECTION.", b"       RD FZ-RPT.",
+        b"       01 FZ-DL TYPE DETAIL LINE PLUS 1.",
+        b"          05 COLUMN 1 PIC 9(12) SOURCE FZ-SUM.",
+        b"       PROCEDURE DIVISION.", b"       DECLARATIVES.",
+        b"       D-RW SECTION.", IND + b"USE BEFORE REPORTING FZ-DL.",
+        b"       D-RW-P."]
     lines += [IND + x.encode() for x in rw] + [IND + b"CONTINUE."]
 
     def procedures(where):
