@@ -55,8 +55,17 @@ its kind (the first inputs of a run are one of each kind):
   declaratives_program  PERFORMs between report and file declaratives and
                         the other procedures (--enable-rw): the program
                         runs and shows what its PERFORMs and GENERATEs
-                        run, or is refused by a message naming the line
-                        (not as of a procedure that does not exist)
+                        run (an ALTER of either side holding for the
+                        GO TO and its copies), or is refused by a
+                        message naming the line (not as of a procedure
+                        that does not exist)
+  declmany_program      thousands of paragraphs PERFORMed across the
+                        report declaratives, either way, some begun by
+                        an altered GO TO: the sum they add up, compiled
+                        in at most three times the processor time (and
+                        a second) and one and a half times the memory
+                        (and 64 MB) of the same PERFORMs within the main
+                        procedures
   conf_program          a compile.conf, now and then not one JSON object
                         (as Python's strict reader judges it; comments
                         and a UTF-8 byte order mark at the start allowed;
@@ -1506,12 +1515,28 @@ DECLARATIVE_USES = {
     b"D-ERR": b"USE AFTER STANDARD ERROR PROCEDURE ON FZ-RPF."}
 
 
+def report_head(name, item):
+    """The lines of program NAME up to its report section: the report file
+    FZ-RPF of the report FZ-RPT, and one item ITEM of value 0."""
+    return [b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. %s." % name,
+            b"       ENVIRONMENT DIVISION.", b"       INPUT-OUTPUT SECTION.",
+            b"       FILE-CONTROL.", IND + b"SELECT FZ-RPF ASSIGN TO 'FZRPT'.",
+            b"       DATA DIVISION.", b"       FILE SECTION.",
+            b"       FD FZ-RPF REPORT IS FZ-RPT.",
+            b"       WORKING-STORAGE SECTION.",
+            b"       01 %s VALUE 0." % item]
+
+
 def declaratives_make(rng):
     """A report program whose declaratives (USE BEFORE REPORTING of its
     detail and of its final control footing, USE AFTER ERROR) and main
     procedures PERFORM each other's paragraphs, ranges and sections; each
     paragraph shows 'FZ-RW name'. Only paragraphs that perform nothing
-    are performed, so nothing recurses."""
+    are performed, so nothing recurses. Now and then the main paragraphs
+    begin with FZ-GO, a GO TO one of them, performed through the last
+    one, that ALTER statements of the declaratives and of the main
+    procedures send to another: one ALTER state, whichever function (or
+    copy of the range) runs the GO TO or the ALTER."""
     names = [b"D-RW", b"D-ERR"] + ([b"D-CF"] if rng.randrange(2) else [])
     rng.shuffle(names)
     sections = [(s, [s + b"-P%d" % i for i in range(1, rng.randint(1, 3) +
@@ -1529,6 +1554,10 @@ def declaratives_make(rng):
                 if all(q in leaves for q in run[i:j + 1]):
                     targets.append([run[i], b"THRU", run[j]])
     targets += [[s] for s, _ in sections]
+    # The altered GO TO leads only to paragraphs of the range it begins.
+    altered = rng.randrange(3) == 0
+    if altered:
+        targets.append([b"FZ-GO", b"THRU", extra[-1]])
     leaf_targets = [t for t in targets if t[0] not in [s for s, _ in sections]]
 
     def perform(pool):
@@ -1536,27 +1565,31 @@ def declaratives_make(rng):
         times = b" 2 TIMES" if rng.randrange(4) == 0 else b""
         return b"PERFORM " + b" ".join(t) + times
 
+    def alter():
+        return b"ALTER FZ-GO TO PROCEED TO " + rng.choice(extra)
+
     body = {}
     for p in paragraphs + extra:
         body[p] = [b"DISPLAY 'FZ-RW %s'" % p]
         if p not in leaves:
             body[p].append(perform(leaf_targets))
+        if altered and rng.randrange(3) == 0:
+            body[p].append(alter())
     main = [perform(targets) for _ in range(rng.randint(0, 2))]
     after = [perform(targets) for _ in range(rng.randint(0, 2))]
-    lines = [b"       IDENTIFICATION DIVISION.", b"       PROGRAM-ID. FZRW.",
-             b"       ENVIRONMENT DIVISION.", b"       INPUT-OUTPUT SECTION.",
-             b"       FILE-CONTROL.",
-             IND + b"SELECT FZ-RPF ASSIGN TO 'FZRPT'.",
-             b"       DATA DIVISION.", b"       FILE SECTION.",
-             b"       FD FZ-RPF REPORT IS FZ-RPT.",
-             b"       WORKING-STORAGE SECTION.",
-             b"       01 FZ-I PIC 9(4) VALUE 0.",
-             b"       REPORT SECTION.", b"       RD FZ-RPT CONTROL IS FINAL.",
-             b"       01 FZ-DL TYPE DETAIL LINE PLUS 1.",
-             b"          05 COLUMN 1 PIC 9(4) SOURCE FZ-I.",
-             b"       01 FZ-CF TYPE CONTROL FOOTING FINAL LINE PLUS 1.",
-             b"          05 COLUMN 1 PIC X(3) VALUE 'END'.",
-             b"       PROCEDURE DIVISION.", b"       DECLARATIVES."]
+    if altered:
+        body[b"FZ-GO"] = [b"GO TO " + rng.choice(extra)]
+        extra = [b"FZ-GO"] + extra
+        for flow in (main, after):
+            for _ in range(rng.randint(0, 2)):
+                flow.insert(rng.randint(0, len(flow)), alter())
+    lines = report_head(b"FZRW", b"FZ-I PIC 9(4)") + [
+        b"       REPORT SECTION.", b"       RD FZ-RPT CONTROL IS FINAL.",
+        b"       01 FZ-DL TYPE DETAIL LINE PLUS 1.",
+        b"          05 COLUMN 1 PIC 9(4) SOURCE FZ-I.",
+        b"       01 FZ-CF TYPE CONTROL FOOTING FINAL LINE PLUS 1.",
+        b"          05 COLUMN 1 PIC X(3) VALUE 'END'.",
+        b"       PROCEDURE DIVISION.", b"       DECLARATIVES."]
     for s, ps in sections:
         lines += [b"       %s SECTION." % s, IND + DECLARATIVE_USES[s]]
         for p in ps:
@@ -1596,16 +1629,29 @@ def declaratives_output(p):
     flat = [q for _, ps in order for q in ps]
     of_section = dict(order)
     shown = []
+    # The paragraph each altered GO TO goes to now.
+    goes = {q: b[0].split()[-1] for q, b in p["body"].items()
+            if b[0].startswith("GO TO")}
 
     def paragraph(q):
+        """Runs Q; the paragraph its GO TO goes to, or None."""
         for stmt in p["body"][q]:
             if stmt.startswith("DISPLAY"):
                 shown.append("FZ-RW " + q)
+            elif stmt.startswith("GO TO"):
+                return goes[q]
             else:
-                perform(stmt)
+                statement(stmt)
+        return None
 
-    def perform(stmt):
-        words = stmt.split()[1:]
+    def statement(stmt):
+        words = stmt.split()
+        if words[0] == "ALTER":
+            goes[words[1]] = words[-1]
+        else:
+            perform(words[1:])
+
+    def perform(words):
         times = 2 if words[-1] == "TIMES" else 1
         if times == 2:
             words = words[:-2]
@@ -1615,11 +1661,13 @@ def declaratives_output(p):
             last = words[2] if len(words) == 3 else words[0]
             span = flat[flat.index(words[0]):flat.index(last) + 1]
         for _ in range(times):
-            for q in span:
-                paragraph(q)
+            k = 0
+            while k < len(span):
+                to = paragraph(span[k])
+                k = k + 1 if to is None else span.index(to)
 
     for stmt in p["main"]:
-        perform(stmt)
+        statement(stmt)
     for i in range(1, 4):
         shown.append("FZ-RW GENERATE %04d" % i)
         if "D-RW" in of_section:
@@ -1629,7 +1677,7 @@ def declaratives_output(p):
         for q in of_section["D-CF"]:
             paragraph(q)
     for stmt in p["after"]:
-        perform(stmt)
+        statement(stmt)
     return shown + ["FZ-RW END"]
 
 
@@ -1672,6 +1720,175 @@ def declaratives_judge(p, options, data, results):
 def declaratives_options(rng):
     return ["--enable-rw"] + (["--index-check"] if rng.randrange(3) == 0
                               else [])
+
+
+DECLMANY_MARK = b"      *FZ-DECLMANY "
+
+
+def declmany_plan(p):
+    """The procedures of a declmany program: (sections, performs, alters,
+    sum). Sections are (name, [(paragraph, its statement)]); the performs
+    [first, last] cover FZ-H1 to FZ-Hn in runs of one to four (each once),
+    a few of them begun by an altered GO TO FZ-Gk, which the alters send
+    further into its run; sum is what the runs add up."""
+    rng = random.Random(p["seed"])
+    n = p["n"]
+    cuts = sorted(rng.sample(range(2, n + 1), rng.randint(0, 3)))
+    bounds = list(zip([1] + cuts, cuts + [n + 1]))
+    sections, performs, alters, total = [], [], [], 0
+    at = 1
+    for k, (lo, hi) in enumerate(bounds, 1):
+        paragraphs = []
+        while at < hi:
+            run = list(range(at, min(at + rng.randint(1, 4), hi)))
+            at = run[-1] + 1
+            first, last = "FZ-H%d" % run[0], "FZ-H%d" % run[-1]
+            added = run
+            if len(run) >= 3 and len(alters) < 8 and rng.randrange(40) == 0:
+                go = "FZ-G%d" % (len(alters) + 1)
+                paragraphs.append((go, "GO TO " + first))
+                to = rng.choice(run[1:])
+                alters.append("ALTER %s TO PROCEED TO FZ-H%d" % (go, to))
+                first, added = go, range(to, run[-1] + 1)
+            paragraphs += [("FZ-H%d" % i, "ADD %d TO FZ-SUM" % i) for i in run]
+            performs.append((first, last))
+            total += sum(added)
+        sections.append(("FZ-HS%d" % k, paragraphs))
+    return sections, performs, alters, total
+
+
+def declmany_lines(p, twin=False):
+    """The program of P: with dir "decl" its report declarative performs
+    the main procedures' paragraphs, with "rev" the main procedures perform
+    the paragraphs of a declarative section; the ALTERs run in the main
+    procedures, or in the report declarative ("alter_in_decl"). The TWIN
+    has the same PERFORMs and ALTERs, and the paragraphs, within the main
+    procedures."""
+    sections, performs, alters, _ = declmany_plan(p)
+    perform = ["PERFORM " + a + ("" if a == b else " THRU " + b)
+               for a, b in performs]
+    decl_alters = p["alter_in_decl"] and not twin
+    rw = (alters if decl_alters else []) + \
+        (perform if p["dir"] == "decl" and not twin else [])
+    main = (alters if not decl_alters else []) + \
+        (perform if p["dir"] == "rev" or twin else [])
+    lines = report_head(b"FZMANY", b"FZ-SUM PIC 9(12)") + [
+        b"       REPORT SECTION.", b"       RD FZ-RPT.",
+        b"       01 FZ-DL TYPE DETAIL LINE PLUS 1.",
+        b"          05 COLUMN 1 PIC 9(12) SOURCE FZ-SUM.",
+        b"       PROCEDURE DIVISION.", b"       DECLARATIVES.",
+        b"       D-RW SECTION.", IND + b"USE BEFORE REPORTING FZ-DL.",
+        b"       D-RW-P."]
+    lines += [IND + x.encode() for x in rw] + [IND + b"CONTINUE."]
+
+    def procedures(where):
+        out = []
+        for name, paragraphs in sections:
+            if where == "decl":  # sections without USE after D-RW
+                out.append(b"       D-%s SECTION." % name.encode())
+            else:
+                out.append(b"       %s SECTION." % name.encode())
+            for q, stmt in paragraphs:
+                out += [b"       %s." % q.encode(), IND + stmt.encode() + b"."]
+        return out
+
+    if p["dir"] == "rev" and not twin:
+        lines += procedures("decl")
+    lines += [b"       END DECLARATIVES.", b"       FZ-MAIN SECTION.",
+              b"       FZ-M1."]
+    # The report declarative runs at the GENERATE; the main procedures'
+    # ALTERs come before it and their PERFORMs after it.
+    flow = [b"OPEN OUTPUT FZ-RPF", b"INITIATE FZ-RPT"] + \
+        [x.encode() for x in main if x.startswith("ALTER")] + \
+        [b"GENERATE FZ-DL"] + \
+        [x.encode() for x in main if x.startswith("PERFORM")] + \
+        [b"TERMINATE FZ-RPT", b"CLOSE FZ-RPF",
+         b"DISPLAY 'FZ-MANY SUM ' FZ-SUM", b"STOP RUN."]
+    lines += [IND + x for x in flow]
+    if p["dir"] == "decl" or twin:
+        lines += procedures("main")
+    return lines
+
+
+def declmany_make(rng):
+    """A report program of thousands of paragraphs, each PERFORMed once,
+    alone or in a run of a few, across the report declaratives (either
+    way), some runs begun by a GO TO that an ALTER of the other function
+    or of the same one sends further in."""
+    p = {"n": rng.choice([2000, 4000, 6000]), "seed": rng.randrange(1 << 30),
+         "dir": rng.choice(["decl", "rev"]),
+         "alter_in_decl": rng.randrange(2) == 1}
+    # The PERFORMs of a paragraph of the declaratives name it by its own
+    # name: the sections of "rev" are D-FZ-HSk.
+    return p, declmany_lines(p)
+
+
+def compile_cost(tools, options, source, out, seconds):
+    """(status or None past SECONDS, seconds of processor time, peak
+    kilobytes) of qmcbc compiling SOURCE to an object file, as the
+    compile job of qmcob does."""
+    work = os.path.dirname(source)
+    cmd = [tools.path("qmcbc")] + options + ["-i", source, "-o", out + ".bc",
+                                             "--object", out + ".o"]
+    proc = subprocess.Popen(cmd, cwd=work, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, env=tools.env,
+                            preexec_fn=limits(tools.memory, 256 << 20))
+    began = time.time()
+    while True:
+        pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+        if pid:
+            proc.returncode = os.waitstatus_to_exitcode(status)
+            return (proc.returncode, usage.ru_utime + usage.ru_stime,
+                    usage.ru_maxrss)
+        if time.time() - began > seconds:
+            os.killpg(proc.pid, signal.SIGKILL)
+            _, _, usage = os.wait4(proc.pid, 0)
+            return None, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+        time.sleep(0.05)
+
+
+def declmany_compiled(p, data, tool, rc, err, work):
+    """The program compiles, in processor time at most three times that of
+    its twin (the same PERFORMs within the main procedures) and a second,
+    in memory at most one and a half times the twin's and 64 MB."""
+    if rc != 0:
+        return ("many-refused", (err.strip().splitlines() or ["nothing"])[0])
+    tools = STATE.get("tools")
+    if not tools:
+        return None
+    options = ["--enable-rw"]
+    twin = os.path.join(work, "twin.cbl")
+    with open(twin, "wb") as f:
+        f.write(b"\n".join(declmany_lines(p, twin=True)) + b"\n")
+    trc, tcpu, tkb = compile_cost(tools, options, twin,
+                                  os.path.join(work, "twin"), tools.timeout)
+    if trc != 0:
+        return ("many-twin-refused", "the twin of %d paragraphs: status %s"
+                % (p["n"], trc))
+    drc, dcpu, dkb = compile_cost(tools, options, os.path.join(work, "in.cbl"),
+                                  os.path.join(work, "cost"), 3 * tcpu + 30)
+    for name in ("twin.bc", "twin.o", "cost.bc", "cost.o"):
+        if os.path.exists(os.path.join(work, name)):
+            os.unlink(os.path.join(work, name))
+    what = "%d paragraphs (%s)" % (p["n"], p["dir"])
+    if drc is None or dcpu > 3 * tcpu + 1:
+        return ("compile-slow", "%s: %.1f s against %.1f s" % (what, dcpu,
+                                                                tcpu))
+    if dkb > 1.5 * tkb + (64 << 10):
+        return ("compile-memory", "%s: %d MB against %d MB" % (
+            what, dkb >> 10, tkb >> 10))
+    return None
+
+
+def declmany_judge(p, options, data, results):
+    rc, out, err, _ = results[0]
+    want = "FZ-MANY SUM %012d" % declmany_plan(p)[3]
+    shown = [l for l in out.splitlines() if l.startswith("FZ-MANY ")]
+    if rc != 0 or shown != [want]:
+        return ("run-many-wrong", "status %s: %r, not %r" % (
+            rc, shown[0] if shown else "nothing", want))
+    return None
 
 
 # ------------------------------------------ compile.conf that is no JSON
@@ -2086,6 +2303,9 @@ KINDS = [
     Generated("declaratives_program", DECLARATIVES_MARK, declaratives_make,
               declaratives_judge, compiled=declaratives_compiled,
               options=declaratives_options),
+    Generated("declmany_program", DECLMANY_MARK, declmany_make,
+              declmany_judge, compiled=declmany_compiled, share=0.01,
+              options=lambda rng: ["--enable-rw"]),
     Generated("conf_program", CONF_MARK, conf_make, conf_judge,
               tools=("qmcbc", "qmcbpp"), compiled=conf_compiled,
               options=lambda rng: [], conf=conf_bytes),

@@ -5,6 +5,7 @@
 
 #include "AST/StatementControl.h"
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -61,10 +62,14 @@ public:
   QMCOB_LIST_RANGE(Sent, Sentences, SntcListIt, "NULL Reference")
 
   Paragraph *createCopyParagraph(Word *first, Word *thru);
+  // The paragraph written in the source that this one copies; null for
+  // that paragraph itself.
+  QMCOB_GETTER(Paragraph *, CopyOrigin, Origin)
 
 private:
   Word *ParagraphName;
   SntcList *Sentences;
+  Paragraph *Origin = nullptr;
 };
 
 class Section : public Node, public ProcedureMarks {
@@ -82,12 +87,20 @@ public:
 
   // A copy named `first` whose sentences and paragraphs are copies.
   Section *createCopySection(Word *first, Word *thru);
+  // The section that this one copies whole; null for a section written in
+  // the source and for the copy of a range's run of procedures.
+  QMCOB_GETTER(Section *, CopyOrigin, Origin)
+  // Whether the checker made this section, a copy of procedures for the
+  // function that performs them: entered only by PERFORM.
+  QMCOB_GETSET(bool, ProcedureCopy, ProcedureCopy)
 
 private:
   Word *SectionName;
   SntcList *Sentences;
   PrgrList *Paragraphs;
   NumericLiteralExpression *PriorityNum;
+  Section *Origin = nullptr;
+  bool ProcedureCopy = false;
 };
 
 enum UseTimingType : std::uint32_t {
@@ -237,6 +250,25 @@ private:
   DclrList *RptDecls = nullptr;
   DclrList *BaseDecls = nullptr;
   SctnList *RenameSections = nullptr;
+};
+
+// The copies that the checker made of a division's procedures, found in
+// one walk of its declaratives: the copies of each paragraph, and what
+// stands for a procedure inside one copy section.
+class ProcedureCopies {
+public:
+  typedef std::vector<std::pair<Paragraph *, Section *>> CopyList;
+  explicit ProcedureCopies(ProcedureDivision *division);
+  // The copies of `p`, each with the copy section that holds it.
+  const CopyList &copiesOf(Paragraph *p) const;
+  // What stands for section `s` or paragraph `p` (one of them null) within
+  // the copy section `copy`: the copy when it copies that section whole,
+  // its paragraph that copies that paragraph; else `s` or `p` itself.
+  ProcedureMarks *within(Section *copy, Section *s, Paragraph *p) const;
+
+private:
+  std::unordered_map<Paragraph *, CopyList> Copies;
+  std::map<std::pair<Section *, Paragraph *>, Paragraph *> InCopy;
 };
 
 } // namespace qmcob

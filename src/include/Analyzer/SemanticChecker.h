@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qmcob {
@@ -188,9 +190,12 @@ private:
     Section *Owner;
     Paragraph *Para;
   };
-  std::vector<LaidOut> sourceOrder(ProcedureDivision &division, Section *bs,
-                                   Paragraph *bp, Section *ts, Paragraph *tp,
-                                   size_t &first, size_t &end) const;
+  const std::vector<LaidOut> &sourceOrder(ProcedureDivision &division,
+                                          Section *bs, Paragraph *bp,
+                                          Section *ts, Paragraph *tp,
+                                          size_t &first, size_t &end);
+  // The declarative sections named `name`, copies too, in list order.
+  const std::vector<Section *> &declarativesNamed(const std::string &name) const;
   // The copy sections, in source order, of the procedures `first` to `end`
   // of `order` for the side `report`.
   std::vector<Section *> copyRange(ProcedureDivision &division,
@@ -220,11 +225,18 @@ private:
   bool reportSide = false;
   std::map<Section *, ProcSide> declSide;
   std::map<Paragraph *, Section *> declParagraphOwner;
-  // The sections of the declaratives copies; declSide tells the side each
-  // is placed on.
-  std::set<Section *> copySections;
-  // The section each copy of a section named from the declaratives copies.
-  std::map<Section *, Section *> copyOrigin;
+  // The declarative sections by name, copies too; the paragraphs of those
+  // written in the source by name, with their sections, in source order.
+  std::unordered_map<std::string, std::vector<Section *>> declSectionsByName;
+  std::unordered_map<std::string, std::vector<std::pair<Paragraph *, Section *>>>
+      declParagraphsByName;
+  // The source order of the procedures, laid out at its first use, with
+  // the places of each section (its sentences, its last paragraph) and
+  // paragraph in it.
+  std::vector<LaidOut> procedureOrder;
+  std::unordered_map<Section *, std::pair<size_t, size_t>> sectionSpan;
+  std::unordered_map<Paragraph *, size_t> paragraphPlace;
+  bool orderBuilt = false;
   // The copies made of a range for a side, by first and last procedure.
   std::map<std::tuple<void *, void *, bool>, std::vector<Section *>>
       rangeCopies;

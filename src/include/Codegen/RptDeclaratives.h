@@ -6,7 +6,6 @@
 #define QMCOB_CODEGEN_RPTDECLARATIVES_H
 
 #include <string>
-#include <vector>
 
 namespace llvm {
 class Function;
@@ -18,7 +17,6 @@ class CFGBlock;
 class CFGFunc;
 class CFGGraph;
 class CGBuilder;
-class ProcedureMarks;
 
 class RptDeclaratives {
 public:
@@ -40,8 +38,6 @@ public:
   llvm::Function *emitRptDeclFuncProtoTy(CFGFunc &cfg);
   std::string CodegenDeclBody(CFGGraph &graph);
   void makeBasicInfo(CGBuilder &builder);
-  void emitSectionReturn(CFGBlock &block,
-                         const std::vector<ProcedureMarks *> &ends);
 };
 
 } // namespace qmcob

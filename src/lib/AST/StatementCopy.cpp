@@ -159,8 +159,10 @@ static SntcList *copySentences(SntcList *src, Word *first, Word *thru) {
 }
 
 Paragraph *Paragraph::createCopyParagraph(Word *first, Word *thru) {
-  return new Paragraph(new Node(), ParagraphName,
-                       copySentences(Sentences, first, thru));
+  auto *copy = new Paragraph(new Node(), ParagraphName,
+                             copySentences(Sentences, first, thru));
+  copy->Origin = Origin ? Origin : this;
+  return copy;
 }
 
 Section *Section::createCopySection(Word *first, Word *thru) {
@@ -170,8 +172,11 @@ Section *Section::createCopySection(Word *first, Word *thru) {
     for (Paragraph *p : *Paragraphs)
       paragraphs->push_back(p->createCopyParagraph(first, thru));
   }
-  return new Section(new Node(), first, copySentences(Sentences, first, thru),
-                     paragraphs, PriorityNum);
+  auto *copy = new Section(new Node(), first,
+                           copySentences(Sentences, first, thru), paragraphs,
+                           PriorityNum);
+  copy->Origin = Origin ? Origin : this;
+  return copy;
 }
 
 void ProcedureDivision::removeSection(Section *s) {
@@ -208,4 +213,41 @@ ProcedureDivision::paragraphsNamed(const std::string &name) {
   }
   auto found = ParagraphIndex.find(name);
   return found == ParagraphIndex.end() ? None : found->second;
+}
+
+ProcedureCopies::ProcedureCopies(ProcedureDivision *division) {
+  if (!division || !division->getDeclSize())
+    return;
+  for (auto it = division->getDeclBegin(), e = division->getDeclEnd(); it != e;
+       ++it) {
+    Section *copy = (*it)->getSection();
+    if (!copy || !copy->getProcedureCopy() || !copy->getParaSize())
+      continue;
+    for (auto p = copy->getParaBegin(), pe = copy->getParaEnd(); p != pe; ++p)
+      if (Paragraph *origin = (*p)->getCopyOrigin()) {
+        Copies[origin].emplace_back(*p, copy);
+        InCopy.emplace(std::make_pair(copy, origin), *p);
+      }
+  }
+}
+
+const ProcedureCopies::CopyList &
+ProcedureCopies::copiesOf(Paragraph *p) const {
+  static const CopyList None;
+  auto found = Copies.find(p);
+  return found == Copies.end() ? None : found->second;
+}
+
+ProcedureMarks *ProcedureCopies::within(Section *copy, Section *s,
+                                        Paragraph *p) const {
+  if (s) {
+    Section *origin = s->getCopyOrigin() ? s->getCopyOrigin() : s;
+    return copy && copy->getCopyOrigin() == origin ? copy : s;
+  }
+  if (!p)
+    return nullptr;
+  Paragraph *origin = p->getCopyOrigin() ? p->getCopyOrigin() : p;
+  auto found = InCopy.find(std::make_pair(copy, origin));
+  return found == InCopy.end() ? static_cast<ProcedureMarks *>(p)
+                               : found->second;
 }

@@ -68,7 +68,7 @@ bool SemanticChecker::semanticCheck(ProcedureDivision &division) {
   // before it; a copy to the side of the PERFORM it was made for.
   auto checkDeclarative = [&](Declaratives *decl) {
     UseStatement *use = decl->getUseStmt();
-    if (copySections.count(decl->getSection())) {
+    if (decl->getSection() && decl->getSection()->getProcedureCopy()) {
       if (sideOf(decl->getSection()) == ProcSide::Report)
         division.addRptDeclaratives(decl);
       else

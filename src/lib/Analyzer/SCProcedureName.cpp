@@ -74,28 +74,22 @@ Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
   // a PERFORM copied from a copy's procedures names it.
   Section *copied = nullptr;
   if (proc->getDeclSize() > 0) {
-    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
-      Section *s = (*it)->getSection();
-      if (!named(s, n))
-        continue;
-      auto origin = copyOrigin.find(s);
-      if (origin != copyOrigin.end() &&
-          (sideOf(s) == ProcSide::Report) != reportSide) {
-        copied = origin->second;
+    for (Section *s : declarativesNamed(n)) {
+      Section *origin = s->getCopyOrigin();
+      if (origin && (sideOf(s) == ProcSide::Report) != reportSide) {
+        copied = origin;
         continue;
       }
       m.offer(s);
       if (m.Ambiguous)
         return ambiguous();
     }
-    if (inDeclaratives && !m.Result && proc->getRenameSectionListSize() > 0)
-      for (auto it = proc->getRenameSectionListBegin(),
-                end = proc->getRenameSectionListEnd();
-           it != end; ++it)
+    if (inDeclaratives && !m.Result)
+      for (Section *s : declarativesNamed(n + CopySuffix))
         // A copy serves the function it was made for.
-        if (named(*it, n + CopySuffix) &&
-            (sideOf(*it) == ProcSide::Report) == reportSide) {
-          m.offer(*it);
+        if (s->getCopyOrigin() &&
+            (sideOf(s) == ProcSide::Report) == reportSide) {
+          m.offer(s);
           if (m.Ambiguous)
             return ambiguous();
         }
@@ -122,7 +116,6 @@ Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
   auto *copyName = new Word(where, n + CopySuffix, "");
   Section *copy = m.Result->createCopySection(copyName, nullptr);
   addDeclarativesCopy(*proc, copy, reportSide);
-  copyOrigin[copy] = m.Result;
   proc->addRenameSection(copy);
   if (auto *perform = llvm::dyn_cast_or_null<PerformStatement>(stmt)) {
     PerformProcedure *range = perform->getProcedureName();
@@ -158,15 +151,9 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
   // which serve only the names within them): one procedure division, one
   // rule of uniqueness.
   ProcedureDivision::NamedParagraphs all = proc->paragraphsNamed(p);
-  if (proc->getDeclSize() > 0)
-    for (auto it = proc->getDeclBegin(); it != proc->getDeclEnd(); ++it) {
-      Section *s = (*it)->getSection();
-      if (!s || copySections.count(s) || s->getParaSize() == 0)
-        continue;
-      for (auto q = s->getParaBegin(), e = s->getParaEnd(); q != e; ++q)
-        if (named(*q, p))
-          all.emplace_back(*q, s);
-    }
+  auto declared = declParagraphsByName.find(p);
+  if (declared != declParagraphsByName.end())
+    all.insert(all.end(), declared->second.begin(), declared->second.end());
   if (words == 2) {
     for (const auto &e : all)
       if (e.second && named(e.second, w[1]->getWordData())) {
@@ -206,13 +193,18 @@ Paragraph *SemanticChecker::findParagraphFromQualWord(QualifiedWord *name,
 }
 
 // The side of every declarative section as the division's walk will sort
-// it, known before any is checked: a PERFORM may name a later one.
+// it, known before any is checked: a PERFORM may name a later one; and the
+// declarative sections and paragraphs by name, for the lookups.
 void SemanticChecker::sortDeclarativeSides(ProcedureDivision &division) {
   declSide.clear();
   declParagraphOwner.clear();
-  copySections.clear();
-  copyOrigin.clear();
+  declSectionsByName.clear();
+  declParagraphsByName.clear();
   rangeCopies.clear();
+  procedureOrder.clear();
+  sectionSpan.clear();
+  paragraphPlace.clear();
+  orderBuilt = false;
   if (division.getDeclSize() == 0)
     return;
   bool io = false, report = false;
@@ -231,10 +223,23 @@ void SemanticChecker::sortDeclarativeSides(ProcedureDivision &division) {
     if (!s)
       continue;
     declSide[s] = side;
+    if (s->getSectionName())
+      declSectionsByName[s->getSectionName()->getWordData()].push_back(s);
     if (s->getParaSize() > 0)
-      for (auto p = s->getParaBegin(), end = s->getParaEnd(); p != end; ++p)
+      for (auto p = s->getParaBegin(), end = s->getParaEnd(); p != end; ++p) {
         declParagraphOwner[*p] = s;
+        if ((*p)->getParagraphName())
+          declParagraphsByName[(*p)->getParagraphName()->getWordData()]
+              .emplace_back(*p, s);
+      }
   }
+}
+
+const std::vector<Section *> &
+SemanticChecker::declarativesNamed(const std::string &name) const {
+  static const std::vector<Section *> none;
+  auto found = declSectionsByName.find(name);
+  return found == declSectionsByName.end() ? none : found->second;
 }
 
 SemanticChecker::ProcSide SemanticChecker::sideOf(Section *section) const {
@@ -251,8 +256,9 @@ SemanticChecker::ProcSide SemanticChecker::sideOf(Paragraph *paragraph) const {
 void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
                                           Section *copy, bool report) {
   auto *decl = new Declaratives(copy, copy, nullptr);
-  copySections.insert(copy);
+  copy->setProcedureCopy(true);
   declSide[copy] = report ? ProcSide::Report : ProcSide::Main;
+  declSectionsByName[copy->getSectionName()->getWordData()].push_back(copy);
   if (copy->getParaSize() > 0)
     for (auto p = copy->getParaBegin(), end = copy->getParaEnd(); p != end;
          ++p)
@@ -260,46 +266,55 @@ void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
   division.addDeclaratives(decl);
 }
 
-// The procedures of the division in source order: the declaratives (not
-// the copies made of them), the paragraphs outside sections, the sections;
-// and the span of the range from `bs`/`bp` to `ts`/`tp` in it, empty when
-// the range is not laid out in that order.
-std::vector<SemanticChecker::LaidOut>
+// The procedures of the division in source order, laid out once: the
+// declaratives (not the copies made of them), the paragraphs outside
+// sections, the sections; and the span of the range from `bs`/`bp` to
+// `ts`/`tp` in it, empty when the range is not laid out in that order.
+const std::vector<SemanticChecker::LaidOut> &
 SemanticChecker::sourceOrder(ProcedureDivision &division, Section *bs,
                              Paragraph *bp, Section *ts, Paragraph *tp,
-                             size_t &first, size_t &end) const {
-  std::vector<LaidOut> order;
-  auto layOut = [&order](Section *s) {
-    order.push_back({s, nullptr});
-    if (s->getParaSize() > 0)
-      for (auto p = s->getParaBegin(), pe = s->getParaEnd(); p != pe; ++p)
-        order.push_back({s, *p});
-  };
-  if (division.getDeclSize() > 0)
-    for (auto it = division.getDeclBegin(); it != division.getDeclEnd();
-         ++it) {
-      Section *s = (*it)->getSection();
-      if (s && !copySections.count(s))
-        layOut(s);
-    }
-  if (division.getParaSize() > 0)
-    for (auto p = division.getParaBegin(), e = division.getParaEnd(); p != e;
-         ++p)
-      order.push_back({nullptr, *p});
-  if (division.getSectSize() > 0)
-    for (auto s = division.getSectBegin(), e = division.getSectEnd(); s != e;
-         ++s)
-      layOut(*s);
-  auto at = [&](Section *s, Paragraph *p, bool last) -> size_t {
-    size_t found = order.size();
-    for (size_t k = 0; k < order.size(); ++k)
-      if ((s && order[k].Owner == s && (last || !order[k].Para)) ||
-          (p && order[k].Para == p)) {
-        found = k;
-        if (!last)
-          break;
+                             size_t &first, size_t &end) {
+  std::vector<LaidOut> &order = procedureOrder;
+  if (!orderBuilt) {
+    orderBuilt = true;
+    auto layOut = [&](Section *s) {
+      sectionSpan[s].first = order.size();
+      order.push_back({s, nullptr});
+      if (s->getParaSize() > 0)
+        for (auto p = s->getParaBegin(), pe = s->getParaEnd(); p != pe; ++p) {
+          paragraphPlace.emplace(*p, order.size());
+          order.push_back({s, *p});
+        }
+      sectionSpan[s].second = order.size() - 1;
+    };
+    if (division.getDeclSize() > 0)
+      for (auto it = division.getDeclBegin(); it != division.getDeclEnd();
+           ++it) {
+        Section *s = (*it)->getSection();
+        if (s && !s->getProcedureCopy())
+          layOut(s);
       }
-    return found;
+    if (division.getParaSize() > 0)
+      for (auto p = division.getParaBegin(), e = division.getParaEnd();
+           p != e; ++p) {
+        paragraphPlace.emplace(*p, order.size());
+        order.push_back({nullptr, *p});
+      }
+    if (division.getSectSize() > 0)
+      for (auto s = division.getSectBegin(), e = division.getSectEnd(); s != e;
+           ++s)
+        layOut(*s);
+  }
+  // A section begins at its own sentences and ends at its last paragraph.
+  auto at = [&](Section *s, Paragraph *p, bool last) -> size_t {
+    if (s) {
+      auto found = sectionSpan.find(s);
+      return found == sectionSpan.end()
+                 ? order.size()
+                 : (last ? found->second.second : found->second.first);
+    }
+    auto found = paragraphPlace.find(p);
+    return found == paragraphPlace.end() ? order.size() : found->second;
   };
   first = at(bs, bp, false);
   end = at(ts, tp, true);
@@ -365,7 +380,8 @@ void SemanticChecker::placeRangeWithPerformer(PerformStatement &stmt) {
   if (!declarative && !reportSide)
     return;
   size_t first = 0, end = 0;
-  std::vector<LaidOut> order = sourceOrder(*proc, bs, bp, ts, tp, first, end);
+  const std::vector<LaidOut> &order =
+      sourceOrder(*proc, bs, bp, ts, tp, first, end);
   if (end < first)
     return;
   // A range laid out in its own function with nothing left out stays
@@ -401,10 +417,9 @@ void SemanticChecker::placeRangeWithPerformer(PerformStatement &stmt) {
 }
 
 bool SemanticChecker::isDeclarativeProcedure(Section *section) const {
-  auto origin = copyOrigin.find(section);
-  if (origin != copyOrigin.end())
-    section = origin->second;
-  return declSide.count(section) && !copySections.count(section);
+  if (section->getCopyOrigin())
+    section = section->getCopyOrigin();
+  return declSide.count(section) && !section->getProcedureCopy();
 }
 
 bool SemanticChecker::isDeclarativeProcedure(Paragraph *paragraph) const {
@@ -419,7 +434,7 @@ bool SemanticChecker::checkGotoIntoDeclaratives(Statement &stmt,
                                                 Paragraph *paragraph) {
   // The copies made for PERFORMs run the statements of procedures checked
   // where they were written; the verdict is given there, once.
-  if (outerSection && copySections.count(outerSection))
+  if (outerSection && outerSection->getProcedureCopy())
     return true;
   if (!section && !paragraph)
     return true;
@@ -431,9 +446,8 @@ bool SemanticChecker::checkGotoIntoDeclaratives(Statement &stmt,
   if (!target || source)
     return true;
   // A copy is told by the name written.
-  auto origin = copyOrigin.find(section);
-  if (origin != copyOrigin.end())
-    section = origin->second;
+  if (section && section->getCopyOrigin())
+    section = section->getCopyOrigin();
   auto wordOf = [](Word *w) { return w ? w->getWordData() : std::string(); };
   std::string to = section ? wordOf(section->getSectionName())
                            : wordOf(paragraph->getParagraphName());

@@ -19,6 +19,11 @@ static bool isSingleGoto(Paragraph *p) {
 }
 
 bool SemanticChecker::semanticCheck(AlterStatement &stmt) {
+  // A copy of procedures for a PERFORM from the other function shares the
+  // ALTER with the procedure it was written in, and with it the paragraph
+  // and target resolved there: the copies of both follow that ALTER.
+  if (outerSection && outerSection->getProcedureCopy())
+    return true;
   bool ok = true;
   for (AlterItem *item : QMCOB_LIST_OF(stmt, AlterList)) {
     if (!item)

@@ -6,7 +6,9 @@
 // statements for that paragraph. ALTER stores the number; the GO TO
 // switches on it. The numbering comes from one scan of the program's blocks
 // in layout order, so the ALTER statements and the GO TO agree on it
-// whichever comes first.
+// whichever comes first. The copies of the paragraph made for PERFORMs
+// from the other function follow the same variable: the GO TO of a copy
+// goes to what stands for the new target in its copy section.
 #include "Codegen/CGStmtAlter.h"
 
 #include "AST/AST.h"
@@ -16,6 +18,7 @@
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Module.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -129,21 +132,36 @@ const std::vector<AlterTarget> &alterTargets(Paragraph *p) {
   return it == targets.end() ? none : it->second;
 }
 
-// The altered paragraph whose sole statement is `stmt`; null when no ALTER
-// of the program names one. Every GO TO asks, so the program's ALTERs are
-// scanned once per generated function, not once per GO TO.
-Paragraph *alteredParagraphOf(GotoStatement *stmt) {
+// The paragraph whose ALTER state a GO TO follows, and the copy section
+// that holds the GO TO when it is that of a copy of the paragraph.
+struct AlteredGoto {
+  Paragraph *Altered = nullptr;
+  Section *Copy = nullptr;
+};
+
+// The altered paragraph whose sole statement, or that of a copy of it, is
+// `stmt`; none when no ALTER of the program names it. Every GO TO asks, so
+// the program's ALTERs are scanned once per generated function, not once
+// per GO TO.
+AlteredGoto alteredParagraphOf(GotoStatement *stmt) {
   static GeneratedFunction scanned;
-  static std::unordered_map<GotoStatement *, Paragraph *> altered;
+  static std::unordered_map<GotoStatement *, AlteredGoto> altered;
   if (scanned.changed()) {
     altered.clear();
+    SourceUnit *unit = getTop()->getCurrentSourceUnit();
+    ProcedureCopies copies(unit ? unit->getProcDivision() : nullptr);
     forEachAlterItem([&](AlterItem *item) {
-      if (GotoStatement *g = soleGoto(item->getSrcParagraph()))
-        altered.emplace(g, item->getSrcParagraph());
+      Paragraph *p = item->getSrcParagraph();
+      if (!altered.emplace(soleGoto(p), AlteredGoto{p, nullptr}).second)
+        return;
+      for (const auto &copy : copies.copiesOf(p))
+        if (GotoStatement *g = soleGoto(copy.first))
+          altered.emplace(g, AlteredGoto{p, copy.second});
     });
+    altered.erase(nullptr);
   }
   auto it = altered.find(stmt);
-  return it == altered.end() ? nullptr : it->second;
+  return it == altered.end() ? AlteredGoto() : it->second;
 }
 
 // The variable holding the current target number of altered paragraph `p`,
@@ -166,10 +184,21 @@ GlobalVariable *alterSlot(Paragraph *p) {
                       ConstantInt::get(i32, 0), name, 4);
 }
 
-BasicBlock *startBlockOf(const AlterTarget &t) {
-  CFGBlock *start = t.Sect ? t.Sect->getStartBlock()
-                           : (t.Para ? t.Para->getStartBlock() : nullptr);
-  return llvmBlockOf(start);
+// The start of target `t` for a GO TO in `copy` (null: the paragraph
+// written in the source).
+BasicBlock *startBlockOf(const AlterTarget &t, Section *copy) {
+  static GeneratedFunction scanned;
+  static std::unique_ptr<ProcedureCopies> copies;
+  if (copy && (scanned.changed() || !copies)) {
+    SourceUnit *unit = getTop()->getCurrentSourceUnit();
+    copies = std::make_unique<ProcedureCopies>(
+        unit ? unit->getProcDivision() : nullptr);
+  }
+  ProcedureMarks *proc = t.Sect ? static_cast<ProcedureMarks *>(t.Sect)
+                                : static_cast<ProcedureMarks *>(t.Para);
+  if (copy)
+    proc = copies->within(copy, t.Sect, t.Para);
+  return llvmBlockOf(proc ? proc->getStartBlock() : nullptr);
 }
 
 } // namespace
@@ -196,7 +225,8 @@ void CGStmtAlter::emitStmtAlter(AlterStatement *stmt) {
 }
 
 bool CGStmtAlter::emitAlterableGoto(GotoStatement *stmt, BasicBlock *original) {
-  Paragraph *p = alteredParagraphOf(stmt);
+  AlteredGoto altered = alteredParagraphOf(stmt);
+  Paragraph *p = altered.Altered;
   if (!p)
     return false;
   // An unaltered GO TO without a target goes on with the next statement.
@@ -211,8 +241,8 @@ bool CGStmtAlter::emitAlterableGoto(GotoStatement *stmt, BasicBlock *original) {
   const std::vector<AlterTarget> &targets = alterTargets(p);
   std::vector<BasicBlock *> dests;
   for (const AlterTarget &t : targets) {
-    BasicBlock *d = startBlockOf(t);
-    if (!d) {
+    BasicBlock *d = startBlockOf(t, altered.Copy);
+    if (!d || d->getParent() != currentBlock()->getParent()) {
       codegenInternalError("Unreachable");
       return true;
     }

@@ -784,13 +784,13 @@ BasicBlock *CGStmtFileIO::emitDeclException(CFGBlock *block, QmcobFcd *fcd,
     otherwise = after;
   Function *fn = currentBlock()->getParent();
   // The report declaratives are generated in a function of their own and
-  // are never entered for a file.
+  // are never entered for a file, nor the copies made for PERFORMs.
   std::vector<Section *> sections;
   if (proc->getBaseDeclSize())
     for (DclrListIt it = proc->getBaseDeclBegin(),
                     end = proc->getBaseDeclEnd();
          it != end; ++it)
-      if ((*it)->getSection())
+      if ((*it)->getSection() && !(*it)->getSection()->getProcedureCopy())
         sections.push_back((*it)->getSection());
 
   // The file name: the control block's name without its suffix, and

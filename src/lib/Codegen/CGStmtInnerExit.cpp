@@ -5,6 +5,7 @@
 #include "Codegen/CGStmtInnerExit.h"
 
 #include "AST/DivisionProcedure.h"
+#include "AST/Program.h"
 #include "AST/StatementControl.h"
 #include "CGControlFlow.h"
 #include "Codegen/CGStmtPerform.h"
@@ -102,6 +103,38 @@ std::vector<BasicBlock *> exitTargets(CFGGraph *graph,
   return targets;
 }
 
+// Whether a file error (or a contained program's request for a GLOBAL
+// declarative) enters `proc` with its return variable set: a section of
+// the program's other declaratives written in the source, in the program's
+// own function. The copies made for PERFORMs are entered only by PERFORM,
+// and nothing enters the report declaratives function that way.
+bool enteredWithReturn(ProcedureMarks *proc) {
+  TopLevel *top = getTop();
+  CFGFunc *fn = top->getCurrentCFGFunction();
+  for (CFGFunc *report : top->getRptDeclCFGFunctions())
+    if (report == fn)
+      return false;
+  SourceUnit *unit = top->getCurrentSourceUnit();
+  ProcedureDivision *div = unit ? unit->getProcDivision() : nullptr;
+  if (!div || !div->getBaseDeclSize())
+    return false;
+  // The sections, gathered once per division.
+  static const ProcedureDivision *seen = nullptr;
+  static size_t seenSize = 0;
+  static std::set<const ProcedureMarks *> sections;
+  if (seen != div || seenSize != div->getBaseDeclSize()) {
+    seen = div;
+    seenSize = div->getBaseDeclSize();
+    sections.clear();
+    for (DclrListIt it = div->getBaseDeclBegin(), e = div->getBaseDeclEnd();
+         it != e; ++it)
+      if (Section *s = (*it)->getSection())
+        if (!s->getProcedureCopy())
+          sections.insert(s);
+  }
+  return sections.count(proc) != 0;
+}
+
 } // namespace
 
 // The return to the out-of-line PERFORM whose return block's address is
@@ -121,6 +154,15 @@ void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
   Value *nullPtr = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
   bool performed = proc && proc->getPerformLineSize();
   bool declarative = proc && CGStmtPerform::isDeclarativeSection(proc);
+  // The return variable of a procedure is set by the PERFORMs that end
+  // there, or, for a section of the other declaratives, by the file error
+  // that enters it. Where neither can be, the exit goes on.
+  bool entered = declarative && enteredWithReturn(proc);
+  BasicBlock *next = llvmBlockOf(cfg->getSuccessorBlock());
+  if (!next) {
+    codegenInternalError("internal: range exit without successor block");
+    return;
+  }
 
   // A declarative section that also ends PERFORM ranges: an active PERFORM
   // is found in its own slot first; otherwise the declaratives dispatch's
@@ -138,6 +180,10 @@ void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
     setCurrent(dispatchBB);
     b = dispatchBB;
     performed = false;
+  }
+  if (proc && !performed && !entered) {
+    emitBr(next);
+    return;
   }
 
   BasicBlock *thenBB = createBlockAfter("innerexit.then", b);
@@ -173,11 +219,6 @@ void CGStmtInnerExit::emitStmtInnerExit(InnerExitStatement *stmt) {
   }
 
   setCurrent(endBB);
-  BasicBlock *next = llvmBlockOf(cfg->getSuccessorBlock());
-  if (!next) {
-    codegenInternalError("internal: range exit without successor block");
-    return;
-  }
   emitBr(next);
 }
 

@@ -80,7 +80,9 @@ Value *CGStmtPerform::loadBlockAddress(BasicBlock *block) {
 
 Value *CGStmtPerform::getReturnVariable(ProcedureMarks *proc) {
   QM_ASSERT(proc, "NULL Reference");
-  if (!proc->getRetAddr())
+  // A procedure laid out in both functions has a slot in each.
+  auto *slot = dyn_cast_or_null<AllocaInst>(proc->getRetAddr());
+  if (!slot || slot->getFunction() != getTop()->getCurrentFunction())
     proc->setRetAddr(createNullSlot("returnAddr"));
   return proc->getRetAddr();
 }
@@ -90,11 +92,20 @@ bool CGStmtPerform::isDeclarativeSection(ProcedureMarks *proc) {
   ProcedureDivision *div = unit ? unit->getProcDivision() : nullptr;
   if (!div || !div->getDeclSize())
     return false;
-  for (DclrListIt it = div->getDeclBegin(), e = div->getDeclEnd(); it != e;
-       ++it)
-    if (static_cast<ProcedureMarks *>((*it)->getSection()) == proc)
-      return true;
-  return false;
+  // The division's declarative sections, gathered once: every exit and
+  // PERFORM asks.
+  static const ProcedureDivision *seen = nullptr;
+  static size_t seenSize = 0;
+  static auto *sections = new std::set<const ProcedureMarks *>();
+  if (seen != div || seenSize != div->getDeclSize()) {
+    seen = div;
+    seenSize = div->getDeclSize();
+    sections->clear();
+    for (DclrListIt it = div->getDeclBegin(), e = div->getDeclEnd(); it != e;
+         ++it)
+      sections->insert((*it)->getSection());
+  }
+  return sections->count(proc) != 0;
 }
 
 Value *CGStmtPerform::getPerformVariable(ProcedureMarks *proc) {

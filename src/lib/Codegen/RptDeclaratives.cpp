@@ -110,6 +110,64 @@ bool belongsTo(Statement *stmt, SourceUnit *unit) {
   return false;
 }
 
+// The ends of USE sections that go on into the next section while a
+// PERFORM ending in a later section is under way (CFGFunc::SectionReturn):
+// each stores its place in the chain and runs the chain's tests from its
+// own on; the first test that finds a PERFORM under way goes on into the
+// section after the end where the chain was entered, else the last returns
+// to the report writer. Every end is loaded by one test.
+struct SectionChain {
+  size_t Size = 0;
+  Value *From = nullptr;
+  SwitchInst *GoOn = nullptr;
+  std::vector<BasicBlock *> Tests;
+
+  BasicBlock *test(size_t place, Function *fn) {
+    if (!Tests[place])
+      Tests[place] =
+          BasicBlock::Create(getCtx(), "qmdummy_section_goes_on", fn);
+    return Tests[place];
+  }
+
+  void emit(CFGBlock &block, const CFGFunc::SectionReturn &at) {
+    BasicBlock *bb = block.getLLVMBlock();
+    Function *fn = bb->getParent();
+    BasicBlock *back = block.getSuccessorBlock()->getLLVMBlock();
+    if (!From) {
+      Tests.assign(Size, nullptr);
+      From = emitEntryAlloca(Type::getInt32Ty(getCtx()), 4, "sectionEnd");
+      BasicBlock *go = BasicBlock::Create(getCtx(), "qmdummy_section_go_on",
+                                          fn, back);
+      Value *from = new LoadInst(Type::getInt32Ty(getCtx()), From, "from",
+                                 false, Align(4), go);
+      GoOn = SwitchInst::Create(from, back, static_cast<unsigned>(Size), go);
+    }
+    new StoreInst(constI32(static_cast<std::int64_t>(at.Place)), From, false,
+                  Align(4), bb);
+    BasicBlock *here = test(at.Place, fn);
+    here->moveAfter(bb);
+    BranchInst::Create(here, bb);
+    GoOn->addCase(cast<ConstantInt>(
+                      constI32(static_cast<std::int64_t>(at.Place))),
+                  block.getNextBlock()->getLLVMBlock());
+
+    Value *null = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
+    Value *active = nullptr;
+    for (ProcedureMarks *end : at.Ends) {
+      Value *addr = new LoadInst(i8PtrTy(),
+                                 CGStmtPerform::getPerformVariable(end),
+                                 "rangeAddr", false, Align(8), here);
+      Value *set = new ICmpInst(*here, ICmpInst::ICMP_NE, addr, null);
+      active = active ? BinaryOperator::CreateOr(active, set, "", here) : set;
+    }
+    BasicBlock *rest = at.Place + 1 < Size ? test(at.Place + 1, fn) : back;
+    if (active)
+      BranchInst::Create(GoOn->getParent(), rest, active, here);
+    else
+      BranchInst::Create(rest, here);
+  }
+};
+
 } // namespace
 
 void RptDeclaratives::reset() { frameSlots().clear(); }
@@ -181,6 +239,8 @@ std::string RptDeclaratives::CodegenDeclBody(CFGGraph &graph) {
   // The frame items of the program, rebound to what the pointer globals
   // hold while the declaratives are generated.
   std::vector<std::pair<DataDescription *, Value *>> rebound;
+  SectionChain chain;
+  chain.Size = top->getCurrentCFGFunction()->getSectionReturnSize();
   CFGBlock *previous = nullptr;
   for (CFGBlockListIt it = graph.getBlockListBegin(),
                       end = graph.getBlockListEnd();
@@ -209,8 +269,8 @@ std::string RptDeclaratives::CodegenDeclBody(CFGGraph &graph) {
         BranchInst::Create(succ ? succ->getLLVMBlock() : bb, noted);
       }
       // The end block already holds the function's end.
-      if (const auto *ends = top->getCurrentCFGFunction()->getSectionReturn(block))
-        emitSectionReturn(*block, *ends);
+      if (const auto *at = top->getCurrentCFGFunction()->getSectionReturn(block))
+        chain.emit(*block, *at);
       else if (!bb->getTerminator())
         builder.CodegenBlock(*block);
     }
@@ -219,24 +279,6 @@ std::string RptDeclaratives::CodegenDeclBody(CFGGraph &graph) {
   for (auto &r : rebound)
     r.first->setItemValue(r.second);
   return builder.hasFailed() ? builder.getErrorText() : std::string();
-}
-
-// The end of a USE section followed by the ends of ranges: a PERFORM
-// under way that ends further on goes on into the next section, else the
-// section returns to the report writer.
-void RptDeclaratives::emitSectionReturn(
-    CFGBlock &block, const std::vector<ProcedureMarks *> &ends) {
-  BasicBlock *bb = block.getLLVMBlock();
-  Value *null = ConstantPointerNull::get(cast<PointerType>(i8PtrTy()));
-  Value *active = nullptr;
-  for (ProcedureMarks *end : ends) {
-    Value *addr = emitLoad(i8PtrTy(), CGStmtPerform::getPerformVariable(end),
-                           8, "rangeAddr");
-    Value *set = new ICmpInst(*bb, ICmpInst::ICMP_NE, addr, null);
-    active = active ? BinaryOperator::CreateOr(active, set, "", bb) : set;
-  }
-  BranchInst::Create(block.getNextBlock()->getLLVMBlock(),
-                     block.getSuccessorBlock()->getLLVMBlock(), active, bb);
 }
 
 void RptDeclaratives::makeBasicInfo(CGBuilder &builder) {

@@ -115,17 +115,25 @@ public:
     return Sections->end();
   }
 
-  // Only the report-declaratives function: the block at the end of a USE
-  // section that goes on to the next section (its Next block) while a
-  // PERFORM ending at one of `ends` is under way, and else returns to the
-  // report writer.
+  // Only the report-declaratives function: the blocks at the ends of USE
+  // sections that go on to the next section (their Next block) while a
+  // PERFORM ending in a later section is under way, and else return to
+  // the report writer. They form one chain in list order: each tests the
+  // ends in the sections up to the next one's section (`Ends`), and the
+  // blocks after it test the rest, so that every end is tested once.
+  struct SectionReturn {
+    size_t Place;
+    std::vector<ProcedureMarks *> Ends;
+  };
   void addSectionReturn(CFGBlock *block, std::vector<ProcedureMarks *> ends) {
-    SectionReturns[block] = std::move(ends);
+    SectionReturns.emplace(
+        block, SectionReturn{SectionReturns.size(), std::move(ends)});
   }
-  const std::vector<ProcedureMarks *> *getSectionReturn(CFGBlock *b) const {
+  const SectionReturn *getSectionReturn(CFGBlock *b) const {
     auto found = SectionReturns.find(b);
     return found == SectionReturns.end() ? nullptr : &found->second;
   }
+  size_t getSectionReturnSize() const { return SectionReturns.size(); }
 
 private:
   std::string Name;
@@ -138,7 +146,7 @@ private:
   SourceUnit *Unit = nullptr;
   CFGEntryList Entries;
   SectList *Sections = nullptr;
-  std::map<CFGBlock *, std::vector<ProcedureMarks *>> SectionReturns;
+  std::map<CFGBlock *, SectionReturn> SectionReturns;
 };
 
 // One ENTRY point of a program.

@@ -8,6 +8,7 @@
 #include "llvm/Support/Casting.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -134,12 +135,34 @@ void CFGBuilder::checkReaches() {
   std::map<Statement *, std::set<CFGGraph *>> graphsOf;
   for (auto &reach : Reaches)
     graphsOf[reach.first].insert(reach.second);
+  // The copies of each program's procedures, found at the first ALTER.
+  std::map<CFGGraph *, ProcedureDivision *> divisionOf;
+  std::map<ProcedureDivision *, std::unique_ptr<ProcedureCopies>> copiesIn;
+  auto copiesFor = [&](CFGGraph *g) -> const ProcedureCopies & {
+    if (divisionOf.empty()) {
+      auto note = [&](CFGFunc *f) {
+        SourceUnit *unit = f->getSourceUnit();
+        divisionOf[f->getBody()] = unit ? unit->getProcDivision() : nullptr;
+      };
+      for (auto f = Module->getFuncListBegin(); f != Module->getFuncListEnd();
+           ++f)
+        note(*f);
+      for (CFGFunc *f : cfgContext().getRptDeclCFGFunctions())
+        note(f);
+    }
+    ProcedureDivision *division = divisionOf[g];
+    std::unique_ptr<ProcedureCopies> &copies = copiesIn[division];
+    if (!copies)
+      copies = std::make_unique<ProcedureCopies>(division);
+    return *copies;
+  };
   std::set<Statement *> told;
   for (auto &reach : Reaches) {
     Statement *stmt = reach.first;
     CFGGraph *g = reach.second;
     std::string text;
-    bool shared = graphsOf[stmt].size() > 1;
+    // An ALTER holds no block: a copy may share it.
+    bool shared = graphsOf[stmt].size() > 1 && !llvm::isa<AlterStatement>(stmt);
     if (shared) {
       text = "this statement stands in an exception phrase of a range "
              "that is copied to be performed in the other function" +
@@ -154,17 +177,28 @@ void CFGBuilder::checkReaches() {
         text = "this PERFORM cannot reach its procedures" + apart +
                ", and its range does not lie on one side";
     } else if (auto *alter = llvm::dyn_cast<AlterStatement>(stmt)) {
-      // The altered GO TO and its new target lie in one function.
+      // The altered GO TO and its new target lie in one function, and so do
+      // those of the paragraph's copies made for PERFORMs from the other.
+      auto reaches = [&](Paragraph *p, Section *copy, AlterItem *item) {
+        CFGBlock *src = p->getStartBlock();
+        Section *s = item->getDstSection();
+        Paragraph *q = s ? nullptr : item->getDstParagraph();
+        ProcedureMarks *dst = copy ? copiesFor(g).within(copy, s, q)
+                                   : s ? static_cast<ProcedureMarks *>(s)
+                                       : static_cast<ProcedureMarks *>(q);
+        CFGBlock *to = dst ? dst->getStartBlock() : nullptr;
+        return !src || !to || graphOf(src) == graphOf(to);
+      };
       if (alter->getAlterListSize())
         for (auto it = alter->getAlterListBegin();
              it != alter->getAlterListEnd() && text.empty(); ++it) {
-          CFGBlock *src = *it && (*it)->getSrcParagraph()
-                              ? (*it)->getSrcParagraph()->getStartBlock()
-                              : nullptr;
-          CFGBlock *dst = *it ? startOf((*it)->getDstSection(),
-                                        (*it)->getDstParagraph())
-                              : nullptr;
-          if (src && dst && graphOf(src) != graphOf(dst))
+          Paragraph *p = *it ? (*it)->getSrcParagraph() : nullptr;
+          if (!p)
+            continue;
+          bool ok = reaches(p, nullptr, *it);
+          for (const auto &copy : copiesFor(g).copiesOf(p))
+            ok = ok && reaches(copy.first, copy.second, *it);
+          if (!ok)
             text = "this ALTER sends a GO TO to a procedure it cannot reach" +
                    apart;
         }
@@ -361,10 +395,14 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
   SectList *sections = new SectList();
   CFGBlockList sectionEnds;
 
-  // The ends of the ranges PERFORMs of this function run, after each
-  // declarative: a USE section's end goes on while one of those further on
-  // is under way (a range over two sections), and else returns.
-  std::vector<std::vector<ProcedureMarks *>> endsAfter;
+  // The ends of the ranges that PERFORMs of this function run, in each
+  // declarative written in the source: a USE section's end goes on while
+  // one of those in a later section is under way (a range over two
+  // sections), and else returns. The copies made for PERFORMs follow them
+  // and are entered only by PERFORM: no section goes on into them.
+  std::vector<std::vector<ProcedureMarks *>> ends;
+  std::vector<bool> uses;
+  size_t lastEnds = 0; // one past the last section with ends
   for (auto it = proc->getRptDeclBegin(), e = proc->getRptDeclEnd(); it != e;
        ++it) {
     Section *sect = (*it)->getSection();
@@ -372,26 +410,46 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
     // it; its end returns to the report writer.
     if ((*it)->getUseStmt())
       sect->setIsPerformThru(sect->getPerformLineSize() != 0);
-    std::vector<ProcedureMarks *> ends;
-    if (sect->getParaSize() != 0)
-      for (auto p = sect->getParaBegin(), pe = sect->getParaEnd(); p != pe;
-           ++p)
-        if ((*p)->isPerformThru() && (*p)->getPerformLineSize())
-          ends.push_back(*p);
-    if (sect->isPerformThru() && sect->getPerformLineSize())
-      ends.push_back(sect);
-    endsAfter.push_back(std::move(ends));
+    std::vector<ProcedureMarks *> own;
+    if (!sect->getProcedureCopy()) {
+      if (sect->getParaSize() != 0)
+        for (auto p = sect->getParaBegin(), pe = sect->getParaEnd(); p != pe;
+             ++p)
+          if ((*p)->isPerformThru() && (*p)->getPerformLineSize())
+            own.push_back(*p);
+      if (sect->isPerformThru() && sect->getPerformLineSize())
+        own.push_back(sect);
+    }
+    if (!own.empty())
+      lastEnds = ends.size() + 1;
+    ends.push_back(std::move(own));
+    uses.push_back((*it)->getUseStmt() != nullptr);
   }
-  for (size_t k = endsAfter.size(); k-- > 1;)
-    endsAfter[k - 1].insert(endsAfter[k - 1].end(), endsAfter[k].begin(),
-                            endsAfter[k].end());
+  // The ends that the end of USE section k tests itself: those of the
+  // sections after it up to the next USE section that tests the rest.
+  auto testedAt = [&](size_t k) {
+    std::vector<ProcedureMarks *> tested;
+    for (size_t j = k + 1; j < lastEnds; ++j) {
+      tested.insert(tested.end(), ends[j].begin(), ends[j].end());
+      if (uses[j])
+        break;
+    }
+    return tested;
+  };
 
   CFGBlock *goesOn = nullptr;
+  bool fenced = false;
   size_t k = 0;
   for (auto it = proc->getRptDeclBegin(), e = proc->getRptDeclEnd(); it != e;
        ++it, ++k) {
     Declaratives *decl = *it;
     Section *sect = decl->getSection();
+    // The last section written in the source does not fall into the copies.
+    if (sect->getProcedureCopy() && !fenced && k > 0) {
+      fenced = true;
+      if (!uses[k - 1])
+        sectionEnds.push_back(CurBlock);
+    }
     if (decl->getUseStmt())
       sections->push_back(sect);
     CFGBlock *b = createBlock(sect->getSectionName()->getWordData());
@@ -403,11 +461,11 @@ void CFGBuilder::analysisRptDeclaratives(ProcedureDivision *proc) {
     analysisSection(*sect);
     if (!decl->getUseStmt())
       continue;
-    if (k + 1 < endsAfter.size() && !endsAfter[k + 1].empty()) {
+    if (k + 1 < lastEnds) {
       goesOn = createBlock(sect->getSectionName()->getWordData() + "_end");
       CurBlock->addSuccessorBlock(goesOn);
       goesOn->setHaveTerminator(true);
-      func->addSectionReturn(goesOn, endsAfter[k + 1]);
+      func->addSectionReturn(goesOn, testedAt(k));
       setCurrent(goesOn);
     }
     sectionEnds.push_back(CurBlock);
