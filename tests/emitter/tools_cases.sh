@@ -89,15 +89,15 @@ holds "$W/IDMSSCH.cob" "       SCHEMA SECTION." "       DB EMPSS01 WITHIN EMPSCH
   "       WORKING-STORAGE SECTION."
 # COPY IDMS and INCLUDE IDMS entries of every section, with or without a
 # level number, over several lines, from a member, and the COPY IDMS
-# statements of the procedures: qmesql writes each as it stands (the text
-# written is NAME.cob, trailing blanks and the line naming a member's path
-# aside). qmcbpp gives IDMSPP back as it stands, also when the entries come
+# statements of the procedures, also with comment lines after COPY IDMS:
+# qmesql writes each as it stands (the text written is NAME.cob, trailing
+# blanks and the line naming a member's path aside). qmcbpp gives IDMSPP back as it stands, also when the entries come
 # from the structure maker's lists (--enable-declare2).
 same_text() {
   sed -e 's/ *$//' -e '/^      \*(\//d' "$1" >"$1.cmp"
   cmp -s "$1.cmp" "$2" || { bad "$(basename "$2"): the written source differs"; diff "$2" "$1.cmp"; }
 }
-for n in IDMSCPY IDMSWHERE/IDMSWHERE; do
+for n in IDMSCPY IDMSCMT IDMSWHERE/IDMSWHERE; do
   (cd "$W/$(dirname $n)" && "$B/bin/qmesql" -i $(basename $n).cbl -o "$W/$n.written") >"$W/err" 2>&1 ||
     { bad "$n: qmesql"; cat "$W/err"; continue; }
   same_text "$W/$n.written" "$W/$n.cob"

@@ -450,6 +450,93 @@ std::string commentWords(const DumpResult &R) {
   return Out;
 }
 
+// Comment lines between COPY IDMS and what it copies, and inside a module
+// reference, are read as comments: the entry scans as it does without them,
+// each word at its own place, also after a COPY IDMS that ends its line.
+TEST_F(CopyEnv, IdmsCopyPassesOverCommentLines) {
+  std::string Dir = tempDir("idmscmt");
+  ASSERT_EQ(std::system(("mkdir -p '" + Dir + "/IDD/modules'").c_str()), 0);
+  writeFile(Dir + "/IDD/modules/MOD_1", "       MOVE OLD TO X.\n");
+  setenv("QMCONV_PATH", Dir.c_str(), 1);
+  const std::string Module = "MOVE@MOD_1:1.8 OLD@MOD_1:1.13 TO@MOD_1:1.17 "
+                             "X@MOD_1:1.20 .@MOD_1:1.21";
+  struct Case {
+    const char *Name;
+    std::string Body, Expected;
+    const char *Comments = "NOTE";
+  } Cases[] = {
+      {"DataEntry",
+       "       WORKING-STORAGE SECTION.\n"
+       "       COPY IDMS\n"
+       "      * NOTE\n"
+       "           SUBSCHEMA-CONTROL.\n",
+       "WORKING-STORAGE@source:2.8 SECTION@source:2.24 .@source:2.31 "
+       "COPY IDMS@source:3.8 SUBSCHEMA-CONTROL@source:5.12 .@source:5.29"},
+      {"DataRecord",
+       "       WORKING-STORAGE SECTION.\n"
+       "       COPY IDMS\n"
+       "      / NOTE\n"
+       "\n"
+       "           RECORD DEPT.\n",
+       "WORKING-STORAGE@source:2.8 SECTION@source:2.24 .@source:2.31 "
+       "COPY IDMS@source:3.8 RECORD@source:6.12 DEPT@source:6.19 "
+       ".@source:6.23",
+       "/"},
+      {"DataNextLine",
+       "       WORKING-STORAGE SECTION.\n"
+       "       COPY IDMS\n"
+       "           SUBSCHEMA-CONTROL.\n",
+       "WORKING-STORAGE@source:2.8 SECTION@source:2.24 .@source:2.31 "
+       "COPY IDMS@source:3.8 SUBSCHEMA-CONTROL@source:4.12 .@source:4.29",
+       ""},
+      {"ProcedureBinds",
+       "       PROCEDURE DIVISION.\n"
+       "           COPY IDMS\n"
+       "      * NOTE\n"
+       "               SUBSCHEMA-BINDS.\n",
+       "PROCEDURE@source:2.8 DIVISION@source:2.18 .@source:2.26 "
+       "COPY IDMS@source:3.12 SUBSCHEMA-BINDS@source:5.16 .@source:5.31"},
+      {"ProcedureModule",
+       "       PROCEDURE DIVISION.\n"
+       "           COPY IDMS\n"
+       "      * NOTE\n"
+       "               MODULE MOD VERSION 1.\n",
+       "PROCEDURE@source:2.8 DIVISION@source:2.18 .@source:2.26 " + Module},
+      {"ModuleName",
+       "       PROCEDURE DIVISION.\n"
+       "           COPY IDMS MODULE\n"
+       "      * NOTE\n"
+       "               MOD.\n",
+       "PROCEDURE@source:2.8 DIVISION@source:2.18 .@source:2.26 " + Module},
+      {"ModuleVersion",
+       "       PROCEDURE DIVISION.\n"
+       "           COPY IDMS MOD\n"
+       "      * NOTE\n"
+       "               VERSION 1.\n",
+       "PROCEDURE@source:2.8 DIVISION@source:2.18 .@source:2.26 " + Module},
+  };
+  for (const Case &C : Cases) {
+    testing::internal::CaptureStderr();
+    DumpResult R = dumpTokens(program(C.Body), DumpOptions());
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Err, "") << C.Name;
+    EXPECT_EQ(R.Errors, 0) << C.Name;
+    // The COPY IDMS token holds the blanks and line end after IDMS.
+    std::string Got;
+    for (char Ch : placed(R)) {
+      bool Blank = Ch == ' ' || Ch == '\n';
+      if (Ch == '@')
+        while (!Got.empty() && Got.back() == ' ')
+          Got.pop_back();
+      if (!Blank || (!Got.empty() && Got.back() != ' '))
+        Got += Blank ? ' ' : Ch;
+    }
+    EXPECT_EQ(Got, C.Expected) << C.Name;
+    EXPECT_EQ(commentWords(R), C.Comments) << C.Name;
+  }
+  unsetenv("QMCONV_PATH");
+}
+
 // A statement that ends inside a line (COPY, EXEC SQL INCLUDE, COPY IDMS
 // MODULE): the member begins with a comment line, which is read as one, and
 // the rest of the line comes after the member at its own place.

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "PreLocation.h"
 #include "QmAssert.h"
 #include "TarpanFactory.h"
 #include "TarpanParsingUtil.h"
@@ -107,16 +108,8 @@ TokenType TarpanPreprocessor::returnMergedToken(TokenType t, std::string str,
                                                 TarpanLocation *loc, int yylen,
                                                 void **lval) {
   loc->step();
-  loc->columns(yylen);
+  advanceOverText(*loc, str.data(), yylen);
   *lval = new std::string(str);
-  size_t LastEnd = str.rfind('\n');
-  if (LastEnd == std::string::npos)
-    return t;
-  int Lines = static_cast<int>(std::count(str.begin(), str.end(), '\n'));
-  loc->lines(Lines);
-  unsigned After = static_cast<unsigned>(str.size() - LastEnd - 1);
-  loc->end.column = After;
-  loc->endOrg.column = After;
   return t;
 }
 

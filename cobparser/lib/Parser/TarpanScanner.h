@@ -73,6 +73,8 @@ private:
                 TarpanLocation *location);
   int literal(int tok, void **yylval, TarpanLocation *location);
   int merged(int tok, void **yylval, TarpanLocation *location);
+  int idmsCopyHead(int tok, void **yylval, TarpanLocation *location);
+  int idmsCopyFollows(int tok, void **yylval, TarpanLocation *location);
   int wordRow(void **yylval, TarpanLocation *location);
   int execEnd(void **yylval, TarpanLocation *location);
   // An EXEC block that the source ends before its END-EXEC.
@@ -107,6 +109,10 @@ private:
   std::string idms_copy_obj;
   std::string idms_copy_version;
   bool idms_copy_verflag = false;
+  // "COPY IDMS" with the blanks after it, and its place, while the comment
+  // lines that follow it are passed over.
+  std::string idms_copy_head;
+  TarpanLocation idms_copy_loc;
   std::string tok_word;
   bool Failed = false;
   int LastToken = 0;

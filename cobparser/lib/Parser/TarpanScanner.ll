@@ -92,7 +92,7 @@ SECTIONEND  {WS}SECTION[ \t.\r\n]
 IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP-RECORDS|MAPS|RECORD|SUBSCHEMA-AREANAMES|SUBSCHEMA-BINDS|SUBSCHEMA-CONTROL|SUBSCHEMA-CTRL|SUBSCHEMA-DESCRIPTION|SUBSCHEMA-DML-LR-DESCRIPTION|SUBSCHEMA-LR-CONTROL|SUBSCHEMA-LR-CTRL|SUBSCHEMA-LR-DESCRIPTION|SUBSCHEMA-LR-NAMES|SUBSCHEMA-LR-RECORDS|SUBSCHEMA-NAMES|SUBSCHEMA-RECNAMES|SUBSCHEMA-RECORD-BINDS|SUBSCHEMA-RECORDS|SUBSCHEMA-SETNAMES|SUBSCHEMA-SSNAME|TRANSACTION-STATISTICS
 
 %x SC_MAIN SC_PICTURE SC_COMMENT SC_CONDNAME SC_INSPECT SC_DIRECTIVE
-%x SC_COPY SC_IDMS_COPY SC_COMMENT_ENTRY SC_EXEC
+%x SC_COPY SC_IDMS_COPY SC_IDMS_NAME SC_COMMENT_ENTRY SC_EXEC
 
 %%
 
@@ -229,14 +229,55 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_MAIN>COPY{WS}IDMS{WS}/{IDMSCOPY} { return merged(Token::COPY_IDMS, yylval, location); }
 <SC_MAIN>COPY{WS}IDMS{WS}(MODULE{WS})?IDMS-STATUS { return merged(Token::COPY_IDMS_IDMSSTATUS, yylval, location); }
 <SC_MAIN>COPY{WS}IDMS{WS}MODULE {
-                                location->columns(yyleng);
+                                tarpan::advanceOverText(*location, yytext, yyleng);
                                 BEGIN(SC_IDMS_COPY);
                               }
 <SC_MAIN>COPY{WS}IDMS{WS}     {
                                 if (!aftProcDiv)
                                   return merged(Token::COPY_IDMS, yylval, location);
+                                tarpan::advanceOverText(*location, yytext, yyleng);
+                                BEGIN(SC_IDMS_COPY);
+                              }
+ /* Comment lines between COPY IDMS and what it copies are passed over;
+    what follows them is then taken as it would be right after COPY IDMS. */
+<SC_MAIN>COPY{WS}IDMS{WS}/[*/] {
+                                location->step();
+                                idms_copy_loc = *location;
+                                idms_copy_head.assign(yytext, yyleng);
+                                tarpan::advanceOverText(*location, yytext, yyleng);
+                                BEGIN(SC_IDMS_NAME);
+                              }
+<SC_IDMS_NAME>{BLANKS}        { location->columns(yyleng); }
+<SC_IDMS_NAME>{EOL}           { location->lines(1); }
+<SC_IDMS_NAME>"*"|"/"         {
+                                if (inColumn7(location)) {
+                                  commentLine(location);
+                                } else {
+                                  yyless(0);
+                                  if (int tok = idmsCopyFollows(Token::COPY_IDMS, yylval, location); tok >= 0)
+                                    return tok;
+                                }
+                              }
+<SC_IDMS_NAME>{IDMSCOPY}      {
+                                yyless(0);
+                                BEGIN(SC_MAIN);
+                                return idmsCopyHead(Token::COPY_IDMS, yylval, location);
+                              }
+<SC_IDMS_NAME>(MODULE{WS})?IDMS-STATUS {
+                                BEGIN(SC_MAIN);
+                                idms_copy_head.append(yytext, yyleng);
+                                int tok = idmsCopyHead(Token::COPY_IDMS_IDMSSTATUS, yylval, location);
+                                tarpan::advanceOverText(*location, yytext, yyleng);
+                                return tok;
+                              }
+<SC_IDMS_NAME>MODULE          {
                                 location->columns(yyleng);
                                 BEGIN(SC_IDMS_COPY);
+                              }
+<SC_IDMS_NAME>[^\n]           {
+                                yyless(0);
+                                if (int tok = idmsCopyFollows(Token::COPY_IDMS, yylval, location); tok >= 0)
+                                  return tok;
                               }
 <SC_MAIN>(SCREEN|COMMUNICATION|REPORT|CONSTANT)/{WS}SECTION {
                                 reportInvalid(yytext, location);
@@ -541,6 +582,14 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                   return token(Token::CANNOT_SCAN, yylval, location);
                                 }
                               }
+<SC_IDMS_COPY>"*"|"/"          {
+                                if (inColumn7(location)) {
+                                  commentLine(location);
+                                } else {
+                                  idms_copy_obj.append(yytext, yyleng);
+                                  location->columns(yyleng);
+                                }
+                              }
 <SC_IDMS_COPY>{BLANKS}        { location->columns(yyleng); }
 <SC_IDMS_COPY>{EOL}           { location->lines(1); }
 <SC_IDMS_COPY>{DIGITS}        {
@@ -761,6 +810,32 @@ int TarpanScanner::literal(int tok, void **yylval, TarpanLocation *location) {
   *yylval = new std::string(yytext, yyleng);
   isDotEnd = false;
   return tok;
+}
+
+// The COPY IDMS token kept while comment lines were passed over: its text
+// and its place, from COPY up to where the scan stands.
+int TarpanScanner::idmsCopyHead(int tok, void **yylval,
+                                TarpanLocation *location) {
+  location->step();
+  location->begin = idms_copy_loc.begin;
+  location->beginOrg = idms_copy_loc.beginOrg;
+  *yylval = new std::string(idms_copy_head);
+  idms_copy_head.clear();
+  return tok;
+}
+
+// What follows COPY IDMS and its comment lines is no name the grammar
+// reads: the data division takes it as the entry's name, the procedures as
+// a module's name. -1 when the scan goes on in the module reference.
+int TarpanScanner::idmsCopyFollows(int tok, void **yylval,
+                                   TarpanLocation *location) {
+  if (!aftProcDiv) {
+    BEGIN(SC_MAIN);
+    return idmsCopyHead(tok, yylval, location);
+  }
+  idms_copy_head.clear();
+  BEGIN(SC_IDMS_COPY);
+  return -1;
 }
 
 int TarpanScanner::merged(int tok, void **yylval, TarpanLocation *location) {

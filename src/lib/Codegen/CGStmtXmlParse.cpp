@@ -12,6 +12,7 @@
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Module.h"
 
 using namespace llvm;
@@ -43,6 +44,23 @@ void emitClear(Value *bytes, std::uint64_t size) {
       {bytes, ConstantInt::get(Type::getInt8Ty(getCtx()), 0),
        constI32(static_cast<std::int64_t>(size)), constI32(1),
        ConstantInt::getFalse(getCtx())});
+}
+
+// Replaces every byte `from` of the `size` bytes at `bytes` by `to`, in one
+// vector step.
+void replaceBytes(Value *bytes, std::uint64_t size, char from, char to) {
+  IRBuilder<> b(currentBlock());
+  auto *vt = FixedVectorType::get(b.getInt8Ty(), static_cast<unsigned>(size));
+  Value *ptr = b.CreateBitCast(bytes, vt->getPointerTo());
+  Value *v = b.CreateAlignedLoad(vt, ptr, Align(1), "xml_event");
+  Value *hit = b.CreateICmpEQ(
+      v, ConstantVector::getSplat(vt->getElementCount(), b.getInt8(from)));
+  b.CreateAlignedStore(
+      b.CreateSelect(hit,
+                     ConstantVector::getSplat(vt->getElementCount(),
+                                              b.getInt8(to)),
+                     v),
+      ptr, Align(1));
 }
 
 // Ends the current block: to `more` while the result variable is 1, else to
@@ -123,15 +141,20 @@ void CGStmtXml::emitStmtXmlParse(XMLParseStatement *stmt) {
   branchWhileParsing(result, p->getLLVMBlock(), x->getLLVMBlock(),
                      "parse_check", "compare.parse_check");
 
-  // P: the next event, then the procedure while events are delivered.
+  // P: the next event, then the procedure while events are delivered. The
+  // runtime reads and writes the event name NUL-terminated; the program sees
+  // it padded with blanks, as an alphanumeric item (event names hold no
+  // blank).
   setCurrent(p->getLLVMBlock());
   Value *document = wholeItemOperand(doc);
   if (!document)
     return;
   bool fileRecord = docItem->getRootDesc()->getStorageType() == STORAGE_FILE;
+  replaceBytes(event, eventSize, ' ', '\0');
   Value *code = QmcobXmlParse().callFunc({document,
                                           constI32(fileRecord ? 1 : 0), event,
                                           text, position, result, elem});
+  replaceBytes(event, eventSize, '\0', ' ');
   storeXmlCode(code);
   branchWhileParsing(result, proc, after, "process.check",
                      "compare.processCheckVal");

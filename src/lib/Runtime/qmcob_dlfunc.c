@@ -53,6 +53,29 @@ QMCOB_EXPORT void qmcob_free_dlhandle_all(void) {
   dlhandle_cap = 0;
 }
 
+/* Why the search of the latest CALL could not load a module that stands
+ * on a path it tried (empty when every module it met loaded, or none was
+ * there): the first such module and the loader's reason. */
+static char load_failure[PATH_SIZE + 512];
+
+/* Keeps the loader's reason for `path`, which did not open, unless a
+ * reason is kept already or no file stands there (the name is only absent
+ * from that folder). */
+static void note_load_failure(const char *path) {
+  const char *why = dlerror();
+  if (load_failure[0] || access(path, F_OK) != 0)
+    return;
+  if (!why)
+    why = "the loader gives no reason";
+  /* The loader's text begins with the path when the module itself failed;
+   * the path is named once. */
+  size_t n = strlen(path);
+  if (strncmp(why, path, n) == 0 && why[n] == ':' && why[n + 1] == ' ')
+    why += n + 2;
+  snprintf(load_failure, sizeof load_failure, "%s did not load: %s", path,
+           why);
+}
+
 /* The module at `path`: the one opened before by that path, else the
  * module opened now and recorded; NULL when it does not open. */
 static void *module_at(const char *path) {
@@ -60,8 +83,10 @@ static void *module_at(const char *path) {
     if (module_path[i] && strcmp(module_path[i], path) == 0)
       return qmcobDlhandle[i];
   void *lib = dlopen(path, RTLD_LAZY | RTLD_GLOBAL);
-  if (!lib)
+  if (!lib) {
+    note_load_failure(path);
     return NULL;
+  }
   char *copy = strdup(path);
   QM_ASSERT(copy != NULL, "Out of memory");
   record_module(lib, copy);
@@ -355,6 +380,7 @@ QMCOB_EXPORT void *qmcob_function_ptr_by_name(qmcob_operand *op1) {
   char name[NAME_SIZE];
   int n = program_name(op1, name);
   op1->str_len = 0;
+  load_failure[0] = '\0';
   if (n < 0)
     return NULL;
   /* Names of the SQL interface are lower case; only letters change. */
@@ -388,7 +414,8 @@ QMCOB_EXPORT void *qmcob_function_cancel(qmcob_operand *op1) {
 }
 
 /* Reports a program that dynamic CALL did not find, by its name up to the
- * first blank as the search used it. */
+ * first blank as the search used it, and the module of that name the
+ * search could not load with the loader's reason. */
 QMCOB_EXPORT void qmcob_function_ptr_not_find(qmcob_operand *op1) {
   char name[NAME_SIZE];
   int len = op1->str_len < 0 ? 0 : op1->str_len;
@@ -401,6 +428,10 @@ QMCOB_EXPORT void qmcob_function_ptr_not_find(qmcob_operand *op1) {
   memcpy(name, src, (size_t)n);
   name[n] = '\0';
   fprintf(stderr, "EntryPoint %s is not Found\n", name);
+  if (load_failure[0]) {
+    fprintf(stderr, "%s\n", load_failure);
+    load_failure[0] = '\0';
+  }
   fflush(stderr);
 }
 

@@ -1,0 +1,1 @@
+int qm_gone(void) { return 0; }

@@ -1,0 +1,2 @@
+#include <stdio.h>
+int TWICE(void) { puts("CALLED"); fflush(stdout); return 0; }
