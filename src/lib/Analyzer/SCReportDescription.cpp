@@ -372,6 +372,35 @@ bool checkPosition(ErrorHandler &errors, Expression *operand,
   return false;
 }
 
+// The PAGE clause takes an unsigned integer in each of its phrases: any
+// other value is refused at its place.
+const PositionClause PageForms = {
+    "PAGE", "an integer in each of its LIMIT, HEADING, FIRST DETAIL, LAST "
+            "DETAIL and FOOTING phrases"};
+
+bool checkPageClause(ErrorHandler &errors, ReportDescription &rd) {
+  ClausePageLimit *page = rd.getPageLimitClause();
+  if (!page)
+    return true;
+  const std::string name =
+      rd.getReportName() ? rd.getReportName()->getWordData() : "FILLER";
+  bool ok = true;
+  for (Expression *value :
+       {page->getPageLimitExpr(), page->getHeadingExpr(),
+        page->getFirstDetailExpr(), page->getLastDetailExpr(),
+        page->getLastFootingExpr()}) {
+    auto *number = dyn_cast_or_null<NumericLiteralExpression>(value);
+    if (!value || (number && !number->getData().empty() &&
+                   number->getData().find_first_not_of("0123456789") ==
+                       std::string::npos))
+      continue;
+    errors.PushError(ERR_4023, value, PageForms.Name, name.c_str(),
+                     PageForms.Name, PageForms.Forms);
+    ok = false;
+  }
+  return ok;
+}
+
 } // namespace
 
 bool SemanticChecker::semanticCheck(ReportDescription &rd) {
@@ -391,7 +420,7 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
   }
   rd.setPageCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   rd.setLineCount(makeItem("", "S9(6)", USAGE_BINARY, false));
-  bool ok = true;
+  bool ok = checkPageClause(errorHandler, rd);
   for (ReportDataDescription *entry : QMCOB_LIST_OF(rd, RecordList)) {
     entry->setReportDescription(&rd);
     ok &= semanticCheck(*entry);
