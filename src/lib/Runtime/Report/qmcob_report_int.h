@@ -117,6 +117,18 @@ RPT_HIDDEN void qmcob_rpt_write_line(const char *buf);
 /* Adds 1 to each COUNT counter of a list. */
 RPT_HIDDEN void qmcob_rpt_count_all(qmcob_count *counts, int cnt);
 
+/* Whether an item takes its own value (SOURCE, SUM, COUNT, VALUE) as a
+ * plain item does: it has no WHEN or AFTER clause, or its one WHEN clause
+ * (else its first AFTER clause) carries no value of its own and so only
+ * decides whether the item is present. */
+static inline int qmcob_rpt_own_value(const qmcob_elem *e) {
+  if (e->when_cnt == 1)
+    return e->when[0].elem_type == REPORT_NONE;
+  if (e->when_cnt >= 2)
+    return 0;
+  return e->after_cnt <= 0 || e->after[0].elem_type == REPORT_NONE;
+}
+
 /* The walk shared by the accumulation, the clearing and the re-arming of
  * GROUP INDICATE: every line of a group, its items, its WHEN and AFTER
  * clauses (through their items or nested lines). */

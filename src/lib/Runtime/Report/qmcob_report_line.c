@@ -273,13 +273,25 @@ static int after_holds(qmcob_after *a, int line_clause) {
 
 /* ---- items ---- */
 
+static int plain_item_due(const qmcob_elem *e);
+
+/* Fills an item whose one clause holds: from the clause's value, or, for
+ * a clause that carries none, from the item's own as a plain item. */
+static void fill_present(qmcob_elem *e, qmcob_operand *src, int elem_type,
+                         char *src_picture) {
+  if (elem_type != REPORT_NONE)
+    fill_from(e, src, elem_type, src_picture);
+  else if (plain_item_due(e))
+    fill_from(e, e->src, e->elem_type, NULL);
+}
+
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct(char *buf,
                                                      qmcob_elem *item) {
   qmcob_when *w = &item->when[0];
   if (!when_holds(w))
     return;
   qmcob_rpt_count_all(item->count_data, item->count_cnt);
-  fill_from(item, w->src, w->elem_type, w->src_picture);
+  fill_present(item, w->src, w->elem_type, w->src_picture);
   place_item(buf, item);
 }
 
@@ -309,7 +321,7 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_after_struct(char *buf,
   if (!after_holds(a, 0) || item->after_cnt != 1)
     return;
   qmcob_rpt_count_all(item->count_data, item->count_cnt);
-  fill_from(item, a->src, a->elem_type, a->src_picture);
+  fill_present(item, a->src, a->elem_type, a->src_picture);
   place_item(buf, item);
 }
 

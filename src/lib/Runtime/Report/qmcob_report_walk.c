@@ -127,19 +127,18 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_after_struct_sum(qmcob_elem *e) {
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_sum_and_ctlvar(qmcob_elem *e) {
-  if (e->when_cnt == 1) {
-    qmcob_emit_elem_when_struct_sum(e);
-  } else if (e->when_cnt >= 2) {
+  if (!qmcob_rpt_own_value(e)) {
+    if (e->when_cnt == 1)
+      qmcob_emit_elem_when_struct_sum(e);
+    else if (e->when_cnt == 0)
+      qmcob_emit_elem_after_struct_sum(e);
     return;
-  } else if (e->after_cnt > 0) {
-    qmcob_emit_elem_after_struct_sum(e);
-  } else {
-    if (e->elem_type == REPORT_SUM && (ST.is_first_blk || !e->is_gensrc))
-      return;
-    assign_report_elem(e->src, e->target, e->picture, e->elem_type,
-                       e->src_picture, e->blank_when_zero, e->sum_backup,
-                       e->src_type, e->sum_refer_index, e->access_way);
   }
+  if (e->elem_type == REPORT_SUM && (ST.is_first_blk || !e->is_gensrc))
+    return;
+  assign_report_elem(e->src, e->target, e->picture, e->elem_type,
+                     e->src_picture, e->blank_when_zero, e->sum_backup,
+                     e->src_type, e->sum_refer_index, e->access_way);
 }
 
 static const rpt_walk sum_walk = {qmcob_emit_elem_struct_sum_and_ctlvar,
@@ -189,14 +188,11 @@ qmcob_emit_elem_after_struct_after_sum(qmcob_elem *e) {
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
-  if (e->when_cnt == 1) {
-    qmcob_emit_elem_when_struct_after_sum(e);
-    return;
-  }
-  if (e->when_cnt >= 2)
-    return;
-  if (e->after_cnt > 0) {
-    qmcob_emit_elem_after_struct_after_sum(e);
+  if (!qmcob_rpt_own_value(e)) {
+    if (e->when_cnt == 1)
+      qmcob_emit_elem_when_struct_after_sum(e);
+    else if (e->when_cnt == 0)
+      qmcob_emit_elem_after_struct_after_sum(e);
     return;
   }
   if (e->elem_type != REPORT_SUM && e->elem_type != REPORT_SUM_REPORT)
