@@ -401,6 +401,23 @@ bool checkPageClause(ErrorHandler &errors, ReportDescription &rd) {
   return ok;
 }
 
+// A report entry's SIGN clause of the standard forms (LEADING or TRAILING,
+// SEPARATE or not) is the entry's SIGN as in any data description: it sets
+// where the sign of a signed numeric item stands, and a separate sign takes
+// a character of its own. The entries below take theirs before any entry
+// of the group is checked, as a group's SIGN reaches its items then.
+void takeReportSigns(DataDescription *entry) {
+  if (entry->getType() == DESC_REPORT) {
+    ClauseReportSign *sign =
+        static_cast<ReportDataDescription *>(entry)->getReportSignClause();
+    if (sign && !sign->getLeadingLiteral() && !sign->getTrailingLiteral())
+      entry->setSign(sign);
+  }
+  if (entry->getChildrenList())
+    for (DataDescription *child : *entry->getChildrenList())
+      takeReportSigns(child);
+}
+
 } // namespace
 
 bool SemanticChecker::semanticCheck(ReportDescription &rd) {
@@ -423,6 +440,7 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
   bool ok = checkPageClause(errorHandler, rd);
   for (ReportDataDescription *entry : QMCOB_LIST_OF(rd, RecordList)) {
     entry->setReportDescription(&rd);
+    takeReportSigns(entry);
     ok &= semanticCheck(*entry);
   }
   if (rd.getControlClause())
@@ -670,6 +688,7 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
         item->setLevelNum(s->getLevelNum());
         item->setDataName(s->getDataName());
         item->setPicture(s->getPicture());
+        item->setSign(s->getSign());
         item->setParent(copy);
         item->setStorageType(s->getStorageType());
         item->setReportDescription(s->getReportDescription());
