@@ -26,6 +26,12 @@ static void indent(int depth) {
 
 static void text(const char *s) { printf("%s", s ? s : "-"); }
 
+/* A SIGN layout of the record, shown only where a SIGN clause set one. */
+static void layout(const char *label, int sign) {
+  if (sign)
+    printf(" %s=%d", label, sign);
+}
+
 /* The bytes of a storage area, unprintable ones as '.'. */
 static void bytes(const void *p, int n) {
   const unsigned char *c = p;
@@ -149,6 +155,7 @@ static void whens(int depth, int n, qmcob_when *w, const void *elem_array) {
     indent(depth);
     printf("when type=%d cond=%d kind=%d", w[i].when_type, w[i].condition,
            w[i].elem_type);
+    layout("srcsign", w[i].src_sign_layout);
     operand("src", w[i].src);
     printf(" srcpic=");
     text(w[i].src_picture);
@@ -165,6 +172,7 @@ static void afters(int depth, int n, qmcob_after *a) {
     printf("after type=%d control=%d kind=%d page=%d curr=%d",
            a[i].after_type, a[i].control_index, a[i].elem_type, a[i].page,
            a[i].curr_page);
+    layout("srcsign", a[i].src_sign_layout);
     operand("src", a[i].src);
     printf(" srcpic=");
     text(a[i].src_picture);
@@ -190,6 +198,8 @@ static void elems(int depth, int n, qmcob_elem *e) {
     printf(" kind=%d type=%d access=%d gensrc=%d sumref=%d", e[i].elem_type,
            e[i].src_type, e[i].access_way, e[i].is_gensrc,
            e[i].sum_refer_index);
+    layout("sign", e[i].sign_layout);
+    layout("srcsign", e[i].src_sign_layout);
     operand("src", e[i].src);
     operand("target", e[i].target);
     counter(e[i].sum_backup);

@@ -157,6 +157,55 @@ qmcob_operand *doubleOp(ReportBlock &r, int category, double d) {
   return o;
 }
 
+// A signed item without SIGN clause holds a negative value as MOVE stores
+// it, the sign overpunched on its last digit, whichever entry fills it.
+TEST(ReportMoveTest, SignedItemsTakeTheSignOnTheirLastDigit) {
+  struct Case {
+    const char *what;
+    std::function<void(ReportBlock &, qmcob_operand *)> move;
+    const char *want;
+  };
+  const Case cases[] = {
+      {"by value -123",
+       [](ReportBlock &r, qmcob_operand *t) {
+         qmcob_report_assign_src_to_target(
+             valueOp(r, DC_NUMERIC, INT64, 3, 0, -123), t, nullptr, nullptr,
+             0, USAGE_DISPLAY);
+       },
+       "12s"},
+      {"by address S9(3) -45",
+       [](ReportBlock &r, qmcob_operand *t) {
+         qmcob_report_assign_src_addr_to_target(
+             makeSource(r, {DC_NUMERIC, 3, 0, 1, 3, USAGE_DISPLAY,
+                            std::string("04") + char('5' + 0x40)}),
+             t, nullptr, nullptr, 0, USAGE_DISPLAY);
+       },
+       "04u"},
+      {"integer -7",
+       [](ReportBlock &, qmcob_operand *t) {
+         qmcob_report_assign_binary_to_target(-7, t, nullptr, 0, 0);
+       },
+       "00w"},
+      {"decimal total -20",
+       [](ReportBlock &, qmcob_operand *t) {
+         decNumber dn;
+         decContext ctx;
+         decContextDefault(&ctx, DEC_INIT_BASE);
+         ctx.traps = 0;
+         ctx.digits = DECNUMDIGITS;
+         decNumberFromString(&dn, "-20", &ctx);
+         qmcob_report_assign_decnumber_to_target(&dn, t, nullptr, 0);
+       },
+       "02p"},
+  };
+  for (const Case &c : cases) {
+    ReportBlock r;
+    qmcob_operand *t = makeTarget(r, {DC_NUMERIC, 3, 0, 1, 3, nullptr, 0});
+    c.move(r, t);
+    EXPECT_EQ(r.text(t), c.want) << c.what;
+  }
+}
+
 // Storage of a COMP-1 or COMP-2 item given by address.
 template <typename F> Source floatSource(F v, int srcType) {
   return {DC_INTERNAL_FLOATING_POINT, 0, 0, 1, 0, srcType,

@@ -55,16 +55,17 @@ class ReportDescription;
 #define QMCOB_RCD_ELEM_FIELDS(F)                                               \
   F(col_num, I) F(is_plus, I) F(blank_when_zero, I) F(reset_on, I)            \
   F(picture, P)                                                                \
-  F(elem_type, I) F(src, P) F(target, P) F(when_cnt, I) F(when, P)             \
-  F(after_cnt, I) F(after, P) F(src_picture, P) F(is_gensrc, I)                \
-  F(sum_backup, P) F(sum_refer_index, I) F(src_type, I) F(access_way, I)       \
-  F(count_cnt, I) F(count_data, P)
+  F(elem_type, I) F(sign_layout, I) F(src, P) F(target, P) F(when_cnt, I)     \
+  F(when, P) F(after_cnt, I) F(after, P) F(src_picture, P) F(is_gensrc, I)     \
+  F(src_sign_layout, I) F(sum_backup, P) F(sum_refer_index, I)                 \
+  F(src_type, I) F(access_way, I) F(count_cnt, I) F(count_data, P)
 #define QMCOB_RCD_WHEN_FIELDS(F)                                               \
-  F(when_type, I) F(condition, I) F(elem_type, I) F(src, P) F(elem_cnt, I)     \
-  F(elem, P) F(line_cnt, I) F(lines, P) F(src_picture, P)
+  F(when_type, I) F(condition, I) F(elem_type, I) F(src_sign_layout, I)       \
+  F(src, P) F(elem_cnt, I) F(elem, P) F(line_cnt, I) F(lines, P)               \
+  F(src_picture, P)
 #define QMCOB_RCD_AFTER_FIELDS(F)                                              \
-  F(after_type, I) F(control_index, I) F(elem_type, I) F(src, P)               \
-  F(elem_cnt, I) F(elem, P) F(line_cnt, I) F(lines, P) F(page, I)              \
+  F(after_type, I) F(control_index, I) F(elem_type, I) F(src_sign_layout, I)  \
+  F(src, P) F(elem_cnt, I) F(elem, P) F(line_cnt, I) F(lines, P) F(page, I)    \
   F(curr_page, I) F(src_picture, P) F(control_backup_addr, P)
 #define QMCOB_RCD_COUNT_FIELDS(F) F(count_src, P)
 
@@ -142,6 +143,7 @@ struct ElemValue {
   int SrcType = 0;
   int AccessWay = 0;
   int SumReferIndex = 0;
+  int SrcSign = 0; // the source item's SIGN layout (0: none, or trailing)
   const DataDescription *PictureItem = nullptr; // the source picture's item
   bool ByAddress = false;    // a data-identifier operand of the report section
   bool IsSum = false;
@@ -156,6 +158,7 @@ ElemValue describeElem(ReportDataDescription *entry, ReportDescription *report);
 // whose descriptor `src` gets.
 struct AttachedValue {
   int Kind = REPORT_NONE;
+  int SrcSign = 0; // the source item's SIGN layout
   const DataDescription *PictureItem = nullptr;
   bool ByAddress = false;
   Expression *Source = nullptr;

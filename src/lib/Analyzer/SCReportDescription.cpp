@@ -372,6 +372,52 @@ bool checkPosition(ErrorHandler &errors, Expression *operand,
   return false;
 }
 
+// The PAGE clause takes an unsigned integer in each of its phrases: any
+// other value is refused at its place.
+const PositionClause PageForms = {
+    "PAGE", "an integer in each of its LIMIT, HEADING, FIRST DETAIL, LAST "
+            "DETAIL and FOOTING phrases"};
+
+bool checkPageClause(ErrorHandler &errors, ReportDescription &rd) {
+  ClausePageLimit *page = rd.getPageLimitClause();
+  if (!page)
+    return true;
+  const std::string name =
+      rd.getReportName() ? rd.getReportName()->getWordData() : "FILLER";
+  bool ok = true;
+  for (Expression *value :
+       {page->getPageLimitExpr(), page->getHeadingExpr(),
+        page->getFirstDetailExpr(), page->getLastDetailExpr(),
+        page->getLastFootingExpr()}) {
+    auto *number = dyn_cast_or_null<NumericLiteralExpression>(value);
+    if (!value || (number && !number->getData().empty() &&
+                   number->getData().find_first_not_of("0123456789") ==
+                       std::string::npos))
+      continue;
+    errors.PushError(ERR_4023, value, PageForms.Name, name.c_str(),
+                     PageForms.Name, PageForms.Forms);
+    ok = false;
+  }
+  return ok;
+}
+
+// A report entry's SIGN clause of the standard forms (LEADING or TRAILING,
+// SEPARATE or not) is the entry's SIGN as in any data description: it sets
+// where the sign of a signed numeric item stands, and a separate sign takes
+// a character of its own. The entries below take theirs before any entry
+// of the group is checked, as a group's SIGN reaches its items then.
+void takeReportSigns(DataDescription *entry) {
+  if (entry->getType() == DESC_REPORT) {
+    ClauseReportSign *sign =
+        static_cast<ReportDataDescription *>(entry)->getReportSignClause();
+    if (sign && !sign->getLeadingLiteral() && !sign->getTrailingLiteral())
+      entry->setSign(sign);
+  }
+  if (entry->getChildrenList())
+    for (DataDescription *child : *entry->getChildrenList())
+      takeReportSigns(child);
+}
+
 } // namespace
 
 bool SemanticChecker::semanticCheck(ReportDescription &rd) {
@@ -391,9 +437,10 @@ bool SemanticChecker::semanticCheck(ReportDescription &rd) {
   }
   rd.setPageCount(makeItem("", "S9(6)", USAGE_BINARY, false));
   rd.setLineCount(makeItem("", "S9(6)", USAGE_BINARY, false));
-  bool ok = true;
+  bool ok = checkPageClause(errorHandler, rd);
   for (ReportDataDescription *entry : QMCOB_LIST_OF(rd, RecordList)) {
     entry->setReportDescription(&rd);
+    takeReportSigns(entry);
     ok &= semanticCheck(*entry);
   }
   if (rd.getControlClause())
@@ -641,6 +688,7 @@ bool SemanticChecker::makeMultipleLines(ReportDataDescription &e) {
         item->setLevelNum(s->getLevelNum());
         item->setDataName(s->getDataName());
         item->setPicture(s->getPicture());
+        item->setSign(s->getSign());
         item->setParent(copy);
         item->setStorageType(s->getStorageType());
         item->setReportDescription(s->getReportDescription());

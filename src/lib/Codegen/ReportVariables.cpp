@@ -127,6 +127,7 @@ template <class Clause> AttachedValue attached(Clause *c) {
           continue;
         classifySourceOperand(e, v.Kind, v.ByAddress, v.PictureItem);
         v.Source = e;
+        v.SrcSign = zonedSignLayout(dataItemOf(e));
       }
     return v;
   }
@@ -255,6 +256,7 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   ElemValue v;
   auto takeItem = [&](DataDescription *item) {
     v.SrcType = usageCode(item);
+    v.SrcSign = zonedSignLayout(item);
     v.AccessWay = item->getAccessWay();
     if (readsPicture(item))
       v.PictureItem = item;
@@ -343,6 +345,7 @@ void takeAttached(ElemValue &v, const AttachedValue *governing) {
   v.Source = governing->Source;
   v.ByAddress = governing->ByAddress;
   v.PictureItem = governing->PictureItem;
+  v.SrcSign = governing->SrcSign;
 }
 
 AttachedValue describeAttached(ClausePresentWhen *c) { return attached(c); }
@@ -899,6 +902,12 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
     if (e == under)
       takeAttached(v, Governing);
     storeInt(RK_ELEM, unit, elem::elem_type, v.Kind);
+    // Where the item's sign stands and where the sign of a source read at
+    // its address does, as MOVE reads and writes them.
+    if (int layout = zonedSignLayout(e))
+      storeInt(RK_ELEM, unit, elem::sign_layout, layout);
+    if (v.SrcSign)
+      storeInt(RK_ELEM, unit, elem::src_sign_layout, v.SrcSign);
     ClauseSum *sum = e->getSumClause();
     if (DataDescription *item = sum ? sum->getSumDesc() : nullptr) {
       // Each element record accumulates into a counter of its own; the
@@ -968,6 +977,8 @@ void QmcobRcd::setWhenStruct(ReportDataDescription *entry, Value *units) {
     storeInt(RK_WHEN, unit, when::when_type, static_cast<int>(w->getWhenType()));
     AttachedValue v = describeAttached(w);
     storeInt(RK_WHEN, unit, when::elem_type, v.Kind);
+    if (v.SrcSign)
+      storeInt(RK_WHEN, unit, when::src_sign_layout, v.SrcSign);
     setGovernedLists(RK_WHEN, unit, when::elem_cnt, when::line_cnt, entry, v);
     if (Value *pic = pictureString(v.PictureItem))
       storePointer(RK_WHEN, unit, when::src_picture, pic);
@@ -989,6 +1000,8 @@ void QmcobRcd::setAfterStruct(ReportDataDescription *entry, Value *units) {
                controlNumber(a->getControlId()));
     AttachedValue v = describeAttached(a);
     storeInt(RK_AFTER, unit, after::elem_type, v.Kind);
+    if (v.SrcSign)
+      storeInt(RK_AFTER, unit, after::src_sign_layout, v.SrcSign);
     setGovernedLists(RK_AFTER, unit, after::elem_cnt, after::line_cnt, entry,
                      v);
     if (a->getPage())

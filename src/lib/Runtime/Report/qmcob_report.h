@@ -93,6 +93,7 @@ struct qmcob_when {
   int32_t when_type;     /*  0 qmcob_when_type */
   int32_t condition;     /*  4 non-zero = true; filled before each call */
   int32_t elem_type;     /*  8 what fills the item under this alternative */
+  int32_t src_sign_layout; /* 12 SignFlagType of a source given by address */
   qmcob_operand *src;    /* 16 filled before each call */
   int32_t elem_cnt;      /* 24 */
   qmcob_elem *elem;      /* 32 items controlled by the clause */
@@ -106,6 +107,7 @@ struct qmcob_after {
   int32_t after_type;        /*  0 qmcob_after_type */
   int32_t control_index;     /*  4 1-based index in control_st; 0 none */
   int32_t elem_type;         /*  8 */
+  int32_t src_sign_layout;   /* 12 SignFlagType of a source given by address */
   qmcob_operand *src;        /* 16 filled before each call */
   int32_t elem_cnt;          /* 24 */
   qmcob_elem *elem;          /* 32 */
@@ -126,6 +128,8 @@ struct qmcob_elem {
                                     QMCOB_RPT_RESET_FINAL for FINAL */
   char *picture;             /*  16 expanded PICTURE, or null */
   int32_t elem_type;         /*  24 qmcob_elem_type */
+  int32_t sign_layout;       /*  28 SignFlagType of a signed numeric item:
+                                    where its sign stands, as MOVE puts it */
   qmcob_operand *src;        /*  32 filled before each call */
   qmcob_operand *target;     /*  40 the printable item itself */
   int32_t when_cnt;          /*  48 */
@@ -134,6 +138,9 @@ struct qmcob_elem {
   qmcob_after *after;        /*  72 only the first is used */
   char *src_picture;         /*  80 */
   int32_t is_gensrc;         /*  88 SUM: accumulate in this statement */
+  int32_t src_sign_layout;   /*  92 SignFlagType of a source item given by
+                                    address (a report item, a table
+                                    occurrence, an item of the declaratives) */
   qmcob_operand *sum_backup; /*  96 the SUM counter, or null */
   int32_t sum_refer_index;   /* 104 rolled-forward SUM number, or 0 */
   int32_t src_type;          /* 108 UsageType of the source; 16 = group */
@@ -302,6 +309,7 @@ QMCOB_RPT_OFF(qmcob_elem, blank_when_zero, 8);
 QMCOB_RPT_OFF(qmcob_elem, reset_on, 12);
 QMCOB_RPT_OFF(qmcob_elem, picture, 16);
 QMCOB_RPT_OFF(qmcob_elem, elem_type, 24);
+QMCOB_RPT_OFF(qmcob_elem, sign_layout, 28);
 QMCOB_RPT_OFF(qmcob_elem, src, 32);
 QMCOB_RPT_OFF(qmcob_elem, target, 40);
 QMCOB_RPT_OFF(qmcob_elem, when_cnt, 48);
@@ -310,6 +318,7 @@ QMCOB_RPT_OFF(qmcob_elem, after_cnt, 64);
 QMCOB_RPT_OFF(qmcob_elem, after, 72);
 QMCOB_RPT_OFF(qmcob_elem, src_picture, 80);
 QMCOB_RPT_OFF(qmcob_elem, is_gensrc, 88);
+QMCOB_RPT_OFF(qmcob_elem, src_sign_layout, 92);
 QMCOB_RPT_OFF(qmcob_elem, sum_backup, 96);
 QMCOB_RPT_OFF(qmcob_elem, sum_refer_index, 104);
 QMCOB_RPT_OFF(qmcob_elem, src_type, 108);
@@ -321,6 +330,7 @@ QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_when) == 64, "qmcob_when is 64 bytes");
 QMCOB_RPT_OFF(qmcob_when, when_type, 0);
 QMCOB_RPT_OFF(qmcob_when, condition, 4);
 QMCOB_RPT_OFF(qmcob_when, elem_type, 8);
+QMCOB_RPT_OFF(qmcob_when, src_sign_layout, 12);
 QMCOB_RPT_OFF(qmcob_when, src, 16);
 QMCOB_RPT_OFF(qmcob_when, elem_cnt, 24);
 QMCOB_RPT_OFF(qmcob_when, elem, 32);
@@ -332,6 +342,7 @@ QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_after) == 80, "qmcob_after is 80 bytes");
 QMCOB_RPT_OFF(qmcob_after, after_type, 0);
 QMCOB_RPT_OFF(qmcob_after, control_index, 4);
 QMCOB_RPT_OFF(qmcob_after, elem_type, 8);
+QMCOB_RPT_OFF(qmcob_after, src_sign_layout, 12);
 QMCOB_RPT_OFF(qmcob_after, src, 16);
 QMCOB_RPT_OFF(qmcob_after, elem_cnt, 24);
 QMCOB_RPT_OFF(qmcob_after, elem, 32);

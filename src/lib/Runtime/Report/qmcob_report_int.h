@@ -117,6 +117,18 @@ RPT_HIDDEN void qmcob_rpt_write_line(const char *buf);
 /* Adds 1 to each COUNT counter of a list. */
 RPT_HIDDEN void qmcob_rpt_count_all(qmcob_count *counts, int cnt);
 
+/* Whether an item takes its own value (SOURCE, SUM, COUNT, VALUE) as a
+ * plain item does: it has no WHEN or AFTER clause, or its one WHEN clause
+ * (else its first AFTER clause) carries no value of its own and so only
+ * decides whether the item is present. */
+static inline int qmcob_rpt_own_value(const qmcob_elem *e) {
+  if (e->when_cnt == 1)
+    return e->when[0].elem_type == REPORT_NONE;
+  if (e->when_cnt >= 2)
+    return 0;
+  return e->after_cnt <= 0 || e->after[0].elem_type == REPORT_NONE;
+}
+
 /* The walk shared by the accumulation, the clearing and the re-arming of
  * GROUP INDICATE: every line of a group, its items, its WHEN and AFTER
  * clauses (through their items or nested lines). */
@@ -156,20 +168,64 @@ RPT_HIDDEN void qmcob_rpt_value_to_dec(rpt_value *v);
 RPT_HIDDEN void qmcob_rpt_value_rescale(rpt_value *v, int scale);
 /* Scales an integer (truncating); 0 when the result does not fit. */
 RPT_HIDDEN int qmcob_rpt_scale_int(int64_t v, int q1, int q2, int64_t *out);
+/* The SIGN layouts (SignFlagType) of a move: where the receiving item
+ * holds its sign, and where a source item read at its address holds its. */
+typedef struct rpt_signs {
+  int target;
+  int src;
+} rpt_signs;
+/* The layouts of items without SIGN clause, which the exported entries
+ * move into and from: the sign overpunched on the last digit. */
+#define RPT_NO_SIGNS                                                           \
+  ((rpt_signs){SIGN_INCLUDE_TRAILING, SIGN_INCLUDE_TRAILING})
+
 /* Reads a numeric item's storage by its usage (`src_type`), on a copy of
- * its descriptor, keeping the sign. */
+ * its descriptor, keeping the sign, which a zoned item holds where `sign`
+ * puts it. */
 RPT_HIDDEN void qmcob_rpt_read_numeric(const qmcob_operand *src, int src_type,
-                                       rpt_value *v);
+                                       int sign, rpt_value *v);
 /* Reads a text item as a number. */
 RPT_HIDDEN void qmcob_rpt_read_text(const qmcob_operand *src, rpt_value *v);
 /* Reads a source item given by address (numeric, numeric-edited through
  * src_picture, or text); 0 when its category holds no value. */
 RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src,
                                      const char *src_picture, int src_type,
-                                     rpt_value *v);
-/* Stores a decimal total of `scale` decimals into a printable item. */
+                                     int sign, rpt_value *v);
+/* Moves a source, by value or read at its address, into a printable item:
+ * the moves of qmcob_report_assign_src_to_target and
+ * qmcob_report_assign_src_addr_to_target with the items' sign layouts. */
+RPT_HIDDEN void qmcob_rpt_move_source(int by_address, qmcob_operand *src,
+                                      qmcob_operand *target, char *picture,
+                                      char *src_picture, int blank_when_zero,
+                                      int src_type, rpt_signs signs);
+/* Stores a decimal total of `scale` decimals into a printable item whose
+ * sign stands where `sign` puts it. */
 RPT_HIDDEN void qmcob_rpt_store_decimal(decNumber *value, int scale,
-                                        qmcob_operand *target, char *picture,
-                                        int blank_when_zero);
+                                        qmcob_operand *target, int sign,
+                                        char *picture, int blank_when_zero);
+/* Stores an integer (a counter, a total) into a printable item:
+ * qmcob_report_assign_binary_to_target with the item's sign layout. */
+RPT_HIDDEN void qmcob_rpt_store_binary(int64_t value, qmcob_operand *target,
+                                       int sign, char *picture,
+                                       int blank_when_zero);
+/* Adds a SUM operand into its total: qmcob_emit_sum_clause (by value) and
+ * qmcob_emit_addr_sum_clause (at its address) with the sign layouts of
+ * the printable item and of an operand read at its address. */
+RPT_HIDDEN void qmcob_rpt_sum_source(int by_address, qmcob_operand *src,
+                                     qmcob_operand *target, char *picture,
+                                     char *src_picture, int blank_when_zero,
+                                     qmcob_operand *sum_backup, int src_type,
+                                     int refer_index, rpt_signs signs);
+/* Records the total a printed SUM item shows (qmcob_set_report_data_sum_value
+ * for an item whose sign stands where `sign` puts it). */
+RPT_HIDDEN void qmcob_rpt_record_sum(qmcob_operand *target, char *picture,
+                                     int target_type, int sign);
+/* Fills an item from a source by its element type (assign_report_elem
+ * with the items' sign layouts). */
+RPT_HIDDEN void qmcob_rpt_fill(qmcob_operand *src, qmcob_operand *target,
+                               char *picture, int elem_ty, char *src_picture,
+                               int blank_when_zero, qmcob_operand *sum_backup,
+                               int src_type, int refer_index, int access_way,
+                               rpt_signs signs);
 
 #endif /* QMCOB_REPORT_INT_H */

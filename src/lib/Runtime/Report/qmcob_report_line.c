@@ -81,14 +81,11 @@ static int64_t counter_value(int64_t counter, const qmcob_operand *target) {
   return counter * exp10LL[target->scale];
 }
 
-QMCOB_REPORT_EXPORT void assign_report_elem(qmcob_operand *src,
-                                            qmcob_operand *target,
-                                            char *picture, int elem_ty,
-                                            char *src_picture,
-                                            int blank_when_zero,
-                                            qmcob_operand *sum_backup,
-                                            int src_type, int refer_index,
-                                            int access_way) {
+RPT_HIDDEN void qmcob_rpt_fill(qmcob_operand *src, qmcob_operand *target,
+                               char *picture, int elem_ty, char *src_picture,
+                               int blank_when_zero, qmcob_operand *sum_backup,
+                               int src_type, int refer_index, int access_way,
+                               rpt_signs signs) {
   if (!target)
     return;
   switch (elem_ty) {
@@ -97,47 +94,36 @@ QMCOB_REPORT_EXPORT void assign_report_elem(qmcob_operand *src,
   case REPORT_CTL:
     if (!src || (ST.is_decl_after && access_way > QMCOB_RPT_ACCESS_ADDRESS))
       return;
-    if (access_way == QMCOB_RPT_ACCESS_VALUE)
-      qmcob_report_assign_src_to_target(src, target, picture, src_picture,
-                                        blank_when_zero, src_type);
-    else
-      qmcob_report_assign_src_addr_to_target(src, target, picture,
-                                             src_picture, blank_when_zero,
-                                             src_type);
+    qmcob_rpt_move_source(access_way != QMCOB_RPT_ACCESS_VALUE, src, target,
+                          picture, src_picture, blank_when_zero, src_type,
+                          signs);
     return;
   case REPORT_SUM:
     if (ST.is_first_blk || !src ||
         (ST.is_decl_after && access_way > QMCOB_RPT_ACCESS_ADDRESS))
       return;
-    if (access_way == QMCOB_RPT_ACCESS_VALUE)
-      qmcob_emit_sum_clause(src, target, picture, blank_when_zero, sum_backup,
-                            src_type);
-    else
-      qmcob_emit_addr_sum_clause(src, target, picture, src_picture,
-                                 blank_when_zero, sum_backup, src_type,
-                                 refer_index);
+    qmcob_rpt_sum_source(access_way != QMCOB_RPT_ACCESS_VALUE, src, target,
+                         picture, src_picture, blank_when_zero, sum_backup,
+                         src_type, refer_index, signs);
     return;
   case REPORT_SRC_LC:
-    qmcob_report_assign_binary_to_target(counter_value(ST.line, target),
-                                         target, picture, blank_when_zero,
-                                         src_type);
+    qmcob_rpt_store_binary(counter_value(ST.line, target), target,
+                           signs.target, picture, blank_when_zero);
     return;
   case REPORT_SRC_PC:
-    qmcob_report_assign_binary_to_target(
-        counter_value(*RCD->page_counter, target), target, picture,
-        blank_when_zero, src_type);
+    qmcob_rpt_store_binary(counter_value(*RCD->page_counter, target), target,
+                           signs.target, picture, blank_when_zero);
     return;
   case REPORT_SRC_REPORT:
     if (src)
-      qmcob_report_assign_src_addr_to_target(src, target, picture,
-                                             src_picture, blank_when_zero,
-                                             src_type);
+      qmcob_rpt_move_source(1, src, target, picture, src_picture,
+                            blank_when_zero, src_type, signs);
     return;
   case REPORT_SUM_REPORT:
     if (src && ST.rpt_sum_t && refer_index <= ST.sum_cnt)
-      qmcob_emit_addr_sum_clause(src, target, picture, src_picture,
-                                 blank_when_zero, sum_backup, src_type,
-                                 refer_index);
+      qmcob_rpt_sum_source(1, src, target, picture, src_picture,
+                           blank_when_zero, sum_backup, src_type, refer_index,
+                           signs);
     return;
   case REPORT_SUM_LC:
     qmcob_rpt_stop("not yet sum line counter");
@@ -148,14 +134,27 @@ QMCOB_REPORT_EXPORT void assign_report_elem(qmcob_operand *src,
   }
 }
 
-/* Fills an item from a clause's source and type, the item's other fields
- * as they are. */
+QMCOB_REPORT_EXPORT void assign_report_elem(qmcob_operand *src,
+                                            qmcob_operand *target,
+                                            char *picture, int elem_ty,
+                                            char *src_picture,
+                                            int blank_when_zero,
+                                            qmcob_operand *sum_backup,
+                                            int src_type, int refer_index,
+                                            int access_way) {
+  qmcob_rpt_fill(src, target, picture, elem_ty, src_picture, blank_when_zero,
+                 sum_backup, src_type, refer_index, access_way, RPT_NO_SIGNS);
+}
+
+/* Fills an item from a clause's source and type (whose sign layout is
+ * `src_sign`), the item's other fields as they are. */
 static void fill_from(qmcob_elem *e, qmcob_operand *src, int elem_type,
-                      char *src_picture) {
-  assign_report_elem(src, e->target, e->picture, elem_type,
-                     src_picture ? src_picture : e->src_picture,
-                     e->blank_when_zero, e->sum_backup, e->src_type,
-                     e->sum_refer_index, e->access_way);
+                      char *src_picture, int src_sign) {
+  rpt_signs signs = {e->sign_layout, src_sign};
+  qmcob_rpt_fill(src, e->target, e->picture, elem_type,
+                 src_picture ? src_picture : e->src_picture,
+                 e->blank_when_zero, e->sum_backup, e->src_type,
+                 e->sum_refer_index, e->access_way, signs);
 }
 
 /* ---- placing an item ---- */
@@ -273,13 +272,26 @@ static int after_holds(qmcob_after *a, int line_clause) {
 
 /* ---- items ---- */
 
+static int plain_item_due(const qmcob_elem *e);
+
+/* Fills an item whose one clause holds: from the clause's value, or, for
+ * a clause that carries none, from the item's own as a plain item. */
+static void fill_present(qmcob_elem *e, qmcob_operand *src, int elem_type,
+                         char *src_picture, int src_sign) {
+  if (elem_type != REPORT_NONE)
+    fill_from(e, src, elem_type, src_picture, src_sign);
+  else if (plain_item_due(e))
+    fill_from(e, e->src, e->elem_type, NULL, e->src_sign_layout);
+}
+
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct(char *buf,
                                                      qmcob_elem *item) {
   qmcob_when *w = &item->when[0];
   if (!when_holds(w))
     return;
   qmcob_rpt_count_all(item->count_data, item->count_cnt);
-  fill_from(item, w->src, w->elem_type, w->src_picture);
+  fill_present(item, w->src, w->elem_type, w->src_picture,
+               w->src_sign_layout);
   place_item(buf, item);
 }
 
@@ -293,7 +305,8 @@ static int fill_when_alternative(qmcob_elem *item) {
     if (item->elem_type == REPORT_NONE)
       item->elem_type = REPORT_SRC;
     qmcob_rpt_count_all(item->count_data, item->count_cnt);
-    fill_from(item, w->src, item->elem_type, w->src_picture);
+    fill_from(item, w->src, item->elem_type, w->src_picture,
+              w->src_sign_layout);
     return 1;
   }
   return 0;
@@ -309,7 +322,8 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_after_struct(char *buf,
   if (!after_holds(a, 0) || item->after_cnt != 1)
     return;
   qmcob_rpt_count_all(item->count_data, item->count_cnt);
-  fill_from(item, a->src, a->elem_type, a->src_picture);
+  fill_present(item, a->src, a->elem_type, a->src_picture,
+               a->src_sign_layout);
   place_item(buf, item);
 }
 
@@ -347,7 +361,8 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct(char *buf, qmcob_elem *item) {
   } else {
     qmcob_rpt_count_all(item->count_data, item->count_cnt);
     if (plain_item_due(item))
-      fill_from(item, item->src, item->elem_type, NULL);
+      fill_from(item, item->src, item->elem_type, NULL,
+                item->src_sign_layout);
     place_item(buf, item);
   }
 }

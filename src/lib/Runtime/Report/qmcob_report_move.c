@@ -150,9 +150,10 @@ static void read_binary(const qmcob_operand *src, int src_type, rpt_value *v) {
   }
 }
 
-/* Reads a numeric source item's storage by its usage, keeping the sign. */
+/* Reads a numeric source item's storage by its usage, keeping the sign,
+ * which a zoned item holds where `sign` (SignFlagType) puts it. */
 RPT_HIDDEN void qmcob_rpt_read_numeric(const qmcob_operand *src, int src_type,
-                                 rpt_value *v) {
+                                       int sign, rpt_value *v) {
   qmcob_operand copy = *src; /* the decoders note invalid data in str_len */
   v->scale = src->scale;
   switch (src_type) {
@@ -184,10 +185,10 @@ RPT_HIDDEN void qmcob_rpt_read_numeric(const qmcob_operand *src, int src_type,
   default:
     if (src->digit_num >= 19) {
       v->is_dec = 1;
-      qmcob_get_decnumber_from_zoned(&copy, &v->d, 0);
+      qmcob_get_decnumber_from_zoned(&copy, &v->d, sign);
     } else {
       v->is_dec = 0;
-      v->i = qmcob_get_int_from_zoned(&copy, 0);
+      v->i = qmcob_get_int_from_zoned(&copy, sign);
     }
     return;
   }
@@ -231,10 +232,11 @@ static void read_edited(const qmcob_operand *src, const char *src_picture,
 }
 
 /* The value of a source item given by address; 0 when it has none. */
-RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src, const char *src_picture,
-                            int src_type, rpt_value *v) {
+RPT_HIDDEN int qmcob_rpt_read_source(const qmcob_operand *src,
+                                     const char *src_picture, int src_type,
+                                     int sign, rpt_value *v) {
   if (src->data_category == DC_NUMERIC) {
-    qmcob_rpt_read_numeric(src, src_type, v);
+    qmcob_rpt_read_numeric(src, src_type, sign, v);
     return 1;
   }
   if (src->data_category == DC_NUMERIC_EDITED) {
@@ -333,11 +335,12 @@ static qmcob_operand dec_operand(decNumber *dn, int digits, int scale) {
   return op;
 }
 
-/* Stores a value already at the target's scale into a numeric item. */
-static void store_zoned(rpt_value *v, qmcob_operand *target,
+/* Stores a value already at the target's scale into a numeric item, its
+ * sign where `sign` (SignFlagType) puts it. */
+static void store_zoned(rpt_value *v, qmcob_operand *target, int sign,
                         int blank_when_zero) {
   if (v->is_dec) {
-    assign_decnumber_to_zoned(&v->d, target, 0, target->is_signed,
+    assign_decnumber_to_zoned(&v->d, target, sign, target->is_signed,
                               blank_when_zero);
     return;
   }
@@ -346,7 +349,7 @@ static void store_zoned(rpt_value *v, qmcob_operand *target,
     return;
   }
   int64_t mag = v->i < 0 ? (int64_t)(0 - (uint64_t)v->i) : v->i;
-  assign_binary_to_zoned(mag, target, 0, v->i < 0 ? -1 : 0);
+  assign_binary_to_zoned(mag, target, sign, v->i < 0 ? -1 : 0);
 }
 
 /* Stores a value already at the target's scale into a numeric-edited item. */
@@ -429,7 +432,7 @@ static void group_to_target(const qmcob_operand *src, qmcob_operand *target) {
  * number, or an item's own bytes read by its usage; a numeric-edited
  * source de-edited, a text read as a number. 0 for any other form. */
 static int read_value(const qmcob_operand *src, const char *src_picture,
-                      int src_type, rpt_value *v) {
+                      int src_type, int sign, rpt_value *v) {
   switch (src->data_category) {
   case DC_NUMERIC:
     v->scale = src->scale;
@@ -440,7 +443,7 @@ static int read_value(const qmcob_operand *src, const char *src_picture,
       return 1;
     }
     if (src->storage_type == STRING) {
-      qmcob_rpt_read_numeric(src, src_type, v);
+      qmcob_rpt_read_numeric(src, src_type, sign, v);
       return 1;
     }
     if (src->storage_type == BIGNUM && src->data.ptr) {
@@ -484,8 +487,8 @@ static void store_efp(rpt_value *v, qmcob_operand *target, char *picture) {
  * COMP-1 or COMP-2 value as it is, a text by the number it begins with,
  * any other number as the double nearest to its value. */
 static void source_to_efp(qmcob_operand *src, const char *src_picture,
-                          int src_type, int by_address, qmcob_operand *target,
-                          char *picture) {
+                          int src_type, int by_address, int src_sign,
+                          qmcob_operand *target, char *picture) {
   if (src->storage_type == FLOAT || src->storage_type == DOUBLE) {
     qmcob_assign_to_EFP(src, target, picture);
     return;
@@ -498,8 +501,9 @@ static void source_to_efp(qmcob_operand *src, const char *src_picture,
     return;
   }
   rpt_value v;
-  if (by_address ? !qmcob_rpt_read_source(src, src_picture, src_type, &v)
-                 : !read_value(src, src_picture, src_type, &v))
+  if (by_address
+          ? !qmcob_rpt_read_source(src, src_picture, src_type, src_sign, &v)
+          : !read_value(src, src_picture, src_type, src_sign, &v))
     qmcob_rpt_stop("not yet other to external floating point");
   store_efp(&v, target, picture);
 }
@@ -508,24 +512,31 @@ static void source_to_efp(qmcob_operand *src, const char *src_picture,
 
 static void src_to_target(qmcob_operand *src, qmcob_operand *target,
                           char *picture, char *src_picture,
-                          int blank_when_zero, int src_type) {
+                          int blank_when_zero, int src_type, rpt_signs signs) {
   int sc = src->data_category;
   rpt_value v;
   switch (target->data_category) {
   case DC_NUMERIC:
+    /* A numeric item's own bytes are read as the number they hold. */
+    if (sc == DC_NUMERIC && src->storage_type == STRING) {
+      read_value(src, src_picture, src_type, signs.src, &v);
+      qmcob_rpt_value_rescale(&v, target->scale);
+      store_zoned(&v, target, signs.target, blank_when_zero);
+      return;
+    }
     if (sc == DC_NUMERIC || is_alpha(sc)) {
-      qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
+      qmcob_assign_to_zoned(src, target, signs.target, blank_when_zero, 0);
       return;
     }
     if (read_float(src, target->scale, &v)) {
-      store_zoned(&v, target, blank_when_zero);
+      store_zoned(&v, target, signs.target, blank_when_zero);
       return;
     }
     if (sc != DC_NUMERIC_EDITED)
       qmcob_rpt_stop("not yet other to numeric");
     read_edited(src, src_picture, &v);
     qmcob_rpt_value_rescale(&v, target->scale);
-    store_zoned(&v, target, blank_when_zero);
+    store_zoned(&v, target, signs.target, blank_when_zero);
     return;
   case DC_NUMERIC_EDITED:
     if (sc == DC_NUMERIC && src->storage_type >= INT8 &&
@@ -539,7 +550,7 @@ static void src_to_target(qmcob_operand *src, qmcob_operand *target,
       store_edited(&v, target, picture, blank_when_zero);
       return;
     }
-    if (!read_value(src, src_picture, src_type, &v))
+    if (!read_value(src, src_picture, src_type, signs.src, &v))
       qmcob_rpt_stop(sc == DC_NUMERIC ? "a numeric source held in a form the "
                                         "report writer does not read"
                                       : "not yet other to numeric edited");
@@ -547,7 +558,7 @@ static void src_to_target(qmcob_operand *src, qmcob_operand *target,
     store_edited(&v, target, picture, blank_when_zero);
     return;
   case DC_EXTERNAL_FLOATING_POINT:
-    source_to_efp(src, src_picture, src_type, 0, target, picture);
+    source_to_efp(src, src_picture, src_type, 0, signs.src, target, picture);
     return;
   case DC_ALPHANUMERIC_EDITED:
   case DC_ALPHANUMERIC:
@@ -581,38 +592,39 @@ static void src_to_target(qmcob_operand *src, qmcob_operand *target,
 
 static void src_addr_to_target(qmcob_operand *src, qmcob_operand *target,
                                char *picture, char *src_picture,
-                               int blank_when_zero, int src_type) {
+                               int blank_when_zero, int src_type,
+                               rpt_signs signs) {
   int sc = src->data_category;
   int numeric_src = sc == DC_NUMERIC || sc == DC_NUMERIC_EDITED;
   rpt_value v;
   switch (target->data_category) {
   case DC_NUMERIC:
     if (is_text(sc)) {
-      qmcob_assign_to_zoned(src, target, 1, blank_when_zero, 0);
+      qmcob_assign_to_zoned(src, target, signs.target, blank_when_zero, 0);
       return;
     }
     if (read_float(src, target->scale, &v)) {
-      store_zoned(&v, target, blank_when_zero);
+      store_zoned(&v, target, signs.target, blank_when_zero);
       return;
     }
     if (!numeric_src)
       return;
-    qmcob_rpt_read_source(src, src_picture, src_type, &v);
+    qmcob_rpt_read_source(src, src_picture, src_type, signs.src, &v);
     qmcob_rpt_value_rescale(&v, target->scale);
-    store_zoned(&v, target, blank_when_zero);
+    store_zoned(&v, target, signs.target, blank_when_zero);
     return;
   case DC_NUMERIC_EDITED:
     if (read_float(src, target->scale, &v)) {
       store_edited(&v, target, picture, blank_when_zero);
       return;
     }
-    if (!qmcob_rpt_read_source(src, src_picture, src_type, &v))
+    if (!qmcob_rpt_read_source(src, src_picture, src_type, signs.src, &v))
       return;
     qmcob_rpt_value_rescale(&v, target->scale);
     store_edited(&v, target, picture, blank_when_zero);
     return;
   case DC_EXTERNAL_FLOATING_POINT:
-    source_to_efp(src, src_picture, src_type, 1, target, picture);
+    source_to_efp(src, src_picture, src_type, 1, signs.src, target, picture);
     return;
   case DC_ALPHANUMERIC_EDITED:
   case DC_ALPHANUMERIC:
@@ -624,7 +636,7 @@ static void src_addr_to_target(qmcob_operand *src, qmcob_operand *target,
         qmcob_rpt_stop("not yet other to alpha numeric edited");
       return;
     }
-    qmcob_rpt_read_source(src, src_picture, src_type, &v);
+    qmcob_rpt_read_source(src, src_picture, src_type, signs.src, &v);
     int digits = src->digit_num > 0 ? src->digit_num : 0;
     char *buf = xmalloc((size_t)digits + DECNUMDIGITS + 32);
     int len = value_digits(&v, digits, buf);
@@ -637,22 +649,24 @@ static void src_addr_to_target(qmcob_operand *src, qmcob_operand *target,
   }
 }
 
-typedef void move_fn(qmcob_operand *src, qmcob_operand *target,
-                     char *picture, char *src_picture, int blank_when_zero,
-                     int src_type);
-
 /* Both forms of a source: a group is moved as its bytes; any other source
  * is brought to the form the moves read first. */
-static void move_source(move_fn *move, qmcob_operand *src,
-                        qmcob_operand *target, char *picture,
-                        char *src_picture, int blank_when_zero, int src_type) {
+RPT_HIDDEN void qmcob_rpt_move_source(int by_address, qmcob_operand *src,
+                                      qmcob_operand *target, char *picture,
+                                      char *src_picture, int blank_when_zero,
+                                      int src_type, rpt_signs signs) {
   if (src_type == QMCOB_RPT_SRC_GROUP) {
     group_to_target(src, target);
     return;
   }
   rpt_source s;
   bring_source(src, src_picture, src_type, target, &s);
-  move(&s.op, target, picture, src_picture, blank_when_zero, src_type);
+  if (by_address)
+    src_addr_to_target(&s.op, target, picture, src_picture, blank_when_zero,
+                       src_type, signs);
+  else
+    src_to_target(&s.op, target, picture, src_picture, blank_when_zero,
+                  src_type, signs);
   free(s.text);
 }
 
@@ -660,22 +674,22 @@ QMCOB_REPORT_EXPORT void
 qmcob_report_assign_src_to_target(qmcob_operand *src, qmcob_operand *target,
                                   char *picture, char *src_picture,
                                   int blank_when_zero, int src_type) {
-  move_source(src_to_target, src, target, picture, src_picture,
-              blank_when_zero, src_type);
+  qmcob_rpt_move_source(0, src, target, picture, src_picture, blank_when_zero,
+                        src_type, RPT_NO_SIGNS);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_report_assign_src_addr_to_target(
     qmcob_operand *src, qmcob_operand *target, char *picture,
     char *src_picture, int blank_when_zero, int src_type) {
-  move_source(src_addr_to_target, src, target, picture, src_picture,
-              blank_when_zero, src_type);
+  qmcob_rpt_move_source(1, src, target, picture, src_picture, blank_when_zero,
+                        src_type, RPT_NO_SIGNS);
 }
 
 /* Stores a decimal total with `scale` decimals; internal form of the entry
  * below for totals whose scale is not the target's own. */
 RPT_HIDDEN void qmcob_rpt_store_decimal(decNumber *value, int scale,
-                                        qmcob_operand *target, char *picture,
-                                        int blank_when_zero) {
+                                        qmcob_operand *target, int sign,
+                                        char *picture, int blank_when_zero) {
   rpt_value v;
   v.is_dec = 1;
   decNumberCopy(&v.d, value);
@@ -683,7 +697,7 @@ RPT_HIDDEN void qmcob_rpt_store_decimal(decNumber *value, int scale,
   switch (target->data_category) {
   case DC_NUMERIC:
     qmcob_rpt_value_rescale(&v, target->scale);
-    store_zoned(&v, target, blank_when_zero);
+    store_zoned(&v, target, sign, blank_when_zero);
     return;
   case DC_NUMERIC_EDITED:
     qmcob_rpt_value_rescale(&v, target->scale);
@@ -705,22 +719,20 @@ QMCOB_REPORT_EXPORT void
 qmcob_report_assign_decnumber_to_target(decNumber *value,
                                         qmcob_operand *target, char *picture,
                                         int blank_when_zero) {
-  qmcob_rpt_store_decimal(value, target->scale, target, picture,
-                          blank_when_zero);
+  qmcob_rpt_store_decimal(value, target->scale, target,
+                          SIGN_INCLUDE_TRAILING, picture, blank_when_zero);
 }
 
-QMCOB_REPORT_EXPORT void
-qmcob_report_assign_binary_to_target(int64_t value, qmcob_operand *target,
-                                     char *picture, int blank_when_zero,
-                                     int src_type) {
-  (void)src_type;
+RPT_HIDDEN void qmcob_rpt_store_binary(int64_t value, qmcob_operand *target,
+                                       int sign, char *picture,
+                                       int blank_when_zero) {
   char text[32];
   switch (target->data_category) {
   case DC_NUMERIC: {
     /* BLANK WHEN ZERO is not applied to counters and totals here. */
     rpt_value v = {0};
     v.i = value;
-    store_zoned(&v, target, 0);
+    store_zoned(&v, target, sign, 0);
     return;
   }
   case DC_NUMERIC_EDITED:
@@ -746,4 +758,13 @@ qmcob_report_assign_binary_to_target(int64_t value, qmcob_operand *target,
   default:
     return;
   }
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_report_assign_binary_to_target(int64_t value, qmcob_operand *target,
+                                     char *picture, int blank_when_zero,
+                                     int src_type) {
+  (void)src_type;
+  qmcob_rpt_store_binary(value, target, SIGN_INCLUDE_TRAILING, picture,
+                         blank_when_zero);
 }

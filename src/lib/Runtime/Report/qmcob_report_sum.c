@@ -63,9 +63,10 @@ static void check_sum_target(const qmcob_operand *op) {
     qmcob_rpt_stop("Unreachable report sum target is alphanumeric");
 }
 
-/* The running total held by a counter or item. */
+/* The running total held by a counter or item, whose sign stands where
+ * `sign` puts it. */
 static void read_total(const qmcob_operand *op, const char *picture,
-                       rpt_value *v) {
+                       int sign, rpt_value *v) {
   check_sum_target(op);
   v->scale = op->scale;
   if (op->data_category == DC_NUMERIC_EDITED) {
@@ -75,7 +76,7 @@ static void read_total(const qmcob_operand *op, const char *picture,
                    : 0;
     return;
   }
-  qmcob_rpt_read_numeric(op, USAGE_DISPLAY, v);
+  qmcob_rpt_read_numeric(op, USAGE_DISPLAY, sign, v);
 }
 
 RPT_HIDDEN char *qmcob_rpt_backup_picture(const char *picture) {
@@ -91,11 +92,12 @@ RPT_HIDDEN char *qmcob_rpt_backup_picture(const char *picture) {
 }
 
 /* Adds src into total (at the total's scale) and stores the new total into
- * the backup, when there is one, and into the printable item. */
+ * the backup, when there is one (a signed item without SIGN clause), and
+ * into the printable item, whose sign stands where `sign` puts it. */
 static void add_and_store(rpt_value *total, rpt_value *src,
                           const qmcob_operand *counter,
                           qmcob_operand *sum_backup, char *backup_pic,
-                          qmcob_operand *target, char *picture,
+                          qmcob_operand *target, int sign, char *picture,
                           int blank_when_zero) {
   check_sum_target(target);
   int64_t scaled, sum;
@@ -103,10 +105,9 @@ static void add_and_store(rpt_value *total, rpt_value *src,
       qmcob_rpt_scale_int(src->i, src->scale, total->scale, &scaled) &&
       !__builtin_add_overflow(total->i, scaled, &sum)) {
     if (sum_backup)
-      qmcob_report_assign_binary_to_target(sum, sum_backup, backup_pic,
-                                           blank_when_zero, 0);
-    qmcob_report_assign_binary_to_target(sum, target, picture,
-                                         blank_when_zero, 0);
+      qmcob_rpt_store_binary(sum, sum_backup, SIGN_INCLUDE_TRAILING,
+                             backup_pic, blank_when_zero);
+    qmcob_rpt_store_binary(sum, target, sign, picture, blank_when_zero);
     return;
   }
   qmcob_rpt_value_to_dec(total);
@@ -116,19 +117,18 @@ static void add_and_store(rpt_value *total, rpt_value *src,
   src_op.scale = src->scale;
   qmcob_add_decnumber_for_report_sum(&tot_op, &total->d, &src_op, &src->d);
   if (sum_backup)
-    qmcob_rpt_store_decimal(&total->d, total->scale, sum_backup, backup_pic,
+    qmcob_rpt_store_decimal(&total->d, total->scale, sum_backup,
+                            SIGN_INCLUDE_TRAILING, backup_pic,
                             blank_when_zero);
-  qmcob_rpt_store_decimal(&total->d, total->scale, target, picture,
+  qmcob_rpt_store_decimal(&total->d, total->scale, target, sign, picture,
                           blank_when_zero);
 }
 
-QMCOB_REPORT_EXPORT void qmcob_emit_sum_clause(qmcob_operand *src,
-                                               qmcob_operand *target,
-                                               char *picture,
-                                               int blank_when_zero,
-                                               qmcob_operand *sum_backup,
-                                               int src_type) {
-  (void)src_type;
+/* Adds a source given by value; the printable item's sign stands where
+ * `sign` puts it. */
+static void sum_by_value(qmcob_operand *src, qmcob_operand *target,
+                         char *picture, int blank_when_zero,
+                         qmcob_operand *sum_backup, int sign) {
   qmcob_operand *counter = sum_backup ? sum_backup : target;
   char *counter_pic = sum_backup ? qmcob_rpt_backup_picture(picture) : picture;
   rpt_value v, total;
@@ -169,21 +169,22 @@ QMCOB_REPORT_EXPORT void qmcob_emit_sum_clause(qmcob_operand *src,
   default:
     qmcob_rpt_stop("Unreachable");
   }
-  read_total(counter, counter_pic, &total);
-  add_and_store(&total, &v, counter, sum_backup, counter_pic, target, picture,
-                blank_when_zero);
+  read_total(counter, counter_pic, sum_backup ? SIGN_INCLUDE_TRAILING : sign,
+             &total);
+  add_and_store(&total, &v, counter, sum_backup, counter_pic, target, sign,
+                picture, blank_when_zero);
   if (sum_backup)
     free(counter_pic);
 }
 
-QMCOB_REPORT_EXPORT void
-qmcob_emit_addr_sum_clause(qmcob_operand *src, qmcob_operand *target,
+/* Adds a source read at its address. */
+static void sum_by_address(qmcob_operand *src, qmcob_operand *target,
                            char *picture, char *src_picture,
                            int blank_when_zero, qmcob_operand *sum_backup,
-                           int src_type, int refer_index) {
+                           int src_type, int refer_index, rpt_signs signs) {
   qmcob_operand *counter = sum_backup ? sum_backup : target;
   rpt_value v, total;
-  if (!qmcob_rpt_read_source(src, src_picture, src_type, &v)) {
+  if (!qmcob_rpt_read_source(src, src_picture, src_type, signs.src, &v)) {
     v.is_dec = 0;
     v.i = 0;
     v.scale = src->scale;
@@ -199,9 +200,54 @@ qmcob_emit_addr_sum_clause(qmcob_operand *src, qmcob_operand *target,
         decNumberCopy(&v.d, &node->dec);
     }
   }
-  read_total(target, picture, &total);
-  add_and_store(&total, &v, counter, sum_backup, picture, target, picture,
-                blank_when_zero);
+  read_total(target, picture, signs.target, &total);
+  add_and_store(&total, &v, counter, sum_backup, picture, target,
+                signs.target, picture, blank_when_zero);
+}
+
+RPT_HIDDEN void qmcob_rpt_sum_source(int by_address, qmcob_operand *src,
+                                     qmcob_operand *target, char *picture,
+                                     char *src_picture, int blank_when_zero,
+                                     qmcob_operand *sum_backup, int src_type,
+                                     int refer_index, rpt_signs signs) {
+  if (by_address)
+    sum_by_address(src, target, picture, src_picture, blank_when_zero,
+                   sum_backup, src_type, refer_index, signs);
+  else
+    sum_by_value(src, target, picture, blank_when_zero, sum_backup,
+                 signs.target);
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_sum_clause(qmcob_operand *src,
+                                               qmcob_operand *target,
+                                               char *picture,
+                                               int blank_when_zero,
+                                               qmcob_operand *sum_backup,
+                                               int src_type) {
+  qmcob_rpt_sum_source(0, src, target, picture, NULL, blank_when_zero,
+                       sum_backup, src_type, 0, RPT_NO_SIGNS);
+}
+
+QMCOB_REPORT_EXPORT void
+qmcob_emit_addr_sum_clause(qmcob_operand *src, qmcob_operand *target,
+                           char *picture, char *src_picture,
+                           int blank_when_zero, qmcob_operand *sum_backup,
+                           int src_type, int refer_index) {
+  qmcob_rpt_sum_source(1, src, target, picture, src_picture, blank_when_zero,
+                       sum_backup, src_type, refer_index, RPT_NO_SIGNS);
+}
+
+RPT_HIDDEN void qmcob_rpt_record_sum(qmcob_operand *target, char *picture,
+                                     int target_type, int sign) {
+  rpt_value v;
+  v.is_dec = 0;
+  v.i = 0;
+  if (target->data_category == DC_NUMERIC)
+    qmcob_rpt_read_numeric(target, target_type, sign, &v);
+  else if (target->data_category == DC_NUMERIC_EDITED && picture)
+    v.i = qmcob_get_int_from_numeric_edited((const char *)target->data.ptr,
+                                            picture);
+  qmcob_rpt_sum_append(v.i, v.is_dec ? &v.d : NULL);
 }
 
 /* Records the total a printed SUM item shows, as the next node of the sum
@@ -212,13 +258,5 @@ qmcob_set_report_data_sum_value(qmcob_operand *target, char *picture,
                                 qmcob_operand *sum_backup, int target_type) {
   (void)blank_when_zero;
   (void)sum_backup;
-  rpt_value v;
-  v.is_dec = 0;
-  v.i = 0;
-  if (target->data_category == DC_NUMERIC)
-    qmcob_rpt_read_numeric(target, target_type, &v);
-  else if (target->data_category == DC_NUMERIC_EDITED && picture)
-    v.i = qmcob_get_int_from_numeric_edited((const char *)target->data.ptr,
-                                            picture);
-  qmcob_rpt_sum_append(v.i, v.is_dec ? &v.d : NULL);
+  qmcob_rpt_record_sum(target, picture, target_type, SIGN_INCLUDE_TRAILING);
 }

@@ -101,45 +101,48 @@ RPT_WALK_ENTRIES(group_indicate_walk, qmcob_emit_report_data_desc_group_indicate
 
 /* ---- accumulation ---- */
 
-/* Adds a clause's source into the item's sum. */
+/* Adds a clause's source (whose sign layout is `src_sign`) into the
+ * item's sum. */
 static void add_clause_source(qmcob_elem *e, int elem_type,
-                              qmcob_operand *src, char *src_picture) {
-  if (elem_type != REPORT_SUM || ST.is_first_blk || !src)
+                              qmcob_operand *src, char *src_picture,
+                              int src_sign) {
+  if (elem_type != REPORT_SUM || ST.is_first_blk || !src ||
+      e->access_way > QMCOB_RPT_ACCESS_ADDRESS)
     return;
-  if (e->access_way == QMCOB_RPT_ACCESS_VALUE)
-    qmcob_emit_sum_clause(src, e->target, e->picture, e->blank_when_zero,
-                          e->sum_backup, e->src_type);
-  else if (e->access_way == QMCOB_RPT_ACCESS_ADDRESS)
-    qmcob_emit_addr_sum_clause(src, e->target, e->picture,
-                               src_picture ? src_picture : e->src_picture,
-                               e->blank_when_zero, e->sum_backup, e->src_type,
-                               e->sum_refer_index);
+  rpt_signs signs = {e->sign_layout, src_sign};
+  qmcob_rpt_sum_source(e->access_way == QMCOB_RPT_ACCESS_ADDRESS, src,
+                       e->target, e->picture,
+                       src_picture ? src_picture : e->src_picture,
+                       e->blank_when_zero, e->sum_backup, e->src_type,
+                       e->sum_refer_index, signs);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct_sum(qmcob_elem *e) {
   qmcob_when *w = &e->when[0];
-  add_clause_source(e, w->elem_type, w->src, w->src_picture);
+  add_clause_source(e, w->elem_type, w->src, w->src_picture,
+                    w->src_sign_layout);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_after_struct_sum(qmcob_elem *e) {
   qmcob_after *a = &e->after[0];
-  add_clause_source(e, a->elem_type, a->src, a->src_picture);
+  add_clause_source(e, a->elem_type, a->src, a->src_picture,
+                    a->src_sign_layout);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_sum_and_ctlvar(qmcob_elem *e) {
-  if (e->when_cnt == 1) {
-    qmcob_emit_elem_when_struct_sum(e);
-  } else if (e->when_cnt >= 2) {
+  if (!qmcob_rpt_own_value(e)) {
+    if (e->when_cnt == 1)
+      qmcob_emit_elem_when_struct_sum(e);
+    else if (e->when_cnt == 0)
+      qmcob_emit_elem_after_struct_sum(e);
     return;
-  } else if (e->after_cnt > 0) {
-    qmcob_emit_elem_after_struct_sum(e);
-  } else {
-    if (e->elem_type == REPORT_SUM && (ST.is_first_blk || !e->is_gensrc))
-      return;
-    assign_report_elem(e->src, e->target, e->picture, e->elem_type,
-                       e->src_picture, e->blank_when_zero, e->sum_backup,
-                       e->src_type, e->sum_refer_index, e->access_way);
   }
+  if (e->elem_type == REPORT_SUM && (ST.is_first_blk || !e->is_gensrc))
+    return;
+  rpt_signs signs = {e->sign_layout, e->src_sign_layout};
+  qmcob_rpt_fill(e->src, e->target, e->picture, e->elem_type, e->src_picture,
+                 e->blank_when_zero, e->sum_backup, e->src_type,
+                 e->sum_refer_index, e->access_way, signs);
 }
 
 static const rpt_walk sum_walk = {qmcob_emit_elem_struct_sum_and_ctlvar,
@@ -172,31 +175,41 @@ QMCOB_REPORT_EXPORT void qmcob_emit_report_sum_for_first_blk(qmcob_rcd *rcd) {
 
 /* ---- clearing SUM items ---- */
 
-static void store_zero(qmcob_operand *op, char *picture, int bwz) {
+/* Stores zero into an item or counter whose sign stands where `sign`
+ * puts it. */
+static void store_zero(qmcob_operand *op, int sign, char *picture, int bwz) {
   if (op)
-    qmcob_report_assign_binary_to_target(0, op, picture, bwz, 0);
+    qmcob_rpt_store_binary(0, op, sign, picture, bwz);
+}
+
+/* Stores zero into a SUM item's counter (a signed item without SIGN
+ * clause) when it has one, and into the item. */
+static void zero_sum(qmcob_elem *e) {
+  if (e->sum_backup) {
+    char *pic = qmcob_rpt_backup_picture(e->picture);
+    store_zero(e->sum_backup, SIGN_INCLUDE_TRAILING, pic, e->blank_when_zero);
+    free(pic);
+  }
+  store_zero(e->target, e->sign_layout, e->picture, e->blank_when_zero);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct_after_sum(qmcob_elem *e) {
   if (e->when[0].elem_type == REPORT_SUM)
-    store_zero(e->target, e->picture, e->blank_when_zero);
+    store_zero(e->target, e->sign_layout, e->picture, e->blank_when_zero);
 }
 
 QMCOB_REPORT_EXPORT void
 qmcob_emit_elem_after_struct_after_sum(qmcob_elem *e) {
   if (e->after[0].elem_type == REPORT_SUM)
-    store_zero(e->target, e->picture, e->blank_when_zero);
+    store_zero(e->target, e->sign_layout, e->picture, e->blank_when_zero);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
-  if (e->when_cnt == 1) {
-    qmcob_emit_elem_when_struct_after_sum(e);
-    return;
-  }
-  if (e->when_cnt >= 2)
-    return;
-  if (e->after_cnt > 0) {
-    qmcob_emit_elem_after_struct_after_sum(e);
+  if (!qmcob_rpt_own_value(e)) {
+    if (e->when_cnt == 1)
+      qmcob_emit_elem_when_struct_after_sum(e);
+    else if (e->when_cnt == 0)
+      qmcob_emit_elem_after_struct_after_sum(e);
     return;
   }
   if (e->elem_type != REPORT_SUM && e->elem_type != REPORT_SUM_REPORT)
@@ -204,20 +217,14 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
   if (!e->target)
     return;
   /* The printable item is a DISPLAY item whatever its source's usage. */
-  qmcob_set_report_data_sum_value(e->target, e->picture, e->blank_when_zero,
-                                  e->sum_backup, USAGE_DISPLAY);
+  qmcob_rpt_record_sum(e->target, e->picture, USAGE_DISPLAY, e->sign_layout);
   /* SUM ... RESET ON a control: the total runs on until that control (or a
    * more major one) breaks, or the report ends; RESET ON FINAL: until the
    * report ends. */
   if (e->reset_on != 0 && !ST.is_terminate &&
       (e->reset_on == QMCOB_RPT_RESET_FINAL || ST.broken > e->reset_on))
     return;
-  if (e->sum_backup) {
-    char *pic = qmcob_rpt_backup_picture(e->picture);
-    store_zero(e->sum_backup, pic, e->blank_when_zero);
-    free(pic);
-  }
-  store_zero(e->target, e->picture, e->blank_when_zero);
+  zero_sum(e);
   if (!ST.is_terminate) {
     /* A total rolled forward once is not rolled forward again. */
     refer_report_sum_t *node = qmcob_rpt_sum_find(e->sum_refer_index);
@@ -249,12 +256,7 @@ static void zero_sum_item(qmcob_elem *e) {
     sum = e->after[i].elem_type == REPORT_SUM;
   if (!sum)
     return;
-  if (e->sum_backup) {
-    char *pic = qmcob_rpt_backup_picture(e->picture);
-    store_zero(e->sum_backup, pic, e->blank_when_zero);
-    free(pic);
-  }
-  store_zero(e->target, e->picture, e->blank_when_zero);
+  zero_sum(e);
 }
 
 static const rpt_walk zero_sum_walk = {zero_sum_item, NULL};
@@ -275,7 +277,7 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_cnt(qmcob_elem *e) {
     return;
   if (e->src)
     assign_binary_to_zoned(0, e->src, 0, 0);
-  store_zero(e->target, e->picture, e->blank_when_zero);
+  store_zero(e->target, e->sign_layout, e->picture, e->blank_when_zero);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct_after_cnt(qmcob_elem *e) {
