@@ -1808,6 +1808,94 @@ bool emitDecimalCopy(const CGExpr &source, Value *sourceAddress,
                       });
 }
 
+namespace {
+
+// The copy of a zoned layout: i1 (i8* from, i8* to), true when it copied.
+// The bytes are read in the runs the NUMERIC test reads (the digits apart
+// from an overpunched or separate sign byte), all before any is written.
+Function *sameLayoutCopyFunction(const DecimalLayout &l) {
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  auto *ty = FunctionType::get(Type::getInt1Ty(getCtx()), {i8p, i8p}, false);
+  return leafFunction("qmcob.dec.cpy." + shapeName(l), ty, [&](Function *f) {
+    LLVMContext &ctx = getCtx();
+    IRB b(BasicBlock::Create(ctx, "entry", f));
+    BasicBlock *copy = BasicBlock::Create(ctx, "copy", f);
+    BasicBlock *other = BasicBlock::Create(ctx, "other", f);
+    Value *from = f->getArg(0), *to = f->getArg(1);
+    unsigned n = l.Digits + (l.SignLayout >= 2);
+    unsigned signAt = l.SignLayout == 0 ? l.Digits - 1
+                      : l.SignLayout == 2 ? l.Digits
+                                          : 0;
+    auto [v, plain] = decodeDigits(b, l, from);
+    Value *sign = b.CreateLoad(b.getInt8Ty(), byteAt(b, from, signAt));
+    Value *positive =
+        l.SignLayout <= 1
+            ? b.CreateICmpEQ(b.CreateAnd(sign, 0xF0), b.getInt8(0x30))
+            : b.CreateICmpEQ(sign, b.getInt8('+'));
+    Value *same = b.CreateAnd(
+        plain, b.CreateOr(positive, b.CreateICmpNE(v, b.getInt64(0))));
+    b.CreateCondBr(same, copy, other);
+    b.SetInsertPoint(other);
+    b.CreateRet(b.getFalse());
+    b.SetInsertPoint(copy);
+    std::vector<std::pair<unsigned, unsigned>> runs; // (first byte, length)
+    auto addRun = [&](unsigned at, unsigned end) {
+      while (at < end) {
+        unsigned left = end - at;
+        unsigned w = left >= 8 ? 8 : left >= 4 ? 4 : left >= 2 ? 2 : 1;
+        runs.emplace_back(at, w);
+        at += w;
+      }
+    };
+    addRun(signAt == 0 ? 1 : 0, signAt == 0 ? n : signAt);
+    runs.emplace_back(signAt, 1);
+    std::vector<Value *> words;
+    for (auto [at, w] : runs) {
+      Type *word = b.getIntNTy(8 * w);
+      words.push_back(b.CreateAlignedLoad(
+          word, b.CreateBitCast(byteAt(b, from, at), word->getPointerTo()),
+          Align(1)));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+      Type *word = words[i]->getType();
+      b.CreateAlignedStore(
+          words[i],
+          b.CreateBitCast(byteAt(b, to, runs[i].first), word->getPointerTo()),
+          Align(1));
+    }
+    b.CreateRet(b.getTrue());
+  });
+}
+
+} // namespace
+
+bool isZonedSameLayoutMove(DataDescription *source,
+                           IdentifierExpression *receiver) {
+  DataDescription *item = receiver ? receiver->getDataDescription() : nullptr;
+  DecimalLayout from, to;
+  return source && item && !source->getRenames() && !item->getRenames() &&
+         !item->getBlankZero() && inlineDecimalLayout(source, from) &&
+         inlineDecimalLayout(item, to) && !from.Packed && !to.Packed &&
+         from.Signed && to.Signed && from.Digits == to.Digits &&
+         from.Scale == to.Scale && from.SignLayout == to.SignLayout;
+}
+
+Value *emitZonedSameLayoutCopy(DataDescription *source, Value *sourceAddress,
+                               IdentifierExpression *receiver) {
+  DecimalLayout l;
+  if (!isZonedSameLayoutMove(source, receiver) ||
+      !inlineDecimalLayout(source, l))
+    return nullptr;
+  CGExpr at;
+  Value *address = at.getAddressOfExpr(receiver);
+  if (hasCodegenError() || !address)
+    return nullptr;
+  Function *f = sameLayoutCopyFunction(l);
+  return CallInst::Create(f->getFunctionType(), f,
+                          {emitToI8Ptr(sourceAddress), emitToI8Ptr(address)},
+                          "copied", currentBlock());
+}
+
 bool emitTextToPacked(const CGExpr &source, Value *text,
                       IdentifierExpression *receiver) {
   auto *len = dyn_cast_or_null<ConstantInt>(source.getStrlen());
