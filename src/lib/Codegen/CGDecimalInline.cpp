@@ -1768,6 +1768,19 @@ Function *textCopyFunction(unsigned len, const DecimalLayout &to) {
   });
 }
 
+// The call of a move function of two i8* with the source's address and the
+// receiver's; null when the receiver's address could not be made.
+CallInst *callOnReceiver(Function *f, Value *source,
+                         IdentifierExpression *receiver, const char *name) {
+  CGExpr at;
+  Value *address = at.getAddressOfExpr(receiver);
+  if (hasCodegenError() || !address)
+    return nullptr;
+  return CallInst::Create(f->getFunctionType(), f,
+                          {emitToI8Ptr(source), emitToI8Ptr(address)}, name,
+                          currentBlock());
+}
+
 // An inline move into the receiver: the call of the move function that
 // `make` gives for the receiver's layout, with the source's address. False
 // when the receiver is not a packed (`packed`) or zoned item of that layout.
@@ -1779,14 +1792,7 @@ bool emitCopyInto(IdentifierExpression *receiver, bool packed, Value *source,
   if (!item || !inlineDecimalLayout(item, to) || to.Packed != packed ||
       to.SignLayout != 0)
     return false;
-  CGExpr at;
-  Value *address = at.getAddressOfExpr(receiver);
-  if (hasCodegenError() || !address)
-    return true;
-  Function *f = make(to);
-  CallInst::Create(f->getFunctionType(), f,
-                   {emitToI8Ptr(source), emitToI8Ptr(address)}, "",
-                   currentBlock());
+  callOnReceiver(make(to), source, receiver, "");
   return true;
 }
 
@@ -1886,14 +1892,8 @@ Value *emitZonedSameLayoutCopy(DataDescription *source, Value *sourceAddress,
   if (!isZonedSameLayoutMove(source, receiver) ||
       !inlineDecimalLayout(source, l))
     return nullptr;
-  CGExpr at;
-  Value *address = at.getAddressOfExpr(receiver);
-  if (hasCodegenError() || !address)
-    return nullptr;
-  Function *f = sameLayoutCopyFunction(l);
-  return CallInst::Create(f->getFunctionType(), f,
-                          {emitToI8Ptr(sourceAddress), emitToI8Ptr(address)},
-                          "copied", currentBlock());
+  return callOnReceiver(sameLayoutCopyFunction(l), sourceAddress, receiver,
+                        "copied");
 }
 
 bool emitTextToPacked(const CGExpr &source, Value *text,
