@@ -13,11 +13,11 @@ trap 'rm -rf "$W"' EXIT
 export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
 export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cd "$W" || exit 1
-for p in SUBC STOPPER; do
+for p in SUBC STOPPER SUBW; do
   "$B/bin/qmcob" "$D/$p.cbl" -o lib$p.so >log 2>&1 ||
     { echo "FAIL: $p does not compile"; cat log; exit 1; }
 done
-/usr/bin/gcc "$D/main.c" -o main -L. -lSUBC -lSTOPPER -Wl,-rpath,"$W" >log 2>&1 ||
+/usr/bin/gcc "$D/main.c" -o main -L. -lSUBC -lSTOPPER -lSUBW -Wl,-rpath,"$W" >log 2>&1 ||
   { echo "FAIL: main.c does not link"; cat log; exit 1; }
 ./main >out 2>err
 rc=$?

@@ -505,6 +505,10 @@ def one_statement(rng, prog, tag):
         snum = gen_num(rng, "send")
         if compute and snum.is_float():
             snum = Num("DISPLAY", 5, 2, True)
+        if not edited and rnum.layout and rng.random() < 0.3:
+            # Items of one picture and sign layout: their bytes move.
+            snum = Num(rnum.usage, rnum.digits, rnum.scale, rnum.signed,
+                       rnum.layout)
     to_float = not edited and rnum.is_float()
     if snum is not None and snum.is_float():
         single = snum.usage == "COMP-1" or (to_float and

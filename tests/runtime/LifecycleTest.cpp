@@ -472,6 +472,54 @@ TEST(RuntimeCall, CancelRestoresTheFirstCallImage) {
   EXPECT_EQ(get_cancel_head(), nullptr);
 }
 
+// Many programs' images: each key keeps its own first image however many
+// keys come after it; a name recorded twice yields its first node (the
+// main marker's null image before a later image); an emptied list saves
+// anew.
+TEST(RuntimeCall, SavedImagesOfManyProgramsStayApart) {
+  qmcob_free_cancel_all();
+  std::vector<void *> images;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 300; ++i) {
+    keys.push_back("qmcob_PROG" + std::to_string(i));
+    char storage[2] = {static_cast<char>(i), static_cast<char>(i >> 8)};
+    images.push_back(qmcob_malloc_cancel(storage, 2, keys.back().c_str()));
+  }
+  for (int i = 299; i >= 0; --i) {
+    char other[2] = {'x', 'y'};
+    void *again = qmcob_malloc_cancel(other, 2, keys[i].c_str());
+    ASSERT_EQ(again, images[i]) << keys[i];
+    EXPECT_EQ(static_cast<unsigned char>(static_cast<char *>(again)[0]),
+              static_cast<unsigned char>(i));
+    EXPECT_EQ(find_cancel(keys[i].c_str()), images[i]);
+  }
+  EXPECT_EQ(find_cancel("qmcob_PROG300"), nullptr);
+  EXPECT_EQ(find_cancel("qmcob_PROG1 "), nullptr);
+  EXPECT_EQ(find_cancel("QMCOB_PROG1"), nullptr);
+  int image = 7;
+  add_cancel(nullptr, "MAINP");
+  add_cancel(&image, "MAINP");
+  EXPECT_EQ(find_cancel("MAINP"), nullptr);
+  add_cancel(&image, "qmcob_PROG5");
+  EXPECT_EQ(find_cancel("qmcob_PROG5"), images[5]);
+  // The list holds every node in the order made.
+  int count = 0;
+  for (cancel_node *n = get_cancel_head(); n; n = n->next)
+    ++count;
+  EXPECT_EQ(count, 303);
+  // Nodes that do not own a heap image are not the tear-down's to free.
+  for (cancel_node *n = get_cancel_head(); n; n = n->next)
+    if (n->cancel == &image)
+      n->cancel = nullptr;
+  qmcob_free_cancel_all();
+  EXPECT_EQ(find_cancel(keys[5].c_str()), nullptr);
+  char fresh[2] = {'f', 'g'};
+  void *renewed = qmcob_malloc_cancel(fresh, 2, keys[5].c_str());
+  EXPECT_EQ(std::string(static_cast<char *>(renewed), 2), "fg");
+  EXPECT_EQ(find_cancel(keys[5].c_str()), renewed);
+  qmcob_free_cancel_all();
+}
+
 TEST(RuntimeCall, DeclarativesBelongToTheirProgram) {
   auto r = runInChild([] {
     setenv("QMCOB_SO_PATH", QMCOB_TEST_PROGS_DIR, 1);

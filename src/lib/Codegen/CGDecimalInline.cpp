@@ -1768,6 +1768,19 @@ Function *textCopyFunction(unsigned len, const DecimalLayout &to) {
   });
 }
 
+// The call of a move function of two i8* with the source's address and the
+// receiver's; null when the receiver's address could not be made.
+CallInst *callOnReceiver(Function *f, Value *source,
+                         IdentifierExpression *receiver, const char *name) {
+  CGExpr at;
+  Value *address = at.getAddressOfExpr(receiver);
+  if (hasCodegenError() || !address)
+    return nullptr;
+  return CallInst::Create(f->getFunctionType(), f,
+                          {emitToI8Ptr(source), emitToI8Ptr(address)}, name,
+                          currentBlock());
+}
+
 // An inline move into the receiver: the call of the move function that
 // `make` gives for the receiver's layout, with the source's address. False
 // when the receiver is not a packed (`packed`) or zoned item of that layout.
@@ -1779,14 +1792,7 @@ bool emitCopyInto(IdentifierExpression *receiver, bool packed, Value *source,
   if (!item || !inlineDecimalLayout(item, to) || to.Packed != packed ||
       to.SignLayout != 0)
     return false;
-  CGExpr at;
-  Value *address = at.getAddressOfExpr(receiver);
-  if (hasCodegenError() || !address)
-    return true;
-  Function *f = make(to);
-  CallInst::Create(f->getFunctionType(), f,
-                   {emitToI8Ptr(source), emitToI8Ptr(address)}, "",
-                   currentBlock());
+  callOnReceiver(make(to), source, receiver, "");
   return true;
 }
 
@@ -1806,6 +1812,88 @@ bool emitDecimalCopy(const CGExpr &source, Value *sourceAddress,
                       [&](const DecimalLayout &to) {
                         return copyFunction(from, to);
                       });
+}
+
+namespace {
+
+// The copy of a zoned layout: i1 (i8* from, i8* to), true when it copied.
+// The bytes are read in the runs the NUMERIC test reads (the digits apart
+// from an overpunched or separate sign byte), all before any is written.
+Function *sameLayoutCopyFunction(const DecimalLayout &l) {
+  Type *i8p = Type::getInt8PtrTy(getCtx());
+  auto *ty = FunctionType::get(Type::getInt1Ty(getCtx()), {i8p, i8p}, false);
+  return leafFunction("qmcob.dec.cpy." + shapeName(l), ty, [&](Function *f) {
+    LLVMContext &ctx = getCtx();
+    IRB b(BasicBlock::Create(ctx, "entry", f));
+    BasicBlock *copy = BasicBlock::Create(ctx, "copy", f);
+    BasicBlock *other = BasicBlock::Create(ctx, "other", f);
+    Value *from = f->getArg(0), *to = f->getArg(1);
+    unsigned n = l.Digits + (l.SignLayout >= 2);
+    unsigned signAt = l.SignLayout == 0 ? l.Digits - 1
+                      : l.SignLayout == 2 ? l.Digits
+                                          : 0;
+    auto [v, plain] = decodeDigits(b, l, from);
+    Value *sign = b.CreateLoad(b.getInt8Ty(), byteAt(b, from, signAt));
+    Value *positive =
+        l.SignLayout <= 1
+            ? b.CreateICmpEQ(b.CreateAnd(sign, 0xF0), b.getInt8(0x30))
+            : b.CreateICmpEQ(sign, b.getInt8('+'));
+    Value *same = b.CreateAnd(
+        plain, b.CreateOr(positive, b.CreateICmpNE(v, b.getInt64(0))));
+    b.CreateCondBr(same, copy, other);
+    b.SetInsertPoint(other);
+    b.CreateRet(b.getFalse());
+    b.SetInsertPoint(copy);
+    std::vector<std::pair<unsigned, unsigned>> runs; // (first byte, length)
+    auto addRun = [&](unsigned at, unsigned end) {
+      while (at < end) {
+        unsigned left = end - at;
+        unsigned w = left >= 8 ? 8 : left >= 4 ? 4 : left >= 2 ? 2 : 1;
+        runs.emplace_back(at, w);
+        at += w;
+      }
+    };
+    addRun(signAt == 0 ? 1 : 0, signAt == 0 ? n : signAt);
+    runs.emplace_back(signAt, 1);
+    std::vector<Value *> words;
+    for (auto [at, w] : runs) {
+      Type *word = b.getIntNTy(8 * w);
+      words.push_back(b.CreateAlignedLoad(
+          word, b.CreateBitCast(byteAt(b, from, at), word->getPointerTo()),
+          Align(1)));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+      Type *word = words[i]->getType();
+      b.CreateAlignedStore(
+          words[i],
+          b.CreateBitCast(byteAt(b, to, runs[i].first), word->getPointerTo()),
+          Align(1));
+    }
+    b.CreateRet(b.getTrue());
+  });
+}
+
+} // namespace
+
+bool isZonedSameLayoutMove(DataDescription *source,
+                           IdentifierExpression *receiver) {
+  DataDescription *item = receiver ? receiver->getDataDescription() : nullptr;
+  DecimalLayout from, to;
+  return source && item && !source->getRenames() && !item->getRenames() &&
+         !item->getBlankZero() && inlineDecimalLayout(source, from) &&
+         inlineDecimalLayout(item, to) && !from.Packed && !to.Packed &&
+         from.Signed && to.Signed && from.Digits == to.Digits &&
+         from.Scale == to.Scale && from.SignLayout == to.SignLayout;
+}
+
+Value *emitZonedSameLayoutCopy(DataDescription *source, Value *sourceAddress,
+                               IdentifierExpression *receiver) {
+  DecimalLayout l;
+  if (!isZonedSameLayoutMove(source, receiver) ||
+      !inlineDecimalLayout(source, l))
+    return nullptr;
+  return callOnReceiver(sameLayoutCopyFunction(l), sourceAddress, receiver,
+                        "copied");
 }
 
 bool emitTextToPacked(const CGExpr &source, Value *text,

@@ -62,6 +62,20 @@ void keepDecimalValues(llvm::Function &fn,
 llvm::Value *emitDecimalTryLoad(const DecimalLayout &layout,
                                 llvm::Value *address, llvm::Value *&plain);
 
+// Whether a move of the zoned item `source` into the receiver goes between
+// items of one layout (digits, scale, sign and its place), neither one
+// renaming another, the receiver without BLANK WHEN ZERO.
+bool isZonedSameLayoutMove(DataDescription *source,
+                           IdentifierExpression *receiver);
+
+// Such a move where the source at `sourceAddress` holds plain digits with
+// a valid sign and is not a negative zero: its bytes copied, which is what
+// the store of its value would write. Returns the i1 telling whether it
+// copied; the move of the value is left for the other data.
+llvm::Value *emitZonedSameLayoutCopy(DataDescription *source,
+                                     llvm::Value *sourceAddress,
+                                     IdentifierExpression *receiver);
+
 // Whether a value described by `record` can be stored into the receiver by
 // the integer code: an integer (or 128-bit) value of a scale the receiver
 // reaches without passing 18 (38) digits, and a packed or zoned receiver

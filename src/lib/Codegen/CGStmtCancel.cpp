@@ -67,6 +67,38 @@ GlobalVariable *imageGlobal(bool withValue, unsigned index) {
                       ConstantPointerNull::get(cast<PointerType>(ty)), name, 4);
 }
 
+// The runtime's count of the generations of saved images, and the one a
+// program kept its images under (0 before its first entry).
+GlobalVariable *currentGeneration() {
+  llvm::Module *m = getTop()->getModule();
+  Type *i32 = Type::getInt32Ty(getCtx());
+  if (GlobalVariable *g = m->getGlobalVariable("qmcob_cancel_generation"))
+    return g;
+  return new GlobalVariable(*m, i32, false, GlobalValue::ExternalLinkage,
+                            nullptr, "qmcob_cancel_generation");
+}
+
+GlobalVariable *keptGeneration() {
+  std::string name = "_qmcob_cancel_generation_" + programName();
+  if (auto *g = dyn_cast_or_null<GlobalVariable>(
+          getTop()->lookupSymbol(name, true, nullptr)))
+    return g;
+  Type *i32 = Type::getInt32Ty(getCtx());
+  return createGlobal(i32, GlobalValue::PrivateLinkage, ConstantInt::get(i32, 0),
+                      name, 4);
+}
+
+// Branches to `kept` when the program's images are those of the runtime's
+// current generation, else to `other`; returns the current count.
+Value *branchOnGeneration(BasicBlock *kept, BasicBlock *other) {
+  Type *i32 = Type::getInt32Ty(getCtx());
+  IRBuilder<> b(currentBlock());
+  Value *now = b.CreateAlignedLoad(i32, currentGeneration(), MaybeAlign(4));
+  Value *mine = b.CreateAlignedLoad(i32, keptGeneration(), MaybeAlign(4));
+  b.CreateCondBr(b.CreateICmpEQ(mine, now), kept, other);
+  return now;
+}
+
 Value *storageOf(DataDescription *d) {
   Value *v = d->getItemValue();
   QM_ASSERT(v, "an item without storage");
@@ -187,15 +219,31 @@ void CGStmtCancel::callFuncMallocCancel(DataDescription *record, unsigned index,
   builder().CreateAlignedStore(image, g, MaybeAlign(4));
 }
 
+// The images of a program are its first call's: the runtime returns the
+// same image for a key until it frees them all, and then counts one more
+// generation of its saved images. An entry asks for the images only when
+// the generation it kept them under is not the runtime's.
 void CGStmtCancel::codegenMallocCancel() {
   DataDivision *dd = dataDivisionOf(getTop()->getCurrentCFGFunction());
   if (!dd)
     return;
+  std::vector<DataDescription *> records[2] = {cancelRecords(dd, false),
+                                               cancelRecords(dd, true)};
+  if (records[0].empty() && records[1].empty())
+    return;
+  BasicBlock *save = createBlockAfter("qmdummy_cancel_images", currentBlock());
+  BasicBlock *done = createBlockAfter("qmdummy_cancel_images_kept", save);
+  Value *now = branchOnGeneration(done, save);
+  getTop()->setCurrentBlock(save);
   for (bool withValue : {false, true}) {
-    std::vector<DataDescription *> records = cancelRecords(dd, withValue);
-    for (unsigned i = 0; i < records.size(); ++i)
-      callFuncMallocCancel(records[i], i, withValue);
+    const std::vector<DataDescription *> &list = records[withValue];
+    for (unsigned i = 0; i < list.size(); ++i)
+      callFuncMallocCancel(list[i], i, withValue);
   }
+  IRBuilder<> s(currentBlock());
+  s.CreateAlignedStore(now, keptGeneration(), MaybeAlign(4));
+  s.CreateBr(done);
+  getTop()->setCurrentBlock(done);
 }
 
 void CGStmtCancel::codegenCancelFuncBody(DataDescription *record,
@@ -228,12 +276,20 @@ void CGStmtCancel::codegenCancelFunction(CFGFunc *func) {
   if (!dd)
     return;
   generateBody(CGDecl().emitFuncProtoTyCancel(*func), "cancel_body", [&] {
+    // Images of an ended run unit are freed: the storage stays as it is
+    // until the next entry saves it anew.
+    BasicBlock *copy = createBlockAfter("qmdummy_cancel_copy", currentBlock());
+    BasicBlock *done = createBlockAfter("qmdummy_cancel_done", copy);
+    branchOnGeneration(copy, done);
+    getTop()->setCurrentBlock(copy);
     for (bool withValue : {false, true}) {
       std::vector<DataDescription *> records = cancelRecords(dd, withValue);
       for (unsigned i = 0; i < records.size(); ++i)
         codegenCancelFuncBody(records[i], i, withValue,
                               i + 1 == records.size());
     }
+    BranchInst::Create(done, currentBlock());
+    getTop()->setCurrentBlock(done);
   });
 }
 

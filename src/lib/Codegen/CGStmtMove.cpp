@@ -462,6 +462,42 @@ static bool fillFigurativeInPlace(Expression *source,
   return true;
 }
 
+namespace {
+
+// A reference to a whole item: no subscript or reference modification.
+bool wholeItem(const DataIdentifierExpression *d) {
+  return d && !d->getReferenceMod() &&
+         (!d->getSubscriptMod() || !d->getSubscriptMod()->getSubscriptSize());
+}
+
+// A numeric move between zoned items of one layout copies the bytes of
+// plain data (see emitZonedSameLayoutCopy) and branches past the move of
+// the value, which the current block then makes for other data. Returns
+// the block where both meet, or null when the move is not one of these.
+BasicBlock *copySameLayout(DataIdentifierExpression *source,
+                           DataDescription *sourceItem,
+                           IdentifierExpression *receiver, MoveRule rule) {
+  if (rule != MR_NUMERIC || !wholeItem(source) ||
+      source->getDataDescription() != sourceItem ||
+      !wholeItem(dyn_cast<DataIdentifierExpression>(receiver)) ||
+      !isZonedSameLayoutMove(sourceItem, receiver))
+    return nullptr;
+  Value *from = CGExpr().getAddressOfExpr(source);
+  if (hasCodegenError() || !from)
+    return nullptr;
+  Value *done = emitZonedSameLayoutCopy(sourceItem, from, receiver);
+  if (hasCodegenError() || !done)
+    return nullptr;
+  BasicBlock *cur = currentBlock();
+  BasicBlock *value = createBlockAfter("qmdummy_move_value", cur);
+  BasicBlock *meet = createBlockAfter("qmdummy_move_copied", value);
+  BranchInst::Create(meet, value, done, cur);
+  setCurrent(value);
+  return meet;
+}
+
+} // namespace
+
 void CGStmtMove::emitElemMove(Expression *source,
                               IdentifierExpression *receiver, MoveRule rule) {
   QM_ASSERT(source && receiver, "NULL Reference");
@@ -492,6 +528,7 @@ void CGStmtMove::emitElemMove(Expression *source,
   }
 
   Value *value = nullptr;
+  BasicBlock *copied = nullptr;
   auto *dataSrc = dyn_cast<DataIdentifierExpression>(source);
   DataDescription *srcItem =
       dataSrc ? storeItemOf(dataSrc->getDataDescription()) : nullptr;
@@ -525,6 +562,9 @@ void CGStmtMove::emitElemMove(Expression *source,
     record.setStorageType(EVS_STRING);
     record.setStrlen(record.getCurrentSize(srcItem, false));
   } else {
+    copied = copySameLayout(dataSrc, srcItem, receiver, rule);
+    if (hasCodegenError())
+      return;
     DataCategory cat = source->getDataCategory();
     // An edited item and a function's number move as their texts.
     if ((cat == DC_NUMERIC_EDITED || isa<FunctionIdentifierExpression>(source)) &&
@@ -535,6 +575,12 @@ void CGStmtMove::emitElemMove(Expression *source,
   if (hasCodegenError() || !value)
     return;
   assignElem(value, record, receiver, rule);
+  if (copied && !hasCodegenError()) {
+    if (!currentBlock()->getTerminator())
+      BranchInst::Create(copied, currentBlock());
+    copied->moveAfter(currentBlock());
+    setCurrent(copied);
+  }
 }
 
 Value *CGStmtMove::assignElem(Value *value, CGExpr &record,

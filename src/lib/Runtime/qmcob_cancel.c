@@ -6,7 +6,65 @@
 
 QMCOB_EXPORT cancel_node *cancel_head = NULL;
 
+/* Counts the times the saved images were all freed (from 1): a program that
+ * kept its images under the current count has them still. */
+QMCOB_EXPORT uint32_t qmcob_cancel_generation = 1;
+
 QMCOB_EXPORT cancel_node *get_cancel_head(void) { return cancel_head; }
+
+/* Every program looks its images up on each entry, so the first node of
+ * each name is also found through a hash index of the names (chained
+ * through index_next; a power of two of buckets, grown with the names). */
+static cancel_node **index_buckets;
+static size_t index_size, index_count;
+static int index_complete = 1; /* every node of the list is indexed */
+
+static size_t name_hash(const char *name) {
+  size_t h = 2166136261u;
+  for (size_t i = 0; i < sizeof ((cancel_node *)0)->file_name && name[i]; ++i)
+    h = (h ^ (unsigned char)name[i]) * 16777619u;
+  return h;
+}
+
+static cancel_node *index_find(const char *file_name) {
+  if (!index_size)
+    return NULL;
+  cancel_node *n = index_buckets[name_hash(file_name) & (index_size - 1)];
+  for (; n; n = n->index_next)
+    if (strncmp(n->file_name, file_name, sizeof n->file_name) == 0)
+      return n;
+  return NULL;
+}
+
+/* Indexes a node unless an earlier node has its name (a lookup yields the
+ * first). Without memory for a larger index this node and every later one
+ * stay out of it, and find_cancel walks the list for names it lacks. */
+static int index_add(cancel_node *node) {
+  if (!index_complete)
+    return 0;
+  if (index_find(node->file_name))
+    return 1;
+  if (index_count >= index_size) {
+    size_t size = index_size ? 2 * index_size : 64;
+    cancel_node **grown = calloc(size, sizeof *grown);
+    if (!grown)
+      return 0;
+    for (size_t b = 0; b < index_size; ++b)
+      for (cancel_node *n = index_buckets[b], *next; n; n = next) {
+        next = n->index_next;
+        n->index_next = grown[name_hash(n->file_name) & (size - 1)];
+        grown[name_hash(n->file_name) & (size - 1)] = n;
+      }
+    free(index_buckets);
+    index_buckets = grown;
+    index_size = size;
+  }
+  size_t b = name_hash(node->file_name) & (index_size - 1);
+  node->index_next = index_buckets[b];
+  index_buckets[b] = node;
+  ++index_count;
+  return 1;
+}
 
 /* Appends a node for a name (the image may be null, the main marker). */
 QMCOB_EXPORT void add_cancel(void *cancel, const char *file_name) {
@@ -19,10 +77,17 @@ QMCOB_EXPORT void add_cancel(void *cancel, const char *file_name) {
   while (*tail)
     tail = &(*tail)->next;
   *tail = node;
+  if (!index_add(node))
+    index_complete = 0;
 }
 
 /* The image of the first node whose name equals file_name, or null. */
 QMCOB_EXPORT void *find_cancel(const char *file_name) {
+  if (!file_name)
+    file_name = "";
+  cancel_node *found = index_find(file_name);
+  if (found || index_complete)
+    return found ? found->cancel : NULL;
   for (cancel_node *n = cancel_head; n; n = n->next)
     if (strncmp(n->file_name, file_name, sizeof n->file_name) == 0)
       return n->cancel;
@@ -63,4 +128,10 @@ QMCOB_EXPORT void qmcob_free_cancel_all(void) {
     free(cancel_head);
     cancel_head = next;
   }
+  free(index_buckets);
+  index_buckets = NULL;
+  index_size = index_count = 0;
+  index_complete = 1;
+  if (++qmcob_cancel_generation == 0) /* 0 is the count of no images */
+    qmcob_cancel_generation = 1;
 }

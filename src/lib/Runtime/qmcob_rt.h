@@ -158,6 +158,7 @@ typedef struct cancel_node {
   struct cancel_node *next;
   void *cancel;
   char file_name[256];
+  struct cancel_node *index_next; /* the runtime's name index */
 } cancel_node;
 
 /* Parameter sizes of one CALL. */
@@ -453,6 +454,7 @@ QMCOB_EXPORT void _qmcob_current_date(char *out);
 /* Dynamic CALL, CANCEL and CALL parameters. */
 extern QMCOB_EXPORT void **qmcobDlhandle;
 extern QMCOB_EXPORT cancel_node *cancel_head;
+extern QMCOB_EXPORT uint32_t qmcob_cancel_generation;
 extern QMCOB_EXPORT call_parm_t *call_parm_head;
 /* The CALL under way: just before it calls, a CALL stores the entry it
  * calls and how many arguments it passes; the entry of the COBOL program

@@ -4,6 +4,8 @@
 
 long SUBC(void *n, void *t);
 long STOPPER(void);
+long SUBW(void);
+short CANCEL_SUBW(void);
 
 int main(void) {
   int n = 41;
@@ -14,5 +16,12 @@ int main(void) {
   printf("STOPPER returned %ld\n", rc);
   rc = SUBC(&n, t);
   printf("rc=%ld n=%d\n", rc, n);
+  /* Each call is a run unit of its own, whose end frees the images saved
+   * at its start: a CANCEL between them finds none and leaves the storage
+   * as the last run unit left it. */
+  SUBW();
+  SUBW();
+  CANCEL_SUBW();
+  SUBW();
   return 3;
 }
