@@ -5,12 +5,9 @@
 # EXCEPTION takes it without a message; a module that loads in a later
 # folder is called.
 # Usage: callload.sh BUILD-TREE DIR   (DIR holds CALLLD.cbl and the C sources)
-B=$(cd "$1" && pwd)
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export TMPDIR="$W"
 cd "$W" || exit 1
 mkdir bad good
 "$B/bin/qmcob" -x "$D/CALLLD.cbl" -o callld >log 2>&1 ||

@@ -6,12 +6,9 @@
 # it called; DISPLAY and printf share standard output in their order.
 # Usage: cmain.sh BUILD-TREE DIR   (DIR holds the programs, main.c and
 # main.out, the output expected)
-B=$(cd "$1" && pwd)
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export TMPDIR="$W"
 cd "$W" || exit 1
 for p in SUBC STOPPER SUBW; do
   "$B/bin/qmcob" "$D/$p.cbl" -o lib$p.so >log 2>&1 ||

@@ -9,12 +9,9 @@
 # its whole value ends the run with one index line naming that value,
 # never reaching an element that 32 bits would wrap it to.
 # Usage: check_subwrap.sh BUILD-TREE SOURCE-DIR
-B=$(cd "$1" && pwd)
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2/subwrap" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export TMPDIR="$W"
 tab=$(printf '\t')
 for v in plain checked; do
   opts=

@@ -4,12 +4,8 @@
 # it small: under 1 MB, with no log beside it. Each program's output must
 # equal its NAME.out.
 # usage: bigfile.sh BUILD-TREE
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 F=$(cd "$(dirname "$0")/bigfile" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cd "$W" || exit 1
 for name in BIGMK BIGOUT; do
   "$B/bin/qmcob" -x "$F/$name.cbl" -o "$name" || { echo "FAIL $name: does not compile"; exit 1; }

@@ -14,12 +14,8 @@
 # next one. The file ends with the line of its last record, or with the
 # lines its last BEFORE write advanced, as CLOSE leaves it.
 # usage: linage_layout.sh BUILD-TREE
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 F=$(cd "$(dirname "$0")/linage" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cd "$W" || exit 1
 
 # Pages: name, lines at top, body, footing line (0: none), lines at bottom,

@@ -2,12 +2,8 @@
 # Compiles one small program per line of a table (statement | message) and
 # checks that the compilation fails with that message.
 # Usage: check_errors.sh BUILD-TREE TABLE
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 T=$2
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 fail=0
 n=0
 grep -v '^#' "$T" | grep . >"$W/table"

@@ -7,12 +7,8 @@
 # says), or, where the reference would leave its record, ends with 255 and
 # its message.
 # Usage: check_bounds.sh BUILD-TREE SOURCE-DIR
-B=$(cd "$1" && pwd)
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2/bounds" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 intact="BEFORE PADPAD AFTER UAFTR MAFTR TAFTR BAFTR"
 for v in plain checked; do
   opts=

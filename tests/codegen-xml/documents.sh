@@ -7,12 +7,9 @@
 #   as one of 10,000 (a bound of twenty times and half a second, and 5 s
 #   in all, holds under load), not a hundred times.
 # Usage: documents.sh BUILD-TREE DIR
-B=$(cd "$1" && pwd)
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export TMPDIR="$W"
 cd "$W" || exit 1
 fail=0
 for p in XP XPB; do

@@ -6,12 +6,9 @@
 # the runtime writes past. OLDXP stands for such a program: its code as
 # compiled now, with the earlier entry names. Compiled now, it runs.
 # Usage: oldentry.sh BUILD-TREE DIR   (DIR holds OLDXP.cbl and MAINXP.cbl)
-B=$(cd "$1" && pwd)
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export TMPDIR="$W"
 unset LD_BIND_NOW
 cd "$W" || exit 1
 fail=0

@@ -24,13 +24,9 @@
 # folder NAME.files/ is a file the program must leave in its working folder,
 # equal byte for byte. A program that runs longer than QMCOB_FIXTURE_SECONDS
 # (default 300) is ended and fails, so that a loop fails its test at once.
-B=$1
+. "$(dirname "$0")/suite_env.sh"
 F=$2
 shift 2
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 [ $# -eq 0 ] && set -- $(cd "$F" && ls *.cbl | sed 's/\.cbl$//')
 fail=0
 for name in "$@"; do

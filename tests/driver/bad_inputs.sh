@@ -8,15 +8,12 @@
 # The sources are those of inputs/: OPTDEVM (a main program printing MAIN)
 # and CPM.
 # Usage: bad_inputs.sh BUILD-TREE SOURCE-DIR
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2/inputs" && pwd)
 for tool in qmcob qmcbc qmcbpp qmesql xmlqmminer; do
   [ -x "$B/bin/$tool" ] || { echo "skipped: $tool is not built"; exit 77; }
 done
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export TMPDIR="$W"
 unset QMCOBCPY SYSLIB
 cd "$W" || exit 1
 fail=0

@@ -3,12 +3,9 @@
 # folder that cannot be written, and a compile stopped by SIGTERM, with the
 # real compiler of the build tree.
 # Usage: compiles_apart.sh BUILD-TREE
-B=$1
-W=$(mktemp -d)
+. "$(dirname "$0")/../common/suite_env.sh"
 trap 'chmod -R u+w "$W" 2>/dev/null; rm -rf "$W"' EXIT
 chmod 755 "$W"
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 mkdir "$W/tmp" && chmod 777 "$W/tmp"
 export TMPDIR="$W/tmp"
 fail=0

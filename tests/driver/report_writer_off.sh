@@ -4,12 +4,8 @@
 # REPORT, that names their own option, and fail; a program that uses
 # REPORT and REPORTS as names still compiles and runs.
 # Usage: report_writer_off.sh BUILD-TREE DIR
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$2
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cp "$D"/*.cbl "$W"
 # The report program of the report writer's own fixtures.
 cp "$D/../../report-programs/WHENOTH.cbl" "$W"

@@ -8,12 +8,8 @@
 # COPY statements that end inside a line; qmcbpp and qmcob after REPLACE
 # statements over several lines.
 # usage: tools_cases.sh BUILD_DIR CASE_DIR
-B=$(cd "$1" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
+. "$(dirname "$0")/../common/suite_env.sh"
 cp -r "$2"/. "$W"
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 unset QMCOBCPY SYSLIB
 fail=0
 bad() { echo "FAIL $*"; fail=1; }

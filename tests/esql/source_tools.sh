@@ -10,15 +10,11 @@
 #   INCLUDE member that is nowhere fails each tool as a missing COPY member
 #   does, naming it.
 # Arguments: the build tree and this script's folder.
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$2
 for tool in qmcbpp qmesql xmlqmminer qmcob; do
   [ -x "$B/bin/$tool" ] || { echo "skipped: $tool is not built"; exit 77; }
 done
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 unset QMCOBCPY SYSLIB DB2INCLUDE
 # The case of the compiler's robustness fixtures.
 cp "$D/../robust/cases/unterm.cbl" "$W/"

@@ -6,11 +6,8 @@
 # A second run without the transaction file must end with the program's
 # return code 16 and name the failed OPEN and its file status.
 # Usage: run_example.sh BUILD_TREE EXAMPLE_DIR EXPECTED_DIR
-B=$1 E=$2 X=$3
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+. "$(dirname "$0")/../common/suite_env.sh"
+E=$2 X=$3
 src=$(ls "$E"/*.cbl)
 if ! (cd "$W" && "$B/bin/qmcob" -x "$src" -o "$W/app") >"$W/cerr" 2>&1; then
   echo "FAIL: $src does not compile"; cat "$W/cerr"; exit 1

@@ -2,12 +2,8 @@
 # End to end: qmcbc's messages and exit statuses, and programs compiled with
 # qmcob -x that run and exit with the expected status.
 # Arguments: the build tree (used as QMCOB_HOME) and the fixture folder.
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 F=$2
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 fail=0
 # The module checks use FileCheck (filecheck, LLVM_BIN).
 . "$(dirname "$0")/../common/filecheck.sh"

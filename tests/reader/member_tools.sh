@@ -10,16 +10,12 @@
 #   program runs; N=30 passes the bound on members copied and is refused.
 # - REPLGROW.cbl, a COPY REPLACING that multiplies its member's text.
 # Arguments: the build tree and this script's folder.
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$2
 for tool in qmcbpp qmesql xmlqmminer qmcob qmcbc; do
   [ -x "$B/bin/$tool" ] || { echo "skipped: $tool is not built"; exit 77; }
 done
 command -v python3 >/dev/null || { echo "skipped: no python3"; exit 77; }
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 unset SYSLIB DB2INCLUDE
 cd "$W" || exit 1
 export QMCOBCPY="$W"

@@ -8,12 +8,8 @@
 # procedures (MAIN), and twice the paragraphs give at most 2.2 times the
 # bitcode. Each program counts every paragraph it runs.
 # Usage: linear.sh BUILD-TREE FIXTURE-DIR
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 F=$2
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cd "$W" || exit 1
 
 # rev N DIR: DIR/REV.cbl

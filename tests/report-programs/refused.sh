@@ -4,12 +4,8 @@
 # compile must fail with that line, which names the source line, leave no
 # program behind and tell no internal error.
 # Usage: refused.sh BUILD-TREE TABLE
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 T=$2
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 passed=0 failed=0 n=0
 grep -v '^#' "$T" | grep . >"$W/table"
 while IFS= read -r line; do

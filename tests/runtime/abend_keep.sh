@@ -10,12 +10,9 @@
 # acknowledged, whole, in both files, and shows each acknowledgement once;
 # one sent SIGSEGV while it writes leaves files that read back.
 # Usage: abend_keep.sh BUILD-TREE SOURCE-DIR
-B=$(cd "$1" && pwd)
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2/abend" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export TMPDIR="$W"
 cd "$W" || exit 1
 gcc -c -fPIC "$D/raise.c" -o raise.o || exit 1
 for p in ABNDKEEP ABNDSIG IXCOUNT; do

@@ -4,12 +4,9 @@
 # that is not well-formed ends in ON EXCEPTION with a code other than 0;
 # each well-formed one in NOT ON EXCEPTION with 0.
 # Usage: xev.sh BUILD-TREE SOURCE-DIR
-B=$(cd "$1" && pwd)
+. "$(dirname "$0")/../../common/suite_env.sh"
 D=$(cd "$2" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export QMCOB_HOME="$B" LLVM_HOME=/usr/lib/llvm-14 TMPDIR="$W"
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export TMPDIR="$W"
 cd "$W" || exit 1
 if ! "$B/bin/qmcob" -x "$D/XEV.cbl" -o xev >cerr 2>&1; then
   echo "FAIL: XEV.cbl does not compile"; cat cerr; exit 1
