@@ -273,18 +273,31 @@ typedef struct found_entry {
 static found_entry **found = NULL;
 static size_t found_buckets = 0, found_count = 0;
 
+static char upper_ascii(char c) {
+  return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
+}
+
+/* The hash of a name as folded to upper case: every case form of a name
+ * lands in one bucket, which is all a CANCEL has to look through. */
+static unsigned folded_hash(const char *name, unsigned len) {
+  unsigned h = 2166136261u;
+  for (unsigned i = 0; i < len; ++i)
+    h = (h ^ (unsigned char)upper_ascii(name[i])) * 16777619u;
+  return h;
+}
+
 /* The length of a CALL's name (up to its first blank, at most NAME_SIZE
  * bytes) and its hash. */
 static unsigned name_hash(const qmcob_operand *op, unsigned *len) {
   unsigned max = op->str_len < 0 ? 0 : (unsigned)op->str_len;
   if (max > NAME_SIZE)
     max = NAME_SIZE;
-  const unsigned char *src = (const unsigned char *)op->data.ptr;
-  unsigned h = 2166136261u, n = 0;
-  for (; n < max && src[n] != ' '; ++n)
-    h = (h ^ src[n]) * 16777619u;
+  const char *src = (const char *)op->data.ptr;
+  unsigned n = 0;
+  while (n < max && src[n] != ' ')
+    ++n;
   *len = n;
-  return h;
+  return folded_hash(src, n);
 }
 
 static found_entry *found_lookup(const char *name, unsigned len,
@@ -327,15 +340,9 @@ static void found_remember(const char *name, unsigned len, unsigned hash,
 }
 
 static int same_folded(const char *a, const char *b, unsigned len) {
-  for (unsigned i = 0; i < len; ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z')
-      x = (char)(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z')
-      y = (char)(y - 'a' + 'A');
-    if (x != y)
+  for (unsigned i = 0; i < len; ++i)
+    if (upper_ascii(a[i]) != upper_ascii(b[i]))
       return 0;
-  }
   return 1;
 }
 
@@ -343,17 +350,19 @@ static int same_folded(const char *a, const char *b, unsigned len) {
  * another case (a name in lower case may reach the program of its upper
  * case name). */
 static void found_forget(const char *name, unsigned len) {
-  for (size_t b = 0; b < found_buckets; ++b)
-    for (found_entry **at = &found[b]; *at;) {
-      found_entry *e = *at;
-      if (e->len == len && same_folded(e->name, name, len)) {
-        *at = e->next;
-        free(e);
-        --found_count;
-      } else {
-        at = &e->next;
-      }
+  if (!found)
+    return;
+  unsigned hash = folded_hash(name, len);
+  for (found_entry **at = &found[hash & (found_buckets - 1)]; *at;) {
+    found_entry *e = *at;
+    if (e->hash == hash && e->len == len && same_folded(e->name, name, len)) {
+      *at = e->next;
+      free(e);
+      --found_count;
+    } else {
+      at = &e->next;
     }
+  }
 }
 
 void _qmcob_forget_found_entries(void) {
