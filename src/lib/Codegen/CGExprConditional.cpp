@@ -1193,6 +1193,11 @@ Value *CGExprConditional::emitClassCondition(ClassCondition *cond) {
   ClassOperatorType type = cond->getType();
   DataDescription *item = itemOf(cond->getLeft());
   int usage = item ? static_cast<int>(item->getUsageType()) : 0;
+  // Text of no data item (a function's result) is tested by its
+  // characters, as an alphanumeric item's are.
+  if (!item && (rec.getDataCategory() == DC_ALPHANUMERIC ||
+                rec.getDataCategory() == DC_ALPHABETIC))
+    usage = USAGE_DISPLAY;
   auto *ident = dyn_cast<IdentifierExpression>(cond->getLeft());
   if (ident && ident->getReferenceMod()) {
     // A reference-modified item is alphanumeric: its bytes are tested as
