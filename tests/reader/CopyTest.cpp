@@ -537,6 +537,49 @@ TEST_F(CopyEnv, IdmsCopyPassesOverCommentLines) {
   unsetenv("QMCONV_PATH");
 }
 
+// A source that ends after COPY IDMS and its comment lines: the data
+// division still gets the COPY IDMS token, so the entry is refused as it is
+// without the comment lines; a module reference left unfinished by the end
+// of the source is an error, with or without them.
+TEST_F(CopyEnv, IdmsCopyCutShortByTheEnd) {
+  struct Case {
+    const char *Name;
+    std::string Body;
+    bool DataEntry;
+  } Cases[] = {
+      {"DataEntry",
+       "       WORKING-STORAGE SECTION.\n"
+       "       COPY IDMS\n"
+       "      * NOTE\n",
+       true},
+      {"DataEntryWithoutComment",
+       "       WORKING-STORAGE SECTION.\n"
+       "       COPY IDMS\n",
+       true},
+      {"ProcedureAfterComment",
+       "       PROCEDURE DIVISION.\n"
+       "           COPY IDMS\n"
+       "      * NOTE\n",
+       false},
+      {"ProcedureModule",
+       "       PROCEDURE DIVISION.\n"
+       "           COPY IDMS MODULE MOD\n",
+       false},
+  };
+  for (const Case &C : Cases) {
+    testing::internal::CaptureStderr();
+    DumpResult R = dumpTokens(program(C.Body), DumpOptions());
+    std::string Err = testing::internal::GetCapturedStderr();
+    if (C.DataEntry) {
+      EXPECT_NE(tokens(R).find("COPY_IDMS:COPY IDMS"), std::string::npos)
+          << C.Name << ": " << tokens(R);
+    } else {
+      EXPECT_GT(R.Errors, 0) << C.Name;
+      EXPECT_NE(Err.find("COPY IDMS"), std::string::npos) << C.Name << ": " << Err;
+    }
+  }
+}
+
 // A statement that ends inside a line (COPY, EXEC SQL INCLUDE, COPY IDMS
 // MODULE): the member begins with a comment line, which is read as one, and
 // the rest of the line comes after the member at its own place.

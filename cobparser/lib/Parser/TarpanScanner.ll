@@ -662,6 +662,12 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                               }
 
 <<EOF>>                       {
+                                // The COPY IDMS token held over comment lines
+                                // comes first; the end is read again after it.
+                                if (YY_START == SC_IDMS_NAME && !aftProcDiv) {
+                                  BEGIN(SC_MAIN);
+                                  return idmsCopyHead(Token::COPY_IDMS, yylval, location);
+                                }
                                 bool resumed = reader()->handleEOF(location);
                                 if (YY_START == SC_COPY) {
                                   // A COPY statement that its source leaves unfinished.
@@ -669,6 +675,16 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                   countError();
                                   copy_content.clear();
                                   ppComment = false;
+                                  BEGIN(SC_MAIN);
+                                } else if (!resumed && (YY_START == SC_IDMS_NAME ||
+                                                        YY_START == SC_IDMS_COPY)) {
+                                  // A COPY IDMS module reference that the source ends in.
+                                  reportInvalid("COPY IDMS " + idms_copy_obj, location);
+                                  countError();
+                                  idms_copy_head.clear();
+                                  idms_copy_obj.clear();
+                                  idms_copy_version.clear();
+                                  idms_copy_verflag = false;
                                   BEGIN(SC_MAIN);
                                 }
                                 if (!resumed)

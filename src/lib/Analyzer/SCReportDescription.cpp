@@ -341,23 +341,25 @@ const PositionClause ColumnForms = {"COLUMN", "integers and PLUS integers"};
 const PositionClause NextGroupForms = {
     "NEXT GROUP", "an integer, PLUS an integer or NEXT PAGE"};
 
+// Whether `e` is a numeric literal written as digits alone, after a + where
+// `plus` allows one.
+bool isUnsignedInteger(Expression *e, bool plus) {
+  auto *number = dyn_cast_or_null<NumericLiteralExpression>(e);
+  if (!number)
+    return false;
+  const std::string &text = number->getData();
+  size_t i = plus && !text.empty() && text[0] == '+' ? 1 : 0;
+  return i < text.size() &&
+         text.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
 // Whether a LINE, COLUMN or NEXT GROUP operand is an unsigned integer,
 // after PLUS (or +) when it has one.
 bool isPosition(Expression *e) {
   auto *plus = dyn_cast_or_null<ArithmeticExpression>(e);
   if (plus && plus->getArithmeticExprType() == AET_UNARY_PLUS)
     e = plus->getOperand1();
-  auto *number = dyn_cast_or_null<NumericLiteralExpression>(e);
-  if (!number)
-    return false;
-  const std::string &text = number->getData();
-  size_t i = !text.empty() && text[0] == '+' ? 1 : 0;
-  if (i == text.size())
-    return false;
-  for (; i < text.size(); ++i)
-    if (text[i] < '0' || text[i] > '9')
-      return false;
-  return true;
+  return isUnsignedInteger(e, true);
 }
 
 // Refuses, at the operand, a position that is no unsigned integer (a
@@ -389,10 +391,7 @@ bool checkPageClause(ErrorHandler &errors, ReportDescription &rd) {
        {page->getPageLimitExpr(), page->getHeadingExpr(),
         page->getFirstDetailExpr(), page->getLastDetailExpr(),
         page->getLastFootingExpr()}) {
-    auto *number = dyn_cast_or_null<NumericLiteralExpression>(value);
-    if (!value || (number && !number->getData().empty() &&
-                   number->getData().find_first_not_of("0123456789") ==
-                       std::string::npos))
+    if (!value || isUnsignedInteger(value, false))
       continue;
     errors.PushError(ERR_4023, value, PageForms.Name, name.c_str(),
                      PageForms.Name, PageForms.Forms);
