@@ -87,12 +87,20 @@ public:
 
   // A copy named `first` whose sentences and paragraphs are copies.
   Section *createCopySection(Word *first, Word *thru);
-  // The section that this one copies whole; null for a section written in
-  // the source and for the copy of a range's run of procedures.
-  QMCOB_GETTER(Section *, CopyOrigin, Origin)
+  // The section whose own sentences this one copies: that of a copy made
+  // whole, or of a range's copy that begins at the section's start; null
+  // for a section written in the source and for the copy of a run of
+  // paragraphs only.
+  QMCOB_GETSET(Section *, CopyOrigin, Origin)
   // Whether the checker made this section, a copy of procedures for the
   // function that performs them: entered only by PERFORM.
   QMCOB_GETSET(bool, ProcedureCopy, ProcedureCopy)
+  // The first copy section of the range copy that this one belongs to;
+  // null for a copy made of one section whole.
+  QMCOB_GETSET(Section *, CopyRangeStart, RangeStart)
+  // The copy section that starts the copy this one belongs to: itself for
+  // a section copied alone.
+  Section *copyGroup() { return RangeStart ? RangeStart : this; }
 
 private:
   Word *SectionName;
@@ -101,6 +109,7 @@ private:
   NumericLiteralExpression *PriorityNum;
   Section *Origin = nullptr;
   bool ProcedureCopy = false;
+  Section *RangeStart = nullptr;
 };
 
 enum UseTimingType : std::uint32_t {
@@ -262,13 +271,16 @@ public:
   // The copies of `p`, each with the copy section that holds it.
   const CopyList &copiesOf(Paragraph *p) const;
   // What stands for section `s` or paragraph `p` (one of them null) within
-  // the copy section `copy`: the copy when it copies that section whole,
-  // its paragraph that copies that paragraph; else `s` or `p` itself.
+  // the copy that copy section `copy` belongs to (all the sections of a
+  // range's copy): the copy section that begins at that section, the
+  // paragraph that copies that paragraph; else `s` or `p` itself.
   ProcedureMarks *within(Section *copy, Section *s, Paragraph *p) const;
 
 private:
   std::unordered_map<Paragraph *, CopyList> Copies;
+  // By the first section of a copy and the procedure copied.
   std::map<std::pair<Section *, Paragraph *>, Paragraph *> InCopy;
+  std::map<std::pair<Section *, Section *>, Section *> SectionInCopy;
 };
 
 } // namespace qmcob

@@ -184,6 +184,16 @@ private:
   // Appends `copy` to the declaratives, placed on the report side or not.
   void addDeclarativesCopy(ProcedureDivision &division, Section *copy,
                            bool report);
+  // The copy sections of the copy that the section being checked belongs
+  // to (the runs of a range's copy, or a section's copy alone); none when
+  // that section is not a copy.
+  const std::vector<Section *> &checkedCopy() const;
+  // The section of that copy that stands for the section `name` names;
+  // null when the copy holds no copy of that section's start.
+  Section *copiedSectionNamed(QualifiedWord *name) const;
+  // The paragraph of that copy that copies `p`; `p` itself when there is
+  // none.
+  Paragraph *copiedParagraph(Paragraph *p) const;
   // One place in the source order of the procedures: a section's own
   // sentences (no paragraph), or one paragraph of a section or of none.
   struct LaidOut {
@@ -240,6 +250,8 @@ private:
   // The copies made of a range for a side, by first and last procedure.
   std::map<std::tuple<void *, void *, bool>, std::vector<Section *>>
       rangeCopies;
+  // The copy sections made, by the first section of the copy they belong to.
+  std::unordered_map<Section *, std::vector<Section *>> copyMembers;
 };
 
 // Whether XML GENERATE has no text for the elementary item: floating-point,

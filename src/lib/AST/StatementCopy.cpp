@@ -221,12 +221,17 @@ ProcedureCopies::ProcedureCopies(ProcedureDivision *division) {
   for (auto it = division->getDeclBegin(), e = division->getDeclEnd(); it != e;
        ++it) {
     Section *copy = (*it)->getSection();
-    if (!copy || !copy->getProcedureCopy() || !copy->getParaSize())
+    if (!copy || !copy->getProcedureCopy())
+      continue;
+    Section *group = copy->copyGroup();
+    if (Section *origin = copy->getCopyOrigin())
+      SectionInCopy.emplace(std::make_pair(group, origin), copy);
+    if (!copy->getParaSize())
       continue;
     for (auto p = copy->getParaBegin(), pe = copy->getParaEnd(); p != pe; ++p)
       if (Paragraph *origin = (*p)->getCopyOrigin()) {
         Copies[origin].emplace_back(*p, copy);
-        InCopy.emplace(std::make_pair(copy, origin), *p);
+        InCopy.emplace(std::make_pair(group, origin), *p);
       }
   }
 }
@@ -240,14 +245,17 @@ ProcedureCopies::copiesOf(Paragraph *p) const {
 
 ProcedureMarks *ProcedureCopies::within(Section *copy, Section *s,
                                         Paragraph *p) const {
+  Section *group = copy ? copy->copyGroup() : nullptr;
   if (s) {
     Section *origin = s->getCopyOrigin() ? s->getCopyOrigin() : s;
-    return copy && copy->getCopyOrigin() == origin ? copy : s;
+    auto found = SectionInCopy.find(std::make_pair(group, origin));
+    return found == SectionInCopy.end() ? static_cast<ProcedureMarks *>(s)
+                                        : found->second;
   }
   if (!p)
     return nullptr;
   Paragraph *origin = p->getCopyOrigin() ? p->getCopyOrigin() : p;
-  auto found = InCopy.find(std::make_pair(copy, origin));
+  auto found = InCopy.find(std::make_pair(group, origin));
   return found == InCopy.end() ? static_cast<ProcedureMarks *>(p)
                                : found->second;
 }

@@ -56,6 +56,19 @@ void searchParagraphs(UniqueMatch<Paragraph> &m, Section *section,
       m.offer(*it);
 }
 
+// Whether a PERFORM range names a last procedure other than its first.
+bool spansFurther(PerformProcedure *range) {
+  QualifiedWord *first = range->getProcedureName1();
+  QualifiedWord *thru = range->getProcedureName2();
+  if (!first || !thru || first->getNamesSize() != thru->getNamesSize())
+    return thru != nullptr;
+  for (auto a = first->getNamesBegin(), b = thru->getNamesBegin();
+       a != first->getNamesEnd(); ++a, ++b)
+    if ((*a)->getWordData() != (*b)->getWordData())
+      return true;
+  return false;
+}
+
 } // namespace
 
 Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
@@ -109,6 +122,13 @@ Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
     }
   if (!inDeclaratives || !m.Result)
     return m.Result;
+  // A report declarative's PERFORM of a range from this section to another
+  // procedure runs a copy of the whole range, made in source order when
+  // the range is placed with its performer.
+  auto *perform = llvm::dyn_cast_or_null<PerformStatement>(stmt);
+  PerformProcedure *range = perform ? perform->getProcedureName() : nullptr;
+  if (reportSide && range && spansFurther(range))
+    return m.Result;
 
   // A section outside the declaratives named from inside them: the
   // declaratives get a copy of their own, found again by later references.
@@ -117,9 +137,8 @@ Section *SemanticChecker::findSectionFromQualWord(QualifiedWord *name,
   Section *copy = m.Result->createCopySection(copyName, nullptr);
   addDeclarativesCopy(*proc, copy, reportSide);
   proc->addRenameSection(copy);
-  if (auto *perform = llvm::dyn_cast_or_null<PerformStatement>(stmt)) {
-    PerformProcedure *range = perform->getProcedureName();
-    QualifiedWord *first = range ? range->getProcedureName1() : nullptr;
+  if (range) {
+    QualifiedWord *first = range->getProcedureName1();
     if (first && first->getNamesSize() > 0 &&
         (*first->getNamesBegin())->getWordData() == n)
       range->setProcedureName1(
@@ -201,6 +220,7 @@ void SemanticChecker::sortDeclarativeSides(ProcedureDivision &division) {
   declSectionsByName.clear();
   declParagraphsByName.clear();
   rangeCopies.clear();
+  copyMembers.clear();
   procedureOrder.clear();
   sectionSpan.clear();
   paragraphPlace.clear();
@@ -263,7 +283,37 @@ void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
     for (auto p = copy->getParaBegin(), end = copy->getParaEnd(); p != end;
          ++p)
       declParagraphOwner[*p] = copy;
+  copyMembers[copy->copyGroup()].push_back(copy);
   division.addDeclaratives(decl);
+}
+
+const std::vector<Section *> &SemanticChecker::checkedCopy() const {
+  static const std::vector<Section *> none;
+  if (!outerSection || !outerSection->getProcedureCopy())
+    return none;
+  auto found = copyMembers.find(outerSection->copyGroup());
+  return found == copyMembers.end() ? none : found->second;
+}
+
+Section *SemanticChecker::copiedSectionNamed(QualifiedWord *name) const {
+  if (!name || name->getNamesSize() != 1)
+    return nullptr;
+  const std::string n = (*name->getNamesBegin())->getWordData();
+  for (Section *copy : checkedCopy())
+    if (named(copy->getCopyOrigin(), n))
+      return copy;
+  return nullptr;
+}
+
+Paragraph *SemanticChecker::copiedParagraph(Paragraph *p) const {
+  Paragraph *origin = p && p->getCopyOrigin() ? p->getCopyOrigin() : p;
+  for (Section *copy : checkedCopy())
+    if (copy->getParaSize() > 0)
+      for (auto q = copy->getParaBegin(), end = copy->getParaEnd(); q != end;
+           ++q)
+        if (*q == p || (*q)->getCopyOrigin() == origin)
+          return *q;
+  return p;
 }
 
 // The procedures of the division in source order, laid out once: the
@@ -334,7 +384,10 @@ std::vector<Section *> SemanticChecker::copyRange(
     Section *owner = order[k].Owner;
     SntcList *sentences = nullptr;
     Word *base = owner ? owner->getSectionName() : order[k].Para->getParagraphName();
-    if (!order[k].Para) {
+    // A run that begins at its section's own sentences stands for the
+    // section within the copy.
+    bool atStart = !order[k].Para;
+    if (atStart) {
       if (owner->getSentSize() > 0) {
         sentences = new SntcList();
         for (auto s = owner->getSentBegin(), e = owner->getSentEnd(); s != e;
@@ -351,6 +404,11 @@ std::vector<Section *> SemanticChecker::copyRange(
     }
     auto *name = new Word(where, base->getWordData() + RangeCopySuffix, "");
     auto *copy = new Section(new Node(), name, sentences, paragraphs, nullptr);
+    if (atStart)
+      copy->setCopyOrigin(owner);
+    // The runs make one copy: names within it reach the copies of its
+    // procedures, whichever run holds them.
+    copy->setCopyRangeStart(copies.empty() ? copy : copies.front());
     addDeclarativesCopy(division, copy, report);
     copies.push_back(copy);
   }

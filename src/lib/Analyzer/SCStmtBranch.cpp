@@ -159,16 +159,19 @@ bool SemanticChecker::semanticCheck(GotoStatement &stmt) {
   // A statement shared by a section and its declaratives copy is checked
   // twice; its targets are resolved once, so that GO TO DEPENDING ON keeps
   // one entry per name.
+  // Within a copy made for a PERFORM, a GO TO goes to the copy of its
+  // target when the copy holds one, in whichever of its sections.
   if (stmt.getProcedureListSize() == 0) {
     for (QualifiedWord *name : QMCOB_LIST_OF(stmt, ProcedureNameList)) {
-      if (Section *s = findSectionFromQualWord(name, nullptr)) {
+      Section *s = copiedSectionNamed(name);
+      if (s || (s = findSectionFromQualWord(name, nullptr))) {
         stmt.addProcedure(new GotoProcedure(s, nullptr));
         continue;
       }
       Paragraph *p = findParagraphFromQualWord(name, &stmt);
       if (!p)
         return false;
-      stmt.addProcedure(new GotoProcedure(nullptr, p));
+      stmt.addProcedure(new GotoProcedure(nullptr, copiedParagraph(p)));
     }
   }
   // GO TO does not lead into the DECLARATIVES.
