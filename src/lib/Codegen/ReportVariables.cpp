@@ -254,7 +254,7 @@ ReportDescription *reportOf(ReportDataDescription *e) {
 
 ReportDataDescription *detailGroupOf(DataDescription *item,
                                      ReportDescription *report) {
-  if (!item || item->getType() != DESC_REPORT ||
+  if (!item || !report || item->getType() != DESC_REPORT ||
       static_cast<ReportDataDescription *>(item)->getSumClause())
     return nullptr;
   DataDescription *root = item->getRootDesc();
