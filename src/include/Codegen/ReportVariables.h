@@ -152,6 +152,10 @@ struct ElemValue {
   std::vector<SumClauseExpr *> SumGroups;       // their groups
 };
 ElemValue describeElem(ReportDataDescription *entry, ReportDescription *report);
+// The DETAIL group of the report that holds a printable item without SUM
+// clause; null for any other item.
+ReportDataDescription *detailGroupOf(DataDescription *item,
+                                     ReportDescription *report);
 
 // What a WHEN or AFTER clause's attached SOURCE, VALUE or FUNCTION says: the
 // kind, the source picture, whether the source is addressed, and the operand

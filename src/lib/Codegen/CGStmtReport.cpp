@@ -506,6 +506,14 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
           feeds = !RecordDataDesc || dataItemOf(*it) == RecordDataDesc;
         continue;
       }
+      if (ReportDataDescription *detail = detailGroupOf(item, Report)) {
+        // A DETAIL group's printable item: GENERATE of that group adds the
+        // value it has just printed; GENERATE of the report leaves the
+        // item unfilled, so it adds nothing.
+        feeds |= IsCurrFootingDesc() && !IsTerminate &&
+                 RecordDataDesc == detail;
+        continue;
+      }
       if (!item->getGenDEListSize()) {
         feeds |= !IsTerminate;
         continue;

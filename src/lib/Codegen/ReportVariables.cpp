@@ -252,6 +252,18 @@ ReportDescription *reportOf(ReportDataDescription *e) {
   return root ? root->getReportDescription() : nullptr;
 }
 
+ReportDataDescription *detailGroupOf(DataDescription *item,
+                                     ReportDescription *report) {
+  if (!item || !report || item->getType() != DESC_REPORT ||
+      static_cast<ReportDataDescription *>(item)->getSumClause())
+    return nullptr;
+  DataDescription *root = item->getRootDesc();
+  for (ReportDataDescription *g : groupsOf(report, RTO_DETAIL))
+    if (g == root)
+      return g;
+  return nullptr;
+}
+
 ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   ElemValue v;
   auto takeItem = [&](DataDescription *item) {
@@ -286,7 +298,13 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
         takeItem(item);
         v.SumItems.push_back(item);
         v.SumGroups.push_back(group);
-        if (item->getType() == DESC_REPORT) {
+        if (detailGroupOf(item, report)) {
+          // A printable item of a DETAIL group: its value is added, read at
+          // its address, each time its group is generated.
+          v.Kind = REPORT_SUM;
+          v.ByAddress = true;
+          v.AccessWay = std::max(v.AccessWay, 1);
+        } else if (item->getType() == DESC_REPORT) {
           v.Kind = REPORT_SUM_REPORT;
           v.ByAddress = true;
           v.SumReferIndex = static_cast<ReportDataDescription *>(item)->getSumIndex();
