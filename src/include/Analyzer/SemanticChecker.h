@@ -252,6 +252,9 @@ private:
       rangeCopies;
   // The copy sections made, by the first section of the copy they belong to.
   std::unordered_map<Section *, std::vector<Section *>> copyMembers;
+  // The copied paragraphs, by the first section of their copy and the
+  // paragraph written in the source that they copy.
+  std::map<std::pair<Section *, Paragraph *>, Paragraph *> copiedParagraphs;
 };
 
 // Whether XML GENERATE has no text for the elementary item: floating-point,

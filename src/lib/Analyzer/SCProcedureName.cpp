@@ -221,6 +221,7 @@ void SemanticChecker::sortDeclarativeSides(ProcedureDivision &division) {
   declParagraphsByName.clear();
   rangeCopies.clear();
   copyMembers.clear();
+  copiedParagraphs.clear();
   procedureOrder.clear();
   sectionSpan.clear();
   paragraphPlace.clear();
@@ -279,11 +280,15 @@ void SemanticChecker::addDeclarativesCopy(ProcedureDivision &division,
   copy->setProcedureCopy(true);
   declSide[copy] = report ? ProcSide::Report : ProcSide::Main;
   declSectionsByName[copy->getSectionName()->getWordData()].push_back(copy);
+  Section *group = copy->copyGroup();
   if (copy->getParaSize() > 0)
     for (auto p = copy->getParaBegin(), end = copy->getParaEnd(); p != end;
-         ++p)
+         ++p) {
       declParagraphOwner[*p] = copy;
-  copyMembers[copy->copyGroup()].push_back(copy);
+      if (Paragraph *origin = (*p)->getCopyOrigin())
+        copiedParagraphs.emplace(std::make_pair(group, origin), *p);
+    }
+  copyMembers[group].push_back(copy);
   division.addDeclaratives(decl);
 }
 
@@ -306,14 +311,12 @@ Section *SemanticChecker::copiedSectionNamed(QualifiedWord *name) const {
 }
 
 Paragraph *SemanticChecker::copiedParagraph(Paragraph *p) const {
-  Paragraph *origin = p && p->getCopyOrigin() ? p->getCopyOrigin() : p;
-  for (Section *copy : checkedCopy())
-    if (copy->getParaSize() > 0)
-      for (auto q = copy->getParaBegin(), end = copy->getParaEnd(); q != end;
-           ++q)
-        if (*q == p || (*q)->getCopyOrigin() == origin)
-          return *q;
-  return p;
+  if (!p || !outerSection || !outerSection->getProcedureCopy())
+    return p;
+  Paragraph *origin = p->getCopyOrigin() ? p->getCopyOrigin() : p;
+  auto found =
+      copiedParagraphs.find(std::make_pair(outerSection->copyGroup(), origin));
+  return found == copiedParagraphs.end() ? p : found->second;
 }
 
 // The procedures of the division in source order, laid out once: the
