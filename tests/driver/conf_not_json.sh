@@ -6,12 +6,8 @@
 # into its record, with the same line).
 # Usage: conf_not_json.sh BUILD-TREE DIR   (DIR holds SUBX.cbl and the
 # compile.conf.typo, .good and .off beside it)
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cd "$W" || exit 1
 fail=0
 H=$W/home

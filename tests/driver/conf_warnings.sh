@@ -8,12 +8,8 @@
 # keys it reads and of unknown keys, not in its "-ms" mode, which uses none.
 # Usage: conf_warnings.sh BUILD-TREE DIR   (DIR holds HELLO.cbl, RWCONF.cbl
 # and compile.conf.typo and .right)
-B=$1
+. "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2" && pwd)
-W=$(mktemp -d)
-trap 'rm -rf "$W"' EXIT
-export LLVM_HOME=/usr/lib/llvm-14
-export LD_LIBRARY_PATH="$B/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 unset QMCONV_HOME
 cd "$W" || exit 1
 fail=0
