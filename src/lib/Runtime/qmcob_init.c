@@ -133,7 +133,10 @@ QMCOB_EXPORT int qmcob_call_name_is(const qmcob_operand *op,
 /* Program end: the main program's end closes its files, frees the saved
  * images and prints a pending DISPLAY line. A called program's end leaves
  * the line pending, so that a DISPLAY WITH NO ADVANCING of the caller and
- * the called program's output stay on one line. */
+ * the called program's output stay on one line. When standard output
+ * refused that line, or one flushed before (its line said so), the run
+ * unit ends with 255 through the main program's exit, which is still
+ * active here, and not as a success. */
 QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
   if (funcaddr == qmcob_main_pgm && qmcob_is_main == 0) {
     qmcob_main_pgm = NULL;
@@ -143,6 +146,9 @@ QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
     _qmcob_forget_found_entries();
     qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
     clear_running();
+    struct __jmp_buf_tag *volatile exit_buffer = qmcob_exit_jmpbuf;
+    if (_qmcob_display_take_lost() && exit_buffer)
+      longjmp(exit_buffer, 255);
     return;
   }
   if (running_count && running[running_count - 1].funcaddr == funcaddr) {
