@@ -4,8 +4,12 @@
 #include "FhTestUtil.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
+
+#include <sys/resource.h>
 
 extern "C" void VEXTSM(unsigned char *opcode, void *fcd);
 
@@ -274,6 +278,99 @@ TEST_F(SortFiles, MergeToOutputProcedure) {
   EXPECT_EQ(s.op(0x10), "00");
   EXPECT_EQ(s.drain(), (std::vector<std::string>{"1a", "2b", "3a", "3b", "5a", "6b"}));
   EXPECT_EQ(s.op(0x88), "00");
+}
+
+// The folders of the files the process has open whose paths begin with
+// `prefix`, from /proc/self/fd.
+std::vector<std::string> openFilesUnder(const std::string &prefix) {
+  std::vector<std::string> found;
+  for (const auto &e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    std::string target = std::filesystem::read_symlink(e.path(), ec).string();
+    if (!ec && target.compare(0, prefix.size(), prefix) == 0)
+      found.push_back(target);
+  }
+  return found;
+}
+
+// Releases `records` records through a memory area of `memory` bytes, so
+// that runs spill to work files, with TMPDIR set to `tmpdir` (unset when
+// null); returns the status of the first RELEASE that fails, or "00", and
+// the open files under `where` after the releases. A sort that succeeds
+// must give its records in order.
+std::string spillWith(const char *tmpdir, const std::string &where,
+                      std::vector<std::string> *open, int records = 400,
+                      const char *memory = "300") {
+  setenv("QMCOB_SORT_MEMORY", memory, 1);
+  if (tmpdir)
+    setenv("TMPDIR", tmpdir, 1);
+  else
+    unsetenv("TMPDIR");
+  SortFile s(12, {{0, 4, 1, true}});
+  std::string status = s.op(0x01);
+  std::vector<std::string> in;
+  for (int i = 0; i < records && status == "00"; ++i) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d%08d", i % 97, i);
+    in.push_back(buf);
+    status = s.release(buf);
+  }
+  if (open)
+    *open = openFilesUnder(where);
+  if (status == "00") {
+    EXPECT_EQ(s.op(0x10), "00");
+    std::vector<std::string> want = in;
+    std::stable_sort(want.begin(), want.end(),
+                     [](const std::string &a, const std::string &b) {
+                       return a.compare(0, 4, b, 0, 4) > 0;
+                     });
+    EXPECT_EQ(s.drain(), want);
+  }
+  s.op(0x88);
+  unsetenv("QMCOB_SORT_MEMORY");
+  unsetenv("TMPDIR");
+  return status;
+}
+
+// The work files of a sort go in the folder TMPDIR names, and in /tmp when
+// it is unset or empty; none stays once the sort has ended.
+TEST_F(SortFiles, WorkFilesInTmpdir) {
+  std::filesystem::create_directory(path("work"));
+  std::vector<std::string> open;
+  EXPECT_EQ(spillWith(path("work").c_str(), path("work/"), &open), "00");
+  EXPECT_FALSE(open.empty());
+  // None in /tmp itself (this test's folder is under /tmp).
+  for (const std::string &f : openFilesUnder("/tmp/"))
+    EXPECT_EQ(f.compare(0, dir_.size(), dir_), 0) << f;
+  EXPECT_TRUE(openFilesUnder(path("work/")).empty());
+  EXPECT_TRUE(std::filesystem::is_empty(path("work")));
+
+  for (const char *tmpdir : {static_cast<const char *>(nullptr), ""}) {
+    SCOPED_TRACE(tmpdir ? "TMPDIR empty" : "TMPDIR unset");
+    EXPECT_EQ(spillWith(tmpdir, "/tmp/", &open), "00");
+    EXPECT_FALSE(open.empty());
+  }
+}
+
+// A work folder that is missing, or that takes no more data (here a file
+// size limit, as a full device would refuse it), gives 30 on the RELEASE
+// that needs a work file.
+TEST_F(SortFiles, WorkFolderMissingOrFull) {
+  EXPECT_EQ(spillWith(path("none").c_str(), "", nullptr), "30");
+
+  std::filesystem::create_directory(path("work"));
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  void (*was)(int) = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  // One run of 1250 records of 16 bytes: past the limit.
+  std::string status =
+      spillWith(path("work").c_str(), "", nullptr, 2000, "40000");
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, was);
+  EXPECT_EQ(status, "30");
 }
 
 // A USING file that does not exist: its status on the sort file.

@@ -4,8 +4,12 @@
  * earliest run first, so records with equal keys come out in input order. */
 #include "sm_internal.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 /* Runs merged in one pass at most; more are first merged in groups. */
 #define SM_MERGE_WIDTH 64
@@ -98,10 +102,36 @@ static int add_run(sm_store *s, FILE *f) {
   return 0;
 }
 
+/* A work file for a run, in the folder TMPDIR names (/tmp when it is unset
+ * or empty), as other Unix tools place theirs: nameless where the file
+ * system allows, else named and removed at once, so it goes with its close
+ * and nothing stays behind an ended run. NULL when the folder takes none. */
+static FILE *work_file(void) {
+  const char *dir = getenv("TMPDIR");
+  if (!dir || !*dir)
+    dir = "/tmp";
+  int fd = open(dir, O_RDWR | O_TMPFILE | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EISDIR || errno == EOPNOTSUPP)) {
+    char path[PATH_MAX];
+    int n = snprintf(path, sizeof path, "%s/qmsortXXXXXX", dir);
+    if (n < 0 || (size_t)n >= sizeof path)
+      return NULL;
+    fd = mkostemp(path, O_CLOEXEC);
+    if (fd >= 0)
+      unlink(path);
+  }
+  if (fd < 0)
+    return NULL;
+  FILE *f = fdopen(fd, "w+b");
+  if (!f)
+    close(fd);
+  return f;
+}
+
 /* Sorts the memory area and writes it out as the next run. */
 static int spill(sm_store *s) {
   sort_area(s);
-  FILE *f = tmpfile();
+  FILE *f = work_file();
   if (!f)
     return -1;
   for (size_t i = 0; i < s->count; ++i)
@@ -231,7 +261,7 @@ static int reduce_runs(sm_store *s) {
     for (size_t from = 0; from < s->nruns; from += SM_MERGE_WIDTH) {
       size_t to = from + SM_MERGE_WIDTH < s->nruns ? from + SM_MERGE_WIDTH
                                                    : s->nruns;
-      FILE *f = tmpfile();
+      FILE *f = work_file();
       if (!f)
         return -1;
       if (open_merge(s, from, to) != 0) {

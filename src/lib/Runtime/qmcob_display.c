@@ -3,6 +3,7 @@
  * than the line buffer moves to the heap. */
 #include "qmcob_rt.h"
 
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -24,6 +25,53 @@ static unsigned hexa_len = 0;
 /* The outside console handler, bound weakly. */
 extern int VEXTCON(unsigned char *opcode, cb_stdio_buf *buf)
     __attribute__((weak));
+
+/* Standard output refused DISPLAY output (a full device, an I/O error):
+ * `lost_said` once its line is written, for the life of the process;
+ * `lost_pending` until the main program's end takes it. */
+static int lost_said = 0;
+static int lost_pending = 0;
+
+#define LOST_LINE "DISPLAY output could not be written: %s"
+
+/* Flushes standard output and returns 0, or the reason it did not take
+ * what was written to it. */
+static int flush_output(void) {
+  errno = 0;
+  if (fflush(stdout) == 0 && !ferror(stdout))
+    return 0;
+  int err = errno ? errno : EIO;
+  clearerr(stdout);
+  return err;
+}
+
+/* After output of a DISPLAY statement, with the reason standard output
+ * refused it (0 when it did not): output lost ends the run as the other
+ * run-time errors do, said once. */
+static void check_statement_output(int err) {
+  if (!err || lost_said)
+    return;
+  lost_said = 1;
+  _qmcob_run_error(LOST_LINE, strerror(err));
+}
+
+/* After the flush request, which runs where the run is ending (its end, a
+ * run-time error, a signal) and so must not end it: the line is said once
+ * and the main program's end, when it comes, ends the run as failed. */
+static void check_flushed_output(int err) {
+  if (!err || lost_said)
+    return;
+  lost_said = 1;
+  lost_pending = 1;
+  fprintf(stderr, "[QMCOB ERROR :: " LOST_LINE "\t]\n", strerror(err));
+  fflush(stderr);
+}
+
+int _qmcob_display_take_lost(void) {
+  int lost = lost_pending;
+  lost_pending = 0;
+  return lost;
+}
 
 /* Writes "[time : ...]" with the CURRENT-DATE form's first 15 characters. */
 static void write_time_stamp(void) {
@@ -67,21 +115,25 @@ static unsigned item_size(const qmcob_operand *item,
 }
 
 /* Writes a line's bytes as they are (NUL bytes included) and its end,
- * whole before a signal that ends the run takes effect. */
-static void write_text(const char *text, unsigned len) {
+ * whole before a signal that ends the run takes effect. Returns 0, or the
+ * reason standard output refused it. */
+static int write_text(const char *text, unsigned len) {
   _qmcob_signals_hold();
   fwrite(text, 1, len, stdout);
   putchar('\n');
-  fflush(stdout);
+  int err = flush_output();
   _qmcob_signals_release();
+  return err;
 }
 
+/* The line of a DISPLAY statement. */
 static void write_line(const char *text, unsigned len, int time_stamp) {
   _qmcob_signals_hold();
   if (time_stamp == 1)
     write_time_stamp();
-  write_text(text, len);
+  int err = write_text(text, len);
   _qmcob_signals_release();
+  check_statement_output(err);
 }
 
 /* Appends to the long line; prints and frees it at the end of the line.
@@ -125,12 +177,13 @@ QMCOB_EXPORT int qmcob_display_upon_sysout(qmcob_operand *item,
       unsigned len = long_len;
       long_buf = NULL;
       long_len = 0;
-      write_text(text, len);
+      int err = write_text(text, len);
       free(text);
+      check_flushed_output(err);
     } else if (line_len > 0) {
       unsigned len = line_len;
       line_len = 0;
-      write_text(line_buf, len);
+      check_flushed_output(write_text(line_buf, len));
     }
     return 0;
   }
@@ -211,8 +264,8 @@ QMCOB_EXPORT int qmcob_display_upon_hexa(qmcob_operand *item,
     write_time_stamp();
   write_hex(hexa_buf, hexa_len);
   putchar('\n');
-  fflush(stdout);
   hexa_len = 0;
+  check_statement_output(flush_output());
   return 0;
 }
 
@@ -226,7 +279,7 @@ QMCOB_EXPORT int qmcob_hexdump(void *item, int size) {
   printf("%s\nHEXA VALUE : ", rule);
   write_hex((const unsigned char *)item, n);
   printf("\n%s\n", rule);
-  fflush(stdout);
+  check_statement_output(flush_output());
   return 0;
 }
 

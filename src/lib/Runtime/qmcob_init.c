@@ -2,11 +2,14 @@
  * tear-down, the UPSI switches and STOP literal. */
 #include "qmcob_rt.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <setjmp.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 /* The main program's exit buffer, a common object of the generated modules
  * (absent when no COBOL program is in the process). */
@@ -15,11 +18,29 @@ extern jmp_buf qmcob_exit_jmpbuf __attribute__((weak));
 static int qmcob_is_main = 1;
 QMCOB_EXPORT void *qmcob_main_pgm = NULL;
 
+/* A standard input, output or error that the run was started without (as
+ * `2>&-` starts it) is opened on /dev/null: else the first file the program
+ * opens would take its descriptor, and DISPLAY lines, run-time error lines
+ * or ACCEPT would use that file. Each descriptor is checked in turn, so the
+ * open takes the lowest one, the one that is missing. */
+static void open_closed_streams(void) {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+      continue;
+    int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (null >= 0 && null != fd) {
+      dup2(null, fd);
+      close(null);
+    }
+  }
+}
+
 /* Returns 1 when the caller becomes the run unit's main program. */
 QMCOB_EXPORT int qmcob_initialize(void *funcaddr) {
   if (qmcob_is_main != 1)
     return 0;
   qmcob_is_main = 0;
+  open_closed_streams();
   static int signals_caught;
   if (!signals_caught) {
     signals_caught = 1;
@@ -112,7 +133,10 @@ QMCOB_EXPORT int qmcob_call_name_is(const qmcob_operand *op,
 /* Program end: the main program's end closes its files, frees the saved
  * images and prints a pending DISPLAY line. A called program's end leaves
  * the line pending, so that a DISPLAY WITH NO ADVANCING of the caller and
- * the called program's output stay on one line. */
+ * the called program's output stay on one line. When standard output
+ * refused that line, or one flushed before (its line said so), the run
+ * unit ends with 255 through the main program's exit, which is still
+ * active here, and not as a success. */
 QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
   if (funcaddr == qmcob_main_pgm && qmcob_is_main == 0) {
     qmcob_main_pgm = NULL;
@@ -122,6 +146,9 @@ QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
     _qmcob_forget_found_entries();
     qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
     clear_running();
+    struct __jmp_buf_tag *volatile exit_buffer = qmcob_exit_jmpbuf;
+    if (_qmcob_display_take_lost() && exit_buffer)
+      longjmp(exit_buffer, 255);
     return;
   }
   if (running_count && running[running_count - 1].funcaddr == funcaddr) {

@@ -623,6 +623,9 @@ void _qmcob_forget_found_entries(void);
  * until the release of the outermost hold. */
 void _qmcob_signals_hold(void);
 void _qmcob_signals_release(void);
+/* 1 once when the flush of a pending DISPLAY line found standard output
+ * refusing it (said on standard error then), else 0. */
+int _qmcob_display_take_lost(void);
 int64_t _qmcob_year_place(int patten);
 int64_t _qmcob_window_century(int64_t yy, int yearwindow);
 
