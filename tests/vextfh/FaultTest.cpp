@@ -175,6 +175,18 @@ INSTANTIATE_TEST_SUITE_P(Orgs, VextfhFullDisk,
 // before it whole; the next WRITE and CLOSE give 34 too.
 using VextfhLongAdvance = FhTest;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST_F(VextfhLongAdvance, LinesAreWrittenAsTheyGoAndAFailureTakesThemOff) {
   std::string big = path("big.txt"), cut = path("cut.txt");
   int from = -1;
@@ -191,7 +203,8 @@ TEST_F(VextfhLongAdvance, LinesAreWrittenAsTheyGoAndAFailureTakesThemOff) {
     fclose(statm);
     rlim_t room = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE) + (24 << 20);
     struct rlimit as = {room, room};
-    if (setrlimit(RLIMIT_AS, &as) != 0)
+    // A sanitized build maps its own memory: it runs without the limit.
+    if (!kSanitized && setrlimit(RLIMIT_AS, &as) != 0)
       _exit(3);
     f.set("B");
     f.setLines(30000000);
