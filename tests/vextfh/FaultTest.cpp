@@ -167,6 +167,86 @@ INSTANTIATE_TEST_SUITE_P(Orgs, VextfhFullDisk,
                                            LS),
                          orgName);
 
+// The line ends of a long ADVANCING go to the file as they are made. A
+// child writes a record AFTER 30,000,000 lines with little more address
+// space than it had (building them in memory needed 32 MB), then, under a
+// file size limit of 256 KB, a record AFTER 1,000,000 lines: that WRITE
+// gives 34 and takes the lines it wrote off again, leaving the records
+// before it whole; the next WRITE and CLOSE give 34 too.
+using VextfhLongAdvance = FhTest;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST_F(VextfhLongAdvance, LinesAreWrittenAsTheyGoAndAFailureTakesThemOff) {
+  std::string big = path("big.txt"), cut = path("cut.txt");
+  int from = -1;
+  pid_t pid = forkWithPipe(&from, [&](int to) {
+    std::string got;
+    FhFile f(big, LS, QMCOB_ACCESS_SEQUENTIAL, 1, 8);
+    f.set("A");
+    got += f.op(QMCOB_OP_OPEN_OUTPUT);
+    got += f.op(QMCOB_OP_WRITE);
+    long pages = 0;
+    FILE *statm = fopen("/proc/self/statm", "r");
+    if (!statm || fscanf(statm, "%ld", &pages) != 1)
+      _exit(2);
+    fclose(statm);
+    rlim_t room = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE) + (24 << 20);
+    struct rlimit as = {room, room};
+    // A sanitized build maps its own memory: it runs without the limit.
+    if (!kSanitized && setrlimit(RLIMIT_AS, &as) != 0)
+      _exit(3);
+    f.set("B");
+    f.setLines(30000000);
+    got += f.op(QMCOB_OP_WRITE_AFTER);
+    got += f.op(QMCOB_OP_CLOSE);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit fsize = {256 * 1024, 256 * 1024};
+    if (setrlimit(RLIMIT_FSIZE, &fsize) != 0)
+      _exit(4);
+    FhFile g(cut, LS, QMCOB_ACCESS_SEQUENTIAL, 1, 8);
+    got += g.op(QMCOB_OP_OPEN_OUTPUT);
+    for (const char *r : {"r1", "r2", "r3"}) {
+      g.set(r);
+      got += g.op(QMCOB_OP_WRITE);
+    }
+    g.set("C");
+    g.setLines(1000000);
+    got += g.op(QMCOB_OP_WRITE_AFTER);
+    g.setLines(1);
+    got += g.op(QMCOB_OP_WRITE_AFTER);
+    got += g.op(QMCOB_OP_CLOSE);
+    if (write(to, got.data(), got.size()) != (ssize_t)got.size())
+      _exit(5);
+    _exit(0);
+  });
+  ASSERT_GE(pid, 0);
+  char buf[64] = {};
+  ssize_t n = read(from, buf, sizeof buf - 1);
+  close(from);
+  int wst = 0;
+  ASSERT_EQ(waitpid(pid, &wst, 0), pid);
+  ASSERT_GT(n, 0) << "child ended with " << WEXITSTATUS(wst);
+  // OPEN, A, B, CLOSE; OPEN, r1 to r3, C, the next WRITE, CLOSE.
+  EXPECT_EQ(std::string(buf, (size_t)n), "00000000" "00000000343434");
+  std::string text = slurp(big);
+  EXPECT_EQ(text.size(), 2u + 29999999u + 2u);
+  EXPECT_EQ(text.substr(0, 2), "A\n");
+  EXPECT_EQ(text.find_first_not_of('\n', 2), text.size() - 2);
+  EXPECT_EQ(text.substr(text.size() - 2), "B\n");
+  EXPECT_EQ(slurp(cut), "r1\nr2\nr3\n");
+}
+
 // Sequential files on a device that is always full: the write that meets
 // it gives 34 (no room, as a full disk gives), whether a WRITE fills the
 // buffer, the commit timer writes a record that waited, or CLOSE writes

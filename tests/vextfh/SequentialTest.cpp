@@ -144,6 +144,17 @@ TEST_F(VextfhSequential, AdvancingPlacesLineEnds) {
         {QMCOB_OP_WRITE, 0, "r"},
         {QMCOB_OP_WRITE_AFTER, 2, "s"}},
        "a1\nb1\n\n\na2\n\na3\np\n\f\nq\nr\n\ns\n"},
+      // BEFORE 0 right after an AFTER write prints over that record, as
+      // AFTER 0 does, and so again after it; BEFORE 1 then ends the line.
+      {LS,
+       {{QMCOB_OP_WRITE, 0, "a"},
+        {QMCOB_OP_WRITE_AFTER, 1, "b"},
+        {QMCOB_OP_WRITE_BEFORE, 0, "c"},
+        {QMCOB_OP_WRITE_AFTER, 1, "d"},
+        {QMCOB_OP_WRITE_BEFORE_MNEMONIC, QMCOB_CHANNEL_CSP, "e"},
+        {QMCOB_OP_WRITE_BEFORE, 1, "f"},
+        {QMCOB_OP_WRITE_AFTER, 1, "g"}},
+       "a\nb\rc\nd\re\nf\n\ng\n"},
       // The lines a record leaves for CLOSE (a LINAGE BEFORE write) are
       // written after it when CLOSE follows, and dropped by the next WRITE,
       // whose own line count moves the paper.

@@ -128,6 +128,9 @@ struct fh_file {
                             when none waits */
   int out_timed;         /* the commit timer sees to out_due_ms */
   int out_nomem;         /* the record being built did not fit in memory */
+  uint64_t out_spilled;  /* bytes of the record being built that are in the
+                            file already (line ends of a long ADVANCING) */
+  int out_error;         /* status of a failed write of those bytes */
 
   /* Relative and indexed organizations. */
   struct fh_db *db;
@@ -200,7 +203,7 @@ void fh_seq_trim(struct fh_file *f);
  * file by one write() each time the buffer is written. */
 void fh_out_start(struct fh_file *f, long long size);
 void fh_out_put(struct fh_file *f, const void *p, size_t n);
-void fh_out_repeat(struct fh_file *f, int c, size_t n);
+void fh_out_repeat(struct fh_file *f, int c, uint64_t n);
 int fh_out_end_record(struct fh_file *f);
 /* Writes the whole records of the buffer now. */
 int fh_out_flush(struct fh_file *f);

@@ -5,7 +5,10 @@
  * sees to that), and at CLOSE. A process killed at any moment so leaves
  * whole records in the file, and loses at most the records of the last
  * half second. A failed write takes what reached the file of it off again,
- * so the file ends with the last record that was written whole. */
+ * so the file ends with the last record that was written whole. The line
+ * ends of an ADVANCING count go to the file as they are made, whenever the
+ * buffer is full, so that a count needs no more memory than the buffer:
+ * whole lines (blank ones), which a WRITE that fails takes off again. */
 #include "fh_internal.h"
 
 #include <errno.h>
@@ -27,6 +30,8 @@ void fh_out_start(struct fh_file *f, long long size) {
   f->out_len = f->out_whole = 0;
   f->out_due_ms = -1;
   f->out_nomem = 0;
+  f->out_spilled = 0;
+  f->out_error = 0;
 }
 
 void fh_out_free(struct fh_file *f) {
@@ -37,7 +42,7 @@ void fh_out_free(struct fh_file *f) {
 
 /* Room for n more bytes; a record larger than the buffer grows it. */
 static int reserve(struct fh_file *f, size_t n) {
-  if (f->out_nomem)
+  if (f->out_nomem || f->out_error)
     return 0;
   if (f->out_cap - f->out_len >= n)
     return 1;
@@ -58,13 +63,6 @@ void fh_out_put(struct fh_file *f, const void *p, size_t n) {
   if (n == 0 || !reserve(f, n))
     return;
   memcpy(f->out_buf + f->out_len, p, n);
-  f->out_len += n;
-}
-
-void fh_out_repeat(struct fh_file *f, int c, size_t n) {
-  if (n == 0 || !reserve(f, n))
-    return;
-  memset(f->out_buf + f->out_len, c, n);
   f->out_len += n;
 }
 
@@ -90,34 +88,35 @@ static size_t whole_prefix(const struct fh_file *f, size_t n) {
   return at;
 }
 
-/* After a write() that failed when `at` bytes of the buffer had reached
- * the file: takes a record that reached it only in part off its end. Lack
- * of room stays the cause (34) even when that cannot be done; a device or
- * pipe (such as /dev/full) has no end to cut, and nothing of a record
- * reached it when the first write() failed. */
-static void cut_partial_record(struct fh_file *f, int fd, size_t at) {
-  size_t whole = whole_prefix(f, at);
-  if (whole == at)
-    return;
-  if (ftruncate(fd, (off_t)(f->out_done + (long long)whole)) != 0)
+/* Cuts the file back to `size` bytes, taking off a record that reached it
+ * only in part. Lack of room stays the cause (34) even when that cannot be
+ * done; a device or pipe (such as /dev/full) has no end to cut, and nothing
+ * of a record reached it when the first write() failed. */
+static void cut_back(struct fh_file *f, int fd, long long size) {
+  if (ftruncate(fd, (off_t)size) != 0)
     fh_complain(f, "a record that reached the file only in part could not "
                    "be taken off its end");
+  f->out_done = size;
+  f->out_spilled = 0;
 }
 
-/* Writes the whole records of the buffer. On a failure the file is cut
- * back to the last record that reached it whole and the buffer emptied. */
-int fh_out_flush(struct fh_file *f) {
-  if (f->out_len == 0)
-    return FH_ST_OK;
+/* Writes the first n bytes of the buffer. On a failure the file is cut
+ * back to the last record that reached it whole (the one being built
+ * goes whole, with the lines of it written before) and the buffer is
+ * emptied. */
+static int write_out(struct fh_file *f, size_t n) {
   int fd = fileno(f->fp);
   size_t at = 0;
-  while (at < f->out_whole) {
-    ssize_t put = write(fd, f->out_buf + at, f->out_whole - at);
+  while (at < n) {
+    ssize_t put = write(fd, f->out_buf + at, n - at);
     if (put < 0 && errno == EINTR)
       continue;
     if (put <= 0) {
       int status = fh_errno_status(put < 0 ? errno : ENOSPC, 1);
-      cut_partial_record(f, fd, at);
+      size_t whole = at > f->out_whole ? f->out_whole : whole_prefix(f, at);
+      if (whole != at || f->out_spilled)
+        cut_back(f, fd, f->out_done - (long long)f->out_spilled +
+                            (long long)whole);
       f->out_len = f->out_whole = 0;
       f->out_due_ms = -1;
       return status;
@@ -132,14 +131,57 @@ int fh_out_flush(struct fh_file *f) {
   return FH_ST_OK;
 }
 
+/* Writes the whole records of the buffer. */
+int fh_out_flush(struct fh_file *f) {
+  if (f->out_len == 0)
+    return FH_ST_OK;
+  return write_out(f, f->out_whole);
+}
+
+/* n line ends `c`: beyond what the buffer holds, the buffer goes to the
+ * file each time it is full, its last bytes line ends of the record being
+ * built. A failure is kept for fh_out_end_record. */
+void fh_out_repeat(struct fh_file *f, int c, uint64_t n) {
+  while (n > 0) {
+    size_t room = f->out_len < FH_OUT_BUFFER ? FH_OUT_BUFFER - f->out_len : 0;
+    size_t k = n < FH_OUT_BUFFER ? (size_t)n : FH_OUT_BUFFER;
+    if (room > 0 && k > room)
+      k = room;
+    if (!reserve(f, k))
+      return;
+    memset(f->out_buf + f->out_len, c, k);
+    f->out_len += k;
+    n -= k;
+    if (n > 0) {
+      size_t part = f->out_len - f->out_whole;
+      int status = write_out(f, f->out_len);
+      if (status != FH_ST_OK) {
+        f->out_error = status;
+        return;
+      }
+      f->out_spilled += part;
+    }
+  }
+}
+
 int fh_out_end_record(struct fh_file *f) {
+  if (f->out_error) {
+    /* Its write failed: the record is gone, cut off the file. */
+    int status = f->out_error;
+    f->out_error = 0;
+    f->out_len = f->out_whole = 0;
+    return status;
+  }
   if (f->out_nomem) {
     /* The record is dropped whole; the ones before it are kept. */
     f->out_len = f->out_whole;
     f->out_nomem = 0;
+    if (f->out_spilled)
+      cut_back(f, fileno(f->fp), f->out_done - (long long)f->out_spilled);
     fh_out_flush(f);
     return FH_ST_IO_ERROR;
   }
+  f->out_spilled = 0;
   f->out_whole = f->out_len;
   if (f->out_due_ms < 0) {
     f->out_due_ms = now_ms() + FH_OUT_DELAY_MS;

@@ -100,7 +100,11 @@ int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,
   }
   while (len > 0 && rec[len - 1] == ' ')
     --len;
-  if (adv->when == FH_ADV_AFTER) {
+  /* BEFORE 0 right after an AFTER write moves no paper before or after
+   * its record, as AFTER 0 does: it is printed over the last one. */
+  int over_last = adv->when == FH_ADV_BEFORE && f->text == FH_TEXT_MID &&
+                  !adv->page && adv->lines == 0;
+  if (adv->when == FH_ADV_AFTER || over_last) {
     advance_before_record(f, adv);
     fh_out_put(f, rec, len);
     /* Nothing printed: still at the start of the open line. */

@@ -91,9 +91,10 @@ public:
   llvm::Value *getAdvancingVal(unsigned char code, WriteAdvancing *adv);
 
   // LINAGE: the counters of a file, reset at OPEN and kept by WRITE.
-  // Sets LINAGE-COUNTER to 1; at OPEN (`open`) the paper also stands at
-  // the top of a page without records.
-  void resetLinageCounter(FileDescription *file, bool open = true);
+  // Sets LINAGE-COUNTER to 1 (to `to` when given); at OPEN (`open`) the
+  // paper also stands at the top of a page without records.
+  void resetLinageCounter(FileDescription *file, bool open = true,
+                          llvm::Value *to = nullptr);
   // Each stores the value of one part of the clause, when it is given.
   void resetLinagePageBody(FileDescription *file);
   void resetLinageTopMargin(FileDescription *file);
@@ -101,14 +102,21 @@ public:
   void resetLinageFootingLine(FileDescription *file);
   // The values that lay out a page, read at OPEN and as a new page begins.
   void resetLinagePage(FileDescription *file);
+  // Whether the values read lay out a page: a body of one line or more and
+  // a footing line, when the clause has one, within it.
+  llvm::Value *emitLinageLaysOutPage(FileDescription *file);
   // Reads the values of the next page when `begins` holds at run time;
-  // nothing when every part of the clause is a literal.
-  void emitLinageNewPage(FileDescription *file, llvm::Value *begins);
+  // nothing when every part of the clause is a literal. Values that lay out
+  // no page are refused and the old ones kept: the result is whether they
+  // were (null when no values are read).
+  llvm::Value *emitLinageNewPage(FileDescription *file, llvm::Value *begins);
   // A WRITE's step through the page, taken before its handler call:
   // LINAGE-COUNTER before (`Current`) and after (`Count`) the lines it
-  // counts, the page body, and whether the count passes the body.
+  // counts, the page body, whether the count passes the body, and whether
+  // the page it begins has values that lay out none (`Refused`, null when
+  // that cannot be), so that the WRITE fails with 57 and changes nothing.
   struct LinageStep {
-    llvm::Value *Current, *Count, *Body, *Over;
+    llvm::Value *Current, *Count, *Body, *Over, *Refused;
   };
   // Sets the control block's line count to the lines the paper moves
   // before a WRITE's record, written AFTER them, to put it on its line of
@@ -137,9 +145,15 @@ private:
   // The control block of a file; null after an internal error.
   QmcobFcd *fcdOf(FileDescription *file);
   // The record-file statement's call: block address, code, handler, status.
-  // With `runtimeCode`, that byte value is the code byte at run time.
+  // With `runtimeCode`, that byte value is the code byte at run time. When
+  // `refused` holds at run time the handler is not called and the status
+  // is 57: LINAGE values that lay out no page.
   void callHandler(FileDescription *file, QmcobFcd *fcd, unsigned char code,
-                   llvm::Value *runtimeCode = nullptr, bool stopOnError = true);
+                   llvm::Value *runtimeCode = nullptr, bool stopOnError = true,
+                   llvm::Value *refused = nullptr);
+  // The handler call, or status 57 when `refused` (if given) holds.
+  void callVEXTFHUnless(QmcobFcd *fcd, llvm::Value *opcode,
+                        llvm::Value *refused);
   // WRITE AFTER POSITIONING: the line count and the run-time code byte.
   bool positioningValues(Expression *line, llvm::Value *&lines,
                          llvm::Value *&code);

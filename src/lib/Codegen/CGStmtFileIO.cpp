@@ -258,15 +258,18 @@ void CGStmtFileIO::emitFcdHandler(QmcobFcd *fcd, bool open, int mode) {
   setCurrent(then);
 }
 
+// The failing statuses: 3x, 4x, 57 (LINAGE values that lay out no page)
+// and 99.
 Value *CGStmtFileIO::checkStatusError(QmcobFcd *fcd) {
   Value *s1 = fcd->getStatus1();
   Value *s2 = fcd->getStatus2();
   IRBuilder<> b = builder();
   Value *three = b.CreateICmpEQ(s1, b.getInt8('3'));
   Value *four = b.CreateICmpEQ(s1, b.getInt8('4'));
+  Value *five = b.CreateICmpEQ(s1, b.getInt8('5'));
   Value *nine = b.CreateAnd(b.CreateICmpEQ(s1, b.getInt8('9')),
                             b.CreateICmpEQ(s2, b.getInt8('9')));
-  return b.CreateOr(b.CreateOr(three, four), nine);
+  return b.CreateOr(b.CreateOr(b.CreateOr(three, four), five), nine);
 }
 
 void CGStmtFileIO::exitProgramAccordingToStatus(QmcobFcd *fcd,
@@ -304,11 +307,30 @@ void CGStmtFileIO::updateFileStatus(FileDescription *file, bool stopOnError) {
     storeStatusFeedback(fcd, status->getStatus_2());
 }
 
+void CGStmtFileIO::callVEXTFHUnless(QmcobFcd *fcd, Value *opcode,
+                                    Value *refused) {
+  if (!refused) {
+    callVEXTFH(emitFcdValue(fcd), opcode);
+    return;
+  }
+  BasicBlock *call = blockAfter("qmdummy_linage_call");
+  BasicBlock *refuse = blockAfter("qmdummy_linage_refused", call);
+  BasicBlock *end = blockAfter("qmdummy_linage_call_end", refuse);
+  builder().CreateCondBr(refused, refuse, call);
+  setCurrent(call);
+  callVEXTFH(emitFcdValue(fcd), opcode);
+  builder().CreateBr(end);
+  setCurrent(refuse);
+  fcd->setStatus1('5');
+  fcd->setStatus2('7');
+  builder().CreateBr(end);
+  setCurrent(end);
+}
+
 void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
                                unsigned char code, Value *runtimeCode,
-                               bool stopOnError) {
+                               bool stopOnError, Value *refused) {
   const unsigned char op[3] = {QMCOB_OP_PREFIX, code, 0};
-  Value *block = emitFcdValue(fcd);
   Value *opcode = emitOpcodeValue(op);
   if (runtimeCode) {
     // A code chosen at run time goes into a copy of the operation code.
@@ -323,7 +345,7 @@ void CGStmtFileIO::callHandler(FileDescription *file, QmcobFcd *fcd,
         MaybeAlign(1));
     opcode = bytes;
   }
-  callVEXTFH(block, opcode);
+  callVEXTFHUnless(fcd, opcode, refused);
   updateFileStatus(file, stopOnError);
 }
 
@@ -374,14 +396,18 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
   if (organizationOf(file) == FOT_RELATIVE)
     fcd->setRelativeKey(1);
   fcd->initializeRecord(file);
+  // An OPEN for writing of a LINAGE file whose values lay out no page
+  // fails with 57 and leaves the file closed.
+  Value *refused = nullptr;
   if (file->getLinage()) {
     resetLinageCounter(file);
     resetLinagePage(file);
+    if (mode == OIT_OUTPUT || mode == OIT_EXTEND)
+      refused = builder().CreateNot(emitLinageLaysOutPage(file));
   }
   const unsigned char op[3] = {QMCOB_OP_PREFIX,
                                static_cast<unsigned char>(code), 0};
-  Value *block = emitFcdValue(fcd);
-  callVEXTFH(block, emitOpcodeValue(op));
+  callVEXTFHUnless(fcd, emitOpcodeValue(op), refused);
   emitFcdHandler(fcd, true, static_cast<int>(mode));
   updateFileStatus(file, !declaratives);
   if (declaratives)
@@ -1008,7 +1034,19 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
     code = QMCOB_OP_WRITE_AFTER;
     runtimeCode = nullptr;
   }
-  callHandler(file, fcd, code, runtimeCode, !stmt->getIsDeclaratives());
+  // A WRITE that would begin a page of values that lay out none fails with
+  // 57 when the file is open for writing (else the handler gives its
+  // status).
+  Value *refused = step.Refused;
+  if (refused) {
+    IRBuilder<> b = builder();
+    Value *mode = fcd->getOpenMode();
+    refused = b.CreateAnd(
+        refused, b.CreateOr(b.CreateICmpEQ(mode, b.getInt8(QMCOB_OPEN_OUTPUT)),
+                            b.CreateICmpEQ(mode, b.getInt8(QMCOB_OPEN_EXTEND))));
+  }
+  callHandler(file, fcd, code, runtimeCode, !stmt->getIsDeclaratives(),
+              refused);
   if (org == FOT_RELATIVE && accessOf(file) == FAM_SEQUENTIAL) {
     if (controlOf(file)->getRelativeKey())
       relativeKeyOut(file, fcd);
@@ -1021,7 +1059,11 @@ void CGStmtFileIO::emitStmtWrite(WriteStatement *stmt) {
   Value *flag = nullptr;
   if (linage) {
     if (linagePage) {
-      resetLinageCounter(file, false);
+      resetLinageCounter(
+          file, false,
+          step.Refused ? builder().CreateSelect(step.Refused, step.Current,
+                                                constLines(1))
+                       : nullptr);
       flag = ConstantInt::getFalse(getCtx());
     } else {
       flag = emitIncreaseLineCountBy(file, step);

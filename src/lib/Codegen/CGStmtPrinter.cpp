@@ -72,8 +72,13 @@ CGStmtFileIO::LinageStep linageStep(FileDescription *file, Value *inc) {
   Value *count = loadLinage(file, "_linage_count_");
   Value *now = b.CreateAdd(count, inc, "linage.new");
   Value *body = loadLinage(file, "_linage_page_body_");
-  return {count, now, body, b.CreateICmpSGT(now, body)};
+  return {count, now, body, b.CreateICmpSGT(now, body), nullptr};
 }
+
+// The counters of the values that lay out a page.
+const char *const PageParts[] = {"_linage_page_body_", "_linage_top_margin_",
+                                 "_linage_bottom_margin_",
+                                 "_linage_footing_line_"};
 
 // Whether a part of the clause is a data item, whose value each new page
 // reads again; literal parts keep the values OPEN stored.
@@ -122,11 +127,14 @@ Value *CGStmtFileIO::getAdvancingVal(unsigned char code, WriteAdvancing *adv) {
 
 // ---- LINAGE -----------------------------------------------------------------
 
-void CGStmtFileIO::resetLinageCounter(FileDescription *file, bool open) {
-  storeLinage(file, "_linage_count_", constLines(1));
+void CGStmtFileIO::resetLinageCounter(FileDescription *file, bool open,
+                                      Value *to) {
+  if (!to)
+    to = constLines(1);
+  storeLinage(file, "_linage_count_", to);
   if (open)
     storeLinage(file, "_linage_line_", constLines(0));
-  moveToLinageCounter(file, constLines(1));
+  moveToLinageCounter(file, to);
 }
 
 void CGStmtFileIO::resetLinagePageBody(FileDescription *file) {
@@ -156,21 +164,53 @@ void CGStmtFileIO::resetLinagePage(FileDescription *file) {
   resetLinageFootingLine(file);
 }
 
-void CGStmtFileIO::emitLinageNewPage(FileDescription *file, Value *begins) {
+Value *CGStmtFileIO::emitLinageLaysOutPage(FileDescription *file) {
+  Value *body = loadLinage(file, "_linage_page_body_");
+  IRBuilder<> b = builder();
+  Value *ok = b.CreateICmpSGE(body, constLines(1));
+  if (!file->getLinage()->getWithFootingAt())
+    return ok;
+  Value *footing = loadLinage(file, "_linage_footing_line_");
+  IRBuilder<> f = builder();
+  return f.CreateAnd(ok, f.CreateAnd(f.CreateICmpSGE(footing, constLines(1)),
+                                     f.CreateICmpSLE(footing, body)));
+}
+
+Value *CGStmtFileIO::emitLinageNewPage(FileDescription *file, Value *begins) {
   if (!linageVaries(file->getLinage()))
-    return;
-  if (auto *c = dyn_cast<ConstantInt>(begins)) {
-    if (c->isOne())
-      resetLinagePage(file);
-    return;
-  }
+    return nullptr;
+  auto *c = dyn_cast<ConstantInt>(begins);
+  if (c && !c->isOne())
+    return nullptr;
+  // Reads the page's values; refused ones give way to the old again.
+  auto read = [&]() {
+    Value *old[4];
+    for (int i = 0; i < 4; ++i)
+      old[i] = loadLinage(file, PageParts[i]);
+    resetLinagePage(file);
+    Value *ok = emitLinageLaysOutPage(file);
+    for (int i = 0; i < 4; ++i) {
+      Value *now = loadLinage(file, PageParts[i]);
+      storeLinage(file, PageParts[i], builder().CreateSelect(ok, now, old[i]));
+    }
+    return builder().CreateNot(ok, "linage.refused");
+  };
+  if (c)
+    return read();
+  BasicBlock *from = currentBlock();
   BasicBlock *page = blockAfter("qmdummy_linage_page");
   BasicBlock *end = blockAfter("qmdummy_linage_page_end", page);
   builder().CreateCondBr(begins, page, end);
   setCurrent(page);
-  resetLinagePage(file);
+  Value *refused = read();
+  BasicBlock *read_end = currentBlock();
   builder().CreateBr(end);
   setCurrent(end);
+  PHINode *phi = builder().CreatePHI(Type::getInt1Ty(getCtx()), 2,
+                                     "linage.refused");
+  phi->addIncoming(ConstantInt::getFalse(getCtx()), from);
+  phi->addIncoming(refused, read_end);
+  return phi;
 }
 
 // The paper stands on the page line of the last record ("_linage_line_",
@@ -184,7 +224,9 @@ void CGStmtFileIO::emitLinageNewPage(FileDescription *file, Value *begins) {
 // after its record are left to the next WRITE; the handler writes them at
 // CLOSE when none follows. A page keeps the margins and body it began
 // with: the clause's data items are read again only as the next page
-// begins (for BEFORE, after the record).
+// begins (for BEFORE, after the record). A WRITE that would begin a page
+// whose values lay out none is refused (`Refused`): the paper, the page's
+// values and, by emitIncreaseLineCountBy, the counter stay as they were.
 CGStmtFileIO::LinageStep
 CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
                                   bool page, bool before) {
@@ -212,23 +254,32 @@ CGStmtFileIO::emitLinagePlacement(FileDescription *file, Value *inc,
     Value *end = e.CreateSelect(
         next, pageLines, e.CreateSub(e.CreateAdd(top, step.Count),
                                      constLines(1)));
-    fcd->setCloseLines(clamp(e.CreateSub(end, line)));
+    Value *closeLines = clamp(e.CreateSub(end, line));
     // The record's line, counted on the page the counter stands on after
     // the WRITE.
     IRBuilder<> l = builder();
-    storeLinage(file, "_linage_line_",
-                l.CreateSelect(next, l.CreateSub(line, pageLines), line));
-    emitLinageNewPage(file, next);
+    Value *onPage = l.CreateSelect(next, l.CreateSub(line, pageLines), line);
+    step.Refused = emitLinageNewPage(file, next);
+    if (step.Refused) {
+      // A refused WRITE leaves the paper where it was.
+      IRBuilder<> r = builder();
+      onPage = r.CreateSelect(step.Refused, last, onPage);
+      closeLines = r.CreateSelect(step.Refused, constLines(0), closeLines);
+    }
+    fcd->setCloseLines(closeLines);
+    storeLinage(file, "_linage_line_", onPage);
     return step;
   }
   // The lines from the last record to the top of the record's page.
   Value *rest = b.CreateSelect(next, b.CreateSub(pageLines, last),
                                b.CreateNeg(last));
-  emitLinageNewPage(file, next);
+  step.Refused = emitLinageNewPage(file, next);
   IRBuilder<> n = builder();
   Value *line = n.CreateAdd(loadLinage(file, "_linage_top_margin_"),
                             n.CreateSelect(next, constLines(1), step.Count));
   fcd->setLineCounter(clamp(builder().CreateAdd(rest, line)));
+  if (step.Refused)
+    line = builder().CreateSelect(step.Refused, last, line);
   storeLinage(file, "_linage_line_", line);
   return step;
 }
@@ -237,6 +288,8 @@ Value *CGStmtFileIO::emitIncreaseLineCountBy(FileDescription *file,
                                              const LinageStep &step) {
   IRBuilder<> b = builder();
   Value *next = b.CreateSelect(step.Over, constLines(1), step.Count);
+  if (step.Refused)
+    next = b.CreateSelect(step.Refused, step.Current, next);
   storeLinage(file, "_linage_count_", next);
   moveToLinageCounter(file, next);
   IRBuilder<> f = builder();
