@@ -429,14 +429,15 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out, int *err) {
                       "PRAGMA wal_autocheckpoint=10000");
   }
   if (rc == SQLITE_OK) {
-    /* A file opened INPUT is read in the mode it lies in (leave_log). */
-    if (!(flags & SQLITE_OPEN_READONLY) &&
-        f->open_mode != QMCOB_OPEN_INPUT) {
-      rc = mark_new(db);
-      if (rc == SQLITE_OK)
-        rc = exec_waiting(f->db, db, "PRAGMA journal_mode=WAL");
-    } else {
+    if (flags & SQLITE_OPEN_READONLY) {
       rc = exec_sql(db, "PRAGMA schema_version");
+    } else {
+      rc = mark_new(db);
+      /* A file opened INPUT is read in the mode it lies in (leave_log). */
+      if (rc == SQLITE_OK && f->open_mode != QMCOB_OPEN_INPUT)
+        rc = exec_waiting(f->db, db, "PRAGMA journal_mode=WAL");
+      else if (rc == SQLITE_OK)
+        rc = exec_sql(db, "PRAGMA schema_version");
     }
   }
   /* SQLite here zeroes every page and record it frees, so that damage a
