@@ -222,6 +222,35 @@ TEST_P(VextfhAccess, AReaderWhileTheFileIsWritten) {
   EXPECT_EQ(asUser(kOwner, [&] { return make(p, org); }), "00 00 00 00");
 }
 
+// A program opens the file for writing while another reads it, read in
+// the mode the last CLOSE left: the writer waits for the reader's snapshot
+// to end, and the reader's next READ NEXT sees what the writer added.
+TEST_P(VextfhAccess, AWriterComesWhileAReaderReads) {
+  int org = GetParam();
+  std::string p = path("f");
+  ASSERT_EQ(make(p, org), "00 00 00 00");
+  auto r = dbFile(p, org);
+  ASSERT_EQ(r->op(QMCOB_OP_OPEN_INPUT), "00");
+  ASSERT_EQ(r->op(QMCOB_OP_READ_NEXT), "00");
+  EXPECT_EQ(asUser(kSelf,
+                   [&] {
+                     auto w = dbFile(p, org);
+                     std::string out = w->op(QMCOB_OP_OPEN_IO);
+                     w->set(record(3));
+                     w->setRel(3);
+                     out += " " + w->op(QMCOB_OP_WRITE);
+                     return out + " " + w->op(QMCOB_OP_CLOSE);
+                   }),
+            "00 00 00");
+  std::string out;
+  std::string st;
+  while ((st = r->op(QMCOB_OP_READ_NEXT)) == "00")
+    out += r->rec(10) + " ";
+  EXPECT_EQ(out + st, "K002REC002 K003REC003 10");
+  EXPECT_EQ(r->op(QMCOB_OP_CLOSE), "00");
+  EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{});
+}
+
 // A new file in a folder the program may not write: OPEN OUTPUT, and
 // OPEN I-O and EXTEND of an OPTIONAL file, give 37, as for a sequential
 // file, and make nothing; in a folder that does not exist, 30 with a line.
