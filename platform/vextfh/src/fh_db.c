@@ -78,7 +78,7 @@ static void complain_rc(struct fh_file *f, int rc, int err) {
     snprintf(what, sizeof what,
              err == EMFILE ? "too many files are open (%s): the program "
                              "reached its limit of open files (ulimit -n)"
-                           : "too many files are open (%s) in the system",
+                           : "too many files are open in the system (%s)",
              strerror(err));
     fh_complain(f, what);
     return;
