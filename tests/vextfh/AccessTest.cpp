@@ -296,8 +296,8 @@ rlim_t limitLeaving(int free) {
 // takes three: the database, its log and the log's index) and the OPEN of
 // a fifth gets 30 with a line saying that too many files are open, naming
 // the file; it leaves no file of that name, while an existing file whose
-// OPEN meets the limit stays as it was. The files opened keep their
-// records.
+// OPEN meets the limit stays as it was. A sequential file's OPEN there
+// says so too. The files opened keep their records.
 TEST_P(VextfhAccess, TheOpenThatMeetsTheLimitOfOpenFiles) {
   int org = GetParam();
   std::string old = path("old");
@@ -330,17 +330,22 @@ TEST_P(VextfhAccess, TheOpenThatMeetsTheLimitOfOpenFiles) {
       }
     }
     auto o = dbFile(old, org);
-    out += "old " + o->op(QMCOB_OP_OPEN_IO) + " close";
+    out += "old " + o->op(QMCOB_OP_OPEN_IO);
+    FhFile s(path("seq"), QMCOB_ORG_SEQUENTIAL, QMCOB_ACCESS_SEQUENTIAL, 10,
+             10);
+    out += " sequential " + s.op(QMCOB_OP_OPEN_OUTPUT) + " close";
     for (auto &f : files)
       out += " " + f->op(QMCOB_OP_CLOSE);
     setrlimit(RLIMIT_NOFILE, &was);
     return out;
   });
-  EXPECT_EQ(got, "00 00 00 00 30 old 30 close 00 00 00 00 42");
+  EXPECT_EQ(got,
+            "00 00 00 00 30 old 30 sequential 30 close 00 00 00 00 42");
   std::string line = slurp(err);
-  EXPECT_NE(line.find(path("f5") + ": too many files are open"),
-            std::string::npos)
-      << line;
+  for (const char *name : {"f5", "old", "seq"})
+    EXPECT_NE(line.find(path(name) + ": too many files are open"),
+              std::string::npos)
+        << name << ": " << line;
   EXPECT_NE(line.find("Too many open files"), std::string::npos) << line;
   EXPECT_FALSE(std::filesystem::exists(path("f5")));
   EXPECT_EQ(readAll(old, org), kTwo);

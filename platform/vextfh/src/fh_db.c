@@ -75,12 +75,7 @@ static long long lock_wait_ms(void);
 static void complain_rc(struct fh_file *f, int rc, int err) {
   char what[256];
   if (err == EMFILE || err == ENFILE) {
-    snprintf(what, sizeof what,
-             err == EMFILE ? "too many files are open (%s): the program "
-                             "reached its limit of open files (ulimit -n)"
-                           : "too many files are open in the system (%s)",
-             strerror(err));
-    fh_complain(f, what);
+    fh_complain_errno(f, err);
     return;
   }
   switch (rc & 0xFF) {
@@ -804,7 +799,7 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
       int err = errno;
       int status = fh_errno_status(err, 0);
       if (status == FH_ST_IO_ERROR)
-        complain_rc(f, SQLITE_CANTOPEN, err);
+        fh_complain_errno(f, err);
       return status;
     }
     if (fd >= 0) {
