@@ -271,6 +271,8 @@ TEST_P(VextfhCrash, AFileWithoutStructureIsEmpty) {
   ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
   EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "10");
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  // The file is made with the checks of a new file (application id QMFC).
+  EXPECT_EQ(slurp(p).substr(68, 4), "QMFC");
   ASSERT_EQ(f->op(QMCOB_OP_OPEN_EXTEND), "00");
   EXPECT_TRUE(writeOne(*f, 0));
   EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");

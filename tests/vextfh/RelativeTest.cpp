@@ -139,6 +139,65 @@ TEST_F(VextfhRelative, SequentialWriteStartAndBounds) {
   ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
 }
 
+// After a START, READ NEXT reads every slot from the one START found to
+// the end, in each relation, both access modes and both open modes that
+// read, with slot numbers around 2**31 (beyond a 32-bit signed number).
+TEST_F(VextfhRelative, StartThenReadNextReadsToTheEnd) {
+  constexpr uint64_t B = 1ull << 31;
+  const std::vector<uint64_t> slots = {B - 2, B - 1, B, B + 1};
+  struct Case {
+    unsigned char code;
+    uint64_t key;
+    const char *status;
+    std::vector<uint64_t> rest; // the slots READ NEXT gives after the START
+  } cases[] = {
+      {QMCOB_OP_START_EQ_PRIME, B - 2, "00", {B - 2, B - 1, B, B + 1}},
+      {QMCOB_OP_START_EQ_PRIME, B, "00", {B, B + 1}},
+      {QMCOB_OP_START_EQ_PRIME, B + 2, "23", {}},
+      {QMCOB_OP_START_GT, B - 1, "00", {B, B + 1}},
+      {QMCOB_OP_START_GT, 1, "00", {B - 2, B - 1, B, B + 1}},
+      {QMCOB_OP_START_GT, B + 1, "23", {}},
+      {QMCOB_OP_START_GE, B - 1, "00", {B - 1, B, B + 1}},
+      {QMCOB_OP_START_GE, B + 1, "00", {B + 1}},
+      {QMCOB_OP_START_LT, B, "00", {B - 1, B, B + 1}},
+      {QMCOB_OP_START_LT, B - 2, "23", {}},
+      {QMCOB_OP_START_LE, B, "00", {B, B + 1}},
+      {QMCOB_OP_START_LE, ~0ull >> 2, "00", {B + 1}},
+  };
+  {
+    FhFile w(path("big.dat"), REL, QMCOB_ACCESS_RANDOM, 4, 4);
+    ASSERT_EQ(w.op(QMCOB_OP_OPEN_OUTPUT), "00");
+    for (uint64_t r : slots) {
+      w.set(std::to_string(r % 10000));
+      w.setRel(r);
+      ASSERT_EQ(w.op(QMCOB_OP_WRITE), "00");
+    }
+    ASSERT_EQ(w.op(QMCOB_OP_CLOSE), "00");
+  }
+  for (int access : {QMCOB_ACCESS_SEQUENTIAL, QMCOB_ACCESS_DYNAMIC})
+    for (unsigned char open : {QMCOB_OP_OPEN_INPUT, QMCOB_OP_OPEN_IO}) {
+      FhFile f(path("big.dat"), REL, access, 4, 4);
+      ASSERT_EQ(f.op(open), "00");
+      for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "access " << access << " open " << (int)open
+                     << " START " << (int)c.code << " " << c.key);
+        f.setRel(c.key);
+        EXPECT_EQ(f.op(c.code), c.status);
+        std::vector<uint64_t> got;
+        std::string st;
+        while ((st = f.op(QMCOB_OP_READ_NEXT)) == "00") {
+          got.push_back(f.rel());
+          EXPECT_EQ(f.rec(4), (std::to_string(f.rel() % 10000) + "    ")
+                                  .substr(0, 4));
+        }
+        EXPECT_EQ(got, c.rest);
+        EXPECT_EQ(st, c.rest.empty() ? "46" : "10");
+      }
+      ASSERT_EQ(f.op(QMCOB_OP_CLOSE), "00");
+    }
+}
+
 // READ NEXT goes on from the slot it read last, and sees the slots that
 // WRITE, DELETE and a READ by number between two READ NEXTs changed or
 // moved to.

@@ -74,6 +74,10 @@ static long long lock_wait_ms(void);
  * system's error number behind it, or 0. */
 static void complain_rc(struct fh_file *f, int rc, int err) {
   char what[256];
+  if (err == EMFILE || err == ENFILE) {
+    fh_complain_errno(f, err);
+    return;
+  }
   switch (rc & 0xFF) {
   case SQLITE_BUSY:
   case SQLITE_LOCKED:
@@ -138,25 +142,28 @@ struct page_layout {
 
 static sqlite3_int64 pragma_value(sqlite3 *db, const char *sql);
 
-/* Reads the layout of db, the database of file f. The reserve is byte 20
+/* Reads the layout of db, the database of a file. The reserve is byte 20
  * of the header in the file itself: no pragma gives it, and it never
  * changes once the first page is written. A file whose first page has not
  * reached it yet is one this handler is making, with its own reserve. */
-static int read_layout(struct fh_file *f, sqlite3 *db, struct page_layout *l) {
+static int read_layout(sqlite3 *db, struct page_layout *l) {
   l->page_size = pragma_value(db, "PRAGMA page_size");
   l->application_id = pragma_value(db, "PRAGMA application_id");
   if (l->page_size <= 0 || l->application_id == -1)
     return SQLITE_IOERR;
   l->reserve = FH_CHECKSUM_BYTES;
+  /* Read through the connection's own file: no further descriptor. */
   unsigned char h[100];
-  int fd = open(f->path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
+  sqlite3_file *file = NULL;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
+          SQLITE_OK ||
+      !file || !file->pMethods)
     return SQLITE_IOERR;
-  ssize_t n = pread(fd, h, sizeof h, 0);
-  close(fd);
-  if (n == (ssize_t)sizeof h && memcmp(h, "SQLite format 3", 16) == 0)
+  int rc = file->pMethods->xRead(file, h, (int)sizeof h, 0);
+  if (rc == SQLITE_OK && memcmp(h, "SQLite format 3", 16) == 0)
     l->reserve = h[20];
-  return SQLITE_OK;
+  /* A file shorter than the header is one being made. */
+  return rc == SQLITE_IOERR_SHORT_READ ? SQLITE_OK : rc;
 }
 
 /* Builds the empty tables of a file in db, a database of its own, with
@@ -201,7 +208,7 @@ static int build_tables(struct fh_file *f, sqlite3 *db,
 static int build_schema(struct fh_file *f, sqlite3 *db,
                         const struct fh_schema *schema) {
   struct page_layout l;
-  int rc = read_layout(f, db, &l);
+  int rc = read_layout(db, &l);
   if (rc != SQLITE_OK)
     return rc;
   sqlite3 *mem = NULL;
@@ -345,6 +352,17 @@ static int wait_for_lock(void *arg, int count) {
   return 1;
 }
 
+/* Runs constant SQL text that may meet another program's lock, waiting
+ * for it as wait_for_lock does: SQLite gives up at once, without its busy
+ * handler, on a change of journal mode that meets a lock. */
+static int exec_waiting(struct fh_db *d, sqlite3 *db, const char *sql) {
+  int rc, count = 0;
+  while (((rc = exec_sql(db, sql)) & 0xFF) == SQLITE_BUSY &&
+         wait_for_lock(d, count++))
+    ;
+  return rc;
+}
+
 /* The integer a PRAGMA gives, or -1 when it cannot be read. */
 static sqlite3_int64 pragma_value(sqlite3 *db, const char *sql) {
   sqlite3_stmt *st = NULL;
@@ -387,7 +405,7 @@ static int mark_new(sqlite3 *db) {
  * held to 2 MB: a program reads and writes records a page at a time in key
  * or file order, and the pages of a larger file stay in the system's file
  * cache; a larger cache only grew with the file. */
-static int connect(struct fh_file *f, int flags, sqlite3 **out) {
+static int connect(struct fh_file *f, int flags, sqlite3 **out, int *err) {
   char dbpath[FH_PATH_MAX + 3];
   /* "./" keeps names such as ":memory:" or "file:..." ordinary paths. */
   snprintf(dbpath, sizeof dbpath, "%s%s", f->path[0] == '/' ? "" : "./",
@@ -401,18 +419,22 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
     int reserve = FH_CHECKSUM_BYTES;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
     sqlite3_busy_handler(db, wait_for_lock, f->db);
-    if (!(flags & SQLITE_OPEN_READONLY)) {
-      rc = mark_new(db);
-      if (rc == SQLITE_OK)
-        rc = exec_sql(db, "PRAGMA journal_mode=WAL");
-    }
-    else
-      rc = exec_sql(db, "PRAGMA schema_version");
-  }
-  if (rc == SQLITE_OK)
     rc = exec_sql(db, "PRAGMA synchronous=NORMAL;"
                       "PRAGMA cache_size=-2048;"
                       "PRAGMA wal_autocheckpoint=10000");
+  }
+  if (rc == SQLITE_OK) {
+    if (flags & SQLITE_OPEN_READONLY) {
+      rc = exec_sql(db, "PRAGMA schema_version");
+    } else {
+      rc = mark_new(db);
+      /* A file opened INPUT is read in the mode it lies in (leave_log). */
+      if (rc == SQLITE_OK && f->open_mode != QMCOB_OPEN_INPUT)
+        rc = exec_waiting(f->db, db, "PRAGMA journal_mode=WAL");
+      else if (rc == SQLITE_OK)
+        rc = exec_sql(db, "PRAGMA schema_version");
+    }
+  }
   /* SQLite here zeroes every page and record it frees, so that damage a
    * weaker page check misses cannot lead to records deleted before. The
    * CRC of each page catches such damage: a file that has it only has the
@@ -422,8 +444,10 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out) {
       pragma_value(db, "PRAGMA application_id") == FH_APPLICATION_ID_CRC)
     rc = exec_sql(db, "PRAGMA secure_delete=FAST");
   if (rc != SQLITE_OK) {
-    if (db)
+    /* The ROLLBACK after a failed step may have cleared the code. */
+    if (db && (sqlite3_extended_errcode(db) & 0xFF) == (rc & 0xFF))
       rc = sqlite3_extended_errcode(db);
+    *err = db ? sqlite3_system_errno(db) : 0;
     sqlite3_close_v2(db);
     return rc;
   }
@@ -724,11 +748,65 @@ void fh_db_failed_op(struct fh_file *f, int status) {
   }
 }
 
+/* True when the program may write the file and make files in its folder
+ * (the log and index beside it). */
+static int may_write_beside(const char *path) {
+  if (access(path, W_OK) != 0)
+    return 0;
+  char dir[FH_PATH_MAX];
+  const char *slash = strrchr(path, '/');
+  if (!slash)
+    return access(".", W_OK | X_OK) == 0;
+  size_t n = slash == path ? 1 : (size_t)(slash - path);
+  if (n >= sizeof dir)
+    return 0;
+  memcpy(dir, path, n);
+  dir[n] = '\0';
+  return access(dir, W_OK | X_OK) == 0;
+}
+
+/* Takes away, after a failed OPEN, the file it made (with what SQLite made
+ * beside it), when the name still holds that file. */
+static void remove_made(const char *path, const struct stat *made) {
+  struct stat sb;
+  if (stat(path, &sb) != 0 || sb.st_dev != made->st_dev ||
+      sb.st_ino != made->st_ino)
+    return;
+  static const char *const beside[] = {"-wal", "-shm", "-journal"};
+  char p[FH_PATH_MAX + 16];
+  for (size_t i = 0; i < sizeof beside / sizeof beside[0]; ++i) {
+    snprintf(p, sizeof p, "%s%s", path, beside[i]);
+    unlink(p);
+  }
+  unlink(path);
+}
+
 int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   int build = !exists || f->open_mode == QMCOB_OPEN_OUTPUT;
   int flags = SQLITE_OPEN_READWRITE | (build ? SQLITE_OPEN_CREATE : 0);
-  if (f->open_mode == QMCOB_OPEN_INPUT && access(f->path, W_OK) != 0)
+  /* A file the program only reads and may not write, or whose folder it
+   * may not write, is read as it lies (see leave_log). */
+  if (f->open_mode == QMCOB_OPEN_INPUT && !may_write_beside(f->path))
     flags = SQLITE_OPEN_READONLY;
+
+  /* A new file is made here, so that what keeps it from being made is
+   * told by its own error, and a failed OPEN takes away what it made. */
+  struct stat made;
+  int made_here = 0;
+  if (!exists) {
+    int fd = open(f->path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      int err = errno;
+      int status = fh_errno_status(err, 0);
+      if (status == FH_ST_IO_ERROR)
+        fh_complain_errno(f, err);
+      return status;
+    }
+    if (fd >= 0) {
+      made_here = fstat(fd, &made) == 0;
+      close(fd);
+    }
+  }
 
   struct fh_db *d = calloc(1, sizeof *d);
   if (!d)
@@ -748,18 +826,20 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
     f->ino = sb.st_ino;
     release_others(f);
   }
-  int rc = connect(f, flags, &d->db);
+  int err = 0;
+  int rc = connect(f, flags, &d->db, &err);
   if ((rc & 0xFF) == SQLITE_NOTADB && f->open_mode == QMCOB_OPEN_OUTPUT) {
     /* OPEN OUTPUT replaces whatever the file held. */
     if (truncate(f->path, 0) == 0)
-      rc = connect(f, flags, &d->db);
+      rc = connect(f, flags, &d->db, &err);
   }
   int status = FH_ST_OK;
   if (rc != SQLITE_OK) {
-    status = (rc & 0xFF) == SQLITE_CANTOPEN ? fh_errno_status(errno, 0)
-                                            : fh_db_status(rc, 0);
+    /* The system's error tells a file the program may not make or write,
+     * and the limit of open files, whichever call of SQLite met it. */
+    status = err ? fh_errno_status(err, 0) : fh_db_status(rc, 0);
     if (status == FH_ST_IO_ERROR)
-      complain_rc(f, rc, 0);
+      complain_rc(f, rc, err);
   } else if (f->open_mode != QMCOB_OPEN_INPUT &&
            sqlite3_db_readonly(d->db, "main") == 1)
     status = FH_ST_MODE_DENIED;
@@ -783,8 +863,11 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
     f->dev = sb.st_dev;
     f->ino = sb.st_ino;
   }
-  if (status != FH_ST_OK)
+  if (status != FH_ST_OK) {
     fh_db_close(f);
+    if (made_here)
+      remove_made(f->path, &made);
+  }
   return status;
 }
 
@@ -862,6 +945,21 @@ int fh_db_changed(struct fh_file *f) {
   return FH_ST_OK;
 }
 
+/* The last connection that may write a database leaves it in SQLite's
+ * rollback-journal mode, its log folded into it and removed: a program
+ * that may only read the file (a read-only disk, another user's file)
+ * then reads it as it lies, making nothing beside it, which it could not
+ * make in a folder it may not write and would leave behind for the
+ * file's owner to meet. The next writer goes back to the log. While
+ * another connection has the database open it keeps the log: the switch
+ * would wait for it, so it is not tried then, and the last one does it. */
+static void leave_log(sqlite3 *db) {
+  if (sqlite3_db_readonly(db, "main") != 0)
+    return;
+  sqlite3_busy_handler(db, NULL, NULL);
+  exec_sql(db, "PRAGMA journal_mode=DELETE");
+}
+
 int fh_db_close(struct fh_file *f) {
   struct fh_db *d = f->db;
   if (!d)
@@ -871,6 +969,8 @@ int fh_db_close(struct fh_file *f) {
   append_free(d);
   for (unsigned i = 0; i < d->schema->nslots; ++i)
     sqlite3_finalize(d->stmt[i]);
+  if (d->db && status == FH_ST_OK)
+    leave_log(d->db);
   /* Closing the last connection checkpoints the log into the database. */
   if (d->db && sqlite3_close(d->db) != SQLITE_OK && status == FH_ST_OK)
     status = FH_ST_IO_ERROR;

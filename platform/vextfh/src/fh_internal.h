@@ -186,6 +186,9 @@ int fh_errno_status(int err, int writing);
 
 /* Writes a line naming the file and what went wrong to standard error. */
 void fh_complain(const struct fh_file *f, const char *what);
+/* The same for a system call's failure to open the file: errno err, said
+ * plainly for the limits of open files. */
+void fh_complain_errno(const struct fh_file *f, int err);
 
 /* Print lines (fh_text.c). */
 int fh_text_write(struct fh_file *f, const unsigned char *rec, uint32_t len,

@@ -88,3 +88,19 @@ int fh_errno_status(int err, int writing) {
 void fh_complain(const struct fh_file *f, const char *what) {
   fprintf(stderr, "VEXTFH: %s: %s\n", f->path, what);
 }
+
+void fh_complain_errno(const struct fh_file *f, int err) {
+  char what[256];
+  if (err == EMFILE)
+    snprintf(what, sizeof what,
+             "too many files are open (%s): the program reached its limit "
+             "of open files (ulimit -n)",
+             strerror(err));
+  else if (err == ENFILE)
+    snprintf(what, sizeof what, "too many files are open in the system (%s)",
+             strerror(err));
+  else
+    snprintf(what, sizeof what, "the file cannot be opened (%s)",
+             strerror(err));
+  fh_complain(f, what);
+}

@@ -21,8 +21,10 @@ static const char *const rel_sql[REL_NSLOTS] = {
     [REL_READ_EQ] = "SELECT rrn, data FROM qmfh_data WHERE rrn = ?1",
     [REL_NEXT_GT] = "SELECT rrn, data FROM qmfh_data WHERE rrn > ?1 "
                     "ORDER BY rrn",
+    /* Without a LIMIT: the first READ NEXT after a START steps on
+     * through it as through REL_NEXT_GT. */
     [REL_NEXT_GE] = "SELECT rrn, data FROM qmfh_data WHERE rrn >= ?1 "
-                    "ORDER BY rrn LIMIT 1",
+                    "ORDER BY rrn",
     [REL_PREV_LT] = "SELECT rrn FROM qmfh_data WHERE rrn < ?1 "
                     "ORDER BY rrn DESC LIMIT 1",
     [REL_PREV_LE] = "SELECT rrn FROM qmfh_data WHERE rrn <= ?1 "

@@ -14,8 +14,12 @@ enum { FH_STDIO_BUFFER = 1 << 16 };
 int fh_stdio_open(struct fh_file *f, const char *mode) {
   errno = 0;
   f->fp = fopen(f->path, mode);
-  if (!f->fp)
-    return fh_errno_status(errno, 0);
+  if (!f->fp) {
+    int err = errno, status = fh_errno_status(err, 0);
+    if (status == FH_ST_IO_ERROR)
+      fh_complain_errno(f, err);
+    return status;
+  }
   struct stat sb;
   if (fstat(fileno(f->fp), &sb) != 0)
     sb.st_size = 0;

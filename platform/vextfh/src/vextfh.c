@@ -318,8 +318,11 @@ static int do_open(qmcob_fcd *fcd, int arg) {
   if (status == FH_ST_OK && !f->absent) {
     status = f->ops->open(f, exists);
     /* Presence was settled above; a path that cannot be made is an error. */
-    if (status == FH_ST_NOT_PRESENT)
+    if (status == FH_ST_NOT_PRESENT) {
+      fh_complain(f, "the file cannot be made: a folder of its path is "
+                     "missing");
       status = FH_ST_IO_ERROR;
+    }
   }
   if (status != FH_ST_OK) {
     free_file(f);

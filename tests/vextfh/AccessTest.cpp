@@ -1,0 +1,370 @@
+// Relative and indexed files where a program may not write: a file that
+// may be read but not written, another user's file in a shared folder, a
+// folder the program may not write; and the limit of open files. Runs as
+// other users need root: each runs in a child process that takes the
+// user's identity.
+#include "FhTestUtil.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace fhtest;
+
+namespace {
+
+constexpr int IDX = QMCOB_ORG_INDEXED;
+constexpr int REL = QMCOB_ORG_RELATIVE;
+constexpr uid_t kOwner = 12345;  // a user who makes the files
+constexpr uid_t kReader = 65534; // another user, who reads them
+constexpr uid_t kSelf = (uid_t)-1;
+
+std::unique_ptr<FhFile> dbFile(const std::string &p, int org,
+                               bool optional = false) {
+  std::vector<KeySpec> keys;
+  if (org == IDX)
+    keys = {{0, 4, false}};
+  auto f = std::make_unique<FhFile>(p, org, QMCOB_ACCESS_DYNAMIC, 10, 10,
+                                    keys);
+  if (optional)
+    f->setOptional();
+  return f;
+}
+
+std::string record(int n) {
+  char buf[16];
+  snprintf(buf, sizeof buf, "K%03dREC%03d", n, n);
+  return buf;
+}
+
+// OPEN OUTPUT, WRITE of records 1 to n (slots 1 to n), CLOSE: the statuses.
+std::string make(const std::string &p, int org, int n = 2) {
+  auto f = dbFile(p, org);
+  std::string out = f->op(QMCOB_OP_OPEN_OUTPUT);
+  if (out != "00")
+    return out;
+  for (int i = 1; i <= n; ++i) {
+    f->set(record(i));
+    f->setRel((uint64_t)i);
+    out += " " + f->op(QMCOB_OP_WRITE);
+  }
+  return out + " " + f->op(QMCOB_OP_CLOSE);
+}
+
+// OPEN INPUT, READ NEXT to the end, CLOSE: the statuses and the records.
+std::string readAll(const std::string &p, int org) {
+  auto f = dbFile(p, org);
+  std::string out = f->op(QMCOB_OP_OPEN_INPUT);
+  if (out != "00")
+    return out;
+  std::string st;
+  while ((st = f->op(QMCOB_OP_READ_NEXT)) == "00")
+    out += " " + f->rec(10);
+  return out + " " + st + " " + f->op(QMCOB_OP_CLOSE);
+}
+
+// OPEN OUTPUT, I-O and EXTEND, each closed again when it succeeds: the
+// statuses of the OPENs.
+std::string writingOpens(const std::string &p, int org, bool optional) {
+  std::string out;
+  for (unsigned char op :
+       {QMCOB_OP_OPEN_OUTPUT, QMCOB_OP_OPEN_IO, QMCOB_OP_OPEN_EXTEND}) {
+    auto f = dbFile(p, org, optional);
+    std::string st = f->op(op);
+    if (st[0] == '0')
+      f->op(QMCOB_OP_CLOSE);
+    out += (out.empty() ? "" : " ") + st;
+  }
+  return out;
+}
+
+// What the folder holds beside its file `name`.
+std::vector<std::string> beside(const std::string &dir,
+                                const std::string &name) {
+  std::vector<std::string> out;
+  DIR *d = opendir(dir.c_str());
+  if (!d)
+    return {"(cannot read " + dir + ")"};
+  while (dirent *e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != ".." && n != name)
+      out.push_back(n);
+  }
+  closedir(d);
+  return out;
+}
+
+// Runs body in a child process as user uid (its group alike, no other
+// groups), or as this user for kSelf; returns what body returned.
+std::string asUser(uid_t uid, const std::function<std::string()> &body) {
+  int from = -1;
+  pid_t pid = forkWithPipe(&from, [&](int to) {
+    std::string out;
+    if (uid != kSelf &&
+        (setgroups(0, nullptr) != 0 || setresgid(uid, uid, uid) != 0 ||
+         setresuid(uid, uid, uid) != 0))
+      out = "(cannot become user " + std::to_string(uid) + ")";
+    else
+      out = body();
+    if (write(to, out.data(), out.size()) != (ssize_t)out.size())
+      _exit(98);
+    _exit(0);
+  });
+  if (pid < 0)
+    return "(fork failed)";
+  std::string out;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(from, buf, sizeof buf)) > 0)
+    out.append(buf, (size_t)n);
+  close(from);
+  int wst = 0;
+  waitpid(pid, &wst, 0);
+  if (!WIFEXITED(wst) || WEXITSTATUS(wst) != 0)
+    out += " (child ended with " + std::to_string(wst) + ")";
+  return out;
+}
+
+class VextfhAccess : public FhTest, public ::testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    FhTest::SetUp();
+    // Other users reach the folders below.
+    chmod(dir_.c_str(), 0755);
+  }
+  void TearDown() override {
+    // Folders made read-only are made writable again to be removed.
+    for (const auto &d : folders_)
+      chmod(d.c_str(), 0755);
+    FhTest::TearDown();
+  }
+  // A folder of the test with the given mode.
+  std::string folder(const std::string &name, mode_t mode) {
+    std::string d = path(name);
+    mkdir(d.c_str(), 0755);
+    chmod(d.c_str(), mode);
+    folders_.push_back(d);
+    return d;
+  }
+  static bool root() { return geteuid() == 0; }
+  // Another user where root can be one, else this one.
+  static uid_t reader() { return root() ? kReader : kSelf; }
+
+  const std::string kTwo = "00 K001REC001 K002REC002 10 00";
+
+private:
+  std::vector<std::string> folders_;
+};
+
+// A file of mode 444 in a folder of mode 555: OPEN INPUT reads it and makes
+// nothing beside it; the open modes that write are refused with 37.
+TEST_P(VextfhAccess, AReadOnlyFileInAReadOnlyFolderIsRead) {
+  int org = GetParam();
+  std::string d = folder("ro", 0777), p = d + "/f";
+  ASSERT_EQ(make(p, org), "00 00 00 00");
+  chmod(p.c_str(), 0444);
+  chmod(d.c_str(), 0555);
+  EXPECT_EQ(asUser(reader(), [&] { return readAll(p, org); }), kTwo);
+  EXPECT_EQ(asUser(reader(), [&] { return writingOpens(p, org, false); }),
+            "37 37 37");
+  EXPECT_EQ(beside(d, "f"), std::vector<std::string>{});
+}
+
+// One user's file in a folder every user may write (sticky, as /tmp):
+// another user reads it and leaves nothing there, so that the owner's next
+// OPEN OUTPUT and writes succeed.
+TEST_P(VextfhAccess, AReaderLeavesNothingThatStopsTheOwner) {
+  if (!root())
+    GTEST_SKIP() << "needs root to run as other users";
+  int org = GetParam();
+  std::string d = folder("shared", 01777), p = d + "/f";
+  ASSERT_EQ(asUser(kOwner, [&] { return make(p, org); }), "00 00 00 00");
+  EXPECT_EQ(asUser(kReader, [&] { return readAll(p, org); }), kTwo);
+  EXPECT_EQ(beside(d, "f"), std::vector<std::string>{});
+  EXPECT_EQ(asUser(kOwner, [&] { return make(p, org, 3); }),
+            "00 00 00 00 00");
+}
+
+// Another user reads the file while a program has it open for writing:
+// it reads what was committed, and when both have closed the folder holds
+// the file alone, which its owner may write again.
+TEST_P(VextfhAccess, AReaderWhileTheFileIsWritten) {
+  if (!root())
+    GTEST_SKIP() << "needs root to run as other users";
+  int org = GetParam();
+  std::string d = folder("busy", 01777), p = d + "/f";
+  ASSERT_EQ(asUser(kOwner, [&] { return make(p, org); }), "00 00 00 00");
+  auto w = dbFile(p, org);
+  ASSERT_EQ(w->op(QMCOB_OP_OPEN_IO), "00");
+  w->set(record(3));
+  w->setRel(3);
+  ASSERT_EQ(w->op(QMCOB_OP_WRITE), "00");
+  // Opening another block on the file commits the first one's WRITE.
+  {
+    auto other = dbFile(p, org);
+    ASSERT_EQ(other->op(QMCOB_OP_OPEN_INPUT), "00");
+    ASSERT_EQ(other->op(QMCOB_OP_CLOSE), "00");
+  }
+  EXPECT_EQ(asUser(kReader, [&] { return readAll(p, org); }),
+            "00 K001REC001 K002REC002 K003REC003 10 00");
+  w->set(record(4));
+  w->setRel(4);
+  EXPECT_EQ(w->op(QMCOB_OP_WRITE), "00");
+  EXPECT_EQ(w->op(QMCOB_OP_CLOSE), "00");
+  EXPECT_EQ(beside(d, "f"), std::vector<std::string>{});
+  EXPECT_EQ(asUser(kOwner, [&] { return make(p, org); }), "00 00 00 00");
+}
+
+// A program opens the file for writing while another reads it, read in
+// the mode the last CLOSE left: the writer waits for the reader's snapshot
+// to end, and the reader's next READ NEXT sees what the writer added.
+TEST_P(VextfhAccess, AWriterComesWhileAReaderReads) {
+  int org = GetParam();
+  std::string p = path("f");
+  ASSERT_EQ(make(p, org), "00 00 00 00");
+  auto r = dbFile(p, org);
+  ASSERT_EQ(r->op(QMCOB_OP_OPEN_INPUT), "00");
+  ASSERT_EQ(r->op(QMCOB_OP_READ_NEXT), "00");
+  EXPECT_EQ(asUser(kSelf,
+                   [&] {
+                     auto w = dbFile(p, org);
+                     std::string out = w->op(QMCOB_OP_OPEN_IO);
+                     w->set(record(3));
+                     w->setRel(3);
+                     out += " " + w->op(QMCOB_OP_WRITE);
+                     return out + " " + w->op(QMCOB_OP_CLOSE);
+                   }),
+            "00 00 00");
+  std::string out;
+  std::string st;
+  while ((st = r->op(QMCOB_OP_READ_NEXT)) == "00")
+    out += r->rec(10) + " ";
+  EXPECT_EQ(out + st, "K002REC002 K003REC003 10");
+  EXPECT_EQ(r->op(QMCOB_OP_CLOSE), "00");
+  EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{});
+}
+
+// A new file in a folder the program may not write: OPEN OUTPUT, and
+// OPEN I-O and EXTEND of an OPTIONAL file, give 37, as for a sequential
+// file, and make nothing; in a folder that does not exist, 30 with a line.
+TEST_P(VextfhAccess, ANewFileInAFolderThatMayNotBeWrittenGives37) {
+  int org = GetParam();
+  std::string d = folder("closed", 0555), p = d + "/f";
+  EXPECT_EQ(asUser(reader(),
+                   [&] {
+                     FhFile s(p, QMCOB_ORG_SEQUENTIAL,
+                              QMCOB_ACCESS_SEQUENTIAL, 10, 10);
+                     return writingOpens(p, org, true) + " sequential " +
+                            s.op(QMCOB_OP_OPEN_OUTPUT);
+                   }),
+            "37 37 37 sequential 37");
+  EXPECT_EQ(beside(d, ""), std::vector<std::string>{});
+  // In a folder that is not there: 30, and a line that says so.
+  auto f = dbFile(path("none/f"), org);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "30");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "VEXTFH: " + path("none/f") +
+                ": the file cannot be made: a folder of its path is missing\n");
+}
+
+// A limit of open files that leaves `free` descriptors free: the gaps
+// below the highest descriptor open are filled first (with /dev/null).
+rlim_t limitLeaving(int free) {
+  int high = 0;
+  if (DIR *d = opendir("/proc/self/fd")) {
+    while (dirent *e = readdir(d))
+      high = std::max(high, atoi(e->d_name));
+    closedir(d);
+  }
+  int fd;
+  while ((fd = open("/dev/null", O_RDONLY)) >= 0 && fd < high)
+    ;
+  if (fd >= 0)
+    close(fd);
+  return (rlim_t)(fd >= 0 ? fd : high + 1) + (rlim_t)free;
+}
+
+// Under a limit that leaves twelve descriptors free, four files open (each
+// takes three: the database, its log and the log's index) and the OPEN of
+// a fifth gets 30 with a line saying that too many files are open, naming
+// the file; it leaves no file of that name, while an existing file whose
+// OPEN meets the limit stays as it was. A sequential file's OPEN there
+// says so too. The files opened keep their records.
+TEST_P(VextfhAccess, TheOpenThatMeetsTheLimitOfOpenFiles) {
+  int org = GetParam();
+  std::string old = path("old");
+  ASSERT_EQ(make(old, org), "00 00 00 00");
+  std::string err = path("stderr");
+  std::string got = asUser(kSelf, [&] {
+    // SQLite's first use opens what it keeps for the process; the limit
+    // then leaves its descriptors to the files.
+    make(path("warm"), org);
+    int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || dup2(fd, 2) < 0)
+      return std::string("(no stderr file)");
+    close(fd);
+    struct rlimit was;
+    getrlimit(RLIMIT_NOFILE, &was);
+    struct rlimit low = was;
+    low.rlim_cur = limitLeaving(12);
+    setrlimit(RLIMIT_NOFILE, &low);
+    std::string out;
+    std::vector<std::unique_ptr<FhFile>> files;
+    for (int i = 1; i <= 5; ++i) {
+      files.push_back(dbFile(path("f" + std::to_string(i)), org));
+      FhFile &f = *files.back();
+      std::string st = f.op(QMCOB_OP_OPEN_OUTPUT);
+      out += st + " ";
+      if (st == "00") {
+        f.set(record(i));
+        f.setRel(1);
+        f.op(QMCOB_OP_WRITE);
+      }
+    }
+    auto o = dbFile(old, org);
+    out += "old " + o->op(QMCOB_OP_OPEN_IO);
+    FhFile s(path("seq"), QMCOB_ORG_SEQUENTIAL, QMCOB_ACCESS_SEQUENTIAL, 10,
+             10);
+    out += " sequential " + s.op(QMCOB_OP_OPEN_OUTPUT) + " close";
+    for (auto &f : files)
+      out += " " + f->op(QMCOB_OP_CLOSE);
+    setrlimit(RLIMIT_NOFILE, &was);
+    return out;
+  });
+  EXPECT_EQ(got,
+            "00 00 00 00 30 old 30 sequential 30 close 00 00 00 00 42");
+  std::string line = slurp(err);
+  for (const char *name : {"f5", "old", "seq"})
+    EXPECT_NE(line.find(path(name) + ": too many files are open"),
+              std::string::npos)
+        << name << ": " << line;
+  EXPECT_NE(line.find("Too many open files"), std::string::npos) << line;
+  EXPECT_FALSE(std::filesystem::exists(path("f5")));
+  EXPECT_EQ(readAll(old, org), kTwo);
+  for (int i = 1; i <= 4; ++i) {
+    auto f = dbFile(path("f" + std::to_string(i)), org);
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00") << i;
+    EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "00");
+    EXPECT_EQ(f->rec(10), record(i));
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+  std::vector<std::string> left;
+  for (const auto &e : std::filesystem::directory_iterator(dir_))
+    left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"f1", "f2", "f3", "f4", "old",
+                                            "stderr", "warm"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orgs, VextfhAccess, ::testing::Values(IDX, REL),
+                         orgName);
+
+} // namespace
