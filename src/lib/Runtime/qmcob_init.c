@@ -258,8 +258,8 @@ QMCOB_EXPORT void qmcob_run_error_stopv(const char *condition,
 /* STOP literal: shows the text and waits for one line of input. */
 QMCOB_EXPORT int qmcob_stop(const char *buf) {
   fputs(buf, stdout);
-  char line[4096];
-  if (!fgets(line, sizeof line, stdin))
+  char ignored[1];
+  if (_qmcob_read_line(ignored, 0) < 0)
     clearerr(stdin);
   return 0;
 }

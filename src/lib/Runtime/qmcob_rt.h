@@ -617,6 +617,9 @@ void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 void _qmcob_catch_signals(void);
+/* One whole line of standard input, its first `cap` bytes kept in `buf`
+ * and the line end dropped: the bytes kept, -1 at end of input. */
+int _qmcob_read_line(char *buf, size_t cap);
 /* Forgets the entries that dynamic CALLs found (the run unit ends). */
 void _qmcob_forget_found_entries(void);
 /* Around output that SIGTERM, SIGINT and SIGHUP must not cut: they wait
