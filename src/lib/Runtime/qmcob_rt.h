@@ -622,8 +622,8 @@ void _qmcob_catch_signals(void);
 int _qmcob_read_line(char *buf, size_t cap);
 /* Forgets the entries that dynamic CALLs found (the run unit ends). */
 void _qmcob_forget_found_entries(void);
-/* Around output that SIGTERM, SIGINT and SIGHUP must not cut: they wait
- * until the release of the outermost hold. */
+/* Around output that SIGTERM, SIGINT, SIGHUP and SIGPIPE must not cut:
+ * they wait until the release of the outermost hold. */
 void _qmcob_signals_hold(void);
 void _qmcob_signals_release(void);
 int64_t _qmcob_year_place(int patten);

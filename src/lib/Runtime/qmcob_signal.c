@@ -1,6 +1,7 @@
 /* The ends of a run that a signal makes: a storage access fault, a bus
  * error, an arithmetic fault, an illegal instruction, a stack run out, an
- * abort, and SIGTERM, SIGINT and SIGHUP. Before the run ends, what DISPLAY
+ * abort, and SIGTERM, SIGINT, SIGHUP and SIGPIPE (a write into a pipe
+ * whose reader has gone, as of `job | head`). Before the run ends, what DISPLAY
  * holds is written and the run unit's files are closed as at its normal
  * end, so that what the program wrote is kept. */
 #include "qmcob_rt.h"
@@ -44,6 +45,7 @@ static const ending_t endings[] = {
     {SIGTERM, 0, "[QMCOB ERROR :: the run was ended by SIGTERM\t]\n"},
     {SIGINT, 0, "[QMCOB ERROR :: the run was ended by SIGINT\t]\n"},
     {SIGHUP, 0, "[QMCOB ERROR :: the run was ended by SIGHUP\t]\n"},
+    {SIGPIPE, 0, "[QMCOB ERROR :: the run was ended by SIGPIPE\t]\n"},
 };
 static const char stack_line[] =
     FAULT_HEAD "the stack is exhausted (SIGSEGV), such as by a PERFORM or "
@@ -137,6 +139,14 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
   }
   ending = 1;
   start_watch();
+  /* Output into a pipe whose reader has gone fails from here on instead of
+   * raising SIGPIPE again, which would end the run before its files are
+   * closed. */
+  struct sigaction ign;
+  memset(&ign, 0, sizeof ign);
+  ign.sa_handler = SIG_IGN;
+  sigemptyset(&ign.sa_mask);
+  sigaction(SIGPIPE, &ign, NULL);
   /* A fault inside the output leaves its line as far as it got. */
   int writing = holding;
   if (!writing) {
@@ -197,6 +207,7 @@ void _qmcob_catch_signals(void) {
     sigaddset(&sa.sa_mask, SIGTERM);
     sigaddset(&sa.sa_mask, SIGINT);
     sigaddset(&sa.sa_mask, SIGHUP);
+    sigaddset(&sa.sa_mask, SIGPIPE);
     sigaction(endings[i].sig, &sa, NULL);
   }
 }
