@@ -173,6 +173,24 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
   _exit(128 + sig);
 }
 
+/* A write past the file size limit (ulimit -f) fails with EFBIG, which the
+ * file handler reports as status 34, instead of ending the run. A handler
+ * rather than SIG_IGN, so that a program the run starts gets the default. */
+static void size_limit_met(int sig) { (void)sig; }
+
+static void catch_size_limit(void) {
+  struct sigaction old;
+  if (sigaction(SIGXFSZ, NULL, &old) != 0 || (old.sa_flags & SA_SIGINFO) ||
+      old.sa_handler != SIG_DFL)
+    return;
+  struct sigaction sa;
+  memset(&sa, 0, sizeof sa);
+  sa.sa_handler = size_limit_met;
+  sa.sa_flags = SA_RESTART;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGXFSZ, &sa, NULL);
+}
+
 /* Installed once, for the signals that still have their default action, so
  * that a debugger's, a sanitizer's or a calling C program's own handler, or
  * a signal the parent ignores (nohup), stays as it is. The handler runs on
@@ -183,6 +201,7 @@ void _qmcob_catch_signals(void) {
   static char own_stack[256 * 1024];
   stack_top = (uintptr_t)__builtin_frame_address(0);
   int stack_set = 0;
+  catch_size_limit();
   for (size_t i = 0; i < sizeof endings / sizeof endings[0]; ++i) {
     struct sigaction old;
     if (sigaction(endings[i].sig, NULL, &old) != 0 ||
