@@ -419,6 +419,7 @@ QMCOB_EXPORT void *qmcob_main_using(int index, long long size, int argc,
                                     char **argv);
 QMCOB_EXPORT int qmcob_program_enter(void *funcaddr, const char *name,
                                      char *active);
+QMCOB_EXPORT int qmcob_cancel_refused(void *funcaddr, const char *name);
 QMCOB_EXPORT int qmcob_call_name_is(const qmcob_operand *op,
                                     const char *program);
 QMCOB_EXPORT int qmcob_tidy(void);
