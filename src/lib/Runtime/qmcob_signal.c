@@ -72,6 +72,24 @@ void _qmcob_signals_release(void) {
   }
 }
 
+/* Gives `sig` the plain handler `fn` (or SIG_DFL, SIG_IGN), no signal held
+ * while it runs. */
+static void set_action(int sig, void (*fn)(int), int flags) {
+  struct sigaction sa;
+  memset(&sa, 0, sizeof sa);
+  sa.sa_handler = fn;
+  sa.sa_flags = flags;
+  sigemptyset(&sa.sa_mask);
+  sigaction(sig, &sa, NULL);
+}
+
+/* Whether `sig` still has its default action. */
+static int has_default(int sig) {
+  struct sigaction old;
+  return sigaction(sig, NULL, &old) == 0 && !(old.sa_flags & SA_SIGINFO) &&
+         old.sa_handler == SIG_DFL;
+}
+
 static void put(const char *text) {
   ssize_t ignored = write(2, text, strlen(text));
   (void)ignored;
@@ -86,12 +104,7 @@ static void too_late(int sig) {
 }
 
 static void start_watch(void) {
-  struct sigaction sa;
-  memset(&sa, 0, sizeof sa);
-  sa.sa_handler = too_late;
-  sa.sa_flags = SA_ONSTACK;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGALRM, &sa, NULL);
+  set_action(SIGALRM, too_late, SA_ONSTACK);
   alarm(CLOSE_SECONDS);
 }
 
@@ -142,11 +155,7 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
   /* Output into a pipe whose reader has gone fails from here on instead of
    * raising SIGPIPE again, which would end the run before its files are
    * closed. */
-  struct sigaction ign;
-  memset(&ign, 0, sizeof ign);
-  ign.sa_handler = SIG_IGN;
-  sigemptyset(&ign.sa_mask);
-  sigaction(SIGPIPE, &ign, NULL);
+  set_action(SIGPIPE, SIG_IGN, 0);
   /* A fault inside the output leaves its line as far as it got. */
   int writing = holding;
   if (!writing) {
@@ -160,11 +169,7 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
     fflush(stdout);
   if (e->fault)
     _exit(255);
-  struct sigaction dfl;
-  memset(&dfl, 0, sizeof dfl);
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  sigaction(sig, &dfl, NULL);
+  set_action(sig, SIG_DFL, 0);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, sig);
@@ -179,16 +184,8 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
 static void size_limit_met(int sig) { (void)sig; }
 
 static void catch_size_limit(void) {
-  struct sigaction old;
-  if (sigaction(SIGXFSZ, NULL, &old) != 0 || (old.sa_flags & SA_SIGINFO) ||
-      old.sa_handler != SIG_DFL)
-    return;
-  struct sigaction sa;
-  memset(&sa, 0, sizeof sa);
-  sa.sa_handler = size_limit_met;
-  sa.sa_flags = SA_RESTART;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGXFSZ, &sa, NULL);
+  if (has_default(SIGXFSZ))
+    set_action(SIGXFSZ, size_limit_met, SA_RESTART);
 }
 
 /* Installed once, for the signals that still have their default action, so
@@ -203,9 +200,7 @@ void _qmcob_catch_signals(void) {
   int stack_set = 0;
   catch_size_limit();
   for (size_t i = 0; i < sizeof endings / sizeof endings[0]; ++i) {
-    struct sigaction old;
-    if (sigaction(endings[i].sig, NULL, &old) != 0 ||
-        (old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
+    if (!has_default(endings[i].sig))
       continue;
     if (!stack_set) {
       stack_t cur;
