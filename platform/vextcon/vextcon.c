@@ -1,6 +1,7 @@
 /* A small console handler: DISPLAY UPON CONSOLE writes the text to standard
  * error (the operator's console of this platform) and ACCEPT FROM CONSOLE
- * reads one line of standard input into the field, blank padded. */
+ * reads one line of standard input into the field, blank padded and cut to
+ * it. */
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -32,12 +33,18 @@ VEXTCON_EXPORT int VEXTCON(unsigned char *opcode, console_buffer *buf) {
   }
   if (opcode[0] != 2)
     return -1;
+  /* One whole line, of any length: its first len bytes, the rest of it
+   * passed over; only the line end is dropped. */
   char *field = buf->ptr;
   memset(field, ' ', len);
-  char line[4096];
-  if (!fgets(line, sizeof line, stdin))
-    return -1;
-  size_t n = strcspn(line, "\n");
-  memcpy(field, line, n < len ? n : len);
-  return 0;
+  uint32_t n = 0;
+  int c, any = 0;
+  flockfile(stdin);
+  while ((c = getc_unlocked(stdin)) != EOF && c != '\n') {
+    any = 1;
+    if (n < len)
+      field[n++] = (char)c;
+  }
+  funlockfile(stdin);
+  return any || c == '\n' ? 0 : -1;
 }

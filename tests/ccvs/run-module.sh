@@ -31,7 +31,8 @@ export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 [ -f "$subs" ] && export QMCOB_SO_PATH=.
 
 # No file of a program grows past 256 MB: a program whose write loop never
-# ends is stopped (SIGXFSZ) instead of filling the disk until its timeout.
+# ends is stopped (the WRITE past the limit gets 34, which ends a program
+# without a FILE STATUS item) instead of filling the disk until its timeout.
 ulimit -f 524288
 # CCVS_RESULTS names the results of a run made elsewhere (run-shared.sh),
 # in the shared runner's form, with the programs' folders in CCVS_LOGS:

@@ -43,6 +43,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_local_storage_new", "i8* (i64)"},
     {"qmcob_local_storage_free", "void (i8*)"},
     {"qmcob_cancel_memcpy", "void (i8*, i8*, i32)"},
+    {"qmcob_cancel_refused", "i32 (i8*, i8*)"},
     {"qmcob_xml_generate", "i32 (i8*, i32*, i32, i32, ...)"},
     {"qmcob_xml_generate_odo", "i32 (i8*, i32, %struct.cob_operand*, i8*, i8*, i32*, i32, i32)"},
     {"qmcob_xml_group_generate", "i32 (i8*, i32, i8*, i32*, i32, i32)"},
@@ -256,7 +257,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 190u);
+  EXPECT_EQ(rows.size(), 191u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -19,8 +19,8 @@
 # NAME.env holds VAR=value lines exported for the run; NAME.args the
 # program's command-line arguments (split at blanks). NAME.ulimit holds a
 # file size limit (as sh's ulimit -f takes it: blocks of 512 bytes) that
-# the program runs under, with SIGXFSZ ignored so that a write beyond it
-# fails instead of ending the program. Each file of the
+# the program runs under; SIGXFSZ keeps its default action, so a write
+# beyond the limit fails only as the runtime has it. Each file of the
 # folder NAME.files/ is a file the program must leave in its working folder,
 # equal byte for byte. A program that runs longer than QMCOB_FIXTURE_SECONDS
 # (default 300) is ended and fails, so that a loop fails its test at once.
@@ -89,7 +89,7 @@ for name in "$@"; do
       done <"$F/$name.env"
     fi &&
     if [ -f "$F/$name.ulimit" ]; then
-      trap '' XFSZ && ulimit -f "$(cat "$F/$name.ulimit")"
+      ulimit -f "$(cat "$F/$name.ulimit")"
     fi &&
     QMCOB_SO_PATH="$sodir" LD_PRELOAD="$preload${LD_PRELOAD:+ $LD_PRELOAD}" \
       timeout -k 5 "${QMCOB_FIXTURE_SECONDS:-300}" "$W/$name" $args <"$input" >"$W/$name.stdout" 2>"$W/$name.stderr")

@@ -9,6 +9,9 @@
 # - SQLMISS/SQLMISS.cbl with QMCOBCPY naming SQLMISS/copy: an EXEC SQL
 #   INCLUDE member that is nowhere fails each tool as a missing COPY member
 #   does, naming it.
+# - IDMSCUT/IDMSCUT.cbl, a source that ends inside its COPY IDMS entry,
+#   before the period: qmcbpp, qmesql and qmcob refuse it, naming the entry
+#   and its line, and write no program text.
 # Arguments: the build tree and this script's folder.
 . "$(dirname "$0")/../common/suite_env.sh"
 D=$2
@@ -18,7 +21,7 @@ done
 unset QMCOBCPY SYSLIB DB2INCLUDE
 # The case of the compiler's robustness fixtures.
 cp "$D/../robust/cases/unterm.cbl" "$W/"
-cp -r "$D/fixtures/sqlinc" "$D/fixtures/SQLMISS" "$W/"
+cp -r "$D/fixtures/sqlinc" "$D/fixtures/SQLMISS" "$D/fixtures/IDMSCUT" "$W/"
 cd "$W" || exit 1
 fail=0
 bad() { echo "FAIL $name: $*"; sed 's/^/  /' "$W/err"; fail=1; }
@@ -88,4 +91,16 @@ done
 [ -e sqlmiss.cob ] || [ -e sqlmiss ] && bad "a missing member left output"
 grep -q '<MISSING TYPE="COPYBOOK" NAME="NOSUCHMB"' sqlmiss.xml 2>/dev/null ||
   bad "xmlqmminer's error document does not name NOSUCHMB"
+
+for tool in qmcbpp qmesql qmcob; do
+  name="$tool, a source that ends inside COPY IDMS"
+  case $tool in
+  qmcob) set -- -x IDMSCUT/IDMSCUT.cbl -o idmscut ;;
+  *) set -- -i IDMSCUT/IDMSCUT.cbl -o idmscut.cob ;;
+  esac
+  "$B/bin/$tool" "$@" >"$W/out" 2>"$W/err" && bad "status 0"
+  grep -qF "Invalid Token [COPY IDMS SUBSCHEMA-CONTROL] error! (IDMSCUT/IDMSCUT.cbl:7.8)" "$W/err" ||
+    bad "the entry and its line are not named"
+  [ -e idmscut.cob ] || [ -e idmscut ] && bad "output was written"
+done
 exit $fail

@@ -580,6 +580,59 @@ TEST_F(CopyEnv, IdmsCopyCutShortByTheEnd) {
   }
 }
 
+// A COPY IDMS or INCLUDE IDMS entry of the data division that the source
+// ends in before its period is refused, naming the entry; one with its
+// period, an ordinary entry without one, and a COPY IDMS statement of the
+// procedures before the end of the source are not.
+TEST_F(CopyEnv, IdmsEntryEndsBeforeItsPeriod) {
+  struct Case {
+    const char *Name;
+    std::string Body;
+    const char *Refused; // the entry named, or null
+  } Cases[] = {
+      {"Cut",
+       "       WORKING-STORAGE SECTION.\n"
+       "       COPY IDMS SUBSCHEMA-CONTROL\n",
+       "Invalid Token [COPY IDMS SUBSCHEMA-CONTROL]"},
+      {"CutOverLines",
+       "       WORKING-STORAGE SECTION.\n"
+       "       05 COPY IDMS\n"
+       "      * NOTE\n"
+       "           RECORD DEPT\n",
+       "Invalid Token [COPY IDMS RECORD DEPT]"},
+      {"IncludeCut",
+       "       LINKAGE SECTION.\n"
+       "       INCLUDE IDMS SUBSCHEMA-NAMES\n",
+       "Invalid Token [INCLUDE IDMS SUBSCHEMA-NAMES]"},
+      {"WithPeriod",
+       "       WORKING-STORAGE SECTION.\n"
+       "       COPY IDMS SUBSCHEMA-CONTROL.\n",
+       nullptr},
+      {"PlainEntry",
+       "       WORKING-STORAGE SECTION.\n"
+       "       COPY IDMS SUBSCHEMA-CONTROL.\n"
+       "       01 A PIC X\n",
+       nullptr},
+      {"Procedures",
+       "       PROCEDURE DIVISION.\n"
+       "           COPY IDMS SUBSCHEMA-BINDS\n"
+       "           STOP RUN\n",
+       nullptr},
+  };
+  for (const Case &C : Cases) {
+    testing::internal::CaptureStderr();
+    DumpResult R = dumpTokens(program(C.Body), DumpOptions());
+    std::string Err = testing::internal::GetCapturedStderr();
+    if (C.Refused) {
+      EXPECT_GT(R.Errors, 0) << C.Name;
+      EXPECT_NE(Err.find(C.Refused), std::string::npos) << C.Name << ": " << Err;
+    } else {
+      EXPECT_EQ(R.Errors, 0) << C.Name;
+      EXPECT_EQ(Err, "") << C.Name;
+    }
+  }
+}
+
 // A statement that ends inside a line (COPY, EXEC SQL INCLUDE, COPY IDMS
 // MODULE): the member begins with a comment line, which is read as one, and
 // the rest of the line comes after the member at its own place.

@@ -8,14 +8,17 @@
 # handler's timer would have written the records by itself. LOOP: a
 # writer killed with SIGTERM while it writes keeps every record it
 # acknowledged, whole, in both files, and shows each acknowledgement once;
-# one sent SIGSEGV while it writes leaves files that read back.
+# one sent SIGSEGV while it writes leaves files that read back. PIPEW:
+# DISPLAY into a pipe whose reader has gone ends the run by SIGPIPE (its
+# line, status 141) with every record written before in its files; when
+# the parent ignores SIGPIPE, it stays ignored.
 # Usage: abend_keep.sh BUILD-TREE SOURCE-DIR
 . "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2/abend" && pwd)
 export TMPDIR="$W"
 cd "$W" || exit 1
 gcc -c -fPIC "$D/raise.c" -o raise.o || exit 1
-for p in ABNDKEEP ABNDSIG IXCOUNT; do
+for p in ABNDKEEP ABNDSIG IXCOUNT PIPEW; do
   extra=
   [ $p = ABNDSIG ] && extra=raise.o
   if ! "$B/bin/qmcob" -x "$D/$p.cbl" $extra -o "$p" >cerr 2>&1; then
@@ -111,6 +114,28 @@ for round in 1 2; do
     cat err; fail=1
   else
     echo "ok   LOOP SEGV round $round"
+  fi
+done
+# A broken pipe: PIPEW's 4000 records are in both files after it, each
+# time. With SIGPIPE ignored the run is not ended by it.
+for ignore in no yes; do
+  rm -f PIPEF PIPEP err
+  # The status of PIPEW, not of head, out of the pipeline.
+  rc=$( ( { [ $ignore = yes ] && trap '' PIPE
+            timeout 60 ./PIPEW 2>err; echo $? >rc.out; } | head -1 >/dev/null )
+        cat rc.out )
+  n1=$(grep -c '^R0' PIPEF 2>/dev/null)
+  n2=$(grep -c '^R0' PIPEP 2>/dev/null)
+  if [ "$n1" != 4000 ] || [ "$n2" != 4000 ]; then
+    echo "FAIL PIPEW ignore=$ignore: $n1 and $n2 records, expected 4000 each"
+    cat err; fail=1
+  elif [ $ignore = no ] && { [ "$rc" != 141 ] ||
+      ! grep -Fxq "[QMCOB ERROR :: the run was ended by SIGPIPE$tab]" err; }; then
+    echo "FAIL PIPEW: status $rc, expected 141 and the SIGPIPE line"; cat err; fail=1
+  elif [ $ignore = yes ] && { [ "$rc" = 141 ] || grep -q SIGPIPE err; }; then
+    echo "FAIL PIPEW ignored: status $rc, ended by SIGPIPE"; cat err; fail=1
+  else
+    echo "ok   PIPEW ignore=$ignore"
   fi
 done
 exit $fail

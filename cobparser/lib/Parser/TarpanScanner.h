@@ -81,6 +81,7 @@ private:
   void unterminatedExec();
   bool isInspectCounter() const;
   int functionContext(int tok, void **yylval);
+  void noteIdmsEntry(int tok, void **yylval);
 
   void reportInvalid(const std::string &text, TarpanLocation *location);
   // Counts an error of the parse; an input error unless INPUT is false.
@@ -113,6 +114,10 @@ private:
   // lines that follow it are passed over.
   std::string idms_copy_head;
   TarpanLocation idms_copy_loc;
+  // The COPY IDMS or INCLUDE IDMS entry of the data division being read,
+  // until its period, and where it begins.
+  std::string idms_entry;
+  TarpanLocation idms_entry_loc;
   std::string tok_word;
   bool Failed = false;
   int LastToken = 0;

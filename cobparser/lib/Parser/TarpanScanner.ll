@@ -348,6 +348,13 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                               }
 <SC_MAIN><<EOF>>              {
                                 if (!reader()->handleEOF(location)) {
+                                  if (!isDotEnd && !idms_entry.empty()) {
+                                    // A COPY IDMS entry of the data division
+                                    // that the source ends in, before its period.
+                                    reportInvalid(idms_entry, &idms_entry_loc);
+                                    countError();
+                                    idms_entry.clear();
+                                  }
                                   if (!isDotEnd) {
                                     location->step();
                                     location->columns(7);
@@ -714,6 +721,7 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
   Current = location;
   try {
     int Tok = functionContext(scan(yylval, location), yylval);
+    noteIdmsEntry(Tok, yylval);
     BeforeLast = LastToken;
     LastToken = Tok;
     return Tok;
@@ -750,6 +758,35 @@ int TarpanScanner::LexerInput(char *buf, int max_size) {
     throw ScannerFatal();
   }
   return n;
+}
+
+// The words of a COPY IDMS or INCLUDE IDMS entry of the data division,
+// from its head up to its period, one blank between them.
+void TarpanScanner::noteIdmsEntry(int tok, void **yylval) {
+  bool head = tok == Token::COPY_IDMS || tok == Token::INCLUDE_IDMS ||
+              tok == Token::COPY_IDMS_IDMSSTATUS;
+  if (aftProcDiv || tok == Token::DOT || tok == Token::TOK_EOF ||
+      (!head && idms_entry.empty())) {
+    idms_entry.clear();
+    return;
+  }
+  if (head) {
+    idms_entry.clear();
+    idms_entry_loc = *Current;
+    idms_entry_loc.end = idms_entry_loc.begin;
+    idms_entry_loc.endOrg = idms_entry_loc.beginOrg;
+  }
+  bool gap = !idms_entry.empty();
+  for (char c : *static_cast<std::string *>(*yylval)) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      gap = !idms_entry.empty();
+      continue;
+    }
+    if (gap)
+      idms_entry += ' ';
+    gap = false;
+    idms_entry += c;
+  }
 }
 
 // Words that a function's context makes ordinary: after FUNCTION [IS] the

@@ -1,7 +1,8 @@
 // CANCEL and the first-call images: every entry of a called program keeps
 // an image of each of its WORKING-STORAGE records as the first entry found
 // them (records need not lie next to each other in memory), its
-// CANCEL_ function copies the images back, and CANCEL calls that function.
+// CANCEL_ function closes its open files and copies the images back, and
+// CANCEL calls that function.
 // The exit of an initial program also closes the files that it and the
 // programs it contains left open.
 #ifndef QMCOB_CODEGEN_CGSTMTCANCEL_H
@@ -25,8 +26,12 @@ class CGStmtCancel {
 public:
   void emitStmtCancel(CancelStatement *stmt);
   void excuteStmtCancel(Expression *name);
-  // The "CANCEL_" function of a program, generated after its body.
+  // The "CANCEL_" function of a program and its restore function,
+  // generated after its body.
   void codegenCancelFunction(CFGFunc *func);
+  // The function that copies a program's first-call images back over its
+  // storage, as CANCEL does (an initial program's entry calls it).
+  static llvm::Function *restoreFunction(CFGFunc &func);
   // The copy-back of record `index` of a group; the last record of a
   // group is copied up to its current size.
   void codegenCancelFuncBody(DataDescription *record, unsigned index,

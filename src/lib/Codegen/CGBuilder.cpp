@@ -316,19 +316,16 @@ bool CGBuilder::Codegen(CFGModule &module) {
   return !hasFailed();
 }
 
-// The CANCEL function of a program: copies the first-call images back over
-// its WORKING-STORAGE records.
+// The CANCEL function of a program: closes its open files and copies the
+// first-call images back over its WORKING-STORAGE records. A program
+// without DATA DIVISION restores nothing; its CANCEL function still exists
+// so that CANCEL of it resolves (and is refused while it runs).
 void CGBuilder::emitCancelFunction(CFGFunc &func) {
   llvm::Module *m = getTop()->getModule();
   Function *existing = m->getFunction("CANCEL_" + func.getName());
   if (existing && !existing->isDeclaration())
     return;
   CGStmtCancel().codegenCancelFunction(&func);
-  // A program without DATA DIVISION restores nothing; its CANCEL function
-  // still exists so that CANCEL of it resolves.
-  Function *cancel = CGDecl().emitFuncProtoTyCancel(func);
-  if (cancel->isDeclaration())
-    ReturnInst::Create(getCtx(), BasicBlock::Create(getCtx(), "entry", cancel));
 }
 
 // The program's entry in the run unit's chain of running programs: a CALL
@@ -380,7 +377,7 @@ void CGBuilder::emitProgramEnter(CFGFunc &func) {
 }
 
 // A program with IS INITIAL, and every program it contains, starts each
-// CALL from its initial state: its entry runs their CANCEL functions. A
+// CALL from its initial state: its entry runs their restore functions. A
 // contained program not yet entered has no image, and its storage is still
 // the initial one.
 void CGBuilder::restoreInitialState(CFGFunc &func) {
@@ -408,8 +405,8 @@ void CGBuilder::restoreInitialState(CFGFunc &func) {
     for (SourceUnit *u = (*it)->getSourceUnit(); u; u = u->getParent()) {
       if (u != unit)
         continue;
-      Function *cancel = CGDecl().emitFuncProtoTyCancel(**it);
-      b.CreateCall(cancel->getFunctionType(), cancel, {});
+      Function *restore = CGStmtCancel::restoreFunction(**it);
+      b.CreateCall(restore->getFunctionType(), restore, {});
       break;
     }
   }

@@ -151,6 +151,16 @@ void closeIfOpen(QmcobFcd *fcd) {
   getTop()->setCurrentBlock(done);
 }
 
+// Closes the files of a program (not its EXTERNAL ones) that are open.
+void closeOwnFiles(const SourceUnit *unit) {
+  DataDivision *dd = unit ? unit->getDataDivision() : nullptr;
+  if (dd && dd->getFileSection())
+    for (FileDescription *file : *dd->getFileSection())
+      if (file->getType() == FDT_FD && !file->getExternal() &&
+          file->getQmcobFcd())
+        closeIfOpen(file->getQmcobFcd());
+}
+
 bool withinInitialProgram(const SourceUnit *unit) {
   for (; unit; unit = unit->getParent())
     if (CGStmtCancel::isInitialProgram(unit))
@@ -185,12 +195,7 @@ void CGStmtCancel::codegenCloseFilesFunction(
     return;
   fn->setLinkage(GlobalValue::InternalLinkage);
   generateBody(fn, "close_body", [&] {
-    DataDivision *dd = unit->getDataDivision();
-    if (dd && dd->getFileSection())
-      for (FileDescription *file : *dd->getFileSection())
-        if (file->getType() == FDT_FD && !file->getExternal() &&
-            file->getQmcobFcd())
-          closeIfOpen(file->getQmcobFcd());
+    closeOwnFiles(unit);
     for (CFGFunc *inner : contained) {
       Function *f = closeFilesFunction(*inner);
       CallInst::Create(f->getFunctionType(), f, {}, "", currentBlock());
@@ -271,23 +276,53 @@ void CGStmtCancel::codegenCancelFuncBody(DataDescription *record,
   QmcobCancelMemcpy().callFunc({storageOf(record), image, size});
 }
 
+Function *CGStmtCancel::restoreFunction(CFGFunc &func) {
+  std::string name = "qmcob.restore." + func.getName();
+  llvm::Module *m = getTop()->getModule();
+  if (Function *f = m->getFunction(name))
+    return f;
+  return Function::Create(FunctionType::get(Type::getVoidTy(getCtx()), false),
+                          GlobalValue::InternalLinkage, name, m);
+}
+
+// The restore function copies the first-call images back; the CANCEL
+// function refuses the CANCEL of a running program (the run unit ends),
+// closes the program's open files as CLOSE would and then restores it.
 void CGStmtCancel::codegenCancelFunction(CFGFunc *func) {
   DataDivision *dd = dataDivisionOf(func);
-  if (!dd)
-    return;
+  Function *restore = restoreFunction(*func);
+  if (restore->isDeclaration())
+    generateBody(restore, "restore_body", [&] {
+      if (!dd)
+        return;
+      // Images of an ended run unit are freed: the storage stays as it is
+      // until the next entry saves it anew.
+      BasicBlock *copy = createBlockAfter("qmdummy_cancel_copy", currentBlock());
+      BasicBlock *done = createBlockAfter("qmdummy_cancel_done", copy);
+      branchOnGeneration(copy, done);
+      getTop()->setCurrentBlock(copy);
+      for (bool withValue : {false, true}) {
+        std::vector<DataDescription *> records = cancelRecords(dd, withValue);
+        for (unsigned i = 0; i < records.size(); ++i)
+          codegenCancelFuncBody(records[i], i, withValue,
+                                i + 1 == records.size());
+      }
+      BranchInst::Create(done, currentBlock());
+      getTop()->setCurrentBlock(done);
+    });
+  Function *program = func->getLLVMFunction();
   generateBody(CGDecl().emitFuncProtoTyCancel(*func), "cancel_body", [&] {
-    // Images of an ended run unit are freed: the storage stays as it is
-    // until the next entry saves it anew.
-    BasicBlock *copy = createBlockAfter("qmdummy_cancel_copy", currentBlock());
-    BasicBlock *done = createBlockAfter("qmdummy_cancel_done", copy);
-    branchOnGeneration(copy, done);
-    getTop()->setCurrentBlock(copy);
-    for (bool withValue : {false, true}) {
-      std::vector<DataDescription *> records = cancelRecords(dd, withValue);
-      for (unsigned i = 0; i < records.size(); ++i)
-        codegenCancelFuncBody(records[i], i, withValue,
-                              i + 1 == records.size());
-    }
+    Value *refused = QmcobCancelRefused().callFunc(
+        {emitBitCast(program, i8PtrTy()),
+         LiteralPool::getLiteralPool()->lookup(func->getProgramName() + '\0')});
+    BasicBlock *close = createBlockAfter("qmdummy_cancel_close", currentBlock());
+    BasicBlock *done = createBlockAfter("qmdummy_cancel_refused", close);
+    IRBuilder<> b(currentBlock());
+    b.CreateCondBr(b.CreateICmpNE(refused, b.getInt32(0)), done, close);
+    getTop()->setCurrentBlock(close);
+    closeOwnFiles(func->getSourceUnit());
+    CallInst::Create(restore->getFunctionType(), restore, {}, "",
+                     currentBlock());
     BranchInst::Create(done, currentBlock());
     getTop()->setCurrentBlock(done);
   });

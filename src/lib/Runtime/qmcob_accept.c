@@ -10,19 +10,34 @@
 extern int VEXTCON(unsigned char *opcode, cb_stdio_buf *buf)
     __attribute__((weak));
 
-/* Reads one line of standard input into a blank field, cut to its size. */
+/* Reads one whole line of standard input, of any length: its first
+ * `cap` bytes go to `buf`, the rest of the line is passed over, and only
+ * the line end is dropped (a carriage return before it stays, as does the
+ * last character of a last line without a line end). Returns the bytes
+ * kept, or -1 at end of input with nothing read. */
+int _qmcob_read_line(char *buf, size_t cap) {
+  size_t n = 0;
+  int c, any = 0;
+  flockfile(stdin);
+  while ((c = getc_unlocked(stdin)) != EOF) {
+    any = 1;
+    if (c == '\n')
+      break;
+    if (n < cap)
+      buf[n++] = (char)c;
+  }
+  funlockfile(stdin);
+  return any ? (int)n : -1;
+}
+
+/* Reads one line of standard input into a blank field, cut to its size;
+ * at end of input the field stays blank. */
 static int accept_sysin(char *buf, int buflen) {
-  if (buflen > 0)
-    memset(buf, ' ', (size_t)buflen);
-  char line[4096];
-  if (!fgets(line, sizeof line, stdin))
-    return 0;
-  size_t n = strlen(line);
-  if (n > 0)
-    --n; /* the newline */
-  if (n > (size_t)(buflen > 0 ? buflen : 0))
-    n = (size_t)(buflen > 0 ? buflen : 0);
-  memcpy(buf, line, n);
+  size_t cap = buflen > 0 ? (size_t)buflen : 0;
+  if (cap)
+    memset(buf, ' ', cap);
+  char ignored[1];
+  (void)_qmcob_read_line(cap ? buf : ignored, cap);
   return 0;
 }
 

@@ -108,6 +108,21 @@ QMCOB_EXPORT int qmcob_program_enter(void *funcaddr, const char *name,
   return 0;
 }
 
+/* CANCEL of a program: refuses it while the program runs (it CALLed the
+ * canceller, directly or not, or is the canceller), naming it and the
+ * canceller, and returns 1; the run unit then ends with 255 (called from C
+ * without a COBOL main program, CANCEL does nothing). Else returns 0. */
+QMCOB_EXPORT int qmcob_cancel_refused(void *funcaddr, const char *name) {
+  size_t i = running_count;
+  while (i > 0 && running[i - 1].funcaddr != funcaddr)
+    --i;
+  if (i == 0)
+    return 0;
+  _qmcob_run_error("CANCEL of %s from %s: %s is active", name ? name : "",
+                   running[running_count - 1].name, name ? name : "");
+  return 1;
+}
+
 /* Whether the program name that a CALL takes from a data item (up to its
  * first blank) names `program`, as written or folded to upper case as
  * program names are. */
@@ -285,8 +300,8 @@ QMCOB_EXPORT void qmcob_run_error_stopv(const char *condition,
 /* STOP literal: shows the text and waits for one line of input. */
 QMCOB_EXPORT int qmcob_stop(const char *buf) {
   fputs(buf, stdout);
-  char line[4096];
-  if (!fgets(line, sizeof line, stdin))
+  char ignored[1];
+  if (_qmcob_read_line(ignored, 0) < 0)
     clearerr(stdin);
   return 0;
 }

@@ -419,6 +419,7 @@ QMCOB_EXPORT void *qmcob_main_using(int index, long long size, int argc,
                                     char **argv);
 QMCOB_EXPORT int qmcob_program_enter(void *funcaddr, const char *name,
                                      char *active);
+QMCOB_EXPORT int qmcob_cancel_refused(void *funcaddr, const char *name);
 QMCOB_EXPORT int qmcob_call_name_is(const qmcob_operand *op,
                                     const char *program);
 QMCOB_EXPORT int qmcob_tidy(void);
@@ -617,10 +618,13 @@ void _qmcob_packed_data_error(const uint8_t *bytes, int len);
 void _qmcob_run_error(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 void _qmcob_catch_signals(void);
+/* One whole line of standard input, its first `cap` bytes kept in `buf`
+ * and the line end dropped: the bytes kept, -1 at end of input. */
+int _qmcob_read_line(char *buf, size_t cap);
 /* Forgets the entries that dynamic CALLs found (the run unit ends). */
 void _qmcob_forget_found_entries(void);
-/* Around output that SIGTERM, SIGINT and SIGHUP must not cut: they wait
- * until the release of the outermost hold. */
+/* Around output that SIGTERM, SIGINT, SIGHUP and SIGPIPE must not cut:
+ * they wait until the release of the outermost hold. */
 void _qmcob_signals_hold(void);
 void _qmcob_signals_release(void);
 /* 1 once when the flush of a pending DISPLAY line found standard output

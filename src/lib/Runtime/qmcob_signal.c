@@ -1,6 +1,7 @@
 /* The ends of a run that a signal makes: a storage access fault, a bus
  * error, an arithmetic fault, an illegal instruction, a stack run out, an
- * abort, and SIGTERM, SIGINT and SIGHUP. Before the run ends, what DISPLAY
+ * abort, and SIGTERM, SIGINT, SIGHUP and SIGPIPE (a write into a pipe
+ * whose reader has gone, as of `job | head`). Before the run ends, what DISPLAY
  * holds is written and the run unit's files are closed as at its normal
  * end, so that what the program wrote is kept. */
 #include "qmcob_rt.h"
@@ -44,6 +45,7 @@ static const ending_t endings[] = {
     {SIGTERM, 0, "[QMCOB ERROR :: the run was ended by SIGTERM\t]\n"},
     {SIGINT, 0, "[QMCOB ERROR :: the run was ended by SIGINT\t]\n"},
     {SIGHUP, 0, "[QMCOB ERROR :: the run was ended by SIGHUP\t]\n"},
+    {SIGPIPE, 0, "[QMCOB ERROR :: the run was ended by SIGPIPE\t]\n"},
 };
 static const char stack_line[] =
     FAULT_HEAD "the stack is exhausted (SIGSEGV), such as by a PERFORM or "
@@ -70,6 +72,24 @@ void _qmcob_signals_release(void) {
   }
 }
 
+/* Gives `sig` the plain handler `fn` (or SIG_DFL, SIG_IGN), no signal held
+ * while it runs. */
+static void set_action(int sig, void (*fn)(int), int flags) {
+  struct sigaction sa;
+  memset(&sa, 0, sizeof sa);
+  sa.sa_handler = fn;
+  sa.sa_flags = flags;
+  sigemptyset(&sa.sa_mask);
+  sigaction(sig, &sa, NULL);
+}
+
+/* Whether `sig` still has its default action. */
+static int has_default(int sig) {
+  struct sigaction old;
+  return sigaction(sig, NULL, &old) == 0 && !(old.sa_flags & SA_SIGINFO) &&
+         old.sa_handler == SIG_DFL;
+}
+
 static void put(const char *text) {
   ssize_t ignored = write(2, text, strlen(text));
   (void)ignored;
@@ -84,12 +104,7 @@ static void too_late(int sig) {
 }
 
 static void start_watch(void) {
-  struct sigaction sa;
-  memset(&sa, 0, sizeof sa);
-  sa.sa_handler = too_late;
-  sa.sa_flags = SA_ONSTACK;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGALRM, &sa, NULL);
+  set_action(SIGALRM, too_late, SA_ONSTACK);
   alarm(CLOSE_SECONDS);
 }
 
@@ -137,6 +152,10 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
   }
   ending = 1;
   start_watch();
+  /* Output into a pipe whose reader has gone fails from here on instead of
+   * raising SIGPIPE again, which would end the run before its files are
+   * closed. */
+  set_action(SIGPIPE, SIG_IGN, 0);
   /* A fault inside the output leaves its line as far as it got. */
   int writing = holding;
   if (!writing) {
@@ -150,17 +169,23 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
     fflush(stdout);
   if (e->fault)
     _exit(255);
-  struct sigaction dfl;
-  memset(&dfl, 0, sizeof dfl);
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  sigaction(sig, &dfl, NULL);
+  set_action(sig, SIG_DFL, 0);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, sig);
   sigprocmask(SIG_UNBLOCK, &only, NULL);
   raise(sig);
   _exit(128 + sig);
+}
+
+/* A write past the file size limit (ulimit -f) fails with EFBIG, which the
+ * file handler reports as status 34, instead of ending the run. A handler
+ * rather than SIG_IGN, so that a program the run starts gets the default. */
+static void size_limit_met(int sig) { (void)sig; }
+
+static void catch_size_limit(void) {
+  if (has_default(SIGXFSZ))
+    set_action(SIGXFSZ, size_limit_met, SA_RESTART);
 }
 
 /* Installed once, for the signals that still have their default action, so
@@ -173,10 +198,9 @@ void _qmcob_catch_signals(void) {
   static char own_stack[256 * 1024];
   stack_top = (uintptr_t)__builtin_frame_address(0);
   int stack_set = 0;
+  catch_size_limit();
   for (size_t i = 0; i < sizeof endings / sizeof endings[0]; ++i) {
-    struct sigaction old;
-    if (sigaction(endings[i].sig, NULL, &old) != 0 ||
-        (old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
+    if (!has_default(endings[i].sig))
       continue;
     if (!stack_set) {
       stack_t cur;
@@ -197,6 +221,7 @@ void _qmcob_catch_signals(void) {
     sigaddset(&sa.sa_mask, SIGTERM);
     sigaddset(&sa.sa_mask, SIGINT);
     sigaddset(&sa.sa_mask, SIGHUP);
+    sigaddset(&sa.sa_mask, SIGPIPE);
     sigaction(endings[i].sig, &sa, NULL);
   }
 }

@@ -6,6 +6,10 @@ long SUBC(void *n, void *t);
 long STOPPER(void);
 long SUBW(void);
 short CANCEL_SUBW(void);
+/* The program file-keep: its symbol is the PROGRAM-ID in upper case, the
+ * hyphen kept, which C names through an assembler label (quoted for the
+ * hyphen). */
+long file_keep(void) __asm__("\"FILE-KEEP\"");
 
 int main(void) {
   int n = 41;
@@ -23,5 +27,7 @@ int main(void) {
   SUBW();
   CANCEL_SUBW();
   SUBW();
+  for (int i = 0; i < 4; ++i)
+    file_keep();
   return 3;
 }
