@@ -427,7 +427,8 @@ Value *wholeOfScaledInteger(Value *v, CGExpr &rec) {
   if (!v || places <= 0 || !v->getType()->isIntegerTy())
     return v;
   v = scaledUp(v, places, rec.isSigned());
-  rec.setDigitNum(std::min(18u, rec.getDigitNum() + static_cast<unsigned>(places)));
+  unsigned digits = rec.getDigitNum() + static_cast<unsigned>(places);
+  rec.setDigitNum(std::min(18u, digits));
   rec.setScale(0);
   rec.setIsSigned(true);
   rec.setStorageType(EVS_INT64);
