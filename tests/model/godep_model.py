@@ -5,7 +5,9 @@ Each statement has an item of its own, of one usage (DISPLAY with or
 without a separate sign, BINARY, COMP, COMP-4, COMP-5, COMP-3,
 PACKED-DECIMAL) and 1 to 31 digits, holding a value from its VALUE clause
 or from a MOVE: small values around 1 to the number of names, and values
-past 2**31, 2**32, 2**63 and 2**64 whose low bits would name one of them.
+past 2**31, 2**32, 2**63 and 2**64 whose low bits would name one of them
+(past 2**63 also in an unsigned COMP-5 item of 18 digits, which holds
+values up to 2**64 - 1).
 The model: the value is taken whole; 1 to n goes to the n-th procedure
 name, any other value (0, negative, past n) goes on to the next statement.
 """
@@ -53,13 +55,20 @@ def make_program(rng, index, count):
         signed = rng.random() < 0.6
         names = rng.randint(1, 12)
         v = values(rng, digits, signed, names)
+        # An unsigned COMP-5 item of 8 bytes holds its binary capacity:
+        # values past 2**63 whose low 32 bits name a procedure.
+        wide = usage == "COMP-5" and digits == 18 and not signed and \
+            rng.random() < 0.3
+        if wide:
+            v = rng.choice([2 ** 63, 2 ** 64 - 2 ** 32]) + \
+                rng.randint(1, names)
         pic = ("S" if signed else "") + "9(%d)" % digits
         sign = ""
         if usage == "DISPLAY" and signed and rng.random() < 0.3:
             sign = rng.choice([" SIGN LEADING SEPARATE",
                                " SIGN TRAILING SEPARATE"])
         item = "V%s" % tag
-        by_value = rng.random() < 0.5
+        by_value = not wide and rng.random() < 0.5
         data.append("01 %s PIC %s %s%s%s." % (
             item, pic, usage, sign, (" VALUE %d" % v) if by_value else ""))
         para = "G%s" % tag
