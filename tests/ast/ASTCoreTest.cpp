@@ -243,6 +243,10 @@ TEST(ASTKinds, OperandCategoriesAndIntegers) {
   DataDescription *num9 = item(1, "N", "9(4)");
   DataDescription *dec = item(1, "D", "9(4)V99");
   DataDescription *fl = item(1, "F", "+9.9E+99");
+  // P right of the digits scales an integer; P left of them makes places.
+  DataDescription *tens = item(1, "P1", "9P");
+  DataDescription *thousands = item(1, "P3", "S9(3)PPP");
+  DataDescription *places = item(1, "P0", "PP9");
   auto *modded = new DataIdentifierExpression(
       loc(), nullptr, nullptr, new ReferenceModifier(loc(), num("1"), nullptr));
   modded->setDataDescription(num9);
@@ -266,6 +270,9 @@ TEST(ASTKinds, OperandCategoriesAndIntegers) {
       {ref(num9), DC_NUMERIC, true, false},
       {ref(dec), DC_NUMERIC, false, false},
       {ref(fl), DC_EXTERNAL_FLOATING_POINT, false, true},
+      {ref(tens), DC_NUMERIC, true, false},
+      {ref(thousands), DC_NUMERIC, true, false},
+      {ref(places), DC_NUMERIC, false, false},
       {modded, DC_ALPHANUMERIC, true, false},
   };
   for (const Case &c : cases) {

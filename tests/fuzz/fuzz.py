@@ -1185,7 +1185,10 @@ def refmod_judge(p, options, data, results):
     length); outside it: under --index-check status 255 and the line
     naming the item and the value; without it inside the record the
     storage, and where the reference would leave the record the same
-    end. A length below 1 without --index-check is not judged."""
+    end. Without --index-check LENGTH OF and FUNCTION LENGTH read no
+    storage: they give the length the reference names, at least 0, and
+    the run goes on. A length below 1 without --index-check is not
+    judged."""
     rc, out, err, _ = results[0]
     size, base, o, how = p["size"], p["base"], p["o"], p["how"]
     ln = size - o + 1 if p["whole"] else p["l"]
@@ -1193,9 +1196,19 @@ def refmod_judge(p, options, data, results):
     record = b"PREPREPR" + text * max(p["n"], 1) + b"POSTPOST"
     start = base + o - 1
     checked = "--index-check" in options
+    shown = "(%d:%s)" % (o, "" if p["whole"] else ln)
+    if how >= 4 and not checked:
+        # Positions past 2**62 are saturated; those are not judged here.
+        if abs(o) >= 2 ** 62 or abs(ln) >= 2 ** 62:
+            return None
+        line = "FZ-REF [%018d]" % (max(ln, 0) % 10 ** 18)
+        if rc != 0 or line not in out.splitlines():
+            return ("run-refmod-wrong", "%s %s of %d: status %s, %s" % (
+                p["name"], shown, size, rc,
+                out.strip().splitlines()[-1:] or "no output"))
+        return None
     in_item = 1 <= o <= size and ln >= 1 and o - 1 + ln <= size
     in_record = 0 <= start and ln >= 1 and start + ln <= len(record)
-    shown = "(%d:%s)" % (o, "" if p["whole"] else ln)
     if in_item or (in_record and not checked):
         if how >= 4:
             want = b"%018d" % ln

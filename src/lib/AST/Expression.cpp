@@ -214,9 +214,11 @@ bool Expression::isInteger() const {
   case ET_FUNCTION_IDENTIFIER:
     return true;
   case ET_DATA_IDENTIFIER: {
+    // P positions right of the digits (9P, 99PP) scale an integer by a
+    // power of ten: no digit position stands right of the decimal point.
     const DataDescription *d = resolvedItem(this);
     return d->getDataCategory() == DC_NUMERIC && d->getPicture() &&
-           d->getPicture()->getScale() == 0;
+           d->getPicture()->getScale() <= 0;
   }
   case ET_SPECIAL_REGISTER:
     return static_cast<const SpecialRegisterIdentifierExpression *>(this)

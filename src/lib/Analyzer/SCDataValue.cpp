@@ -10,6 +10,7 @@
 #include "llvm/Support/Casting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace qmcob;
@@ -348,6 +349,16 @@ bool SemanticChecker::checkGroupValue(DataDescription *desc) {
   return ok;
 }
 
+// Whether a numeric literal's text (with a decimal point) is a value that a
+// COMP-1 item cannot hold: one that rounds past the largest short float,
+// to infinity. A COMP-2 item holds every exponent a literal may have.
+static bool pastShortFloat(const std::string &text) {
+  // 2**128 - 2**103, halfway above the largest short float: it and all
+  // above it round to infinity.
+  const double Halfway = 0x1.ffffffp127;
+  return std::fabs(std::strtod(text.c_str(), nullptr)) >= Halfway;
+}
+
 bool SemanticChecker::checkLiteralValue(DataDescription &desc,
                                         LiteralExpression *literal) {
   bool ok = true;
@@ -507,6 +518,9 @@ bool SemanticChecker::checkLiteralValue(DataDescription &desc,
       fail(ERR_3325, &desc);
     else if (text)
       fail(ERR_3296, &desc);
+    else if (numeric && desc.getUsageType() == USAGE_COMP1 &&
+             pastShortFloat(numeric->getData()))
+      return end(ERR_3292, &desc);
     break;
 
   case DC_POINTER:

@@ -166,7 +166,8 @@ static bool checkUnstringCounter(ErrorHandler &eh, IdentifierExpression *id) {
   if (!stmtcheck::isResolved(id))
     return false;
   DataDescription *item = dataItem(id);
-  if (!item || categoryOf(id) != DC_NUMERIC) {
+  // An integer scaled by P is no counter either: its text names P.
+  if (!item || categoryOf(id) != DC_NUMERIC || hasScalingP(item)) {
     eh.PushError(ERR_3525, id);
     return false;
   }

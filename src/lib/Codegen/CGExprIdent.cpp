@@ -397,6 +397,44 @@ Value *CGExpr::getAddressOfDataDescription(DataDescription *item,
   return emitBitCast(storage, ptrTy);
 }
 
+// The value of an integer item with `places` P positions right of its
+// digits, whose stored digits are `value`: value * 10**places as an i64,
+// saturated past 64 bits, so that it stays out of every range it is past.
+static Value *scaledUp(Value *value, int places, bool bySign) {
+  IRBuilder<> b(currentBlock());
+  Value *v = emitIntResize(value, 64, bySign);
+  Value *most = b.getInt64(INT64_MAX), *least = b.getInt64(INT64_MIN);
+  Value *zero = b.getInt64(0);
+  Value *high, *low;
+  Value *product;
+  if (places > 18) {
+    // Any digit but 0 stands past 64 bits.
+    high = bySign ? b.CreateICmpSGT(v, zero) : b.CreateICmpNE(v, zero);
+    low = bySign ? b.CreateICmpSLT(v, zero) : b.getFalse();
+    product = zero;
+  } else {
+    std::int64_t limit = INT64_MAX / exp10LL[places];
+    high = bySign ? b.CreateICmpSGT(v, b.getInt64(limit))
+                  : b.CreateICmpUGT(v, b.getInt64(limit));
+    low = bySign ? b.CreateICmpSLT(v, b.getInt64(-limit)) : b.getFalse();
+    product = b.CreateMul(v, b.getInt64(exp10LL[places]));
+  }
+  return b.CreateSelect(high, most, b.CreateSelect(low, least, product));
+}
+
+Value *wholeOfScaledInteger(Value *v, CGExpr &rec) {
+  int places = -rec.getScale();
+  if (!v || places <= 0 || !v->getType()->isIntegerTy())
+    return v;
+  v = scaledUp(v, places, rec.isSigned());
+  unsigned digits = rec.getDigitNum() + static_cast<unsigned>(places);
+  rec.setDigitNum(std::min(18u, digits));
+  rec.setScale(0);
+  rec.setIsSigned(true);
+  rec.setStorageType(EVS_INT64);
+  return v;
+}
+
 // `value` of `rec` as an integer of `bits` (32 or 64) bits: the body of
 // toInt32 and of evaluateSubscript. A floating-point value saturates; an
 // integer wider than 64 bits saturates to 64, any other is resized.
@@ -473,6 +511,8 @@ static Value *toIntOfWidth(Value *value, CGExpr &rec, bool viaNumeric,
     value = emitBinOp(bySign ? Instruction::SDiv : Instruction::UDiv, value,
                       constI64(exp10LL[scale]));
   }
+  if (scale < 0)
+    return emitIntResize(scaledUp(value, -scale, bySign), bits, true);
   return emitIntResize(value, bits, bySign);
 }
 

@@ -41,8 +41,13 @@ Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
   ReferenceModifier *ref = id->getReferenceMod();
   if (!size || !ref)
     return size && characters && national ? nationalCharacters(size) : size;
-  // The positions as the reference itself takes them: by their whole
-  // values, and checked as it is.
+  // Unchecked, the length reads no storage: the one the reference names.
+  if (!CompileOption::getCompileOptionInstance()->isOptionIndex() &&
+      !BoundedIndexScope::active())
+    return referencedLength(self, ref, wide ? nationalCharacters(size) : size,
+                            wide && !characters);
+  // Checked (or kept within the item, for the length a CALL passes): the
+  // positions as the reference itself takes them, by their whole values.
   CGExpr area;
   Value *at = area.getAddressOfExpr(id);
   if (!at || !area.evaluateExprAlphaCommon(at, item))
@@ -66,8 +71,8 @@ int literalLength(const NonNumericLiteralExpression *lit) {
          (lit->getLiteralType() == NNLT_NULL_TERMINATED ? 1 : 0);
 }
 
-static Value *lengthOfSpecialRegister(CGExpr &self,
-                                      SpecialRegisterIdentifierExpression *sr) {
+Value *lengthOfSpecialRegister(CGExpr &self,
+                               SpecialRegisterIdentifierExpression *sr) {
   switch (sr->getType()) {
   case SR_LENGTH_OF:
   case SR_ADDRESS_OF:

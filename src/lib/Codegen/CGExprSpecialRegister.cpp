@@ -106,17 +106,9 @@ Value *CGExpr::evaluateExprSpecialRegisterLengthOf(
     length = constI32(num->getDigitsNum());
   } else if (auto *sr =
                  dyn_cast_or_null<SpecialRegisterIdentifierExpression>(operand)) {
-    if (sr->getType() == SR_LENGTH_OF || sr->getType() == SR_ADDRESS_OF) {
-      length = constI32(4);
-    } else if (sr->getType() == SR_XML_TEXT) {
-      CGExpr text;
-      if (!text.evaluateExprSpecialRegisterXmlText(sr))
-        return nullptr;
-      length = text.getStrlen();
-    } else {
-      codegenInternalError("LENGTH OF this special register is not supported");
-      return nullptr;
-    }
+    // XML-TEXT by its run-time length, a register kept in an item by the
+    // item's size.
+    length = lengthOfSpecialRegister(*this, sr);
   } else if (auto *fn = dyn_cast_or_null<FunctionIdentifierExpression>(operand)) {
     CGExpr result;
     if (!result.evaluateExpr(fn))
@@ -130,13 +122,44 @@ Value *CGExpr::evaluateExprSpecialRegisterLengthOf(
   }
   if (!length)
     return nullptr;
+  // A reference's length past 32 bits is 64 bits wide.
+  bool wide = length->getType()->isIntegerTy(64);
   Category = DC_NUMERIC;
-  Storage = EVS_INT32;
-  DigitNum = 9;
+  Storage = wide ? EVS_INT64 : EVS_INT32;
+  DigitNum = wide ? 18 : 9;
   Scale = 0;
   Signed = false;
   EvaluateType = EVT_LOADED;
   return length;
+}
+
+Value *referencedLength(CGExpr &self, ReferenceModifier *ref, Value *chars,
+                        bool doubled) {
+  Expression *given = ref->getCountExpr();
+  Value *run = CGExpr().evaluatePosition(given ? given : ref->getFromExpr());
+  if (!run)
+    return nullptr;
+  IRBuilder<> b(currentBlock());
+  if (!given) {
+    // The rest from the start, counted in 64 bits so that a start far below
+    // 1 (saturated at the least i64) does not wrap the difference.
+    Type *startTy = run->getType();
+    Value *start = b.CreateSExt(run, b.getInt64Ty());
+    Value *least = b.getInt64(INT64_MIN / 2);
+    start = b.CreateSelect(b.CreateICmpSLT(start, least), least, start);
+    run = b.CreateSub(b.CreateSExt(chars, b.getInt64Ty()),
+                      b.CreateSub(start, b.getInt64(1)));
+    run = b.CreateTrunc(run, startTy);
+  }
+  Value *zero = ConstantInt::get(run->getType(), 0);
+  run = b.CreateSelect(b.CreateICmpSLT(run, zero), zero, run);
+  if (doubled)
+    run = b.CreateMul(run, ConstantInt::get(run->getType(), 2));
+  if (run->getType()->isIntegerTy(64)) {
+    self.setStorageType(EVS_INT64);
+    self.setDigitNum(18);
+  }
+  return run;
 }
 
 Value *CGExpr::loadExprSpecialRegisterLengthOf(

@@ -164,6 +164,12 @@ void emitIndexEndIf(llvm::Value *bad, llvm::Value *v, Word *name,
 llvm::Value *wholeOfUnsignedItem(Expression *expr, llvm::Value *v,
                                  CGExpr &rec, llvm::Value **whole);
 
+// `v`, the integer value of `rec`, as the value it stands for where `rec`
+// has P positions right of its digits (a negative scale): v * 10**places as
+// an i64 saturated past 64 bits, `rec` then of scale 0, signed, with the
+// digits of that value; any other `v` unchanged.
+llvm::Value *wholeOfScaledInteger(llvm::Value *v, CGExpr &rec);
+
 // Within its scope the values that place data are bounded, not checked:
 // for code that must not end the run or split the current block (the
 // length a CALL passes, the size CANCEL restores).

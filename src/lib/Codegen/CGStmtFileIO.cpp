@@ -15,6 +15,7 @@
 #include "Codegen/CGStmtMove.h"
 #include "Codegen/CGStmtPerform.h"
 #include "Codegen/CGStmtSet.h"
+#include "CGExprUtil.h"
 #include "CGStmtFileIOUtil.h"
 #include "Codegen/CGStmtStop.h"
 #include "Codegen/FileVariables.h"
@@ -119,7 +120,8 @@ Value *integerOf(CGExpr &e, Value *v, int bits) {
                          "is not supported");
     return nullptr;
   }
-  return v;
+  // An item with P positions right of its digits holds a multiple of ten.
+  return wholeOfScaledInteger(v, e);
 }
 
 // An evaluation record of a binary value that a control-block field gives.

@@ -63,37 +63,6 @@ void CGStmtGoto::emitUnconditionalGoto(GotoStatement *stmt) {
   BranchInst::Create(dest, currentBlock());
 }
 
-// The DEPENDING ON value as i32; null (after an internal error) for a
-// storage kind the checker does not admit.
-static Value *dependingValue(IdentifierExpression *ident) {
-  CGExpr record;
-  Value *v = record.evaluateExpr(ident);
-  if (!v || hasCodegenError())
-    return nullptr;
-  if (record.getEvaluateType() == EVT_ADDRESS) {
-    Value *loaded = record.loadExpr(v, ident);
-    if (loaded)
-      v = loaded;
-  }
-  Type *i32 = Type::getInt32Ty(getCtx());
-  switch (record.getStorageType()) {
-  case EVS_INT8:
-  case EVS_INT16:
-    return new ZExtInst(v, i32, "", currentBlock());
-  case EVS_INT32:
-    return v;
-  case EVS_INT64:
-    return new TruncInst(v, i32, "", currentBlock());
-  case EVS_BIGNUM:
-    return record.conversionExprDecNumberToBinary(v, record, 32);
-  default:
-    codegenInternalError("Unreachable! GO TO DEPENDING ON value of storage "
-                         "kind " +
-                         std::to_string(record.getStorageType()));
-    return nullptr;
-  }
-}
-
 void CGStmtGoto::emitConditionalGoto(GotoStatement *stmt) {
   TopLevel *top = getTop();
   CFGBlock *after = top->getCurrentCFGBlock()
@@ -103,9 +72,13 @@ void CGStmtGoto::emitConditionalGoto(GotoStatement *stmt) {
     codegenInternalError("Cannot find GOTO Block, Unreachable");
     return;
   }
-  Value *index = dependingValue(stmt->getDependingName());
-  if (!index)
+  // The value is taken whole (an i64 where its type does not hold it in
+  // 32 bits): one outside 1 to n goes on after the GO TO, whatever its low
+  // bits are.
+  Value *index = CGExpr().evaluatePosition(stmt->getDependingName());
+  if (!index || hasCodegenError())
     return;
+  auto *indexTy = cast<IntegerType>(index->getType());
   // Every target needs a start block before any code is emitted.
   std::vector<BasicBlock *> targets;
   if (stmt->getProcedureListSize())
@@ -130,7 +103,7 @@ void CGStmtGoto::emitConditionalGoto(GotoStatement *stmt) {
     c->moveAfter(place);
     place = c;
     BranchInst::Create(targets[i], c);
-    sw->addCase(cast<ConstantInt>(constI32(static_cast<int>(i) + 1)), c);
+    sw->addCase(ConstantInt::get(indexTy, i + 1), c);
   }
   top->setCurrentBlock(after->getLLVMBlock());
 }

@@ -66,6 +66,9 @@ Value *evaluateInteger(Expression *e, CGExpr &expr, int decimalBits,
   // An unsigned item of 2**63 or more is named by its decimal number too.
   if (whole)
     v = wholeOfUnsignedItem(e, v, expr, whole);
+  // An item with P positions right of its digits by the multiple of ten it
+  // holds.
+  v = wholeOfScaledInteger(v, expr);
   if (v && expr.getStorageType() == EVS_BIGNUM) {
     CGExpr conv;
     v = whole ? conv.conversionExprDecNumberToSubscript(v, expr, whole)

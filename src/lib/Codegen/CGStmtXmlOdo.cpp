@@ -6,6 +6,7 @@
 
 #include "AST/AST.h"
 #include "CGControlFlow.h"
+#include "CGExprUtil.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGExpr.h"
@@ -22,29 +23,11 @@ namespace qmcob {
 
 namespace {
 
-// The value of an integer item widened to i64; null after an error.
+// The value of an integer item by its whole value, as an i64; null after
+// an error.
 Value *loadAsInt64(Expression *e) {
-  CGExpr expr;
-  Value *v = expr.evaluateExpr(e);
-  if (v && expr.getEvaluateType() == EVT_ADDRESS)
-    v = expr.loadExpr(v, e);
-  if (v && expr.getStorageType() == EVS_BIGNUM)
-    v = CGExpr().conversionExprDecNumberToBinary(v, expr, 64);
-  if (!v || !v->getType()->isIntegerTy()) {
-    if (!hasCodegenError())
-      codegenInternalError("internal: an OCCURS DEPENDING ON value is not an "
-                           "integer");
-    return nullptr;
-  }
-  Type *i64 = Type::getInt64Ty(getCtx());
-  unsigned bits = v->getType()->getIntegerBitWidth();
-  if (bits > 64)
-    return new TruncInst(v, i64, "", currentBlock());
-  if (bits == 64)
-    return v;
-  if (expr.isSigned())
-    return new SExtInst(v, i64, "", currentBlock());
-  return new ZExtInst(v, i64, "", currentBlock());
+  Value *v = CGExpr().evaluatePosition(e);
+  return v ? emitIntResize(v, 64, true) : nullptr;
 }
 
 // A loop counter: a signed 9-digit zoned item of its own.

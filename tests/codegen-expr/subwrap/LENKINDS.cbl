@@ -5,10 +5,11 @@
       * past 32 bits, a start past 32 bits, a length that reaches past
       * the item inside its record, one of 0, and a start past the item
       * inside its record. The start and the length are taken by their
-      * whole values and checked as the reference itself is: the line of
-      * a run that leaves the item names the value (without --check-index
-      * only where it leaves the record; inside it the length is the
-      * reference's).
+      * whole values. Without --check-index no storage is read: the
+      * length is the one the reference names (the rest of the item from
+      * its start, at least 0, when no length is given). With it they are
+      * checked as the reference itself is: the line of a run that leaves
+      * the item names the value.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 CASE-NO    PIC 99.
