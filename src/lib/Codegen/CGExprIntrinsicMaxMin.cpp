@@ -153,7 +153,8 @@ Value *CGExpr::evaluateExprIntrinsicMidValue(FunctionIdentifierExpression *expr)
   ArgClasses seen = fillVariadic(*this, in, args, 2);
   BigNumVar *dec = takeBigNum();
   args[0] = dec->loadValue();
-  bool decimal = seen.Wide && !seen.Float;
+  // Fixed-point values give the exact decimal result of every usage.
+  bool decimal = !seen.Float;
   switch (expr->getIntrinsicType()) {
   case FN_MEDIAN:
     return decimalOrDouble(*this, QmcobIntrinsicMedian(), args, dec, decimal);
