@@ -605,7 +605,7 @@ static void collected_decimal(decNumber *result, const char *s, int scale) {
   int pad = scale - nfrac, sig = nwhole + nfrac;
   if (pad < 0)
     pad = 0;
-  if (sig <= 19 && sig + pad <= 19) {
+  if (sig + pad <= 19 && pad <= 18) {
     /* Within 19 digits the 64-bit value is exact. */
     uint64_t v = 0;
     for (int i = 0; i < nwhole; ++i)
