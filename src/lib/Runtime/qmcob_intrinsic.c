@@ -583,6 +583,15 @@ static int numval_c_text(qmcob_operand *op0, qmcob_operand *op1,
   return 1;
 }
 
+/* Sets the digit count of a decimal number whose `units` lowest units were
+ * filled: its zero units at the top are not digits. */
+static void count_unit_digits(decNumber *dn, int units) {
+  while (units > 1 && dn->lsu[units - 1] == 0)
+    --units;
+  int top = dn->lsu[units - 1];
+  dn->digits = (units - 1) * DECDPUN + (top >= 100 ? 3 : top >= 10 ? 2 : 1);
+}
+
 /* The collected text's exact value times 10^scale, its decimals past the
  * scale dropped: the number atof reads from the same text (a sign, digits,
  * a point and digits; no number, as after two signs, is 0). */
@@ -605,14 +614,25 @@ static void collected_decimal(decNumber *result, const char *s, int scale) {
   int pad = scale - nfrac, sig = nwhole + nfrac;
   if (pad < 0)
     pad = 0;
-  if (sig + pad <= 19 && pad <= 18) {
-    /* Within 19 digits the 64-bit value is exact. */
-    uint64_t v = 0;
-    for (int i = 0; i < nwhole; ++i)
-      v = v * 10 + (uint64_t)(whole[i] - '0');
-    for (int i = 0; i < nfrac; ++i)
-      v = v * 10 + (uint64_t)(frac[i] - '0');
-    _qmcob_dec_from_uint64(result, v * exp10ULL[pad]);
+  uint64_t v = 0;
+  if (sig <= 19)
+    for (int i = 0; i < sig; ++i)
+      v = v * 10 + (uint64_t)((i < nwhole ? whole[i] : frac[i - nwhole]) - '0');
+  if (sig <= 19 && v <= UINT64_MAX / 100 && sig + pad <= DECNUMDIGITS) {
+    /* The significant digits in 64 bits; the zeros up to the scale are
+     * whole units of zeros below them, and one or two zero digits. */
+    decNumberZero(result);
+    if (v == 0)
+      return;
+    v *= exp10ULL[pad % DECDPUN];
+    int units = pad / DECDPUN;
+    for (int i = 0; i < units; ++i)
+      result->lsu[i] = 0;
+    do {
+      result->lsu[units++] = (decNumberUnit)(v % 1000);
+      v /= 1000;
+    } while (v != 0);
+    count_unit_digits(result, units);
   } else if (sig + pad <= DECNUMDIGITS) {
     /* Units of DECDPUN digits from the right, as the library holds them;
      * leading zeros of the decimals are left out of the count. */
@@ -626,11 +646,7 @@ static void collected_decimal(decNumber *result, const char *s, int scale) {
                                         : 0);
       result->lsu[units++] = (decNumberUnit)unit;
     }
-    while (units > 1 && result->lsu[units - 1] == 0)
-      --units;
-    int top = result->lsu[units - 1];
-    result->digits = (units - 1) * DECDPUN +
-                     (top >= 100 ? 3 : top >= 10 ? 2 : 1);
+    count_unit_digits(result, units);
   } else {
     /* Past the decimal numbers' digits (no number of NUMVAL's 18): the
      * library rounds the text. */
