@@ -237,6 +237,10 @@ class Statement:
 
     # --- the statement ---------------------------------------------------
 
+    def made(self):
+        words, show, text = self.build()
+        return self.items, words, show, text
+
     def build(self):
         rng = self.rng
         kind = rng.choice(["NUMVAL", "NUMVAL", "REM", "MEDIAN", "MIDRANGE",
@@ -318,13 +322,10 @@ def shown_judge(stored, whole, scale, negative):
         "the model says %r (either sign)" % (" " + text)
 
 
-def make_statement(rng, tag):
-    st = Statement(rng, tag)
-    words, show, text = st.build()
-    return st.items, words, show, text
-
-
-make_program = statement_programs(make_statement)
+# A statement: its data items, words, what DISPLAY shows and the model's
+# text.
+make_program = statement_programs(
+    lambda rng, tag: Statement(rng, tag).made())
 
 
 if __name__ == "__main__":
