@@ -8,7 +8,8 @@ digits, CR and DB, currency strings, group commas, up to 18 digits, now
 and then a text of no number), REM, MEDIAN, MIDRANGE and RANGE of
 fixed-point arguments, MAX, MIN, ORD-MAX and ORD-MIN of fixed-point
 arguments, of lists that mix them with COMP-1 and COMP-2 items, and of
-texts. Arguments are DISPLAY, COMP-3, COMP and COMP-5 items and literals.
+texts. Arguments are DISPLAY, COMP-3, COMP and COMP-5 items (with PICTURE
+P positions too) and literals.
 The model:
 
 - NUMVAL and NUMVAL-C give the text's exact value (0 for a text of no
@@ -99,6 +100,11 @@ class Statement:
         pic = ("S" if signed else "") + ("9(%d)" % whole if whole else "")
         if scale:
             pic += "V9(%d)" % scale
+        elif not eighths and rng.random() < 0.15:
+            # PICTURE P positions: the digits stand for a multiple of 10^p.
+            places = rng.randint(1, 3)
+            v = v.scaleb(places)
+            pic = ("S" if signed else "") + "9(%d)" % whole + "P" * places
         name = self.name("A")
         self.items.append("01 %s PIC %s%s VALUE %s." % (
             name, pic, "" if usage == "DISPLAY" else " " + usage,

@@ -29,6 +29,9 @@ TEST(RuntimeIntrinsic, OperandAccess) {
   v.data_category = DC_ALPHANUMERIC;
   EXPECT_DOUBLE_EQ(operand_get_double(&v), 1234.0);
   EXPECT_EQ(operand_get_int(&v), 1234);
+  // PICTURE P positions: 9(2)PP holding 12 is 1200.
+  qmcob_operand p = num(12, -2, INT32);
+  EXPECT_DOUBLE_EQ(operand_get_double(&p), 1200.0);
   // A decimal number is read with its scale.
   decNumber dn;
   decSet(&dn, "-125");

@@ -20,16 +20,21 @@
 /* ---- operand access ---- */
 
 QMCOB_EXPORT double operand_get_double(qmcob_operand *op) {
-  double divisor = 1.0;
-  if (op->data_category == DC_NUMERIC)
+  /* A numeric binary value is divided by 10^scale; a negative scale (the
+   * PICTURE P positions of 9(2)PP) multiplies it. */
+  double divisor = 1.0, factor = 1.0;
+  if (op->data_category == DC_NUMERIC) {
     for (int i = 0; i < op->scale; ++i)
       divisor *= 10.0;
+    for (int i = 0; i < -op->scale; ++i)
+      factor *= 10.0;
+  }
   switch (op->storage_type) {
   case INT8:
   case INT16:
   case INT32:
   case INT64:
-    return (double)_qmcob_binary_value(op) / divisor;
+    return (double)_qmcob_binary_value(op) * factor / divisor;
   case FLOAT:
     return (double)op->data.f;
   case DOUBLE:
@@ -337,7 +342,12 @@ static void scaled_value(decNumber *v, qmcob_operand *op, decContext *ctx) {
     decNumberZero(v);
     return;
   }
-  _qmcob_unscale(v, op->scale, ctx);
+  /* A negative scale stands for PICTURE P positions: 9(2)PP holds 12 for
+   * 1200. */
+  if (op->scale < 0)
+    _qmcob_dec_scale_up(v, -op->scale);
+  else
+    _qmcob_unscale(v, op->scale, ctx);
 }
 
 /* INTEGER (floor) or INTEGER-PART of a decimal or 64-bit operand. */
