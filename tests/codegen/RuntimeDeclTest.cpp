@@ -178,6 +178,8 @@ const ExpectedDecl Expected[] = {
     {"qmcob_intrinsic_present_value", "double (%struct.cob_operand*, i32, ...)"},
     {"qmcob_intrinsic_numval", "double (%struct.cob_operand*, i32)"},
     {"qmcob_intrinsic_numval_c", "double (%struct.cob_operand*, %struct.cob_operand*, i32)"},
+    {"qmcob_intrinsic_numval_bignum", "i32 (i8*, %struct.cob_operand*, i32, i32)"},
+    {"qmcob_intrinsic_numval_c_bignum", "i32 (i8*, %struct.cob_operand*, %struct.cob_operand*, i32, i32)"},
     {"qmcob_intrinsic_min_alpha", "i32 (%special_name_alphabet.type*, i8*, %struct.cob_operand*, i32, ...)"},
     {"qmcob_intrinsic_max_alpha", "i32 (%special_name_alphabet.type*, i8*, %struct.cob_operand*, i32, ...)"},
     {"qmcob_intrinsic_rem", "double (i8*, %struct.cob_operand*, %struct.cob_operand*)"},
@@ -257,7 +259,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 191u);
+  EXPECT_EQ(rows.size(), 193u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -29,6 +29,9 @@ TEST(RuntimeIntrinsic, OperandAccess) {
   v.data_category = DC_ALPHANUMERIC;
   EXPECT_DOUBLE_EQ(operand_get_double(&v), 1234.0);
   EXPECT_EQ(operand_get_int(&v), 1234);
+  // PICTURE P positions: 9(2)PP holding 12 is 1200.
+  qmcob_operand p = num(12, -2, INT32);
+  EXPECT_DOUBLE_EQ(operand_get_double(&p), 1200.0);
   // A decimal number is read with its scale.
   decNumber dn;
   decSet(&dn, "-125");
@@ -206,6 +209,58 @@ TEST(RuntimeIntrinsic, NumericFunctions) {
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&comma, nullptr, 1), -1234.5);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&money, nullptr, 1), 1.23456);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&expo, nullptr, 0), 0.0);
+}
+
+// The decimal forms of NUMVAL and NUMVAL-C: the text's exact value times
+// 10^scale, the decimals past the scale dropped (never rounded), all of 18
+// digits and more kept; what atof would make of the collected text.
+TEST(RuntimeIntrinsic, NumvalExactValue) {
+  struct {
+    const char *t;
+    int scale, comma;
+    const char *want;
+  } cases[] = {
+      {"123456789012345678", 0, 0, "123456789012345678"},
+      {"123456789012345678", 17, 0, "12345678901234567800000000000000000"},
+      {" 1.23456789012345678", 17, 0, "123456789012345678"},
+      {" 181.28 ", 1, 0, "1812"},
+      {" 181.29", 7, 0, "1812900000"},
+      {" 12.50 CR", 3, 0, "-12500"},
+      {"- 0.4677", 3, 0, "-467"},
+      {"7.999-", 2, 0, "-799"},
+      {"0.05", 18, 0, "50000000000000000"},
+      {".000000000000000001", 18, 0, "1"},
+      {"00012345678901234567.5", 3, 0, "12345678901234567500"},
+      {"1234567890123456789012345678901234567890", 18, 0,
+       "1234567890123456789012345678901234567890000000000000000000"},
+      {"1234,50", 2, 1, "123450"},
+      {"1.234,5", 3, 1, "1234500"},
+      {"5", 20, 0, "500000000000000000000"},
+      {"", 19, 0, "0"},
+      {"-0.00", 2, 0, "0"},
+      {"", 5, 0, "0"},
+      {"--12", 2, 0, "0"},
+      {"1.2.3", 2, 0, "120"},
+      {"12E3", 2, 0, "0"},
+  };
+  for (auto &c : cases) {
+    qmcob_operand t = text(c.t);
+    decNumber r;
+    qmcob_intrinsic_numval_bignum(&r, &t, c.comma, c.scale);
+    EXPECT_EQ(decText(&r), c.want) << c.t << " at scale " << c.scale;
+  }
+  qmcob_operand big = text("$123,456,789,012,345,678"),
+                neg = text("-$1,234.567"), usd = text(" USD 1,234.567 "),
+                cur = text("usd"), bad = text("E1");
+  decNumber r;
+  qmcob_intrinsic_numval_c_bignum(&r, &big, nullptr, 0, 0);
+  EXPECT_EQ(decText(&r), "123456789012345678");
+  qmcob_intrinsic_numval_c_bignum(&r, &neg, nullptr, 0, 2);
+  EXPECT_EQ(decText(&r), "-123456");
+  qmcob_intrinsic_numval_c_bignum(&r, &usd, &cur, 0, 3);
+  EXPECT_EQ(decText(&r), "1234567");
+  qmcob_intrinsic_numval_c_bignum(&r, &usd, &bad, 0, 3);
+  EXPECT_EQ(decText(&r), "0");
 }
 
 TEST(RuntimeIntrinsic, StatisticalFunctions) {

@@ -1,5 +1,6 @@
-/* Times one million COMP-3 additions and zoned moves through the runtime's
- * entries and prints the rates. A program, not a test. */
+/* Times one million COMP-3 additions, zoned moves and NUMVAL calls through
+ * the runtime's entries and prints the rates. A program, not a test. */
+#include "qmcob_intrinsic.h"
 #include "qmcob_rt.h"
 
 #include <stdio.h>
@@ -72,6 +73,38 @@ int main(void) {
     qmcob_assign_zoned_to_zoned(&z, &zo);
   }
   report("zoned moves (store + zoned to zoned)", now_seconds() - start);
+  /* NUMVAL of a text into S9(7)V99 COMP-3, by its double and by its exact
+   * value at the scale a text of 12 or of 40 bytes asks for. */
+  char text[41] = " 1234.56                                ";
+  static const int lengths[] = {12, 40};
+  for (int k = 0; k < 2; ++k) {
+    qmcob_operand arg = field(STRING, text, lengths[k], 0, 0);
+    arg.data_category = DC_ALPHANUMERIC;
+    int scale = lengths[k] - 1 < 18 ? lengths[k] - 1 : 18;
+    char what[48];
+    start = now_seconds();
+    for (int i = 0; i < LOOPS; ++i) {
+      qmcob_operand d = field(DOUBLE, NULL, 0, 0, 0);
+      d.data_category = DC_INTERNAL_FLOATING_POINT;
+      d.data.d = qmcob_intrinsic_numval(&arg, 0);
+      decNumber n;
+      qmcob_conv_FP_to_decnumber(&n, &d, 2);
+      qmcob_operand v = field(BIGNUM, &n, 0, 9, 2);
+      qmcob_assign_to_packed(&v, &t, 0);
+    }
+    snprintf(what, sizeof what, "NUMVAL of %d bytes (double)", lengths[k]);
+    report(what, now_seconds() - start);
+    start = now_seconds();
+    for (int i = 0; i < LOOPS; ++i) {
+      decNumber n;
+      qmcob_intrinsic_numval_bignum(&n, &arg, 0, scale);
+      qmcob_operand v = field(BIGNUM, &n, 0, lengths[k] + scale, scale);
+      qmcob_assign_to_packed(&v, &t, 0);
+    }
+    snprintf(what, sizeof what, "NUMVAL of %d bytes (exact)", lengths[k]);
+    report(what, now_seconds() - start);
+  }
+
   printf("final total %lld, last zoned [%.7s]\n",
          (long long)qmcob_get_int_from_packed(&t), other);
   return 0;

@@ -424,17 +424,28 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
       ok = false;
       break;
     }
+    // Numbers of every usage are of one class: a list of fixed-point and
+    // floating-point numbers is computed in floating point.
     DataCategory ref = argumentCategory(args.front());
+    fn.setDataCategory(ref);
     for (Expression *a : args) {
       DataCategory cat = argumentCategory(a);
-      if (cat != ref) {
+      if (cat == ref)
+        continue;
+      if (!isNumberCategory(cat) || !isNumberCategory(ref)) {
         errorHandler.PushError(ERR_3318, &fn);
         ok = false;
+        fn.setDataCategory(cat);
+      } else if (cat != DC_NUMERIC && fn.getDataCategory() == DC_NUMERIC) {
+        fn.setDataCategory(cat);
       }
-      fn.setDataCategory(cat);
     }
-    // The case and order functions give the text of a number.
+    // The ordinal functions give a position, an integer, whatever the
+    // class of the values they compare.
     IntrinsicType kind = fn.getIntrinsicType();
+    if (kind == FN_ORD_MAX || kind == FN_ORD_MIN)
+      fn.setDataCategory(DC_NUMERIC);
+    // The case and order functions give the text of a number.
     if ((kind == FN_UPPER_CASE || kind == FN_LOWER_CASE ||
          kind == FN_REVERSE) &&
         isNumberCategory(fn.getDataCategory()))

@@ -6,6 +6,8 @@
 #include "AST/AST.h"
 #include "Codegen/BuiltinFunc.h"
 
+#include <algorithm>
+
 using namespace llvm;
 
 namespace qmcob {
@@ -53,34 +55,55 @@ Value *CGExpr::evaluateExprIntrinsicChar(FunctionIdentifierExpression *expr) {
   return text->getValue();
 }
 
+// Decimals that a NUMVAL or NUMVAL-C value keeps at most: a valid text
+// holds no more than 18 digits.
+static const int NumvalMaxScale = 18;
+
+// The exact decimal result of NUMVAL and NUMVAL-C: the runtime writes the
+// value of the text in `arg` at a scale that holds every decimal a text of
+// its length can have (all 18 when the length is not known), so that the
+// receiver truncates it as any fixed-point value. Slot 0 of `args` takes
+// the result, the last two the decimal-point flag and the scale.
+static Value *numvalDecimal(CGExpr &self, Expression *arg, BuiltinFunc &&entry,
+                            std::vector<Value *> &args) {
+  int length = self.evaluateExprLength(arg);
+  int scale = length > 0 ? std::min(length - 1, NumvalMaxScale)
+                         : NumvalMaxScale;
+  int whole = length > 0 ? std::min(length, 59 - scale) : NumvalMaxScale;
+  self.setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM,
+                          static_cast<unsigned>(whole + scale), scale);
+  BigNumVar *dec = takeBigNum();
+  args[0] = dec->loadValue();
+  args[args.size() - 2] = decimalCommaArg();
+  args[args.size() - 1] = constI32(scale);
+  entry.callFunc(args, "");
+  return dec->loadValue();
+}
+
 Value *CGExpr::evaluateExprIntrinsicNumval(FunctionIdentifierExpression *expr) {
-  setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
+  setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM);
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  std::vector<Value *> args(2, nullptr);
-  int index = 0;
+  std::vector<Value *> args(4, nullptr);
+  int index = 1;
   setTextArgument(*this, in[0], args, index);
-  args[1] = decimalCommaArg();
-  return QmcobIntrinsicNumval().callFunc(args, "");
+  return numvalDecimal(*this, in[0], QmcobIntrinsicNumvalBignum(), args);
 }
 
 Value *CGExpr::evaluateExprIntrinsicNumvalC(FunctionIdentifierExpression *expr) {
-  setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
+  setIntrinsicResult(DC_NUMERIC, EVS_BIGNUM);
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  std::vector<Value *> args(3, nullptr);
-  int index = 0;
+  std::vector<Value *> args(5, nullptr);
+  int index = 1;
   setTextArgument(*this, in[0], args, index);
   if (in.size() > 1)
     setOperandArgument(in[1], args, index, false);
   else
-    args[1] = emitBitCast(ConstantPointerNull::get(
-                              cast<PointerType>(i8PtrTy())),
-                          QmcobOperand::getLLVMType()->getPointerTo());
-  args[2] = decimalCommaArg();
-  return QmcobIntrinsicNumvalC().callFunc(args, "");
+    args[2] = nullOperandPointer();
+  return numvalDecimal(*this, in[0], QmcobIntrinsicNumvalCBignum(), args);
 }
 
 } // namespace qmcob

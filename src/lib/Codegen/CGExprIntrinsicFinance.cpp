@@ -87,12 +87,20 @@ Value *CGExpr::evaluateExprIntrinsicRemMod(FunctionIdentifierExpression *expr) {
   Value *v2 = v1 ? evaluateIntrinsicArgument(second, in[1]) : nullptr;
   if (!v2)
     return nullptr;
-  bool decimal = first.getStorageType() == EVS_BIGNUM ||
-                 second.getStorageType() == EVS_BIGNUM;
+  bool rem = expr->getIntrinsicType() == FN_REM;
+  // A remainder of fixed-point values is exact, of every usage; MOD of
+  // binary integers is computed in 64 bits. A floating-point argument
+  // makes the remainder a floating-point one.
+  auto isFloat = [](const CGExpr &arg) {
+    return arg.getStorageType() == EVS_FLOAT ||
+           arg.getStorageType() == EVS_DOUBLE;
+  };
+  bool decimal = rem ? !isFloat(first) && !isFloat(second)
+                     : first.getStorageType() == EVS_BIGNUM ||
+                           second.getStorageType() == EVS_BIGNUM;
   std::vector<Value *> args{
       ConstantPointerNull::get(cast<PointerType>(i8PtrTy())),
       operandOf(first, v1)->getValue(), operandOf(second, v2)->getValue()};
-  bool rem = expr->getIntrinsicType() == FN_REM;
   if (rem)
     setIntrinsicResult(DC_INTERNAL_FLOATING_POINT, EVS_DOUBLE);
   else

@@ -41,10 +41,9 @@ ArgClasses fillVariadic(CGExpr &self, const std::vector<Expression *> &in,
   return seen;
 }
 
-// Whether a function takes its numeric form: numeric arguments, floating
-// point ones included.
-bool isNumericForm(FunctionIdentifierExpression *expr) {
-  switch (expr->getDataCategory()) {
+// Whether a category is a number's, floating point included.
+bool isNumberCategory(DataCategory category) {
+  switch (category) {
   case DC_NUMERIC:
   case DC_INTERNAL_FLOATING_POINT:
   case DC_EXTERNAL_FLOATING_POINT:
@@ -90,7 +89,9 @@ Value *evaluateNumericOrdMaxMin(CGExpr &self,
                                 const std::vector<Expression *> &in) {
   std::vector<Value *> args;
   ArgClasses seen = fillVariadic(self, in, args, 1);
-  args[0] = constI32(seen.Wide ? 2 : seen.Float ? 1 : 0);
+  // A list holding a floating-point value is compared in double, as any
+  // operation with such an operand is computed.
+  args[0] = constI32(seen.Float ? 1 : seen.Wide ? 2 : 0);
   Value *pos = expr->getIntrinsicType() == FN_ORD_MAX
                    ? QmcobIntrinsicOrdMaxNumeric().callFunc(args, "")
                    : QmcobIntrinsicOrdMinNumeric().callFunc(args, "");
@@ -131,7 +132,9 @@ Value *CGExpr::evaluateExprIntrinsicOrdMaxMin(FunctionIdentifierExpression *expr
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  if (isNumericForm(expr))
+  // The result is a position, whatever the class of the values: the
+  // arguments tell the form (the checker has made them of one class).
+  if (isNumberCategory(in.front()->getDataCategory()))
     return evaluateNumericOrdMaxMin(*this, expr, in);
   return evaluateAlphaNumericOrdMaxMin(*this, expr, in);
 }
@@ -140,7 +143,7 @@ Value *CGExpr::evaluateExprIntrinsicMaxMin(FunctionIdentifierExpression *expr) {
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))
     return nullptr;
-  if (isNumericForm(expr))
+  if (isNumberCategory(expr->getDataCategory()))
     return evaluateNumericMaxMin(*this, expr, in);
   return evaluateAlphaNumericMaxMin(*this, expr, in);
 }
@@ -153,7 +156,8 @@ Value *CGExpr::evaluateExprIntrinsicMidValue(FunctionIdentifierExpression *expr)
   ArgClasses seen = fillVariadic(*this, in, args, 2);
   BigNumVar *dec = takeBigNum();
   args[0] = dec->loadValue();
-  bool decimal = seen.Wide && !seen.Float;
+  // Fixed-point values give the exact decimal result of every usage.
+  bool decimal = !seen.Float;
   switch (expr->getIntrinsicType()) {
   case FN_MEDIAN:
     return decimalOrDouble(*this, QmcobIntrinsicMedian(), args, dec, decimal);

@@ -11,19 +11,30 @@
 
 #define TEXT_SIZE 256
 
+/* The decimal numbers are filled unit by unit where a text's digits are
+ * read into them: three digits a unit. */
+#if DECDPUN != 3
+#error "units of three digits expected"
+#endif
+
 /* ---- operand access ---- */
 
 QMCOB_EXPORT double operand_get_double(qmcob_operand *op) {
-  double divisor = 1.0;
-  if (op->data_category == DC_NUMERIC)
+  /* A numeric binary value is divided by 10^scale; a negative scale (the
+   * PICTURE P positions of 9(2)PP) multiplies it. */
+  double divisor = 1.0, factor = 1.0;
+  if (op->data_category == DC_NUMERIC) {
     for (int i = 0; i < op->scale; ++i)
       divisor *= 10.0;
+    for (int i = 0; i < -op->scale; ++i)
+      factor *= 10.0;
+  }
   switch (op->storage_type) {
   case INT8:
   case INT16:
   case INT32:
   case INT64:
-    return (double)_qmcob_binary_value(op) / divisor;
+    return (double)_qmcob_binary_value(op) * factor / divisor;
   case FLOAT:
     return (double)op->data.f;
   case DOUBLE:
@@ -331,7 +342,12 @@ static void scaled_value(decNumber *v, qmcob_operand *op, decContext *ctx) {
     decNumberZero(v);
     return;
   }
-  _qmcob_unscale(v, op->scale, ctx);
+  /* A negative scale stands for PICTURE P positions: 9(2)PP holds 12 for
+   * 1200. */
+  if (op->scale < 0)
+    _qmcob_dec_scale_up(v, -op->scale);
+  else
+    _qmcob_unscale(v, op->scale, ctx);
 }
 
 /* INTEGER (floor) or INTEGER-PART of a decimal or 64-bit operand. */
@@ -502,9 +518,12 @@ static int append_numeral(char *out, int *n, char c, int decimal_comma) {
   return 1;
 }
 
-QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op,
-                                           int decimal_comma) {
-  char in[TEXT_SIZE], out[TEXT_SIZE];
+/* Collects NUMVAL's text: its digits, its decimal point as '.', a '-' in
+ * front for each sign indication. 0 for a text of no number of NUMVAL's
+ * form (an exponent, a stray letter): the argument is outside the
+ * function's domain. */
+static int numval_text(qmcob_operand *op, int decimal_comma, char *out) {
+  char in[TEXT_SIZE];
   int len = operand_text(op, in), n = 0;
   out[0] = '\0';
   for (int i = 0; i < len; ++i) {
@@ -517,21 +536,21 @@ QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op,
       prepend_minus(out, &n);
       ++i;
     } else if (c != ' ' && c != '+' && c != (decimal_comma ? '.' : ',')) {
-      /* No number of NUMVAL's form (an exponent, a stray letter): the
-       * argument is outside the function's domain. */
-      return 0.0;
+      return 0;
     }
   }
-  return atof(out);
+  return 1;
 }
 
 static char upper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 32) : c; }
 
-QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
-                                             qmcob_operand *op1,
-                                             int decimal_comma) {
+/* Collects NUMVAL-C's text as numval_text does, the currency string (op1,
+ * or "$") skipped at its first place. */
+static int numval_c_text(qmcob_operand *op0, qmcob_operand *op1,
+                         int decimal_comma, char *out) {
   char cur[TEXT_SIZE] = "$";
   int clen = 1;
+  out[0] = '\0';
   if (op1) {
     char raw[TEXT_SIZE];
     int rlen = operand_text(op1, raw);
@@ -540,16 +559,15 @@ QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
       if (raw[i] == ' ')
         continue;
       if (raw[i] >= '0' && raw[i] <= '9')
-        return 0.0;
+        return 0;
       cur[clen++] = upper(raw[i]);
     }
     cur[clen] = '\0';
   }
-  char in[TEXT_SIZE], out[TEXT_SIZE];
+  char in[TEXT_SIZE];
   int len = operand_text(op0, in), n = 0, currency_seen = 0;
   for (int i = 0; i < len; ++i)
     in[i] = upper(in[i]);
-  out[0] = '\0';
   for (int i = 0; i < len; ++i) {
     char c = in[i];
     if (!currency_seen && clen > 0 && c == cur[0]) {
@@ -569,9 +587,125 @@ QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
       ++i;
     } else if (!append_numeral(out, &n, c, decimal_comma) && c != ' ' &&
                c != '+' && c != (decimal_comma ? '.' : ',')) {
-      /* No number of NUMVAL-C's form: outside the function's domain. */
-      return 0.0;
+      return 0;
     }
   }
-  return atof(out);
+  return 1;
+}
+
+/* Sets the digit count of a decimal number whose `units` lowest units were
+ * filled: its zero units at the top are not digits. */
+static void count_unit_digits(decNumber *dn, int units) {
+  while (units > 1 && dn->lsu[units - 1] == 0)
+    --units;
+  int top = dn->lsu[units - 1];
+  dn->digits = (units - 1) * DECDPUN + (top >= 100 ? 3 : top >= 10 ? 2 : 1);
+}
+
+/* The collected text's exact value times 10^scale, its decimals past the
+ * scale dropped: the number atof reads from the same text (a sign, digits,
+ * a point and digits; no number, as after two signs, is 0). */
+static void collected_decimal(decNumber *result, const char *s, int scale) {
+  int negative = *s == '-';
+  if (negative)
+    ++s;
+  /* The coefficient's digits: the integer digits (leading zeros dropped),
+   * the decimals up to the scale, then zeros up to it. */
+  while (*s == '0')
+    ++s;
+  const char *whole = s;
+  while (*s >= '0' && *s <= '9')
+    ++s;
+  int nwhole = (int)(s - whole), nfrac = 0;
+  const char *frac = s;
+  if (*s == '.')
+    for (frac = ++s; frac[nfrac] >= '0' && frac[nfrac] <= '9' && nfrac < scale;)
+      ++nfrac;
+  int pad = scale - nfrac, sig = nwhole + nfrac;
+  if (pad < 0)
+    pad = 0;
+  uint64_t v = 0;
+  if (sig <= 19)
+    for (int i = 0; i < sig; ++i)
+      v = v * 10 + (uint64_t)((i < nwhole ? whole[i] : frac[i - nwhole]) - '0');
+  if (sig <= 19 && v <= UINT64_MAX / 100 && sig + pad <= DECNUMDIGITS) {
+    /* The significant digits in 64 bits; the zeros up to the scale are
+     * whole units of zeros below them, and one or two zero digits. */
+    decNumberZero(result);
+    if (v == 0)
+      return;
+    v *= exp10ULL[pad % DECDPUN];
+    int units = pad / DECDPUN;
+    for (int i = 0; i < units; ++i)
+      result->lsu[i] = 0;
+    do {
+      result->lsu[units++] = (decNumberUnit)(v % 1000);
+      v /= 1000;
+    } while (v != 0);
+    count_unit_digits(result, units);
+  } else if (sig + pad <= DECNUMDIGITS) {
+    /* Units of DECDPUN digits from the right, as the library holds them;
+     * leading zeros of the decimals are left out of the count. */
+    decNumberZero(result);
+    int n = sig + pad, units = 0;
+    for (int end = n; end > 0; end -= DECDPUN) {
+      int unit = 0;
+      for (int i = end - DECDPUN > 0 ? end - DECDPUN : 0; i < end; ++i)
+        unit = unit * 10 + (i < nwhole  ? whole[i] - '0'
+                            : i < sig   ? frac[i - nwhole] - '0'
+                                        : 0);
+      result->lsu[units++] = (decNumberUnit)unit;
+    }
+    count_unit_digits(result, units);
+  } else {
+    /* Past the decimal numbers' digits (no number of NUMVAL's 18): the
+     * library rounds the text. */
+    char digits[TEXT_SIZE + 32];
+    int n = 0;
+    for (int i = 0; i < sig && n < (int)sizeof digits - 1; ++i)
+      digits[n++] = i < nwhole ? whole[i] : frac[i - nwhole];
+    for (int i = 0; i < pad && n < (int)sizeof digits - 1; ++i)
+      digits[n++] = '0';
+    digits[n] = '\0';
+    decContext ctx;
+    qmcob_dec_context(&ctx);
+    decNumberFromString(result, digits, &ctx);
+  }
+  if (negative && !decNumberIsZero(result))
+    result->bits |= DECNEG;
+}
+
+QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op,
+                                           int decimal_comma) {
+  char out[TEXT_SIZE];
+  return numval_text(op, decimal_comma, out) ? atof(out) : 0.0;
+}
+
+QMCOB_EXPORT int qmcob_intrinsic_numval_bignum(decNumber *result,
+                                               qmcob_operand *op,
+                                               int decimal_comma, int scale) {
+  char out[TEXT_SIZE];
+  if (!numval_text(op, decimal_comma, out))
+    out[0] = '\0';
+  collected_decimal(result, out, scale);
+  return 0;
+}
+
+QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
+                                             qmcob_operand *op1,
+                                             int decimal_comma) {
+  char out[TEXT_SIZE];
+  return numval_c_text(op0, op1, decimal_comma, out) ? atof(out) : 0.0;
+}
+
+QMCOB_EXPORT int qmcob_intrinsic_numval_c_bignum(decNumber *result,
+                                                 qmcob_operand *op0,
+                                                 qmcob_operand *op1,
+                                                 int decimal_comma,
+                                                 int scale) {
+  char out[TEXT_SIZE];
+  if (!numval_c_text(op0, op1, decimal_comma, out))
+    out[0] = '\0';
+  collected_decimal(result, out, scale);
+  return 0;
 }

@@ -67,6 +67,16 @@ QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op,
 QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
                                              qmcob_operand *op1,
                                              int decimal_comma);
+/* Their exact values, times 10^scale (decimals past the scale dropped),
+   into result. */
+QMCOB_EXPORT int qmcob_intrinsic_numval_bignum(decNumber *result,
+                                               qmcob_operand *op,
+                                               int decimal_comma, int scale);
+QMCOB_EXPORT int qmcob_intrinsic_numval_c_bignum(decNumber *result,
+                                                 qmcob_operand *op0,
+                                                 qmcob_operand *op1,
+                                                 int decimal_comma,
+                                                 int scale);
 
 /* Statistical functions. */
 QMCOB_EXPORT double qmcob_intrinsic_max(decNumber *result, int bignum,

@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""Random intrinsic function calls judged by exact values.
+
+Each statement stores one call into a receiver, by MOVE, COMPUTE or
+COMPUTE ROUNDED, now and then as an operand of + or *: NUMVAL and
+NUMVAL-C of texts in literals and in items (signs before or after the
+digits, CR and DB, currency strings, group commas, up to 18 digits, now
+and then a text of no number), REM, MEDIAN, MIDRANGE and RANGE of
+fixed-point arguments, MAX, MIN, ORD-MAX and ORD-MIN of fixed-point
+arguments, of lists that mix them with COMP-1 and COMP-2 items, and of
+texts. Arguments are DISPLAY, COMP-3, COMP and COMP-5 items (with PICTURE
+P positions too) and literals.
+The model:
+
+- NUMVAL and NUMVAL-C give the text's exact value (0 for a text of no
+  number); REM(a, b) is a - b * t with t the quotient a / b truncated
+  toward zero; MEDIAN the middle value, the mean of the middle two for an
+  even count; MIDRANGE (min + max) / 2; RANGE max - min; ORD-MAX and
+  ORD-MIN the first position of the greatest or least value, texts
+  compared with the shorter padded with spaces. All are exact decimal
+  values.
+- The receiver truncates the value to its decimals, or rounds it half
+  away from zero under ROUNDED.
+- A list holding a COMP-1 or COMP-2 item is computed in double: the
+  generator gives such lists values that doubles hold exactly, and their
+  receivers room for every decimal, so the double and the exact value
+  agree.
+
+Every receiver is shown through a numeric-edited item -9(w).9(s) wide
+enough for the value: the sign, then every digit. A value that the
+receiver truncates to zero from below may show either sign.
+"""
+import decimal
+import os
+import sys
+from decimal import Decimal as D, ROUND_DOWN, ROUND_HALF_UP
+from fractions import Fraction
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from fixedform import lit, rand_text, statement_programs  # noqa: E402
+
+decimal.getcontext().prec = 60
+
+USAGES = ["DISPLAY", "COMP-3", "COMP", "COMP-5"]
+CURRENCIES = ["USD", "US$", "GBP"]
+TEXT_CHARS = "abcAB 01"
+
+
+def literal(v):
+    t = format(v, "f")
+    if "." in t:
+        t = t.rstrip("0").rstrip(".")
+    return t
+
+
+def digits_of(v):
+    """Integer digits of |v| (at least 1)."""
+    return max(1, len(str(int(abs(v)))))
+
+
+def rand_fixed(rng, whole, scale, signed):
+    v = D(rng.randrange(10 ** (whole + scale))).scaleb(-scale)
+    if rng.random() < 0.08:
+        v = D(0)
+    if signed and rng.random() < 0.5:
+        v = -v
+    return v
+
+
+class Statement:
+    def __init__(self, rng, tag):
+        self.rng, self.tag = rng, tag
+        self.items = []
+        self.count = 0
+
+    def name(self, letter):
+        self.count += 1
+        return "%s%s%d" % (letter, self.tag, self.count)
+
+    # --- arguments -------------------------------------------------------
+
+    def fixed_arg(self, whole=None, scale=None, eighths=False):
+        """A fixed-point argument: (text, value). `eighths`: a value that
+        doubles hold exactly (a multiple of 1/8, at most 3 decimals)."""
+        rng = self.rng
+        if eighths:
+            v = D(rng.randint(-8 * 999, 8 * 999)) / 8
+            whole, scale, signed = 3, 3, True
+        else:
+            whole = rng.randint(0, 6) if whole is None else whole
+            scale = rng.randint(0, 5) if scale is None else scale
+            if whole + scale == 0:
+                whole = 1
+            signed = rng.random() < 0.8
+            v = rand_fixed(rng, whole, scale, signed)
+        if rng.random() < 0.25:
+            return literal(v), v
+        usage = rng.choice(USAGES)
+        pic = ("S" if signed else "") + ("9(%d)" % whole if whole else "")
+        if scale:
+            pic += "V9(%d)" % scale
+        elif not eighths and rng.random() < 0.15:
+            # PICTURE P positions: the digits stand for a multiple of 10^p.
+            places = rng.randint(1, 3)
+            v = v.scaleb(places)
+            pic = ("S" if signed else "") + "9(%d)" % whole + "P" * places
+        name = self.name("A")
+        self.items.append("01 %s PIC %s%s VALUE %s." % (
+            name, pic, "" if usage == "DISPLAY" else " " + usage,
+            literal(v)))
+        return name, v
+
+    def float_arg(self):
+        v = D(self.rng.randint(-8 * 999, 8 * 999)) / 8
+        name = self.name("F")
+        self.items.append("01 %s %s VALUE %s." % (
+            name, self.rng.choice(["COMP-1", "COMP-2"]), literal(v)))
+        return name, v
+
+    def text_arg(self, text, size=None):
+        """A text argument: a literal, or an item of `size` bytes (at least
+        the text's) holding it."""
+        if self.rng.random() < 0.4 and text:
+            return lit(text)
+        size = max(len(text), 1) if size is None else size
+        name = self.name("T")
+        value = lit(text) if text.strip() else "SPACES"
+        self.items.append("01 %s PIC X(%d) VALUE %s." % (name, size, value))
+        return name
+
+    # --- functions -------------------------------------------------------
+
+    def numval(self):
+        """NUMVAL or NUMVAL-C of a text: (call, value)."""
+        rng = self.rng
+        currency = rng.random() < 0.5
+        total = rng.choice([1, 3, 6, 10, 15, 18])
+        scale = rng.randint(0, total)
+        value = D(rng.randrange(10 ** total)).scaleb(-scale)
+        digits = format(value, "f")
+        if "." in digits and rng.random() < 0.3:
+            digits = digits.rstrip("0")  # 12.50 written 12.5
+        if currency and rng.random() < 0.5:
+            whole, _, frac = digits.partition(".")
+            groups = []
+            while len(whole) > 3:
+                groups.insert(0, whole[-3:])
+                whole = whole[:-3]
+            digits = ",".join([whole] + groups) + (
+                "." + frac if frac else ("." if "." in digits else ""))
+        sign = rng.choice(["", "", "+", "-", "-T", "+T", "CR", "DB"])
+        negative = sign in ("-", "-T", "CR", "DB")
+        cur, args = "", []
+        if currency:
+            cur = rng.choice(CURRENCIES) if rng.random() < 0.5 else ""
+            shown = cur or "$"
+            if rng.random() < 0.3:
+                shown = shown.lower()
+            body = shown + " " * rng.randint(0, 1) + digits
+        else:
+            body = digits
+        pad = " " * rng.randint(0, 2)
+        if sign in ("+", "-"):
+            text = sign + " " * rng.randint(0, 1) + body
+        elif sign:
+            text = body + " " * rng.randint(0, 1) + sign.rstrip("T")
+        else:
+            text = body
+        text = pad + text + " " * rng.randint(0, 2)
+        if rng.random() < 0.07:
+            # No number of the function's form: an exponent or a letter.
+            text = text.strip() + rng.choice(["E3", "X"])
+            value, negative = D(0), False
+        if len(text) > 40:
+            text = text.strip()
+        size = len(text) + rng.choice([0, 0, 2, 9])
+        args.append(self.text_arg(text, size))
+        if cur:
+            args.append(lit(cur.lower() if rng.random() < 0.3 else cur))
+        fn = "NUMVAL-C" if currency else "NUMVAL"
+        return call_words(fn, args), -value if negative else value
+
+    def rem(self):
+        a, av = self.fixed_arg()
+        while True:
+            b, bv = self.fixed_arg()
+            if bv != 0:
+                break
+        t = int(Fraction(av) / Fraction(bv))
+        return call_words("REM", [a, b]), av - bv * t
+
+    def midvalue(self, fn):
+        args = [self.fixed_arg() for _ in range(self.rng.randint(1, 5))]
+        vals = sorted(v for _, v in args)
+        n = len(vals)
+        if fn == "MEDIAN":
+            value = vals[n // 2] if n % 2 else (vals[n // 2 - 1] +
+                                                 vals[n // 2]) / 2
+        elif fn == "MIDRANGE":
+            value = (vals[0] + vals[-1]) / 2
+        else:
+            value = vals[-1] - vals[0]
+        return call_words(fn, [a for a, _ in args]), value
+
+    def numbers(self, mixed):
+        """A numeric list: fixed-point arguments, or (mixed) COMP-1 and
+        COMP-2 items among fixed-point ones of values doubles hold."""
+        n = self.rng.randint(1 if not mixed else 2, 5)
+        if not mixed:
+            args = [self.fixed_arg() for _ in range(n)]
+            # Now and then equal values: the first of them must win.
+            if n > 1 and self.rng.random() < 0.3:
+                i, j = self.rng.sample(range(n), 2)
+                args[j] = (literal(args[i][1]), args[i][1])
+            return args
+        args = [self.float_arg()]
+        args += [self.float_arg() if self.rng.random() < 0.3
+                 else self.fixed_arg(eighths=True) for _ in range(n - 1)]
+        self.rng.shuffle(args)
+        return args
+
+    def extreme(self, fn, mixed):
+        args = self.numbers(mixed)
+        vals = [v for _, v in args]
+        best = max(vals) if fn in ("MAX", "ORD-MAX") else min(vals)
+        value = best if fn in ("MAX", "MIN") else D(vals.index(best) + 1)
+        return call_words(fn, [a for a, _ in args]), value
+
+    def ordinal_texts(self, fn):
+        rng = self.rng
+        n = rng.randint(1, 5)
+        texts = [rand_text(rng, rng.randint(1, 4), TEXT_CHARS)
+                 for _ in range(n)]
+        if n > 1 and rng.random() < 0.3:
+            texts[rng.randrange(n)] = texts[rng.randrange(n)] + " "
+        width = max(len(t) for t in texts)
+        keys = [t.ljust(width).encode("latin-1") for t in texts]
+        best = max(keys) if fn == "ORD-MAX" else min(keys)
+        args = [self.text_arg(t, len(t) + rng.choice([0, 0, 1])) if t.strip()
+                else self.text_arg(t) for t in texts]
+        return call_words(fn, args), D(keys.index(best) + 1)
+
+    # --- the statement ---------------------------------------------------
+
+    def made(self):
+        words, show, text = self.build()
+        return self.items, words, show, text
+
+    def build(self):
+        rng = self.rng
+        kind = rng.choice(["NUMVAL", "NUMVAL", "REM", "MEDIAN", "MIDRANGE",
+                           "RANGE", "MAX", "MIN", "ORD-MAX", "ORD-MIN"])
+        mixed = texts = False
+        if kind == "NUMVAL":
+            call, value = self.numval()
+        elif kind == "REM":
+            call, value = self.rem()
+        elif kind in ("MEDIAN", "MIDRANGE", "RANGE"):
+            call, value = self.midvalue(kind)
+        else:
+            mixed = rng.random() < 0.4
+            texts = kind.startswith("ORD") and not mixed and \
+                rng.random() < 0.5
+            if texts:
+                call, value = self.ordinal_texts(kind)
+            else:
+                call, value = self.extreme(kind, mixed)
+        # Now and then the call is an operand of arithmetic.
+        expr = call
+        if (kind in ("NUMVAL", "ORD-MAX", "ORD-MIN") or texts) and \
+                digits_of(value) <= 15 and rng.random() < 0.35:
+            k = rng.randint(1, 40)
+            if rng.random() < 0.5:
+                expr, value = call + ["+", str(k)], value + k
+            else:
+                expr, value = call + ["*", str(k)], value * k
+        # A receiver with room for the value (one more digit for ROUNDED),
+        # of 18 digits at most; a floating-point list's keeps every decimal.
+        whole = digits_of(value)
+        rounded = not mixed and whole < 18 and rng.random() < 0.25
+        whole += 1 if rounded else 0
+        least = 3 if mixed and kind in ("MAX", "MIN") else 0
+        scale = rng.randint(least, max(least, min(8, 18 - whole)))
+        stored = value.quantize(D(1).scaleb(-scale),
+                                rounding=ROUND_HALF_UP if rounded
+                                else ROUND_DOWN)
+        edited = "-9(%d)" % whole + (".9(%d)" % scale if scale else "")
+        e = self.name("E")
+        self.items.append("01 %s PIC %s." % (e, edited))
+        words = []
+        target = e
+        usage = rng.choice(["EDITED", "EDITED"] + USAGES)
+        if usage != "EDITED":
+            target = self.name("R")
+            pic = "S9(%d)" % whole + ("V9(%d)" % scale if scale else "")
+            self.items.append("01 %s PIC %s%s." % (
+                target, pic, "" if usage == "DISPLAY" else " " + usage))
+        if expr is call and not rounded and rng.random() < 0.4:
+            words += ["MOVE"] + call + ["TO", target]
+        else:
+            words += ["COMPUTE", target] + (["ROUNDED"] if rounded else []) + \
+                ["="] + expr
+        if target != e:
+            words += ["MOVE", target, "TO", e]
+        return words, ['"%s "' % self.tag, e], shown_judge(stored, whole,
+                                                            scale,
+                                                            value < 0)
+
+
+def call_words(fn, args):
+    """The words of FUNCTION fn(args), separated by commas."""
+    return ["FUNCTION", fn + "("] + [a + "," for a in args[:-1]] + \
+        [args[-1] + ")"]
+
+
+def shown_judge(stored, whole, scale, negative):
+    """The text of the edited receiver, or a judge that takes either sign
+    for a value truncated to zero from below."""
+    magnitude = format(abs(stored), "f")
+    ip, _, fp = magnitude.partition(".")
+    text = ip.rjust(whole, "0") + ("." + fp.ljust(scale, "0") if scale else "")
+    if stored != 0:
+        return ("-" if stored < 0 else " ") + text
+    if not negative:
+        return " " + text
+    return lambda got: None if got in (" " + text, "-" + text) else \
+        "the model says %r (either sign)" % (" " + text)
+
+
+# A statement: its data items, words, what DISPLAY shows and the model's
+# text.
+make_program = statement_programs(
+    lambda rng, tag: Statement(rng, tag).made())
+
+
+if __name__ == "__main__":
+    sys.exit(harness.run_family(
+        harness.Family("intrinsic", make_program, default_count=2000,
+                       per_program=100),
+        sys.argv[1:]))
