@@ -361,17 +361,22 @@ void CGStmtReport::setRcdStruct(ReportDescription *report,
     if (groupsOf(report, kind).empty())
       continue;
     // A CONTROL FOOTING's conditions and sources see the controls' values
-    // of the group that ends.
+    // of the group that ends: values described before or after the swap
+    // are not shared across it.
     bool swap = kind == RTO_CONTROL_FOOTING && !controlsOf(report).empty();
     Value *first =
         swap ? QmcobRcd::getAddressOfStruct(QmcobRcd::getType(), 0, record)
              : nullptr;
-    if (swap)
+    if (swap) {
       QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
+      valueDescriptors().clear();
+    }
     setRcdStructElemRecord(kind, record, groupMember(kind),
                            kind == RTO_DETAIL ? group : nullptr);
-    if (swap)
+    if (swap) {
       QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
+      valueDescriptors().clear();
+    }
   }
 }
 

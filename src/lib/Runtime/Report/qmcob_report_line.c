@@ -336,10 +336,11 @@ static int plain_item_due(const qmcob_elem *e) {
   case REPORT_SUM_PC:
   case REPORT_COUNT:
   case REPORT_SRC:
-    return 1;
   case REPORT_CTL:
-    return ST.is_detail || (!ST.is_control) ||
-           (ST.is_control && ST.is_heading);
+    /* A control item of a CONTROL FOOTING shows the value of the group
+     * that ends: the statement describes it, and the runtime leaves it,
+     * swapped with its backup for the footings of a break. */
+    return 1;
   case REPORT_SUM_REPORT:
     return ST.is_detail ||
            ST.is_control ||
