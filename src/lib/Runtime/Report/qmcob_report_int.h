@@ -23,6 +23,7 @@ typedef struct rpt_carry {
                                  absolute NEXT GROUP starts the group on */
   int is_only_line_next_page; /* a DETAIL line asked for NEXT PAGE only */
   int is_page_first;          /* the next detail goes to FIRST DETAIL */
+  int page_begun;             /* a line was written since the page began */
   int is_print_first_detail;  /* positioned at FIRST DETAIL */
   struct rpt_carry *next;
 } rpt_carry;
