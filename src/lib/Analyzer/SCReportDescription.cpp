@@ -337,7 +337,8 @@ struct PositionClause {
 };
 const PositionClause LineForms = {"LINE",
                                   "integers, PLUS integers and NEXT PAGE"};
-const PositionClause ColumnForms = {"COLUMN", "integers and PLUS integers"};
+const PositionClause ColumnForms = {"COLUMN",
+                                    "integers from 1 and PLUS integers"};
 const PositionClause NextGroupForms = {
     "NEXT GROUP", "an integer, PLUS an integer or NEXT PAGE"};
 
@@ -767,10 +768,20 @@ bool SemanticChecker::checkColumnClause(ReportDataDescription &e) {
   for (Expression *n : QMCOB_LIST_OF(*column, NumbersList)) {
     if (!n)
       continue;
-    if (checkPosition(errorHandler, n, ColumnForms, e))
-      ok &= semanticCheck(*n);
-    else
+    if (!checkPosition(errorHandler, n, ColumnForms, e)) {
       ok = false;
+      continue;
+    }
+    // Columns count from 1: an absolute COLUMN 0 names no column.
+    auto *number = dyn_cast<NumericLiteralExpression>(n);
+    if (number &&
+        number->getData().find_first_not_of('0') == std::string::npos) {
+      errorHandler.PushError(ERR_4023, n, ColumnForms.Name, entryName(e),
+                             ColumnForms.Name, ColumnForms.Forms);
+      ok = false;
+      continue;
+    }
+    ok &= semanticCheck(*n);
   }
   rootOf(e)->getCurrLineDesc()->addColDesc(&e);
   return ok;
