@@ -268,11 +268,27 @@ ReportDataDescription *detailGroupOf(DataDescription *item,
 // e's group is presented: the group has a USE BEFORE REPORTING procedure,
 // which runs first and may change the item in any way (a MOVE of a group
 // that holds it, a CALL, a PERFORM), and e takes its own value (no WHEN or
-// AFTER clause of e brings a value of its own, read by the same way).
+// AFTER clause of e brings a value of its own, read by the same way). An
+// item read so is one whose storage the runtime reads as MOVE does: of
+// DISPLAY, binary, packed or floating-point usage or a group, and not
+// reference-modified.
 bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
   DataDescription *item = dataItemOf(source);
-  if (!item || item->getType() == DESC_REPORT)
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(source);
+  if (!item || !id || id->getReferenceMod() ||
+      item->getType() == DESC_REPORT)
     return false;
+  switch (item->getUsageType()) {
+  case USAGE_DISPLAY1:
+  case USAGE_INDEX:
+  case USAGE_NATIONAL:
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    return false;
+  default:
+    break;
+  }
   DataDescription *root = e->getRootDesc();
   if (!root)
     root = e;

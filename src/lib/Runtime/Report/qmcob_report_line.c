@@ -337,9 +337,10 @@ static int plain_item_due(const qmcob_elem *e) {
   case REPORT_COUNT:
   case REPORT_SRC:
   case REPORT_CTL:
-    /* A control item of a CONTROL FOOTING shows the value of the group
-     * that ends: the statement describes it, and the runtime leaves it,
-     * swapped with its backup for the footings of a break. */
+    /* Filled as the group is presented: a CONTROL FOOTING's control item
+     * then shows the value of the group that ends, which the statement
+     * described with the controls swapped for their backups, and which
+     * storage holds while the runtime prints the footings of a break. */
     return 1;
   case REPORT_SUM_REPORT:
     /* Filled when the summed footing is presented. */
