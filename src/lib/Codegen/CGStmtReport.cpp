@@ -122,7 +122,13 @@ Value *describeOperand(Expression *x, bool byAddress, int access,
   CGExpr rec;
   if (access) {
     Value *addr = rec.getAddressOfExpr(x);
-    if (addr && rec.evaluateExpr(x))
+    Value *v = addr ? rec.evaluateExpr(x) : nullptr;
+    // A reference-modified item is read at the part it names, which its
+    // evaluation addresses.
+    auto *id = dyn_cast<DataIdentifierExpression>(x);
+    if (v && id && id->getReferenceMod() && v->getType()->isPointerTy())
+      addr = v;
+    if (v)
       op->setOperand(rec, addr, true);
     return keptDescriptor(op);
   }

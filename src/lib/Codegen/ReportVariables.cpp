@@ -270,13 +270,10 @@ ReportDataDescription *detailGroupOf(DataDescription *item,
 // that holds it, a CALL, a PERFORM), and e takes its own value (no WHEN or
 // AFTER clause of e brings a value of its own, read by the same way). An
 // item read so is one whose storage the runtime reads as MOVE does: of
-// DISPLAY, binary, packed or floating-point usage or a group, and not
-// reference-modified.
+// DISPLAY, binary, packed or floating-point usage or a group.
 bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
   DataDescription *item = dataItemOf(source);
-  auto *id = dyn_cast_or_null<DataIdentifierExpression>(source);
-  if (!item || !id || id->getReferenceMod() ||
-      item->getType() == DESC_REPORT)
+  if (!item || item->getType() == DESC_REPORT)
     return false;
   switch (item->getUsageType()) {
   case USAGE_DISPLAY1:
