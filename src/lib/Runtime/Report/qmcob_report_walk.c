@@ -227,18 +227,19 @@ static int by_refer_index(const void *a, const void *b) {
 }
 
 /* The report's SUM items that sum another SUM item, in the records the
- * walks reach, ordered by the number of the item they sum. */
+ * walks reach, ordered by the number of the item they sum: those of the
+ * groups the accumulation walks (not DETAIL groups, whose records only
+ * the GENERATE that names one describes). */
 static void gather_rolls(void) {
   static const rpt_walk gather = {gather_roll, NULL};
   qmcob_rcd *rcd = RCD;
-  qmcob_rdd *kinds[] = {rcd->rh, rcd->ph, rcd->ch, rcd->de,
-                        rcd->cf, rcd->pf, rcd->rf};
-  int counts[] = {rcd->rh_cnt, rcd->ph_cnt, rcd->ch_cnt, rcd->de_cnt,
+  qmcob_rdd *kinds[] = {rcd->rh, rcd->ph, rcd->ch, rcd->cf, rcd->pf, rcd->rf};
+  int counts[] = {rcd->rh_cnt, rcd->ph_cnt, rcd->ch_cnt,
                   rcd->cf_cnt, rcd->pf_cnt, rcd->rf_cnt};
   /* Gathering prints nothing: no page-full test on the way. */
   int check = ST.is_page_check_point, length = ST.curr_length;
   ST.is_page_check_point = 0;
-  for (int k = 0; k < 7; ++k)
+  for (int k = 0; k < 6; ++k)
     for (int i = 0; i < counts[k]; ++i)
       qmcob_rpt_walk_group(&gather, &kinds[k][i]);
   ST.is_page_check_point = check;
