@@ -19,6 +19,10 @@ every line of the report and where it stands (page.line:text):
   ends, KN is the new record's, as only the controls hold their prior
   values in the footings of a break.
 - The KA footing shows its control KA: the value of the group that ends.
+  Its NEXT GROUP NEXT PAGE, when it has one, is applied where KA is the
+  highest control that breaks (not at TERMINATE, which breaks at FINAL):
+  the next group presented, of this GENERATE or a later one, opens the
+  next page.
 - Page fit: every body group is one line, PLUS 1 (the first of a page at
   FIRST DETAIL); a detail that would pass LAST DETAIL or a footing that
   would pass FOOTING begins a new page: the page footing (LINE PAGE LIMIT,
@@ -86,6 +90,7 @@ def make_program(rng, index, count):
     sb_sums, sb_reset = "SC", rng.choice(["", "KA", "FINAL"])
     sa_sums = rng.choice(["SB", "SC"])
     sf_sums = rng.choice(["SA", "SB", "SC"])
+    ka_next_page = rng.random() < 0.3
 
     # ---- the program
     L = []
@@ -136,7 +141,8 @@ def make_program(rng, index, count):
     if decl:
         add("           05  COLUMN 9 PIC X SOURCE WB.")
         add("           05  COLUMN 10 PIC 9 SOURCE WN.")
-    add("       01  TYPE CONTROL FOOTING KA LINE PLUS 1.")
+    add("       01  TYPE CONTROL FOOTING KA LINE PLUS 1%s." % (
+        " NEXT GROUP NEXT PAGE" if ka_next_page else ""))
     add("           05  COLUMN 1 PIC X(2) VALUE 'A='.")
     add("           05  COLUMN 3 PIC X SOURCE KA.")
     add("           05  SA COLUMN 5 PIC 9(5) SUM %s." % sa_sums)
@@ -172,7 +178,7 @@ def make_program(rng, index, count):
 
     # ---- the model
     out = []
-    st = {"page": 1, "line": 0, "first": True}
+    st = {"page": 1, "line": 0, "first": True, "next_page": False}
     tot = {"SC": 0, "SB": 0, "SA": 0, "SF": 0, "ST": 0}
     summers = {"SC": [s for s, x in (("SB", sb_sums), ("SA", sa_sums),
                                      ("SF", sf_sums)) if x == "SC"],
@@ -194,9 +200,10 @@ def make_program(rng, index, count):
 
     def body(text, lowest):
         target = 2 if st["first"] else st["line"] + 1
-        if target > lowest:
+        if target > lowest or st["next_page"]:
             new_page()
             target = 2
+        st["next_page"] = False
         write(target, text)
         st["first"] = False
 
@@ -227,6 +234,7 @@ def make_program(rng, index, count):
             body("A=%s %05d" % (prior[0], tot["SA"]), footing)
             roll("SA")
             tot["SA"] = 0
+            st["next_page"] = ka_next_page and level == 0
 
     write(1, "H01")
     prev = None
