@@ -344,6 +344,12 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
     CR.advancing_page = 1;
     CR.advancing_zero = zero;
   }
+  if (!CR.page_begun && page_request && !ST.is_closing) {
+    /* An old page that no footing began either is begun by a blank line,
+     * so that it stands in the report as PAGE-COUNTER counts it. */
+    space_record();
+    write_record(WR_PAGE, 0);
+  }
 
   qmcob_rpt_new_page_top();
   CR.page_begun = 0;
