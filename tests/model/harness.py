@@ -14,6 +14,9 @@ holding `count` statements: `source` is the COBOL text, `expected` a list of
 line the program prints begins with its tag and a blank; judge is either
 the exact text that must follow the tag, or a function of that text
 returning None when it is right or a short reason when it is wrong.
+A family whose programs write files names them in `files`, each with a
+function that turns the file's bytes into lines of text: every such line
+is judged as a line the program printed, tagged with the file's name.
 
 Usage of a family script:
     NAME_model.py BUILD-TREE [--seed N] [--count N] [--per-program N]
@@ -33,12 +36,13 @@ import tempfile
 
 class Family:
     def __init__(self, name, make_program, default_count=2000,
-                 per_program=200, options=()):
+                 per_program=200, options=(), files=None):
         self.name = name
         self.make_program = make_program
         self.default_count = default_count
         self.per_program = per_program
         self.options = list(options)
+        self.files = dict(files or {})
 
 
 def suite_env(build):
@@ -52,10 +56,12 @@ def suite_env(build):
 
 
 def compile_and_run(build, source, name, options=(), stdin=b"",
-                    timeout=300):
+                    timeout=300, files=None):
     """Compiles `source` as program NAME and runs it in a scratch folder.
 
-    Returns (compile_ok, compile_output, rc, stdout, stderr)."""
+    Returns (compile_ok, compile_output, rc, stdout, stderr); with `files`
+    (a dict), each name in it is given the bytes of the file of that name
+    that the run left (None when there is none)."""
     env = suite_env(build)
     work = tempfile.mkdtemp(prefix="qmmodel-")
     try:
@@ -72,6 +78,9 @@ def compile_and_run(build, source, name, options=(), stdin=b"",
         run = subprocess.run([os.path.join(work, name)], cwd=work, env=env,
                              input=stdin, capture_output=True,
                              timeout=timeout)
+        for f in files or {}:
+            path = os.path.join(work, f)
+            files[f] = open(path, "rb").read() if os.path.exists(path) else None
         return (True, "", run.returncode,
                 run.stdout.decode("latin-1"), run.stderr.decode("latin-1"))
     finally:
@@ -133,10 +142,16 @@ def run_family(family, argv):
     def one(item):
         index, source, expected, n = item
         name = "M%05d" % index
+        files = dict.fromkeys(family.files)
         ok, cout, rc, out, err = compile_and_run(
-            build, source, name, family.options)
+            build, source, name, family.options, files=files)
         if not ok:
             return item, ["the program does not compile:\n" + cout], out, err
+        for f, lines in family.files.items():
+            if files[f] is None:
+                out += "%s (no file)\n" % f
+            else:
+                out += "".join("%s %s\n" % (f, t) for t in lines(files[f]))
         problems = judge_output(expected, out)
         if rc != 0:
             problems.append("status %d: %s" % (rc, err.strip()[:400]))

@@ -155,6 +155,45 @@ TEST_F(LinePageTest, PageChangePrintsFootingHeadingAndFirstDetail) {
   EXPECT_EQ(r.lineCounter, 3);
 }
 
+// A NEXT GROUP of a detail ending on LAST DETAIL starts the next page at
+// its line; the next detail, fitted to that page, would pass LAST DETAIL
+// and goes on to the page after it. The page left empty is begun all the
+// same, by its page footing or else by a blank line, so that every page
+// PAGE-COUNTER counts stands in the report.
+TEST_F(LinePageTest, APageNothingWasWrittenOnIsBegun) {
+  for (bool footing : {true, false}) {
+    SCOPED_TRACE(footing ? "with a page footing" : "without");
+    recorder::reset();
+    ReportBlock r;
+    r.rcd.pageLimit = 10;
+    r.rcd.heading = 1;
+    r.rcd.firstDetail = 1;
+    r.rcd.lastDetail = 9;
+    if (footing)
+      r.pf({r.group({r.textLine(10, 0, "PF")})});
+    qmcob_rdd a = r.group({r.textLine(2, 1, "A")}, "A");
+    qmcob_rdd b = r.group({r.textLine(2, 1, "B")}, "B");
+    b.is_next_group = 3; // NEXT GROUP 9
+    b.plus_next = 9;
+    r.de({a, b});
+    r.initiate();
+    for (int i = 0; i < 4; ++i)
+      generate(&r.rcd, "A"); // lines 1, 3, 5 and 7
+    generate(&r.rcd, "B");   // line 9
+    generate(&r.rcd, "A");
+    Lines want = {"PAGE \"A\"", "ADV 2 \"A\"", "ADV 2 \"A\"", "ADV 2 \"A\"",
+                  "ADV 2 \"B\""};
+    if (footing)
+      want.insert(want.end(),
+                  {"WRITE \"PF\"", "PAGE \"\"", "ADV 9 \"PF\""});
+    else
+      want.push_back("PAGE \"\"");
+    want.push_back("PAGE \"A\"");
+    EXPECT_EQ(recorder::lines(), want);
+    EXPECT_EQ(r.pageCounter, 3);
+  }
+}
+
 // The real file handler renders the calls into a print file.
 std::string renderWithVextfh(int heading) {
   void *h = dlopen(QMCOB_VEXTFH_PATH, RTLD_NOW | RTLD_LOCAL);

@@ -337,7 +337,8 @@ struct PositionClause {
 };
 const PositionClause LineForms = {"LINE",
                                   "integers, PLUS integers and NEXT PAGE"};
-const PositionClause ColumnForms = {"COLUMN", "integers and PLUS integers"};
+const PositionClause ColumnForms = {"COLUMN",
+                                    "integers from 1 and PLUS integers"};
 const PositionClause NextGroupForms = {
     "NEXT GROUP", "an integer, PLUS an integer or NEXT PAGE"};
 
@@ -372,6 +373,33 @@ bool checkPosition(ErrorHandler &errors, Expression *operand,
   errors.PushError(ERR_4023, operand, clause.Name, entryName(e), clause.Name,
                    clause.Forms);
   return false;
+}
+
+// The line number of a LINE clause of one absolute integer; -1 for any
+// other LINE clause.
+long absoluteLine(ReportDataDescription &e) {
+  ClauseLine *line = e.getLineClause();
+  if (!line || line->getNextPage() || line->getNumbersListSize() != 1)
+    return -1;
+  auto *n = dyn_cast_or_null<NumericLiteralExpression>(
+      *line->getNumbersListBegin());
+  if (!n || !isUnsignedInteger(n, false))
+    return -1;
+  const std::string &digits = n->getData();
+  size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos)
+    return 0;
+  // A number longer than any page names no line that another could share.
+  if (digits.size() - first > 9)
+    return -1;
+  return std::stol(digits.substr(first));
+}
+
+// A line entry printed as one line on no condition of its own: an absolute
+// LINE, no PRESENT clause, no OCCURS.
+bool plainLine(ReportDataDescription &e) {
+  return absoluteLine(e) > 0 && e.getClausePresentWhenListSize() == 0 &&
+         e.getClausePresentAfterListSize() == 0 && !e.getReportOccursClause();
 }
 
 // The PAGE clause takes an unsigned integer in each of its phrases: any
@@ -640,6 +668,18 @@ bool SemanticChecker::checkLineClause(ReportDataDescription &e) {
   if (!reportLineCopies.count(&e) && repeatedLines(e).size() > 1)
     return makeMultipleLines(e) && ok;
   if (numbers == 1 || line->getNextPage()) {
+    // An entry at the absolute line that the last line of its group
+    // stands on continues that line: its items join the line's, and no
+    // line more is counted.
+    ReportDataDescription *last =
+        head->getLineDescListSize()
+            ? *std::prev(head->getLineDescListEnd())
+            : nullptr;
+    if (ok && last && last != &e && root->getCurrLineDesc() == last &&
+        !reportLineCopies.count(&e) && !reportLineCopies.count(last) &&
+        plainLine(e) && plainLine(*last) &&
+        absoluteLine(e) == absoluteLine(*last))
+      return ok;
     head->addLineDesc(&e);
     root->setCurrLineDesc(&e);
   }
@@ -767,10 +807,20 @@ bool SemanticChecker::checkColumnClause(ReportDataDescription &e) {
   for (Expression *n : QMCOB_LIST_OF(*column, NumbersList)) {
     if (!n)
       continue;
-    if (checkPosition(errorHandler, n, ColumnForms, e))
-      ok &= semanticCheck(*n);
-    else
+    if (!checkPosition(errorHandler, n, ColumnForms, e)) {
       ok = false;
+      continue;
+    }
+    // Columns count from 1: an absolute COLUMN 0 names no column.
+    auto *number = dyn_cast<NumericLiteralExpression>(n);
+    if (number &&
+        number->getData().find_first_not_of('0') == std::string::npos) {
+      errorHandler.PushError(ERR_4023, n, ColumnForms.Name, entryName(e),
+                             ColumnForms.Name, ColumnForms.Forms);
+      ok = false;
+      continue;
+    }
+    ok &= semanticCheck(*n);
   }
   rootOf(e)->getCurrLineDesc()->addColDesc(&e);
   return ok;

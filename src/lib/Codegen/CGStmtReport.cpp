@@ -122,7 +122,13 @@ Value *describeOperand(Expression *x, bool byAddress, int access,
   CGExpr rec;
   if (access) {
     Value *addr = rec.getAddressOfExpr(x);
-    if (addr && rec.evaluateExpr(x))
+    Value *v = addr ? rec.evaluateExpr(x) : nullptr;
+    // A reference-modified item is read at the part it names, which its
+    // evaluation addresses.
+    auto *id = dyn_cast<DataIdentifierExpression>(x);
+    if (v && id && id->getReferenceMod() && v->getType()->isPointerTy())
+      addr = v;
+    if (v)
       op->setOperand(rec, addr, true);
     return keptDescriptor(op);
   }
@@ -361,17 +367,22 @@ void CGStmtReport::setRcdStruct(ReportDescription *report,
     if (groupsOf(report, kind).empty())
       continue;
     // A CONTROL FOOTING's conditions and sources see the controls' values
-    // of the group that ends.
+    // of the group that ends: values described before or after the swap
+    // are not shared across it.
     bool swap = kind == RTO_CONTROL_FOOTING && !controlsOf(report).empty();
     Value *first =
         swap ? QmcobRcd::getAddressOfStruct(QmcobRcd::getType(), 0, record)
              : nullptr;
-    if (swap)
+    if (swap) {
       QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
+      valueDescriptors().clear();
+    }
     setRcdStructElemRecord(kind, record, groupMember(kind),
                            kind == RTO_DETAIL ? group : nullptr);
-    if (swap)
+    if (swap) {
       QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
+      valueDescriptors().clear();
+    }
   }
 }
 

@@ -264,6 +264,43 @@ ReportDataDescription *detailGroupOf(DataDescription *item,
   return nullptr;
 }
 
+// Whether the SOURCE operand `source` of `e` is read from its storage when
+// e's group is presented: the group has a USE BEFORE REPORTING procedure,
+// which runs first and may change the item in any way (a MOVE of a group
+// that holds it, a CALL, a PERFORM), and e takes its own value (no WHEN or
+// AFTER clause of e brings a value of its own, read by the same way). An
+// item read so is one whose storage the runtime reads as MOVE does: of
+// DISPLAY, binary, packed or floating-point usage or a group.
+bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
+  DataDescription *item = dataItemOf(source);
+  if (!item || item->getType() == DESC_REPORT)
+    return false;
+  switch (item->getUsageType()) {
+  case USAGE_DISPLAY1:
+  case USAGE_INDEX:
+  case USAGE_NATIONAL:
+  case USAGE_POINTER:
+  case USAGE_PROC_POINTER:
+  case USAGE_FUNC_POINTER:
+    return false;
+  default:
+    break;
+  }
+  DataDescription *root = e->getRootDesc();
+  if (!root)
+    root = e;
+  if (root->getType() != DESC_REPORT ||
+      static_cast<ReportDataDescription *>(root)->getDeclIndex() <= 0)
+    return false;
+  for (ClausePresentWhen *w : whensOf(e))
+    if (describeAttached(w).Kind != REPORT_NONE)
+      return false;
+  for (ClausePresentAfter *a : aftersOf(e))
+    if (describeAttached(a).Kind != REPORT_NONE)
+      return false;
+  return true;
+}
+
 ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   ElemValue v;
   auto takeItem = [&](DataDescription *item) {
@@ -339,6 +376,9 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
             v.Kind = REPORT_CTL;
         }
       }
+    if (v.Kind == REPORT_SRC && v.AccessWay == 0 && !v.ByAddress &&
+        readAfterDeclarative(e, v.Source))
+      v.AccessWay = 1;
     return v;
   }
   if (ClauseCount *count = e->getCountClause()) {

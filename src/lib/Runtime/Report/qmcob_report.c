@@ -104,6 +104,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_first_then_blk(void) {
     }
   }
   CR.advancing_page = 1;
+  CR.page_begun = 0;
   if (RCD->rh_cnt > 0 && qmcob_rpt_print_top_groups(RCD->rh, RCD->rh_cnt)) {
     /* A REPORT HEADING with NEXT GROUP NEXT PAGE, or with an integer that
      * leaves no line of the page below it, or with an absolute line it has

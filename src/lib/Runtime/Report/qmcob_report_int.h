@@ -23,6 +23,7 @@ typedef struct rpt_carry {
                                  absolute NEXT GROUP starts the group on */
   int is_only_line_next_page; /* a DETAIL line asked for NEXT PAGE only */
   int is_page_first;          /* the next detail goes to FIRST DETAIL */
+  int page_begun;             /* a line was written since the page began */
   int is_print_first_detail;  /* positioned at FIRST DETAIL */
   struct rpt_carry *next;
 } rpt_carry;
@@ -51,6 +52,11 @@ typedef struct rpt_stmt {
   int sum_cnt;
   refer_report_sum_t *rpt_sum_t;      /* head of the sum list */
   refer_report_sum_t *curr_rpt_sum_t; /* its tail */
+  /* The SUM items that sum the total of another SUM item, by the number
+   * of that item; gathered at the statement's first roll. */
+  qmcob_elem **rolls;
+  int roll_cnt, roll_cap;
+  int rolls_built;
 } rpt_stmt;
 
 extern RPT_HIDDEN rpt_stmt qmcob_rpt_st;
@@ -86,8 +92,9 @@ qmcob_rpt_fatal(const char *text, const char *fmt, ...);
 /* The sum list of the statement. */
 RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
                                                     const decNumber *dec);
-RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_find(int index);
 RPT_HIDDEN void qmcob_rpt_sum_free(void);
+/* Forgets the statement's table of rolled SUM items. */
+RPT_HIDDEN void qmcob_rpt_rolls_free(void);
 
 /* Printing a group: its USE BEFORE REPORTING procedure runs first, and
  * SUPPRESS PRINTING there leaves the group unpresented: no page fit, no
@@ -215,17 +222,24 @@ RPT_HIDDEN void qmcob_rpt_sum_source(int by_address, qmcob_operand *src,
                                      qmcob_operand *target, char *picture,
                                      char *src_picture, int blank_when_zero,
                                      qmcob_operand *sum_backup, int src_type,
-                                     int refer_index, rpt_signs signs);
+                                     rpt_signs signs);
 /* Records the total a printed SUM item shows (qmcob_set_report_data_sum_value
- * for an item whose sign stands where `sign` puts it). */
-RPT_HIDDEN void qmcob_rpt_record_sum(qmcob_operand *target, char *picture,
+ * for an item whose sign stands where `sign` puts it): the new node of the
+ * sum list. */
+RPT_HIDDEN refer_report_sum_t *qmcob_rpt_record_sum(qmcob_operand *target, char *picture,
                                      int target_type, int sign);
+/* The total a node of the sum list holds, at `scale` decimals. */
+RPT_HIDDEN void qmcob_rpt_node_value(const refer_report_sum_t *node,
+                                     int scale, rpt_value *v);
+/* Adds a value into the total of a SUM item (its counter, when it has
+ * one, and its printable item). */
+RPT_HIDDEN void qmcob_rpt_add_total(qmcob_elem *t, rpt_value *v);
 /* Fills an item from a source by its element type (assign_report_elem
  * with the items' sign layouts). */
 RPT_HIDDEN void qmcob_rpt_fill(qmcob_operand *src, qmcob_operand *target,
                                char *picture, int elem_ty, char *src_picture,
                                int blank_when_zero, qmcob_operand *sum_backup,
-                               int src_type, int refer_index, int access_way,
+                               int src_type, int access_way,
                                rpt_signs signs);
 
 #endif /* QMCOB_REPORT_INT_H */

@@ -84,7 +84,7 @@ static int64_t counter_value(int64_t counter, const qmcob_operand *target) {
 RPT_HIDDEN void qmcob_rpt_fill(qmcob_operand *src, qmcob_operand *target,
                                char *picture, int elem_ty, char *src_picture,
                                int blank_when_zero, qmcob_operand *sum_backup,
-                               int src_type, int refer_index, int access_way,
+                               int src_type, int access_way,
                                rpt_signs signs) {
   if (!target)
     return;
@@ -104,7 +104,7 @@ RPT_HIDDEN void qmcob_rpt_fill(qmcob_operand *src, qmcob_operand *target,
       return;
     qmcob_rpt_sum_source(access_way != QMCOB_RPT_ACCESS_VALUE, src, target,
                          picture, src_picture, blank_when_zero, sum_backup,
-                         src_type, refer_index, signs);
+                         src_type, signs);
     return;
   case REPORT_SRC_LC:
     qmcob_rpt_store_binary(counter_value(ST.line, target), target,
@@ -120,10 +120,9 @@ RPT_HIDDEN void qmcob_rpt_fill(qmcob_operand *src, qmcob_operand *target,
                             blank_when_zero, src_type, signs);
     return;
   case REPORT_SUM_REPORT:
-    if (src && ST.rpt_sum_t && refer_index <= ST.sum_cnt)
-      qmcob_rpt_sum_source(1, src, target, picture, src_picture,
-                           blank_when_zero, sum_backup, src_type, refer_index,
-                           signs);
+    /* The total of another SUM item is added into this one when that
+     * item's footing is presented or suppressed (the clearing walk), once;
+     * the item shows the total it holds. */
     return;
   case REPORT_SUM_LC:
     qmcob_rpt_stop("not yet sum line counter");
@@ -143,7 +142,8 @@ QMCOB_REPORT_EXPORT void assign_report_elem(qmcob_operand *src,
                                             int src_type, int refer_index,
                                             int access_way) {
   qmcob_rpt_fill(src, target, picture, elem_ty, src_picture, blank_when_zero,
-                 sum_backup, src_type, refer_index, access_way, RPT_NO_SIGNS);
+                 sum_backup, src_type, access_way, RPT_NO_SIGNS);
+  (void)refer_index;
 }
 
 /* Fills an item from a clause's source and type (whose sign layout is
@@ -154,7 +154,7 @@ static void fill_from(qmcob_elem *e, qmcob_operand *src, int elem_type,
   qmcob_rpt_fill(src, e->target, e->picture, elem_type,
                  src_picture ? src_picture : e->src_picture,
                  e->blank_when_zero, e->sum_backup, e->src_type,
-                 e->sum_refer_index, e->access_way, signs);
+                 e->access_way, signs);
 }
 
 /* ---- placing an item ---- */
@@ -336,15 +336,15 @@ static int plain_item_due(const qmcob_elem *e) {
   case REPORT_SUM_PC:
   case REPORT_COUNT:
   case REPORT_SRC:
-    return 1;
   case REPORT_CTL:
-    return ST.is_detail || (!ST.is_control) ||
-           (ST.is_control && ST.is_heading);
+    /* Filled as the group is presented: a CONTROL FOOTING's control item
+     * then shows the value of the group that ends, which the statement
+     * described with the controls swapped for their backups, and which
+     * storage holds while the runtime prints the footings of a break. */
+    return 1;
   case REPORT_SUM_REPORT:
-    return ST.is_detail ||
-           ST.is_control ||
-           (ST.is_terminate && !ST.is_final_after &&
-            e->sum_refer_index <= ST.sum_cnt);
+    /* Filled when the summed footing is presented. */
+    return 0;
   default:
     return ST.is_detail;
   }

@@ -68,6 +68,7 @@ QMCOB_REPORT_EXPORT void set_after_report_write(void) {
   CR.is_next_group_page = 0;
   CR.next_group_line = 0;
   CR.is_only_line_next_page = 0;
+  CR.page_begun = 1;
   ST.is_printed = 1;
 }
 
@@ -327,12 +328,13 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
   ST.is_detail = ST.is_control = ST.is_page_check_point = 0;
 
   /* The page footings end the old page: the new page's advance waits for
-   * the first line after them. */
+   * the first line after them. An old page that nothing was written on
+   * yet (a page change right after another) is begun by its footings. */
   int page_request = CR.advancing_page, zero = CR.advancing_zero;
   /* Once TERMINATE has printed the page footings, a page change (for a
    * REPORT FOOTING) prints them no more. */
   int footings = ST.is_closing ? 0 : RCD->pf_cnt;
-  if (footings > 0) {
+  if (footings > 0 && CR.page_begun) {
     CR.advancing_page = 0;
     CR.advancing_zero = 1;
   }
@@ -342,8 +344,15 @@ QMCOB_REPORT_EXPORT void qmcob_report_page_then_blk(void) {
     CR.advancing_page = 1;
     CR.advancing_zero = zero;
   }
+  if (!CR.page_begun && page_request && !ST.is_closing) {
+    /* An old page that no footing began either is begun by a blank line,
+     * so that it stands in the report as PAGE-COUNTER counts it. */
+    space_record();
+    write_record(WR_PAGE, 0);
+  }
 
   qmcob_rpt_new_page_top();
+  CR.page_begun = 0;
   if (ST.is_last_footing && RCD->ph_cnt > 0)
     qmcob_rpt_heading_line_check(&RCD->ph[0]);
   else
@@ -466,10 +475,8 @@ static int body_limit(const qmcob_rdd *g) {
 
 /* The line that a group's last line takes when the group is printed from
  * the present position; 0 when that is not known beforehand (a NEXT PAGE
- * line, or a page advance that is pending anyway). */
-static int group_end(const qmcob_rdd *g) {
-  if (CR.is_next_group_page || CR.advancing_page)
-    return 0;
+ * line). */
+static int group_end_here(const qmcob_rdd *g) {
   int pos = ST.line - 1 + CR.is_next_advancing;
   for (int i = 0; i < g->line_cnt; ++i) {
     const qmcob_line *l = &g->lines[i];
@@ -485,32 +492,20 @@ static int group_end(const qmcob_rdd *g) {
   return pos;
 }
 
-RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
-  if (!ST.is_page_check_point || RCD->pageLimit == 0 || ST.in_page_change)
-    return;
-  int limit = body_limit(g);
-  if (!limit)
-    return;
-  int line = 0;
-  if (CR.is_next_group_page && CR.is_next_advancing == 0) {
-    /* A group that begins with a NEXT PAGE line of its own takes the
-     * pending NEXT PAGE along with it: one page change, made by the line. */
-    if (g->line_cnt > 0 && g->lines[0].is_plus == 2)
-      return;
-    /* NEXT GROUP NEXT PAGE of the group before: this one opens the next
-     * page, below its headings (at the line of an absolute NEXT GROUP
-     * when that lies further down). */
-    CR.is_next_group_page = 0;
-    line = CR.next_group_line;
-    CR.next_group_line = 0;
-  } else if (group_end(g) <= limit) {
-    return;
-  }
-  /* The group goes whole to the next page, below its headings: at FIRST
-   * DETAIL, or without FIRST DETAIL on the line after them. The page
-   * advance takes the place of a pending NEXT GROUP PLUS. A closing
-   * footing's page has no headings: its lines go down from the top of the
-   * page by their own LINE clauses. */
+/* The same, 0 also while a page advance is pending anyway. */
+static int group_end(const qmcob_rdd *g) {
+  if (CR.is_next_group_page || CR.advancing_page)
+    return 0;
+  return group_end_here(g);
+}
+
+/* Moves a body group whole to the next page, below its headings: at FIRST
+ * DETAIL, or without FIRST DETAIL on the line after them; with `line`
+ * further down (an absolute NEXT GROUP of the group before), at that line.
+ * The page advance takes the place of a pending NEXT GROUP PLUS. A closing
+ * footing's page has no headings: its lines go down from the top of the
+ * page by their own LINE clauses. */
+static void group_to_next_page(int line) {
   clear_record();
   CR.is_next_advancing = 0;
   CR.advancing_page = 1;
@@ -526,4 +521,64 @@ RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
     ST.line = line;
     CR.is_print_first_detail = 0;
   }
+}
+
+/* The REPORT FOOTING at the end of TERMINATE, after the last page footing:
+ * one whose first line is absolute and not below the present line, or
+ * that would pass PAGE LIMIT, takes a page of its own, which PAGE-COUNTER
+ * counts, under no page heading. */
+static void fit_report_footing(const qmcob_rdd *g) {
+  if (g->line_cnt <= 0 || CR.is_next_group_page || CR.advancing_page)
+    return;
+  const qmcob_line *first = &g->lines[0];
+  int above = first->is_plus == 0 && first->line_num > 0 &&
+              first->line_num < ST.line;
+  int end = group_end_here(g);
+  if (!above && end <= RCD->pageLimit)
+    return;
+  clear_record();
+  CR.is_next_advancing = 0;
+  CR.advancing_page = 1;
+  qmcob_report_page_then_blk();
+  CR.is_page_first = 0;
+  if (first->is_plus == 0 && first->line_num > 0 &&
+      first->line_num < ST.line) {
+    /* Its first line lies above HEADING: the page begins at line 1. */
+    CR.advancing = 1;
+    ST.line = 1;
+  }
+}
+
+RPT_HIDDEN void qmcob_rpt_fit_group(const qmcob_rdd *g) {
+  if (ST.is_closing && RCD->pageLimit != 0 && !ST.in_page_change &&
+      g >= RCD->rf && g < RCD->rf + RCD->rf_cnt) {
+    fit_report_footing(g);
+    return;
+  }
+  if (!ST.is_page_check_point || RCD->pageLimit == 0 || ST.in_page_change)
+    return;
+  int limit = body_limit(g);
+  if (!limit)
+    return;
+  if (CR.is_next_group_page && CR.is_next_advancing == 0) {
+    /* A group that begins with a NEXT PAGE line of its own takes the
+     * pending NEXT PAGE along with it: one page change, made by the line. */
+    if (g->line_cnt > 0 && g->lines[0].is_plus == 2)
+      return;
+    /* NEXT GROUP NEXT PAGE of the group before: this one opens the next
+     * page, below its headings (at the line of an absolute NEXT GROUP
+     * when that lies further down), and is fitted to that page as any
+     * group is to its own: one that would pass its lowest line from
+     * there goes on to the page after it. */
+    int line = CR.next_group_line;
+    CR.is_next_group_page = 0;
+    CR.next_group_line = 0;
+    group_to_next_page(line);
+    int end = group_end_here(g);
+    if (end == 0 || end <= limit)
+      return;
+  } else if (group_end(g) <= limit) {
+    return;
+  }
+  group_to_next_page(0);
 }

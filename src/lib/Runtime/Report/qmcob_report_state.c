@@ -29,6 +29,7 @@ static rpt_carry *carry_for(qmcob_fcd *fcd) {
 
 RPT_HIDDEN void qmcob_rpt_bind(qmcob_rcd *rcd) {
   qmcob_rpt_sum_free();
+  qmcob_rpt_rolls_free();
   memset(&ST, 0, sizeof ST);
   ST.curr_rcd = rcd;
   ST.carry = carry_for(rcd->fcd);
@@ -43,6 +44,7 @@ RPT_HIDDEN void qmcob_rpt_store_line_counter(void) {
 RPT_HIDDEN void qmcob_rpt_unbind(void) {
   qmcob_rpt_store_line_counter();
   qmcob_rpt_sum_free();
+  qmcob_rpt_rolls_free();
   ST.curr_rcd = NULL;
   ST.carry = NULL;
 }

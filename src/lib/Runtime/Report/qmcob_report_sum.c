@@ -24,15 +24,6 @@ RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
   return n;
 }
 
-RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_find(int index) {
-  int seen = 0;
-  for (refer_report_sum_t *n = ST.rpt_sum_t; n && seen < ST.sum_cnt;
-       n = n->next, ++seen)
-    if (n->index == index)
-      return n;
-  return NULL;
-}
-
 RPT_HIDDEN void qmcob_rpt_sum_free(void) {
   refer_report_sum_t *n = ST.rpt_sum_t;
   while (n) {
@@ -181,24 +172,13 @@ static void sum_by_value(qmcob_operand *src, qmcob_operand *target,
 static void sum_by_address(qmcob_operand *src, qmcob_operand *target,
                            char *picture, char *src_picture,
                            int blank_when_zero, qmcob_operand *sum_backup,
-                           int src_type, int refer_index, rpt_signs signs) {
+                           int src_type, rpt_signs signs) {
   qmcob_operand *counter = sum_backup ? sum_backup : target;
   rpt_value v, total;
   if (!qmcob_rpt_read_source(src, src_picture, src_type, signs.src, &v)) {
     v.is_dec = 0;
     v.i = 0;
     v.scale = src->scale;
-  }
-  if (refer_index > 0 && ST.sum_cnt > 0) {
-    /* Rolling forward: the total the referred SUM item printed. */
-    refer_report_sum_t *node = qmcob_rpt_sum_find(refer_index);
-    if (node) {
-      v.scale = src->scale;
-      v.is_dec = node->is_decimal;
-      v.i = node->sum;
-      if (node->is_decimal)
-        decNumberCopy(&v.d, &node->dec);
-    }
   }
   read_total(target, picture, signs.target, &total);
   add_and_store(&total, &v, counter, sum_backup, picture, target,
@@ -209,10 +189,10 @@ RPT_HIDDEN void qmcob_rpt_sum_source(int by_address, qmcob_operand *src,
                                      qmcob_operand *target, char *picture,
                                      char *src_picture, int blank_when_zero,
                                      qmcob_operand *sum_backup, int src_type,
-                                     int refer_index, rpt_signs signs) {
+                                     rpt_signs signs) {
   if (by_address)
     sum_by_address(src, target, picture, src_picture, blank_when_zero,
-                   sum_backup, src_type, refer_index, signs);
+                   sum_backup, src_type, signs);
   else
     sum_by_value(src, target, picture, blank_when_zero, sum_backup,
                  signs.target);
@@ -225,7 +205,7 @@ QMCOB_REPORT_EXPORT void qmcob_emit_sum_clause(qmcob_operand *src,
                                                qmcob_operand *sum_backup,
                                                int src_type) {
   qmcob_rpt_sum_source(0, src, target, picture, NULL, blank_when_zero,
-                       sum_backup, src_type, 0, RPT_NO_SIGNS);
+                       sum_backup, src_type, RPT_NO_SIGNS);
 }
 
 QMCOB_REPORT_EXPORT void
@@ -233,12 +213,40 @@ qmcob_emit_addr_sum_clause(qmcob_operand *src, qmcob_operand *target,
                            char *picture, char *src_picture,
                            int blank_when_zero, qmcob_operand *sum_backup,
                            int src_type, int refer_index) {
-  qmcob_rpt_sum_source(1, src, target, picture, src_picture, blank_when_zero,
-                       sum_backup, src_type, refer_index, RPT_NO_SIGNS);
+  /* A total recorded in this statement under refer_index stands for the
+   * source: the total that the referred SUM item printed. */
+  refer_report_sum_t *node = NULL;
+  int seen = 0;
+  for (refer_report_sum_t *n = refer_index > 0 ? ST.rpt_sum_t : NULL;
+       n && seen < ST.sum_cnt && !node; n = n->next, ++seen)
+    if (n->index == refer_index)
+      node = n;
+  if (!node) {
+    qmcob_rpt_sum_source(1, src, target, picture, src_picture,
+                         blank_when_zero, sum_backup, src_type, RPT_NO_SIGNS);
+    return;
+  }
+  rpt_value v, total;
+  qmcob_rpt_node_value(node, src->scale, &v);
+  read_total(target, picture, SIGN_INCLUDE_TRAILING, &total);
+  add_and_store(&total, &v, sum_backup ? sum_backup : target, sum_backup,
+                picture, target, SIGN_INCLUDE_TRAILING, picture,
+                blank_when_zero);
 }
 
-RPT_HIDDEN void qmcob_rpt_record_sum(qmcob_operand *target, char *picture,
-                                     int target_type, int sign) {
+RPT_HIDDEN void qmcob_rpt_node_value(const refer_report_sum_t *node,
+                                     int scale, rpt_value *v) {
+  v->scale = scale;
+  v->is_dec = node->is_decimal;
+  v->i = node->sum;
+  if (node->is_decimal)
+    decNumberCopy(&v->d, &node->dec);
+}
+
+RPT_HIDDEN refer_report_sum_t *qmcob_rpt_record_sum(qmcob_operand *target,
+                                                    char *picture,
+                                                    int target_type,
+                                                    int sign) {
   rpt_value v;
   v.is_dec = 0;
   v.i = 0;
@@ -247,7 +255,15 @@ RPT_HIDDEN void qmcob_rpt_record_sum(qmcob_operand *target, char *picture,
   else if (target->data_category == DC_NUMERIC_EDITED && picture)
     v.i = qmcob_get_int_from_numeric_edited((const char *)target->data.ptr,
                                             picture);
-  qmcob_rpt_sum_append(v.i, v.is_dec ? &v.d : NULL);
+  return qmcob_rpt_sum_append(v.i, v.is_dec ? &v.d : NULL);
+}
+
+RPT_HIDDEN void qmcob_rpt_add_total(qmcob_elem *t, rpt_value *v) {
+  qmcob_operand *counter = t->sum_backup ? t->sum_backup : t->target;
+  rpt_value total;
+  read_total(t->target, t->picture, t->sign_layout, &total);
+  add_and_store(&total, v, counter, t->sum_backup, t->picture, t->target,
+                t->sign_layout, t->picture, t->blank_when_zero);
 }
 
 /* Records the total a printed SUM item shows, as the next node of the sum

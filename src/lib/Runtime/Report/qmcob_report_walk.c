@@ -113,8 +113,7 @@ static void add_clause_source(qmcob_elem *e, int elem_type,
   qmcob_rpt_sum_source(e->access_way == QMCOB_RPT_ACCESS_ADDRESS, src,
                        e->target, e->picture,
                        src_picture ? src_picture : e->src_picture,
-                       e->blank_when_zero, e->sum_backup, e->src_type,
-                       e->sum_refer_index, signs);
+                       e->blank_when_zero, e->sum_backup, e->src_type, signs);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct_sum(qmcob_elem *e) {
@@ -142,7 +141,7 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_sum_and_ctlvar(qmcob_elem *e) {
   rpt_signs signs = {e->sign_layout, e->src_sign_layout};
   qmcob_rpt_fill(e->src, e->target, e->picture, e->elem_type, e->src_picture,
                  e->blank_when_zero, e->sum_backup, e->src_type,
-                 e->sum_refer_index, e->access_way, signs);
+                 e->access_way, signs);
 }
 
 static const rpt_walk sum_walk = {qmcob_emit_elem_struct_sum_and_ctlvar,
@@ -204,6 +203,81 @@ qmcob_emit_elem_after_struct_after_sum(qmcob_elem *e) {
     store_zero(e->target, e->sign_layout, e->picture, e->blank_when_zero);
 }
 
+/* ---- rolling totals forward ---- */
+
+static void gather_roll(qmcob_elem *e) {
+  if (!qmcob_rpt_own_value(e) || e->elem_type != REPORT_SUM_REPORT ||
+      e->sum_refer_index <= 0 || !e->target)
+    return;
+  if (ST.roll_cnt == ST.roll_cap) {
+    int cap = ST.roll_cap ? ST.roll_cap * 2 : 8;
+    qmcob_elem **grown = realloc(ST.rolls, (size_t)cap * sizeof *grown);
+    if (!grown)
+      qmcob_rpt_stop("Out of memory");
+    ST.rolls = grown;
+    ST.roll_cap = cap;
+  }
+  ST.rolls[ST.roll_cnt++] = e;
+}
+
+static int by_refer_index(const void *a, const void *b) {
+  int x = (*(qmcob_elem *const *)a)->sum_refer_index;
+  int y = (*(qmcob_elem *const *)b)->sum_refer_index;
+  return (x > y) - (x < y);
+}
+
+/* The report's SUM items that sum another SUM item, in the records the
+ * walks reach, ordered by the number of the item they sum: those of the
+ * groups the accumulation walks (not DETAIL groups, whose records only
+ * the GENERATE that names one describes). */
+static void gather_rolls(void) {
+  static const rpt_walk gather = {gather_roll, NULL};
+  qmcob_rcd *rcd = RCD;
+  qmcob_rdd *kinds[] = {rcd->rh, rcd->ph, rcd->ch, rcd->cf, rcd->pf, rcd->rf};
+  int counts[] = {rcd->rh_cnt, rcd->ph_cnt, rcd->ch_cnt,
+                  rcd->cf_cnt, rcd->pf_cnt, rcd->rf_cnt};
+  /* Gathering prints nothing: no page-full test on the way. */
+  int check = ST.is_page_check_point, length = ST.curr_length;
+  ST.is_page_check_point = 0;
+  for (int k = 0; k < 6; ++k)
+    for (int i = 0; i < counts[k]; ++i)
+      qmcob_rpt_walk_group(&gather, &kinds[k][i]);
+  ST.is_page_check_point = check;
+  ST.curr_length = length;
+  if (ST.roll_cnt > 1)
+    qsort(ST.rolls, (size_t)ST.roll_cnt, sizeof *ST.rolls, by_refer_index);
+  ST.rolls_built = 1;
+}
+
+RPT_HIDDEN void qmcob_rpt_rolls_free(void) {
+  free(ST.rolls);
+  ST.rolls = NULL;
+  ST.roll_cnt = ST.roll_cap = 0;
+  ST.rolls_built = 0;
+}
+
+/* Adds the total a SUM item held when its footing was presented or
+ * suppressed (the node recorded for it, at the item's scale) into every
+ * SUM item that sums it, whatever group that item belongs to. */
+static void roll_total(const refer_report_sum_t *node, int scale) {
+  if (!ST.rolls_built)
+    gather_rolls();
+  int lo = 0, hi = ST.roll_cnt;
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (ST.rolls[mid]->sum_refer_index < node->index)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  for (int i = lo; i < ST.roll_cnt && ST.rolls[i]->sum_refer_index == node->index;
+       ++i) {
+    rpt_value v;
+    qmcob_rpt_node_value(node, scale, &v);
+    qmcob_rpt_add_total(ST.rolls[i], &v);
+  }
+}
+
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
   if (!qmcob_rpt_own_value(e)) {
     if (e->when_cnt == 1)
@@ -216,8 +290,14 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
     return;
   if (!e->target)
     return;
-  /* The printable item is a DISPLAY item whatever its source's usage. */
-  qmcob_rpt_record_sum(e->target, e->picture, USAGE_DISPLAY, e->sign_layout);
+  /* The printable item is a DISPLAY item whatever its source's usage. Its
+   * total goes, once, into every SUM item that sums it: the footing that
+   * holds it has been presented (or suppressed) at a break of its own
+   * level or of a higher one. */
+  refer_report_sum_t *node =
+      qmcob_rpt_record_sum(e->target, e->picture, USAGE_DISPLAY,
+                           e->sign_layout);
+  roll_total(node, e->target->scale);
   /* SUM ... RESET ON a control: the total runs on until that control (or a
    * more major one) breaks, or the report ends; RESET ON FINAL: until the
    * report ends. */
@@ -225,14 +305,6 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
       (e->reset_on == QMCOB_RPT_RESET_FINAL || ST.broken > e->reset_on))
     return;
   zero_sum(e);
-  if (!ST.is_terminate) {
-    /* A total rolled forward once is not rolled forward again. */
-    refer_report_sum_t *node = qmcob_rpt_sum_find(e->sum_refer_index);
-    if (node) {
-      node->sum = 0;
-      node->is_decimal = 0;
-    }
-  }
 }
 
 static const rpt_walk after_sum_walk = {qmcob_emit_elem_struct_after_sum,
