@@ -79,7 +79,6 @@ int TarpanPreprocessor::parsingPreStatement(const char *str,
                                             bool declareOption, bool,
                                             std::string sqlStr) {
   (void)declareOption;
-  ++StatementsHandled;
   TarpanPreFactory Pre;
   Pre.OriginLocationStr = locationText(*location);
   int R = Pre.createParseTree(str);

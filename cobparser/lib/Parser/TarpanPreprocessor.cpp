@@ -56,7 +56,6 @@ void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
   PendingPos = 0;
   Held = HeldText();
   Place = StatementPlace();
-  StatementsHandled = 0;
   ReadFailed = false;
   DebuggingMode = false;
   DebuggingWordEnded = false;

@@ -65,15 +65,14 @@ struct StatementPlace {
 };
 
 // The rest of a logical line after a COPY or REPLACE statement that ends
-// inside it: REPLACE applies to it only once the scanner has handed the
-// statement over, so that a REPLACE statement applies to the text right
-// after it. LineEnds are those the replacements before it took out, to be
-// written at the end of the logical line.
+// inside it: REPLACE applies to it only once the scanner has read the
+// statement, so that a REPLACE statement applies to the text right after
+// it. LineEnds are those the replacements before it took out, to be written
+// at the end of the logical line.
 struct HeldText {
   std::string Text;
   int LineEnds = 0;
-  unsigned Statements = 0; // statements handed over when it was held
-  unsigned Line = 0;       // where the logical line begins
+  unsigned Line = 0; // where the logical line begins
 };
 
 // One copybook being read.
@@ -232,8 +231,8 @@ private:
   // doReplace; with `hold`, the text after a statement that ends inside it
   // goes to Held, not yet replaced by REPLACE.
   bool replaceText(std::string &text, unsigned line, bool hold);
-  // The held text, or its next blank while the statement before it has not
-  // been handed over, as the next text to hand out.
+  // The held text's next blank, or the rest of it, as the next text to hand
+  // out.
   bool releaseHeld();
   // REPLACE over text[from, end) outside statements; the position after a
   // statement that ends with more text behind it when `hold`, else npos.
@@ -285,8 +284,6 @@ private:
   size_t PendingPos = 0;
   HeldText Held;
   StatementPlace Place;
-  // COPY, REPLACE and other statements handed over by the scanner.
-  unsigned StatementsHandled = 0;
   bool ReadFailed = false;
   // WITH DEBUGGING MODE was read: debugging lines are source, not comments.
   bool DebuggingMode = false;

@@ -378,6 +378,15 @@ size_t cutWindow(const std::string &text, size_t length) {
   return Line == std::string::npos ? 0 : Line + 1;
 }
 
+template <typename Item>
+size_t longestTarget(const std::list<Item *> *list) {
+  size_t N = 0;
+  if (list)
+    for (const Item *I : *list)
+      N = std::max(N, I->Target.size());
+  return N;
+}
+
 // A pseudo-text target whose match, begun in the text, is cut off by the
 // text's end: the next line may complete it. Only the end of the text is
 // looked at: a logical line that grows by thousands of lines is asked this
@@ -454,9 +463,23 @@ bool TarpanPreprocessor::candiReplace(const char *buffer, int bSize,
   return anyCandidate(buffer, bSize, list);
 }
 
+// REPLACE matches the text COPY REPLACING and JOINING leave: its targets
+// are looked for in the end of the text as they make it (the end that a
+// COPY target and a REPLACE target can reach back over).
 bool TarpanPreprocessor::continuesPseudoText(const std::string &text) const {
-  return anyPseudoTextCut(text, CopyReplList) ||
-         anyPseudoTextCut(text, ReplaceList);
+  if (anyPseudoTextCut(text, CopyReplList))
+    return true;
+  if (!ReplaceList || ReplaceList->empty())
+    return false;
+  if (!CopyReplList && !CopyJoiningList)
+    return anyPseudoTextCut(text, ReplaceList);
+  size_t Reach = longestTarget(ReplaceList) +
+                 std::max(longestTarget(CopyReplList),
+                          longestTarget(CopyJoiningList));
+  std::string Copied = text.substr(cutWindow(text, Reach));
+  replacePass(Copied, CopyReplList);
+  joiningPass(Copied, CopyJoiningList);
+  return anyPseudoTextCut(Copied, ReplaceList);
 }
 
 // The text that replacing may add to any source, however short.
@@ -590,7 +613,6 @@ bool TarpanPreprocessor::replaceText(std::string &text, unsigned line,
   }
   Held.Text.assign(text, Rest, std::string::npos);
   Held.LineEnds = LineEnds;
-  Held.Statements = StatementsHandled;
   Held.Line = line;
   text.resize(Rest);
   return withinReplacedBound(Before, text.size() + Held.Text.size(), line);
@@ -599,10 +621,11 @@ bool TarpanPreprocessor::replaceText(std::string &text, unsigned line,
 bool TarpanPreprocessor::releaseHeld() {
   Pending.clear();
   PendingPos = 0;
-  // The scanner may look at the blanks after the statement's period before
-  // it hands the statement over; they are the same under any REPLACE.
-  if (Held.Statements == StatementsHandled &&
-      (Held.Text[0] == ' ' || Held.Text[0] == '\n')) {
+  // The scanner looks at the character after the statement's period, and
+  // at the blanks after it for a COPY statement, before it takes the
+  // statement: blanks are the same under any REPLACE, so they go out one by
+  // one, and the text after them once the statement has been taken.
+  if (Held.Text[0] == ' ' || Held.Text[0] == '\n') {
     Pending.assign(1, Held.Text[0]);
     Held.Text.erase(0, 1);
     return true;
@@ -619,7 +642,6 @@ bool TarpanPreprocessor::releaseHeld() {
   }
   Held.Text.assign(Pending, Rest, std::string::npos);
   Held.LineEnds = LineEnds;
-  Held.Statements = StatementsHandled;
   Held.Line = Text.Line;
   Pending.resize(Rest);
   return withinReplacedBound(Before, Pending.size() + Held.Text.size(),
