@@ -48,6 +48,11 @@ def word(rng):
     return ("word", name)
 
 
+def keyword(rng, word):
+    """A reserved word as written: in any case."""
+    return rng.choice([word, word, word.lower(), word.capitalize()])
+
+
 def text_of(tok):
     return '"%s"' % tok[1] if tok[0] == "lit" else tok[1]
 
@@ -188,11 +193,11 @@ def write_pairs(w, pairs):
     for target, substitute, form in pairs:
         if form == "word":
             w.put(text_of(target[0]))
-            w.put("BY")
+            w.put(keyword(w.rng, "BY"))
             w.put(text_of(substitute[0]))
             continue
         pseudo(w, target)
-        w.put("BY")
+        w.put(keyword(w.rng, "BY"))
         pseudo(w, substitute)
 
 
@@ -222,20 +227,20 @@ def make_program(rng, index, count):
         first_line = len(w.lines)
         if r < 0.25:
             name = rng.choice(sorted(members))
-            w.put("COPY")
+            w.put(keyword(rng, "COPY"))
             w.put(name)
             pairs = pairs_of(rng, True) if rng.random() < 0.7 else []
             if pairs:
-                w.put("REPLACING")
+                w.put(keyword(rng, "REPLACING"))
                 write_pairs(w, pairs)
             w.put(".", glue=True)
             rules = [(t, s) for t, s, _ in pairs]
             for toks in member_toks[name]:
                 stream.append(("display", apply(rules, toks)))
         elif r < 0.45:
-            w.put("REPLACE")
+            w.put(keyword(rng, "REPLACE"))
             if rng.random() < 0.2:
-                w.put("OFF")
+                w.put(keyword(rng, "OFF"))
                 pairs = []
             else:
                 pairs = pairs_of(rng, False)
