@@ -231,6 +231,8 @@ private:
   // doReplace; with `hold`, the text after a statement that ends inside it
   // goes to Held, not yet replaced by REPLACE.
   bool replaceText(std::string &text, unsigned line, bool hold);
+  bool replaceAndHold(std::string &text, size_t before, int lineEnds,
+                      unsigned line, bool hold);
   // The held text's next blank, or the rest of it, as the next text to hand
   // out.
   bool releaseHeld();

@@ -605,17 +605,24 @@ bool TarpanPreprocessor::replaceText(std::string &text, unsigned line,
   size_t Before = text.size();
   replacePass(text, CopyReplList);
   joiningPass(text, CopyJoiningList);
-  int LineEnds = 0;
-  size_t Rest = replaceOutsideStatements(text, 0, LineEnds, hold);
+  return replaceAndHold(text, Before, 0, line, hold);
+}
+
+// REPLACE over the text; with `hold`, the text after a statement that ends
+// inside it goes to Held, and the line ends go with it to the end.
+bool TarpanPreprocessor::replaceAndHold(std::string &text, size_t before,
+                                        int lineEnds, unsigned line,
+                                        bool hold) {
+  size_t Rest = replaceOutsideStatements(text, 0, lineEnds, hold);
   if (Rest == std::string::npos) {
-    text.append(LineEnds, '\n');
-    return withinReplacedBound(Before, text.size(), line);
+    text.append(lineEnds, '\n');
+    return withinReplacedBound(before, text.size(), line);
   }
   Held.Text.assign(text, Rest, std::string::npos);
-  Held.LineEnds = LineEnds;
+  Held.LineEnds = lineEnds;
   Held.Line = line;
   text.resize(Rest);
-  return withinReplacedBound(Before, text.size() + Held.Text.size(), line);
+  return withinReplacedBound(before, text.size() + Held.Text.size(), line);
 }
 
 bool TarpanPreprocessor::releaseHeld() {
@@ -633,19 +640,8 @@ bool TarpanPreprocessor::releaseHeld() {
   HeldText Text = std::move(Held);
   Held = HeldText();
   Pending.swap(Text.Text);
-  size_t Before = Pending.size();
-  int LineEnds = Text.LineEnds;
-  size_t Rest = replaceOutsideStatements(Pending, 0, LineEnds, true);
-  if (Rest == std::string::npos) {
-    Pending.append(LineEnds, '\n');
-    return withinReplacedBound(Before, Pending.size(), Text.Line);
-  }
-  Held.Text.assign(Pending, Rest, std::string::npos);
-  Held.LineEnds = LineEnds;
-  Held.Line = Text.Line;
-  Pending.resize(Rest);
-  return withinReplacedBound(Before, Pending.size() + Held.Text.size(),
-                             Text.Line);
+  return replaceAndHold(Pending, Pending.size(), Text.LineEnds, Text.Line,
+                        true);
 }
 
 // The text that replacing adds counts toward the bound of the expanded
