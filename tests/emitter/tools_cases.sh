@@ -6,7 +6,8 @@
 # with a comment line; qmesql on IDMS statements, sections and COPY IDMS
 # entries, qmcbpp on COPY IDMS entries; every tool on
 # COPY statements that end inside a line; qmcbpp and qmcob after REPLACE
-# statements over several lines.
+# statements over several lines; COPY REPLACING and REPLACE by the text
+# rules.
 # usage: tools_cases.sh BUILD_DIR CASE_DIR
 . "$(dirname "$0")/../common/suite_env.sh"
 cp -r "$2"/. "$W"
@@ -140,5 +141,35 @@ order=$(grep -E "comment [0-9]|DISPLAY '" "$W/x.REPLINES/REPLINES.cobi" | sed -e
 cmp -s "$W/REPLINES.out" "$W/x.REPLINES/out" || bad "REPLINES: the expanded source prints otherwise"
 (cd "$W" && "$B/bin/qmcob" -x REPLERR.cbl -o e) >"$W/err" 2>&1 && bad "REPLERR: compiles"
 grep -q "^REPLERR.cbl:18:25 " "$W/err" || { bad "REPLERR: the diagnostic names another line"; cat "$W/err"; }
+# COPY REPLACING and REPLACE: words in either case, continued words and
+# literals beside replacements, COPY before REPLACE, a REPLACE after another
+# and in the middle of a line, comment lines inside pseudo-text. Each program
+# prints its NAME.out, and so does the source qmcbpp writes of it, built
+# without the members. EMPTYPT's pseudo-texts to be replaced hold no text
+# word: each is refused at its place.
+C="$W/COPYREPL"
+for p in $(cd "$C" && ls *.cbl | sed 's/\.cbl$//'); do
+  [ $p = EMPTYPT ] && continue
+  (cd "$C" && QMCOBCPY="$C" "$B/bin/qmcob" -x $p.cbl -o $p.direct && ./$p.direct >$p.got) >"$W/err" 2>&1 ||
+    { bad "$p: does not build"; cat "$W/err"; continue; }
+  cmp -s "$C/$p.out" "$C/$p.got" || bad "$p: prints $(tr '\n' '|' <"$C/$p.got")"
+  mkdir -p "$W/x.$p"
+  (cd "$C" && QMCOBCPY="$C" "$B/bin/qmcbpp" -i $p.cbl -o "$W/x.$p/$p.cob") >"$W/err" 2>&1 ||
+    { bad "$p: qmcbpp"; cat "$W/err"; continue; }
+  (cd "$W/x.$p" && "$B/bin/qmcob" -x $p.cob -o p && ./p >out) >"$W/err" 2>&1 ||
+    { bad "$p: qmcbpp's output does not build"; cat "$W/err"; continue; }
+  cmp -s "$C/$p.out" "$W/x.$p/out" || bad "$p: qmcbpp's output prints $(tr '\n' '|' <"$W/x.$p/out")"
+done
+for t in qmcob qmcbpp; do
+  case $t in
+  qmcob) set -- -x EMPTYPT.cbl -o e ;;
+  *) set -- -i EMPTYPT.cbl -o e.cob ;;
+  esac
+  (cd "$C" && QMCOBCPY="$C" "$B/bin/$t" "$@") >"$W/err" 2>&1 && bad "EMPTYPT: $t takes it"
+  [ "$(grep -c 'pseudo-text-1 holds no text word' "$W/err")" = 3 ] || { bad "EMPTYPT: $t does not refuse each"; cat "$W/err"; }
+  for at in 7.12-8.0 8.12-10.33 11.12-41; do
+    grep -q "^\*\* Error \*\* (EMPTYPT.cbl:$at) Invalid CopyStatement" "$W/err" || bad "EMPTYPT: $t names no statement at $at"
+  done
+done
 [ $fail = 0 ] && echo "ok   source tool cases"
 exit $fail

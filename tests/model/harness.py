@@ -14,6 +14,10 @@ holding `count` statements: `source` is the COBOL text, `expected` a list of
 line the program prints begins with its tag and a blank; judge is either
 the exact text that must follow the tag, or a function of that text
 returning None when it is right or a short reason when it is wrong.
+make_program may also return a third item, a dict of copybook members
+(name: text) written beside the source as NAME.cpy and found through
+QMCOBCPY. With `expand`, each program is also written back by qmcbpp and
+that source, built without the members, is judged the same way.
 A family whose programs write files names them in `files`, each with a
 function that turns the file's bytes into lines of text: every such line
 is judged as a line the program printed, tagged with the file's name.
@@ -36,12 +40,14 @@ import tempfile
 
 class Family:
     def __init__(self, name, make_program, default_count=2000,
-                 per_program=200, options=(), files=None):
+                 per_program=200, options=(), expand=False,
+                 files=None):
         self.name = name
         self.make_program = make_program
         self.default_count = default_count
         self.per_program = per_program
         self.options = list(options)
+        self.expand = expand
         self.files = dict(files or {})
 
 
@@ -55,8 +61,37 @@ def suite_env(build):
     return env
 
 
+def write_members(work, members, env):
+    for member, text in (members or {}).items():
+        with open(os.path.join(work, member + ".cpy"), "w") as f:
+            f.write(text)
+    env["QMCOBCPY"] = work
+
+
+def expand_source(build, source, name, members=None, timeout=300):
+    """The source qmcbpp writes of `source` with its members, or None and
+    what qmcbpp said."""
+    env = suite_env(build)
+    work = tempfile.mkdtemp(prefix="qmmodel-")
+    try:
+        write_members(work, members, env)
+        path = os.path.join(work, name + ".cbl")
+        with open(path, "w") as f:
+            f.write(source)
+        out = os.path.join(work, name + ".cob")
+        pp = subprocess.run(
+            [os.path.join(build, "bin", "qmcbpp"), "-i", path, "-o", out],
+            cwd=work, env=env, capture_output=True, timeout=timeout)
+        if pp.returncode != 0:
+            return None, (pp.stdout + pp.stderr).decode(errors="replace")
+        with open(out, encoding="latin-1") as f:
+            return f.read(), ""
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def compile_and_run(build, source, name, options=(), stdin=b"",
-                    timeout=300, files=None):
+                    timeout=300, members=None, files=None):
     """Compiles `source` as program NAME and runs it in a scratch folder.
 
     Returns (compile_ok, compile_output, rc, stdout, stderr); with `files`
@@ -65,6 +100,8 @@ def compile_and_run(build, source, name, options=(), stdin=b"",
     env = suite_env(build)
     work = tempfile.mkdtemp(prefix="qmmodel-")
     try:
+        if members:
+            write_members(work, members, env)
         path = os.path.join(work, name + ".cbl")
         with open(path, "w") as f:
             f.write(source)
@@ -134,33 +171,48 @@ def run_family(family, argv):
         # One generator per program, seeded from the run's seed and the
         # program's number, so a program can be made again on its own.
         rng = random.Random("%s-%d-%d" % (family.name, args.seed, index))
-        source, expected = family.make_program(rng, index, n)
-        programs.append((index, source, expected, n))
+        made = family.make_program(rng, index, n)
+        source, expected = made[0], made[1]
+        members = made[2] if len(made) > 2 else None
+        programs.append((index, source, expected, n, members))
         left -= n
         index += 1
 
-    def one(item):
-        index, source, expected, n = item
-        name = "M%05d" % index
+    def judged(source, expected, name, members, what):
         files = dict.fromkeys(family.files)
         ok, cout, rc, out, err = compile_and_run(
-            build, source, name, family.options, files=files)
+            build, source, name, family.options, members=members, files=files)
         if not ok:
-            return item, ["the program does not compile:\n" + cout], out, err
+            return ["%sdoes not compile:\n%s" % (what, cout)], out, err
         for f, lines in family.files.items():
             if files[f] is None:
                 out += "%s (no file)\n" % f
             else:
                 out += "".join("%s %s\n" % (f, t) for t in lines(files[f]))
-        problems = judge_output(expected, out)
+        problems = [what + p for p in judge_output(expected, out)]
         if rc != 0:
-            problems.append("status %d: %s" % (rc, err.strip()[:400]))
+            problems.append("%sstatus %d: %s" % (what, rc, err.strip()[:400]))
+        return problems, out, err
+
+    def one(item):
+        index, source, expected, n, members = item
+        name = "M%05d" % index
+        problems, out, err = judged(source, expected, name, members,
+                                    "the program ")
+        if family.expand:
+            written, why = expand_source(build, source, name, members)
+            if written is None:
+                problems.append("qmcbpp refuses it:\n" + why)
+            else:
+                more, _, _ = judged(written, expected, name, None,
+                                    "qmcbpp's source ")
+                problems += more
         return item, problems, out, err
 
     failed = statements = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for item, problems, out, err in pool.map(one, programs):
-            index, source, expected, n = item
+            index, source, expected, n, members = item
             statements += n
             if not problems:
                 continue
@@ -178,6 +230,10 @@ def run_family(family, argv):
                     f.write(out)
                 with open(base + ".err", "w") as f:
                     f.write(err)
+                for member, text in (members or {}).items():
+                    with open(os.path.join(args.keep, member + ".cpy"),
+                              "w") as f:
+                        f.write(text)
     print("%s model, seed %d: %d statements in %d programs, %d mismatches"
           % (family.name, args.seed, statements, len(programs), failed))
     return 1 if failed else 0

@@ -76,9 +76,11 @@ TEST(PreParser, StatementsAndTheirRecords) {
       // Operands: identifiers, literals (a signed number is a word) and
       // pseudo-text, each kept as written.
       {"COPY A REPLACING A(1:2) BY B(1:) X OF Y IN Z BY 'LIT' +12 BY -12 "
-       "==== BY ==A  B==.",
+       "==A  B== BY ====.",
        "COPY A REPLACING [A(1:2)|B(1:)] [X OF Y IN Z|'LIT'] [+12|-12] "
-       "[====|==A  B==]"},
+       "[==A  B==|====]"},
+      // A pseudo-text to be replaced holds a text word; a period is one.
+      {"REPLACE ==.== BY ====.", "REPLACE REPLACING [==.==|====]"},
       // Qualification keeps the blanks of one line; a line end is one blank.
       {"COPY A REPLACING X  IN\tY BY x in y X IN\n  Y BY Z.",
        "COPY A REPLACING [X  IN Y|x in y] [X IN Y|Z]"},
@@ -183,6 +185,22 @@ TEST(PreParser, SyntaxErrorReports) {
        "[SCANNER]-E-: Invalid Token [&] error! (1.6-7)\n"
        "[PPPARSER][RULE]-E-: (1.8)syntax error, unexpected CANNOT_SCAN, "
        "expecting DOT\n"},
+      // A pseudo-text to be replaced that holds no text word: empty, blanks
+      // only, separator commas and semicolons only, or a comment line only;
+      // the place named is the pseudo-text's.
+      {"COPY A REPLACING ==== BY ==X==.", "PROG.cbl:7.12",
+       "[PPPARSER][RULE]-E-: (1.18-21)pseudo-text-1 holds no text word\n"
+       "** Error ** (PROG.cbl:7.12) Invalid CopyStatement\n"
+       ">>>\n"
+       "COPY A REPLACING ==== BY ==X==.<<<\n"},
+      {"COPY A REPLACING X BY Y ==  == BY ==X==.", "",
+       "[PPPARSER][RULE]-E-: (1.25-30)pseudo-text-1 holds no text word\n"},
+      {"REPLACE ==,== BY ==X==.", "",
+       "[PPPARSER][RULE]-E-: (1.9-13)pseudo-text-1 holds no text word\n"},
+      {"REPLACE ==A== BY ==B== == ; , == BY ==X==.", "",
+       "[PPPARSER][RULE]-E-: (1.24-32)pseudo-text-1 holds no text word\n"},
+      {"REPLACE ==\n      * a comment line\n     == BY ==X==.", "",
+       "[PPPARSER][RULE]-E-: (1.9-3.7)pseudo-text-1 holds no text word\n"},
   };
   for (const ErrorCase &c : cases) {
     TarpanPreFactory f;

@@ -71,6 +71,19 @@ TEST_F(Replace, Substitutions) {
       {"ReplacingBeforeReplace", {{"==B==", "==C=="}}, {{"A", "B"}}, " A ",
        " C "},
       {"ColonTarget", {{"==:P:==", "==WS=="}}, {}, " :P:-X ", " WS-X "},
+      // Words match whatever their letters' case; literals, also inside a
+      // pseudo-text, only as written.
+      {"WordsInEitherCase", {{"==ALPHA b==", "==R1=="}}, {{"golf", "G"}},
+       " alpha B Alpha b GOLF 'alpha' ", " R1 R1 G 'alpha' "},
+      {"LiteralsAsWritten", {{"==\"Ab\" x==", "==Y=="}}, {{"'It''s a'", "Z"}},
+       " \"ab\" X \"Ab\" X 'IT''S A' 'It''s a' ", " \"ab\" X Y 'IT''S A' Z "},
+      // REPLACE changes no COPY or REPLACE statement; COPY REPLACING comes
+      // first, and REPLACE changes what it leaves.
+      {"NotInStatements", {{"==A==", "==B=="}}, {},
+       " A COPY M REPLACING ==A== BY ==C==. A REPLACE ==A== BY ==D==. ",
+       " B COPY M REPLACING ==A== BY ==C==. B REPLACE ==A== BY ==D==. "},
+      {"CopyNameAndLiterals", {{"==M==", "==N=="}}, {},
+       " copy M. COPY \"M\" IN M. M COPY-M M ", " copy M. COPY \"M\" IN M. N COPY-M N "},
   };
   for (const Case &C : Cases) {
     Reader->initialize(&Scanner);

@@ -209,6 +209,10 @@ void TarpanPreprocessor::pushStream(InputItem *item, std::istream *stream,
   item->Stream.reset(stream);
   item->PendingText = Pending.substr(std::min(PendingPos, Pending.size()));
   item->PendingPos = 0;
+  item->Held = std::move(Held);
+  item->Place = Place;
+  Held = HeldText();
+  Place = StatementPlace();
   item->LineNo = LineNo;
   item->LineNote = LineNote;
   Pending.clear();
@@ -390,6 +394,8 @@ bool TarpanPreprocessor::handleEOF(TarpanLocation *location) {
   CopyJoiningList = nullptr;
   Pending = Item->PendingText;
   PendingPos = Item->PendingPos;
+  Held = std::move(Item->Held);
+  Place = Item->Place;
   LineNo = Item->LineNo;
   LineNote = Item->LineNote;
   InputStack.pop_back();

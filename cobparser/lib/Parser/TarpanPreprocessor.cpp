@@ -54,6 +54,8 @@ void TarpanPreprocessor::initialize(TarpanScanner *scanner) {
   MissingCopybookList.clear();
   Pending.clear();
   PendingPos = 0;
+  Held = HeldText();
+  Place = StatementPlace();
   ReadFailed = false;
   DebuggingMode = false;
   DebuggingWordEnded = false;
@@ -101,7 +103,7 @@ void TarpanPreprocessor::addExecStmt(PPExecStatement *stmt) {
 }
 
 bool TarpanPreprocessor::isNextBufferEOF() const {
-  return PreLine && PreLine->getReadLine() == 0;
+  return PreLine && PreLine->getReadLine() == 0 && Held.Text.empty();
 }
 
 TokenType TarpanPreprocessor::returnMergedToken(TokenType t, std::string str,
@@ -266,9 +268,14 @@ int TarpanPreprocessor::getInput(char *buffer, int max_size) {
   if (PendingPos >= Pending.size()) {
     Pending.clear();
     PendingPos = 0;
-    int R = assembleLogicalLine(Pending);
-    if (R <= 0)
-      return R;
+    if (!Held.Text.empty()) {
+      if (!releaseHeld())
+        return -1;
+    } else {
+      int R = assembleLogicalLine(Pending);
+      if (R <= 0)
+        return R;
+    }
   }
   size_t N = std::min(Pending.size() - PendingPos,
                       static_cast<size_t>(std::max(max_size, 0)));
@@ -322,7 +329,11 @@ int TarpanPreprocessor::continueWord(std::string &dest, char *src, int first,
 // continued.
 int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
                                       int &newLineCnt) {
-  char Open = openQuote(dest, 7, dest.size());
+  // The line continued is the last of the text, which may hold lines joined
+  // before it.
+  size_t From = dest.rfind('\n');
+  From = (From == std::string::npos ? 0 : From + 1) + 7;
+  char Open = openQuote(dest, From, dest.size());
   int F = 0;
   while (F < SourceSize && src[F] == ' ')
     ++F;
@@ -333,7 +344,7 @@ int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
   bool SplitPair = false;
   if (!Open && !dest.empty() && (dest.back() == '\'' || dest.back() == '"')) {
     char Q = dest.back();
-    if (openQuote(dest, 7, dest.size() - 1) == Q && src[F] == Q &&
+    if (openQuote(dest, From, dest.size() - 1) == Q && src[F] == Q &&
         F + 1 < SourceSize && src[F + 1] == Q) {
       Open = Q;
       SplitPair = true;
@@ -381,6 +392,38 @@ int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
   return static_cast<int>(dest.size());
 }
 
+// Appends the look-ahead line and the continuation lines that continue it,
+// and reads the line after them. The candidate buffer gets the line, or the
+// new look-ahead after a merge; comment lines between a line with an open
+// literal and its continuation are passed over and counted in `skipped`.
+int TarpanPreprocessor::appendSourceLine(std::string &out,
+                                         std::string &candidate,
+                                         int &skipped) {
+  bool QuoteOpen = PreLine->getIsQuoteNotEnded();
+  out.append(7, ' ');
+  out.append(PreLine->getSource(), SourceSize);
+  candidate.assign(PreLine->getSource(), SourceSize);
+  if (readLine(PreLine) < 0)
+    return -1;
+
+  while (QuoteOpen && PreLine->getIsComment() && PreLine->getReadLine() != 0) {
+    if (readLine(PreLine) < 0)
+      return -1;
+    ++skipped;
+  }
+
+  int PendingLines = 0;
+  while (PreLine->getIsContinuation()) {
+    if (mergeContLine(out, PreLine->getSource(), PendingLines) == 0)
+      break;
+    if (readLine(PreLine) < 0)
+      return -1;
+    candidate.assign(PreLine->getSource(), SourceSize);
+  }
+  out.append(PendingLines, '\n');
+  return 0;
+}
+
 // One logical line with its substitutions; 0 at the end of the source.
 int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
   if (PreLine) {
@@ -395,6 +438,14 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
   unsigned FirstLine = LineNo;
 
   if (PreLine->getIsComment()) {
+    // A comment line inside the pseudo-text of a COPY or REPLACE statement
+    // is no part of it: an empty line stands in its place.
+    if (Place.In != StatementPlace::None && Place.InPseudoText) {
+      out += '\n';
+      if (readLine(PreLine) < 0)
+        return -1;
+      return static_cast<int>(out.size());
+    }
     out.append(6, ' ');
     out += PreLine->getCol_7();
     out.append(PreLine->getSource(), SourceSize);
@@ -406,29 +457,9 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
 
   int Skipped = 0;
   if (PreLine->getReadLine() != 0) {
-    bool QuoteOpen = PreLine->getIsQuoteNotEnded();
-    out.append(7, ' ');
-    out.append(PreLine->getSource(), SourceSize);
-    std::string Candidate(PreLine->getSource(), SourceSize);
-    if (readLine(PreLine) < 0)
+    std::string Candidate;
+    if (appendSourceLine(out, Candidate, Skipped) < 0)
       return -1;
-
-    while (QuoteOpen && PreLine->getIsComment() &&
-           PreLine->getReadLine() != 0) {
-      if (readLine(PreLine) < 0)
-        return -1;
-      ++Skipped;
-    }
-
-    int PendingLines = 0;
-    while (PreLine->getIsContinuation()) {
-      if (mergeContLine(out, PreLine->getSource(), PendingLines) == 0)
-        break;
-      if (readLine(PreLine) < 0)
-        return -1;
-      Candidate.assign(PreLine->getSource(), SourceSize);
-    }
-    out.append(PendingLines, '\n');
 
     auto HoldsCandidate = [&]() {
       const char *C = Candidate.data();
@@ -448,10 +479,10 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
           return -1;
         continue;
       }
+      // A joined line takes its continuation lines with it: a replacement
+      // never splits a continued word or literal.
       out += '\n';
-      out.append(7, ' ');
-      out.append(PreLine->getSource(), SourceSize);
-      if (readLine(PreLine) < 0)
+      if (appendSourceLine(out, Candidate, Skipped) < 0)
         return -1;
       Candidate.assign(PreLine->getSource(), SourceSize);
     }
@@ -460,8 +491,7 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
   if (!out.empty())
     out += '\n';
   out.append(Skipped, '\n');
-  if ((CopyReplList || ReplaceList || CopyJoiningList) &&
-      !doReplace(out, FirstLine))
+  if (!replaceText(out, FirstLine, true))
     return -1;
   return static_cast<int>(out.size());
 }

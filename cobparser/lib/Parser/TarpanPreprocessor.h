@@ -55,6 +55,26 @@ struct IndicatorNote {
   int TabColumn = 0;
 };
 
+// Where the text handed out stands in a COPY or REPLACE statement: text
+// that REPLACE never changes, and in whose pseudo-text comment lines are
+// no text.
+struct StatementPlace {
+  enum Kind { None, Copy, Replace };
+  Kind In = None;
+  bool InPseudoText = false;
+};
+
+// The rest of a logical line after a COPY or REPLACE statement that ends
+// inside it: REPLACE applies to it only once the scanner has read the
+// statement, so that a REPLACE statement applies to the text right after
+// it. LineEnds are those the replacements before it took out, to be written
+// at the end of the logical line.
+struct HeldText {
+  std::string Text;
+  int LineEnds = 0;
+  unsigned Line = 0; // where the logical line begins
+};
+
 // One copybook being read.
 struct InputItem {
   CopyStatement *CopyStmt = nullptr;
@@ -73,6 +93,10 @@ struct InputItem {
   // The column at which the including line goes on after the member, when
   // its statement ended inside the line; 0 when it ended the line.
   unsigned ResumeColumn = 0;
+  // The including source's text held after the COPY statement, and its
+  // place in statements.
+  HeldText Held;
+  StatementPlace Place;
   // The number of lines read of the including source, and the note of its
   // look-ahead line.
   unsigned LineNo = 0;
@@ -168,7 +192,8 @@ public:
   // True when a pseudo-text target of REPLACE or COPY REPLACING matches up
   // to the end of the text, so that its match goes on in the next line.
   bool continuesPseudoText(const std::string &text) const;
-  // Applies the active substitutions to the text.
+  // Applies the active substitutions to the text: COPY REPLACING and
+  // JOINING everywhere, then REPLACE outside COPY and REPLACE statements.
   // Replaces in the logical line that begins at `line`; false, after the
   // message, when the replaced text passes the bounds of a source.
   bool doReplace(std::string &text, unsigned line = 0);
@@ -202,6 +227,22 @@ private:
   void noteDebuggingMode(const InputLine &line);
   InputLine *copyOf(const InputLine *line) const;
   int assembleLogicalLine(std::string &out);
+  int appendSourceLine(std::string &out, std::string &candidate, int &skipped);
+  // doReplace; with `hold`, the text after a statement that ends inside it
+  // goes to Held, not yet replaced by REPLACE.
+  bool replaceText(std::string &text, unsigned line, bool hold);
+  bool replaceAndHold(std::string &text, size_t before, int lineEnds,
+                      unsigned line, bool hold);
+  // The held text's next blank, or the rest of it, as the next text to hand
+  // out.
+  bool releaseHeld();
+  // REPLACE over text[from, end) outside statements; the position after a
+  // statement that ends with more text behind it when `hold`, else npos.
+  size_t replaceOutsideStatements(std::string &text, size_t from,
+                                  int &lineEnds, bool hold);
+  size_t findStatement(const std::string &text, size_t from);
+  size_t findStatementEnd(const std::string &text, size_t from);
+  bool withinReplacedBound(size_t before, size_t after, unsigned line);
   int mergeContLine(std::string &dest, char *src, int &newLineCnt);
   int continueWord(std::string &dest, char *src, int first, int &newLineCnt);
   void noteInvalidStatement(const char *str, const TarpanLocation &at);
@@ -243,6 +284,8 @@ private:
   // Prepared text not yet handed to the scanner.
   std::string Pending;
   size_t PendingPos = 0;
+  HeldText Held;
+  StatementPlace Place;
   bool ReadFailed = false;
   // WITH DEBUGGING MODE was read: debugging lines are source, not comments.
   bool DebuggingMode = false;

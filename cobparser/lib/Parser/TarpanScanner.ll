@@ -481,7 +481,11 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 BEGIN(SC_MAIN);
                                 std::string text(yytext, yyleng);
                                 reader()->preserveCopyStmt(location, text, "");
-                                handOverStatement(text, location, nullptr, false, "");
+                                // A statement refused is named by its own place.
+                                TarpanLocation at = *location;
+                                at.step();
+                                tarpan::advanceOverText(at, yytext, yyleng);
+                                handOverStatement(text, &at, nullptr, false, "");
                                 tarpan::advanceOverText(*location, yytext, yyleng);
                                 location->step();
                               }

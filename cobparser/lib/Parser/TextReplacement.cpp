@@ -1,6 +1,7 @@
 // REPLACE, COPY REPLACING, JOINING and DISJOINING substitution.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -12,6 +13,12 @@ namespace tarpan {
 
 namespace {
 bool isQuote(char c) { return c == '\'' || c == '"'; }
+
+// Text words are the same word in either case; only literals are compared
+// exactly.
+char foldCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+bool sameLetter(char a, char b) { return foldCase(a) == foldCase(b); }
 
 std::string trimBlanks(const std::string &s) {
   size_t B = s.find_first_not_of(' ');
@@ -91,9 +98,13 @@ std::string firstWord(const std::string &target) {
   return target.substr(B, E == std::string::npos ? std::string::npos : E - B);
 }
 
+// Whether the word stands in the buffer; a word that is a literal is
+// compared as written, any other in either case.
 bool bufferHoldsWord(const char *buffer, int bSize, const std::string &word) {
   if (word.empty())
     return false;
+  bool Exact = isQuote(word[0]);
+  size_t N = word.size();
   int I = 0;
   while (I < bSize) {
     while (I < bSize && buffer[I] == ' ')
@@ -101,11 +112,39 @@ bool bufferHoldsWord(const char *buffer, int bSize, const std::string &word) {
     int B = I;
     while (I < bSize && buffer[I] != ' ')
       ++I;
-    if (I > B && word.compare(0, std::string::npos, buffer + B, I - B) == 0)
+    if (static_cast<size_t>(I - B) != N)
+      continue;
+    if (Exact ? word.compare(0, N, buffer + B, N) == 0
+              : std::equal(word.begin(), word.end(), buffer + B, sameLetter))
       return true;
   }
   return false;
 }
+
+// Follows the literals of a text character by character: Open is the quote
+// of the literal the characters stepped over so far leave open.
+struct LiteralState {
+  char Open = 0;
+  bool Pair = false; // the next quote is the second of a doubled one
+  void step(char c, char next) {
+    if (!isQuote(c))
+      return;
+    if (Pair) {
+      Pair = false;
+      return;
+    }
+    if (!Open) {
+      Open = c;
+      return;
+    }
+    if (c != Open)
+      return;
+    if (next == c)
+      Pair = true;
+    else
+      Open = 0;
+  }
+};
 
 enum class Match { Fail, Full, Cut };
 
@@ -114,13 +153,16 @@ enum class Match { Fail, Full, Cut };
 Match matchAt(const std::string &buf, size_t i, const std::string &t,
               bool punct, size_t &p) {
   p = i;
-  char TOpen = 0;
+  // The literal of the target a character stands in: separators and
+  // letters there are compared as written. In punctuation mode quotes are
+  // ordinary characters for the separators, not for the letters.
+  LiteralState TLit, LLit;
   for (size_t J = 0; J < t.size(); ++J) {
     if (p >= buf.size())
       return Match::Cut;
     char C = t[J];
-    bool Separator = !TOpen && C == ' ' && isSeparatorAt(buf, p);
-    if (buf[p] != C && !Separator)
+    bool Separator = !TLit.Open && C == ' ' && isSeparatorAt(buf, p);
+    if (!Separator && buf[p] != C && (LLit.Open || !sameLetter(buf[p], C)))
       return Match::Fail;
     ++p;
     if (Separator) {
@@ -128,12 +170,10 @@ Match matchAt(const std::string &buf, size_t i, const std::string &t,
         ++p;
       continue;
     }
-    if (!punct && isQuote(C)) {
-      if (!TOpen)
-        TOpen = C;
-      else if (C == TOpen && !(J + 1 < t.size() && t[J + 1] == C))
-        TOpen = 0;
-    }
+    char Next = J + 1 < t.size() ? t[J + 1] : '\0';
+    LLit.step(C, Next);
+    if (!punct)
+      TLit.step(C, Next);
   }
   return Match::Full;
 }
@@ -199,7 +239,7 @@ bool getMatchedPos(const std::string &buf, size_t from,
         Open = C;
       }
     }
-    if (C != T[0])
+    if (!sameLetter(C, T[0]))
       continue;
     size_t P;
     Match M = matchAt(buf, I, T, Punct, P);
@@ -224,11 +264,13 @@ size_t replaceSpan(std::string &buf, size_t start, size_t end,
   return start + substitute.size();
 }
 
-void replacePass(std::string &buf, const ReplaceItemList *list) {
-  if (!list || list->empty())
-    return;
-  size_t S = 0;
+// The replacements of the list in the text; the number of line ends the
+// replaced spans held.
+int replaceSpans(std::string &buf, const ReplaceItemList *list) {
   int LineEnds = 0;
+  if (!list || list->empty())
+    return LineEnds;
+  size_t S = 0;
   for (;;) {
     const ReplaceItem *Best = nullptr;
     size_t BestStart = 0, BestEnd = 0;
@@ -246,7 +288,30 @@ void replacePass(std::string &buf, const ReplaceItemList *list) {
       break;
     S = replaceSpan(buf, BestStart, BestEnd, Best->Substitute, LineEnds);
   }
-  buf.append(LineEnds, '\n');
+  return LineEnds;
+}
+
+// The same over text[from, to); `to` moves with the replacements.
+int replaceSpansIn(std::string &text, size_t from, size_t &to,
+                   const ReplaceItemList *list) {
+  if (!list || list->empty() || from >= to)
+    return 0;
+  if (from == 0 && to == text.size()) {
+    int N = replaceSpans(text, list);
+    to = text.size();
+    return N;
+  }
+  std::string Part = text.substr(from, to - from);
+  int N = replaceSpans(Part, list);
+  text.replace(from, to - from, Part);
+  to = from + Part.size();
+  return N;
+}
+
+// Every line end that disappeared inside a replaced span reappears at the
+// end of the logical line, so the text keeps its number of lines.
+void replacePass(std::string &buf, const ReplaceItemList *list) {
+  buf.append(replaceSpans(buf, list), '\n');
 }
 
 void joiningPass(std::string &buf, const JoiningItemList *list) {
@@ -311,6 +376,15 @@ size_t cutWindow(const std::string &text, size_t length) {
     return 0;
   size_t Line = text.rfind('\n', I);
   return Line == std::string::npos ? 0 : Line + 1;
+}
+
+template <typename Item>
+size_t longestTarget(const std::list<Item *> *list) {
+  size_t N = 0;
+  if (list)
+    for (const Item *I : *list)
+      N = std::max(N, I->Target.size());
+  return N;
 }
 
 // A pseudo-text target whose match, begun in the text, is cut off by the
@@ -389,26 +463,196 @@ bool TarpanPreprocessor::candiReplace(const char *buffer, int bSize,
   return anyCandidate(buffer, bSize, list);
 }
 
+// REPLACE matches the text COPY REPLACING and JOINING leave: its targets
+// are looked for in the end of the text as they make it (the end that a
+// COPY target and a REPLACE target can reach back over).
 bool TarpanPreprocessor::continuesPseudoText(const std::string &text) const {
-  return anyPseudoTextCut(text, CopyReplList) ||
-         anyPseudoTextCut(text, ReplaceList);
+  if (anyPseudoTextCut(text, CopyReplList))
+    return true;
+  if (!ReplaceList || ReplaceList->empty())
+    return false;
+  if (!CopyReplList && !CopyJoiningList)
+    return anyPseudoTextCut(text, ReplaceList);
+  size_t Reach = longestTarget(ReplaceList) +
+                 std::max(longestTarget(CopyReplList),
+                          longestTarget(CopyJoiningList));
+  std::string Copied = text.substr(cutWindow(text, Reach));
+  replacePass(Copied, CopyReplList);
+  joiningPass(Copied, CopyJoiningList);
+  return anyPseudoTextCut(Copied, ReplaceList);
 }
 
 // The text that replacing may add to any source, however short.
 size_t TarpanPreprocessor::minReplacedBytes() { return size_t(1) << 20; }
 
+namespace {
+// Whether the word, in upper case, begins at text[i] in any case and ends
+// there.
+bool statementWordAt(const std::string &text, size_t i, const char *word) {
+  size_t L = std::strlen(word);
+  if (i + L > text.size())
+    return false;
+  for (size_t K = 0; K < L; ++K)
+    if (foldCase(text[i + K]) != word[K])
+      return false;
+  return i + L == text.size() || text[i + L] == ' ' || text[i + L] == '\n';
+}
+} // namespace
+
+// The word COPY or REPLACE outside literals begins a statement; its
+// position, or npos.
+size_t TarpanPreprocessor::findStatement(const std::string &text,
+                                         size_t from) {
+  char Open = 0;
+  for (size_t I = from; I < text.size(); ++I) {
+    char C = text[I];
+    if (Open) {
+      if (C == Open || C == '\n')
+        Open = 0;
+      continue;
+    }
+    if (isQuote(C)) {
+      Open = C;
+      continue;
+    }
+    if ((foldCase(C) != 'C' && foldCase(C) != 'R') ||
+        (I > 0 && isWordChar(text[I - 1])))
+      continue;
+    if (statementWordAt(text, I, "COPY")) {
+      Place.In = StatementPlace::Copy;
+      return I;
+    }
+    if (statementWordAt(text, I, "REPLACE")) {
+      Place.In = StatementPlace::Replace;
+      return I;
+    }
+  }
+  return std::string::npos;
+}
+
+// The position after the period that ends the statement the text is in, or
+// npos when the statement goes on past the text. A COPY statement ends at a
+// separator period outside literals and pseudo-text, a REPLACE statement at
+// a period outside pseudo-text.
+size_t TarpanPreprocessor::findStatementEnd(const std::string &text,
+                                            size_t from) {
+  size_t N = text.size();
+  for (size_t I = from; I < N; ++I) {
+    char C = text[I];
+    bool Delimiter = C == '=' && I + 1 < N && text[I + 1] == '=';
+    if (Place.InPseudoText) {
+      if (Delimiter) {
+        Place.InPseudoText = false;
+        ++I;
+      }
+      continue;
+    }
+    if (Delimiter) {
+      Place.InPseudoText = true;
+      ++I;
+      continue;
+    }
+    if (isQuote(C)) {
+      while (I + 1 < N && text[I + 1] != C && text[I + 1] != '\n')
+        ++I;
+      ++I;
+      continue;
+    }
+    if (C != '.')
+      continue;
+    if (Place.In == StatementPlace::Replace || I + 1 == N ||
+        text[I + 1] == ' ' || text[I + 1] == '\n') {
+      Place.In = StatementPlace::None;
+      return I + 1;
+    }
+  }
+  return std::string::npos;
+}
+
+size_t TarpanPreprocessor::replaceOutsideStatements(std::string &text,
+                                                    size_t from,
+                                                    int &lineEnds, bool hold) {
+  size_t Pos = from;
+  while (Pos < text.size()) {
+    if (Place.In != StatementPlace::None) {
+      size_t End = findStatementEnd(text, Pos);
+      if (End == std::string::npos)
+        return End;
+      Pos = End;
+      if (hold && text.find_first_not_of(" \n", End) != std::string::npos)
+        return End;
+      continue;
+    }
+    size_t Start = findStatement(text, Pos);
+    size_t To = Start == std::string::npos ? text.size() : Start;
+    lineEnds += replaceSpansIn(text, Pos, To, ReplaceList);
+    if (Start == std::string::npos)
+      return Start;
+    Pos = To;
+  }
+  return std::string::npos;
+}
+
+bool TarpanPreprocessor::doReplace(std::string &text, unsigned line) {
+  return replaceText(text, line, false);
+}
+
+// COPY statements are processed before REPLACE: the COPY REPLACING and
+// JOINING passes change the whole text, REPLACE the text they leave,
+// outside COPY and REPLACE statements.
+bool TarpanPreprocessor::replaceText(std::string &text, unsigned line,
+                                     bool hold) {
+  size_t Before = text.size();
+  replacePass(text, CopyReplList);
+  joiningPass(text, CopyJoiningList);
+  return replaceAndHold(text, Before, 0, line, hold);
+}
+
+// REPLACE over the text; with `hold`, the text after a statement that ends
+// inside it goes to Held, and the line ends go with it to the end.
+bool TarpanPreprocessor::replaceAndHold(std::string &text, size_t before,
+                                        int lineEnds, unsigned line,
+                                        bool hold) {
+  size_t Rest = replaceOutsideStatements(text, 0, lineEnds, hold);
+  if (Rest == std::string::npos) {
+    text.append(lineEnds, '\n');
+    return withinReplacedBound(before, text.size(), line);
+  }
+  Held.Text.assign(text, Rest, std::string::npos);
+  Held.LineEnds = lineEnds;
+  Held.Line = line;
+  text.resize(Rest);
+  return withinReplacedBound(before, text.size() + Held.Text.size(), line);
+}
+
+bool TarpanPreprocessor::releaseHeld() {
+  Pending.clear();
+  PendingPos = 0;
+  // The scanner looks at the character after the statement's period, and
+  // at the blanks after it for a COPY statement, before it takes the
+  // statement: blanks are the same under any REPLACE, so they go out one by
+  // one, and the text after them once the statement has been taken.
+  if (Held.Text[0] == ' ' || Held.Text[0] == '\n') {
+    Pending.assign(1, Held.Text[0]);
+    Held.Text.erase(0, 1);
+    return true;
+  }
+  HeldText Text = std::move(Held);
+  Held = HeldText();
+  Pending.swap(Text.Text);
+  return replaceAndHold(Pending, Pending.size(), Text.LineEnds, Text.Line,
+                        true);
+}
+
 // The text that replacing adds counts toward the bound of the expanded
 // source, and may be at most as long as the source with its copybooks (or
 // minReplacedBytes): a text that replacing multiplies is refused early,
 // before its parse fills memory.
-bool TarpanPreprocessor::doReplace(std::string &text, unsigned line) {
-  size_t Before = text.size();
-  replacePass(text, CopyReplList);
-  replacePass(text, ReplaceList);
-  joiningPass(text, CopyJoiningList);
-  if (text.size() <= Before)
+bool TarpanPreprocessor::withinReplacedBound(size_t before, size_t after,
+                                             unsigned line) {
+  if (after <= before)
     return true;
-  size_t Added = text.size() - Before;
+  size_t Added = after - before;
   size_t Allowed = std::max(ExpandedBytes, minReplacedBytes());
   std::ostringstream Message;
   if (Added > MaxExpandedBytes -

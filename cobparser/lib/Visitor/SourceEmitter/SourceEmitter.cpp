@@ -236,6 +236,9 @@ std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
   int Next = static_cast<int>(Rows[0].size()) + 1;
   int Shift = 0;
   bool LastWasProgram = !Rows[0].empty();
+  // The text before the next piece may end later than it was written: the
+  // rest of a literal continued from the line before, or a piece moved.
+  bool Moved = LastWasProgram;
   for (ColumnMapIt It = line->getColumnElemMapBegin(),
                    End = line->getColumnElemMapEnd();
        It != End; ++It) {
@@ -258,10 +261,16 @@ std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
       Shift = 12 - Column;
     Column += Shift;
     // Where the piece starts: its own column, or, when it starts inside the
-    // previous piece of program text, one blank after that piece.
+    // previous piece of program text, one blank after that piece. A piece
+    // that would touch the one before it, when that one was moved right or
+    // longer than it was written (a replacement), keeps a blank from it too,
+    // so that two words or literals do not become one.
     int Start = Column;
-    if (Column < Next)
+    bool Touches = Moved && Column == Next &&
+                   std::string(".,;)").find(Str[0]) == std::string::npos;
+    if (Column < Next || Touches)
       Start = LastWasProgram ? Next + 1 : Next;
+    Moved = Start > Column;
     size_t QuoteAt = 0;
     char Quote = Start + Length - 1 > LastColumn ? literalQuote(Str, &QuoteAt) : 0;
     // A word that does not fit at its column but fits one blank after the
@@ -303,6 +312,7 @@ std::vector<std::string> SourceEmitter::lineRows(LineElement *line,
         Rows.insert(Rows.end(), Continued.begin() + 1, Continued.end());
         Next = static_cast<int>(Rows.back().size()) + 1;
         LastWasProgram = true;
+        Moved = true;
         continue;
       }
     }

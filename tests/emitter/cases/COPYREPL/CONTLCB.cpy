@@ -1,0 +1,2 @@
+           DISPLAY "K2:" "L1"                                      "alph
+      -    "a" GOLF ALPHA
