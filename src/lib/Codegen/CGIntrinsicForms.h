@@ -89,8 +89,8 @@ llvm::Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
 // The length that the reference modification `ref` of an item of `chars`
 // characters names, read from no storage: its length, or the rest of the
 // item from its start, at least 0, by their whole values (an i64, and `self`
-// a record of 18 digits, where a position's type does not hold it in 32
-// bits); doubled to bytes when `doubled`.
+// a record of 18 digits, where a start or length may hold more than nine
+// digits; else an i32); doubled to bytes when `doubled`.
 llvm::Value *referencedLength(CGExpr &self, ReferenceModifier *ref,
                               llvm::Value *chars, bool doubled);
 
