@@ -423,18 +423,14 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out, int *err) {
                       "PRAGMA cache_size=-2048;"
                       "PRAGMA wal_autocheckpoint=10000");
   }
-  if (rc == SQLITE_OK) {
-    if (flags & SQLITE_OPEN_READONLY) {
-      rc = exec_sql(db, "PRAGMA schema_version");
-    } else {
-      rc = mark_new(db);
-      /* A file opened INPUT is read in the mode it lies in (leave_log). */
-      if (rc == SQLITE_OK && f->open_mode != QMCOB_OPEN_INPUT)
-        rc = exec_waiting(f->db, db, "PRAGMA journal_mode=WAL");
-      else if (rc == SQLITE_OK)
-        rc = exec_sql(db, "PRAGMA schema_version");
-    }
-  }
+  int read_only = (flags & SQLITE_OPEN_READONLY) != 0;
+  if (rc == SQLITE_OK && !read_only)
+    rc = mark_new(db);
+  /* A file opened INPUT is read in the mode it lies in (leave_log). */
+  if (rc == SQLITE_OK)
+    rc = read_only || f->open_mode == QMCOB_OPEN_INPUT
+             ? exec_sql(db, "PRAGMA schema_version")
+             : exec_waiting(f->db, db, "PRAGMA journal_mode=WAL");
   /* SQLite here zeroes every page and record it frees, so that damage a
    * weaker page check misses cannot lead to records deleted before. The
    * CRC of each page catches such damage: a file that has it only has the
@@ -447,7 +443,11 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out, int *err) {
     /* The ROLLBACK after a failed step may have cleared the code. */
     if (db && (sqlite3_extended_errcode(db) & 0xFF) == (rc & 0xFF))
       rc = sqlite3_extended_errcode(db);
-    *err = db ? sqlite3_system_errno(db) : 0;
+    /* The system's error counts only where a system call failed: a page
+     * check that fails (SQLITE_IOERR_DATA) leaves an older errno there. */
+    int sys = (rc & 0xFF) == SQLITE_CANTOPEN ||
+              ((rc & 0xFF) == SQLITE_IOERR && rc != SQLITE_IOERR_DATA);
+    *err = db && sys ? sqlite3_system_errno(db) : 0;
     sqlite3_close_v2(db);
     return rc;
   }
@@ -809,15 +809,16 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   }
 
   struct fh_db *d = calloc(1, sizeof *d);
-  if (!d)
-    return FH_ST_IO_ERROR;
-  d->schema = schema;
-  d->seq = 1;
-  d->stmt = calloc(schema->nslots, sizeof *d->stmt);
-  if (!d->stmt) {
+  void *stmt = d ? calloc(schema->nslots, sizeof *d->stmt) : NULL;
+  if (!stmt) {
     free(d);
+    if (made_here)
+      remove_made(f->path, &made);
     return FH_ST_IO_ERROR;
   }
+  d->schema = schema;
+  d->seq = 1;
+  d->stmt = stmt;
   f->db = d;
 
   struct stat sb;

@@ -205,6 +205,8 @@ QMCOB_EXPORT int qmcob_tidy(void) {
   qmcob_main_pgm = NULL;
   qmcob_is_main = 1;
   qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  /* Output this flush lost ends no later run unit. */
+  (void)_qmcob_display_take_lost();
   clear_running();
   qmcob_free_exception_all();
   qmcob_free_dlhandle_all();
