@@ -921,8 +921,9 @@ TEST_F(CopyEnv, ExpansionPastItsBoundEndsTheParse) {
                        : F.createParseTreeWithBuffer(Text);
       std::string Err = testing::internal::GetCapturedStderr();
       EXPECT_EQ(R, C.Result) << C.Inclusions << " " << FromFile << "\n" << Err;
-      if (C.Message)
+      if (C.Message) {
         EXPECT_EQ(Err, C.Message);
+      }
     }
   }
   Reader->setExpansionBounds(MaxSourceBytes, Copies);

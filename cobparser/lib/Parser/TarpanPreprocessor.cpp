@@ -393,8 +393,8 @@ int TarpanPreprocessor::mergeContLine(std::string &dest, char *src,
 }
 
 // Appends the look-ahead line and the continuation lines that continue it,
-// and reads the line after them. The candidate buffer gets the line, or the
-// new look-ahead after a merge; comment lines between a line with an open
+// and reads the line after them. The candidate buffer gets the new
+// look-ahead after a merge (else it keeps what it held); comment lines between a line with an open
 // literal and its continuation are passed over and counted in `skipped`.
 int TarpanPreprocessor::appendSourceLine(std::string &out,
                                          std::string &candidate,
@@ -402,7 +402,6 @@ int TarpanPreprocessor::appendSourceLine(std::string &out,
   bool QuoteOpen = PreLine->getIsQuoteNotEnded();
   out.append(7, ' ');
   out.append(PreLine->getSource(), SourceSize);
-  candidate.assign(PreLine->getSource(), SourceSize);
   if (readLine(PreLine) < 0)
     return -1;
 
@@ -457,7 +456,7 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
 
   int Skipped = 0;
   if (PreLine->getReadLine() != 0) {
-    std::string Candidate;
+    std::string Candidate(PreLine->getSource(), SourceSize);
     if (appendSourceLine(out, Candidate, Skipped) < 0)
       return -1;
 

@@ -233,13 +233,13 @@ private:
   bool replaceText(std::string &text, unsigned line, bool hold);
   bool replaceAndHold(std::string &text, size_t before, int lineEnds,
                       unsigned line, bool hold);
-  // The held text's next blank, or the rest of it, as the next text to hand
-  // out.
+  // The held text's leading blanks, or the rest of it, as the next text to
+  // hand out.
   bool releaseHeld();
-  // REPLACE over text[from, end) outside statements; the position after a
+  // REPLACE over the text outside statements; the position after a
   // statement that ends with more text behind it when `hold`, else npos.
-  size_t replaceOutsideStatements(std::string &text, size_t from,
-                                  int &lineEnds, bool hold);
+  size_t replaceOutsideStatements(std::string &text, int &lineEnds,
+                                  bool hold);
   size_t findStatement(const std::string &text, size_t from);
   size_t findStatementEnd(const std::string &text, size_t from);
   bool withinReplacedBound(size_t before, size_t after, unsigned line);

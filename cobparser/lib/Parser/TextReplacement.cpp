@@ -156,13 +156,13 @@ Match matchAt(const std::string &buf, size_t i, const std::string &t,
   // The literal of the target a character stands in: separators and
   // letters there are compared as written. In punctuation mode quotes are
   // ordinary characters for the separators, not for the letters.
-  LiteralState TLit, LLit;
+  LiteralState Lit;
   for (size_t J = 0; J < t.size(); ++J) {
     if (p >= buf.size())
       return Match::Cut;
     char C = t[J];
-    bool Separator = !TLit.Open && C == ' ' && isSeparatorAt(buf, p);
-    if (!Separator && buf[p] != C && (LLit.Open || !sameLetter(buf[p], C)))
+    bool Separator = (punct || !Lit.Open) && C == ' ' && isSeparatorAt(buf, p);
+    if (!Separator && buf[p] != C && (Lit.Open || !sameLetter(buf[p], C)))
       return Match::Fail;
     ++p;
     if (Separator) {
@@ -170,10 +170,7 @@ Match matchAt(const std::string &buf, size_t i, const std::string &t,
         ++p;
       continue;
     }
-    char Next = J + 1 < t.size() ? t[J + 1] : '\0';
-    LLit.step(C, Next);
-    if (!punct)
-      TLit.step(C, Next);
+    Lit.step(C, J + 1 < t.size() ? t[J + 1] : '\0');
   }
   return Match::Full;
 }
@@ -301,10 +298,10 @@ int replaceSpansIn(std::string &text, size_t from, size_t &to,
     to = text.size();
     return N;
   }
-  std::string Part = text.substr(from, to - from);
-  int N = replaceSpans(Part, list);
-  text.replace(from, to - from, Part);
-  to = from + Part.size();
+  std::string Span = text.substr(from, to - from);
+  int N = replaceSpans(Span, list);
+  text.replace(from, to - from, Span);
+  to = from + Span.size();
   return N;
 }
 
@@ -570,9 +567,8 @@ size_t TarpanPreprocessor::findStatementEnd(const std::string &text,
 }
 
 size_t TarpanPreprocessor::replaceOutsideStatements(std::string &text,
-                                                    size_t from,
                                                     int &lineEnds, bool hold) {
-  size_t Pos = from;
+  size_t Pos = 0;
   while (Pos < text.size()) {
     if (Place.In != StatementPlace::None) {
       size_t End = findStatementEnd(text, Pos);
@@ -613,7 +609,7 @@ bool TarpanPreprocessor::replaceText(std::string &text, unsigned line,
 bool TarpanPreprocessor::replaceAndHold(std::string &text, size_t before,
                                         int lineEnds, unsigned line,
                                         bool hold) {
-  size_t Rest = replaceOutsideStatements(text, 0, lineEnds, hold);
+  size_t Rest = replaceOutsideStatements(text, lineEnds, hold);
   if (Rest == std::string::npos) {
     text.append(lineEnds, '\n');
     return withinReplacedBound(before, text.size(), line);
@@ -630,11 +626,13 @@ bool TarpanPreprocessor::releaseHeld() {
   PendingPos = 0;
   // The scanner looks at the character after the statement's period, and
   // at the blanks after it for a COPY statement, before it takes the
-  // statement: blanks are the same under any REPLACE, so they go out one by
-  // one, and the text after them once the statement has been taken.
-  if (Held.Text[0] == ' ' || Held.Text[0] == '\n') {
-    Pending.assign(1, Held.Text[0]);
-    Held.Text.erase(0, 1);
+  // statement: blanks are the same under any REPLACE, so they go out first,
+  // and the text after them once the statement has been taken.
+  size_t Blanks = Held.Text.find_first_not_of(" \n");
+  if (Blanks != 0 && !Held.Text.empty()) {
+    Blanks = std::min(Blanks, Held.Text.size());
+    Pending.assign(Held.Text, 0, Blanks);
+    Held.Text.erase(0, Blanks);
     return true;
   }
   HeldText Text = std::move(Held);

@@ -91,11 +91,8 @@ Value *CGExpr::evaluateExprIntrinsicRemMod(FunctionIdentifierExpression *expr) {
   // A remainder of fixed-point values is exact, of every usage; MOD of
   // binary integers is computed in 64 bits. A floating-point argument
   // makes the remainder a floating-point one.
-  auto isFloat = [](const CGExpr &arg) {
-    return arg.getStorageType() == EVS_FLOAT ||
-           arg.getStorageType() == EVS_DOUBLE;
-  };
-  bool decimal = rem ? !isFloat(first) && !isFloat(second)
+  bool decimal = rem ? !isFloatStorage(first.getStorageType()) &&
+                           !isFloatStorage(second.getStorageType())
                      : first.getStorageType() == EVS_BIGNUM ||
                            second.getStorageType() == EVS_BIGNUM;
   std::vector<Value *> args{

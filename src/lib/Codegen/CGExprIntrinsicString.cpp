@@ -7,6 +7,7 @@
 #include "AST/AST.h"
 #include "Codegen/BuiltinFunc.h"
 
+#include "llvm/IR/IRBuilder.h"
 #include "llvm/Support/Casting.h"
 
 using namespace llvm;
@@ -23,6 +24,59 @@ static Value *lengthAsI32(Value *len) {
 static Value *nationalCharacters(Value *bytes) {
   return emitBinOp(Instruction::LShr, bytes,
                    ConstantInt::get(bytes->getType(), 1));
+}
+
+// Whether a reference's start or length may hold more than nine digits: a
+// numeric literal or item whose integer places (P places included) are more
+// than nine. Only such a reference names a length that the 9-digit record
+// of any other length does not hold.
+static bool mayPassNineDigits(Expression *e) {
+  if (auto *lit = dyn_cast_or_null<NumericLiteralExpression>(e))
+    return lit->getDigitsNum() - lit->getScale() > 9;
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(e);
+  DataDescription *item = id ? id->getDataDescription() : nullptr;
+  ClausePicture *pic = item ? item->getPicture() : nullptr;
+  return pic && pic->getDigitNum() - pic->getScale() > 9;
+}
+
+// The length that the reference modification `ref` of an item of `chars`
+// characters names, read from no storage: its length, or the rest of the
+// item from its start, at least 0, by their whole values (an i64, and `self`
+// a record of 18 digits, where a start or length may hold more than nine
+// digits; else an i32); doubled to bytes when `doubled`.
+static Value *referencedLength(CGExpr &self, ReferenceModifier *ref,
+                               Value *chars, bool doubled) {
+  Expression *given = ref->getCountExpr();
+  bool wide = mayPassNineDigits(ref->getFromExpr()) || mayPassNineDigits(given);
+  Value *run = CGExpr().evaluatePosition(given ? given : ref->getFromExpr());
+  if (!run)
+    return nullptr;
+  IRBuilder<> b(currentBlock());
+  if (!given) {
+    // The rest from the start, counted in 64 bits so that a start far below
+    // 1 (saturated at the least i64) does not wrap the difference.
+    Type *startTy = run->getType();
+    Value *start = b.CreateSExt(run, b.getInt64Ty());
+    Value *least = b.getInt64(INT64_MIN / 2);
+    start = b.CreateSelect(b.CreateICmpSLT(start, least), least, start);
+    run = b.CreateSub(b.CreateSExt(chars, b.getInt64Ty()),
+                      b.CreateSub(start, b.getInt64(1)));
+    run = b.CreateTrunc(run, startTy);
+  }
+  Value *zero = ConstantInt::get(run->getType(), 0);
+  run = b.CreateSelect(b.CreateICmpSLT(run, zero), zero, run);
+  if (doubled)
+    run = b.CreateMul(run, ConstantInt::get(run->getType(), 2));
+  if (!run->getType()->isIntegerTy(64))
+    return run;
+  if (!wide) {
+    Value *most = b.getInt64(INT32_MAX);
+    return b.CreateTrunc(
+        b.CreateSelect(b.CreateICmpSGT(run, most), most, run), b.getInt32Ty());
+  }
+  self.setStorageType(EVS_INT64);
+  self.setDigitNum(18);
+  return run;
 }
 
 Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,

@@ -86,14 +86,6 @@ int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn);
 llvm::Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
                               bool characters);
 
-// The length that the reference modification `ref` of an item of `chars`
-// characters names, read from no storage: its length, or the rest of the
-// item from its start, at least 0, by their whole values (an i64, and `self`
-// a record of 18 digits, where a start or length may hold more than nine
-// digits; else an i32); doubled to bytes when `doubled`.
-llvm::Value *referencedLength(CGExpr &self, ReferenceModifier *ref,
-                              llvm::Value *chars, bool doubled);
-
 // The length of a special register: 4 for LENGTH OF and ADDRESS OF, the
 // run-time length of XML-TEXT, the size of the item that holds any other.
 llvm::Value *lengthOfSpecialRegister(CGExpr &self,

@@ -268,7 +268,8 @@ Value *CGStmtFileIO::checkStatusError(QmcobFcd *fcd) {
   IRBuilder<> b = builder();
   Value *three = b.CreateICmpEQ(s1, b.getInt8('3'));
   Value *four = b.CreateICmpEQ(s1, b.getInt8('4'));
-  Value *five = b.CreateICmpEQ(s1, b.getInt8('5'));
+  Value *five = b.CreateAnd(b.CreateICmpEQ(s1, b.getInt8('5')),
+                            b.CreateICmpEQ(s2, b.getInt8('7')));
   Value *nine = b.CreateAnd(b.CreateICmpEQ(s1, b.getInt8('9')),
                             b.CreateICmpEQ(s2, b.getInt8('9')));
   return b.CreateOr(b.CreateOr(b.CreateOr(three, four), five), nine);

@@ -505,12 +505,17 @@ static int group_end(const qmcob_rdd *g) {
  * The page advance takes the place of a pending NEXT GROUP PLUS. A closing
  * footing's page has no headings: its lines go down from the top of the
  * page by their own LINE clauses. */
-static void group_to_next_page(int line) {
+/* Ends the page for a group that goes to the next one. */
+static void advance_page(void) {
   clear_record();
   CR.is_next_advancing = 0;
   CR.advancing_page = 1;
   qmcob_report_page_then_blk();
   CR.is_page_first = 0;
+}
+
+static void group_to_next_page(int line) {
+  advance_page();
   if (!ST.is_last_footing) {
     _emit_report_first_detail();
     CR.is_print_first_detail = 1;
@@ -536,11 +541,7 @@ static void fit_report_footing(const qmcob_rdd *g) {
   int end = group_end_here(g);
   if (!above && end <= RCD->pageLimit)
     return;
-  clear_record();
-  CR.is_next_advancing = 0;
-  CR.advancing_page = 1;
-  qmcob_report_page_then_blk();
-  CR.is_page_first = 0;
+  advance_page();
   if (first->is_plus == 0 && first->line_num > 0 &&
       first->line_num < ST.line) {
     /* Its first line lies above HEADING: the page begins at line 1. */

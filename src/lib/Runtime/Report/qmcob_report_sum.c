@@ -115,6 +115,17 @@ static void add_and_store(rpt_value *total, rpt_value *src,
                           blank_when_zero);
 }
 
+/* Adds v to the total of a SUM item, kept in the item or in its backup
+ * counter, and stores the new total. */
+static void add_into(qmcob_operand *target, char *picture, int sign,
+                     qmcob_operand *backup, int blank_when_zero,
+                     rpt_value *v) {
+  rpt_value total;
+  read_total(target, picture, sign, &total);
+  add_and_store(&total, v, backup ? backup : target, backup, picture, target,
+                sign, picture, blank_when_zero);
+}
+
 /* Adds a source given by value; the printable item's sign stands where
  * `sign` puts it. */
 static void sum_by_value(qmcob_operand *src, qmcob_operand *target,
@@ -173,16 +184,13 @@ static void sum_by_address(qmcob_operand *src, qmcob_operand *target,
                            char *picture, char *src_picture,
                            int blank_when_zero, qmcob_operand *sum_backup,
                            int src_type, rpt_signs signs) {
-  qmcob_operand *counter = sum_backup ? sum_backup : target;
-  rpt_value v, total;
+  rpt_value v;
   if (!qmcob_rpt_read_source(src, src_picture, src_type, signs.src, &v)) {
     v.is_dec = 0;
     v.i = 0;
     v.scale = src->scale;
   }
-  read_total(target, picture, signs.target, &total);
-  add_and_store(&total, &v, counter, sum_backup, picture, target,
-                signs.target, picture, blank_when_zero);
+  add_into(target, picture, signs.target, sum_backup, blank_when_zero, &v);
 }
 
 RPT_HIDDEN void qmcob_rpt_sum_source(int by_address, qmcob_operand *src,
@@ -208,6 +216,16 @@ QMCOB_REPORT_EXPORT void qmcob_emit_sum_clause(qmcob_operand *src,
                        sum_backup, src_type, RPT_NO_SIGNS);
 }
 
+/* The total recorded in this statement under `index`, or null. */
+static refer_report_sum_t *sum_find(int index) {
+  int seen = 0;
+  for (refer_report_sum_t *n = ST.rpt_sum_t; n && seen < ST.sum_cnt;
+       n = n->next, ++seen)
+    if (n->index == index)
+      return n;
+  return NULL;
+}
+
 QMCOB_REPORT_EXPORT void
 qmcob_emit_addr_sum_clause(qmcob_operand *src, qmcob_operand *target,
                            char *picture, char *src_picture,
@@ -215,23 +233,16 @@ qmcob_emit_addr_sum_clause(qmcob_operand *src, qmcob_operand *target,
                            int src_type, int refer_index) {
   /* A total recorded in this statement under refer_index stands for the
    * source: the total that the referred SUM item printed. */
-  refer_report_sum_t *node = NULL;
-  int seen = 0;
-  for (refer_report_sum_t *n = refer_index > 0 ? ST.rpt_sum_t : NULL;
-       n && seen < ST.sum_cnt && !node; n = n->next, ++seen)
-    if (n->index == refer_index)
-      node = n;
+  refer_report_sum_t *node = refer_index > 0 ? sum_find(refer_index) : NULL;
   if (!node) {
     qmcob_rpt_sum_source(1, src, target, picture, src_picture,
                          blank_when_zero, sum_backup, src_type, RPT_NO_SIGNS);
     return;
   }
-  rpt_value v, total;
+  rpt_value v;
   qmcob_rpt_node_value(node, src->scale, &v);
-  read_total(target, picture, SIGN_INCLUDE_TRAILING, &total);
-  add_and_store(&total, &v, sum_backup ? sum_backup : target, sum_backup,
-                picture, target, SIGN_INCLUDE_TRAILING, picture,
-                blank_when_zero);
+  add_into(target, picture, SIGN_INCLUDE_TRAILING, sum_backup,
+           blank_when_zero, &v);
 }
 
 RPT_HIDDEN void qmcob_rpt_node_value(const refer_report_sum_t *node,
@@ -259,11 +270,8 @@ RPT_HIDDEN refer_report_sum_t *qmcob_rpt_record_sum(qmcob_operand *target,
 }
 
 RPT_HIDDEN void qmcob_rpt_add_total(qmcob_elem *t, rpt_value *v) {
-  qmcob_operand *counter = t->sum_backup ? t->sum_backup : t->target;
-  rpt_value total;
-  read_total(t->target, t->picture, t->sign_layout, &total);
-  add_and_store(&total, v, counter, t->sum_backup, t->picture, t->target,
-                t->sign_layout, t->picture, t->blank_when_zero);
+  add_into(t->target, t->picture, t->sign_layout, t->sum_backup,
+           t->blank_when_zero, v);
 }
 
 /* Records the total a printed SUM item shows, as the next node of the sum
