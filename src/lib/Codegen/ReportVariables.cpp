@@ -271,7 +271,7 @@ ReportDataDescription *detailGroupOf(DataDescription *item,
 // AFTER clause of e brings a value of its own, read by the same way). An
 // item read so is one whose storage the runtime reads as MOVE does: of
 // DISPLAY, binary, packed or floating-point usage or a group.
-bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
+static bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
   DataDescription *item = dataItemOf(source);
   if (!item || item->getType() == DESC_REPORT)
     return false;
