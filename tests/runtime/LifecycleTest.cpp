@@ -520,6 +520,31 @@ TEST(RuntimeCall, SavedImagesOfManyProgramsStayApart) {
   qmcob_free_cancel_all();
 }
 
+// The images of a program outlive the run unit: the main program's end
+// keeps them, so a later run unit (a C caller's next call) still finds the
+// first entry's image. A key whose image has another size (another program
+// of that name) gets an image of its own.
+TEST(RuntimeCall, SavedImagesOutliveTheRunUnit) {
+  auto r = runInChild([] {
+    static int mainProgram;
+    char storage[2] = {'a', 'b'};
+    qmcob_initialize(&mainProgram);
+    void *first = qmcob_malloc_cancel(storage, 2, "qmcob_KEEP");
+    qmcob_finalize(&mainProgram);
+    storage[0] = 'z';
+    qmcob_initialize(&mainProgram);
+    void *again = qmcob_malloc_cancel(storage, 2, "qmcob_KEEP");
+    char wider[3] = {'x', 'y', 'w'};
+    void *other = qmcob_malloc_cancel(wider, 3, "qmcob_KEEP");
+    printf("%d %.2s %d %.3s %d %d", again == first, (char *)again,
+           other != first, (char *)other,
+           qmcob_malloc_cancel(storage, 3, "qmcob_KEEP") == other,
+           qmcob_malloc_cancel(wider, 2, "qmcob_KEEP") == first);
+    qmcob_finalize(&mainProgram);
+  });
+  EXPECT_EQ(r.out, "1 ab 1 xyw 1 1");
+}
+
 TEST(RuntimeCall, DeclarativesBelongToTheirProgram) {
   auto r = runInChild([] {
     setenv("QMCOB_SO_PATH", QMCOB_TEST_PROGS_DIR, 1);

@@ -9,6 +9,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 namespace llvm {
 class BasicBlock;
@@ -61,7 +62,8 @@ private:
   // Records the first internal message; generation stops at the next
   // statement or program boundary.
   void fail(const std::string &text);
-  void emitCancelFunction(CFGFunc &func);
+  void emitCancelFunction(CFGFunc &func,
+                          const std::vector<CFGFunc *> &contained);
   void restoreInitialState(CFGFunc &func);
   void emitProgramEnter(CFGFunc &func);
   void boundBlockLength();

@@ -22,6 +22,9 @@ public:
   // original target is `original` (null for GO TO without a target). False
   // when no ALTER of the current program names the GO TO's paragraph.
   bool emitAlterableGoto(GotoStatement *stmt, llvm::BasicBlock *original);
+  // Sends every GO TO that the current program's ALTERs change back to its
+  // own target, as in the program's initial state (CANCEL, IS INITIAL).
+  void emitResetAlters();
 };
 
 } // namespace qmcob

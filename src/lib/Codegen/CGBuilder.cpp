@@ -285,10 +285,6 @@ bool CGBuilder::Codegen(CFGModule &module) {
     pool->clear();
     if (hasFailed())
       return false;
-    if (!top->getIsMain()) {
-      emitCancelFunction(*func);
-      pool->clear();
-    }
     std::vector<CFGFunc *> contained;
     for (CFGFuncListIt in = module.getFuncListBegin(),
                        end = module.getFuncListEnd();
@@ -296,6 +292,10 @@ bool CGBuilder::Codegen(CFGModule &module) {
       if ((*in)->getSourceUnit() &&
           (*in)->getSourceUnit()->getParent() == func->getSourceUnit())
         contained.push_back(*in);
+    // The main program of an executable has one too: its CANCEL, always
+    // made while it runs, ends the run unit as that of any active program.
+    emitCancelFunction(*func, contained);
+    pool->clear();
     CGStmtCancel().codegenCloseFilesFunction(*func, contained);
     if (QmcobDebugInfo *info = top->getDebugInfo())
       info->locateRest(fn);
@@ -317,15 +317,17 @@ bool CGBuilder::Codegen(CFGModule &module) {
 }
 
 // The CANCEL function of a program: closes its open files and copies the
-// first-call images back over its WORKING-STORAGE records. A program
-// without DATA DIVISION restores nothing; its CANCEL function still exists
-// so that CANCEL of it resolves (and is refused while it runs).
-void CGBuilder::emitCancelFunction(CFGFunc &func) {
+// first-call images back over its WORKING-STORAGE records, and does the
+// same for the programs it contains. A program without DATA DIVISION
+// restores no storage; its CANCEL function still exists so that CANCEL of
+// it resolves (and is refused while it runs).
+void CGBuilder::emitCancelFunction(CFGFunc &func,
+                                   const std::vector<CFGFunc *> &contained) {
   llvm::Module *m = getTop()->getModule();
   Function *existing = m->getFunction("CANCEL_" + func.getName());
   if (existing && !existing->isDeclaration())
     return;
-  CGStmtCancel().codegenCancelFunction(&func);
+  CGStmtCancel().codegenCancelFunction(&func, contained);
 }
 
 // The program's entry in the run unit's chain of running programs: a CALL
@@ -377,9 +379,9 @@ void CGBuilder::emitProgramEnter(CFGFunc &func) {
 }
 
 // A program with IS INITIAL, and every program it contains, starts each
-// CALL from its initial state: its entry runs their restore functions. A
-// contained program not yet entered has no image, and its storage is still
-// the initial one.
+// CALL from its initial state: its entry runs its restore function, which
+// restores those it contains too. A contained program not yet entered has
+// no image, and its storage is still the initial one.
 void CGBuilder::restoreInitialState(CFGFunc &func) {
   SourceUnit *unit = func.getSourceUnit();
   if (!CGStmtCancel::isInitialProgram(unit) || !Module)
@@ -399,17 +401,8 @@ void CGBuilder::restoreInitialState(CFGFunc &func) {
     b.CreateCondBr(b.CreateIsNull(request), restore, kept);
     b.SetInsertPoint(restore);
   }
-  for (CFGFuncListIt it = Module->getFuncListBegin(),
-                     end = Module->getFuncListEnd();
-       it != end; ++it) {
-    for (SourceUnit *u = (*it)->getSourceUnit(); u; u = u->getParent()) {
-      if (u != unit)
-        continue;
-      Function *restore = CGStmtCancel::restoreFunction(**it);
-      b.CreateCall(restore->getFunctionType(), restore, {});
-      break;
-    }
-  }
+  Function *restore = CGStmtCancel::restoreFunction(func);
+  b.CreateCall(restore->getFunctionType(), restore, {});
   if (kept) {
     b.CreateBr(kept);
     getTop()->setCurrentBlock(kept);

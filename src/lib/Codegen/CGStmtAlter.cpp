@@ -18,6 +18,7 @@
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/IR/Module.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -255,6 +256,17 @@ bool CGStmtAlter::emitAlterableGoto(GotoStatement *stmt, BasicBlock *original) {
     sw->addCase(cast<ConstantInt>(constI32(static_cast<int>(i) + 1)),
                 dests[i]);
   return true;
+}
+
+void CGStmtAlter::emitResetAlters() {
+  std::vector<Paragraph *> done;
+  forEachAlterItem([&](AlterItem *item) {
+    Paragraph *p = item->getSrcParagraph();
+    if (std::find(done.begin(), done.end(), p) != done.end())
+      return;
+    done.push_back(p);
+    emitStore(constI32(0), alterSlot(p), 4);
+  });
 }
 
 } // namespace qmcob

@@ -1,6 +1,7 @@
 // CANCEL, the CANCEL_ function of a program and the first-call images that
 // it restores; the closing of the files an initial program left open.
 #include "Codegen/CGStmtCancel.h"
+#include "Codegen/CGStmtAlter.h"
 #include "Codegen/CGStmtCall.h"
 #include "CGControlFlow.h"
 #include "CGExprUtil.h"
@@ -105,31 +106,34 @@ Value *storageOf(DataDescription *d) {
   return emitBitCast(v, i8PtrTy());
 }
 
+// The special register TALLY that the compiler gives a program (a program's
+// own TALLY is one of its records): EXAMINE counts in it, and it starts at
+// zero in the program's initial state.
+bool isTallyRegister(const DataDescription &d) {
+  return d.getStorageType() == STORAGE_NONE && d.getLevelNum() == 1 &&
+         d.getDataName() && d.getDataName()->getWordData() == "TALLY";
+}
+
 // The WORKING-STORAGE records of a program that CANCEL restores, with or
-// without a VALUE clause, in source order: the records the checker chains
-// from the first to the last of each group. Each is its own module global,
-// so every record gets an image of its own.
+// without a VALUE clause, in source order, the items the compiler adds to
+// the section (ON counters, EXHIBIT CHANGED's comparison items, special
+// registers such as TALLY) included. Each is its own module global, so
+// every record gets an image of its own.
 std::vector<DataDescription *> cancelRecords(DataDivision *dd, bool withValue) {
   std::vector<DataDescription *> records;
-  DataDescription *first =
-      withValue ? dd->getFirstDescWithValue() : dd->getFirstDesc();
-  if (!first || !dd->getWorkSectionSize())
+  if (!dd->getWorkSectionSize())
     return records;
   for (DataDescListIt it = dd->getWorkSectionBegin(),
                       end = dd->getWorkSectionEnd();
        it != end; ++it) {
     DataDescription *d = *it;
-    if (d->getParent() || d->getStorageType() != STORAGE_WORKING ||
+    if (d->getParent() ||
+        (d->getStorageType() != STORAGE_WORKING && !isTallyRegister(*d)) ||
         d->getExternal() || d->getLevelNum() == 88 || d->getRedefines() ||
         d->haveValue() != withValue || !d->getItemValue())
       continue;
     records.push_back(d);
   }
-  // The checker's chain is the authority on where a group begins.
-  auto at = std::find(records.begin(), records.end(), first);
-  if (at == records.end())
-    return {first};
-  records.erase(records.begin(), at);
   return records;
 }
 
@@ -161,13 +165,6 @@ void closeOwnFiles(const SourceUnit *unit) {
         closeIfOpen(file->getQmcobFcd());
 }
 
-bool withinInitialProgram(const SourceUnit *unit) {
-  for (; unit; unit = unit->getParent())
-    if (CGStmtCancel::isInitialProgram(unit))
-      return true;
-  return false;
-}
-
 } // namespace
 
 bool CGStmtCancel::isInitialProgram(const SourceUnit *unit) {
@@ -188,8 +185,6 @@ Function *CGStmtCancel::closeFilesFunction(CFGFunc &func) {
 void CGStmtCancel::codegenCloseFilesFunction(
     CFGFunc &func, const std::vector<CFGFunc *> &contained) {
   SourceUnit *unit = func.getSourceUnit();
-  if (!withinInitialProgram(unit))
-    return;
   Function *fn = closeFilesFunction(func);
   if (!fn->isDeclaration())
     return;
@@ -285,17 +280,27 @@ Function *CGStmtCancel::restoreFunction(CFGFunc &func) {
                           GlobalValue::InternalLinkage, name, m);
 }
 
-// The restore function copies the first-call images back; the CANCEL
-// function refuses the CANCEL of a running program (the run unit ends),
-// closes the program's open files as CLOSE would and then restores it.
-void CGStmtCancel::codegenCancelFunction(CFGFunc *func) {
+// The restore function puts the program and those it contains back into
+// their initial state: it sends altered GO TOs back to their own targets
+// and copies the first-call images back. The CANCEL function refuses the
+// CANCEL of a running program (the run unit ends), closes the open files of
+// the program and of those it contains as CLOSE would and then restores
+// them.
+void CGStmtCancel::codegenCancelFunction(
+    CFGFunc *func, const std::vector<CFGFunc *> &contained) {
   DataDivision *dd = dataDivisionOf(func);
   Function *restore = restoreFunction(*func);
   if (restore->isDeclaration())
     generateBody(restore, "restore_body", [&] {
-      if (!dd)
+      CGStmtAlter().emitResetAlters();
+      for (CFGFunc *inner : contained) {
+        Function *f = restoreFunction(*inner);
+        CallInst::Create(f->getFunctionType(), f, {}, "", currentBlock());
+      }
+      // The main program of an executable keeps no images.
+      if (!dd || getTop()->getIsMain())
         return;
-      // Images of an ended run unit are freed: the storage stays as it is
+      // Images freed by a reset of the runtime: the storage stays as it is
       // until the next entry saves it anew.
       BasicBlock *copy = createBlockAfter("qmdummy_cancel_copy", currentBlock());
       BasicBlock *done = createBlockAfter("qmdummy_cancel_done", copy);
@@ -320,7 +325,9 @@ void CGStmtCancel::codegenCancelFunction(CFGFunc *func) {
     IRBuilder<> b(currentBlock());
     b.CreateCondBr(b.CreateICmpNE(refused, b.getInt32(0)), done, close);
     getTop()->setCurrentBlock(close);
-    closeOwnFiles(func->getSourceUnit());
+    Function *closeFiles = closeFilesFunction(*func);
+    CallInst::Create(closeFiles->getFunctionType(), closeFiles, {}, "",
+                     currentBlock());
     CallInst::Create(restore->getFunctionType(), restore, {}, "",
                      currentBlock());
     BranchInst::Create(done, currentBlock());

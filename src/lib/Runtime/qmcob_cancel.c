@@ -66,11 +66,13 @@ static int index_add(cancel_node *node) {
   return 1;
 }
 
-/* Appends a node for a name (the image may be null, the main marker). */
-QMCOB_EXPORT void add_cancel(void *cancel, const char *file_name) {
+/* Appends a node for a name with its image of `size` bytes. */
+static cancel_node *append_node(void *cancel, const char *file_name,
+                                size_t size) {
   cancel_node *node = calloc(1, sizeof *node);
   QM_ASSERT(node != NULL, "Out of memory");
   node->cancel = cancel;
+  node->size = size;
   strncpy(node->file_name, file_name ? file_name : "",
           sizeof node->file_name - 1);
   cancel_node **tail = &cancel_head;
@@ -79,30 +81,52 @@ QMCOB_EXPORT void add_cancel(void *cancel, const char *file_name) {
   *tail = node;
   if (!index_add(node))
     index_complete = 0;
+  return node;
+}
+
+/* Appends a node for a name (the image may be null, the main marker). */
+QMCOB_EXPORT void add_cancel(void *cancel, const char *file_name) {
+  append_node(cancel, file_name, 0);
+}
+
+static int same_name(const cancel_node *n, const char *file_name) {
+  return strncmp(n->file_name, file_name, sizeof n->file_name) == 0;
+}
+
+/* The first node whose name equals file_name, or null. */
+static cancel_node *find_node(const char *file_name) {
+  cancel_node *found = index_find(file_name);
+  if (found || index_complete)
+    return found;
+  for (cancel_node *n = cancel_head; n; n = n->next)
+    if (same_name(n, file_name))
+      return n;
+  return NULL;
 }
 
 /* The image of the first node whose name equals file_name, or null. */
 QMCOB_EXPORT void *find_cancel(const char *file_name) {
-  if (!file_name)
-    file_name = "";
-  cancel_node *found = index_find(file_name);
-  if (found || index_complete)
-    return found ? found->cancel : NULL;
-  for (cancel_node *n = cancel_head; n; n = n->next)
-    if (strncmp(n->file_name, file_name, sizeof n->file_name) == 0)
-      return n->cancel;
-  return NULL;
+  cancel_node *n = find_node(file_name ? file_name : "");
+  return n ? n->cancel : NULL;
 }
 
 /* Saves size bytes of a program's storage the first time a key is seen and
- * returns that same image on every later call. */
+ * returns that same image on every later call, in later run units too. A
+ * key whose image has another size (another program of that name, loaded
+ * from another module) gets an image of its own, so that no copy reads
+ * past an image. */
 QMCOB_EXPORT void *qmcob_malloc_cancel(void *src, int64_t size,
                                        const char *file_name) {
-  void *image = find_cancel(file_name);
-  if (image)
-    return image;
   size_t n = size > 0 ? (size_t)size : 0;
-  image = malloc(n ? n : 1);
+  const char *key = file_name ? file_name : "";
+  cancel_node *node = find_node(key);
+  if (node && node->cancel && node->size != n)
+    for (node = cancel_head; node; node = node->next)
+      if (node->cancel && node->size == n && same_name(node, key))
+        break;
+  if (node && node->cancel)
+    return node->cancel;
+  void *image = malloc(n ? n : 1);
   if (!image) {
     _qmcob_run_error("CANCEL: no memory to keep the %zu bytes of storage of "
                      "%s", n, file_name ? file_name : "the program");
@@ -110,7 +134,7 @@ QMCOB_EXPORT void *qmcob_malloc_cancel(void *src, int64_t size,
   }
   if (n)
     memcpy(image, src, n);
-  add_cancel(image, file_name);
+  append_node(image, key, n);
   return image;
 }
 

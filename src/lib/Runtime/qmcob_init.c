@@ -145,8 +145,11 @@ QMCOB_EXPORT int qmcob_call_name_is(const qmcob_operand *op,
   return 1;
 }
 
-/* Program end: the main program's end closes its files, frees the saved
- * images and prints a pending DISPLAY line. A called program's end leaves
+/* Program end: the main program's end closes its files and prints a
+ * pending DISPLAY line. The saved images stay: a program's storage outlives
+ * the run unit, so the images of its first entry are still its initial
+ * state in a later run unit (a C caller's next call), for CANCEL and for
+ * IS INITIAL. A called program's end leaves
  * the line pending, so that a DISPLAY WITH NO ADVANCING of the caller and
  * the called program's output stay on one line. When standard output
  * refused that line, or one flushed before (its line said so), the run
@@ -157,7 +160,6 @@ QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
     qmcob_main_pgm = NULL;
     qmcob_is_main = 1;
     qmcob_fcd_close_all();
-    qmcob_free_cancel_all();
     _qmcob_forget_found_entries();
     qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
     clear_running();

@@ -159,6 +159,7 @@ typedef struct cancel_node {
   void *cancel;
   char file_name[256];
   struct cancel_node *index_next; /* the runtime's name index */
+  size_t size;                    /* bytes of the image (0: not known) */
 } cancel_node;
 
 /* Parameter sizes of one CALL. */

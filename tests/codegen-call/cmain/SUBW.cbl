@@ -1,5 +1,5 @@
       * Called from C: counts its calls in storage that CANCEL restores
-      * to the image saved at its first call of the run unit.
+      * to the image saved at its first call, in any later run unit.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SUBW.
        DATA DIVISION.

@@ -20,9 +20,8 @@ int main(void) {
   printf("STOPPER returned %ld\n", rc);
   rc = SUBC(&n, t);
   printf("rc=%ld n=%d\n", rc, n);
-  /* Each call is a run unit of its own, whose end frees the images saved
-   * at its start: a CANCEL between them finds none and leaves the storage
-   * as the last run unit left it. */
+  /* Each call is a run unit of its own; the images saved at SUBW's first
+   * entry stay, so a CANCEL between the calls restores that state. */
   SUBW();
   SUBW();
   CANCEL_SUBW();
