@@ -689,9 +689,9 @@ bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
       return true;
     }
   }
-  // Without FILE STATUS, the error statuses ended the run already (see
-  // updateFileStatus).
-  if (kind && untaken && file && !hasStatusItem(file))
+  // Without FILE STATUS and USE procedures, the error statuses ended the
+  // run already (see updateFileStatus).
+  if (!declaratives && kind && untaken && file && !hasStatusItem(file))
     exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData(),
                                  untaken, false);
   if (!count)
