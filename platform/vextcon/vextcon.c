@@ -2,6 +2,7 @@
  * error (the operator's console of this platform) and ACCEPT FROM CONSOLE
  * reads one line of standard input into the field, blank padded and cut to
  * it. */
+#include <errno.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -21,15 +22,20 @@ static uint32_t buffer_length(const console_buffer *b) {
 }
 
 /* opcode 1,1: show and advance; 1,2: show without advancing; 2,1: accept.
- * Returns 0, or -1 for an unknown code or the end of input. */
+ * Returns 0, or -1 for an unknown code, the end of input, or a text the
+ * console did not take (errno says why). */
 VEXTCON_EXPORT int VEXTCON(unsigned char *opcode, console_buffer *buf) {
   uint32_t len = buffer_length(buf);
   if (opcode[0] == 1) {
     fwrite(buf->ptr, 1, len, stderr);
     if (opcode[1] != 2)
       fputc('\n', stderr);
-    fflush(stderr);
-    return 0;
+    if (fflush(stderr) == 0 && !ferror(stderr))
+      return 0;
+    int err = errno;
+    clearerr(stderr);
+    errno = err;
+    return -1;
   }
   if (opcode[0] != 2)
     return -1;

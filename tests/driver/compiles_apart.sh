@@ -1,9 +1,11 @@
 #!/bin/sh
 # Compiles that never meet: concurrent compiles of one source, a source in a
-# folder that cannot be written, and a compile stopped by SIGTERM, with the
+# folder that cannot be written, a compile stopped by SIGTERM, and compiles
+# whose messages go into a pipe that closes (inputs/MANYERR.cbl), with the
 # real compiler of the build tree.
-# Usage: compiles_apart.sh BUILD-TREE
+# Usage: compiles_apart.sh BUILD-TREE SOURCE-DIR
 . "$(dirname "$0")/../common/suite_env.sh"
+D=$(cd "$2/inputs" && pwd)
 trap 'chmod -R u+w "$W" 2>/dev/null; rm -rf "$W"' EXIT
 chmod 755 "$W"
 mkdir "$W/tmp" && chmod 777 "$W/tmp"
@@ -94,5 +96,12 @@ else
   [ -z "$(ls -A tmp)" ] || bad "SIGTERM left private folders: $(ls -A tmp)"
   ls -a | grep -q '^\.qmcob-' && bad "SIGTERM left a folder beside the output"
 fi
+# A compile ended by the broken pipe of its messages leaves nothing in
+# TMPDIR, as one ended by SIGINT or SIGTERM does.
+rm -rf tmp/* tmp/.[!.]*
+for i in 1 2 3; do
+  "$B/bin/qmcob" -x "$D/MANYERR.cbl" -o manyerr 2>&1 | head -1 >/dev/null
+done
+[ -z "$(ls -A tmp)" ] || bad "a broken pipe left private folders: $(ls -A tmp)"
 [ $fail = 0 ] && echo "ok   compiles apart"
 exit $fail

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 qmcob_operand num(int64_t v, int scale = 0, int storage = INT64) {
@@ -209,6 +210,15 @@ TEST(RuntimeIntrinsic, NumericFunctions) {
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&comma, nullptr, 1), -1234.5);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&money, nullptr, 1), 1.23456);
   EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&expo, nullptr, 0), 0.0);
+  // A text of any length is read whole: more leading zeros than 255
+  // characters hold, a sign at its far end.
+  std::string zeros = std::string(300, '0') + "12.5" + std::string(94, ' ') +
+                      "CR",
+              money_far = std::string(280, ' ') + "$" +
+                          std::string(260, '0') + "1,234.5-";
+  qmcob_operand z = text(zeros.c_str()), far = text(money_far.c_str());
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval(&z, 0), -12.5);
+  EXPECT_DOUBLE_EQ(qmcob_intrinsic_numval_c(&far, nullptr, 0), -1234.5);
 }
 
 // The decimal forms of NUMVAL and NUMVAL-C: the text's exact value times

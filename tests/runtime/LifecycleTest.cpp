@@ -9,6 +9,7 @@
 #include <csignal>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The test program is the file handler and holds two SQL interface entries,
@@ -241,13 +242,15 @@ TEST(RuntimeAccept, StandardInputAndClock) {
     EXPECT_EQ(qmcob_accept(buf, 0, c.device), 0);
     EXPECT_STREQ(buf, c.expect) << c.device;
   }
-  // Day of the week follows the real clock, Monday 1 to Sunday 7.
-  char dow[4] = {0};
-  qmcob_accept(dow, 0, DEVICE_DAY_OF_WEEK);
-  time_t now = time(nullptr);
-  struct tm tmv;
-  localtime_r(&now, &tmv);
-  EXPECT_EQ(dow[0] - '0', tmv.tm_wday == 0 ? 7 : tmv.tm_wday);
+  // Day of the week follows the fixed date too, Monday 1 to Sunday 7:
+  // 2024-02-29 is a Thursday, 2024-03-03 a Sunday.
+  for (auto day : {std::make_pair("20240229", "4"),
+                   std::make_pair("20240303", "7")}) {
+    setenv("QUILLMARK_DATE", day.first, 1);
+    char dow[4] = {0};
+    qmcob_accept(dow, 0, DEVICE_DAY_OF_WEEK);
+    EXPECT_STREQ(dow, day.second) << day.first;
+  }
   char result[16];
   setenv("QUILLMARK_DATE", "20240305", 1);
   setenv("QUILLMARK_TIME", "235959", 1);

@@ -11,11 +11,16 @@
 #   on standard error and status 255, whether a DISPLAY statement or the
 #   end of the run (a pending line) meets the full device; DNOADV's file,
 #   closed by that end, keeps its record.
+# - CONFULL, standard error (the console) on /dev/full, and with standard
+#   output there too: DISPLAY UPON CONSOLE ends the run with 255; with
+#   standard output alone there it goes on (0).
+# - STOPFULL, standard output on /dev/full: STOP literal ends the run with
+#   255 and the line below, and does not go on.
 # Usage: streams.sh BUILD-TREE SOURCE-DIR
 . "$(dirname "$0")/../common/suite_env.sh"
 D=$(cd "$2/streams" && pwd)
 cd "$W" || exit 1
-for p in STDCL STDINCL DFULL DNOADV; do
+for p in STDCL STDINCL DFULL DNOADV CONFULL STOPFULL; do
   if ! "$B/bin/qmcob" -x "$D/$p.cbl" -o "$p" >cerr 2>&1; then
     echo "FAIL: $p.cbl does not compile"; cat cerr; exit 1
   fi
@@ -42,4 +47,12 @@ rm -f err; timeout 20 ./DFULL >/dev/full 2>err; rc=$?
 check "DFULL >/dev/full" "$rc|$(cat err)" "255|$lost"
 rm -f f err; OUTF=f timeout 20 ./DNOADV >/dev/full 2>err; rc=$?
 check "DNOADV >/dev/full" "$rc|$(cat err)|$(cat f)" "255|$lost|RECORD-ONE"
+timeout 20 ./CONFULL >/dev/null 2>/dev/full; rc=$?
+check "CONFULL 2>/dev/full" "$rc" "255"
+timeout 20 ./CONFULL >/dev/full 2>/dev/full; rc=$?
+check "CONFULL >/dev/full 2>/dev/full" "$rc" "255"
+rm -f err; timeout 20 ./CONFULL >/dev/full 2>err; rc=$?
+check "CONFULL >/dev/full" "$rc|$(cat err)" "0|TO THE CONSOLE"
+rm -f err; timeout 20 ./STOPFULL </dev/null >/dev/full 2>err; rc=$?
+check "STOPFULL >/dev/full" "$rc|$(cat err)" "255|$lost"
 exit $fail

@@ -158,6 +158,12 @@ TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
   for (size_t i = 0; i < seen.size(); ++i)
     ASSERT_EQ(seen[i], (int)i);
   EXPECT_LE(seen.size(), 200u + r.acked);
+  // A sequential file knows its size limit before it buffers a record:
+  // every record acknowledged is there, the first that would pass the
+  // limit got 34.
+  if (org == SEQ || org == LS) {
+    EXPECT_EQ(seen.size(), 200u + r.acked);
+  }
   // A record cut by the limit is taken off the end of a sequential file.
   EXPECT_EQ(end, "10");
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include <sys/resource.h>
 
@@ -296,11 +297,16 @@ std::vector<std::string> openFilesUnder(const std::string &prefix) {
 // Releases `records` records through a memory area of `memory` bytes, so
 // that runs spill to work files, with TMPDIR set to `tmpdir` (unset when
 // null); returns the status of the first RELEASE that fails, or "00", and
-// the open files under `where` after the releases. A sort that succeeds
-// must give its records in order.
+// the files under `where` that the sort opened: those open after the
+// releases that were not open before it (the test's runner may hold files
+// there too). A sort that succeeds must give its records in order.
 std::string spillWith(const char *tmpdir, const std::string &where,
                       std::vector<std::string> *open, int records = 400,
                       const char *memory = "300") {
+  std::multiset<std::string> before;
+  if (open)
+    for (const std::string &f : openFilesUnder(where))
+      before.insert(f);
   setenv("QMCOB_SORT_MEMORY", memory, 1);
   if (tmpdir)
     setenv("TMPDIR", tmpdir, 1);
@@ -315,8 +321,16 @@ std::string spillWith(const char *tmpdir, const std::string &where,
     in.push_back(buf);
     status = s.release(buf);
   }
-  if (open)
-    *open = openFilesUnder(where);
+  if (open) {
+    open->clear();
+    for (const std::string &f : openFilesUnder(where)) {
+      auto held = before.find(f);
+      if (held != before.end())
+        before.erase(held);
+      else
+        open->push_back(f);
+    }
+  }
   if (status == "00") {
     EXPECT_EQ(s.op(0x10), "00");
     std::vector<std::string> want = in;
@@ -337,11 +351,12 @@ std::string spillWith(const char *tmpdir, const std::string &where,
 TEST_F(SortFiles, WorkFilesInTmpdir) {
   std::filesystem::create_directory(path("work"));
   std::vector<std::string> open;
-  EXPECT_EQ(spillWith(path("work").c_str(), path("work/"), &open), "00");
+  // All in the folder TMPDIR names, none in /tmp itself (this test's
+  // folder is under /tmp).
+  EXPECT_EQ(spillWith(path("work").c_str(), "/tmp/", &open), "00");
   EXPECT_FALSE(open.empty());
-  // None in /tmp itself (this test's folder is under /tmp).
-  for (const std::string &f : openFilesUnder("/tmp/"))
-    EXPECT_EQ(f.compare(0, dir_.size(), dir_), 0) << f;
+  for (const std::string &f : open)
+    EXPECT_EQ(f.compare(0, path("work/").size(), path("work/")), 0) << f;
   EXPECT_TRUE(openFilesUnder(path("work/")).empty());
   EXPECT_TRUE(std::filesystem::is_empty(path("work")));
 

@@ -131,6 +131,8 @@ struct fh_file {
   uint64_t out_spilled;  /* bytes of the record being built that are in the
                             file already (line ends of a long ADVANCING) */
   int out_error;         /* status of a failed write of those bytes */
+  long long out_limit;   /* the file size limit (ulimit -f), -1 for none */
+  int out_over_limit;    /* a record was refused for passing it */
 
   /* Relative and indexed organizations. */
   struct fh_db *db;

@@ -8,12 +8,16 @@
  * so the file ends with the last record that was written whole. The line
  * ends of an ADVANCING count go to the file as they are made, whenever the
  * buffer is full, so that a count needs no more memory than the buffer:
- * whole lines (blank ones), which a WRITE that fails takes off again. */
+ * whole lines (blank ones), which a WRITE that fails takes off again.
+ * A record that would take the file past its size limit is refused before
+ * it is buffered, so that every record acknowledged reaches the file. */
 #include "fh_internal.h"
 
 #include <errno.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -32,6 +36,13 @@ void fh_out_start(struct fh_file *f, long long size) {
   f->out_nomem = 0;
   f->out_spilled = 0;
   f->out_error = 0;
+  f->out_over_limit = 0;
+  struct rlimit limit;
+  f->out_limit = getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                         limit.rlim_cur != RLIM_INFINITY &&
+                         limit.rlim_cur <= (rlim_t)LLONG_MAX
+                     ? (long long)limit.rlim_cur
+                     : -1;
 }
 
 void fh_out_free(struct fh_file *f) {
@@ -180,6 +191,17 @@ int fh_out_end_record(struct fh_file *f) {
       cut_back(f, fileno(f->fp), f->out_done - (long long)f->out_spilled);
     fh_out_flush(f);
     return FH_ST_IO_ERROR;
+  }
+  if (f->out_limit >= 0 &&
+      f->out_done + (long long)f->out_len > f->out_limit) {
+    /* Past the file size limit: the record is dropped whole, and the
+     * records before it, which fit, go to the file now. */
+    f->out_len = f->out_whole;
+    if (f->out_spilled)
+      cut_back(f, fileno(f->fp), f->out_done - (long long)f->out_spilled);
+    int status = fh_out_flush(f);
+    f->out_over_limit = status == FH_ST_OK;
+    return status != FH_ST_OK ? status : FH_ST_SEQ_BOUNDARY;
   }
   f->out_spilled = 0;
   f->out_whole = f->out_len;

@@ -455,7 +455,10 @@ static void failed_op(struct fh_file *f, int kind, int status) {
   if (f->db) {
     fh_db_failed_op(f, status);
   } else if (kind == K_WRITE || kind == K_REWRITE) {
-    fh_complain(f, status == FH_ST_SEQ_BOUNDARY
+    fh_complain(f, f->out_over_limit
+                       ? "the record would pass the file size limit; the "
+                         "records written before it are in the file"
+                   : status == FH_ST_SEQ_BOUNDARY
                        ? "the disk is full or the file reached its size "
                          "limit; records written before may be lost"
                        : "a write failed; records written before may be "

@@ -59,7 +59,10 @@ public:
   // `stopOnError` is false (a USE procedure may take it).
   void updateFileStatus(FileDescription *file, bool stopOnError = true);
   llvm::Value *checkStatusError(QmcobFcd *fcd);
-  void exitProgramAccordingToStatus(QmcobFcd *fcd, const std::string &file);
+  // Ends the run on an error status (unless `errors` is false) and on the
+  // conditions of `untaken` (1 INVALID KEY, 2 AT END) that nothing takes.
+  void exitProgramAccordingToStatus(QmcobFcd *fcd, const std::string &file,
+                                    int untaken = 0, bool errors = true);
 
   // Exception phrases, branching into the statement's then/else/end blocks.
   void emitInvalidKeyException(CFGBlock *block, QmcobFcd *fcd);
@@ -167,7 +170,9 @@ private:
   // first phrase; false after an internal error.
   // `flag` is the end-of-page flag of a WRITE on a LINAGE file; `file`, when
   // given, ends the run on a failure no USE procedure took if it has no
-  // FILE STATUS; `openMode` is the mode a failing OPEN asked for.
+  // FILE STATUS, and for a record statement (`kind` not 0) on an INVALID
+  // KEY or AT END condition that no phrase or USE procedure takes either;
+  // `openMode` is the mode a failing OPEN asked for.
   bool dispatch(bool declaratives, int kind, QmcobFcd *fcd, ExcpListIt begin,
                 size_t count, ExceptionType fallback,
                 llvm::Value *flag = nullptr, FileDescription *file = nullptr,

@@ -276,15 +276,41 @@ Value *CGStmtFileIO::checkStatusError(QmcobFcd *fcd) {
 }
 
 void CGStmtFileIO::exitProgramAccordingToStatus(QmcobFcd *fcd,
-                                                const std::string &file) {
-  Value *error = checkStatusError(fcd);
+                                                const std::string &file,
+                                                int untaken, bool errors) {
+  LiteralPool *pool = LiteralPool::getLiteralPool();
+  auto causeOf = [&](const std::string &what) {
+    return pool->lookup("on file " + file + what + '\0');
+  };
+  Value *stop = errors ? checkStatusError(fcd) : nullptr;
+  Value *cause = errors ? causeOf(", which has no FILE STATUS item") : nullptr;
+  // A condition that nothing takes is a failure that nothing reports.
+  struct Condition {
+    int Bit;
+    char Class;
+    const char *What;
+  };
+  static const Condition Conditions[] = {
+      {1, '2', ": an INVALID KEY condition that no INVALID KEY phrase, USE "
+               "procedure or FILE STATUS item takes"},
+      {2, '1', ": an AT END condition that no AT END phrase, USE procedure "
+               "or FILE STATUS item takes"}};
+  for (const Condition &c : Conditions) {
+    if (!(untaken & c.Bit))
+      continue;
+    IRBuilder<> b = builder();
+    Value *met = b.CreateICmpEQ(fcd->getStatus1(), b.getInt8(c.Class));
+    cause = cause ? b.CreateSelect(met, causeOf(c.What), cause)
+                  : causeOf(c.What);
+    stop = stop ? b.CreateOr(stop, met) : met;
+  }
+  if (!stop)
+    return;
   BasicBlock *then = blockAfter("qmdummy_status_check_then");
   BasicBlock *els = blockAfter("qmdummy_status_check_else", then);
-  builder().CreateCondBr(error, then, els);
+  builder().CreateCondBr(stop, then, els);
   setCurrent(then);
-  CGStmtStop().emitAbnormalEnd(
-      "on file " + file + ", which has no FILE STATUS item",
-      emitFcdValue(fcd));
+  CGStmtStop().emitAbnormalEnd(cause, emitFcdValue(fcd));
   setCurrent(els);
 }
 
@@ -635,8 +661,10 @@ bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
                             ExceptionType fallback, Value *flag,
                             FileDescription *file, int openMode) {
   CFGBlock *block = getTop()->getCurrentCFGBlock();
+  // The conditions of a record statement (`kind` not 0) that none of its
+  // phrases takes.
+  int untaken = 3 & ~phrasesTaken(begin, count);
   if (declaratives) {
-    (void)kind;
     // The end of a page is no error of the WRITE: a USE declarative is not
     // entered for it (a successful WRITE past the footing would run it).
     // A failing status that a phrase of the statement takes goes to the
@@ -651,15 +679,21 @@ bool CGStmtFileIO::dispatch(bool declaratives, int kind, QmcobFcd *fcd,
       return false;
     setCurrent(none);
     // Without FILE STATUS, a failure that no USE procedure took ends the
-    // run.
+    // run, and so does a condition that no phrase takes either.
     if (file && !hasStatusItem(file))
-      exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData());
+      exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData(),
+                                   kind ? untaken : 0);
     if (!count) {
       builder().CreateBr(after);
       setCurrent(after);
       return true;
     }
   }
+  // Without FILE STATUS and USE procedures, the error statuses ended the
+  // run already (see updateFileStatus).
+  if (!declaratives && kind && untaken && file && !hasStatusItem(file))
+    exitProgramAccordingToStatus(fcd, file->getFileName()->getWordData(),
+                                 untaken, false);
   if (!count)
     return true;
   ExceptionType first = (*begin)->getType();

@@ -319,6 +319,10 @@ int Driver::BuildCompilation() {
           << "\n";
       return -1;
     }
+    // From here on a fatal signal (a broken pipe of the messages too)
+    // leaves no private folder behind.
+    scratch::arm();
+    scratch::track(TemporaryFolder, true);
   }
   // Each unit's intermediate files get a name of their own: sources of one
   // name (from two folders, or a.cbl and a.cob) would otherwise write one
@@ -412,11 +416,10 @@ int Driver::BuildCompilation() {
 
 int Driver::ExecuteCompilation() {
   QM_ASSERT(Link, "compilation executed before it was built");
-  // From here on a fatal signal leaves neither the private folder nor a
-  // partial output behind.
+  // From here on a fatal signal leaves neither the private folder (tracked
+  // since it was made) nor a partial output behind.
   scratch::arm();
   if (!TemporaryFolder.empty()) {
-    scratch::track(TemporaryFolder, true);
     for (CompileUnit *Unit : CompileUnits)
       for (Action *A : Unit->getActions())
         if (A->getPhase() != Phases::Link)

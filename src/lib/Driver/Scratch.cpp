@@ -20,8 +20,9 @@ namespace scratch {
 
 namespace {
 
-/// The signals that end the driver and after which nothing may be left.
-const int FatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+/// The signals that end the driver and after which nothing may be left:
+/// SIGPIPE ends it when its messages go into a pipe whose reader has gone.
+const int FatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 constexpr int NumFatal = sizeof(FatalSignals) / sizeof(FatalSignals[0]);
 
 /// What the handler removes: a fixed table, so that the handler reads only
@@ -172,8 +173,13 @@ void arm() {
   std::memset(&Action, 0, sizeof Action);
   Action.sa_handler = onFatalSignal;
   Action.sa_mask = fatalSet();
-  for (int I = 0; I < NumFatal; ++I)
+  for (int I = 0; I < NumFatal; ++I) {
     sigaction(FatalSignals[I], &Action, &Previous[I]);
+    // A broken pipe that the driver's caller has it ignore stays a failed
+    // write.
+    if (FatalSignals[I] == SIGPIPE && Previous[I].sa_handler == SIG_IGN)
+      sigaction(SIGPIPE, &Previous[I], nullptr);
+  }
   Armed = true;
 }
 

@@ -80,7 +80,7 @@ QMCOB_EXPORT int qmcob_accept(char *buf, int buflen, int device_type) {
     strcpy(buf, text);
     return 0;
   case DEVICE_DAY_OF_WEEK:
-    _qmcob_local_time(&tmv, NULL);
+    _qmcob_clock(&tmv, NULL);
     snprintf(text, sizeof text, "%d", tmv.tm_wday == 0 ? 7 : tmv.tm_wday);
     strcpy(buf, text);
     return 0;

@@ -5,7 +5,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/time.h>
 #include <time.h>
 
 /* Value of an environment variable that is set and not empty, else NULL. */
@@ -18,12 +17,19 @@ const char *_qmcob_env_nonempty(const char *name) {
  * second when asked for. Exported with the two overrides below for the
  * report writer's registers. */
 QMCOB_EXPORT void _qmcob_local_time(struct tm *tmv, int *hundredths) {
-  struct timeval tv;
-  gettimeofday(&tv, NULL);
-  time_t now = tv.tv_sec;
-  localtime_r(&now, tmv);
+  long nanos;
+  _qmcob_real_time(tmv, &nanos);
   if (hundredths)
-    *hundredths = (int)(tv.tv_usec / 10000) % 100;
+    *hundredths = (int)(nanos / 10000000) % 100;
+}
+
+/* The local date and time of the real clock and the nanoseconds of its
+ * second. */
+void _qmcob_real_time(struct tm *tmv, long *nanos) {
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  localtime_r(&ts.tv_sec, tmv);
+  *nanos = ts.tv_nsec;
 }
 
 /* The number of the n digits at s, or -1 when one of them is not a digit. */
@@ -69,12 +75,20 @@ QMCOB_EXPORT const char *_qmcob_time_override(void) {
   return override_of("QUILLMARK_TIME", valid_time, "time HHMMSS");
 }
 
-/* The clock as the program reads it: the local date and time of day, the
- * QUILLMARK_DATE override's date in place of today and the QUILLMARK_TIME
- * override's time of day (no hundredths) in place of the clock's. */
+/* The clock as the program reads it, for every date and time a run reads:
+ * the local date and time of day, the QUILLMARK_DATE override's date in
+ * place of today and the QUILLMARK_TIME override's time of day (no fraction
+ * of a second) in place of the clock's. */
 void _qmcob_clock(struct tm *tmv, int *hundredths) {
-  int h = 0;
-  _qmcob_local_time(tmv, &h);
+  long nanos;
+  _qmcob_clock_ns(tmv, &nanos);
+  if (hundredths)
+    *hundredths = (int)(nanos / 10000000) % 100;
+}
+
+void _qmcob_clock_ns(struct tm *tmv, long *nanos) {
+  long h = 0;
+  _qmcob_real_time(tmv, &h);
   const char *d = _qmcob_date_override();
   const char *t = _qmcob_time_override();
   if (d) {
@@ -97,8 +111,7 @@ void _qmcob_clock(struct tm *tmv, int *hundredths) {
     tmv->tm_sec = digits_value(t + 4, 2);
     h = 0;
   }
-  if (hundredths)
-    *hundredths = h;
+  *nanos = h;
 }
 
 /* The CURRENT-DATE form: YYYYMMDDhhmmsscc and the UTC offset, 21 characters

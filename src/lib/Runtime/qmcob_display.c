@@ -67,6 +67,10 @@ static void check_flushed_output(int err) {
   fflush(stderr);
 }
 
+/* After output a statement wrote to standard output itself (STOP literal):
+ * flushed and checked as DISPLAY output is. */
+void _qmcob_display_check(void) { check_statement_output(flush_output()); }
+
 int _qmcob_display_take_lost(void) {
   int lost = lost_pending;
   lost_pending = 0;
@@ -239,8 +243,14 @@ QMCOB_EXPORT int qmcob_display_upon_console(qmcob_operand *item,
   cb_set_compx_x4_value(rec.length, console_len);
   if (!VEXTCON)
     QM_UNREACHABLE("VEXTCON is not linked ");
-  VEXTCON(opcode, &rec);
+  /* The handler's result tells that its device refused the text (errno
+   * says why): lost as DISPLAY output. */
+  errno = 0;
+  int refused = VEXTCON(opcode, &rec);
+  int err = errno ? errno : EIO;
   console_len = 0;
+  if (refused)
+    check_statement_output(err);
   return 0;
 }
 

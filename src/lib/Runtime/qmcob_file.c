@@ -107,15 +107,49 @@ QMCOB_EXPORT void qmcob_fcd_write_page(qmcob_fcd *fcd) {
   call_handler(QMCOB_OP_WRITE_AFTER_PAGE, fcd);
 }
 
-/* Closes every recorded file and empties the list. */
-QMCOB_EXPORT void qmcob_fcd_close_all(void) {
+/* A file the end of the run could not close, when nothing had told the
+ * program of its failure (its last status was no failure): records it had
+ * acknowledged may not have reached the file. One line on standard error,
+ * after what DISPLAY has written. */
+static void close_failed(const fcd_node *node) {
+  const qmcob_fcd *fcd = node->fcd;
+  size_t len = ((size_t)fcd->name_length[0] << 8) | fcd->name_length[1];
+  const char *name = fcd->name_pointer_x.ptr ? fcd->name_pointer_x.ptr : "";
+  if (!fcd->name_pointer_x.ptr)
+    len = 0;
+  while (len > 0 && name[len - 1] == ' ')
+    --len;
+  qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
+  fflush(stdout);
+  fprintf(stderr,
+          "[QMCOB ERROR :: %s ended abnormally: file status %c%c on file "
+          "%.*s, which the end of the run could not close: records written "
+          "to it may be lost\t]\n",
+          node->file_name, fcd->status1, fcd->status2, (int)len, name);
+  fflush(stderr);
+}
+
+int _qmcob_fcd_close_all_checked(void) {
+  int failed = 0;
   while (fcd_head) {
     fcd_node *node = fcd_head;
     fcd_head = node->next;
-    if (node->fcd)
+    if (node->fcd) {
+      int told = status_stops(node->fcd);
       call_handler(QMCOB_OP_CLOSE, node->fcd);
+      if (!told && status_stops(node->fcd)) {
+        close_failed(node);
+        ++failed;
+      }
+    }
     free(node);
   }
+  return failed;
+}
+
+/* Closes every recorded file and empties the list. */
+QMCOB_EXPORT void qmcob_fcd_close_all(void) {
+  (void)_qmcob_fcd_close_all_checked();
 }
 
 /* Open type recorded for a file, 0 when it is not open. */

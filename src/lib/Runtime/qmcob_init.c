@@ -152,19 +152,21 @@ QMCOB_EXPORT int qmcob_call_name_is(const qmcob_operand *op,
  * IS INITIAL. A called program's end leaves
  * the line pending, so that a DISPLAY WITH NO ADVANCING of the caller and
  * the called program's output stay on one line. When standard output
- * refused that line, or one flushed before (its line said so), the run
- * unit ends with 255 through the main program's exit, which is still
- * active here, and not as a success. */
+ * refused that line, or one flushed before (its line said so), or a file
+ * could not be closed (records acknowledged may be lost; its line says so),
+ * the run unit ends with 255 through the main program's exit, which is
+ * still active here, and not as a success. */
 QMCOB_EXPORT void qmcob_finalize(void *funcaddr) {
   if (funcaddr == qmcob_main_pgm && qmcob_is_main == 0) {
     qmcob_main_pgm = NULL;
     qmcob_is_main = 1;
-    qmcob_fcd_close_all();
+    int files_failed = _qmcob_fcd_close_all_checked();
     _qmcob_forget_found_entries();
     qmcob_display_upon_sysout(NULL, 0, NULL, 1, 0);
     clear_running();
     struct __jmp_buf_tag *volatile exit_buffer = qmcob_exit_jmpbuf;
-    if (_qmcob_display_take_lost() && exit_buffer)
+    int lost = _qmcob_display_take_lost();
+    if ((lost || files_failed) && exit_buffer)
       longjmp(exit_buffer, 255);
     return;
   }
@@ -304,6 +306,7 @@ QMCOB_EXPORT void qmcob_run_error_stopv(const char *condition,
 /* STOP literal: shows the text and waits for one line of input. */
 QMCOB_EXPORT int qmcob_stop(const char *buf) {
   fputs(buf, stdout);
+  _qmcob_display_check();
   char ignored[1];
   if (_qmcob_read_line(ignored, 0) < 0)
     clearerr(stdin);

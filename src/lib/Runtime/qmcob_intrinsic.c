@@ -480,7 +480,8 @@ QMCOB_EXPORT double qmcob_intrinsic_random(qmcob_operand *op) {
   return (double)rand() / ((double)RAND_MAX + 1.0);
 }
 
-/* Copies an operand's text (at most 255 bytes) NUL-terminated. */
+/* Copies an operand's text (at most 255 bytes) NUL-terminated: the
+ * currency string of NUMVAL-C. */
 static int operand_text(const qmcob_operand *op, char *buf) {
   int n = op->str_len < 0 ? 0 : op->str_len;
   if (n > TEXT_SIZE - 1)
@@ -506,9 +507,21 @@ static void append(char *out, int *n, char c) {
   }
 }
 
+/* Whether the collected text holds no digit and no point yet: its zeros
+ * from here on lead and change no value, so that an argument of any
+ * length fits the collected text. */
+static int nothing_collected(const char *out, int n) {
+  for (int i = 0; i < n; ++i)
+    if (out[i] != '-')
+      return 0;
+  return 1;
+}
+
 /* Collects a digit, or the program's decimal point as '.' for atof; the
    other separator groups digits and is dropped. */
 static int append_numeral(char *out, int *n, char c, int decimal_comma) {
+  if (c == '0' && nothing_collected(out, *n))
+    return 1;
   if (c >= '0' && c <= '9')
     append(out, n, c);
   else if (c == (decimal_comma ? ',' : '.'))
@@ -523,8 +536,8 @@ static int append_numeral(char *out, int *n, char c, int decimal_comma) {
  * form (an exponent, a stray letter): the argument is outside the
  * function's domain. */
 static int numval_text(qmcob_operand *op, int decimal_comma, char *out) {
-  char in[TEXT_SIZE];
-  int len = operand_text(op, in), n = 0;
+  const char *in = (const char *)op->data.ptr;
+  int len = op->str_len < 0 ? 0 : op->str_len, n = 0;
   out[0] = '\0';
   for (int i = 0; i < len; ++i) {
     char c = in[i];
@@ -532,7 +545,8 @@ static int numval_text(qmcob_operand *op, int decimal_comma, char *out) {
       continue;
     if (c == '-') {
       prepend_minus(out, &n);
-    } else if ((c == 'C' && in[i + 1] == 'R') || (c == 'D' && in[i + 1] == 'B')) {
+    } else if (i + 1 < len && ((c == 'C' && in[i + 1] == 'R') ||
+                               (c == 'D' && in[i + 1] == 'B'))) {
       prepend_minus(out, &n);
       ++i;
     } else if (c != ' ' && c != '+' && c != (decimal_comma ? '.' : ',')) {
@@ -564,25 +578,24 @@ static int numval_c_text(qmcob_operand *op0, qmcob_operand *op1,
     }
     cur[clen] = '\0';
   }
-  char in[TEXT_SIZE];
-  int len = operand_text(op0, in), n = 0, currency_seen = 0;
-  for (int i = 0; i < len; ++i)
-    in[i] = upper(in[i]);
+  const char *in = (const char *)op0->data.ptr;
+  int len = op0->str_len < 0 ? 0 : op0->str_len, n = 0, currency_seen = 0;
   for (int i = 0; i < len; ++i) {
-    char c = in[i];
+    char c = upper(in[i]);
     if (!currency_seen && clen > 0 && c == cur[0]) {
       int y = 1;
       for (int k = 1; k < clen && i + k < len; ++k)
-        if (in[i + k] == cur[k])
+        if (upper(in[i + k]) == cur[k])
           ++y;
       currency_seen = 1;
       i += y - 1;
       continue;
     }
+    char next = i + 1 < len ? upper(in[i + 1]) : '\0';
     if (c == '-') {
       if (out[0] != '-')
         prepend_minus(out, &n);
-    } else if ((c == 'C' && in[i + 1] == 'R') || (c == 'D' && in[i + 1] == 'B')) {
+    } else if ((c == 'C' && next == 'R') || (c == 'D' && next == 'B')) {
       prepend_minus(out, &n);
       ++i;
     } else if (!append_numeral(out, &n, c, decimal_comma) && c != ' ' &&

@@ -36,7 +36,7 @@ QMCOB_EXPORT int32_t qmcob_julian_date_to_gregorian_date(int32_t jd) {
 /* The year ending yy in the hundred years that end at this year plus k. */
 QMCOB_EXPORT int32_t qmcob_year_to_yyyy(int32_t yy, int32_t k) {
   struct tm tmv;
-  _qmcob_local_time(&tmv, NULL);
+  _qmcob_clock(&tmv, NULL);
   if (yy < 0 || yy > 99)
     return 0;
   int32_t e = tmv.tm_year + 1900 + k;

@@ -368,15 +368,16 @@ static void combined(decNumber *result, qmcob_operand *date,
   _qmcob_ext_decimal(result, &v, scale);
 }
 
+/* The clock as the program reads it (the fixed date and time of the
+ * overrides too). */
 static void now(int32_t *date, int64_t *nanos, int *minutes) {
-  struct timespec ts;
   struct tm tmv;
-  clock_gettime(CLOCK_REALTIME, &ts);
-  localtime_r(&ts.tv_sec, &tmv);
+  long ns;
+  _qmcob_clock_ns(&tmv, &ns);
   *date = integer_of(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday);
   *nanos = ((int64_t)tmv.tm_hour * 3600 + tmv.tm_min * 60 + tmv.tm_sec) *
                1000000000 +
-           ts.tv_nsec;
+           ns;
   *minutes = (int)(tmv.tm_gmtoff / 60);
 }
 

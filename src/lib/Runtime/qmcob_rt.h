@@ -495,6 +495,9 @@ QMCOB_EXPORT void qmcob_fcd_write(qmcob_fcd *fcd);
 QMCOB_EXPORT void qmcob_fcd_write_adv(qmcob_fcd *fcd, int line);
 QMCOB_EXPORT void qmcob_fcd_write_page(qmcob_fcd *fcd);
 QMCOB_EXPORT void qmcob_fcd_close_all(void);
+/* qmcob_fcd_close_all giving the number of files whose CLOSE failed with
+ * nothing having told the program (a line on standard error names each). */
+int _qmcob_fcd_close_all_checked(void);
 QMCOB_EXPORT void qmcob_sort_check(qmcob_fcd *const *files,
                                    const char *const *causes, int n,
                                    void (*abnormal_end)(const char *,
@@ -613,6 +616,10 @@ const char *_qmcob_env_nonempty(const char *name);
 struct tm;
 void _qmcob_local_time(struct tm *tmv, int *hundredths);
 void _qmcob_clock(struct tm *tmv, int *hundredths);
+/* The same with the nanoseconds of the second; _qmcob_real_time without
+ * the overrides. */
+void _qmcob_clock_ns(struct tm *tmv, long *nanos);
+void _qmcob_real_time(struct tm *tmv, long *nanos);
 const char *_qmcob_date_override(void);
 const char *_qmcob_time_override(void);
 void _qmcob_packed_data_error(const uint8_t *bytes, int len);
@@ -631,6 +638,9 @@ void _qmcob_signals_release(void);
 /* 1 once when the flush of a pending DISPLAY line found standard output
  * refusing it (said on standard error then), else 0. */
 int _qmcob_display_take_lost(void);
+/* Flushes standard output after text a statement wrote to it itself; output
+ * it refused ends the run as DISPLAY output does. */
+void _qmcob_display_check(void);
 int64_t _qmcob_year_place(int patten);
 int64_t _qmcob_window_century(int64_t yy, int yearwindow);
 
