@@ -102,7 +102,10 @@ std::vector<std::string> beside(const std::string &dir,
 }
 
 // Runs body in a child process as user uid (its group alike, no other
-// groups), or as this user for kSelf; returns what body returned.
+// groups), or as this user for kSelf; returns what body returned. The
+// child ends as a program's run does (exit), so the handler closes what it
+// keeps open after CLOSE; the fork itself has this process's kept files
+// closed first.
 std::string asUser(uid_t uid, const std::function<std::string()> &body) {
   int from = -1;
   pid_t pid = forkWithPipe(&from, [&](int to) {
@@ -115,7 +118,7 @@ std::string asUser(uid_t uid, const std::function<std::string()> &body) {
       out = body();
     if (write(to, out.data(), out.size()) != (ssize_t)out.size())
       _exit(98);
-    _exit(0);
+    exit(0);
   });
   if (pid < 0)
     return "(fork failed)";
@@ -168,7 +171,7 @@ private:
 TEST_P(VextfhAccess, AReadOnlyFileInAReadOnlyFolderIsRead) {
   int org = GetParam();
   std::string d = folder("ro", 0777), p = d + "/f";
-  ASSERT_EQ(make(p, org), "00 00 00 00");
+  ASSERT_EQ(asUser(kSelf, [&] { return make(p, org); }), "00 00 00 00");
   chmod(p.c_str(), 0444);
   chmod(d.c_str(), 0555);
   EXPECT_EQ(asUser(reader(), [&] { return readAll(p, org); }), kTwo);
@@ -193,8 +196,9 @@ TEST_P(VextfhAccess, AReaderLeavesNothingThatStopsTheOwner) {
 }
 
 // Another user reads the file while a program has it open for writing:
-// it reads what was committed, and when both have closed the folder holds
-// the file alone, which its owner may write again.
+// it reads what was committed, and what the CLOSE made durable while the
+// program's run goes on; the owner may write the file again, and when the
+// runs have ended the folder holds the file alone.
 TEST_P(VextfhAccess, AReaderWhileTheFileIsWritten) {
   if (!root())
     GTEST_SKIP() << "needs root to run as other users";
@@ -218,8 +222,10 @@ TEST_P(VextfhAccess, AReaderWhileTheFileIsWritten) {
   w->setRel(4);
   EXPECT_EQ(w->op(QMCOB_OP_WRITE), "00");
   EXPECT_EQ(w->op(QMCOB_OP_CLOSE), "00");
-  EXPECT_EQ(beside(d, "f"), std::vector<std::string>{});
+  EXPECT_EQ(asUser(kReader, [&] { return readAll(p, org); }),
+            "00 K001REC001 K002REC002 K003REC003 K004REC004 10 00");
   EXPECT_EQ(asUser(kOwner, [&] { return make(p, org); }), "00 00 00 00");
+  EXPECT_EQ(beside(d, "f"), std::vector<std::string>{});
 }
 
 // A program opens the file for writing while another reads it, read in
@@ -228,7 +234,7 @@ TEST_P(VextfhAccess, AReaderWhileTheFileIsWritten) {
 TEST_P(VextfhAccess, AWriterComesWhileAReaderReads) {
   int org = GetParam();
   std::string p = path("f");
-  ASSERT_EQ(make(p, org), "00 00 00 00");
+  ASSERT_EQ(asUser(kSelf, [&] { return make(p, org); }), "00 00 00 00");
   auto r = dbFile(p, org);
   ASSERT_EQ(r->op(QMCOB_OP_OPEN_INPUT), "00");
   ASSERT_EQ(r->op(QMCOB_OP_READ_NEXT), "00");
@@ -248,6 +254,9 @@ TEST_P(VextfhAccess, AWriterComesWhileAReaderReads) {
     out += r->rec(10) + " ";
   EXPECT_EQ(out + st, "K002REC002 K003REC003 10");
   EXPECT_EQ(r->op(QMCOB_OP_CLOSE), "00");
+  // A program started after it finds the file alone.
+  EXPECT_EQ(asUser(kSelf, [&] { return readAll(p, org); }),
+            "00 K001REC001 K002REC002 K003REC003 10 00");
   EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{});
 }
 
