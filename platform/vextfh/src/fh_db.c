@@ -802,7 +802,7 @@ static void remove_made(const char *path, const struct stat *made) {
 struct fh_kept {
   struct fh_db *d;    /* null: a free entry */
   pid_t pid;
-  char path[FH_PATH_MAX];
+  char path[FH_PATH_MAX]; /* the file's path from the root */
   struct stat sb;     /* the file when its store was kept */
   long long fold_ms;  /* when its log is due to be folded into the file */
 };
@@ -811,6 +811,27 @@ static struct fh_kept kept[FH_KEPT_MAX];
 
 static int end_store(struct fh_db *d, int fold);
 static int checkpoint(struct fh_db *d, int mode);
+
+/* The path of a file from the root, so that a kept store is found again
+ * after the program changes its folder; "" when it does not fit. */
+static void root_path(const char *path, char *out, size_t cap) {
+  out[0] = '\0';
+  if (path[0] == '/') {
+    if (strlen(path) < cap)
+      memcpy(out, path, strlen(path) + 1);
+    return;
+  }
+  if (!getcwd(out, cap)) {
+    out[0] = '\0';
+    return;
+  }
+  size_t n = strlen(out);
+  if (n + 1 + strlen(path) >= cap) {
+    out[0] = '\0';
+    return;
+  }
+  snprintf(out + n, cap - n, "/%s", path);
+}
 
 /* True when the file at the path is the one the store left. */
 static int kept_unchanged(const struct fh_kept *k, const struct stat *sb) {
@@ -822,12 +843,17 @@ static int kept_unchanged(const struct fh_kept *k, const struct stat *sb) {
          sb->st_ctim.tv_nsec == k->sb.st_ctim.tv_nsec;
 }
 
-/* Ends the kept store k. One whose file is as it left it folds the log
- * into the file, as the last CLOSE did; one whose file changed is closed
- * without touching the file, whatever it now is. */
+/* Ends the kept store k. Changes its CLOSE left in the log go into the
+ * file first, wherever the file now is (renamed, the same file under
+ * another name). One whose file is as it left it then leaves it in
+ * rollback-journal mode, as the last CLOSE did; one whose file changed is
+ * closed without touching the file, whatever it now is, or what lies
+ * beside its old name. */
 static void kept_end(struct fh_kept *k) {
   struct stat sb;
   int same = stat(k->path, &sb) == 0 && kept_unchanged(k, &sb);
+  if (k->d->unfolded)
+    checkpoint(k->d, SQLITE_CHECKPOINT_TRUNCATE);
   end_store(k->d, same);
   k->d = NULL;
 }
@@ -846,15 +872,31 @@ void fh_db_end_kept(void) {
 /* The kept store of the file an OPEN names, when it can serve the OPEN
  * (taken out of the list); a store of the path that cannot is ended. sb
  * is the file now, null when it is not there. */
-static struct fh_db *kept_take(struct fh_file *f, const struct stat *sb,
-                               int flags) {
+static struct fh_db *kept_take(struct fh_file *f,
+                               const struct fh_schema *schema,
+                               const struct stat *sb, int flags) {
   pid_t self = getpid();
+  char path[FH_PATH_MAX];
+  int any = 0;
+  for (unsigned i = 0; i < FH_KEPT_MAX && !any; ++i)
+    any = kept[i].d && kept[i].pid == self;
+  if (!any)
+    return NULL;
+  root_path(f->path, path, sizeof path);
   for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
     struct fh_kept *k = &kept[i];
-    if (!k->d || k->pid != self || strcmp(k->path, f->path) != 0)
+    if (!k->d || k->pid != self)
       continue;
+    if (strcmp(k->path, path) != 0) {
+      /* The file renamed, or reached by another name: its store ends, so
+       * that the file holds everything, and this OPEN connects anew. */
+      if (sb && sb->st_dev == k->sb.st_dev && sb->st_ino == k->sb.st_ino)
+        kept_end(k);
+      continue;
+    }
     struct fh_db *d = k->d;
     if (kept_unchanged(k, sb) && !(flags & FH_NOT_WRITABLE) &&
+        d->schema == schema &&
         (!d->read_only || f->open_mode == QMCOB_OPEN_INPUT)) {
       k->d = NULL;
       return d;
@@ -874,15 +916,17 @@ static int room_to_keep(void) {
 /* Keeps the store d of the file f after its CLOSE; 0 when it is not kept. */
 static int keep(struct fh_file *f, struct fh_db *d) {
   struct stat sb;
-  if (!room_to_keep() || strlen(f->path) >= sizeof kept[0].path ||
-      stat(f->path, &sb) != 0 || sb.st_dev != f->dev || sb.st_ino != f->ino)
+  char path[FH_PATH_MAX];
+  root_path(f->path, path, sizeof path);
+  if (!room_to_keep() || !path[0] || stat(path, &sb) != 0 ||
+      sb.st_dev != f->dev || sb.st_ino != f->ino)
     return 0;
   pid_t self = getpid();
   struct fh_kept *slot = NULL;
   for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
     struct fh_kept *k = &kept[i];
     /* One store per file: another block's store of it goes. */
-    if (k->d && k->pid == self && strcmp(k->path, f->path) == 0)
+    if (k->d && k->pid == self && strcmp(k->path, path) == 0)
       kept_end(k);
     if (!k->d && !slot)
       slot = k;
@@ -899,18 +943,17 @@ static int keep(struct fh_file *f, struct fh_db *d) {
   slot->d = d;
   slot->pid = self;
   slot->sb = sb;
-  snprintf(slot->path, sizeof slot->path, "%s", f->path);
+  memcpy(slot->path, path, strlen(path) + 1);
   slot->fold_ms = now_ms() + FH_COMMIT_MS;
   if (d->unfolded)
     fh_timer_wake();
   return 1;
 }
 
-/* A kept store whose file was written through it has its log folded into
+/* A kept store whose CLOSE left changes in the log has the log folded into
  * the file (checkpointed and emptied) once it has gone unused for the
  * commit period: from then on the file alone holds its records, as the
- * last CLOSE left it before stores were kept, while the store stays kept.
- * A file that is not the one the store had is left to the next OPEN. */
+ * last CLOSE left it before stores were kept, while the store stays kept. */
 long long fh_db_kept_due(void) {
   long long wait = -1, now = now_ms();
   pid_t self = getpid();
@@ -920,13 +963,10 @@ long long fh_db_kept_due(void) {
       continue;
     long long left = k->fold_ms - now;
     if (left <= 0) {
+      /* Into the file wherever it now is; the next OPEN of the path sees
+       * whether it is still the file the store had. */
       struct stat sb;
-      if (stat(k->path, &sb) != 0 || sb.st_dev != k->sb.st_dev ||
-          sb.st_ino != k->sb.st_ino) {
-        k->d->unfolded = 0;
-        continue;
-      }
-      int same = kept_unchanged(k, &sb);
+      int same = stat(k->path, &sb) == 0 && kept_unchanged(k, &sb);
       if (checkpoint(k->d, SQLITE_CHECKPOINT_TRUNCATE)) {
         k->d->unfolded = 0;
         if (same && stat(k->path, &sb) == 0)
@@ -1085,7 +1125,7 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
 
   struct stat sb;
   int have_sb = exists && stat(f->path, &sb) == 0;
-  struct fh_db *kept = kept_take(f, have_sb ? &sb : NULL, flags);
+  struct fh_db *kept = kept_take(f, schema, have_sb ? &sb : NULL, flags);
   if (kept)
     return reopen(f, schema, kept, &sb);
   flags &= ~FH_NOT_WRITABLE;
