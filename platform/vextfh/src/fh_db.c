@@ -789,13 +789,11 @@ static void remove_made(const char *path, const struct stat *made) {
 
 /* Stores kept open after CLOSE, so that the next OPEN of the file in the
  * process takes the connection, its statements and the log's mode as
- * they are instead of building them again. A store is kept only when the
- * file holds every record in itself (the log emptied at CLOSE) or the
- * store was only read, and only while the limit of open files leaves
- * plenty of room for the three descriptors each one takes. The file as
- * the store left it (its identity, size and times) is checked at the next
- * OPEN: a file that was removed, renamed, replaced or changed by a
- * checkpoint of another connection meanwhile is opened anew. */
+ * they are instead of building them again; only while the limit of open
+ * files leaves plenty of room for the three descriptors each one takes.
+ * The file as the store left it (its identity, size and times) is checked
+ * at the next OPEN: a file that was removed, renamed, replaced or changed
+ * by a checkpoint of another connection meanwhile is opened anew. */
 #define FH_KEPT_MAX 4
 #define FH_KEPT_MIN_FILES 1024
 
@@ -809,7 +807,9 @@ struct fh_kept {
 
 static struct fh_kept kept[FH_KEPT_MAX];
 
-static int end_store(struct fh_db *d, int fold);
+/* How a store ends (end_store). */
+enum { END_FOLD, END_CLOSE, END_AS_IS };
+static int end_store(struct fh_db *d, int how);
 static int checkpoint(struct fh_db *d, int mode);
 
 /* The path of a file from the root, so that a kept store is found again
@@ -854,7 +854,7 @@ static void kept_end(struct fh_kept *k) {
   int same = stat(k->path, &sb) == 0 && kept_unchanged(k, &sb);
   if (k->d->unfolded)
     checkpoint(k->d, SQLITE_CHECKPOINT_TRUNCATE);
-  end_store(k->d, same);
+  end_store(k->d, same ? END_FOLD : END_AS_IS);
   k->d = NULL;
 }
 
@@ -1308,18 +1308,19 @@ static void leave_log(sqlite3 *db) {
 }
 
 /* Ends a store: its statements, the rows held back and the connection.
- * `fold`: the last connection of the file leaves it in rollback-journal
- * mode, the log folded into it (leave_log); otherwise the connection is
- * closed without touching the file or what lies beside it. */
-static int end_store(struct fh_db *d, int fold) {
+ * END_FOLD: the last connection of the file leaves it in rollback-journal
+ * mode, the log folded into it (leave_log); END_CLOSE: the connection is
+ * closed; END_AS_IS: closed without touching the file or what lies beside
+ * it. */
+static int end_store(struct fh_db *d, int how) {
   int status = FH_ST_OK;
   end_scan(d);
   append_free(d);
   for (unsigned i = 0; i < d->schema->nslots; ++i)
     sqlite3_finalize(d->stmt[i]);
-  if (d->db && fold)
+  if (d->db && how == END_FOLD)
     leave_log(d->db);
-  else if (d->db)
+  else if (d->db && how == END_AS_IS)
     sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, NULL);
   /* Closing the last connection checkpoints the log into the database. */
   if (d->db && sqlite3_close(d->db) != SQLITE_OK)
@@ -1340,7 +1341,7 @@ int fh_db_close(struct fh_file *f) {
   f->db = NULL;
   if (d->opened && status == FH_ST_OK && !f->failed && keep(f, d))
     return FH_ST_OK;
-  int end = end_store(d, status == FH_ST_OK);
+  int end = end_store(d, status == FH_ST_OK ? END_FOLD : END_CLOSE);
   return status == FH_ST_OK ? end : status;
 }
 
