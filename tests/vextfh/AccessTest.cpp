@@ -21,6 +21,8 @@
 
 using namespace fhtest;
 
+extern "C" int VEXTFH_signal(int sig, int defer);
+
 namespace {
 
 constexpr int IDX = QMCOB_ORG_INDEXED;
@@ -445,8 +447,9 @@ TEST_P(VextfhAccess, AFileOpenedAgainIsTheFileAsItIsNow) {
     ASSERT_EQ(addOne(p, org, 3), "00 00 00") << c.what;
     c.meanwhile(p);
     EXPECT_EQ(readAll(p, org), c.input) << c.what;
-    if (std::filesystem::exists(moved))
+    if (std::filesystem::exists(moved)) {
       EXPECT_EQ(readAll(moved, org), kThree) << c.what;
+    }
     auto f = dbFile(p, org);
     ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00") << c.what;
     EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
@@ -483,8 +486,9 @@ TEST_P(VextfhAccess, AnotherProgramsKeysAfterTheFileWasClosed) {
 // A file opened and closed over and over: every CLOSE makes its records
 // durable, so a program killed right after one loses none of them; its
 // log is folded into the file half a second after the last CLOSE, from
-// then on the file alone holds them all, and at the end of the run the
-// file is left alone, in rollback-journal mode, as one CLOSE left it.
+// then on the file alone holds them all, and at the end of the run, by
+// exit or by a signal, the file is left alone, in rollback-journal mode,
+// as one CLOSE left it.
 TEST_P(VextfhAccess, AFileClosedOverAndOver) {
   int org = GetParam();
   std::string p = path("f"), copy = path("copy");
@@ -521,6 +525,24 @@ TEST_P(VextfhAccess, AFileClosedOverAndOver) {
   // At the end of the run.
   unlink(p.c_str());
   EXPECT_EQ(asUser(kSelf, rounds), kRounds);
+  EXPECT_EQ(headerMode(p), 1);
+  EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{"copy"});
+  EXPECT_EQ(readAll(p, org), kAll);
+  // At a run's end by a signal, as the runtime's handler ends it: it tells
+  // the handler, closes the open files, and the signal ends the process.
+  unlink(p.c_str());
+  pid = forkWithPipe(&from, [&](int) {
+    if (rounds() != kRounds)
+      _exit(1);
+    if (VEXTFH_signal(SIGTERM, 1) != 0)
+      _exit(2);
+    signal(SIGTERM, SIG_DFL);
+    raise(SIGTERM);
+  });
+  ASSERT_GT(pid, 0);
+  close(from);
+  waitpid(pid, &wst, 0);
+  ASSERT_TRUE(WIFSIGNALED(wst)) << wst;
   EXPECT_EQ(headerMode(p), 1);
   EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{"copy"});
   EXPECT_EQ(readAll(p, org), kAll);

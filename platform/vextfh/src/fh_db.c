@@ -858,8 +858,12 @@ static void kept_end(struct fh_kept *k) {
   k->d = NULL;
 }
 
-void fh_db_end_kept(void) {
+/* Set at the end of the run: a CLOSE then keeps nothing. */
+static int keep_none;
+
+void fh_db_end_kept(int last) {
   pid_t self = getpid();
+  keep_none |= last;
   for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
     if (!kept[i].d)
       continue;
@@ -918,7 +922,7 @@ static int keep(struct fh_file *f, struct fh_db *d) {
   struct stat sb;
   char path[FH_PATH_MAX];
   root_path(f->path, path, sizeof path);
-  if (!room_to_keep() || !path[0] || stat(path, &sb) != 0 ||
+  if (keep_none || !room_to_keep() || !path[0] || stat(path, &sb) != 0 ||
       sb.st_dev != f->dev || sb.st_ino != f->ino)
     return 0;
   pid_t self = getpid();

@@ -83,9 +83,10 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists);
  * (see fh_db_end_kept). */
 int fh_db_close(struct fh_file *f);
 /* Closes the stores kept after CLOSE, as the last CLOSE of each file did
- * before they were kept: at the end of the run and before a fork. Stores
- * of another process (the parent of a forked one) are left alone. */
-void fh_db_end_kept(void);
+ * before they were kept: at the end of the run (`last`: from then on a
+ * CLOSE keeps none) and before a fork. Stores of another process (the
+ * parent of a forked one) are left alone. */
+void fh_db_end_kept(int last);
 /* For the commit timer: folds the log of each kept store unused for the
  * commit period into its file; returns the milliseconds until the next
  * is due, or -1 when none waits. */

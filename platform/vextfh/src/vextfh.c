@@ -159,7 +159,7 @@ static void *fh_timer_main(void *unused) {
  * connections. */
 static void fh_before_fork(void) {
   pthread_mutex_lock(&fh_mutex);
-  fh_db_end_kept();
+  fh_db_end_kept(0);
 }
 static void fh_after_fork_parent(void) { pthread_mutex_unlock(&fh_mutex); }
 static void fh_after_fork_child(void) {
@@ -589,8 +589,19 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
  * their last commit). With `defer` the signal is raised again as soon as
  * that call returns, when the files can be closed. */
 FH_EXPORT int VEXTFH_signal(int sig, int defer) {
-  if (!fh_calls)
+  if (!fh_calls) {
+    /* The run ends by the signal, without the end at exit: the files kept
+     * open after CLOSE are closed now, and the CLOSEs that follow keep
+     * none. */
+    struct timespec until;
+    clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_sec += 2;
+    if (pthread_mutex_timedlock(&fh_mutex, &until) == 0) {
+      fh_db_end_kept(1);
+      pthread_mutex_unlock(&fh_mutex);
+    }
     return 0;
+  }
   if (defer)
     fh_deferred = sig;
   return 1;
@@ -625,6 +636,6 @@ __attribute__((destructor)) static void fh_close_at_exit(void) {
       f->magic = 0;
     }
   }
-  fh_db_end_kept();
+  fh_db_end_kept(1);
   pthread_mutex_unlock(&fh_mutex);
 }
