@@ -1,6 +1,7 @@
 // Relative and indexed files where a program may not write: a file that
 // may be read but not written, another user's file in a shared folder, a
-// folder the program may not write; and the limit of open files. Runs as
+// folder the program may not write; the limit of open files; and a file
+// opened again in the run after what happened to it meanwhile. Runs as
 // other users need root: each runs in a child process that takes the
 // user's identity.
 #include "FhTestUtil.h"
@@ -12,11 +13,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 using namespace fhtest;
+
+extern "C" int VEXTFH_signal(int sig, int defer);
 
 namespace {
 
@@ -102,7 +107,10 @@ std::vector<std::string> beside(const std::string &dir,
 }
 
 // Runs body in a child process as user uid (its group alike, no other
-// groups), or as this user for kSelf; returns what body returned.
+// groups), or as this user for kSelf; returns what body returned. The
+// child ends as a program's run does (exit), so the handler closes what it
+// keeps open after CLOSE; the fork itself has this process's kept files
+// closed first.
 std::string asUser(uid_t uid, const std::function<std::string()> &body) {
   int from = -1;
   pid_t pid = forkWithPipe(&from, [&](int to) {
@@ -115,7 +123,7 @@ std::string asUser(uid_t uid, const std::function<std::string()> &body) {
       out = body();
     if (write(to, out.data(), out.size()) != (ssize_t)out.size())
       _exit(98);
-    _exit(0);
+    exit(0);
   });
   if (pid < 0)
     return "(fork failed)";
@@ -168,7 +176,7 @@ private:
 TEST_P(VextfhAccess, AReadOnlyFileInAReadOnlyFolderIsRead) {
   int org = GetParam();
   std::string d = folder("ro", 0777), p = d + "/f";
-  ASSERT_EQ(make(p, org), "00 00 00 00");
+  ASSERT_EQ(asUser(kSelf, [&] { return make(p, org); }), "00 00 00 00");
   chmod(p.c_str(), 0444);
   chmod(d.c_str(), 0555);
   EXPECT_EQ(asUser(reader(), [&] { return readAll(p, org); }), kTwo);
@@ -193,8 +201,9 @@ TEST_P(VextfhAccess, AReaderLeavesNothingThatStopsTheOwner) {
 }
 
 // Another user reads the file while a program has it open for writing:
-// it reads what was committed, and when both have closed the folder holds
-// the file alone, which its owner may write again.
+// it reads what was committed, and what the CLOSE made durable while the
+// program's run goes on; the owner may write the file again, and when the
+// runs have ended the folder holds the file alone.
 TEST_P(VextfhAccess, AReaderWhileTheFileIsWritten) {
   if (!root())
     GTEST_SKIP() << "needs root to run as other users";
@@ -218,8 +227,10 @@ TEST_P(VextfhAccess, AReaderWhileTheFileIsWritten) {
   w->setRel(4);
   EXPECT_EQ(w->op(QMCOB_OP_WRITE), "00");
   EXPECT_EQ(w->op(QMCOB_OP_CLOSE), "00");
-  EXPECT_EQ(beside(d, "f"), std::vector<std::string>{});
+  EXPECT_EQ(asUser(kReader, [&] { return readAll(p, org); }),
+            "00 K001REC001 K002REC002 K003REC003 K004REC004 10 00");
   EXPECT_EQ(asUser(kOwner, [&] { return make(p, org); }), "00 00 00 00");
+  EXPECT_EQ(beside(d, "f"), std::vector<std::string>{});
 }
 
 // A program opens the file for writing while another reads it, read in
@@ -228,7 +239,7 @@ TEST_P(VextfhAccess, AReaderWhileTheFileIsWritten) {
 TEST_P(VextfhAccess, AWriterComesWhileAReaderReads) {
   int org = GetParam();
   std::string p = path("f");
-  ASSERT_EQ(make(p, org), "00 00 00 00");
+  ASSERT_EQ(asUser(kSelf, [&] { return make(p, org); }), "00 00 00 00");
   auto r = dbFile(p, org);
   ASSERT_EQ(r->op(QMCOB_OP_OPEN_INPUT), "00");
   ASSERT_EQ(r->op(QMCOB_OP_READ_NEXT), "00");
@@ -248,6 +259,9 @@ TEST_P(VextfhAccess, AWriterComesWhileAReaderReads) {
     out += r->rec(10) + " ";
   EXPECT_EQ(out + st, "K002REC002 K003REC003 10");
   EXPECT_EQ(r->op(QMCOB_OP_CLOSE), "00");
+  // A program started after it finds the file alone.
+  EXPECT_EQ(asUser(kSelf, [&] { return readAll(p, org); }),
+            "00 K001REC001 K002REC002 K003REC003 10 00");
   EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{});
 }
 
@@ -362,6 +376,176 @@ TEST_P(VextfhAccess, TheOpenThatMeetsTheLimitOfOpenFiles) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"f1", "f2", "f3", "f4", "old",
                                             "stderr", "warm"}));
+}
+
+// OPEN I-O, WRITE of record n (slot n), CLOSE: the statuses.
+std::string addOne(const std::string &p, int org, int n) {
+  auto f = dbFile(p, org);
+  std::string out = f->op(QMCOB_OP_OPEN_IO);
+  f->set(record(n));
+  f->setRel((uint64_t)n);
+  out += " " + f->op(QMCOB_OP_WRITE);
+  return out + " " + f->op(QMCOB_OP_CLOSE);
+}
+
+// The journal mode the header of a database gives: 1 rollback, 2 the log.
+int headerMode(const std::string &p) {
+  std::ifstream in(p, std::ios::binary);
+  char h[20] = {};
+  in.read(h, sizeof h);
+  return h[18];
+}
+
+// A file closed and opened again in the run, with what happened to it in
+// between: each OPEN sees the file as it is then, never the one its last
+// CLOSE left, whatever the handler kept of it. The second CLOSE of each
+// comes right after the first, as in a program that opens and closes the
+// file over and over.
+TEST_P(VextfhAccess, AFileOpenedAgainIsTheFileAsItIsNow) {
+  int org = GetParam();
+  const std::string kThree =
+      "00 K001REC001 K002REC002 K003REC003 10 00";
+  struct Case {
+    const char *what;
+    std::function<void(const std::string &p)> meanwhile;
+    const char *input;  // OPEN INPUT and READ NEXT of the name then
+    const char *output; // OPEN OUTPUT, READ NEXT after OPEN INPUT
+  };
+  std::string moved = path("moved");
+  std::string older = path("older");
+  const Case cases[] = {
+      {"nothing", [](const std::string &) {}, kThree.c_str(), "10"},
+      {"removed", [](const std::string &p) { unlink(p.c_str()); }, "35",
+       "10"},
+      {"renamed",
+       [&](const std::string &p) { rename(p.c_str(), moved.c_str()); },
+       "35", "10"},
+      // Once the log of the CLOSE is folded into the file: replaced with
+      // its log any earlier, as while it is open.
+      {"replaced by an older copy",
+       [&](const std::string &p) {
+         usleep(800000);
+         std::filesystem::copy_file(
+             older, p, std::filesystem::copy_options::overwrite_existing);
+       },
+       kTwo.c_str(), "10"},
+      {"emptied by another connection",
+       [](const std::string &p) {
+         sqlite3 *db = nullptr;
+         sqlite3_open(p.c_str(), &db);
+         sqlite3_busy_timeout(db, 5000);
+         sqlite3_exec(db, "DELETE FROM qmfh_data", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       "00 10 00", "10"},
+  };
+  ASSERT_EQ(asUser(kSelf, [&] { return make(older, org); }), "00 00 00 00");
+  for (const Case &c : cases) {
+    std::string p = path("f");
+    unlink(moved.c_str());
+    ASSERT_EQ(make(p, org), "00 00 00 00") << c.what;
+    ASSERT_EQ(addOne(p, org, 3), "00 00 00") << c.what;
+    c.meanwhile(p);
+    EXPECT_EQ(readAll(p, org), c.input) << c.what;
+    if (std::filesystem::exists(moved)) {
+      EXPECT_EQ(readAll(moved, org), kThree) << c.what;
+    }
+    auto f = dbFile(p, org);
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_OUTPUT), "00") << c.what;
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+    ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
+    EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), c.output) << c.what;
+    EXPECT_EQ(f->op(QMCOB_OP_CLOSE), "00");
+  }
+}
+
+// OPEN OUTPUT by a program that declares the file indexed with another
+// prime key makes it anew with its keys, where the file was opened and
+// closed just before as a relative file or with the old key; these then
+// give 39.
+TEST_P(VextfhAccess, AnotherProgramsKeysAfterTheFileWasClosed) {
+  int org = GetParam();
+  std::string p = path("f");
+  ASSERT_EQ(make(p, org), "00 00 00 00");
+  FhFile g(p, IDX, QMCOB_ACCESS_DYNAMIC, 10, 10, {{4, 6, false}});
+  ASSERT_EQ(g.op(QMCOB_OP_OPEN_OUTPUT), "00");
+  g.set("K009REC001");
+  EXPECT_EQ(g.op(QMCOB_OP_WRITE), "00");
+  g.set("K008REC002");
+  EXPECT_EQ(g.op(QMCOB_OP_WRITE), "00");
+  EXPECT_EQ(g.op(QMCOB_OP_CLOSE), "00");
+  ASSERT_EQ(g.op(QMCOB_OP_OPEN_INPUT), "00");
+  std::string out;
+  while (g.op(QMCOB_OP_READ_NEXT) == "00")
+    out += g.rec(10) + " ";
+  EXPECT_EQ(out, "K009REC001 K008REC002 ");
+  EXPECT_EQ(g.op(QMCOB_OP_CLOSE), "00");
+  EXPECT_EQ(readAll(p, org), "39");
+}
+
+// A file opened and closed over and over: every CLOSE makes its records
+// durable, so a program killed right after one loses none of them; its
+// log is folded into the file half a second after the last CLOSE, from
+// then on the file alone holds them all, and at the end of the run, by
+// exit or by a signal, the file is left alone, in rollback-journal mode,
+// as one CLOSE left it.
+TEST_P(VextfhAccess, AFileClosedOverAndOver) {
+  int org = GetParam();
+  std::string p = path("f"), copy = path("copy");
+  const std::string kAll =
+      "00 K001REC001 K002REC002 K003REC003 K004REC004 K005REC005 10 00";
+  auto rounds = [&] {
+    std::string out = make(p, org);
+    for (int n = 3; n <= 5; ++n)
+      out += " " + addOne(p, org, n);
+    return out;
+  };
+  const std::string kRounds = "00 00 00 00 00 00 00 00 00 00 00 00 00";
+  // Killed (its run ends without the end of the run) after the CLOSEs.
+  int from = -1;
+  pid_t pid = forkWithPipe(&from, [&](int) {
+    if (rounds() != kRounds)
+      _exit(1);
+    kill(getpid(), SIGKILL);
+  });
+  ASSERT_GT(pid, 0);
+  close(from);
+  int wst = 0;
+  waitpid(pid, &wst, 0);
+  ASSERT_TRUE(WIFSIGNALED(wst)) << wst;
+  EXPECT_EQ(readAll(p, org), kAll);
+  // In the run: the file alone holds them half a second later.
+  unlink(p.c_str());
+  ASSERT_EQ(rounds(), kRounds);
+  usleep(800000);
+  std::filesystem::copy_file(p, copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(readAll(copy, org), kAll);
+  EXPECT_EQ(std::filesystem::file_size(p + "-wal"), 0u);
+  // At the end of the run.
+  unlink(p.c_str());
+  EXPECT_EQ(asUser(kSelf, rounds), kRounds);
+  EXPECT_EQ(headerMode(p), 1);
+  EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{"copy"});
+  EXPECT_EQ(readAll(p, org), kAll);
+  // At a run's end by a signal, as the runtime's handler ends it: it tells
+  // the handler, closes the open files, and the signal ends the process.
+  unlink(p.c_str());
+  pid = forkWithPipe(&from, [&](int) {
+    if (rounds() != kRounds)
+      _exit(1);
+    if (VEXTFH_signal(SIGTERM, 1) != 0)
+      _exit(2);
+    signal(SIGTERM, SIG_DFL);
+    raise(SIGTERM);
+  });
+  ASSERT_GT(pid, 0);
+  close(from);
+  waitpid(pid, &wst, 0);
+  ASSERT_TRUE(WIFSIGNALED(wst)) << wst;
+  EXPECT_EQ(headerMode(p), 1);
+  EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{"copy"});
+  EXPECT_EQ(readAll(p, org), kAll);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhAccess, ::testing::Values(IDX, REL),

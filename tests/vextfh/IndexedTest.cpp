@@ -524,7 +524,9 @@ TEST_F(VextfhIndexed, OpenOutputOfALargeFileLeavesItSmall) {
     EXPECT_EQ(f.op(QMCOB_OP_WRITE), "00");
     EXPECT_EQ(f.op(QMCOB_OP_CLOSE), "00");
     EXPECT_LT(std::filesystem::file_size(p), 65536u);
-    EXPECT_FALSE(std::filesystem::exists(p + "-wal"));
+    // The log is empty: the file holds every record.
+    EXPECT_TRUE(!std::filesystem::exists(p + "-wal") ||
+                std::filesystem::file_size(p + "-wal") == 0);
     ASSERT_EQ(reader.op(QMCOB_OP_OPEN_INPUT), "00");
     ASSERT_EQ(reader.op(QMCOB_OP_READ_NEXT), "00");
     EXPECT_EQ(reader.rec(18), "00000005A001 again");

@@ -6,7 +6,10 @@
 # - a file one user made in a shared folder is read by another, and then
 #   made again by its owner: the read leaves nothing that stops the owner's
 #   OPEN OUTPUT (00);
-# - OPEN OUTPUT of a new file in a folder the user may not write gives 37.
+# - OPEN OUTPUT of a new file in a folder the user may not write gives 37;
+# - a file one user made and closed is read by another while the owner's
+#   program goes on after its CLOSE, and when that program has ended the
+#   folder holds the file alone.
 # The other users are taken with setpriv, so the test needs root; without
 # it, or without setpriv, it is skipped.
 # Usage: roix.sh BUILD-TREE SOURCE-DIR
@@ -43,8 +46,21 @@ check "read-only file and folder" "$(asuser 65534 READ "$W/d1/f")" "$ok"
 mkdir d2; chmod 777 d2
 asuser 12345 MAKE "$W/d2/f" >/dev/null
 check "another user's file" "$(asuser 65534 READ "$W/d2/f")" "$ok"
-check "its owner after that read" "$(asuser 12345 MAKE "$W/d2/f")" "OPEN OUTPUT 00|"
+check "its owner after that read" "$(asuser 12345 MAKE "$W/d2/f")" "OPEN OUTPUT 00|CLOSE 00|"
 mkdir d3; chmod 555 d3
 check "new file in a closed folder" "$(asuser 65534 MAKE "$W/d3/f" | cut -d'|' -f1)" "OPEN OUTPUT 37"
+mkdir d4; chmod 777 d4; mkfifo hold
+IXF="$W/d4/f" timeout 20 setpriv --reuid=12345 --regid=12345 --clear-groups \
+  ./roix <hold >owner.out 2>&1 &
+exec 9>hold
+echo MAKE >&9
+n=0
+while ! grep -q CLOSE owner.out 2>/dev/null && [ $n -lt 100 ]; do
+  sleep 0.1; n=$((n + 1))
+done
+check "a file read while its owner's run goes on" "$(asuser 65534 READ "$W/d4/f")" "$ok"
+echo END >&9; exec 9>&-
+wait
+check "its owner's run, ended" "$(tr '\n' '|' <owner.out) $(ls -A d4 | tr '\n' ' ')" "OPEN OUTPUT 00|CLOSE 00| f "
 chmod 755 d1 d3
 exit $fail

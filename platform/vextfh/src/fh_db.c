@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +70,7 @@ static int exec_sql(sqlite3 *db, const char *sql) {
 }
 
 static long long lock_wait_ms(void);
+static int log_hook(void *arg, sqlite3 *db, const char *name, int frames);
 
 /* Says on standard error what a failed SQLite call met; err is the
  * system's error number behind it, or 0. */
@@ -420,8 +422,8 @@ static int connect(struct fh_file *f, int flags, sqlite3 **out, int *err) {
     sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
     sqlite3_busy_handler(db, wait_for_lock, f->db);
     rc = exec_sql(db, "PRAGMA synchronous=NORMAL;"
-                      "PRAGMA cache_size=-2048;"
-                      "PRAGMA wal_autocheckpoint=10000");
+                      "PRAGMA cache_size=-2048");
+    sqlite3_wal_hook(db, log_hook, f->db);
   }
   int read_only = (flags & SQLITE_OPEN_READONLY) != 0;
   if (rc == SQLITE_OK && !read_only)
@@ -781,6 +783,339 @@ static void remove_made(const char *path, const struct stat *made) {
   unlink(path);
 }
 
+/* A writer's OPEN of a file it may not write (an open flag of our own):
+ * it is not served by a kept store, so that the OPEN fails as it would. */
+#define FH_NOT_WRITABLE 0x40000000
+
+/* Stores kept open after CLOSE, so that the next OPEN of the file in the
+ * process takes the connection, its statements and the log's mode as
+ * they are instead of building them again; only while the limit of open
+ * files leaves plenty of room for the three descriptors each one takes.
+ * The file as the store left it (its identity, size and times) is checked
+ * at the next OPEN: a file that was removed, renamed, replaced or changed
+ * by a checkpoint of another connection meanwhile is opened anew. */
+#define FH_KEPT_MAX 4
+#define FH_KEPT_MIN_FILES 1024
+
+struct fh_kept {
+  struct fh_db *d;    /* null: a free entry */
+  pid_t pid;
+  char path[FH_PATH_MAX]; /* the file's path from the root */
+  struct stat sb;     /* the file when its store was kept */
+  long long fold_ms;  /* when its log is due to be folded into the file */
+};
+
+static struct fh_kept kept[FH_KEPT_MAX];
+
+/* How a store ends (end_store). */
+enum { END_FOLD, END_CLOSE, END_AS_IS };
+static int end_store(struct fh_db *d, int how);
+static int checkpoint(struct fh_db *d, int mode);
+
+/* The path of a file from the root, so that a kept store is found again
+ * after the program changes its folder; "" when it does not fit. */
+static void root_path(const char *path, char *out, size_t cap) {
+  out[0] = '\0';
+  if (path[0] == '/') {
+    if (strlen(path) < cap)
+      memcpy(out, path, strlen(path) + 1);
+    return;
+  }
+  if (!getcwd(out, cap)) {
+    out[0] = '\0';
+    return;
+  }
+  size_t n = strlen(out);
+  if (n + 1 + strlen(path) >= cap) {
+    out[0] = '\0';
+    return;
+  }
+  snprintf(out + n, cap - n, "/%s", path);
+}
+
+/* True when the file at the path is the one the store left. */
+static int kept_unchanged(const struct fh_kept *k, const struct stat *sb) {
+  return sb && sb->st_dev == k->sb.st_dev && sb->st_ino == k->sb.st_ino &&
+         sb->st_size == k->sb.st_size &&
+         sb->st_mtim.tv_sec == k->sb.st_mtim.tv_sec &&
+         sb->st_mtim.tv_nsec == k->sb.st_mtim.tv_nsec &&
+         sb->st_ctim.tv_sec == k->sb.st_ctim.tv_sec &&
+         sb->st_ctim.tv_nsec == k->sb.st_ctim.tv_nsec;
+}
+
+/* Ends the kept store k. Changes its CLOSE left in the log go into the
+ * file first, wherever the file now is (renamed, the same file under
+ * another name). One whose file is as it left it then leaves it in
+ * rollback-journal mode, as the last CLOSE did; one whose file changed is
+ * closed without touching the file, whatever it now is, or what lies
+ * beside its old name. */
+static void kept_end(struct fh_kept *k) {
+  struct stat sb;
+  int same = stat(k->path, &sb) == 0 && kept_unchanged(k, &sb);
+  if (k->d->unfolded)
+    checkpoint(k->d, SQLITE_CHECKPOINT_TRUNCATE);
+  end_store(k->d, same ? END_FOLD : END_AS_IS);
+  k->d = NULL;
+}
+
+/* Set at the end of the run: a CLOSE then keeps nothing. */
+static int keep_none;
+
+void fh_db_end_kept(int last) {
+  pid_t self = getpid();
+  keep_none |= last;
+  for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
+    if (!kept[i].d)
+      continue;
+    if (kept[i].pid == self)
+      kept_end(&kept[i]);
+    kept[i].d = NULL;
+  }
+}
+
+/* The kept store of the file an OPEN names, when it can serve the OPEN
+ * (taken out of the list); a store of the path that cannot is ended. sb
+ * is the file now, null when it is not there. */
+static struct fh_db *kept_take(struct fh_file *f,
+                               const struct fh_schema *schema,
+                               const struct stat *sb, int flags) {
+  pid_t self = getpid();
+  char path[FH_PATH_MAX];
+  int any = 0;
+  for (unsigned i = 0; i < FH_KEPT_MAX && !any; ++i)
+    any = kept[i].d && kept[i].pid == self;
+  if (!any)
+    return NULL;
+  root_path(f->path, path, sizeof path);
+  for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
+    struct fh_kept *k = &kept[i];
+    if (!k->d || k->pid != self)
+      continue;
+    if (strcmp(k->path, path) != 0) {
+      /* The file renamed, or reached by another name: its store ends, so
+       * that the file holds everything, and this OPEN connects anew. */
+      if (sb && sb->st_dev == k->sb.st_dev && sb->st_ino == k->sb.st_ino)
+        kept_end(k);
+      continue;
+    }
+    struct fh_db *d = k->d;
+    if (kept_unchanged(k, sb) && !(flags & FH_NOT_WRITABLE) &&
+        d->schema == schema &&
+        (!d->read_only || f->open_mode == QMCOB_OPEN_INPUT)) {
+      k->d = NULL;
+      return d;
+    }
+    kept_end(k);
+  }
+  return NULL;
+}
+
+/* True when the limit of open files leaves room for kept stores. */
+static int room_to_keep(void) {
+  struct rlimit rl;
+  return getrlimit(RLIMIT_NOFILE, &rl) == 0 &&
+         (rl.rlim_cur == RLIM_INFINITY || rl.rlim_cur >= FH_KEPT_MIN_FILES);
+}
+
+/* Keeps the store d of the file f after its CLOSE; 0 when it is not kept. */
+static int keep(struct fh_file *f, struct fh_db *d) {
+  struct stat sb;
+  char path[FH_PATH_MAX];
+  root_path(f->path, path, sizeof path);
+  if (keep_none || !room_to_keep() || !path[0] || stat(path, &sb) != 0 ||
+      sb.st_dev != f->dev || sb.st_ino != f->ino)
+    return 0;
+  pid_t self = getpid();
+  struct fh_kept *slot = NULL;
+  for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
+    struct fh_kept *k = &kept[i];
+    /* One store per file: another block's store of it goes. */
+    if (k->d && k->pid == self && strcmp(k->path, path) == 0)
+      kept_end(k);
+    if (!k->d && !slot)
+      slot = k;
+  }
+  if (!slot) {
+    /* The store kept longest goes. */
+    slot = &kept[0];
+    kept_end(slot);
+    memmove(&kept[0], &kept[1], sizeof kept[0] * (FH_KEPT_MAX - 1));
+    slot = &kept[FH_KEPT_MAX - 1];
+    slot->d = NULL;
+  }
+  end_scan(d);
+  slot->d = d;
+  slot->pid = self;
+  slot->sb = sb;
+  memcpy(slot->path, path, strlen(path) + 1);
+  slot->fold_ms = now_ms() + FH_COMMIT_MS;
+  if (d->unfolded)
+    fh_timer_wake();
+  return 1;
+}
+
+/* A kept store whose CLOSE left changes in the log has the log folded into
+ * the file (checkpointed and emptied) once it has gone unused for the
+ * commit period: from then on the file alone holds its records, as the
+ * last CLOSE left it before stores were kept, while the store stays kept. */
+long long fh_db_kept_due(void) {
+  long long wait = -1, now = now_ms();
+  pid_t self = getpid();
+  for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
+    struct fh_kept *k = &kept[i];
+    if (!k->d || k->pid != self || !k->d->unfolded)
+      continue;
+    long long left = k->fold_ms - now;
+    if (left <= 0) {
+      /* Into the file wherever it now is; the next OPEN of the path sees
+       * whether it is still the file the store had. */
+      struct stat sb;
+      int same = stat(k->path, &sb) == 0 && kept_unchanged(k, &sb);
+      if (checkpoint(k->d, SQLITE_CHECKPOINT_TRUNCATE)) {
+        k->d->unfolded = 0;
+        if (same && stat(k->path, &sb) == 0)
+          k->sb = sb;
+        continue;
+      }
+      /* Another program reads or writes it now: tried again later. */
+      k->fold_ms = now + FH_COMMIT_MS;
+      left = FH_COMMIT_MS;
+    }
+    if (wait < 0 || left < wait)
+      wait = left;
+  }
+  return wait;
+}
+
+/* Notes what the statements of an opened file were made for; statements
+ * and rows held back made for another record size or key layout (another
+ * program's declarations of the file) are dropped. */
+static void note_shape(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  unsigned char shape[sizeof d->shape];
+  size_t n = fh_key_encode(f, shape, sizeof shape);
+  if (n == d->shape_len && d->recmax == f->recmax &&
+      memcmp(shape, d->shape, n) == 0)
+    return;
+  end_scan(d);
+  append_free(d);
+  for (unsigned i = 0; i < d->schema->nslots; ++i) {
+    sqlite3_finalize(d->stmt[i]);
+    d->stmt[i] = NULL;
+  }
+  memcpy(d->shape, shape, n);
+  d->shape_len = n;
+  d->recmax = f->recmax;
+}
+
+/* OPEN of a file through its kept store d: the checks of a new OPEN, on
+ * the connection as it is. sb is the file. */
+static int reopen(struct fh_file *f, const struct fh_schema *schema,
+                  struct fh_db *d, const struct stat *sb) {
+  d->schema = schema;
+  d->in_txn = 0;
+  d->pending = 0;
+  d->commit_ms = 0;
+  d->seq = 1;
+  d->seq_dirty = 0;
+  d->opened = 0;
+  f->db = d;
+  f->dev = sb->st_dev;
+  f->ino = sb->st_ino;
+  release_others(f);
+  sqlite3_busy_handler(d->db, wait_for_lock, d);
+  int status = FH_ST_OK;
+  if (f->open_mode != QMCOB_OPEN_INPUT && !d->wal) {
+    status = fh_db_status(
+        exec_waiting(d, d->db, "PRAGMA journal_mode=WAL"), 0);
+    d->wal = status == FH_ST_OK;
+  }
+  if (status == FH_ST_OK && f->open_mode == QMCOB_OPEN_OUTPUT) {
+    status = keep_file_keys(f, d->db, schema);
+    if (status == FH_ST_OK)
+      status = fh_db_status(build_schema(f, d->db, schema), 1);
+  } else if (status == FH_ST_OK) {
+    status = check_schema(f, d->db, schema);
+  }
+  if (status == FH_ST_DUP_KEY)
+    status = FH_ST_IO_ERROR;
+  if (status == FH_ST_IO_ERROR)
+    complain_rc(f, sqlite3_extended_errcode(d->db),
+                sqlite3_system_errno(d->db));
+  else if (status == FH_ST_OK && f->open_mode != QMCOB_OPEN_OUTPUT &&
+           quick_check_wanted())
+    status = quick_check(f, d->db);
+  if (status != FH_ST_OK) {
+    fh_db_close(f);
+    return status;
+  }
+  note_shape(f);
+  d->opened = 1;
+  return FH_ST_OK;
+}
+
+/* Checkpoints the log of d into the database file without waiting for
+ * other programs (`mode`: SQLite's PASSIVE or TRUNCATE); 1 when every
+ * change of the log is then in the file, and for TRUNCATE the log empty. */
+static int checkpoint(struct fh_db *d, int mode) {
+  int nlog = -1, ndone = -2;
+  /* Waiting for readers here would hold the caller up for their snapshot. */
+  sqlite3_busy_handler(d->db, NULL, NULL);
+  int rc = sqlite3_wal_checkpoint_v2(d->db, "main", mode, &nlog, &ndone);
+  sqlite3_busy_handler(d->db, wait_for_lock, d);
+  if (rc == SQLITE_OK && nlog == ndone)
+    d->log_frames = 0;
+  return rc == SQLITE_OK && nlog == ndone;
+}
+
+/* At CLOSE of a file opened for writing: makes what was committed
+ * durable. The log is checkpointed into the file and emptied, so that the
+ * file alone holds every record, unless the file was closed in the commit
+ * period before (a program that opens and closes it over and over): then
+ * the log is synced, one sync of the disk, and folded into the file once
+ * the file has gone unused for the commit period (fh_db_kept_due). A log
+ * that has grown to FH_CLOSE_CHECKPOINT_FRAMES is checkpointed then too,
+ * so that it starts again from its beginning, over blocks the file system
+ * holds already. Where another program reads or checkpoints the file at
+ * that moment, the log is synced instead. Returns a status. */
+static int make_durable(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  long long now = now_ms(), last = d->close_ms;
+  d->close_ms = now;
+  if (!(last && now - last < FH_COMMIT_MS) &&
+      checkpoint(d, SQLITE_CHECKPOINT_TRUNCATE)) {
+    d->unfolded = 0;
+    return FH_ST_OK;
+  }
+  d->unfolded = 1;
+  if (d->log_frames >= FH_CLOSE_CHECKPOINT_FRAMES &&
+      checkpoint(d, SQLITE_CHECKPOINT_PASSIVE))
+    return FH_ST_OK;
+  sqlite3_file *log = NULL;
+  int rc = SQLITE_IOERR_FSYNC;
+  errno = 0;
+  if (sqlite3_file_control(d->db, "main", SQLITE_FCNTL_JOURNAL_POINTER,
+                           &log) == SQLITE_OK &&
+      log && log->pMethods)
+    rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+  if (rc == SQLITE_OK)
+    return FH_ST_OK;
+  complain_rc(f, rc, errno);
+  return FH_ST_IO_ERROR;
+}
+
+/* The log hook: notes the frames in the log after each commit, and
+ * checkpoints it when it holds FH_AUTOCHECKPOINT_FRAMES, as SQLite's own
+ * automatic checkpoint does. */
+static int log_hook(void *arg, sqlite3 *db, const char *name, int frames) {
+  struct fh_db *d = arg;
+  d->log_frames = frames;
+  if (frames >= FH_AUTOCHECKPOINT_FRAMES &&
+      sqlite3_wal_checkpoint(db, name) == SQLITE_OK)
+    d->log_frames = 0;
+  return SQLITE_OK;
+}
+
 int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   int build = !exists || f->open_mode == QMCOB_OPEN_OUTPUT;
   int flags = SQLITE_OPEN_READWRITE | (build ? SQLITE_OPEN_CREATE : 0);
@@ -788,6 +1123,16 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
    * may not write, is read as it lies (see leave_log). */
   if (f->open_mode == QMCOB_OPEN_INPUT && !may_write_beside(f->path))
     flags = SQLITE_OPEN_READONLY;
+  else if (f->open_mode != QMCOB_OPEN_INPUT && exists &&
+           access(f->path, W_OK) != 0)
+    flags |= FH_NOT_WRITABLE;
+
+  struct stat sb;
+  int have_sb = exists && stat(f->path, &sb) == 0;
+  struct fh_db *kept = kept_take(f, schema, have_sb ? &sb : NULL, flags);
+  if (kept)
+    return reopen(f, schema, kept, &sb);
+  flags &= ~FH_NOT_WRITABLE;
 
   /* A new file is made here, so that what keeps it from being made is
    * told by its own error, and a failed OPEN takes away what it made. */
@@ -819,10 +1164,11 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   d->schema = schema;
   d->seq = 1;
   d->stmt = stmt;
+  d->read_only = (flags & SQLITE_OPEN_READONLY) != 0;
+  d->wal = f->open_mode != QMCOB_OPEN_INPUT;
   f->db = d;
 
-  struct stat sb;
-  if (exists && stat(f->path, &sb) == 0) {
+  if (have_sb) {
     f->dev = sb.st_dev;
     f->ino = sb.st_ino;
     release_others(f);
@@ -863,6 +1209,10 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   if (status == FH_ST_OK && stat(f->path, &sb) == 0) {
     f->dev = sb.st_dev;
     f->ino = sb.st_ino;
+  }
+  if (status == FH_ST_OK) {
+    note_shape(f);
+    d->opened = 1;
   }
   if (status != FH_ST_OK) {
     fh_db_close(f);
@@ -961,24 +1311,42 @@ static void leave_log(sqlite3 *db) {
   exec_sql(db, "PRAGMA journal_mode=DELETE");
 }
 
+/* Ends a store: its statements, the rows held back and the connection.
+ * END_FOLD: the last connection of the file leaves it in rollback-journal
+ * mode, the log folded into it (leave_log); END_CLOSE: the connection is
+ * closed; END_AS_IS: closed without touching the file or what lies beside
+ * it. */
+static int end_store(struct fh_db *d, int how) {
+  int status = FH_ST_OK;
+  end_scan(d);
+  append_free(d);
+  for (unsigned i = 0; i < d->schema->nslots; ++i)
+    sqlite3_finalize(d->stmt[i]);
+  if (d->db && how == END_FOLD)
+    leave_log(d->db);
+  else if (d->db && how == END_AS_IS)
+    sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, NULL);
+  /* Closing the last connection checkpoints the log into the database. */
+  if (d->db && sqlite3_close(d->db) != SQLITE_OK)
+    status = FH_ST_IO_ERROR;
+  free(d->stmt);
+  free(d);
+  return status;
+}
+
 int fh_db_close(struct fh_file *f) {
   struct fh_db *d = f->db;
   if (!d)
     return FH_ST_OK;
   int status = d->db ? commit(f) : FH_ST_OK;
   end_scan(d);
-  append_free(d);
-  for (unsigned i = 0; i < d->schema->nslots; ++i)
-    sqlite3_finalize(d->stmt[i]);
-  if (d->db && status == FH_ST_OK)
-    leave_log(d->db);
-  /* Closing the last connection checkpoints the log into the database. */
-  if (d->db && sqlite3_close(d->db) != SQLITE_OK && status == FH_ST_OK)
-    status = FH_ST_IO_ERROR;
-  free(d->stmt);
-  free(d);
+  if (d->db && status == FH_ST_OK && f->open_mode != QMCOB_OPEN_INPUT)
+    status = make_durable(f);
   f->db = NULL;
-  return status;
+  if (d->opened && status == FH_ST_OK && !f->failed && keep(f, d))
+    return FH_ST_OK;
+  int end = end_store(d, status == FH_ST_OK ? END_FOLD : END_CLOSE);
+  return status == FH_ST_OK ? end : status;
 }
 
 int fh_db_load_record(struct fh_file *f, sqlite3_stmt *st, int col) {

@@ -15,6 +15,10 @@
 /* How long a writer waits for the write lock another program holds, unless
  * QMCOB_FILE_LOCK_WAIT gives other seconds. */
 #define FH_LOCK_WAIT_SECONDS 600
+/* The log is checkpointed into the database file when a commit leaves
+ * this many pages in it, and at CLOSE when it holds the smaller number. */
+#define FH_AUTOCHECKPOINT_FRAMES 10000
+#define FH_CLOSE_CHECKPOINT_FRAMES 256
 /* After a commit point, the pause before a writer takes the lock again. */
 #define FH_YIELD_MS 1
 /* Bytes at the end of each page of a new database for its checksum. */
@@ -60,13 +64,33 @@ struct fh_db {
   sqlite3_stmt *scan; /* a READ NEXT statement left on the row it gave */
   unsigned scan_tag;  /* what it reads: the key of reference */
   struct fh_append *app; /* WRITEs held back, or null before the first */
+  int opened;        /* the OPEN succeeded: the store may be kept */
+  int read_only;     /* the connection cannot write */
+  int wal;           /* the connection is known to be in the log's mode */
+  int log_frames;    /* pages in the log after its last commit */
+  int unfolded;      /* its CLOSE left changes in the log, not the file */
+  long long close_ms; /* when a CLOSE that may write last ended */
+  uint32_t recmax;   /* record size and key layout that the statements */
+  size_t shape_len;  /* and the rows held back were made for */
+  unsigned char shape[FH_MAX_KEYS * (8 + 8 * FH_MAX_COMPS) + 8];
 };
 
 /* Opens (and for OUTPUT or a file created now, builds) the database of f;
  * checks the stored attributes against the block. Returns a status. */
 int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists);
-/* Commits and closes; returns a status. */
+/* Commits, makes the changes durable and closes; returns a status. The
+ * store may be kept open for the next OPEN of the file in the process
+ * (see fh_db_end_kept). */
 int fh_db_close(struct fh_file *f);
+/* Closes the stores kept after CLOSE, as the last CLOSE of each file did
+ * before they were kept: at the end of the run (`last`: from then on a
+ * CLOSE keeps none) and before a fork. Stores of another process (the
+ * parent of a forked one) are left alone. */
+void fh_db_end_kept(int last);
+/* For the commit timer: folds the log of each kept store unused for the
+ * commit period into its file; returns the milliseconds until the next
+ * is due, or -1 when none waits. */
+long long fh_db_kept_due(void);
 
 /* The prepared statement of a slot, reset and with its bindings cleared;
  * null when it cannot be prepared. */

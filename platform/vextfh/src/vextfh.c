@@ -100,6 +100,8 @@ static pthread_cond_t fh_timer_cond;
 static pthread_t fh_timer_thread;
 static int fh_timer_running; /* started in this process */
 static int fh_timer_stop;
+static int fh_timer_idle; /* waiting with nothing due, until woken */
+static long long fh_timer_until; /* else when it wakes (monotonic ms) */
 static pthread_once_t fh_atfork_once = PTHREAD_ONCE_INIT;
 
 static void failed_op(struct fh_file *f, int kind, int status);
@@ -129,12 +131,19 @@ static void *fh_timer_main(void *unused) {
       if (left >= 0 && (wait_ms < 0 || left < wait_ms))
         wait_ms = left;
     }
+    long long kept = fh_db_kept_due();
+    if (kept >= 0 && (wait_ms < 0 || kept < wait_ms))
+      wait_ms = kept;
     if (wait_ms < 0) {
+      fh_timer_idle = 1;
       pthread_cond_wait(&fh_timer_cond, &fh_mutex);
+      fh_timer_idle = 0;
       continue;
     }
     struct timespec until;
     clock_gettime(CLOCK_MONOTONIC, &until);
+    fh_timer_until = (long long)until.tv_sec * 1000 +
+                     until.tv_nsec / 1000000 + wait_ms + 1;
     long long ns = until.tv_nsec + (wait_ms + 1) * 1000000LL;
     until.tv_sec += (time_t)(ns / 1000000000LL);
     until.tv_nsec = (long)(ns % 1000000000LL);
@@ -145,8 +154,13 @@ static void *fh_timer_main(void *unused) {
 }
 
 /* Around fork: the child gets the lock free and no timer; it starts its
- * own when it begins a transaction. */
-static void fh_before_fork(void) { pthread_mutex_lock(&fh_mutex); }
+ * own when it begins a transaction. The stores kept after CLOSE are
+ * closed first, as at the end of the run: the child must not share their
+ * connections. */
+static void fh_before_fork(void) {
+  pthread_mutex_lock(&fh_mutex);
+  fh_db_end_kept(0);
+}
 static void fh_after_fork_parent(void) { pthread_mutex_unlock(&fh_mutex); }
 static void fh_after_fork_child(void) {
   pthread_mutex_init(&fh_mutex, NULL);
@@ -158,10 +172,18 @@ static void fh_register_atfork(void) {
 }
 
 /* Called with the lock held. Without a timer (no thread could be made),
- * the next operation still commits a transaction that is due. */
+ * the next operation still commits a transaction that is due. What begins
+ * now falls due the commit period from now: a timer that wakes before
+ * that is left to sleep, so that a file opened, written and closed over
+ * and over does not wake it each time. */
 int fh_timer_wake(void) {
   if (fh_timer_running) {
-    pthread_cond_signal(&fh_timer_cond);
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if (fh_timer_idle || fh_timer_until > (long long)now.tv_sec * 1000 +
+                                               now.tv_nsec / 1000000 +
+                                               FH_COMMIT_MS + 1)
+      pthread_cond_signal(&fh_timer_cond);
     return 1;
   }
   pthread_once(&fh_atfork_once, fh_register_atfork);
@@ -292,6 +314,7 @@ static int do_open(qmcob_fcd *fcd, int arg) {
     return FH_ST_LOCKED;
   if (!org_ops(fcd->organization) || !fcd->record_pointer_x.ptr)
     return FH_ST_UNSUPPORTED;
+  pthread_once(&fh_atfork_once, fh_register_atfork);
 
   struct fh_file *f = new_file(fcd, mode);
   if (!f)
@@ -569,8 +592,19 @@ FH_EXPORT void VEXTFH(unsigned char *opcode, void *fcdp) {
  * their last commit). With `defer` the signal is raised again as soon as
  * that call returns, when the files can be closed. */
 FH_EXPORT int VEXTFH_signal(int sig, int defer) {
-  if (!fh_calls)
+  if (!fh_calls) {
+    /* The run ends by the signal, without the end at exit: the files kept
+     * open after CLOSE are closed now, and the CLOSEs that follow keep
+     * none. */
+    struct timespec until;
+    clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_sec += 2;
+    if (pthread_mutex_timedlock(&fh_mutex, &until) == 0) {
+      fh_db_end_kept(1);
+      pthread_mutex_unlock(&fh_mutex);
+    }
     return 0;
+  }
   if (defer)
     fh_deferred = sig;
   return 1;
@@ -605,5 +639,6 @@ __attribute__((destructor)) static void fh_close_at_exit(void) {
       f->magic = 0;
     }
   }
+  fh_db_end_kept(1);
   pthread_mutex_unlock(&fh_mutex);
 }
