@@ -1,7 +1,8 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RWSUMDET.
       * SUM DA, DB of DETAIL D's printable items, A, B UPON E, and the
-      * data item A beside D's item DB; FINAL rolls the three totals.
+      * data item A beside D's item DB, RETURN-CODE (added at every
+      * GENERATE) beside A; FINAL rolls the first three totals.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -27,15 +28,17 @@
           05 S1 COLUMN 3 PIC 999 SUM DA, DB.
           05 S2 COLUMN 7 PIC 999 SUM A, B UPON E.
           05 S3 COLUMN 11 PIC 999 SUM A, DB.
+          05 S4 COLUMN 15 PIC 999 SUM RETURN-CODE, A.
        01 TYPE CONTROL FOOTING FINAL LINE PLUS 1.
           05 COLUMN 1 PIC X(2) VALUE "F=".
           05 COLUMN 3 PIC 999 SUM S1, S2, S3.
        PROCEDURE DIVISION.
            OPEN OUTPUT PRT INITIATE R
            PERFORM VARYING I FROM 1 BY 1 UNTIL I > 4
-              MOVE I TO A COMPUTE B = I + 1
+              MOVE I TO A MOVE I TO RETURN-CODE
+              COMPUTE B = I + 1
               IF I > 2 MOVE 2 TO K ELSE MOVE 1 TO K END-IF
               GENERATE D
               IF I = 2 OR I = 4 GENERATE E END-IF
            END-PERFORM
-           TERMINATE R CLOSE PRT STOP RUN.
+           TERMINATE R CLOSE PRT MOVE 0 TO RETURN-CODE STOP RUN.

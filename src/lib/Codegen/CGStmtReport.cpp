@@ -570,6 +570,8 @@ bool CGStmtReport::feedsSum(const SumOperand &op) const {
         return true;
     return false;
   }
+  if (!item)
+    return !IsTerminate;
   if (ReportDataDescription *detail = detailGroupOf(item, Report))
     // A DETAIL group's printable item: GENERATE of that group adds the
     // value it has just printed; GENERATE of the report leaves the item

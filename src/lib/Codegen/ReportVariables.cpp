@@ -368,12 +368,17 @@ static std::vector<SumOperand> sumOperands(ClauseSum *sum,
     for (auto n = group->getNameListBegin(), ne = group->getNameListEnd();
          n != ne; ++n) {
       DataDescription *item = dataItemOf(*n);
-      if (!item)
-        continue;
       SumOperand op;
       op.Source = *n;
       op.Item = item;
       op.Group = group;
+      if (!item) {
+        // A special register (the checker refuses the report's counters)
+        // is added by its value.
+        if (isa_and_nonnull<SpecialRegisterIdentifierExpression>(*n))
+          out.push_back(op);
+        continue;
+      }
       op.SrcType = usageCode(item);
       op.SrcSign = zonedSignLayout(item);
       op.AccessWay = item->getAccessWay();
