@@ -38,16 +38,18 @@ struct RecordCase {
 #define WHEN_F(name, kind) FIELD_OF(qmcob_when, name, kind)
 #define AFTER_F(name, kind) FIELD_OF(qmcob_after, name, kind)
 #define COUNT_F(name, kind) FIELD_OF(qmcob_count, name, kind)
+#define SUM_F(name, kind) FIELD_OF(qmcob_sum_src, name, kind)
 
 const RecordCase Cases[] = {
     {rcd::RK_RCD, 216, {QMCOB_RCD_FIELDS(RCD_F)}},
     {rcd::RK_CONTROL, 32, {QMCOB_RCD_CONTROL_FIELDS(CONTROL_F)}},
     {rcd::RK_RDD, 56, {QMCOB_RCD_RDD_FIELDS(RDD_F)}},
     {rcd::RK_LINE, 72, {QMCOB_RCD_LINE_FIELDS(LINE_F)}},
-    {rcd::RK_ELEM, 128, {QMCOB_RCD_ELEM_FIELDS(ELEM_F)}},
+    {rcd::RK_ELEM, 144, {QMCOB_RCD_ELEM_FIELDS(ELEM_F)}},
     {rcd::RK_WHEN, 64, {QMCOB_RCD_WHEN_FIELDS(WHEN_F)}},
     {rcd::RK_AFTER, 80, {QMCOB_RCD_AFTER_FIELDS(AFTER_F)}},
-    {rcd::RK_COUNT, 8, {QMCOB_RCD_COUNT_FIELDS(COUNT_F)}}};
+    {rcd::RK_COUNT, 8, {QMCOB_RCD_COUNT_FIELDS(COUNT_F)}},
+    {rcd::RK_SUM, 40, {QMCOB_RCD_SUM_FIELDS(SUM_F)}}};
 
 TEST(ReportControlRecord, LayoutsMatchTheRuntimeHeader) {
   CodegenFixture f;

@@ -7,11 +7,19 @@ reporting, where most control groups hold one record). The model knows
 every line of the report and where it stands (page.line:text):
 
 - SUM counters at three levels and FINAL, each summing a lower footing's
-  counter (SC, SB or SA; SB maybe with RESET ON KA or FINAL): when a
+  counter (SC, SB or SA; SB maybe with RESET ON KA or FINAL), SA and the
+  FINAL counter maybe two of them, SC maybe the digit KN beside AMT
+  (SUM A, B and SUM A B add every operand): when a
   footing is presented or suppressed, at a break of its level or of a
   higher one, its counter goes once, as it stands, into every counter that
   sums it; then it is reset, unless RESET ON keeps it to that control's
   break (or to the end of the report).
+- The KB footing may hold SU, SUM AMT, KN UPON DL RESET ON KA: every
+  detail adds both digits (GENERATE of the report processes DL too), and
+  the total runs on over KB breaks until KA breaks or the report ends.
+- The program may move other values to KA and KB after the last GENERATE:
+  TERMINATE presents the footings with the control values of the last
+  GENERATE, as at a break of FINAL.
 - The KB footing may have a USE BEFORE REPORTING procedure that MOVEs the
   group KG (the control KB and the digit KN after it) into W and
   SUPPRESSes some of its printings; the footing prints W's items as the
@@ -88,8 +96,12 @@ def make_program(rng, index, count):
     suppressed = set(rng.sample(range(1, 8), rng.randint(0, 3))) if decl \
         else set()
     sb_sums, sb_reset = "SC", rng.choice(["", "KA", "FINAL"])
-    sa_sums = rng.choice(["SB", "SC"])
-    sf_sums = rng.choice(["SA", "SB", "SC"])
+    sa_sums = rng.choice([["SB"], ["SC"], ["SB", "SC"]])
+    sf_sums = rng.choice([["SA"], ["SB"], ["SC"], ["SA", "SC"], ["SB", "SA"]])
+    sc_kn = rng.random() < 0.4
+    su = rng.random() < 0.5
+    end_move = rng.random() < 0.4
+    sep = lambda: rng.choice([", ", " "])
     ka_next_page = rng.random() < 0.3
 
     # ---- the program
@@ -133,7 +145,8 @@ def make_program(rng, index, count):
     add("           05  COLUMN 1 PIC X(5) SOURCE REC.")
     add("       01  TYPE CONTROL FOOTING KC LINE PLUS 1.")
     add("           05  COLUMN 1 PIC X(2) VALUE 'C='.")
-    add("           05  SC COLUMN 3 PIC 9(5) SUM AMT.")
+    add("           05  SC COLUMN 3 PIC 9(5) SUM AMT%s." % (
+        sep() + "KN" if sc_kn else ""))
     add("       01  CFB TYPE CONTROL FOOTING KB LINE PLUS 1.")
     add("           05  COLUMN 1 PIC X(2) VALUE 'B='.")
     add("           05  SB COLUMN 3 PIC 9(5) SUM %s%s." % (
@@ -141,15 +154,19 @@ def make_program(rng, index, count):
     if decl:
         add("           05  COLUMN 9 PIC X SOURCE WB.")
         add("           05  COLUMN 10 PIC 9 SOURCE WN.")
+    if su:
+        add("           05  SU COLUMN 12 PIC 9(5) SUM AMT%sKN UPON DL"
+            % sep())
+        add("               RESET ON KA.")
     add("       01  TYPE CONTROL FOOTING KA LINE PLUS 1%s." % (
         " NEXT GROUP NEXT PAGE" if ka_next_page else ""))
     add("           05  COLUMN 1 PIC X(2) VALUE 'A='.")
     add("           05  COLUMN 3 PIC X SOURCE KA.")
-    add("           05  SA COLUMN 5 PIC 9(5) SUM %s." % sa_sums)
+    add("           05  SA COLUMN 5 PIC 9(5) SUM %s." % sep().join(sa_sums))
     add("       01  TYPE CONTROL FOOTING FINAL LINE %s." % (
         footing if final_abs else "PLUS 1"))
     add("           05  COLUMN 1 PIC X(2) VALUE 'F='.")
-    add("           05  COLUMN 3 PIC 9(5) SUM %s." % sf_sums)
+    add("           05  COLUMN 3 PIC 9(5) SUM %s." % sep().join(sf_sums))
     add("           05  COLUMN 9 PIC 9(5) SUM AMT.")
     if pf:
         add("       01  TYPE PAGE FOOTING LINE %d." % limit)
@@ -173,18 +190,18 @@ def make_program(rng, index, count):
     add("               MOVE RECE(I) TO REC")
     add("               GENERATE %s" % ("R" if summary else "DL"))
     add("           END-PERFORM.")
+    if end_move:
+        add("           MOVE %s TO KA MOVE 'Z' TO KB." % rng.choice(
+            ["'Z'", "HIGH-VALUES", "SPACES"]))
     add("           TERMINATE R. CLOSE RPT. STOP RUN.")
     source = "".join(line + "\n" for line in L)
 
     # ---- the model
     out = []
     st = {"page": 1, "line": 0, "first": True, "next_page": False}
-    tot = {"SC": 0, "SB": 0, "SA": 0, "SF": 0, "ST": 0}
-    summers = {"SC": [s for s, x in (("SB", sb_sums), ("SA", sa_sums),
-                                     ("SF", sf_sums)) if x == "SC"],
-               "SB": [s for s, x in (("SA", sa_sums), ("SF", sf_sums))
-                      if x == "SB"],
-               "SA": ["SF"] if sf_sums == "SA" else []}
+    tot = {"SC": 0, "SB": 0, "SA": 0, "SF": 0, "ST": 0, "SU": 0}
+    summed = (("SB", [sb_sums]), ("SA", sa_sums), ("SF", sf_sums))
+    summers = {c: [s for s, x in summed if c in x] for c in ("SC", "SB", "SA")}
     decl_runs = [0]
 
     def write(line, text):
@@ -225,11 +242,15 @@ def make_program(rng, index, count):
                 decl_runs[0] += 1
                 shown = decl_runs[0] not in suppressed
                 text += " %s%s" % (prior[1], current[2])
+            if su:
+                text += (" %05d" if decl else "    %05d") % tot["SU"]
             if shown:
                 body(text, footing)
             roll("SB")
             if not sb_reset or level < 0 or (sb_reset == "KA" and level == 0):
                 tot["SB"] = 0
+            if level <= 0:
+                tot["SU"] = 0
         if level <= 0:
             body("A=%s %05d" % (prior[0], tot["SA"]), footing)
             roll("SA")
@@ -246,8 +267,9 @@ def make_program(rng, index, count):
                 footings(level, prev, r)
         if not summary:
             body(r, last_detail)
-        tot["SC"] += int(r[4])
+        tot["SC"] += int(r[4]) + (int(r[2]) if sc_kn else 0)
         tot["ST"] += int(r[4])
+        tot["SU"] += int(r[4]) + int(r[2])
         prev = r
     footings(-1, prev, prev)
     final = "F=%05d %05d" % (tot["SF"], tot["ST"])

@@ -29,6 +29,8 @@ class RwSuppressStatement;
 class RwTerminateStatement;
 namespace rcd {
 struct AttachedValue;
+struct ElemValue;
+struct SumOperand;
 } // namespace rcd
 
 class CGStmtReport {
@@ -79,6 +81,10 @@ public:
   bool IsCurrFootingDesc() const;
 
 private:
+  // Whether the statement adds a SUM operand into its total.
+  bool feedsSum(const rcd::SumOperand &op) const;
+  // Refreshes the records of an element's SUM operands after the first.
+  void setSumStructRecord(const rcd::ElemValue &v, llvm::Value *units);
   void setLinesRecord(const std::vector<ReportDataDescription *> &lines,
                       llvm::Value *units, const ReportDataDescription *under);
   // Refreshes the WHEN/AFTER record's governed elements and lines.

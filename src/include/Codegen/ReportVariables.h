@@ -58,7 +58,8 @@ class ReportDescription;
   F(elem_type, I) F(sign_layout, I) F(src, P) F(target, P) F(when_cnt, I)     \
   F(when, P) F(after_cnt, I) F(after, P) F(src_picture, P) F(is_gensrc, I)     \
   F(src_sign_layout, I) F(sum_backup, P) F(sum_refer_index, I)                 \
-  F(src_type, I) F(access_way, I) F(count_cnt, I) F(count_data, P)
+  F(src_type, I) F(access_way, I) F(count_cnt, I) F(count_data, P)          \
+  F(sum_more_cnt, I) F(sum_more, P)
 #define QMCOB_RCD_WHEN_FIELDS(F)                                               \
   F(when_type, I) F(condition, I) F(elem_type, I) F(src_sign_layout, I)       \
   F(src, P) F(elem_cnt, I) F(elem, P) F(line_cnt, I) F(lines, P)               \
@@ -68,6 +69,9 @@ class ReportDescription;
   F(src, P) F(elem_cnt, I) F(elem, P) F(line_cnt, I) F(lines, P) F(page, I)    \
   F(curr_page, I) F(src_picture, P) F(control_backup_addr, P)
 #define QMCOB_RCD_COUNT_FIELDS(F) F(count_src, P)
+#define QMCOB_RCD_SUM_FIELDS(F)                                                \
+  F(elem_type, I) F(is_gensrc, I) F(src, P) F(src_picture, P)                  \
+  F(sum_refer_index, I) F(src_type, I) F(access_way, I) F(src_sign_layout, I)
 
 // The eight records: R(kind, LLVM name, field list).
 #define QMCOB_RCD_RECORDS(R)                                                   \
@@ -78,7 +82,8 @@ class ReportDescription;
   R(RK_ELEM, "rcd_elem_unit", QMCOB_RCD_ELEM_FIELDS)                           \
   R(RK_WHEN, "rcd_when_unit", QMCOB_RCD_WHEN_FIELDS)                           \
   R(RK_AFTER, "rcd_after_unit", QMCOB_RCD_AFTER_FIELDS)                        \
-  R(RK_COUNT, "rcd_count_unit", QMCOB_RCD_COUNT_FIELDS)
+  R(RK_COUNT, "rcd_count_unit", QMCOB_RCD_COUNT_FIELDS)                        \
+  R(RK_SUM, "rcd_sum_unit", QMCOB_RCD_SUM_FIELDS)
 
 namespace rcd {
 enum RecordKind : unsigned {
@@ -112,6 +117,9 @@ enum Member : unsigned { QMCOB_RCD_AFTER_FIELDS(QMCOB_RCD_MEMBER) };
 namespace count {
 enum Member : unsigned { QMCOB_RCD_COUNT_FIELDS(QMCOB_RCD_MEMBER) };
 }
+namespace sum {
+enum Member : unsigned { QMCOB_RCD_SUM_FIELDS(QMCOB_RCD_MEMBER) };
+}
 #undef QMCOB_RCD_MEMBER
 
 // Values of the runtime's enumerations.
@@ -135,9 +143,27 @@ extern const unsigned GroupKindsInRecordOrder[7];
 std::vector<ReportDataDescription *> groupsOf(ReportDescription *report,
                                               unsigned typeOption);
 
+// One operand of a SUM clause, which the runtime adds into the entry's
+// total: a data item (REPORT_SUM) or another SUM item's total
+// (REPORT_SUM_REPORT), with what reading it needs.
+struct SumOperand {
+  int Kind = REPORT_SUM;
+  int SrcType = 0;
+  int AccessWay = 0;
+  int SumReferIndex = 0;
+  int SrcSign = 0;
+  const DataDescription *PictureItem = nullptr;
+  bool ByAddress = false;
+  Expression *Source = nullptr;
+  DataDescription *Item = nullptr;
+  SumClauseExpr *Group = nullptr; // the operand's group (its UPON list)
+};
+
 // What an element's clauses say about its value (SUM, then SOURCE, then
 // COUNT): the kind, the source item's usage, access way and picture, and
-// the operand whose descriptor `src` gets. Both passes use it.
+// the operand whose descriptor `src` gets. Both passes use it. The element
+// record describes the first SUM operand; the others have records of
+// their own below it.
 struct ElemValue {
   int Kind = REPORT_NONE;
   int SrcType = 0;
@@ -148,8 +174,7 @@ struct ElemValue {
   bool ByAddress = false;    // a data-identifier operand of the report section
   bool IsSum = false;
   Expression *Source = nullptr;                 // the operand described in src
-  std::vector<DataDescription *> SumItems;      // first names of SUM groups
-  std::vector<SumClauseExpr *> SumGroups;       // their groups
+  std::vector<SumOperand> Sums; // every operand of every SUM group
 };
 ElemValue describeElem(ReportDataDescription *entry, ReportDescription *report);
 // The DETAIL group of the report that holds a printable item without SUM
@@ -284,6 +309,9 @@ public:
   // 0 when the expression names none.
   int controlNumber(Expression *id) const;
   void setAfterStruct(ReportDataDescription *entry, llvm::Value *units);
+  // The records of an element's SUM operands after the first.
+  void setSumStruct(ReportDataDescription *entry, const rcd::ElemValue &v,
+                    llvm::Value *units);
 
 private:
   // The declaration pass of create().

@@ -1220,7 +1220,9 @@ bool SemanticChecker::checkSumClause(ReportDataDescription &e, ClauseSum *s) {
                                  entryName(e));
           return false;
         }
-        bindReportCounter(name, rd);
+        // Another register is added by its value, as a data item is.
+        if (!semanticCheck(*name))
+          return false;
         continue;
       }
       auto *d = dyn_cast<DataIdentifierExpression>(name);

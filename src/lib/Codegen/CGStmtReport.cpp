@@ -502,43 +502,9 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
     ElemValue v = describeElem(e, Report);
     if (e == under)
       takeAttached(v, Governing);
-    // Whether this statement feeds the element's SUM.
-    bool feeds = false;
-    for (size_t k = 0; k < v.SumItems.size(); ++k) {
-      DataDescription *item = v.SumItems[k];
-      SumClauseExpr *group = v.SumGroups[k];
-      if (group->getUponListSize()) {
-        // SUM ... UPON: only GENERATE of a named DETAIL adds (GENERATE of
-        // the report processes every DETAIL).
-        if (IsTerminate)
-          continue;
-        for (auto it = group->getUponListBegin(), end = group->getUponListEnd();
-             it != end && !feeds; ++it)
-          feeds = !RecordDataDesc || dataItemOf(*it) == RecordDataDesc;
-        continue;
-      }
-      if (ReportDataDescription *detail = detailGroupOf(item, Report)) {
-        // A DETAIL group's printable item: GENERATE of that group adds the
-        // value it has just printed; GENERATE of the report leaves the
-        // item unfilled, so it adds nothing.
-        feeds |= IsCurrFootingDesc() && !IsTerminate &&
-                 RecordDataDesc == detail;
-        continue;
-      }
-      if (!item->getGenDEListSize()) {
-        feeds |= !IsTerminate;
-        continue;
-      }
-      if (!IsCurrFootingDesc() || IsTerminate)
-        continue;
-      // GENERATE of a DETAIL group feeds the sums of the items it names;
-      // GENERATE of the report (summary reporting) feeds those of every
-      // DETAIL group of the report, which it processes without printing.
-      for (auto it = item->getGenDEListBegin(), end = item->getGenDEListEnd();
-           it != end && !feeds; ++it)
-        feeds = RecordDataDesc ? *it == RecordDataDesc
-                               : (*it)->getReportDescription() == Report;
-    }
+    // Whether this statement feeds the element's SUM: its first operand,
+    // which the element record describes.
+    bool feeds = !v.Sums.empty() && feedsSum(v.Sums.front());
     QmcobRcd::storeInt(RK_ELEM, unit, elem::is_gensrc, feeds ? 1 : 0);
 
     // The record's own SUM counter, made for it by the declaration pass.
@@ -584,6 +550,58 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
     if (size_t n = countsOf(e).size())
       setCountDataStructRecord(
           e, QmcobRcd::loadUnits(RK_ELEM, unit, elem::count_data, RK_COUNT, n));
+    if (v.Sums.size() > 1)
+      setSumStructRecord(v, QmcobRcd::loadUnits(RK_ELEM, unit, elem::sum_more,
+                                                RK_SUM, v.Sums.size() - 1));
+  }
+}
+
+bool CGStmtReport::feedsSum(const SumOperand &op) const {
+  DataDescription *item = op.Item;
+  SumClauseExpr *group = op.Group;
+  if (group && group->getUponListSize()) {
+    // SUM ... UPON: only GENERATE of a named DETAIL adds (GENERATE of the
+    // report processes every DETAIL).
+    if (IsTerminate)
+      return false;
+    for (auto it = group->getUponListBegin(), end = group->getUponListEnd();
+         it != end; ++it)
+      if (!RecordDataDesc || dataItemOf(*it) == RecordDataDesc)
+        return true;
+    return false;
+  }
+  if (!item)
+    return !IsTerminate;
+  if (ReportDataDescription *detail = detailGroupOf(item, Report))
+    // A DETAIL group's printable item: GENERATE of that group adds the
+    // value it has just printed; GENERATE of the report leaves the item
+    // unfilled, so it adds nothing.
+    return IsCurrFootingDesc() && !IsTerminate && RecordDataDesc == detail;
+  if (!item->getGenDEListSize())
+    return !IsTerminate;
+  if (!IsCurrFootingDesc() || IsTerminate)
+    return false;
+  // GENERATE of a DETAIL group feeds the sums of the items it names;
+  // GENERATE of the report (summary reporting) feeds those of every DETAIL
+  // group of the report, which it processes without printing.
+  for (auto it = item->getGenDEListBegin(), end = item->getGenDEListEnd();
+       it != end; ++it)
+    if (RecordDataDesc ? *it == RecordDataDesc
+                       : (*it)->getReportDescription() == Report)
+      return true;
+  return false;
+}
+
+void CGStmtReport::setSumStructRecord(const ElemValue &v, Value *units) {
+  size_t n = v.Sums.size() - 1;
+  Type *ty = QmcobRcd::getUnitsType(RK_SUM, n);
+  for (size_t k = 0; k < n; ++k) {
+    const SumOperand &op = v.Sums[k + 1];
+    Value *unit = unitOf(ty, units, n, k);
+    QmcobRcd::storeInt(RK_SUM, unit, sum::is_gensrc, feedsSum(op) ? 1 : 0);
+    QmcobRcd::storePointer(RK_SUM, unit, sum::src,
+                           describeOperand(op.Source, op.ByAddress,
+                                           op.AccessWay, nullptr));
   }
 }
 

@@ -45,6 +45,7 @@ const bool ElemForms[] = {QMCOB_RCD_ELEM_FIELDS(QMCOB_RCD_FORM)};
 const bool WhenForms[] = {QMCOB_RCD_WHEN_FIELDS(QMCOB_RCD_FORM)};
 const bool AfterForms[] = {QMCOB_RCD_AFTER_FIELDS(QMCOB_RCD_FORM)};
 const bool CountForms[] = {QMCOB_RCD_COUNT_FIELDS(QMCOB_RCD_FORM)};
+const bool SumForms[] = {QMCOB_RCD_SUM_FIELDS(QMCOB_RCD_FORM)};
 #undef QMCOB_RCD_FORM
 
 struct RecordRow {
@@ -60,7 +61,8 @@ const RecordRow Records[RK_COUNT_OF_KINDS] = {
     {"rcd_elem_unit", ElemForms, std::size(ElemForms)},
     {"rcd_when_unit", WhenForms, std::size(WhenForms)},
     {"rcd_after_unit", AfterForms, std::size(AfterForms)},
-    {"rcd_count_unit", CountForms, std::size(CountForms)}};
+    {"rcd_count_unit", CountForms, std::size(CountForms)},
+    {"rcd_sum_unit", SumForms, std::size(SumForms)}};
 
 // The members of a list of the AST (whose begin and end assert on a list
 // that was never made) as a vector.
@@ -264,17 +266,9 @@ ReportDataDescription *detailGroupOf(DataDescription *item,
   return nullptr;
 }
 
-// Whether the SOURCE operand `source` of `e` is read from its storage when
-// e's group is presented: the group has a USE BEFORE REPORTING procedure,
-// which runs first and may change the item in any way (a MOVE of a group
-// that holds it, a CALL, a PERFORM), and e takes its own value (no WHEN or
-// AFTER clause of e brings a value of its own, read by the same way). An
-// item read so is one whose storage the runtime reads as MOVE does: of
-// DISPLAY, binary, packed or floating-point usage or a group.
-static bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
-  DataDescription *item = dataItemOf(source);
-  if (!item || item->getType() == DESC_REPORT)
-    return false;
+// Whether the runtime reads an item's storage as MOVE does: of DISPLAY,
+// binary, packed or floating-point usage, or a group.
+static bool readableAtAddress(const DataDescription *item) {
   switch (item->getUsageType()) {
   case USAGE_DISPLAY1:
   case USAGE_INDEX:
@@ -284,8 +278,20 @@ static bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
   case USAGE_FUNC_POINTER:
     return false;
   default:
-    break;
+    return true;
   }
+}
+
+// Whether the SOURCE operand `source` of `e` is read from its storage when
+// e's group is presented: the group has a USE BEFORE REPORTING procedure,
+// which runs first and may change the item in any way (a MOVE of a group
+// that holds it, a CALL, a PERFORM), and e takes its own value (no WHEN or
+// AFTER clause of e brings a value of its own, read by the same way), and
+// the runtime reads the item's storage.
+static bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
+  DataDescription *item = dataItemOf(source);
+  if (!item || item->getType() == DESC_REPORT || !readableAtAddress(item))
+    return false;
   DataDescription *root = e->getRootDesc();
   if (!root)
     root = e;
@@ -301,6 +307,103 @@ static bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
   return true;
 }
 
+// The level-01 entry whose storage holds an item, through REDEFINES.
+static const DataDescription *storageRoot(DataDescription *item) {
+  DataDescription *root = item->getRootDesc();
+  while (root && root->getRedefineObject())
+    root = root->getRedefineObject()->getRootDesc();
+  return root;
+}
+
+// Whether an item is, holds or lies in a table.
+static bool inTable(const DataDescription *item) {
+  if (item->checkHaveOccurs())
+    return true;
+  for (const DataDescription *p = item->getParent(); p; p = p->getParent())
+    if (p->getOccurs())
+      return true;
+  return false;
+}
+
+// Whether an item shares storage with one of the report's controls: a
+// footing's values are taken while the controls hold the values of the
+// group that ends, so such an operand is read from its storage when the
+// detail's values stand there again. Records of one file share their
+// storage; items of a table are taken to share that of their record.
+static bool overlapsControl(DataDescription *item, ReportDescription *report) {
+  const DataDescription *root = storageRoot(item);
+  if (!root)
+    return false;
+  for (IdentifierExpression *c : controlsOf(report)) {
+    DataDescription *ci = dataItemOf(c);
+    const DataDescription *croot = ci ? storageRoot(ci) : nullptr;
+    if (!croot)
+      continue;
+    if (croot != root) {
+      if (root->getFileDescription() &&
+          root->getFileDescription() == croot->getFileDescription())
+        return true;
+      continue;
+    }
+    if (ci == item || inTable(item) || inTable(ci))
+      return true;
+    size_t a = item->getOffset(), b = ci->getOffset();
+    if (a < b + ci->getAllocSize() && b < a + item->getAllocSize())
+      return true;
+  }
+  return false;
+}
+
+// Every operand of every SUM group of an entry, in the order written.
+static std::vector<SumOperand> sumOperands(ClauseSum *sum,
+                                           ReportDescription *report) {
+  std::vector<SumOperand> out;
+  if (!sum->getSumExprListSize())
+    return out;
+  for (auto it = sum->getSumExprListBegin(), end = sum->getSumExprListEnd();
+       it != end; ++it) {
+    SumClauseExpr *group = *it;
+    if (!group->getNameListSize())
+      continue;
+    for (auto n = group->getNameListBegin(), ne = group->getNameListEnd();
+         n != ne; ++n) {
+      DataDescription *item = dataItemOf(*n);
+      SumOperand op;
+      op.Source = *n;
+      op.Item = item;
+      op.Group = group;
+      if (!item) {
+        // A special register (the checker refuses the report's counters)
+        // is added by its value.
+        if (isa_and_nonnull<SpecialRegisterIdentifierExpression>(*n))
+          out.push_back(op);
+        continue;
+      }
+      op.SrcType = usageCode(item);
+      op.SrcSign = zonedSignLayout(item);
+      op.AccessWay = item->getAccessWay();
+      if (readsPicture(item))
+        op.PictureItem = item;
+      if (detailGroupOf(item, report)) {
+        // A printable item of a DETAIL group: its value is added, read at
+        // its address, each time its group is generated.
+        op.ByAddress = true;
+        op.AccessWay = std::max(op.AccessWay, 1);
+      } else if (item->getType() == DESC_REPORT) {
+        op.Kind = REPORT_SUM_REPORT;
+        op.ByAddress = true;
+        op.SumReferIndex =
+            static_cast<ReportDataDescription *>(item)->getSumIndex();
+      } else if (op.AccessWay == 0 && readableAtAddress(item) &&
+                 overlapsControl(item, report)) {
+        op.AccessWay = 1;
+      }
+      out.push_back(op);
+    }
+  }
+  return out;
+}
+
 ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   ElemValue v;
   auto takeItem = [&](DataDescription *item) {
@@ -313,40 +416,19 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
   if (ClauseSum *sum = e->getSumClause()) {
     v.Kind = REPORT_SUM;
     v.IsSum = true;
-    if (sum->getSumExprListSize())
-      for (auto it = sum->getSumExprListBegin(), end = sum->getSumExprListEnd();
-           it != end; ++it) {
-        SumClauseExpr *group = *it;
-        if (!group->getNameListSize())
-          continue;
-        Expression *first = *group->getNameListBegin();
-        v.Source = first;
-        if (isRegister(first, SR_RW_PAGE_COUNTER)) {
-          v.Kind = REPORT_SUM_PC;
-          continue;
-        }
-        if (isRegister(first, SR_RW_LINE_COUNTER)) {
-          v.Kind = REPORT_SUM_LC;
-          continue;
-        }
-        DataDescription *item = dataItemOf(first);
-        if (!item)
-          continue;
-        takeItem(item);
-        v.SumItems.push_back(item);
-        v.SumGroups.push_back(group);
-        if (detailGroupOf(item, report)) {
-          // A printable item of a DETAIL group: its value is added, read at
-          // its address, each time its group is generated.
-          v.Kind = REPORT_SUM;
-          v.ByAddress = true;
-          v.AccessWay = std::max(v.AccessWay, 1);
-        } else if (item->getType() == DESC_REPORT) {
-          v.Kind = REPORT_SUM_REPORT;
-          v.ByAddress = true;
-          v.SumReferIndex = static_cast<ReportDataDescription *>(item)->getSumIndex();
-        }
-      }
+    v.Sums = sumOperands(sum, report);
+    if (!v.Sums.empty()) {
+      // The element record describes the first operand.
+      const SumOperand &first = v.Sums.front();
+      v.Kind = first.Kind;
+      v.Source = first.Source;
+      v.SrcType = first.SrcType;
+      v.SrcSign = first.SrcSign;
+      v.AccessWay = first.AccessWay;
+      v.PictureItem = first.PictureItem;
+      v.ByAddress = first.ByAddress;
+      v.SumReferIndex = first.SumReferIndex;
+    }
     return v;
   }
   if (ClauseSource *src = e->getSourceClause()) {
@@ -400,6 +482,7 @@ void takeAttached(ElemValue &v, const AttachedValue *governing) {
   if (!governing || governing->Kind == REPORT_NONE)
     return;
   v.Kind = governing->Kind;
+  v.Sums.clear();
   v.Source = governing->Source;
   v.ByAddress = governing->ByAddress;
   v.PictureItem = governing->PictureItem;
@@ -997,6 +1080,28 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
                                    : v.AccessWay);
     createList(RK_ELEM, unit, elem::count_cnt, RK_COUNT, countsOf(e).size(),
                [&](Value *u) { setCountDataStruct(e, u); });
+    if (v.Sums.size() > 1)
+      createList(RK_ELEM, unit, elem::sum_more_cnt, RK_SUM, v.Sums.size() - 1,
+                 [&](Value *u) { setSumStruct(e, v, u); });
+  }
+}
+
+void QmcobRcd::setSumStruct(ReportDataDescription *entry, const ElemValue &v,
+                            Value *units) {
+  size_t n = v.Sums.size() - 1;
+  Type *ty = getUnitsType(RK_SUM, n);
+  for (size_t k = 0; k < n; ++k) {
+    const SumOperand &op = v.Sums[k + 1];
+    Value *unit = unitOf(ty, units, n, k);
+    storeInt(RK_SUM, unit, sum::elem_type, op.Kind);
+    if (Value *pic = pictureString(op.PictureItem))
+      storePointer(RK_SUM, unit, sum::src_picture, pic);
+    storeInt(RK_SUM, unit, sum::sum_refer_index, op.SumReferIndex);
+    storeInt(RK_SUM, unit, sum::src_type, op.SrcType);
+    storeInt(RK_SUM, unit, sum::access_way,
+             entry->getAccessWay() > 1 ? entry->getAccessWay() : op.AccessWay);
+    if (op.SrcSign)
+      storeInt(RK_SUM, unit, sum::src_sign_layout, op.SrcSign);
   }
 }
 

@@ -277,6 +277,12 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
   ST.is_terminate = 1;
   ST.is_page_check_point = 1;
   if (*rcd->first_var) {
+    /* The footings and their USE BEFORE REPORTING procedures see the
+     * control values of the last GENERATE, as at a control break, whatever
+     * the program moved to the controls since. */
+    int swapped = rcd->cf_cnt > 0 && rcd->control_cnt > 0;
+    if (swapped)
+      swap_controls();
     if (rcd->cf_cnt > 0) {
       char *printed = calloc((size_t)rcd->cf_cnt, 1);
       if (!printed)
@@ -306,7 +312,16 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
       }
       free(printed);
     }
+    if (swapped)
+      swap_controls();
     ST.is_page_check_point = 0;
+    /* No body group follows: a NEXT GROUP still pending moves no page or
+     * report footing; when nothing is printed, it is written as the
+     * report's last movement. */
+    int pending = CR.is_next_advancing;
+    CR.is_next_advancing = 0;
+    CR.is_next_group_page = 0;
+    CR.next_group_line = 0;
     qmcob_rpt_sum_free();
     ST.is_last_footing = 1;
     ST.is_closing = 1;
@@ -318,6 +333,7 @@ QMCOB_REPORT_EXPORT void qmcob_report_terminate(qmcob_rcd *rcd) {
       /* A NEXT GROUP NEXT PAGE that no group follows opens no page: the
        * report ends on its last line. */
       CR.is_next_group_page = 0;
+      CR.is_next_advancing = pending;
       remaining_advancing(rcd);
     }
   }

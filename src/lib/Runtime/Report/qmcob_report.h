@@ -119,6 +119,19 @@ struct qmcob_after {
   void *control_backup_addr; /* 72 control value at the last evaluation */
 };
 
+/* A SUM operand after the first, which the item's own fields describe:
+ * added into the same total by the same rules. */
+typedef struct qmcob_sum_src {
+  int32_t elem_type;       /*  0 REPORT_SUM, or REPORT_SUM_REPORT */
+  int32_t is_gensrc;       /*  4 accumulate in this statement */
+  qmcob_operand *src;      /*  8 filled before each call */
+  char *src_picture;       /* 16 */
+  int32_t sum_refer_index; /* 24 rolled-forward SUM number, or 0 */
+  int32_t src_type;        /* 28 */
+  int32_t access_way;      /* 32 */
+  int32_t src_sign_layout; /* 36 */
+} qmcob_sum_src;
+
 /* A printable item. */
 struct qmcob_elem {
   int32_t col_num;           /*   0 COLUMN integer */
@@ -147,6 +160,8 @@ struct qmcob_elem {
   int32_t access_way;        /* 112 0 value, 1 address, 2 declaratives */
   int32_t count_cnt;         /* 116 */
   qmcob_count *count_data;   /* 120 */
+  int32_t sum_more_cnt;      /* 128 SUM operands after the first */
+  qmcob_sum_src *sum_more;   /* 136 */
 };
 
 /* A line of a report group. */
@@ -302,7 +317,7 @@ QMCOB_RPT_OFF(qmcob_line, after, 48);
 QMCOB_RPT_OFF(qmcob_line, count_cnt, 56);
 QMCOB_RPT_OFF(qmcob_line, count_data, 64);
 
-QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_elem) == 128, "qmcob_elem is 128 bytes");
+QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_elem) == 144, "qmcob_elem is 144 bytes");
 QMCOB_RPT_OFF(qmcob_elem, col_num, 0);
 QMCOB_RPT_OFF(qmcob_elem, is_plus, 4);
 QMCOB_RPT_OFF(qmcob_elem, blank_when_zero, 8);
@@ -325,6 +340,18 @@ QMCOB_RPT_OFF(qmcob_elem, src_type, 108);
 QMCOB_RPT_OFF(qmcob_elem, access_way, 112);
 QMCOB_RPT_OFF(qmcob_elem, count_cnt, 116);
 QMCOB_RPT_OFF(qmcob_elem, count_data, 120);
+QMCOB_RPT_OFF(qmcob_elem, sum_more_cnt, 128);
+QMCOB_RPT_OFF(qmcob_elem, sum_more, 136);
+
+QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_sum_src) == 40, "qmcob_sum_src is 40");
+QMCOB_RPT_OFF(qmcob_sum_src, elem_type, 0);
+QMCOB_RPT_OFF(qmcob_sum_src, is_gensrc, 4);
+QMCOB_RPT_OFF(qmcob_sum_src, src, 8);
+QMCOB_RPT_OFF(qmcob_sum_src, src_picture, 16);
+QMCOB_RPT_OFF(qmcob_sum_src, sum_refer_index, 24);
+QMCOB_RPT_OFF(qmcob_sum_src, src_type, 28);
+QMCOB_RPT_OFF(qmcob_sum_src, access_way, 32);
+QMCOB_RPT_OFF(qmcob_sum_src, src_sign_layout, 36);
 
 QMCOB_RPT_STATIC_ASSERT(sizeof(qmcob_when) == 64, "qmcob_when is 64 bytes");
 QMCOB_RPT_OFF(qmcob_when, when_type, 0);

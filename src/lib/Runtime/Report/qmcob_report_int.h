@@ -28,6 +28,12 @@ typedef struct rpt_carry {
   struct rpt_carry *next;
 } rpt_carry;
 
+/* A SUM item that sums the total of the SUM item numbered `index`. */
+typedef struct rpt_roll {
+  qmcob_elem *e;
+  int index;
+} rpt_roll;
+
 /* The statement in progress. */
 typedef struct rpt_stmt {
   qmcob_rcd *curr_rcd;
@@ -54,7 +60,7 @@ typedef struct rpt_stmt {
   refer_report_sum_t *curr_rpt_sum_t; /* its tail */
   /* The SUM items that sum the total of another SUM item, by the number
    * of that item; gathered at the statement's first roll. */
-  qmcob_elem **rolls;
+  rpt_roll *rolls;
   int roll_cnt, roll_cap;
   int rolls_built;
 } rpt_stmt;
@@ -234,6 +240,9 @@ RPT_HIDDEN void qmcob_rpt_node_value(const refer_report_sum_t *node,
 /* Adds a value into the total of a SUM item (its counter, when it has
  * one, and its printable item). */
 RPT_HIDDEN void qmcob_rpt_add_total(qmcob_elem *t, rpt_value *v);
+/* Adds the SUM operands of an item after the first into its total: those
+ * the statement feeds (`fed_only`), or all of them. */
+RPT_HIDDEN void qmcob_rpt_add_more_sums(qmcob_elem *e, int fed_only);
 /* Fills an item from a source by its element type (assign_report_elem
  * with the items' sign layouts). */
 RPT_HIDDEN void qmcob_rpt_fill(qmcob_operand *src, qmcob_operand *target,

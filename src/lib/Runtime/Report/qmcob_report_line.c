@@ -157,6 +157,26 @@ static void fill_from(qmcob_elem *e, qmcob_operand *src, int elem_type,
                  e->access_way, signs);
 }
 
+RPT_HIDDEN void qmcob_rpt_add_more_sums(qmcob_elem *e, int fed_only) {
+  for (int i = 0; i < e->sum_more_cnt; ++i) {
+    qmcob_sum_src *x = &e->sum_more[i];
+    if (x->elem_type != REPORT_SUM || (fed_only && !x->is_gensrc))
+      continue;
+    rpt_signs signs = {e->sign_layout, x->src_sign_layout};
+    qmcob_rpt_fill(x->src, e->target, e->picture, REPORT_SUM, x->src_picture,
+                   e->blank_when_zero, e->sum_backup, x->src_type,
+                   x->access_way, signs);
+  }
+}
+
+/* Fills an item from its own value: its source, or every operand of its
+ * SUM. */
+static void fill_own(qmcob_elem *e) {
+  fill_from(e, e->src, e->elem_type, NULL, e->src_sign_layout);
+  if (e->elem_type == REPORT_SUM)
+    qmcob_rpt_add_more_sums(e, 0);
+}
+
 /* ---- placing an item ---- */
 
 static void column_overflow(int col, int len) {
@@ -281,7 +301,7 @@ static void fill_present(qmcob_elem *e, qmcob_operand *src, int elem_type,
   if (elem_type != REPORT_NONE)
     fill_from(e, src, elem_type, src_picture, src_sign);
   else if (plain_item_due(e))
-    fill_from(e, e->src, e->elem_type, NULL, e->src_sign_layout);
+    fill_own(e);
 }
 
 QMCOB_REPORT_EXPORT void qmcob_emit_elem_when_struct(char *buf,
@@ -361,8 +381,7 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct(char *buf, qmcob_elem *item) {
   } else {
     qmcob_rpt_count_all(item->count_data, item->count_cnt);
     if (plain_item_due(item))
-      fill_from(item, item->src, item->elem_type, NULL,
-                item->src_sign_layout);
+      fill_own(item);
     place_item(buf, item);
   }
 }

@@ -136,12 +136,13 @@ QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_sum_and_ctlvar(qmcob_elem *e) {
       qmcob_emit_elem_after_struct_sum(e);
     return;
   }
-  if (e->elem_type == REPORT_SUM && (ST.is_first_blk || !e->is_gensrc))
-    return;
-  rpt_signs signs = {e->sign_layout, e->src_sign_layout};
-  qmcob_rpt_fill(e->src, e->target, e->picture, e->elem_type, e->src_picture,
-                 e->blank_when_zero, e->sum_backup, e->src_type,
-                 e->access_way, signs);
+  if (e->elem_type != REPORT_SUM || (!ST.is_first_blk && e->is_gensrc)) {
+    rpt_signs signs = {e->sign_layout, e->src_sign_layout};
+    qmcob_rpt_fill(e->src, e->target, e->picture, e->elem_type,
+                   e->src_picture, e->blank_when_zero, e->sum_backup,
+                   e->src_type, e->access_way, signs);
+  }
+  qmcob_rpt_add_more_sums(e, 1);
 }
 
 static const rpt_walk sum_walk = {qmcob_emit_elem_struct_sum_and_ctlvar,
@@ -205,25 +206,36 @@ qmcob_emit_elem_after_struct_after_sum(qmcob_elem *e) {
 
 /* ---- rolling totals forward ---- */
 
-static void gather_roll(qmcob_elem *e) {
-  if (!qmcob_rpt_own_value(e) || e->elem_type != REPORT_SUM_REPORT ||
-      e->sum_refer_index <= 0 || !e->target)
-    return;
+static void add_roll(qmcob_elem *e, int index) {
   if (ST.roll_cnt == ST.roll_cap) {
     int cap = ST.roll_cap ? ST.roll_cap * 2 : 8;
-    qmcob_elem **grown = realloc(ST.rolls, (size_t)cap * sizeof *grown);
+    rpt_roll *grown = realloc(ST.rolls, (size_t)cap * sizeof *grown);
     if (!grown)
       qmcob_rpt_stop("Out of memory");
     ST.rolls = grown;
     ST.roll_cap = cap;
   }
-  ST.rolls[ST.roll_cnt++] = e;
+  ST.rolls[ST.roll_cnt].e = e;
+  ST.rolls[ST.roll_cnt++].index = index;
+}
+
+/* An item takes the totals of every SUM item its SUM names. */
+static void gather_roll(qmcob_elem *e) {
+  if (!qmcob_rpt_own_value(e) || !e->target)
+    return;
+  if (e->elem_type == REPORT_SUM_REPORT && e->sum_refer_index > 0)
+    add_roll(e, e->sum_refer_index);
+  if (e->elem_type != REPORT_SUM && e->elem_type != REPORT_SUM_REPORT)
+    return;
+  for (int i = 0; i < e->sum_more_cnt; ++i)
+    if (e->sum_more[i].elem_type == REPORT_SUM_REPORT &&
+        e->sum_more[i].sum_refer_index > 0)
+      add_roll(e, e->sum_more[i].sum_refer_index);
 }
 
 static int by_refer_index(const void *a, const void *b) {
-  int x = (*(qmcob_elem *const *)a)->sum_refer_index;
-  int y = (*(qmcob_elem *const *)b)->sum_refer_index;
-  return (x > y) - (x < y);
+  const rpt_roll *x = a, *y = b;
+  return (x->index > y->index) - (x->index < y->index);
 }
 
 /* The report's SUM items that sum another SUM item, in the records the
@@ -265,16 +277,15 @@ static void roll_total(const refer_report_sum_t *node, int scale) {
   int lo = 0, hi = ST.roll_cnt;
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    if (ST.rolls[mid]->sum_refer_index < node->index)
+    if (ST.rolls[mid].index < node->index)
       lo = mid + 1;
     else
       hi = mid;
   }
-  for (int i = lo; i < ST.roll_cnt && ST.rolls[i]->sum_refer_index == node->index;
-       ++i) {
+  for (int i = lo; i < ST.roll_cnt && ST.rolls[i].index == node->index; ++i) {
     rpt_value v;
     qmcob_rpt_node_value(node, scale, &v);
-    qmcob_rpt_add_total(ST.rolls[i], &v);
+    qmcob_rpt_add_total(ST.rolls[i].e, &v);
   }
 }
 

@@ -1,0 +1,44 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. RWSUMDET.
+      * SUM DA, DB of DETAIL D's printable items, A, B UPON E, and the
+      * data item A beside D's item DB, RETURN-CODE (added at every
+      * GENERATE) beside A; FINAL rolls the first three totals.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT PRT ASSIGN TO RPTOUT ORGANIZATION LINE SEQUENTIAL.
+       DATA DIVISION.
+       FILE SECTION.
+       FD PRT REPORT IS R.
+       WORKING-STORAGE SECTION.
+       01 K PIC 9.
+       01 A PIC 9.
+       01 B PIC 9.
+       01 I PIC 9.
+       REPORT SECTION.
+       RD R CONTROLS ARE FINAL K PAGE LIMIT 40.
+       01 D TYPE DETAIL LINE PLUS 1.
+          05 COLUMN 1 PIC 9 SOURCE K.
+          05 DA COLUMN 3 PIC 9 SOURCE A.
+          05 DB COLUMN 5 PIC 9 SOURCE B.
+       01 E TYPE DETAIL LINE PLUS 1.
+          05 COLUMN 1 PIC X VALUE "E".
+       01 TYPE CONTROL FOOTING K LINE PLUS 1.
+          05 COLUMN 1 PIC X(2) VALUE "K=".
+          05 S1 COLUMN 3 PIC 999 SUM DA, DB.
+          05 S2 COLUMN 7 PIC 999 SUM A, B UPON E.
+          05 S3 COLUMN 11 PIC 999 SUM A, DB.
+          05 S4 COLUMN 15 PIC 999 SUM RETURN-CODE, A.
+       01 TYPE CONTROL FOOTING FINAL LINE PLUS 1.
+          05 COLUMN 1 PIC X(2) VALUE "F=".
+          05 COLUMN 3 PIC 999 SUM S1, S2, S3.
+       PROCEDURE DIVISION.
+           OPEN OUTPUT PRT INITIATE R
+           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 4
+              MOVE I TO A MOVE I TO RETURN-CODE
+              COMPUTE B = I + 1
+              IF I > 2 MOVE 2 TO K ELSE MOVE 1 TO K END-IF
+              GENERATE D
+              IF I = 2 OR I = 4 GENERATE E END-IF
+           END-PERFORM
+           TERMINATE R CLOSE PRT MOVE 0 TO RETURN-CODE STOP RUN.
