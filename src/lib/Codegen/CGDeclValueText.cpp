@@ -89,7 +89,7 @@ ImagePlan CGDecl::displayPlan(DataDescription &item) {
   if (head.size() > room)
     head.resize(room);
   plan.bytes(head);
-  plan.fill(" ", room - head.size());
+  plan.fill(cat == DC_NATIONAL ? "\x81\x40" : " ", room - head.size());
   if (terminated)
     plan.bytes(std::string(1, '\0'));
   return plan;
@@ -149,6 +149,9 @@ std::string CGDecl::getStringForDisplayNonNumeric(DataDescription &item) {
       return "";
     return fitRight(nn->getData(), len - 1, ' ') + '\0';
   }
+  // A national item holds what a MOVE of the literal leaves there.
+  if (item.getDataCategory() == DC_NATIONAL)
+    return fitNational(literalBytes(nn), len);
   return fitRight(literalBytes(nn), len, ' ');
 }
 
@@ -215,17 +218,17 @@ std::string qmcob::editedText(DataDescription &item, const std::string &value,
   return fitRight(out, length, ' ');
 }
 
+// DISPLAY-1 and NATIONAL items: the bytes a MOVE of the value stores, a
+// hexadecimal literal decoded, figurative constants in national units.
 std::string CGDecl::getStringForDisplay1(DataDescription &item) {
   size_t len = 2 * static_cast<size_t>(item.getPicture()->getSize());
-  auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(
-      firstValueLiteral(item));
+  LiteralExpression *lit = firstValueLiteral(item);
+  if (auto *fig = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(lit))
+    return getStringForDisplayFiguLiteral(fig, len);
+  auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit);
   if (!nn)
     return getStringRedefineObjectNotValue(item);
-  std::string text = nn->getData();
-  while (text.size() < len)
-    text += "\x81\x40";
-  text.resize(len);
-  return text;
+  return fitNational(literalBytes(nn), len);
 }
 
 std::string CGDecl::getStringForDisplayFiguLiteral(FigurativeLiteralExpression *fig,
