@@ -501,8 +501,6 @@ bool SemanticChecker::checkLiteralValue(DataDescription &desc,
   case DC_DBCS: {
     bool pass = isNonNumericKind(literal, {NNLT_DBCS});
     if (fig) {
-      // A DBCS item's SPACE is the DBCS space, as a MOVE stores it.
-      fig->setIsNational(true);
       FigurativeType t = fig->getFigurativeType();
       if (t == FT_SPACE)
         pass = true;
