@@ -80,8 +80,9 @@ TEST(ConditionMarks, RelationsAndSwitches) {
     return cast<FigurativeLiteralExpression>(
         ifCondition<RelationalCondition>(s, i)->getRight());
   };
+  // ZERO against a national item takes its national form as SPACE does.
   EXPECT_TRUE(figure(2)->getIsNational());
-  EXPECT_FALSE(figure(3)->getIsNational());
+  EXPECT_TRUE(figure(3)->getIsNational());
 
   auto *on = ifCondition<SwitchCondition>(s, 4);
   auto *off = ifCondition<SwitchCondition>(s, 5);

@@ -56,7 +56,8 @@ TEST(InitializeImageTest, CharacterImages) {
       {"ZZZCR", USAGE_NONE, 0, "     "},
       {"S9(5)", USAGE_COMP3, 0, std::string("\x00\x00\x0C", 3)},
       {"9(4)", USAGE_COMP3, 0, std::string("\x00\x00\x0F", 3)},
-      {"G(3)", USAGE_DISPLAY1, 0, "      "},
+      // DBCS spaces, as MOVE SPACES stores them.
+      {"G(3)", USAGE_DISPLAY1, 0, "\x81\x40\x81\x40\x81\x40"},
   };
   CodegenFixture fx;
   CGStmtInitialize gen(stmt());

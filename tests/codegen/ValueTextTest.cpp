@@ -181,7 +181,8 @@ TEST(ValueTextTest, CharacterItems) {
       {"X0X", USAGE_NONE, 0, "'AB'", "AB "},
       {"XX/XX", USAGE_NONE, 0, "ZERO", "00000"},
       {"G(2)", USAGE_DISPLAY1, 0, "G'\x81\x41'", "\x81\x41\x81\x40"},
-      {"G(2)", USAGE_DISPLAY1, 0, "SPACE", std::string(4, '\0')},
+      // SPACE is the DBCS space, as a MOVE stores it.
+      {"G(2)", USAGE_DISPLAY1, 0, "SPACE", "\x81\x40\x81\x40"},
   };
   runCases(cases);
 }

@@ -113,9 +113,14 @@ TEST(RuntimeCompare, ClassConditions) {
       {"AEIOU", 5, DC_ALPHANUMERIC, 0, 0, CLS_OP_CLASS_NAME, USAGE_DISPLAY, 1},
       {"AEIXU", 5, DC_ALPHANUMERIC, 0, 0, CLS_OP_CLASS_NAME, USAGE_DISPLAY, 0},
       {"AB", 2, DC_ALPHANUMERIC, 0, 0, CLS_OP_NOT_BOOLEAN, USAGE_DISPLAY, 1},
-      {"\x88\x9f\x81\x40", 2, DC_DBCS, 0, 0, CLS_OP_KANJI, USAGE_DISPLAY1, 1},
-      {"\x82\x60", 1, DC_DBCS, 0, 0, CLS_OP_KANJI, USAGE_DISPLAY1, 0},
-      {"\x82\x60", 1, DC_DBCS, 0, 0, CLS_OP_DBCS, USAGE_DISPLAY1, 1},
+      // A DBCS operand's length counts bytes; the bytes after it (here
+      // "AB") are not looked at.
+      {"\x88\x9f\x81\x40", 4, DC_DBCS, 0, 0, CLS_OP_KANJI, USAGE_DISPLAY1, 1},
+      {"\x82\x60", 2, DC_DBCS, 0, 0, CLS_OP_KANJI, USAGE_DISPLAY1, 0},
+      {"\x82\x60", 2, DC_DBCS, 0, 0, CLS_OP_DBCS, USAGE_DISPLAY1, 1},
+      {"\x81\x40" "AB", 2, DC_DBCS, 0, 0, CLS_OP_DBCS, USAGE_DISPLAY1, 1},
+      {"\x81\x40" "AB", 2, DC_DBCS, 0, 0, CLS_OP_KANJI, USAGE_DISPLAY1, 1},
+      {"\x81\x40" "AB", 4, DC_DBCS, 0, 0, CLS_OP_DBCS, USAGE_DISPLAY1, 0},
       {"1-2", 3, DC_NUMERIC_EDITED, 0, 0, CLS_OP_NUM, USAGE_DISPLAY, 1},
   };
   for (auto &c : cases) {

@@ -231,8 +231,14 @@ const Case Cases[] = {
      "RW_CONTROL:CONTROL DOT:."},
     {"ControlIdmsAndReportWriter", source({"CONTROL."}),
      dialects(false, true, true), "TRANSFER_CONTROL:CONTROL DOT:."},
+    // Any run of separators, a line end among them, joins WITH to the word
+    // of its phrase.
     {"WithEncoding", source({"WITH ENCODING WITH  ENCODING."}), none(),
-     "WITH_E:WITH ENCODING:ENCODING WITH:WITH ENCODING:ENCODING DOT:."},
+     "WITH_E:WITH ENCODING:ENCODING WITH_E:WITH ENCODING:ENCODING DOT:."},
+    {"WithAtLineEnd",
+     source({"WITH", "    XML-DECLARATION WITH", "  ATTRIBUTES."}), none(),
+     "WITH_D:WITH XML_DECLARATION:XML-DECLARATION WITH_A:WITH "
+     "ATTRIBUTES:ATTRIBUTES DOT:."},
     {"ProcedureDivision", source({"PROCEDURE DIVISION."}), none(),
      "PROCEDURE:PROCEDURE DIVISION:DIVISION DOT:."},
     {"Sections", source({"FILE SECTION. MY-SEC SECTION. SCREEN SECTION."}),

@@ -194,7 +194,7 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                               }
 <SC_MAIN>READY{WS}TRACE       { return merged(Token::READY_TRACE, yylval, location); }
 <SC_MAIN>DATE{WS}FORMAT       { return merged(Token::DATE_FORMAT, yylval, location); }
-<SC_MAIN>WITH(" "|\t|\r|\n|\n\r|\r\n)(ENCODING|XML-DECLARATION|ATTRIBUTES) {
+<SC_MAIN>WITH{WS}(ENCODING|XML-DECLARATION|ATTRIBUTES) {
                                 char last = static_cast<char>(std::toupper(static_cast<unsigned char>(yytext[yyleng - 1])));
                                 int tok = last == 'G' ? Token::WITH_E
                                         : last == 'N' ? Token::WITH_D : Token::WITH_A;

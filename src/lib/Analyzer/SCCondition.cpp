@@ -182,8 +182,9 @@ bool SemanticChecker::checkCompareable(Expression *left, Expression *right,
     cell = C_YES;
   switch (cell) {
   case C_YES:
-    return true;
   case C_NAT:
+    // ZERO, whose category is numeric, takes its national form against a
+    // national operand as the other figurative constants do.
     return checkNationalCmpFiguExpr(left, right);
   case C_NO:
     errorHandler.PushError(ERR_3335, left);

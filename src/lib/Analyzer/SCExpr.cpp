@@ -762,8 +762,9 @@ bool SemanticChecker::checkReferenceBounds(Expression &expr, Expression *from,
       !item->getPicture() || item->getLevelNum() == 66)
     return true;
   long long positions = static_cast<long long>(item->getAllocSize());
-  UsageType usage = item->getUsageType();
-  if (usage == USAGE_NATIONAL || usage == USAGE_DISPLAY1)
+  // A DBCS reference counts characters of two bytes; a national one, as
+  // the run time reads it, bytes.
+  if (item->getUsageType() == USAGE_DISPLAY1)
     positions /= 2;
   if (positions > 0 && first + (count ? length : 1) - 1 > positions) {
     errorHandler.PushError(ERR_4102, &expr, name.c_str(),

@@ -313,9 +313,11 @@ void CGDecl::emitBigValue() {
       // A table: every occurrence starts with the value.
       repeated = getStringForDisplay(item);
     } else if (auto *str = dyn_cast<NonNumericLiteralExpression>(lit)) {
-      // The literal, padded with spaces.
+      // The literal, padded with spaces (national spaces in a national or
+      // DBCS item).
       head = literalBytes(str);
-      repeated = " ";
+      DataCategory cat = item.getDataCategory();
+      repeated = cat == DC_NATIONAL || cat == DC_DBCS ? "\x81\x40" : " ";
     } else if (!fig) {
       codegenInternalError("0 && \"Not Impliment\": a large VALUE that is "
                            "not a nonnumeric literal or figurative constant");

@@ -90,12 +90,29 @@ inline std::string decodeHex(const std::string &hex) {
   return out;
 }
 
-// The bytes of a nonnumeric literal, hexadecimal kinds decoded.
+// The bytes of a nonnumeric literal, hexadecimal kinds decoded. A national
+// literal is whole characters of two bytes: an odd last byte is completed
+// with a blank, so that whatever follows it starts on a character.
 inline std::string literalBytes(const NonNumericLiteralExpression *lit) {
   NonNumericLiteralType k = lit->getLiteralType();
-  if (k == NNLT_HEX || k == NNLT_NATIONAL_HEX)
-    return decodeHex(lit->getData());
-  return lit->getData();
+  std::string bytes = k == NNLT_HEX || k == NNLT_NATIONAL_HEX
+                          ? decodeHex(lit->getData())
+                          : lit->getData();
+  if ((k == NNLT_NATIONAL || k == NNLT_NATIONAL_HEX) && bytes.size() % 2)
+    bytes += ' ';
+  return bytes;
+}
+
+// `bytes` cut or padded to `n` bytes as a national or DBCS item holds them:
+// padded with national spaces (81 40) from a whole character on; a last odd
+// byte is a blank.
+inline std::string fitNational(std::string bytes, size_t n) {
+  if (bytes.size() % 2 && bytes.size() < n)
+    bytes += ' ';
+  while (bytes.size() + 2 <= n)
+    bytes += "\x81\x40";
+  bytes.resize(n, ' ');
+  return bytes;
 }
 
 // Bytes of a USAGE DISPLAY item: the digits of a numeric item (one more for

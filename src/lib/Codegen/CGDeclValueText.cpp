@@ -89,7 +89,7 @@ ImagePlan CGDecl::displayPlan(DataDescription &item) {
   if (head.size() > room)
     head.resize(room);
   plan.bytes(head);
-  plan.fill(" ", room - head.size());
+  plan.fill(cat == DC_NATIONAL ? "\x81\x40" : " ", room - head.size());
   if (terminated)
     plan.bytes(std::string(1, '\0'));
   return plan;
@@ -149,6 +149,9 @@ std::string CGDecl::getStringForDisplayNonNumeric(DataDescription &item) {
       return "";
     return fitRight(nn->getData(), len - 1, ' ') + '\0';
   }
+  // A national item holds what a MOVE of the literal leaves there.
+  if (item.getDataCategory() == DC_NATIONAL)
+    return fitNational(literalBytes(nn), len);
   return fitRight(literalBytes(nn), len, ' ');
 }
 
@@ -215,53 +218,64 @@ std::string qmcob::editedText(DataDescription &item, const std::string &value,
   return fitRight(out, length, ' ');
 }
 
+// DISPLAY-1 and NATIONAL items: the bytes a MOVE of the value stores, a
+// hexadecimal literal decoded, figurative constants in national units.
 std::string CGDecl::getStringForDisplay1(DataDescription &item) {
   size_t len = 2 * static_cast<size_t>(item.getPicture()->getSize());
-  auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(
-      firstValueLiteral(item));
+  LiteralExpression *lit = firstValueLiteral(item);
+  if (auto *fig = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(lit)) {
+    // The national forms, whatever mark the constant carries.
+    FigurativeLiteralExpression national(fig, fig->getFigurativeType(),
+                                         fig->getLiteral());
+    national.setIsNational(true);
+    return getStringForDisplayFiguLiteral(&national, len);
+  }
+  auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(lit);
   if (!nn)
     return getStringRedefineObjectNotValue(item);
-  std::string text = nn->getData();
-  while (text.size() < len)
-    text += "\x81\x40";
-  text.resize(len);
-  return text;
+  return fitNational(literalBytes(nn), len);
 }
 
+// A figurative constant over `length` bytes. Its national form is the
+// character a MOVE to a national item stores, the full-width form the run
+// time's conversion gives (zero 82 4F, space 81 40, quotation mark FA 57;
+// HIGH-VALUE and LOW-VALUE FF FF and 00 00), so that VALUE, MOVE and a
+// comparison agree.
 std::string CGDecl::getStringForDisplayFiguLiteral(FigurativeLiteralExpression *fig,
                                                    size_t length) {
   FigurativeType t = fig->getFigurativeType();
-  char single = 0, second = 0;
+  char single = 0;
+  const char *unit = nullptr;
   switch (t) {
   case FT_ZERO:
-    single = '0', second = 0x30;
+    single = '0', unit = "\x82\x4F";
     break;
   case FT_SPACE:
-    single = ' ', second = 0x40;
+    single = ' ', unit = "\x81\x40";
     break;
   case FT_HIGH_VALUE:
     single = static_cast<char>(findHighLowValue(true));
-    second = static_cast<char>(0xFF);
+    unit = "\xFF\xFF";
     break;
   case FT_LOW_VALUE:
     single = static_cast<char>(findHighLowValue(false));
-    second = 0x00;
+    unit = "\0\0";
     break;
   case FT_QUOTE:
-    single = '"', second = 0x22;
+    single = '"', unit = "\xFA\x57";
     break;
   case FT_ALL: {
     LiteralExpression *rep = fig->getLiteral();
     if (auto *f = llvm::dyn_cast_or_null<FigurativeLiteralExpression>(rep))
       return getStringForDisplayFiguLiteral(f, length);
     auto *nn = llvm::dyn_cast_or_null<NonNumericLiteralExpression>(rep);
-    std::string unit = nn ? literalBytes(nn) : std::string();
+    std::string text = nn ? literalBytes(nn) : std::string();
     // An empty or missing literal cannot be repeated: blanks.
-    if (unit.empty())
+    if (text.empty())
       return std::string(length, ' ');
     std::string out;
     while (out.size() < length)
-      out += unit;
+      out += text;
     out.resize(length);
     return out;
   }
@@ -272,10 +286,8 @@ std::string CGDecl::getStringForDisplayFiguLiteral(FigurativeLiteralExpression *
   if (!fig->getIsNational())
     return std::string(length, single);
   std::string out;
-  for (size_t i = 0; i < length / 2; ++i) {
-    out += '\x81';
-    out += second;
-  }
+  for (size_t i = 0; i < length / 2; ++i)
+    out.append(unit, 2);
   // An odd length leaves one byte: a blank.
   out.resize(length, ' ');
   return out;

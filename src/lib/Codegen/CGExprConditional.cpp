@@ -932,13 +932,16 @@ Value *CGExprConditional::evaluateRelCondExprDBCS(Expression *left,
   Expression *operands[2] = {left, right};
   for (unsigned i = 0; i < 2; ++i) {
     CGExpr rec;
+    // ZERO is its character here, as for any other figurative constant.
+    if (isa<FigurativeLiteralExpression>(operands[i]))
+      rec.setIsEvalToString(true);
     Value *v = evalLoaded(rec, operands[i]);
     if (!v)
       return refuse("comparison operand without value");
     DataCategory dc = operands[i]->getDataCategory();
     bool keep = dc == DC_ALPHABETIC || dc == DC_ALPHANUMERIC ||
                 dc == DC_ALPHANUMERIC_EDITED || dc == DC_NATIONAL ||
-                dc == DC_DBCS;
+                dc == DC_DBCS || rec.isNational();
     descs[i] = operandAsString(rec, v, !keep)->getValue();
   }
   return QmcobCompareDBCS().callFunc({descs[0], descs[1], constI32(op),

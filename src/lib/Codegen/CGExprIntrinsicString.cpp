@@ -89,9 +89,10 @@ Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
   Value *size = self.getCurrentSize(item, false);
   bool national =
       item->getDataCategory() == DC_NATIONAL && !id->getTreatGroup();
-  // Reference-modification positions in characters of two bytes; FUNCTION
-  // LENGTH of a DBCS item keeps counting its bytes.
-  bool wide = national || (!characters && item->getDataCategory() == DC_DBCS);
+  // A national reference counts bytes, as the reference itself does; DBCS
+  // positions are characters of two bytes, and FUNCTION LENGTH of a DBCS
+  // item keeps counting its bytes.
+  bool wide = !characters && item->getDataCategory() == DC_DBCS;
   ReferenceModifier *ref = id->getReferenceMod();
   if (!size || !ref)
     return size && characters && national ? nationalCharacters(size) : size;

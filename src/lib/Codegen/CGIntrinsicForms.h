@@ -82,7 +82,8 @@ int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn);
 // The length of a data identifier, its reference modification applied: in
 // bytes (LENGTH OF), or in character positions (FUNCTION LENGTH: a national
 // item has two bytes to the character). The start and length of a
-// reference-modified national or DBCS item count its characters.
+// reference-modified DBCS item count its characters, of a national item its
+// bytes.
 llvm::Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
                               bool characters);
 

@@ -281,10 +281,11 @@ std::string CGStmtInitialize::getStringRedefineObjectNotValue(DataDescription &i
     return std::string(getTop()->getWordSize() == 64 ? 8 : 4, '\0');
   case USAGE_DISPLAY1:
   case USAGE_NATIONAL:
-    return std::string(2 * static_cast<size_t>(
+    // National spaces, the bytes MOVE SPACES stores.
+    return fitNational(std::string(),
+                       2 * static_cast<size_t>(
                                item.getPicture() ? item.getPicture()->getSize()
-                                                 : 0),
-                       ' ');
+                                                 : 0));
   default:
     QM_UNREACHABLE("no image for this usage");
   }
@@ -314,13 +315,12 @@ ImagePlan CGStmtInitialize::imagePlan(DataDescription &item, bool inRedefined,
         (!inRedefined && isFiller(elem) && usage != USAGE_COMP1 &&
          usage != USAGE_COMP2))
       one.gap(elem.getAllocSize());
-    else if (usage == USAGE_DISPLAY1 || usage == USAGE_NATIONAL)
-      one.fill(" ", 2 * size);
+    else if (usage == USAGE_DISPLAY1 || usage == USAGE_NATIONAL ||
+             (usage == USAGE_DISPLAY && cat == DC_NATIONAL))
+      one.fill("\x81\x40", 2 * size);
     else if (usage == USAGE_DISPLAY &&
              (cat == DC_ALPHANUMERIC || cat == DC_ALPHABETIC))
       one.fill(" ", size);
-    else if (usage == USAGE_DISPLAY && cat == DC_NATIONAL)
-      one.fill("\x81\x40", 2 * size);
     else
       one.bytes(getStringRedefineObjectElemEach(elem));
     return one;
@@ -348,10 +348,7 @@ std::string CGStmtInitialize::getStringForDisplayNonNumeric(DataDescription &ite
   size_t size = static_cast<size_t>(item.getPicture()->getSize());
   if (item.getDataCategory() != DC_NATIONAL)
     return std::string(size, ' ');
-  std::string out;
-  for (size_t i = 0; i < size; ++i)
-    out += "\x81\x40";
-  return out;
+  return fitNational(std::string(), 2 * size);
 }
 
 std::string CGStmtInitialize::getStringForDisplayAlphaNumericEdited(DataDescription &item) {

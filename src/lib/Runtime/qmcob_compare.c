@@ -377,8 +377,9 @@ QMCOB_EXPORT BOOL qmcob_compare_class(qmcob_operand *op, int type, int usage,
   const unsigned char *p = (const unsigned char *)op->data.ptr;
   int len = op->str_len < 0 ? 0 : op->str_len;
   if (op->data_category == DC_DBCS) {
+    /* str_len counts the item's bytes: two for each character. */
     if (type == CLS_OP_DBCS || type == CLS_OP_KANJI)
-      return scan_dbcs(p, 2 * len, type == CLS_OP_KANJI);
+      return scan_dbcs(p, len, type == CLS_OP_KANJI);
     return len == 0;
   }
   if (type == CLS_OP_NUM)
