@@ -120,13 +120,8 @@ void CGDecl::emitFileDeclVar(FileDescription &file) {
   }
   for (FileDescription *other : group)
     area = std::max(area, recordAreaSize(*other));
-  // The record area of an EXTERNAL file is shared like its control block:
-  // one object for every program that describes the file, whatever its
-  // records are named there.
-  DataDescription *first =
-      file.getRecordDescSize() ? *file.getDataRecordDescBegin() : nullptr;
-  if (file.getExternal() && first && !first->getExternal())
-    first->setExternal(new ClauseExternal(new Node()));
+  // The record area of an EXTERNAL file is shared like its control block
+  // (the item storage sees to it).
   Value *record = nullptr;
   for (DataDescListIt it = file.getDataRecordDescBegin(),
                       end = file.getDataRecordDescEnd();

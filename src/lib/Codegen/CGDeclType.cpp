@@ -279,10 +279,17 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
     return nullptr;
   Module *m = getTop()->getModule();
   std::string name = dataNameOf(item);
+  // The record area and the LINAGE-COUNTER of an EXTERNAL file belong to
+  // its one file connector: EXTERNAL too (CANCEL leaves them as they are),
+  // shared under the file's name, whatever each program names its records.
   FileDescription *fd = item.getFileDescription();
-  if (item.getExternal() && item.getStorageType() == STORAGE_FILE && fd &&
-      fd->getExternal())
-    name = externalFileName(fd) + ".qmcob_record";
+  if (fd && fd->getExternal()) {
+    if (!item.getExternal())
+      item.setExternal(new ClauseExternal(new Node()));
+    name = externalFileName(fd) + (item.getStorageType() == STORAGE_FILE
+                                       ? ".qmcob_record"
+                                       : ".linage_counter");
+  }
   Constant *init = item.getStorageType() == STORAGE_NONE
                        ? getllvmConstantVarNotValue(item)
                        : getllvmConstantVar(item);
@@ -303,9 +310,7 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
   if (item.getExternal()) {
     // An EXTERNAL item is one object for every program that describes it,
     // in this module and in every other one: one symbol under its exact
-    // name (a record of an EXTERNAL file under its file's name, whatever
-    // the record is named), defined weakly so that each object may carry
-    // it.
+    // name, defined weakly so that each object may carry it.
     g = m->getGlobalVariable(name, true);
     if (g && !g->hasLocalLinkage() &&
         dl->getTypeAllocSize(objTy) <= dl->getTypeAllocSize(g->getValueType())) {
