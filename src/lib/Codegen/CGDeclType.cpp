@@ -312,7 +312,13 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
     // in this module and in every other one: one symbol under its exact
     // name, defined weakly so that each object may carry it.
     g = m->getGlobalVariable(name, true);
-    if (g && !g->hasLocalLinkage() &&
+    if (g && g->hasLocalLinkage()) {
+      // An item of another program of this source that is not EXTERNAL
+      // holds the name: it keeps its storage under another one.
+      g->setName(name + ".local");
+      g = nullptr;
+    }
+    if (g &&
         dl->getTypeAllocSize(objTy) <= dl->getTypeAllocSize(g->getValueType())) {
       // Described before, as large or larger: the storage serves both.
       Value *v = itemIn(g, ty);
@@ -320,7 +326,7 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
       externalDescriptions(m, name).push_back(&item);
       return v;
     }
-    if (g && !g->hasLocalLinkage()) {
+    if (g) {
       // Another program described it smaller: the storage, sized for the
       // larger description, is taken over by this one.
       GlobalVariable *old = g;
