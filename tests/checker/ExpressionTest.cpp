@@ -196,6 +196,43 @@ TEST_F(Expr, GlobalItemsOfEnclosingPrograms) {
   EXPECT_EQ(EH.getEntries().front()->getNumber(), 3310);
 }
 
+// The records of a GLOBAL file are global with it, named alone, qualified
+// by their record or by the file; those of another file are not.
+TEST_F(Expr, RecordsOfAGlobalFileAreGlobal) {
+  Unit inner("INNER", {}, false);
+  U.nest(inner);
+  auto record = [&](FileDescription *fd, const char *name) {
+    DataDescription *rec = item(1, name, "", STORAGE_FILE);
+    rec->setFileDescription(fd);
+    fd->getRecordDesc()->push_back(rec);
+    return rec;
+  };
+  DataDescription *gr = record(U.addFile("G", true), "GR");
+  DataDescription *gf = item(5, "GF", "X", STORAGE_FILE, gr);
+  gf->setFileDescription(gr->getFileDescription());
+  record(U.addFile("L"), "LR");
+  TopLevel::getTopLevelInstance("")->setCurrentSourceUnit(inner.Src);
+  struct {
+    DataIdentifierExpression *Ref;
+    DataDescription *Bound; // null: undefined (3310)
+  } cases[] = {
+      {ref({"GR"}), gr},
+      {ref({"GF", "GR"}), gf},
+      {ref({"GF", "G"}), gf},
+      {ref({"LR"}, at(18, 12, 2)), nullptr},
+  };
+  for (auto &c : cases) {
+    ErrorHandler eh;
+    SemanticChecker checker(eh);
+    EXPECT_EQ(checker.semanticCheck(*c.Ref, false, false), c.Bound != nullptr);
+    EXPECT_EQ(c.Ref->getDataDescription(), c.Bound);
+    std::vector<int> numbers;
+    for (auto *e : eh.getEntries())
+      numbers.push_back(e->getNumber());
+    EXPECT_EQ(numbers, c.Bound ? std::vector<int>{} : std::vector<int>{3310});
+  }
+}
+
 TEST_F(Expr, Subscripts) {
   DataDescription *table = ws(item(1, "T", ""));
   DataDescription *elem = item(5, "TABLE-ITEM", "9(3)", STORAGE_WORKING, table);

@@ -8,12 +8,15 @@
 # is present, its standard error must hold every line of NAME.err and at
 # least as many lines (a warning expected twice is given twice); when
 # NAME.stderr is present, standard error must equal it byte for byte. Extra
-# compile options may be given in NAME.opts. NAME.so lists further sources
-# (paths in FIXTURE-DIR) that are compiled without -x into shared objects of
-# a folder "so", which the program finds through QMCOB_SO_PATH (a source
-# NAME.c there becomes so/NAME.so, built by gcc). NAME.c beside the program
-# is a C source compiled and linked into the program. NAME.preload
-# names shared objects lib*.so (paths in the build tree) that the program is
+# compile options may be given in NAME.opts, and for every program of a run
+# in QMCOB_FIXTURE_OPTS. NAME.so lists further sources (paths in
+# FIXTURE-DIR) that are compiled without -x into shared objects of a folder
+# "so", which the program finds through QMCOB_SO_PATH (a source NAME.c there
+# becomes so/NAME.so, built by gcc). NAME.with lists COBOL sources (paths in
+# FIXTURE-DIR) compiled and linked with the program; with
+# QMCOB_FIXTURE_SHARED=1 they become shared objects of "so" as NAME.so's
+# sources do. NAME.c beside the program is a C source compiled and linked
+# into the program. NAME.preload names shared objects lib*.so (paths in the build tree) that the program is
 # linked with and runs with in LD_PRELOAD, ahead of the runtime's entries
 # (behind the sanitizer runtime of a sanitized program).
 # NAME.env holds VAR=value lines exported for the run; NAME.args the
@@ -31,8 +34,16 @@ shift 2
 fail=0
 for name in "$@"; do
   src="$F/$name.cbl"
-  opts=
-  [ -f "$F/$name.opts" ] && opts=$(cat "$F/$name.opts")
+  opts=${QMCOB_FIXTURE_OPTS:-}
+  [ -f "$F/$name.opts" ] && opts="$opts $(cat "$F/$name.opts")"
+  with=
+  shared=
+  [ -f "$F/$name.so" ] && shared=$(cat "$F/$name.so")
+  if [ -f "$F/$name.with" ] && [ "${QMCOB_FIXTURE_SHARED:-}" = 1 ]; then
+    shared="$shared $(cat "$F/$name.with")"
+  elif [ -f "$F/$name.with" ]; then
+    for sub in $(cat "$F/$name.with"); do with="$with $F/$sub"; done
+  fi
   preload=
   link=
   if [ -f "$F/$name.preload" ]; then
@@ -48,7 +59,7 @@ for name in "$@"; do
     fi
     link="$link $W/${name}_c.o"
   fi
-  if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$src" $link -o "$W/$name") >"$W/cerr" 2>&1; then
+  if ! (cd "$W" && "$B/bin/qmcob" -x $opts "$src" $with $link -o "$W/$name") >"$W/cerr" 2>&1; then
     echo "FAIL $name: does not compile"; cat "$W/cerr"; fail=1; continue
   fi
   # A sanitized program needs its sanitizer runtime loaded before any other
@@ -58,10 +69,10 @@ for name in "$@"; do
     [ -n "$asan" ] && preload="$asan $preload"
   fi
   sodir=
-  if [ -f "$F/$name.so" ]; then
+  if [ -n "$shared" ]; then
     sodir="$W/so"
     mkdir -p "$sodir"
-    for sub in $(cat "$F/$name.so"); do
+    for sub in $shared; do
       case "$sub" in
         *.c) build="gcc -shared -fPIC $F/$sub -o $(basename "$sub" .c).so" ;;
         *) build="$B/bin/qmcob $opts $F/$sub" ;;

@@ -160,6 +160,11 @@ public:
 // this name followed by ".qmcob_fcd").
 std::string fileStorageName(FileDescription *file);
 
+// The name the storage of an EXTERNAL file is shared under by every program
+// that describes the file, in every module: the file name with a mark that
+// no other file's storage name carries.
+std::string externalFileName(FileDescription *file);
+
 } // namespace qmcob
 
 #endif

@@ -94,6 +94,18 @@ std::string containerName(const DataDescription *item) {
 namespace qmcob {
 namespace stmtcheck {
 
+// Whether `item` lies in a GLOBAL record: one whose 01 entry is GLOBAL, or
+// a record of a GLOBAL file, which is global with its file.
+static bool inGlobalRecord(DataDescription *item) {
+  const DataDescription *root = item->getRootDesc();
+  if (!root)
+    return false;
+  if (root->getGlobal())
+    return true;
+  const FileDescription *fd = root->getFileDescription();
+  return root->getStorageType() == STORAGE_FILE && fd && fd->getGlobal();
+}
+
 // The items named `name` in the unit's DATA DIVISION, or, when it has none,
 // in the nearest enclosing program whose first such item lies in a GLOBAL
 // record. Empty when there are none.
@@ -105,8 +117,7 @@ const DataDescList &findCandidates(SourceUnit *unit, const std::string &name) {
     const DataDescList &found = u->getDataDivision()->itemsNamed(name);
     if (found.empty())
       continue;
-    if (u == unit || (found.front()->getRootDesc() &&
-                      found.front()->getRootDesc()->getGlobal()))
+    if (u == unit || inGlobalRecord(found.front()))
       return found;
   }
   return none;

@@ -24,11 +24,31 @@ namespace qmcob {
 
 namespace {
 
-// A private, zero-initialised integer counter of `bits` bits, alignment 4.
-GlobalVariable *counter(unsigned bits, const std::string &name) {
+// An object of `file`'s storage: private to the program, or for an
+// EXTERNAL file one object for every program that describes the file, in
+// this module and in every other: one weak symbol, made by the first of
+// them, which the file connector's state lives in.
+GlobalVariable *fileObject(FileDescription *file, Type *ty, Constant *init,
+                           const std::string &name, unsigned align) {
+  if (!file || !file->getExternal())
+    return createGlobal(ty, GlobalValue::PrivateLinkage, init, name, align);
+  GlobalVariable *g = getTop()->getModule()->getNamedGlobal(name);
+  if (!g)
+    return createGlobal(ty, GlobalValue::WeakAnyLinkage, init, name, align);
+  if (g->getValueType() != ty)
+    codegenSourceError(file, "the EXTERNAL file " +
+                                 file->getFileName()->getWordData() +
+                                 " is described otherwise in another program");
+  return g;
+}
+
+// A zero-initialised integer counter of `bits` bits, alignment 4, of the
+// storage of `file` (a report's when null).
+GlobalVariable *counter(unsigned bits, const std::string &name,
+                        FileDescription *file = nullptr) {
   Type *ty = IntegerType::get(getCtx(), bits);
-  return createGlobal(ty, GlobalValue::PrivateLinkage,
-                      ConstantInt::get(ty, 0), name, bits > 32 ? 8 : 4);
+  return fileObject(file, ty, ConstantInt::get(ty, 0), name,
+                    bits > 32 ? 8 : 4);
 }
 
 // The bytes the record area of a file needs: its largest record or the
@@ -100,13 +120,8 @@ void CGDecl::emitFileDeclVar(FileDescription &file) {
   }
   for (FileDescription *other : group)
     area = std::max(area, recordAreaSize(*other));
-  // The record area of an EXTERNAL file is shared like its control block:
-  // one object for every program that describes the file.
-  DataDescription *first =
-      file.getRecordDescSize() ? *file.getDataRecordDescBegin() : nullptr;
-  if (file.getExternal() && first && !first->getExternal() &&
-      first->getAllocSize() >= area)
-    first->setExternal(new ClauseExternal(new Node()));
+  // The record area of an EXTERNAL file is shared like its control block
+  // (the item storage sees to it).
   Value *record = nullptr;
   for (DataDescListIt it = file.getDataRecordDescBegin(),
                       end = file.getDataRecordDescEnd();
@@ -129,21 +144,23 @@ void CGDecl::emitFcdWithKeyInfo(FileDescription *file, Value *recordValue) {
   std::string base = file->getFileName()->getWordData();
   std::string name = base;
   Module *m = getTop()->getModule();
+  if (file->getExternal())
+    name = externalFileName(file);
   for (int n = 2; !file->getExternal() && m->getNamedGlobal(name + ".qmcob_fcd");
        ++n)
     name = base + "#" + std::to_string(n);
   file->setStorageName(name);
   StructType *ty = QmcobFcd::getType();
-  createGlobal(ty, GlobalValue::PrivateLinkage,
-               QmcobFcd::getFcdInitConstant(file, ty), name + ".qmcob_fcd", 1);
+  fileObject(file, ty, QmcobFcd::getFcdInitConstant(file, ty),
+             name + ".qmcob_fcd", 1);
   ParaFileControl *fc = file->getFileControl();
   if (!fc || !fc->getRecordKey())
     return;
   ArrayType *keyTy = ArrayType::get(
       Type::getInt8Ty(getCtx()),
       static_cast<uint64_t>(QmcobFcdKeyDefinitionBlock::getKeyDefStorageSize(file)));
-  createGlobal(keyTy, GlobalValue::PrivateLinkage,
-               ConstantAggregateZero::get(keyTy), name + ".qmcob_keyinfo", 1);
+  fileObject(file, keyTy, ConstantAggregateZero::get(keyTy),
+             name + ".qmcob_keyinfo", 1);
 }
 
 void CGDecl::emitFileDescription(FileDescription *file) {
@@ -153,7 +170,7 @@ void CGDecl::emitFileDescription(FileDescription *file) {
        {"_linage_count_", "_linage_page_body_", "_linage_top_margin_",
         "_linage_bottom_margin_", "_linage_footing_line_",
         "_linage_line_"})
-    counter(64, prefix + name);
+    counter(64, prefix + name, file);
 }
 
 void CGDecl::emitReportDeclVar(ReportDescription &report) {

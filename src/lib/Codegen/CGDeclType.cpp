@@ -7,6 +7,7 @@
 #include "CGDeclUtil.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/FileVariables.h"
 #include "DecimalText.h"
 #include "QmAssert.h"
 
@@ -252,6 +253,22 @@ static std::vector<DataDescription *> &externalDescriptions(Module *m,
   return items[name];
 }
 
+// The address of an item of type `ty` whose storage is `object`: the
+// object itself, the first member of an area that starts with the item, or
+// the object as the item's type (a larger description's storage).
+static Value *itemIn(GlobalVariable *object, Type *ty) {
+  Type *held = object->getValueType();
+  if (held == ty)
+    return object;
+  auto *area = dyn_cast<StructType>(held);
+  if (area && area->getNumElements() && area->getElementType(0) == ty) {
+    Constant *zero = constI32(0);
+    return ConstantExpr::getInBoundsGetElementPtr(
+        area, object, ArrayRef<Constant *>{zero, zero});
+  }
+  return ConstantExpr::getBitCast(object, ty->getPointerTo());
+}
+
 Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
   if (Value *v = item.getItemValue())
     return v;
@@ -262,33 +279,59 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
     return nullptr;
   Module *m = getTop()->getModule();
   std::string name = dataNameOf(item);
+  // The record area and the LINAGE-COUNTER of an EXTERNAL file belong to
+  // its one file connector: EXTERNAL too (CANCEL leaves them as they are),
+  // shared under the file's name, whatever each program names its records.
+  FileDescription *fd = item.getFileDescription();
+  if (fd && fd->getExternal()) {
+    if (!item.getExternal())
+      item.setExternal(new ClauseExternal(new Node()));
+    name = externalFileName(fd) + (item.getStorageType() == STORAGE_FILE
+                                       ? ".qmcob_record"
+                                       : ".linage_counter");
+  }
   Constant *init = item.getStorageType() == STORAGE_NONE
                        ? getllvmConstantVarNotValue(item)
                        : getllvmConstantVar(item);
+  // An area larger than the item (a file's RECORD clause or SAME RECORD
+  // AREA says so): the item at its start.
+  Type *objTy = ty;
+  Constant *objInit = init;
+  const DataLayout *dl = getTop()->getDataLayout();
+  uint64_t size = dl->getTypeAllocSize(ty);
+  if (minBytes > size) {
+    Type *pad = byteArrayType(minBytes - size);
+    StructType *area =
+        StructType::create(getCtx(), {ty, pad}, name + ".Area", true);
+    objTy = area;
+    objInit = ConstantStruct::get(area, {init, Constant::getNullValue(pad)});
+  }
   GlobalVariable *g = nullptr;
   if (item.getExternal()) {
     // An EXTERNAL item is one object for every program that describes it,
     // in this module and in every other one: one symbol under its exact
     // name, defined weakly so that each object may carry it.
     g = m->getGlobalVariable(name, true);
-    if (g && g->getValueType() == ty && !g->hasLocalLinkage()) {
-      item.setItemValue(g);
-      externalDescriptions(m, name).push_back(&item);
-      return g;
+    if (g && g->hasLocalLinkage()) {
+      // An item of another program of this source that is not EXTERNAL
+      // holds the name: it keeps its storage under another one.
+      g->setName(name + ".local");
+      g = nullptr;
     }
-    if (g && !g->hasLocalLinkage()) {
-      // Another program described it otherwise: the storage serves both,
-      // sized for the larger description, which takes it over.
-      const DataLayout *dl = getTop()->getDataLayout();
-      if (dl->getTypeAllocSize(ty) <= dl->getTypeAllocSize(g->getValueType())) {
-        Constant *v = ConstantExpr::getBitCast(g, ty->getPointerTo());
-        item.setItemValue(v);
-        externalDescriptions(m, name).push_back(&item);
-        return v;
-      }
+    if (g &&
+        dl->getTypeAllocSize(objTy) <= dl->getTypeAllocSize(g->getValueType())) {
+      // Described before, as large or larger: the storage serves both.
+      Value *v = itemIn(g, ty);
+      item.setItemValue(v);
+      externalDescriptions(m, name).push_back(&item);
+      return v;
+    }
+    if (g) {
+      // Another program described it smaller: the storage, sized for the
+      // larger description, is taken over by this one.
       GlobalVariable *old = g;
       old->setName(name + ".described");
-      g = createGlobal(ty, GlobalValue::WeakAnyLinkage, init, name, 0);
+      g = createGlobal(objTy, GlobalValue::WeakAnyLinkage, objInit, name, 0);
       g->setAlignment(Align(std::max<uint64_t>(
           storageAlign(item, ty), old->getAlign() ? old->getAlign()->value() : 1)));
       // The descriptions made so far, and the code using them, move over;
@@ -298,44 +341,27 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
           d->setItemValue(ConstantExpr::getBitCast(g, v->getType()));
       old->replaceAllUsesWith(ConstantExpr::getBitCast(g, old->getType()));
       old->setLinkage(GlobalValue::PrivateLinkage);
-      item.setItemValue(g);
+      Value *v = itemIn(g, ty);
+      item.setItemValue(v);
       externalDescriptions(m, name).push_back(&item);
       emitGlobalVarDual(item);
       createDebugVariable(&item, g);
-      return g;
+      return v;
     }
-    g = createGlobal(ty, GlobalValue::WeakAnyLinkage, init, name, 0);
+    g = createGlobal(objTy, GlobalValue::WeakAnyLinkage, objInit, name, 0);
     externalDescriptions(m, name).push_back(&item);
   } else {
     GlobalValue::LinkageTypes linkage = item.getGlobal()
                                             ? GlobalValue::PrivateLinkage
                                             : GlobalValue::InternalLinkage;
-    uint64_t size = getTop()->getDataLayout()->getTypeAllocSize(ty);
-    if (minBytes > size) {
-      // The item at the start of a larger area: the item's value is the
-      // address of the area's first member.
-      Type *pad = byteArrayType(minBytes - size);
-      StructType *area = StructType::create(getCtx(), {ty, pad},
-                                            name + ".Area", true);
-      g = createGlobal(area, linkage,
-                       ConstantStruct::get(area, {init, Constant::getNullValue(pad)}),
-                       name, 0);
-      g->setAlignment(Align(storageAlign(item, ty)));
-      Constant *zero = constI32(0);
-      Constant *first =
-          ConstantExpr::getInBoundsGetElementPtr(area, g, ArrayRef<Constant *>{zero, zero});
-      item.setItemValue(first);
-      emitGlobalVarDual(item);
-      createDebugVariable(&item, g);
-      return first;
-    }
-    g = createGlobal(ty, linkage, init, name, 0);
+    g = createGlobal(objTy, linkage, objInit, name, 0);
   }
   g->setAlignment(Align(storageAlign(item, ty)));
-  item.setItemValue(g);
+  Value *v = itemIn(g, ty);
+  item.setItemValue(v);
   emitGlobalVarDual(item);
   createDebugVariable(&item, g);
-  return g;
+  return v;
 }
 
 // The LOCAL-STORAGE a RECURSIVE program allocates at each entry, by

@@ -327,10 +327,13 @@ bool argumentValue(CallStatement *stmt, Argument *arg, ArgValue &a) {
     if (mode == ARG_BY_VALUE) {
       a.V = builder().CreateAlignedLoad(Type::getInt8Ty(getCtx()),
                                         asBytePointer(text), MaybeAlign(1));
-    } else {
-      a.V = asBytePointer(text);
-      a.L = e.getStrlen() ? e.getStrlen() : constI32(0);
+      return true;
     }
+    // The literal's text is read-only: the callee gets a copy of its own,
+    // which it may change.
+    auto *len = dyn_cast_or_null<ConstantInt>(e.getStrlen());
+    uint64_t size = len ? len->getZExtValue() : 0;
+    copyForContent(text, constI32(static_cast<int64_t>(size)), size, a);
     return true;
   }
   case ET_DATA_IDENTIFIER: {

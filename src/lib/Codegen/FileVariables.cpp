@@ -167,6 +167,11 @@ std::string fileNameOf(FileDescription *file) { return fileStorageName(file); }
 
 } // namespace
 
+std::string externalFileName(FileDescription *file) {
+  QM_ASSERT(file && file->getFileName(), "NULL Reference");
+  return file->getFileName()->getWordData() + "#ext";
+}
+
 std::string fileStorageName(FileDescription *file) {
   QM_ASSERT(file && file->getFileName(), "NULL Reference");
   if (!file->getStorageName().empty())
