@@ -143,7 +143,9 @@ cmp -s "$W/REPLINES.out" "$W/x.REPLINES/out" || bad "REPLINES: the expanded sour
 grep -q "^REPLERR.cbl:18:25 " "$W/err" || { bad "REPLERR: the diagnostic names another line"; cat "$W/err"; }
 # COPY REPLACING and REPLACE: words in either case, continued words and
 # literals beside replacements, COPY before REPLACE, a REPLACE after another
-# and in the middle of a line, comment lines inside pseudo-text. Each program
+# and in the middle of a line, comment lines inside pseudo-text and between
+# the operands of REPLACE, a member with a nested COPY replaced after it as
+# before it. Each program
 # prints its NAME.out, and so does the source qmcbpp writes of it, built
 # without the members. EMPTYPT's pseudo-texts to be replaced hold no text
 # word: each is refused at its place.

@@ -115,6 +115,16 @@ expect name-given 0 "" "$none" out.cob -- -i prog.cbl -o out.cob
 expect name-dash 0 "" "$none" -x.cob -- -i prog.cbl -o -x.cob
 expect unwritable 255 "" 'output Error!\n' - -- -i prog.cbl -o /nonexistent/dir/x.cob
 
+# KEEP ... CURRENT WITHIN a set is taken as FIND CURRENT WITHIN is, and
+# written back whole.
+scratch
+cp "$D/fixtures/KEEPWI/KEEPWI.cbl" "$W/s/"
+(cd "$W/s" && "$Q" -i KEEPWI.cbl -o keepwi.cob) >"$W/out" 2>&1 ||
+  { echo "FAIL keep-within: status $?"; cat "$W/out"; fail=1; }
+grep -qx '           KEEP EXCLUSIVE CURRENT WITHIN EMP-SET.' "$W/s/keepwi.cob" 2>/dev/null &&
+  echo "ok   keep-within" ||
+  { echo "FAIL keep-within: the statement is not written back"; fail=1; }
+
 # A program without EXEC SQL statements or WORKING-STORAGE comes out as the
 # emitter writes it for qmcbpp.
 expect emitter-output 0 "" "$none" prog.cobi -- -i prog.cbl

@@ -7,7 +7,11 @@ digit count (up to 18) and scale, and numeric literals. A comparison is
 algebraic: the values compared as numbers, whatever their scales and
 usages. COMP-1 and COMP-2 items hold values they represent exactly, and are
 compared only with values whose order a binary floating-point conversion
-keeps.
+keeps. A quotient of an item with P positions right of its digits (an
+integer such as 9(2)PPP) is compared, in IF and in PERFORM UNTIL, with an
+integer beside it but not equal to its integer part (PERFORM UNTIL: a
+quotient not below zero), which every precision of the quotient that keeps
+its integer places orders alike.
 
 Arithmetic: ADD, SUBTRACT, MULTIPLY and DIVIDE with TO/FROM/BY/INTO and
 GIVING receivers, REMAINDER, ROUNDED on some receivers and ON SIZE ERROR.
@@ -289,6 +293,64 @@ class Program:
         self.code.append('           ELSE DISPLAY "%s F" END-IF.' % tag)
         self.expected.append((tag, "T" if result else "F"))
 
+    def scaled_quotient(self, tag):
+        """IF or PERFORM UNTIL on a quotient of an item with P positions."""
+        rng = self.rng
+        a = random_item(rng, self.new_name(), max_digits=6)
+        a.scale = -rng.randint(1, 3)
+        av = random_value(rng, a)
+        an = self.item(a, av)
+        if rng.random() < 0.5:
+            d = rng.choice((3, 7, 9, 11, -6))
+            dn, dv = str(d), Decimal(d)
+        else:
+            b = random_item(rng, self.new_name(), max_digits=2)
+            b.scale = 0
+            dv = Decimal(rng.randint(1, 10 ** b.digits - 1))
+            if b.signed and rng.random() < 0.3:
+                dv = -dv
+            dn = self.item(b, dv)
+        q = av / dv
+        whole = int(q)
+        # An integer one to three units off the integer part, either way.
+        k = rng.choice((1, 1, 2, 3))
+        cv = Decimal(whole + (k if rng.random() < 0.5 else -k))
+        if rng.random() < 0.5:
+            cn = literal(cv)
+        else:
+            c = random_item(rng, self.new_name(), usages=FIXED_USAGES)
+            c.scale, c.signed = 0, True
+            c.digits = max(c.digits, digits_of(cv)[0])
+            cn = self.item(c, cv)
+        if q >= 0 and rng.random() < 0.3:
+            # PERFORM UNTIL counts up to the first integer above the
+            # quotient, from an integer below both. (The first integer
+            # above a negative quotient is its integer part itself, which
+            # the precisions of the quotient order otherwise.)
+            start = min(cv, Decimal(whole)) - 3
+            counter = Item(self.new_name(), "COMP", True, 9, 0)
+            k = self.item(counter, start)
+            self.code.append("           PERFORM UNTIL %s > %s / %s" % (
+                k, an, dn))
+            self.code.append("               ADD 1 TO %s END-PERFORM" % k)
+            self.code.append('           DISPLAY "%s " %s.' % (tag, k))
+            first = start
+            while not first > q:
+                first += 1
+            self.expected.append((tag, self.judge(counter, first)))
+            return
+        test, words = rng.choice(RELATIONS)
+        word = rng.choice(words)
+        cond = "%s / %s %s %s" % (an, dn, word, cn)
+        result = test(q, cv)
+        if rng.random() < 0.3:
+            cond = "%s %s %s / %s" % (cn, word, an, dn)
+            result = test(cv, q)
+        self.code.append("           IF %s" % cond)
+        self.code.append('               DISPLAY "%s T"' % tag)
+        self.code.append('           ELSE DISPLAY "%s F" END-IF.' % tag)
+        self.expected.append((tag, "T" if result else "F"))
+
     def sign_condition(self, tag, name, value):
         rng = self.rng
         kind, test = rng.choice((("POSITIVE", value > 0),
@@ -534,7 +596,10 @@ def make_program(rng, index, count):
     p = Program(rng)
     for n in range(count):
         tag = "S%d" % (n + 1)
-        if rng.random() < 0.5:
+        r = rng.random()
+        if r < 0.05:
+            p.scaled_quotient(tag)
+        elif r < 0.5:
             p.comparison(tag)
         else:
             p.arithmetic(tag)

@@ -8,10 +8,14 @@ statements that follow each other (some with REPLACE OFF, some inside a
 line). Words are written in any case; words and literals are continued over
 lines, operands run over line ends, comment lines and blank lines stand
 between lines and inside the pseudo-text of the statements (a comment line
-there may hold ==). The model works on text words:
+there may hold ==), and between any two operands of the statements and
+before their period. A member may hold a plain COPY of another member. The
+model works on text words:
 
 - COPY statements are processed first: the member's text words, with the
-  statement's REPLACING pairs applied to them alone.
+  text words of a member it copies in place of that COPY statement, and
+  the statement's REPLACING pairs applied to them alone, before and after
+  such a nested COPY alike.
 - Then REPLACE: each REPLACE statement's pairs apply from the statement to
   the next REPLACE statement (REPLACE OFF: none), to the text that COPY
   left, never to a COPY or REPLACE statement.
@@ -189,16 +193,29 @@ def pairs_of(rng, word_form):
     return pairs
 
 
+def separator(w):
+    """At times a line end, with comment or blank lines after it, where a
+    separator stands between two operands of a COPY or REPLACE statement."""
+    if w.rng.random() < 0.15:
+        w.newline(comments=True)
+
+
 def write_pairs(w, pairs):
     for target, substitute, form in pairs:
+        separator(w)
         if form == "word":
             w.put(text_of(target[0]))
+            separator(w)
             w.put(keyword(w.rng, "BY"))
+            separator(w)
             w.put(text_of(substitute[0]))
             continue
         pseudo(w, target)
+        separator(w)
         w.put(keyword(w.rng, "BY"))
+        separator(w)
         pseudo(w, substitute)
+    separator(w)
 
 
 def make_program(rng, index, count):
@@ -208,7 +225,21 @@ def make_program(rng, index, count):
         name = "C%05d%s" % (index, "ABC"[m])
         w = Writer(rng)
         toks = []
-        for s in range(rng.randint(1, 3)):
+        count_here = rng.randint(1, 3)
+        # A member after the first may copy the first one between its
+        # statements (before the first, after the last, or among them).
+        nested_at = (rng.randint(0, count_here) if m and rng.random() < 0.5
+                     else None)
+        for s in range(count_here + 1):
+            if s == nested_at:
+                inner = "C%05dA" % index
+                w.put(keyword(rng, "COPY"))
+                w.put(inner)
+                w.put(".", glue=True)
+                w.newline(comments=True)
+                toks += member_toks[inner]
+            if s == count_here:
+                break
             tag = "C%s%d" % ("ABC"[m], s)
             ops = [word(rng) for _ in range(rng.randint(1, 4))]
             display(w, tag, ops)
@@ -240,7 +271,9 @@ def make_program(rng, index, count):
         elif r < 0.45:
             w.put(keyword(rng, "REPLACE"))
             if rng.random() < 0.2:
+                separator(w)
                 w.put(keyword(rng, "OFF"))
+                separator(w)
                 pairs = []
             else:
                 pairs = pairs_of(rng, False)

@@ -9,7 +9,11 @@ and then a text of no number), REM, MEDIAN, MIDRANGE and RANGE of
 fixed-point arguments, MAX, MIN, ORD-MAX and ORD-MIN of fixed-point
 arguments, of lists that mix them with COMP-1 and COMP-2 items, and of
 texts. Arguments are DISPLAY, COMP-3, COMP and COMP-5 items (with PICTURE
-P positions too) and literals.
+P positions too) and literals. INTEGER, INTEGER-PART, ABS, MOD and
+FACTORIAL take quotients of items with P positions (9(2)PPP / 7, such an
+item divided by a power of ten for MOD and FACTORIAL). VARIANCE,
+STANDARD-DEVIATION, MAX, MIN, ORD-MAX and ORD-MIN take lists that mix a
+function result (ABS of a literal) with COMP-1 and COMP-2 items.
 The model:
 
 - NUMVAL and NUMVAL-C give the text's exact value (0 for a text of no
@@ -17,14 +21,19 @@ The model:
   toward zero; MEDIAN the middle value, the mean of the middle two for an
   even count; MIDRANGE (min + max) / 2; RANGE max - min; ORD-MAX and
   ORD-MIN the first position of the greatest or least value, texts
-  compared with the shorter padded with spaces. All are exact decimal
-  values.
+  compared with the shorter padded with spaces; VARIANCE the mean of the
+  squares less the square of the mean, STANDARD-DEVIATION its square root.
+  An item with P positions stands for its value (43 in 9(2)PPP is 43000),
+  a quotient is exact; INTEGER is the greatest integer not above the
+  argument, INTEGER-PART the argument without its fraction, MOD(a, b)
+  a - b * INTEGER(a / b). All are exact decimal values.
 - The receiver truncates the value to its decimals, or rounds it half
   away from zero under ROUNDED.
 - A list holding a COMP-1 or COMP-2 item is computed in double: the
   generator gives such lists values that doubles hold exactly, and their
   receivers room for every decimal, so the double and the exact value
-  agree.
+  agree; a list that also holds a function result is computed in exact
+  decimals, the floating items read with their fractions.
 
 Every receiver is shown through a numeric-edited item -9(w).9(s) wide
 enough for the value: the sign, then every digit. A value that the
@@ -110,6 +119,20 @@ class Statement:
             name, pic, "" if usage == "DISPLAY" else " " + usage,
             literal(v)))
         return name, v
+
+    def scaled_arg(self):
+        """An item with P positions right of its digits, any usage:
+        (name, value, places)."""
+        rng = self.rng
+        whole, places = rng.randint(1, 4), rng.randint(1, 3)
+        signed = rng.random() < 0.6
+        v = rand_fixed(rng, whole, 0, signed).scaleb(places)
+        usage = rng.choice(USAGES)
+        name = self.name("P")
+        self.items.append("01 %s PIC %s9(%d)%s%s VALUE %s." % (
+            name, "S" if signed else "", whole, "P" * places,
+            "" if usage == "DISPLAY" else " " + usage, literal(v)))
+        return name, v, places
 
     def float_arg(self):
         v = D(self.rng.randint(-8 * 999, 8 * 999)) / 8
@@ -220,8 +243,64 @@ class Statement:
         self.rng.shuffle(args)
         return args
 
+    def scaled_quotient(self):
+        """INTEGER, INTEGER-PART or ABS of a P item over a divisor, MOD or
+        FACTORIAL of one over a power of ten that leaves an integer."""
+        rng = self.rng
+        fn = rng.choice(["INTEGER", "INTEGER-PART", "ABS", "MOD",
+                         "FACTORIAL"])
+        name, v, places = self.scaled_arg()
+        if fn in ("MOD", "FACTORIAL"):
+            k = 10 ** rng.randint(0, places)
+            q = v / k
+            if fn == "FACTORIAL":
+                # An argument of 0 to 12 that the item's digits hold, the
+                # item over 10^places.
+                digits = int(self.items[-1].split("9(")[1].split(")")[0])
+                q = D(rng.randint(0, min(12, 10 ** digits - 1)))
+                v = q.scaleb(places)
+                self.items[-1] = self.items[-1].rsplit(" VALUE ", 1)[0] + \
+                    " VALUE %s." % literal(v)
+                k = 10 ** places
+                return call_words(fn, ["%s / %d" % (name, k)]), \
+                    D(factorial(int(q)))
+            m = rng.choice([3, 7, 9, -4])
+            value = q - m * (Fraction(q) / m).__floor__()
+            return call_words(fn, ["%s / %d" % (name, k), str(m)]), D(value)
+        k = rng.choice([3, 7, 9, 11, -6])
+        q = Fraction(v) / k
+        if fn == "INTEGER":
+            value = D(q.__floor__())
+        elif fn == "INTEGER-PART":
+            value = D(int(q))
+        else:
+            value = frac_decimal(abs(q))
+        return call_words(fn, ["%s / %d" % (name, k)]), value
+
+    def statistics(self, fn):
+        """VARIANCE or STANDARD-DEVIATION of a list with COMP-1 or COMP-2
+        items and values doubles hold, and a function result among them,
+        which makes the exact decimal form compute it (the mean of a
+        floating-point form is no exact value)."""
+        args = self.numbers(True)
+        args.insert(self.rng.randrange(len(args) + 1), self.function_arg())
+        vals = [Fraction(v) for _, v in args]
+        n = len(vals)
+        var = sum(x * x for x in vals) / n - (sum(vals) / n) ** 2
+        value = frac_decimal(var)
+        if fn == "STANDARD-DEVIATION":
+            value = value.sqrt()
+        return call_words(fn, [a for a, _ in args]), value
+
+    def function_arg(self):
+        """A function result as an argument: ABS of an eighths literal."""
+        v = D(self.rng.randint(-8 * 999, 8 * 999)) / 8
+        return "FUNCTION ABS(%s)" % literal(v), abs(v)
+
     def extreme(self, fn, mixed):
         args = self.numbers(mixed)
+        if mixed and self.rng.random() < 0.4:
+            args.insert(self.rng.randrange(len(args) + 1), self.function_arg())
         vals = [v for _, v in args]
         best = max(vals) if fn in ("MAX", "ORD-MAX") else min(vals)
         value = best if fn in ("MAX", "MIN") else D(vals.index(best) + 1)
@@ -250,10 +329,15 @@ class Statement:
     def build(self):
         rng = self.rng
         kind = rng.choice(["NUMVAL", "NUMVAL", "REM", "MEDIAN", "MIDRANGE",
-                           "RANGE", "MAX", "MIN", "ORD-MAX", "ORD-MIN"])
+                           "RANGE", "MAX", "MIN", "ORD-MAX", "ORD-MIN",
+                           "PQUOT", "VARIANCE", "STANDARD-DEVIATION"])
         mixed = texts = False
         if kind == "NUMVAL":
             call, value = self.numval()
+        elif kind == "PQUOT":
+            call, value = self.scaled_quotient()
+        elif kind in ("VARIANCE", "STANDARD-DEVIATION"):
+            call, value = self.statistics(kind)
         elif kind == "REM":
             call, value = self.rem()
         elif kind in ("MEDIAN", "MIDRANGE", "RANGE"):
@@ -306,6 +390,23 @@ class Statement:
         return words, ['"%s "' % self.tag, e], shown_judge(stored, whole,
                                                             scale,
                                                             value < 0)
+
+
+def frac_decimal(f):
+    """A fraction as a decimal of 60 digits, truncated."""
+    sign = -1 if f < 0 else 1
+    f = abs(f)
+    whole = f.numerator // f.denominator
+    rest = f - whole
+    digits = (rest * 10 ** 40).__floor__()
+    return sign * (D(whole) + D(digits).scaleb(-40))
+
+
+def factorial(n):
+    r = 1
+    for k in range(2, n + 1):
+        r *= k
+    return r
 
 
 def call_words(fn, args):

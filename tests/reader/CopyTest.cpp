@@ -246,7 +246,8 @@ TEST_F(CopyEnv, CopybookEndingInsideCommentEntryKeepsTheSource) {
 TEST_F(CopyEnv, CopyPhrases) {
   std::string Dir = tempDir("phrases");
   writeFile(Dir + "/ABC.cpy", "       01 B PIC 9.\n");
-  // The nested copy ends the outer REPLACING: B after it stays B.
+  // The outer REPLACING holds in the nested member and after it: every B
+  // becomes C.
   writeFile(Dir + "/OUTER.cpy", "       COPY ABC.\n       01 E PIC 9.\n"
                                 "       01 B PIC 9.\n");
   setenv("QMCOBCPY", Dir.c_str(), 1);
@@ -257,7 +258,7 @@ TEST_F(CopyEnv, CopyPhrases) {
       {"COPY ABC REPLACING B BY D.", "WORD:D"},
       {"COPY ABC PREFIXING X-.", "WORD:X-B"},
       {"COPY ABC SUFFIXING -Y.", "WORD:B-Y"},
-      {"COPY OUTER REPLACING ==B== BY ==C==.", "WORD:C WORD:E WORD:B"},
+      {"COPY OUTER REPLACING ==B== BY ==C==.", "WORD:C WORD:E WORD:C"},
   };
   for (const Case &C : Cases) {
     DumpResult R = dumpTokens(program("       DATA DIVISION.\n       " +

@@ -122,6 +122,11 @@ int TarpanPreprocessor::handleCopyStatement(CopyStatement *stmt,
                                             TarpanLocation *location,
                                             TarpanLocation *beginLoc,
                                             const std::string &sqlStr) {
+  // A member copied by a member copied with REPLACING or JOINING is read
+  // under the same pairs; after it the including member's text goes on
+  // under them, as does the including source when the member is refused.
+  ReplaceItemList *OuterRepl = CopyReplList;
+  JoiningItemList *OuterJoining = CopyJoiningList;
   int R = 0;
   if (stmt->getJoining())
     R = handleCopyJoiningClause(stmt);
@@ -129,7 +134,15 @@ int TarpanPreprocessor::handleCopyStatement(CopyStatement *stmt,
     R = handleCopyReplClause(stmt);
   if (R != 0)
     return R;
-  return pushInputBuffer(stmt, str, location, beginLoc, sqlStr);
+  R = pushInputBuffer(stmt, str, location, beginLoc, sqlStr);
+  if (R != 0) {
+    CopyReplList = OuterRepl;
+    CopyJoiningList = OuterJoining;
+    return R;
+  }
+  InputStack.back()->OuterReplList = OuterRepl;
+  InputStack.back()->OuterJoiningList = OuterJoining;
+  return 0;
 }
 
 // The search of a COPY statement's member, made once per parse for each
@@ -252,7 +265,6 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
     MissingCopybookList.push_back(Info);
     std::cerr << "COPYBOOK (" << stmt->getCopyObject() << ") is not found"
               << std::endl;
-    CopyReplList = nullptr;
     return 4;
   }
   if (beginLoc)
@@ -286,11 +298,8 @@ int TarpanPreprocessor::pushInputBuffer(CopyStatement *stmt, const char *str,
     // The rewriting lengthens the names; the longer text counts.
     Read = passesBounds(stmt->getCopyObject(), Text.size());
   }
-  if (!Read) {
-    CopyReplList = nullptr;
-    CopyJoiningList = nullptr;
+  if (!Read)
     return Refuse();
-  }
 
   OpenCopybooks.insert(Path);
   auto *Item = new InputItem();
@@ -390,8 +399,8 @@ bool TarpanPreprocessor::handleEOF(TarpanLocation *location) {
   location->endOrg = Item->Location.endOrg;
   if (Item->ResumeColumn)
     location->end.column = Item->ResumeColumn;
-  CopyReplList = nullptr;
-  CopyJoiningList = nullptr;
+  CopyReplList = Item->OuterReplList;
+  CopyJoiningList = Item->OuterJoiningList;
   Pending = Item->PendingText;
   PendingPos = Item->PendingPos;
   Held = std::move(Item->Held);

@@ -437,9 +437,11 @@ int TarpanPreprocessor::assembleLogicalLine(std::string &out) {
   unsigned FirstLine = LineNo;
 
   if (PreLine->getIsComment()) {
-    // A comment line inside the pseudo-text of a COPY or REPLACE statement
-    // is no part of it: an empty line stands in its place.
-    if (Place.In != StatementPlace::None && Place.InPseudoText) {
+    // A comment line inside the pseudo-text of a COPY or REPLACE statement,
+    // or anywhere inside a REPLACE statement, is no part of it: an empty
+    // line stands in its place, a separator like any line end.
+    if ((Place.In != StatementPlace::None && Place.InPseudoText) ||
+        Place.In == StatementPlace::Replace) {
       out += '\n';
       if (readLine(PreLine) < 0)
         return -1;

@@ -101,6 +101,10 @@ struct InputItem {
   // look-ahead line.
   unsigned LineNo = 0;
   IndicatorNote LineNote;
+  // The COPY REPLACING pairs and JOINING entries in force for the including
+  // source, back in force after the member.
+  std::list<ReplaceItem *> *OuterReplList = nullptr;
+  std::list<JoiningItem *> *OuterJoiningList = nullptr;
 };
 
 typedef std::list<ReplaceItem *> ReplaceItemList;

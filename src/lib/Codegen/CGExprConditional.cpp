@@ -707,8 +707,8 @@ Value *CGExprConditional::evaluateRelCondExprNumericBinary(
   CGExpr lrec, rrec;
   for (auto [rec, e] : {std::pair<CGExpr *, Expression *>(&lrec, left),
                         std::pair<CGExpr *, Expression *>(&rrec, right)}) {
-    if (e->getSrcScale() != 0) {
-      rec->setTargetScale(e->getSrcScale());
+    if (wantedScaleOf(e) != 0) {
+      rec->setTargetScale(wantedScaleOf(e));
       rec->setTargetDigitNum(e->getSrcDigitNum());
     }
   }

@@ -315,7 +315,8 @@ static const unsigned ArgumentQuotientScale = 18;
 void CGExpr::presetIntrinsicArgumentScale(Expression *arg) {
   if (arg->getExprType() != ET_ARITHMETIC)
     return;
-  TargetScale = std::max({TargetScale, arg->getSrcScale(), ArgumentQuotientScale});
+  TargetScale =
+      std::max({TargetScale, wantedScaleOf(arg), ArgumentQuotientScale});
 }
 
 Value *CGExpr::evaluateIntrinsicArgument(CGExpr &rec, Expression *arg) {

@@ -4,6 +4,7 @@
 #define QMCOB_CODEGEN_CGEXPRUTIL_H
 
 #include "AST/CompileOption.h"
+#include "AST/Expression.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "Codegen/PredefVarPool.h"
@@ -36,6 +37,15 @@ inline llvm::Value *emitBinOp(llvm::Instruction::BinaryOps op, llvm::Value *a,
       return b;
   }
   return llvm::BinaryOperator::Create(op, a, b, name, currentBlock());
+}
+
+// The scale a value computed from `e` is wanted at: the scale of its
+// operands. Items with PICTURE P positions right of their digits (a
+// negative scale) are integers and ask for scale 0, so that a quotient of
+// them keeps what its integer places hold.
+inline unsigned wantedScaleOf(const Expression *e) {
+  int s = static_cast<int>(e->getSrcScale());
+  return s < 0 ? 0u : static_cast<unsigned>(s);
 }
 
 inline llvm::Value *emitCast(llvm::Instruction::CastOps op, llvm::Value *v,

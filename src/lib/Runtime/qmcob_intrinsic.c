@@ -109,13 +109,9 @@ int64_t _qmcob_operand_get_int64(const qmcob_operand *op) {
   default:
     return 0;
   }
-  if (scale > 0) {
-    decContext ctx;
-    qmcob_dec_context(&ctx);
-    _qmcob_unscale(&dn, scale, &ctx);
-  } else {
-    _qmcob_dec_scale_up(&dn, -scale);
-  }
+  decContext ctx;
+  qmcob_dec_context(&ctx);
+  _qmcob_unscale(&dn, scale, &ctx);
   return whole_int64(&dn);
 }
 
@@ -237,9 +233,15 @@ void _qmcob_decimal_of(decNumber *dn, qmcob_operand *op) {
     qmcob_conv_to_decnumber(dn, op);
 }
 
-/* The value of a scaled decimal: its number divided by 10^scale. */
+/* The value of a scaled decimal: its number divided by 10^scale. A
+ * negative scale stands for PICTURE P positions and multiplies: 9(2)PP
+ * holds 12 for 1200. */
 void _qmcob_unscale(decNumber *dn, int scale, decContext *ctx) {
-  if (scale <= 0)
+  if (scale < 0) {
+    _qmcob_dec_scale_up(dn, -scale < DECNUMDIGITS ? -scale : DECNUMDIGITS - 1);
+    return;
+  }
+  if (scale == 0)
     return;
   decNumber p;
   _qmcob_dec_from_uint64(&p, 1);
@@ -342,12 +344,7 @@ static void scaled_value(decNumber *v, qmcob_operand *op, decContext *ctx) {
     decNumberZero(v);
     return;
   }
-  /* A negative scale stands for PICTURE P positions: 9(2)PP holds 12 for
-   * 1200. */
-  if (op->scale < 0)
-    _qmcob_dec_scale_up(v, -op->scale);
-  else
-    _qmcob_unscale(v, op->scale, ctx);
+  _qmcob_unscale(v, op->scale, ctx);
 }
 
 /* INTEGER (floor) or INTEGER-PART of a decimal or 64-bit operand. */

@@ -2,6 +2,7 @@
  * ORD-MAX, ORD-MIN, VARIANCE and STANDARD-DEVIATION, in floating and exact
  * decimal forms, and the alphanumeric MAX, MIN, ORD-MAX and ORD-MIN. */
 #include "qmcob_intrinsic.h"
+#include "qmcob_fp_fixed.h"
 
 #include <math.h>
 #include <stdarg.h>
@@ -25,7 +26,26 @@ static qmcob_operand **collect(qmcob_operand *op1, int cnt, va_list ap) {
   return ops;
 }
 
+/* The scale that keeps the significant digits a fixed-point receiver takes
+ * from a floating-point value, at most 29 places. */
+static int floating_scale(const qmcob_operand *op) {
+  int sig = op->storage_type == FLOAT ? QMCOB_FP_DIGITS_FLOAT
+                                      : QMCOB_FP_DIGITS_DOUBLE;
+  double d = op->storage_type == FLOAT ? (double)op->data.f : op->data.d;
+  if (d == 0.0 || !isfinite(d))
+    return 0;
+  int s = sig - 1 - (int)floor(log10(fabs(d)));
+  return s < 0 ? 0 : s > 29 ? 29 : s;
+}
+
+/* A floating-point argument is read with its fraction (COMP-2 -69.75 is
+ * -69.75 among decimal arguments, not -70); any other by its own scale. */
 static void scaled_of(scaled *v, qmcob_operand *op) {
+  if (op->storage_type == FLOAT || op->storage_type == DOUBLE) {
+    v->scale = floating_scale(op);
+    qmcob_conv_FP_to_decnumber(&v->n, op, v->scale);
+    return;
+  }
   _qmcob_decimal_of(&v->n, op);
   v->scale = op->scale;
 }
