@@ -16,7 +16,7 @@ RUNS=5
 SIZES="1000 10000"
 CHAIN=10000
 QUICK=0
-PROGRAMS="b01 b02 b03 b04 b05 b06 b07 b08 b09 b10 b11 b12 b13 b14 b15"
+PROGRAMS="b01 b02 b03 b04 b05 b06 b07 b08 b09 b10 b11 b12 IDXOC1K RELOC1K IDXOI"
 ONLY=0
 while getopts "b:n:s:c:qr:" o; do
   case $o in
@@ -158,16 +158,16 @@ for b in $PROGRAMS; do
     cobc -x -std=ibm -o "p/$b" "$HERE/$b.cbl" && COBC=$peer
   fi
   # B08 loads its indexed file anew each time: emptying the file of the
-  # run before is not what it measures; nor is it for B13 to B15, which
-  # open and close theirs in a loop.
+  # run before is not what it measures; nor is it for IDXOC1K, RELOC1K
+  # and IDXOI, which open and close theirs in a loop.
   prep=""
-  case $b in b08 | b13 | b15) prep="rm -f o/$b.idx* p/$b.idx*" ;;
-    b14) prep="rm -f o/$b.rel* p/$b.rel*" ;; esac
+  case $b in b08) prep="rm -f o/$b.idx* p/$b.idx*" ;;
+    IDXOC1K | RELOC1K | IDXOI) prep="rm -f o/$b.DAT* p/$b.DAT*" ;; esac
   PREP=$prep row "run ${b^^}" "$ours" "$COBC"
   if [ $b = b03 ]; then
     MEASURE=rss row "memory (KB) B03" "env -C o ./$b" "$COBC"
   fi
-  if [ $b = b03 ] || [ $b = b08 ] || [ $b = b13 ] || [ $b = b14 ]; then
+  if [ $b = b03 ] || [ $b = b08 ] || [ $b = IDXOC1K ] || [ $b = RELOC1K ]; then
     PREP=$prep MEASURE=wall row "elapsed (s) ${b^^}" "env -C o ./$b" "$COBC"
   fi
 done
