@@ -15,24 +15,34 @@ using stmtcheck::dataItem;
 
 namespace {
 
-// The size in bytes of a nonnumeric literal's value.
+// The size in bytes of a nonnumeric literal's value. A national literal
+// holds whole characters of two bytes: an odd byte count is completed with
+// a blank, as the literal is stored.
 long literalSize(const NonNumericLiteralExpression *lit) {
   long n = lit->getLength();
   switch (lit->getLiteralType()) {
   case NNLT_HEX:
-  case NNLT_NATIONAL_HEX:
     return n / 2;
+  case NNLT_NATIONAL_HEX:
+    n = (n + 1) / 2;
+    return n + n % 2;
   case NNLT_NULL_TERMINATED:
     return n + 1;
   case NNLT_NATIONAL:
-    return n * 2;
+    return n + n % 2;
   default:
     return n;
   }
 }
 
-// The size of a replaced operand; 0 when it has none.
-long replacedSize(const Expression *e) {
+// The bytes of one character of an item of `usage`.
+long characterSize(UsageType usage) {
+  return usage == USAGE_NATIONAL ? 2 : 1;
+}
+
+// The size of a replaced operand; 0 when it has none. A figurative
+// constant is one character of the inspected item.
+long replacedSize(const Expression *e, UsageType usage) {
   if (DataDescription *item = dataItem(e))
     return static_cast<long>(item->getAllocSize());
   if (auto *lit = dyn_cast<NonNumericLiteralExpression>(e))
@@ -43,7 +53,7 @@ long replacedSize(const Expression *e) {
     case FT_SPACE:
     case FT_HIGH_VALUE:
     case FT_LOW_VALUE:
-      return 1;
+      return characterSize(usage);
     default:
       return 0;
     }
@@ -52,7 +62,7 @@ long replacedSize(const Expression *e) {
 }
 
 // The size of a replacing operand; -1 when it is only known at run time.
-long replacingSize(const Expression *e, long replaced) {
+long replacingSize(const Expression *e, long replaced, UsageType usage) {
   if (auto *id = dyn_cast<DataIdentifierExpression>(e)) {
     if (ReferenceModifier *rm = id->getReferenceMod())
       if (Expression *count = rm->getCountExpr()) {
@@ -66,16 +76,21 @@ long replacingSize(const Expression *e, long replaced) {
   }
   if (isa<FigurativeLiteralExpression>(e))
     return replaced;
-  return replacedSize(e);
+  return replacedSize(e, usage);
 }
 
 // The length of a CONVERTING operand; -1 for an operand of another kind.
-long convertingLength(const Expression *e) {
+// National literals count the bytes they are stored in, as the items they
+// convert do.
+long convertingLength(const Expression *e, UsageType usage) {
   if (isa<FigurativeLiteralExpression>(e))
-    return 1;
-  if (auto *lit = dyn_cast<NonNumericLiteralExpression>(e))
-    return lit->getLength();
-  return -1;
+    return characterSize(usage);
+  auto *lit = dyn_cast<NonNumericLiteralExpression>(e);
+  if (!lit)
+    return -1;
+  NonNumericLiteralType t = lit->getLiteralType();
+  return t == NNLT_NATIONAL || t == NNLT_NATIONAL_HEX ? literalSize(lit)
+                                                       : lit->getLength();
 }
 
 } // namespace
@@ -115,6 +130,10 @@ bool SemanticChecker::checkInspectExpression(UsageType usage,
       errorHandler.PushError(ERR_3532, operand);
       ok = false;
     }
+    // On a national item the constant is a national character, the one a
+    // MOVE of it stores.
+    if (ok && usage == USAGE_NATIONAL)
+      fig->setIsNational(true);
     return ok;
   }
   default:
@@ -216,12 +235,12 @@ bool SemanticChecker::semanticCheck(InspectStatement &stmt) {
       if (Expression *e = r->getExpr()) {
         ok &= checkInspectOperand(usage, e, false);
         sized &= stmtcheck::isResolved(e);
-        from = replacedSize(e);
+        from = replacedSize(e, usage);
       }
       if (Expression *e = r->getByExpr()) {
         ok &= checkInspectOperand(usage, e, false);
         sized &= stmtcheck::isResolved(e);
-        to = replacingSize(e, from);
+        to = replacingSize(e, from, usage);
       }
       // A length known only at run time, or an operand that did not
       // resolve, gives no size to compare.
@@ -242,10 +261,10 @@ bool SemanticChecker::semanticCheck(InspectStatement &stmt) {
         !isa<DataIdentifierExpression>(to)) {
       // A figurative TO operand stands for as many characters as the
       // operand to convert.
-      long fl = convertingLength(from);
+      long fl = convertingLength(from, usage);
       long tl = isa<FigurativeLiteralExpression>(to) && fl >= 0
                     ? fl
-                    : convertingLength(to);
+                    : convertingLength(to, usage);
       if (fl < 0) {
         errorHandler.PushError(ERR_3534, from);
         ok = false;

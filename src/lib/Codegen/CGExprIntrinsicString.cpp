@@ -1,6 +1,7 @@
 // Intrinsic LENGTH, UPPER-CASE, LOWER-CASE, REVERSE, DISPLAY-OF and
 // NATIONAL-OF. LENGTH is computed in the generated code; the others call the
 // runtime, which writes the converted text into a text buffer.
+#include "CGDeclUtil.h"
 #include "CGExprUtil.h"
 #include "CGIntrinsicForms.h"
 
@@ -90,9 +91,9 @@ Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
   bool national =
       item->getDataCategory() == DC_NATIONAL && !id->getTreatGroup();
   // A national reference counts bytes, as the reference itself does; DBCS
-  // positions are characters of two bytes, and FUNCTION LENGTH of a DBCS
-  // item keeps counting its bytes.
-  bool wide = !characters && item->getDataCategory() == DC_DBCS;
+  // positions are characters of two bytes, and LENGTH OF and FUNCTION
+  // LENGTH of a DBCS item or reference count its bytes.
+  bool wide = item->getDataCategory() == DC_DBCS;
   ReferenceModifier *ref = id->getReferenceMod();
   if (!size || !ref)
     return size && characters && national ? nationalCharacters(size) : size;
@@ -100,7 +101,7 @@ Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
   if (!CompileOption::getCompileOptionInstance()->isOptionIndex() &&
       !BoundedIndexScope::active())
     return referencedLength(self, ref, wide ? nationalCharacters(size) : size,
-                            wide && !characters);
+                            wide);
   // Checked (or kept within the item, for the length a CALL passes): the
   // positions as the reference itself takes them, by their whole values.
   CGExpr area;
@@ -116,14 +117,21 @@ Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
     run = emitLengthAtLeastZero(emitBinOp(
         Instruction::Sub, wide ? nationalCharacters(size) : size, skipped));
   }
-  if (wide && !characters)
+  if (wide)
     run = emitBinOp(Instruction::Mul, run, constI32(2));
   return run;
 }
 
-int literalLength(const NonNumericLiteralExpression *lit) {
-  return lit->getValueLength() +
-         (lit->getLiteralType() == NNLT_NULL_TERMINATED ? 1 : 0);
+int literalLength(const NonNumericLiteralExpression *lit, bool characters) {
+  NonNumericLiteralType k = lit->getLiteralType();
+  // A national literal counts as a national item does: its stored bytes
+  // (an odd last byte completed with a blank), or for FUNCTION LENGTH its
+  // characters of two bytes.
+  if (k == NNLT_NATIONAL || k == NNLT_NATIONAL_HEX) {
+    size_t bytes = literalBytes(lit).size();
+    return static_cast<int>(characters ? bytes / 2 : bytes);
+  }
+  return lit->getValueLength() + (k == NNLT_NULL_TERMINATED ? 1 : 0);
 }
 
 Value *lengthOfSpecialRegister(CGExpr &self,
@@ -164,7 +172,7 @@ Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *expr) {
   case ET_DATA_IDENTIFIER:
     return identifierLength(*this, cast<DataIdentifierExpression>(arg), true);
   case ET_NONNUMERIC_LITERAL:
-    return constI32(literalLength(cast<NonNumericLiteralExpression>(arg)));
+    return constI32(literalLength(cast<NonNumericLiteralExpression>(arg), true));
   case ET_NUMERIC_LITERAL:
     return constI32(cast<NumericLiteralExpression>(arg)->getDigitsNum());
   case ET_FIGURATIVE_LITERAL: {

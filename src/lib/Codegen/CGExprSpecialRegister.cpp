@@ -101,7 +101,7 @@ Value *CGExpr::evaluateExprSpecialRegisterLengthOf(
   if (auto *d = dyn_cast_or_null<DataIdentifierExpression>(operand)) {
     length = identifierLength(*this, d, false);
   } else if (auto *nn = dyn_cast_or_null<NonNumericLiteralExpression>(operand)) {
-    length = constI32(literalLength(nn));
+    length = constI32(literalLength(nn, false));
   } else if (auto *num = dyn_cast_or_null<NumericLiteralExpression>(operand)) {
     length = constI32(num->getDigitsNum());
   } else if (auto *sr =

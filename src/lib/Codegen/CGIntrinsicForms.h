@@ -80,10 +80,10 @@ llvm::Value *evaluateAsText(CGExpr &rec, Expression *arg);
 int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn);
 
 // The length of a data identifier, its reference modification applied: in
-// bytes (LENGTH OF), or in character positions (FUNCTION LENGTH: a national
-// item has two bytes to the character). The start and length of a
+// bytes (LENGTH OF), or in character positions (FUNCTION LENGTH: a whole
+// national item has two bytes to the character). The start and length of a
 // reference-modified DBCS item count its characters, of a national item its
-// bytes.
+// bytes; a DBCS item or reference is measured in bytes by both.
 llvm::Value *identifierLength(CGExpr &self, DataIdentifierExpression *id,
                               bool characters);
 
@@ -93,8 +93,9 @@ llvm::Value *lengthOfSpecialRegister(CGExpr &self,
                                      SpecialRegisterIdentifierExpression *sr);
 
 // The characters a nonnumeric literal stands for, the null that ends a
-// null-terminated literal included.
-int literalLength(const NonNumericLiteralExpression *lit);
+// null-terminated literal included; a national literal's stored bytes, or
+// with `characters` its characters of two bytes.
+int literalLength(const NonNumericLiteralExpression *lit, bool characters);
 
 } // namespace qmcob
 

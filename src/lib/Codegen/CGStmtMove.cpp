@@ -464,6 +464,36 @@ static bool fillFigurativeInPlace(Expression *source,
 
 namespace {
 
+// A figurative constant moved to a whole national or DBCS item is
+// evaluated as its national form, the character VALUE and comparisons use
+// (HIGH-VALUE and LOW-VALUE FFFF and 0000 whatever the collating sequence),
+// for this receiver only: the source is shared by every receiver of the
+// MOVE.
+class NationalFigurative {
+public:
+  NationalFigurative(Expression *source, IdentifierExpression *receiver)
+      : Fig(dyn_cast<FigurativeLiteralExpression>(source)) {
+    DataCategory cat = receiver->getDataCategory();
+    if (!Fig || Fig->getIsNational() || receiver->getReferenceMod() ||
+        (cat != DC_NATIONAL && cat != DC_DBCS) ||
+        Fig->getFigurativeType() < FT_ZERO ||
+        Fig->getFigurativeType() > FT_QUOTE) {
+      Fig = nullptr;
+      return;
+    }
+    Fig->setIsNational(true);
+  }
+  ~NationalFigurative() {
+    if (Fig)
+      Fig->setIsNational(false);
+  }
+  NationalFigurative(const NationalFigurative &) = delete;
+  NationalFigurative &operator=(const NationalFigurative &) = delete;
+
+private:
+  FigurativeLiteralExpression *Fig;
+};
+
 // A reference to a whole item: no subscript or reference modification.
 bool wholeItem(const DataIdentifierExpression *d) {
   return d && !d->getReferenceMod() &&
@@ -507,6 +537,7 @@ void CGStmtMove::emitElemMove(Expression *source,
     assignElemCheckIndex(source, receiver, rule);
   if (fillFigurativeInPlace(source, receiver))
     return;
+  NationalFigurative nationalForm(source, receiver);
 
   CGExpr record;
   DataDescription *recvItem = receiver->getDataDescription();

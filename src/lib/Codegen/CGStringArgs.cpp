@@ -40,9 +40,13 @@ QmcobOperand *StringArgList::addOperandAsLong(Expression *e,
   CGExpr expr;
   expr.setIsEvalToString(true);
   // A literal's length is known here; another operand's only when it runs.
-  expr.setTargetStrlen(
-      static_cast<unsigned>(std::max(expr.evaluateExprLength(likeExpr), 1)));
-  if (!isa<LiteralExpression>(likeExpr))
+  int n = std::max(expr.evaluateExprLength(likeExpr), 1);
+  // National characters are built whole at the longest length the operand
+  // can have (the run-time fill makes single bytes); the entry uses no more
+  // of it than `like` holds.
+  bool national = cast<FigurativeLiteralExpression>(e)->getIsNational();
+  expr.setTargetStrlen(static_cast<unsigned>(national ? n + n % 2 : n));
+  if (!national && !isa<LiteralExpression>(likeExpr))
     expr.setTargetStrlenValue(like->getStrlen());
   return addEvaluated(expr, e, false);
 }

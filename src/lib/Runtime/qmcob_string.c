@@ -361,21 +361,33 @@ typedef struct inspect_pool {
   int used;
 } inspect_pool;
 
+/* The first occurrence of `op` in the subject that starts on a character
+ * of `unit` bytes, or null. */
+static const char *find_in_subject(const char *subject, int len,
+                                   const qmcob_operand *op, int unit) {
+  for (int from = 0; from < len;) {
+    const char *hit = qmcob_strstr(subject + from, len - from, op->data.ptr,
+                                   op_len(op));
+    if (!hit || (hit - subject) % unit == 0)
+      return hit;
+    from = (int)(hit - subject) + 1;
+  }
+  return NULL;
+}
+
 static void store_region(const qmcob_operand *before,
                          const qmcob_operand *after, const char *subject,
-                         int len, inspect_node *n) {
+                         int len, int unit, inspect_node *n) {
   region_node *r = &n->region;
   r->start = 0;
   r->end = len;
   if (before) {
-    const char *hit = qmcob_strstr(subject, len, before->data.ptr,
-                                   op_len(before));
+    const char *hit = find_in_subject(subject, len, before, unit);
     if (hit)
       r->end = (int)(hit - subject);
   }
   if (after) {
-    const char *hit =
-        qmcob_strstr(subject, len, after->data.ptr, op_len(after));
+    const char *hit = find_in_subject(subject, len, after, unit);
     if (hit)
       r->start = (int)(hit - subject) + op_len(after);
     else
@@ -473,10 +485,14 @@ static int next_candidate(const char *text, int len, int p,
   return p;
 }
 
-static void inspect_tallying(const char *subject, int len, inspect_node *head) {
+/* The scans step by characters of `unit` bytes: 1, or 2 for national and
+ * DBCS subjects, whose matches start only on a character. */
+static void inspect_tallying(const char *subject, int len, int unit,
+                             inspect_node *head) {
   unsigned char set[256], only = 0;
   int distinct = 0;
-  int scan = first_bytes(head, INSPECT_TALLYING, set, &distinct, &only);
+  int scan = unit == 1 &&
+             first_bytes(head, INSPECT_TALLYING, set, &distinct, &only);
   for (int p = 0; p < len;) {
     if (scan && (p = next_candidate(subject, len, p, set, distinct, only)) >= len)
       break;
@@ -486,7 +502,7 @@ static void inspect_tallying(const char *subject, int len, inspect_node *head) {
         continue;
       if (n->type == TALLYING_ITEM_FOR_CHAR) {
         ++n->count;
-        p += 1;
+        p += unit;
         applied = 1;
       } else if (n->type == TALLYING_ITEM_FOR_ALL ||
                  (n->type == TALLYING_ITEM_FOR_LEADING && n->lead_at == p)) {
@@ -499,17 +515,19 @@ static void inspect_tallying(const char *subject, int len, inspect_node *head) {
       }
     }
     if (!applied)
-      ++p;
+      p += unit;
   }
 }
 
 /* Replaces in place: a match is judged at p and written over [p, p + its
  * length), and the scan never looks back, so every judgement is made on the
  * subject as it was at the start. */
-static void inspect_replacing(char *subject, int len, inspect_node *head) {
+static void inspect_replacing(char *subject, int len, int unit,
+                              inspect_node *head) {
   unsigned char set[256], only = 0;
   int distinct = 0;
-  int scan = first_bytes(head, INSPECT_REPLACING, set, &distinct, &only);
+  int scan = unit == 1 &&
+             first_bytes(head, INSPECT_REPLACING, set, &distinct, &only);
   char *work = subject;
   for (int p = 0; p < len;) {
     if (scan && (p = next_candidate(subject, len, p, set, distinct, only)) >= len)
@@ -519,9 +537,9 @@ static void inspect_replacing(char *subject, int len, inspect_node *head) {
       if (n->kind != INSPECT_REPLACING || !is_in_region(&n->region, p))
         continue;
       if (n->type == REPLACING_ITEM_CHAR) {
-        if (n->to_len > 0)
-          work[p] = n->to[0];
-        p += 1;
+        if (n->to_len >= unit && p + unit <= len)
+          memcpy(work + p, n->to, (size_t)unit);
+        p += unit;
         applied = 1;
         continue;
       }
@@ -541,7 +559,7 @@ static void inspect_replacing(char *subject, int len, inspect_node *head) {
       }
     }
     if (!applied)
-      ++p;
+      p += unit;
   }
 }
 
@@ -592,6 +610,10 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
   char *subject = (char *)src->data.ptr;
   unsigned char sign_byte = 0;
   int sign_at = unsign_subject(src, &subject, &len, &sign_byte);
+  int unit = src->data_category == DC_NATIONAL ||
+                     src->data_category == DC_DBCS
+                 ? 2
+                 : 1;
   inspect_pool pool;
   pool.used = 0;
   int tallies = 0, replaces = 0;
@@ -617,7 +639,7 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
       qmcob_operand *before = va_arg(ap, qmcob_operand *);
       qmcob_operand *after = va_arg(ap, qmcob_operand *);
       used += 2;
-      store_region(before, after, subject, len, n);
+      store_region(before, after, subject, len, unit, n);
     } else if (kind == INSPECT_REPLACING) {
       inspect_node *n = new_node(&pool, &tail);
       n->kind = INSPECT_REPLACING;
@@ -637,32 +659,32 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
       qmcob_operand *before = va_arg(ap, qmcob_operand *);
       qmcob_operand *after = va_arg(ap, qmcob_operand *);
       used += 2;
-      store_region(before, after, subject, len, n);
+      store_region(before, after, subject, len, unit, n);
     } else {
       qmcob_operand *from = va_arg(ap, qmcob_operand *);
       qmcob_operand *to = va_arg(ap, qmcob_operand *);
       qmcob_operand *before = va_arg(ap, qmcob_operand *);
       qmcob_operand *after = va_arg(ap, qmcob_operand *);
       used += 4;
-      int n = op_len(from) < op_len(to) ? op_len(from) : op_len(to);
+      int n = (op_len(from) < op_len(to) ? op_len(from) : op_len(to)) / unit;
       for (int j = 0; j < n; ++j) {
         inspect_node *node = new_node(&pool, &tail);
         node->kind = INSPECT_REPLACING;
         node->type = REPLACING_ITEM_ALL;
-        node->needle = (const char *)from->data.ptr + j;
-        node->needle_len = 1;
+        node->needle = (const char *)from->data.ptr + j * unit;
+        node->needle_len = unit;
         replaces = 1;
-        node->to[0] = ((const char *)to->data.ptr)[j];
-        node->to_len = 1;
-        store_region(before, after, subject, len, node);
+        memcpy(node->to, (const char *)to->data.ptr + j * unit, (size_t)unit);
+        node->to_len = unit;
+        store_region(before, after, subject, len, unit, node);
       }
     }
   }
   va_end(ap);
   if (tallies)
-    inspect_tallying(subject, len, head);
+    inspect_tallying(subject, len, unit, head);
   if (replaces)
-    inspect_replacing(subject, len, head);
+    inspect_replacing(subject, len, unit, head);
   if (sign_at >= 0 && subject[sign_at] >= '0' && subject[sign_at] <= '9')
     subject[sign_at] = resign_digit(subject[sign_at], sign_byte);
   while (head) {
