@@ -282,6 +282,29 @@ static bool readableAtAddress(const DataDescription *item) {
   }
 }
 
+// The data item of a register that the program stores into (TALLY,
+// RETURN-CODE and the like), which a USE BEFORE REPORTING procedure may set
+// as it sets a data item; null for any other operand.
+static DataDescription *storedRegisterItem(Expression *e) {
+  auto *sr = dyn_cast_or_null<SpecialRegisterIdentifierExpression>(e);
+  if (!sr || sr->getIdent())
+    return nullptr;
+  switch (sr->getType()) {
+  case SR_RETURN_CODE:
+  case SR_SORT_CONTROL:
+  case SR_SORT_CORE_SIZE:
+  case SR_SORT_FILE_SIZE:
+  case SR_SORT_MESSAGE:
+  case SR_SORT_MODE_SIZE:
+  case SR_SORT_RETURN:
+  case SR_TALLY:
+  case SR_XML_CODE:
+    return sr->getDataDescription();
+  default:
+    return nullptr;
+  }
+}
+
 // Whether the SOURCE operand `source` of `e` is read from its storage when
 // e's group is presented: the group has a USE BEFORE REPORTING procedure,
 // which runs first and may change the item in any way (a MOVE of a group
@@ -290,6 +313,8 @@ static bool readableAtAddress(const DataDescription *item) {
 // the runtime reads the item's storage.
 static bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
   DataDescription *item = dataItemOf(source);
+  if (!item)
+    item = storedRegisterItem(source);
   if (!item || item->getType() == DESC_REPORT || !readableAtAddress(item))
     return false;
   DataDescription *root = e->getRootDesc();
@@ -374,7 +399,14 @@ static std::vector<SumOperand> sumOperands(ClauseSum *sum,
       op.Group = group;
       if (!item) {
         // A special register (the checker refuses the report's counters)
-        // is added by its value.
+        // is added by its value; one the program stores into is read at
+        // its storage, as a USE BEFORE REPORTING procedure may have left
+        // it.
+        if (DataDescription *reg = storedRegisterItem(*n)) {
+          op.SrcType = usageCode(reg);
+          op.SrcSign = zonedSignLayout(reg);
+          op.AccessWay = 1;
+        }
         if (isa_and_nonnull<SpecialRegisterIdentifierExpression>(*n))
           out.push_back(op);
         continue;
@@ -459,8 +491,14 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
         }
       }
     if (v.Kind == REPORT_SRC && v.AccessWay == 0 && !v.ByAddress &&
-        readAfterDeclarative(e, v.Source))
+        readAfterDeclarative(e, v.Source)) {
       v.AccessWay = 1;
+      // A register is then read at its storage as its item describes it.
+      if (DataDescription *reg = storedRegisterItem(v.Source)) {
+        v.SrcType = usageCode(reg);
+        v.SrcSign = zonedSignLayout(reg);
+      }
+    }
     return v;
   }
   if (ClauseCount *count = e->getCountClause()) {

@@ -411,6 +411,22 @@ QMCOB_REPORT_EXPORT void remaining_advancing(qmcob_rcd *rcd) {
   (void)rcd;
   int page_moved;
   apply_next_group(1, &page_moved);
+  /* The movement ends the page at most: the blank line it is written as
+   * lands no lower than PAGE LIMIT, and not at all when the last line
+   * written was the page's last already. */
+  int fill = 0;
+  if (!CR.advancing_page && CR.advancing >= 2 && RCD->pageLimit != 0 &&
+      ST.line > RCD->pageLimit) {
+    int over = ST.line - RCD->pageLimit;
+    CR.advancing -= over;
+    ST.line -= over;
+    fill = CR.advancing == 1;
+    if (CR.advancing < 1) {
+      ST.line += 1 - CR.advancing;
+      CR.advancing = 1;
+      CR.advancing_zero = 1;
+    }
+  }
   space_record();
   int writes = ST.writes;
   if (CR.advancing_page) {
@@ -425,7 +441,7 @@ QMCOB_REPORT_EXPORT void remaining_advancing(qmcob_rcd *rcd) {
     } else {
       write_record(WR_PAGE, 0);
     }
-  } else if (CR.advancing >= 2) {
+  } else if (CR.advancing >= 2 || fill) {
     write_record(WR_ADV, CR.advancing);
   } else if (CR.advancing_zero == 0) {
     write_record(WR_ADV, 0);
