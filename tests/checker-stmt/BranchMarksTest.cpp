@@ -44,6 +44,7 @@ TEST(ConditionMarks, RelationsAndSwitches) {
       "01  WHOLE   PIC 9(5).",
       "01  FRAC    PIC 9V99.",
       "01  NAT     PIC N(3) USAGE NATIONAL.",
+      "01  SCALED  PIC 9(2)P(3).",
       "PROCEDURE DIVISION.",
       "    IF WHOLE = FRAC CONTINUE END-IF.",
       "    IF 123.4 < WHOLE CONTINUE END-IF.",
@@ -51,6 +52,7 @@ TEST(ConditionMarks, RelationsAndSwitches) {
       "    IF NAT = ZERO CONTINUE END-IF.",
       "    IF S-ON CONTINUE END-IF.",
       "    IF S-OFF CONTINUE END-IF.",
+      "    IF SCALED = FRAC CONTINUE END-IF.",
       "    STOP RUN.",
   });
   ParsedProgram p;
@@ -59,14 +61,16 @@ TEST(ConditionMarks, RelationsAndSwitches) {
     FAIL() << "the program does not parse";
   EXPECT_TRUE(p.lines().empty()) << p.lines().front();
   std::vector<Statement *> s = p.statements();
-  ASSERT_EQ(s.size(), 7u);
+  ASSERT_EQ(s.size(), 8u);
 
   // The operand of the smaller scale takes the larger one and keeps its own
   // integer digits: 9(5) against 9V99 is compared as 7 digits, 2 decimals.
+  // An item scaled by P is an integer of its digits and P positions:
+  // 9(2)P(3) against 9V99 is compared as 7 digits, 2 decimals too.
   struct {
     size_t Stmt;
     unsigned LeftDigits, LeftScale, RightDigits, RightScale;
-  } scales[] = {{0, 7, 2, 3, 2}, {1, 4, 1, 6, 1}};
+  } scales[] = {{0, 7, 2, 3, 2}, {1, 4, 1, 6, 1}, {6, 7, 2, 3, 2}};
   for (const auto &c : scales) {
     SCOPED_TRACE(c.Stmt);
     auto *rel = ifCondition<RelationalCondition>(s, c.Stmt);

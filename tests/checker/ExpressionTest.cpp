@@ -300,6 +300,13 @@ TEST_F(Expr, ArithmeticOperands) {
   EXPECT_TRUE(checker.semanticCheck(*sum));
   EXPECT_EQ(sum->getSrcScale(), 2u);
   EXPECT_EQ(sum->getSrcDigitNum(), 3u);
+  // An item scaled by P is an integer: the sum keeps the literal's places.
+  ws(item(1, "P", "9(2)P(3)"));
+  auto *scaled =
+      new ArithmeticExpression(at(26), AET_ADD, ref({"P"}), num("1.25"), false);
+  EXPECT_TRUE(checker.semanticCheck(*scaled));
+  EXPECT_EQ(scaled->getSrcScale(), 2u);
+  EXPECT_EQ(scaled->getSrcDigitNum(), 3u);
 }
 
 FunctionIdentifierExpression *

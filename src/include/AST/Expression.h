@@ -105,6 +105,16 @@ private:
   std::uint32_t SrcScale = 0;
 };
 
+// The scale a value computed from `e` is wanted at: its source scale. An
+// item with PICTURE P positions right of its digits has a negative scale
+// (held in the unsigned field) and is an integer, so it asks for scale 0:
+// its value is what its integer places hold, never a larger scale than any
+// other operand's.
+inline unsigned wantedScaleOf(const Expression *e) {
+  int s = static_cast<int>(e->getSrcScale());
+  return s < 0 ? 0u : static_cast<unsigned>(s);
+}
+
 class LiteralExpression : public Expression {
 public:
   LiteralExpression(Node *node, ExpressionType type) : Expression(node, type) {}

@@ -49,16 +49,24 @@ bool hasNationalForm(const Expression *e) {
          fig->getFigurativeType() <= FT_ALL;
 }
 
+// The integer digits of an operand: its digits left of its scale, with
+// the P positions of a negative scale.
+unsigned integerDigitsOf(const Expression *e) {
+  long long d = e->getSrcDigitNum(), s = static_cast<int>(e->getSrcScale());
+  return d > s ? static_cast<unsigned>(d - s) : 0u;
+}
+
 // Gives both operands of a comparison the larger scale, with a digit count
 // that holds the integer digits of either, so that neither loses digits.
+// An item scaled by P is an integer (scale 0): the other operand keeps its
+// fraction.
 void alignScales(Expression *left, Expression *right) {
-  unsigned ls = left->getSrcScale(), rs = right->getSrcScale();
+  unsigned ls = wantedScaleOf(left), rs = wantedScaleOf(right);
   if (ls == rs)
     return;
-  unsigned ld = left->getSrcDigitNum(), rd = right->getSrcDigitNum();
   unsigned scale = std::max(ls, rs);
   unsigned integerDigits =
-      std::max(ld > ls ? ld - ls : 0u, rd > rs ? rd - rs : 0u);
+      std::max(integerDigitsOf(left), integerDigitsOf(right));
   Expression *narrow = ls < rs ? left : right;
   narrow->setSrcScale(scale);
   narrow->setSrcDigitNum(integerDigits + scale);

@@ -454,7 +454,8 @@ bool SemanticChecker::semanticCheck(FigurativeLiteralExpression &fig) {
 }
 
 // Judges the checked operand `op` of `arith`: its kind and category; takes
-// its digits and scale when its scale is larger.
+// its digits and scale when its scale is larger (an item scaled by P counts
+// as scale 0).
 bool SemanticChecker::checkArithmeticOperand(ArithmeticExpression &arith,
                                              Expression *op) {
   bool ok = true;
@@ -478,7 +479,7 @@ bool SemanticChecker::checkArithmeticOperand(ArithmeticExpression &arith,
     errorHandler.PushError(ERR_3322, &arith);
     ok = false;
   }
-  if (arith.getSrcScale() < op->getSrcScale()) {
+  if (wantedScaleOf(&arith) < wantedScaleOf(op)) {
     arith.setSrcDigitNum(op->getSrcDigitNum());
     arith.setSrcScale(op->getSrcScale());
   }

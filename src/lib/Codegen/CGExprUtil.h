@@ -39,15 +39,6 @@ inline llvm::Value *emitBinOp(llvm::Instruction::BinaryOps op, llvm::Value *a,
   return llvm::BinaryOperator::Create(op, a, b, name, currentBlock());
 }
 
-// The scale a value computed from `e` is wanted at: the scale of its
-// operands. Items with PICTURE P positions right of their digits (a
-// negative scale) are integers and ask for scale 0, so that a quotient of
-// them keeps what its integer places hold.
-inline unsigned wantedScaleOf(const Expression *e) {
-  int s = static_cast<int>(e->getSrcScale());
-  return s < 0 ? 0u : static_cast<unsigned>(s);
-}
-
 inline llvm::Value *emitCast(llvm::Instruction::CastOps op, llvm::Value *v,
                              llvm::Type *to, const llvm::Twine &name = "") {
   if (auto *c = llvm::dyn_cast<llvm::Constant>(v))

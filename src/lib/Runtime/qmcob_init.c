@@ -204,7 +204,13 @@ QMCOB_EXPORT void *qmcob_main_using(int index, long long size, int argc,
   return area;
 }
 
-/* Resets the runtime between run units. */
+/* Resets the runtime between run units. The files still open are closed
+ * first: the control block and the record area of a file may live in a
+ * module that dynamic CALL loaded (an EXTERNAL file's connector lives in
+ * the first module that defines it), which must still be mapped when the
+ * file handler closes the file. A file that could not be closed is
+ * reported as at the end of the main program, and the result is then 255
+ * instead of 0. */
 QMCOB_EXPORT int qmcob_tidy(void) {
   qmcob_main_pgm = NULL;
   qmcob_is_main = 1;
@@ -212,11 +218,11 @@ QMCOB_EXPORT int qmcob_tidy(void) {
   /* Output this flush lost ends no later run unit. */
   (void)_qmcob_display_take_lost();
   clear_running();
+  int files_failed = _qmcob_fcd_close_all_checked();
   qmcob_free_exception_all();
   qmcob_free_dlhandle_all();
-  qmcob_fcd_close_all();
   qmcob_free_cancel_all();
-  return 0;
+  return files_failed ? 255 : 0;
 }
 
 QMCOB_EXPORT void qmcob_free_malloc_item_all(const char *file_name) {
