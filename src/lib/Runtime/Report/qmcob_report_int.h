@@ -102,7 +102,7 @@ qmcob_rpt_fatal(const char *text, const char *fmt, ...);
 RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
                                                     const decNumber *dec);
 RPT_HIDDEN void qmcob_rpt_sum_free(void);
-/* Forgets the statement's table of rolled SUM items. */
+/* Forgets the statement's tables of rolled and crossfooted SUM items. */
 RPT_HIDDEN void qmcob_rpt_rolls_free(void);
 
 /* Printing a group: its USE BEFORE REPORTING procedure runs first, and

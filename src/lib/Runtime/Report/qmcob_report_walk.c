@@ -207,132 +207,6 @@ qmcob_emit_elem_after_struct_after_sum(qmcob_elem *e) {
     store_zero(e->target, e->sign_layout, e->picture, e->blank_when_zero);
 }
 
-/* ---- rolling totals forward ---- */
-
-static void add_roll(qmcob_elem *e, int index) {
-  if (ST.roll_cnt == ST.roll_cap) {
-    int cap = ST.roll_cap ? ST.roll_cap * 2 : 8;
-    rpt_roll *grown = realloc(ST.rolls, (size_t)cap * sizeof *grown);
-    if (!grown)
-      qmcob_rpt_stop("Out of memory");
-    ST.rolls = grown;
-    ST.roll_cap = cap;
-  }
-  ST.rolls[ST.roll_cnt].e = e;
-  ST.rolls[ST.roll_cnt].group = ST.walk_group;
-  ST.rolls[ST.roll_cnt++].index = index;
-}
-
-/* An item takes the totals of every SUM item its SUM names. */
-static void gather_roll(qmcob_elem *e) {
-  if (!qmcob_rpt_own_value(e) || !e->target)
-    return;
-  if (e->elem_type == REPORT_SUM_REPORT && e->sum_refer_index > 0)
-    add_roll(e, e->sum_refer_index);
-  if (e->elem_type != REPORT_SUM && e->elem_type != REPORT_SUM_REPORT)
-    return;
-  for (int i = 0; i < e->sum_more_cnt; ++i)
-    if (e->sum_more[i].elem_type == REPORT_SUM_REPORT &&
-        e->sum_more[i].sum_refer_index > 0)
-      add_roll(e, e->sum_more[i].sum_refer_index);
-}
-
-static int by_refer_index(const void *a, const void *b) {
-  const rpt_roll *x = a, *y = b;
-  return (x->index > y->index) - (x->index < y->index);
-}
-
-/* The report's SUM items that sum another SUM item, in the records the
- * walks reach, ordered by the number of the item they sum: those of the
- * groups the accumulation walks (not DETAIL groups, whose records only
- * the GENERATE that names one describes). */
-static void gather_rolls(void) {
-  static const rpt_walk gather = {gather_roll, NULL};
-  qmcob_rcd *rcd = RCD;
-  qmcob_rdd *kinds[] = {rcd->rh, rcd->ph, rcd->ch, rcd->cf, rcd->pf, rcd->rf};
-  int counts[] = {rcd->rh_cnt, rcd->ph_cnt, rcd->ch_cnt,
-                  rcd->cf_cnt, rcd->pf_cnt, rcd->rf_cnt};
-  /* Gathering prints nothing: no page-full test on the way. */
-  int check = ST.is_page_check_point, length = ST.curr_length;
-  ST.is_page_check_point = 0;
-  for (int k = 0; k < 6; ++k)
-    for (int i = 0; i < counts[k]; ++i)
-      qmcob_rpt_walk_group(&gather, &kinds[k][i]);
-  ST.is_page_check_point = check;
-  ST.curr_length = length;
-  if (ST.roll_cnt > 1)
-    qsort(ST.rolls, (size_t)ST.roll_cnt, sizeof *ST.rolls, by_refer_index);
-  ST.rolls_built = 1;
-}
-
-RPT_HIDDEN void qmcob_rpt_rolls_free(void) {
-  free(ST.rolls);
-  ST.rolls = NULL;
-  ST.roll_cnt = ST.roll_cap = 0;
-  ST.rolls_built = 0;
-}
-
-/* Adds the total a SUM item held when its footing was presented or
- * suppressed (the node recorded for it, at the item's scale) into every
- * SUM item of another group that sums it; those of its own group took it
- * by crossfooting before the footing was presented. */
-static void roll_total(const refer_report_sum_t *node, int scale) {
-  if (!ST.rolls_built)
-    gather_rolls();
-  int lo = 0, hi = ST.roll_cnt;
-  while (lo < hi) {
-    int mid = lo + (hi - lo) / 2;
-    if (ST.rolls[mid].index < node->index)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  for (int i = lo; i < ST.roll_cnt && ST.rolls[i].index == node->index; ++i) {
-    if (ST.walk_group && ST.rolls[i].group == ST.walk_group)
-      continue;
-    rpt_value v;
-    qmcob_rpt_node_value(node, scale, &v);
-    qmcob_rpt_add_total(ST.rolls[i].e, &v);
-  }
-}
-
-QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
-  if (!qmcob_rpt_own_value(e)) {
-    if (e->when_cnt == 1)
-      qmcob_emit_elem_when_struct_after_sum(e);
-    else if (e->when_cnt == 0)
-      qmcob_emit_elem_after_struct_after_sum(e);
-    return;
-  }
-  if (e->elem_type != REPORT_SUM && e->elem_type != REPORT_SUM_REPORT)
-    return;
-  if (!e->target)
-    return;
-  /* The printable item is a DISPLAY item whatever its source's usage. Its
-   * total goes, once, into every SUM item that sums it: the footing that
-   * holds it has been presented (or suppressed) at a break of its own
-   * level or of a higher one. */
-  refer_report_sum_t *node =
-      qmcob_rpt_record_sum(e->target, e->picture, USAGE_DISPLAY,
-                           e->sign_layout);
-  roll_total(node, e->target->scale);
-  /* SUM ... RESET ON a control: the total runs on until that control (or a
-   * more major one) breaks, or the report ends; RESET ON FINAL: until the
-   * report ends. */
-  if (e->reset_on != 0 && !ST.is_terminate &&
-      (e->reset_on == QMCOB_RPT_RESET_FINAL || ST.broken > e->reset_on))
-    return;
-  zero_sum(e);
-}
-
-static const rpt_walk after_sum_walk = {qmcob_emit_elem_struct_after_sum,
-                                        NULL};
-
-RPT_WALK_ENTRIES(after_sum_walk, qmcob_emit_report_data_desc_after_sum,
-                 qmcob_emit_line_struct_after_sum,
-                 qmcob_emit_line_when_struct_after_sum,
-                 qmcob_emit_line_after_struct_after_sum)
-
 /* ---- crossfooting ---- */
 
 /* The SUM items of the footing being crossfooted, in the order of the
@@ -398,12 +272,138 @@ RPT_HIDDEN void qmcob_rpt_crossfoot(qmcob_rdd *group) {
   qmcob_rpt_walk_group(&gather, group);
   if (cross.cnt > 1)
     qmcob_rpt_walk_group(&add, group);
-  free(cross.e);
-  cross.e = NULL;
-  cross.cnt = cross.cap = 0;
   ST.is_page_check_point = check;
   ST.curr_length = length;
 }
+
+/* ---- rolling totals forward ---- */
+
+static void add_roll(qmcob_elem *e, int index) {
+  if (ST.roll_cnt == ST.roll_cap) {
+    int cap = ST.roll_cap ? ST.roll_cap * 2 : 8;
+    rpt_roll *grown = realloc(ST.rolls, (size_t)cap * sizeof *grown);
+    if (!grown)
+      qmcob_rpt_stop("Out of memory");
+    ST.rolls = grown;
+    ST.roll_cap = cap;
+  }
+  ST.rolls[ST.roll_cnt].e = e;
+  ST.rolls[ST.roll_cnt].group = ST.walk_group;
+  ST.rolls[ST.roll_cnt++].index = index;
+}
+
+/* An item takes the totals of every SUM item its SUM names. */
+static void gather_roll(qmcob_elem *e) {
+  if (!qmcob_rpt_own_value(e) || !e->target)
+    return;
+  if (e->elem_type == REPORT_SUM_REPORT && e->sum_refer_index > 0)
+    add_roll(e, e->sum_refer_index);
+  if (e->elem_type != REPORT_SUM && e->elem_type != REPORT_SUM_REPORT)
+    return;
+  for (int i = 0; i < e->sum_more_cnt; ++i)
+    if (e->sum_more[i].elem_type == REPORT_SUM_REPORT &&
+        e->sum_more[i].sum_refer_index > 0)
+      add_roll(e, e->sum_more[i].sum_refer_index);
+}
+
+static int by_refer_index(const void *a, const void *b) {
+  const rpt_roll *x = a, *y = b;
+  return (x->index > y->index) - (x->index < y->index);
+}
+
+/* The report's SUM items that sum another SUM item, in the records the
+ * walks reach, ordered by the number of the item they sum: those of the
+ * groups the accumulation walks (not DETAIL groups, whose records only
+ * the GENERATE that names one describes). */
+static void gather_rolls(void) {
+  static const rpt_walk gather = {gather_roll, NULL};
+  qmcob_rcd *rcd = RCD;
+  qmcob_rdd *kinds[] = {rcd->rh, rcd->ph, rcd->ch, rcd->cf, rcd->pf, rcd->rf};
+  int counts[] = {rcd->rh_cnt, rcd->ph_cnt, rcd->ch_cnt,
+                  rcd->cf_cnt, rcd->pf_cnt, rcd->rf_cnt};
+  /* Gathering prints nothing: no page-full test on the way. */
+  int check = ST.is_page_check_point, length = ST.curr_length;
+  ST.is_page_check_point = 0;
+  for (int k = 0; k < 6; ++k)
+    for (int i = 0; i < counts[k]; ++i)
+      qmcob_rpt_walk_group(&gather, &kinds[k][i]);
+  ST.is_page_check_point = check;
+  ST.curr_length = length;
+  if (ST.roll_cnt > 1)
+    qsort(ST.rolls, (size_t)ST.roll_cnt, sizeof *ST.rolls, by_refer_index);
+  ST.rolls_built = 1;
+}
+
+RPT_HIDDEN void qmcob_rpt_rolls_free(void) {
+  free(ST.rolls);
+  ST.rolls = NULL;
+  ST.roll_cnt = ST.roll_cap = 0;
+  ST.rolls_built = 0;
+  free(cross.e);
+  cross.e = NULL;
+  cross.cnt = cross.cap = 0;
+}
+
+/* Adds the total a SUM item held when its footing was presented or
+ * suppressed (the node recorded for it, at the item's scale) into every
+ * SUM item of another group that sums it; those of its own group took it
+ * by crossfooting before the footing was presented. */
+static void roll_total(const refer_report_sum_t *node, int scale) {
+  if (!ST.rolls_built)
+    gather_rolls();
+  int lo = 0, hi = ST.roll_cnt;
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (ST.rolls[mid].index < node->index)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  for (int i = lo; i < ST.roll_cnt && ST.rolls[i].index == node->index; ++i) {
+    if (ST.walk_group && ST.rolls[i].group == ST.walk_group)
+      continue;
+    rpt_value v;
+    qmcob_rpt_node_value(node, scale, &v);
+    qmcob_rpt_add_total(ST.rolls[i].e, &v);
+  }
+}
+
+QMCOB_REPORT_EXPORT void qmcob_emit_elem_struct_after_sum(qmcob_elem *e) {
+  if (!qmcob_rpt_own_value(e)) {
+    if (e->when_cnt == 1)
+      qmcob_emit_elem_when_struct_after_sum(e);
+    else if (e->when_cnt == 0)
+      qmcob_emit_elem_after_struct_after_sum(e);
+    return;
+  }
+  if (e->elem_type != REPORT_SUM && e->elem_type != REPORT_SUM_REPORT)
+    return;
+  if (!e->target)
+    return;
+  /* The printable item is a DISPLAY item whatever its source's usage. Its
+   * total goes, once, into every SUM item that sums it: the footing that
+   * holds it has been presented (or suppressed) at a break of its own
+   * level or of a higher one. */
+  refer_report_sum_t *node =
+      qmcob_rpt_record_sum(e->target, e->picture, USAGE_DISPLAY,
+                           e->sign_layout);
+  roll_total(node, e->target->scale);
+  /* SUM ... RESET ON a control: the total runs on until that control (or a
+   * more major one) breaks, or the report ends; RESET ON FINAL: until the
+   * report ends. */
+  if (e->reset_on != 0 && !ST.is_terminate &&
+      (e->reset_on == QMCOB_RPT_RESET_FINAL || ST.broken > e->reset_on))
+    return;
+  zero_sum(e);
+}
+
+static const rpt_walk after_sum_walk = {qmcob_emit_elem_struct_after_sum,
+                                        NULL};
+
+RPT_WALK_ENTRIES(after_sum_walk, qmcob_emit_report_data_desc_after_sum,
+                 qmcob_emit_line_struct_after_sum,
+                 qmcob_emit_line_when_struct_after_sum,
+                 qmcob_emit_line_after_struct_after_sum)
 
 /* ---- starting the sums at zero ---- */
 
