@@ -360,7 +360,9 @@ TEST(Procedure, UseBeforeReportingOfAnItemOutsideAnyReport) {
 }
 
 // Inside report declaratives a subscript item that a SOURCE entry uses makes
-// the entry's move be done again: a MOVE is recorded for the report code.
+// the table it subscripts be read at its storage; the entry keeps its own
+// way and no MOVE is recorded (the report code describes the operand again
+// after the group's procedure).
 TEST(Procedure, ReportSourceSubscriptedByADeclarativesItem) {
   Unit u("PROG1", {});
   TwoGroupReport rpt(u);
@@ -394,12 +396,8 @@ TEST(Procedure, ReportSourceSubscriptedByADeclarativesItem) {
   EXPECT_TRUE(checker.semanticCheck(*ref({"IDX"}), false, false));
   EXPECT_EQ(idx->getAccessWay(), 1);
   EXPECT_EQ(elem->getAccessWay(), 1);
-  EXPECT_EQ(rpt.G1->getAccessWay(), 2);
-  ASSERT_EQ(top->getDummyListUsedMoveSize(), movesBefore + 1);
-  auto *move =
-      llvm::cast<MoveStatement>(*std::prev(top->getDummyListUsedMoveEnd()));
-  EXPECT_EQ(move->getSource(), src->getExpr());
-  EXPECT_EQ((*move->getTargetListBegin())->getDataDescription(), rpt.G1);
+  EXPECT_EQ(rpt.G1->getAccessWay(), 0);
+  EXPECT_EQ(top->getDummyListUsedMoveSize(), movesBefore);
   EXPECT_TRUE(lines(eh).empty());
 }
 

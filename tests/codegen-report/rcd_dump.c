@@ -249,10 +249,13 @@ static void groups(const char *kind, int n, qmcob_rdd *g,
       }
       long long r = (long long)decl_hook(g[i].use_index);
       printf("    use %d -> %lld, then", g[i].use_index, r);
-      /* The declaratives may have refreshed the group's items. */
+      /* The declaratives may have described the group's operands again,
+       * at the places they name now. */
       for (int l = 0; l < g[i].line_cnt; ++l)
-        for (int k = 0; k < g[i].lines[l].elem_cnt; ++k)
+        for (int k = 0; k < g[i].lines[l].elem_cnt; ++k) {
+          operand("src", g[i].lines[l].elem[k].src);
           operand("target", g[i].lines[l].elem[k].target);
+        }
       putchar('\n');
     }
   }

@@ -26,6 +26,14 @@ every line of the report and where it stands (page.line:text):
   procedure left them: KB at the break is the value of the group that
   ends, KN is the new record's, as only the controls hold their prior
   values in the footings of a break.
+- The KA footing may hold SX, SUM SA (a counter of the same footing) and
+  maybe AMT: crossfooting adds SA into SX when the footing is presented,
+  before it is printed, and the FINAL counter may sum SX.
+- The KB footing's procedure may set J (1 to 4, by the number of its
+  runs), and the footing shows TT(J) with that J; the DETAIL group may
+  have a procedure that moves AMT to TALLY, and the detail shows TL(TALLY)
+  with that TALLY: a group's SOURCEs and their subscripts are read after
+  its procedure.
 - The KA footing shows its control KA: the value of the group that ends.
   Its NEXT GROUP NEXT PAGE, when it has one, is applied where KA is the
   highest control that breaks (not at TERMINATE, which breaks at FINAL):
@@ -98,6 +106,12 @@ def make_program(rng, index, count):
     sb_sums, sb_reset = "SC", rng.choice(["", "KA", "FINAL"])
     sa_sums = rng.choice([["SB"], ["SC"], ["SB", "SC"]])
     sf_sums = rng.choice([["SA"], ["SB"], ["SC"], ["SA", "SC"], ["SB", "SA"]])
+    cross = rng.random() < 0.5
+    cross_amt = cross and rng.random() < 0.5
+    if cross and rng.random() < 0.5:
+        sf_sums = sf_sums + ["SX"]
+    decl_sub = decl and rng.random() < 0.6
+    dl_decl = not summary and rng.random() < 0.4
     sc_kn = rng.random() < 0.4
     su = rng.random() < 0.5
     end_move = rng.random() < 0.4
@@ -128,6 +142,10 @@ def make_program(rng, index, count):
     add("           05 WB  PIC X VALUE '-'.")
     add("           05 WN  PIC 9 VALUE 0.")
     add("       01  I      PIC 99.")
+    add("       01  J      PIC 9 VALUE 1.")
+    add("       01  Q      PIC 99.")
+    add("       01  TTV    VALUE 'PQRS'. 05 TT PIC X OCCURS 4.")
+    add("       01  TLV    VALUE 'ABCDEFGHI'. 05 TL PIC X OCCURS 9.")
     add("       01  N      PIC 99 VALUE 0.")
     add("       01  RECS.")
     for r in recs:
@@ -143,6 +161,8 @@ def make_program(rng, index, count):
     add("           05  COLUMN 2 PIC 99 SOURCE PAGE-COUNTER.")
     add("       01  DL TYPE DETAIL LINE PLUS 1.")
     add("           05  COLUMN 1 PIC X(5) SOURCE REC.")
+    if dl_decl:
+        add("           05  COLUMN 7 PIC X SOURCE TL(TALLY).")
     add("       01  TYPE CONTROL FOOTING KC LINE PLUS 1.")
     add("           05  COLUMN 1 PIC X(2) VALUE 'C='.")
     add("           05  SC COLUMN 3 PIC 9(5) SUM AMT%s." % (
@@ -154,6 +174,8 @@ def make_program(rng, index, count):
     if decl:
         add("           05  COLUMN 9 PIC X SOURCE WB.")
         add("           05  COLUMN 10 PIC 9 SOURCE WN.")
+    if decl_sub:
+        add("           05  COLUMN 11 PIC X SOURCE TT(J).")
     if su:
         add("           05  SU COLUMN 12 PIC 9(5) SUM AMT%sKN UPON DL"
             % sep())
@@ -163,6 +185,10 @@ def make_program(rng, index, count):
     add("           05  COLUMN 1 PIC X(2) VALUE 'A='.")
     add("           05  COLUMN 3 PIC X SOURCE KA.")
     add("           05  SA COLUMN 5 PIC 9(5) SUM %s." % sep().join(sa_sums))
+    if cross:
+        ops = ["SA", "AMT"] if cross_amt else ["SA"]
+        rng.shuffle(ops)
+        add("           05  SX COLUMN 11 PIC 9(5) SUM %s." % sep().join(ops))
     add("       01  TYPE CONTROL FOOTING FINAL LINE %s." % (
         footing if final_abs else "PLUS 1"))
     add("           05  COLUMN 1 PIC X(2) VALUE 'F='.")
@@ -176,18 +202,27 @@ def make_program(rng, index, count):
     add("           05  COLUMN 1 PIC X VALUE 'R'.")
     add("           05  COLUMN 2 PIC 99 SOURCE PAGE-COUNTER.")
     add("       PROCEDURE DIVISION.")
-    if decl:
+    if decl or dl_decl:
         add("       DECLARATIVES.")
+    if decl:
         add("       DB SECTION. USE BEFORE REPORTING CFB.")
         add("       DB1. ADD 1 TO N. MOVE KG TO W.")
+        if decl_sub:
+            add("           DIVIDE N BY 4 GIVING Q REMAINDER J. ADD 1 TO J.")
         if suppressed:
             add("           IF %s SUPPRESS PRINTING END-IF." % " OR ".join(
                 "N = %d" % k for k in sorted(suppressed)))
+    if dl_decl:
+        add("       DD SECTION. USE BEFORE REPORTING DL.")
+        add("       DD1. MOVE AMT TO TALLY.")
+    if decl or dl_decl:
         add("       END DECLARATIVES.")
         add("       MAIN SECTION.")
     add("       M1. OPEN OUTPUT RPT. INITIATE R.")
     add("           PERFORM VARYING I FROM 1 BY 1 UNTIL I > %d" % len(recs))
     add("               MOVE RECE(I) TO REC")
+    if dl_decl:
+        add("               MOVE 1 TO TALLY")
     add("               GENERATE %s" % ("R" if summary else "DL"))
     add("           END-PERFORM.")
     if end_move:
@@ -199,9 +234,10 @@ def make_program(rng, index, count):
     # ---- the model
     out = []
     st = {"page": 1, "line": 0, "first": True, "next_page": False}
-    tot = {"SC": 0, "SB": 0, "SA": 0, "SF": 0, "ST": 0, "SU": 0}
+    tot = {"SC": 0, "SB": 0, "SA": 0, "SF": 0, "ST": 0, "SU": 0, "SX": 0}
     summed = (("SB", [sb_sums]), ("SA", sa_sums), ("SF", sf_sums))
-    summers = {c: [s for s, x in summed if c in x] for c in ("SC", "SB", "SA")}
+    summers = {c: [s for s, x in summed if c in x]
+               for c in ("SC", "SB", "SA", "SX")}
     decl_runs = [0]
 
     def write(line, text):
@@ -242,8 +278,11 @@ def make_program(rng, index, count):
                 decl_runs[0] += 1
                 shown = decl_runs[0] not in suppressed
                 text += " %s%s" % (prior[1], current[2])
+                if decl_sub:
+                    text += "PQRS"[decl_runs[0] % 4]
             if su:
-                text += (" %05d" if decl else "    %05d") % tot["SU"]
+                text += ("%05d" if decl_sub else " %05d" if decl
+                         else "    %05d") % tot["SU"]
             if shown:
                 body(text, footing)
             roll("SB")
@@ -252,9 +291,15 @@ def make_program(rng, index, count):
             if level <= 0:
                 tot["SU"] = 0
         if level <= 0:
-            body("A=%s %05d" % (prior[0], tot["SA"]), footing)
+            text = "A=%s %05d" % (prior[0], tot["SA"])
+            if cross:
+                tot["SX"] += tot["SA"]
+                text += " %05d" % tot["SX"]
+            body(text, footing)
             roll("SA")
             tot["SA"] = 0
+            roll("SX")
+            tot["SX"] = 0
             st["next_page"] = ka_next_page and level == 0
 
     write(1, "H01")
@@ -266,9 +311,12 @@ def make_program(rng, index, count):
             if level is not None:
                 footings(level, prev, r)
         if not summary:
-            body(r, last_detail)
+            body(r + (" " + "ABCDEFGHI"[int(r[4]) - 1] if dl_decl else ""),
+                 last_detail)
         tot["SC"] += int(r[4]) + (int(r[2]) if sc_kn else 0)
         tot["ST"] += int(r[4])
+        if cross_amt:
+            tot["SX"] += int(r[4])
         tot["SU"] += int(r[4]) + int(r[2])
         prev = r
     footings(-1, prev, prev)

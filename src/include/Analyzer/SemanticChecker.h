@@ -98,8 +98,6 @@ public:
   }
   bool checkDataAccessWayForRptDecl(DataIdentifierExpression &expr);
   bool findUsedSrc(DataDescription *item, ReportDataDescription *src);
-  void addDummyStmtForReportDeclaratives(DataIdentifierExpression &ident,
-                                         ReportDataDescription *src);
   void addUsedSrc(ReportDataDescription *src);
 
   // Checks of the divisions, descriptions and conditions that the walk and

@@ -27,11 +27,23 @@ class RwGenerateStatement;
 class RwInitiateStatement;
 class RwSuppressStatement;
 class RwTerminateStatement;
+class SourceUnit;
 namespace rcd {
+enum RecordKind : unsigned;
 struct AttachedValue;
 struct ElemValue;
 struct SumOperand;
 } // namespace rcd
+
+// An operand of a report entry as a record describes it.
+struct ReportOperand {
+  ReportDataDescription *Entry;
+  Expression *Operand;
+  bool ByAddress;
+  int Access;
+  const DataDescription *Receiver;
+  bool IsSum;
+};
 
 class CGStmtReport {
 public:
@@ -70,6 +82,11 @@ public:
 
   // Forgets the shared report calls of the previous module.
   static void resetSharedCalls();
+  // Describes again, in the report declaratives function of `unit` after
+  // the procedure numbered `useIndex` has run, the operands that its groups
+  // read at places the procedure may have moved.
+  static void describeLateOperands(const SourceUnit *unit,
+                                   llvm::Value *useIndex);
 
   bool getIsTerminate() const { return IsTerminate; }
   void setIsTerminate(bool b) { IsTerminate = b; }
@@ -84,7 +101,16 @@ private:
   // Whether the statement adds a SUM operand into its total.
   bool feedsSum(const rcd::SumOperand &op) const;
   // Refreshes the records of an element's SUM operands after the first.
-  void setSumStructRecord(const rcd::ElemValue &v, llvm::Value *units);
+  void setSumStructRecord(ReportDataDescription *e, const rcd::ElemValue &v,
+                          llvm::Value *units);
+  // Stores the descriptor of an operand into member `member` of a record:
+  // the operand described at the statement, kept where the report
+  // declaratives describe it again when it is read after a procedure that
+  // may move its place; a footing's SUM operand whose place can move is
+  // described after the controls hold the detail's values again.
+  void storeOperand(rcd::RecordKind kind, llvm::Value *unit, unsigned member,
+                    const ReportOperand &op);
+  int lateUseIndex(const ReportOperand &op) const;
   void setLinesRecord(const std::vector<ReportDataDescription *> &lines,
                       llvm::Value *units, const ReportDataDescription *under);
   // Refreshes the WHEN/AFTER record's governed elements and lines.
@@ -112,6 +138,16 @@ private:
   const rcd::AttachedValue *Governing = nullptr;
   // The SUM backup records of each entry met so far in this refresh.
   std::map<const ReportDataDescription *, std::size_t> BackupsSeen;
+  // The CONTROL FOOTING records are being refreshed with the controls'
+  // values of the group that ends; the operands to store after them.
+  bool InFootingSwap = false;
+  struct PendingOperand {
+    rcd::RecordKind Kind;
+    llvm::Value *Unit;
+    unsigned Member;
+    ReportOperand Op;
+  };
+  std::vector<PendingOperand> AfterSwap;
 };
 
 } // namespace qmcob

@@ -224,6 +224,11 @@ std::vector<Expression *> lineCountsOf(ReportDataDescription *line);
 std::vector<IdentifierExpression *> controlsOf(ReportDescription *report);
 // The data item of a data identifier; null for any other operand.
 DataDescription *dataItemOf(Expression *e);
+// Whether the place an operand names can change while the report writer
+// runs: a data item reached through a subscript or a reference
+// modification that is not a literal (a data item, a register such as
+// TALLY, an expression).
+bool placeCanMove(Expression *x);
 // The report of an entry.
 ReportDescription *reportOf(ReportDataDescription *e);
 
@@ -310,8 +315,7 @@ public:
   int controlNumber(Expression *id) const;
   void setAfterStruct(ReportDataDescription *entry, llvm::Value *units);
   // The records of an element's SUM operands after the first.
-  void setSumStruct(ReportDataDescription *entry, const rcd::ElemValue &v,
-                    llvm::Value *units);
+  void setSumStruct(const rcd::ElemValue &v, llvm::Value *units);
 
 private:
   // The declaration pass of create().

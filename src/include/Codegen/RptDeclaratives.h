@@ -17,6 +17,7 @@ class CFGBlock;
 class CFGFunc;
 class CFGGraph;
 class CGBuilder;
+class SourceUnit;
 
 class RptDeclaratives {
 public:
@@ -25,6 +26,8 @@ public:
 
   // Forgets the pointer globals of the previous module.
   static void reset();
+  // The program whose code is being generated.
+  static SourceUnit *currentProgram();
   // The declaratives function of the program being generated, declared on
   // first use; null when the program has no report declaratives.
   static llvm::Function *getDeclFuncForCurrentProgram();
@@ -37,7 +40,7 @@ public:
   std::string emitRptDeclaratives();
   llvm::Function *emitRptDeclFuncProtoTy(CFGFunc &cfg);
   std::string CodegenDeclBody(CFGGraph &graph);
-  void makeBasicInfo(CGBuilder &builder);
+  void makeBasicInfo();
 };
 
 } // namespace qmcob

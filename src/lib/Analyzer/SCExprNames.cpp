@@ -660,7 +660,9 @@ bool SemanticChecker::checkDataAccessWayForRptDecl(
 }
 
 // Whether report entry `src` takes its SOURCE from a data reference that is
-// subscripted by `item`; records the move again for the declaratives.
+// subscripted by `item`, which the declaratives use: the referenced table
+// is then read at its storage (the code generator takes its place again
+// after the group's procedure).
 bool SemanticChecker::findUsedSrc(DataDescription *item,
                                   ReportDataDescription *src) {
   ClauseSource *clause = src->getSourceClause();
@@ -683,23 +685,10 @@ bool SemanticChecker::findUsedSrc(DataDescription *item,
         continue;
       if (ident->getDataDescription())
         ident->getDataDescription()->setAccessWay(1);
-      src->setAccessWay(2);
-      addDummyStmtForReportDeclaratives(*ident, src);
       return true;
     }
   }
   return false;
-}
-
-void SemanticChecker::addDummyStmtForReportDeclaratives(
-    DataIdentifierExpression &ident, ReportDataDescription *src) {
-  auto *target =
-      new DataIdentifierExpression(new Node(), nullptr, nullptr, nullptr);
-  target->setDataDescription(src);
-  auto *move =
-      new MoveStatement(new Node(), &ident, new IdentList{target}, false);
-  move->setMoveRuleList(new MoveRuleList{getMoveRule(&ident, target)});
-  TopLevel::getTopLevelInstance("")->addStmtToDummyListUsedMove(move);
 }
 
 void SemanticChecker::addUsedSrc(ReportDataDescription *src) {

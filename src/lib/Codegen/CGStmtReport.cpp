@@ -3,8 +3,11 @@
 // the operand descriptors of sources, printable items, SUM counters and
 // COUNT entries, the WHEN conditions and the SUM feed flags are stored
 // afresh, each occurrence's VARYING counters set before its operands are
-// taken. The walk follows the declaration pass list by list, so it finds
-// every record through the addresses that pass stored.
+// taken; an operand read after a USE BEFORE REPORTING procedure at a place
+// the procedure may move (a subscript, a reference modification) is kept
+// in a descriptor of the module that the procedure's end describes again.
+// The walk follows the declaration pass list by list, so it finds every
+// record through the addresses that pass stored.
 #include "Codegen/CGStmtReport.h"
 
 #include "AST/AST.h"
@@ -206,6 +209,51 @@ void setCounters(VaryingPhraseList *phrases, int k) {
   }
 }
 
+// Whether an entry or one that holds it has VARYING counters, which the
+// record refresh sets for each occurrence before its operands are taken.
+bool underVarying(DataDescription *d) {
+  for (; d && d->getType() == DESC_REPORT; d = d->getParent()) {
+    auto *e = static_cast<ReportDataDescription *>(d);
+    ClauseReportOccurs *occurs = e->getReportOccursClause();
+    ClauseLine *line = e->getLineClause();
+    if ((occurs && occurs->getVaryingList() &&
+         !occurs->getVaryingList()->empty()) ||
+        (line && line->getVaryingList() && !line->getVaryingList()->empty()))
+      return true;
+  }
+  return false;
+}
+
+// An operand described again at the end of a USE BEFORE REPORTING
+// procedure: the module's descriptor that the records point to, and how
+// it is described.
+struct LateOperand {
+  GlobalVariable *Desc;
+  Expression *Operand;
+  bool ByAddress;
+  int Access;
+};
+
+// The operands to describe again, by program and use index, each once.
+using LateKey = std::pair<const SourceUnit *, int>;
+std::map<LateKey, std::vector<LateOperand>> &lateOperands() {
+  static std::map<LateKey, std::vector<LateOperand>> operands;
+  return operands;
+}
+
+// The module's descriptor of each such operand, by operand and way.
+using LateDescKey = std::tuple<Expression *, bool, int>;
+std::map<LateDescKey, GlobalVariable *> &lateDescriptors() {
+  static std::map<LateDescKey, GlobalVariable *> descriptors;
+  return descriptors;
+}
+
+// Copies the descriptor at `from` into `to`.
+void copyDescriptor(Value *from, Value *to) {
+  StructType *ty = QmcobOperand::getLLVMType();
+  emitStore(emitLoad(ty, emitBitCast(from, ty->getPointerTo()), 8), to, 8);
+}
+
 // The functions that refresh a report's record and call the runtime, by
 // the function whose statements call them, the report, the DETAIL group
 // and the statement; null where the code could not be moved.
@@ -276,7 +324,93 @@ void CGStmtReport::emitStmtTerminate(RwTerminateStatement *stmt) {
   }
 }
 
-void CGStmtReport::resetSharedCalls() { sharedCalls().clear(); }
+void CGStmtReport::resetSharedCalls() {
+  sharedCalls().clear();
+  lateOperands().clear();
+  lateDescriptors().clear();
+}
+
+// The number of the USE BEFORE REPORTING procedure after which an operand
+// is read, when it is read at its storage at a place that can move; 0 when
+// its description at the statement holds. A group's SOURCE and SUM
+// operands are read after the group's own procedure; a SUM operand of
+// another group is added after the procedure of the DETAIL group that the
+// GENERATE presents.
+int CGStmtReport::lateUseIndex(const ReportOperand &op) const {
+  if ((!op.ByAddress && !op.Access) || !placeCanMove(op.Operand) ||
+      underVarying(op.Entry))
+    return 0;
+  DataDescription *root = op.Entry->getRootDesc();
+  if (!root)
+    root = op.Entry;
+  if (root->getType() != DESC_REPORT)
+    return 0;
+  if (!op.IsSum || RcdIndex == rcd::de)
+    return static_cast<ReportDataDescription *>(root)->getDeclIndex();
+  if (IsTerminate || !RecordDataDesc ||
+      RecordDataDesc->getType() != DESC_REPORT)
+    return 0;
+  return static_cast<ReportDataDescription *>(RecordDataDesc)->getDeclIndex();
+}
+
+void CGStmtReport::storeOperand(RecordKind kind, Value *unit, unsigned member,
+                                const ReportOperand &op) {
+  // The sums of a CONTROL FOOTING add the values of the detail that
+  // follows the break, not of the group that ends: an operand whose place
+  // the controls may name is described once they hold the detail's values
+  // again.
+  if (InFootingSwap && op.IsSum && placeCanMove(op.Operand) &&
+      !underVarying(op.Entry)) {
+    AfterSwap.push_back({kind, unit, member, op});
+    return;
+  }
+  Value *desc =
+      describeOperand(op.Operand, op.ByAddress, op.Access, op.Receiver);
+  int use = lateUseIndex(op);
+  const SourceUnit *program = RptDeclaratives::currentProgram();
+  if (use > 0 && program && RptDeclaratives::getDeclFuncForCurrentProgram()) {
+    GlobalVariable *&g =
+        lateDescriptors()[LateDescKey{op.Operand, op.ByAddress, op.Access}];
+    if (!g) {
+      StructType *ty = QmcobOperand::getLLVMType();
+      g = createGlobal(ty, GlobalValue::PrivateLinkage,
+                       ConstantAggregateZero::get(ty), "qmcob_rpt_late_src", 8);
+    }
+    std::vector<LateOperand> &late = lateOperands()[LateKey{program, use}];
+    if (std::none_of(late.begin(), late.end(),
+                     [&](const LateOperand &o) { return o.Desc == g; }))
+      late.push_back(LateOperand{g, op.Operand, op.ByAddress, op.Access});
+    copyDescriptor(desc, g);
+    desc = g;
+  }
+  QmcobRcd::storePointer(kind, unit, member, desc);
+}
+
+void CGStmtReport::describeLateOperands(const SourceUnit *unit,
+                                        Value *useIndex) {
+  std::vector<std::pair<int, const std::vector<LateOperand> *>> cases;
+  for (const auto &entry : lateOperands())
+    if (entry.first.first == unit)
+      cases.emplace_back(entry.first.second, &entry.second);
+  if (cases.empty())
+    return;
+  Function *fn = currentBlock()->getParent();
+  BasicBlock *done = BasicBlock::Create(getCtx(), "qmdummy_late_end", fn);
+  SwitchInst *sw = SwitchInst::Create(useIndex, done,
+                                      static_cast<unsigned>(cases.size()),
+                                      currentBlock());
+  for (const auto &c : cases) {
+    BasicBlock *bb = BasicBlock::Create(getCtx(), "qmdummy_late", fn, done);
+    sw->addCase(cast<ConstantInt>(constI32(c.first)), bb);
+    getTop()->setCurrentBlock(bb);
+    for (const LateOperand &op : *c.second)
+      copyDescriptor(describeOperand(op.Operand, op.ByAddress, op.Access,
+                                     nullptr),
+                     op.Desc);
+    BranchInst::Create(done, currentBlock());
+  }
+  getTop()->setCurrentBlock(done);
+}
 
 void CGStmtReport::emitRefreshAndCall(int stmtType, ReportDescription *report,
                                       DataIdentifierExpression *group,
@@ -376,12 +510,18 @@ void CGStmtReport::setRcdStruct(ReportDescription *report,
     if (swap) {
       QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
       valueDescriptors().clear();
+      InFootingSwap = true;
     }
     setRcdStructElemRecord(kind, record, groupMember(kind),
                            kind == RTO_DETAIL ? group : nullptr);
     if (swap) {
+      InFootingSwap = false;
       QmcobReportSwapControls().callFunc({emitBitCast(first, i8PtrTy())});
       valueDescriptors().clear();
+      std::vector<PendingOperand> pending;
+      pending.swap(AfterSwap);
+      for (const PendingOperand &p : pending)
+        storeOperand(p.Kind, p.Unit, p.Member, p.Op);
     }
   }
 }
@@ -532,9 +672,8 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
       }
       QmcobRcd::storePointer(RK_ELEM, unit, elem::src, keptDescriptor(op));
     } else if (v.Source) {
-      QmcobRcd::storePointer(RK_ELEM, unit, elem::src,
-                             describeOperand(v.Source, v.ByAddress,
-                                             v.AccessWay, e));
+      storeOperand(RK_ELEM, unit, elem::src,
+                   {e, v.Source, v.ByAddress, v.AccessWay, e, v.IsSum});
     }
     if (e->getPicture())
       QmcobRcd::storePointer(RK_ELEM, unit, elem::target,
@@ -551,8 +690,9 @@ void CGStmtReport::setElemStructRecord(ReportDataDescription *entry,
       setCountDataStructRecord(
           e, QmcobRcd::loadUnits(RK_ELEM, unit, elem::count_data, RK_COUNT, n));
     if (v.Sums.size() > 1)
-      setSumStructRecord(v, QmcobRcd::loadUnits(RK_ELEM, unit, elem::sum_more,
-                                                RK_SUM, v.Sums.size() - 1));
+      setSumStructRecord(e, v,
+                         QmcobRcd::loadUnits(RK_ELEM, unit, elem::sum_more,
+                                             RK_SUM, v.Sums.size() - 1));
   }
 }
 
@@ -592,16 +732,16 @@ bool CGStmtReport::feedsSum(const SumOperand &op) const {
   return false;
 }
 
-void CGStmtReport::setSumStructRecord(const ElemValue &v, Value *units) {
+void CGStmtReport::setSumStructRecord(ReportDataDescription *e,
+                                      const ElemValue &v, Value *units) {
   size_t n = v.Sums.size() - 1;
   Type *ty = QmcobRcd::getUnitsType(RK_SUM, n);
   for (size_t k = 0; k < n; ++k) {
     const SumOperand &op = v.Sums[k + 1];
     Value *unit = unitOf(ty, units, n, k);
     QmcobRcd::storeInt(RK_SUM, unit, sum::is_gensrc, feedsSum(op) ? 1 : 0);
-    QmcobRcd::storePointer(RK_SUM, unit, sum::src,
-                           describeOperand(op.Source, op.ByAddress,
-                                           op.AccessWay, nullptr));
+    storeOperand(RK_SUM, unit, sum::src,
+                 {e, op.Source, op.ByAddress, op.AccessWay, nullptr, true});
   }
 }
 
@@ -648,9 +788,9 @@ void CGStmtReport::setWhenStructRecord(ReportDataDescription *entry,
     }
     AttachedValue v = describeAttached(w);
     if (v.Source)
-      QmcobRcd::storePointer(RK_WHEN, unit, when::src,
-                             describeOperand(v.Source, v.ByAddress, 0,
-                                             printedItem(entry)));
+      storeOperand(RK_WHEN, unit, when::src,
+                   {entry, v.Source, v.ByAddress, 0, printedItem(entry),
+                    false});
     setGovernedListsRecord(unit, true, entry, v);
   }
 }
@@ -663,9 +803,9 @@ void CGStmtReport::setAfterStructRecord(ReportDataDescription *entry,
     Value *unit = unitOf(ty, units, afters.size(), i);
     AttachedValue v = describeAttached(afters[i]);
     if (v.Source)
-      QmcobRcd::storePointer(RK_AFTER, unit, after::src,
-                             describeOperand(v.Source, v.ByAddress, 0,
-                                             printedItem(entry)));
+      storeOperand(RK_AFTER, unit, after::src,
+                   {entry, v.Source, v.ByAddress, 0, printedItem(entry),
+                    false});
     setGovernedListsRecord(unit, false, entry, v);
   }
 }

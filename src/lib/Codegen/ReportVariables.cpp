@@ -148,6 +148,22 @@ DataDescription *dataItemOf(Expression *e) {
   return id ? id->getDataDescription() : nullptr;
 }
 
+bool placeCanMove(Expression *x) {
+  auto *id = dyn_cast_or_null<DataIdentifierExpression>(x);
+  if (!id || !id->getDataDescription())
+    return false;
+  if (id->getReferenceMod())
+    return true;
+  SubscriptModifier *subs = id->getSubscriptMod();
+  if (!subs || !subs->getSubscriptSize())
+    return false;
+  for (auto it = subs->getSubscriptBegin(); it != subs->getSubscriptEnd();
+       ++it)
+    if (!isa_and_nonnull<NumericLiteralExpression>(*it))
+      return true;
+  return false;
+}
+
 unsigned groupMember(unsigned typeOption) {
   static const unsigned members[] = {0,     rcd::rh, rcd::ph, rcd::ch,
                                      rcd::de, rcd::cf, rcd::pf, rcd::rf};
@@ -305,6 +321,24 @@ static DataDescription *storedRegisterItem(Expression *e) {
   }
 }
 
+// The group of an entry when it has a USE BEFORE REPORTING procedure; null
+// otherwise.
+static ReportDataDescription *groupWithDeclarative(ReportDataDescription *e) {
+  DataDescription *root = e->getRootDesc();
+  if (!root)
+    root = e;
+  if (root->getType() != DESC_REPORT ||
+      static_cast<ReportDataDescription *>(root)->getDeclIndex() <= 0)
+    return nullptr;
+  return static_cast<ReportDataDescription *>(root);
+}
+
+// Whether a data item operand of a report entry can be read at its
+// storage: not a report item, and of a usage the runtime reads there.
+static bool storageOperand(const DataDescription *item) {
+  return item && item->getType() != DESC_REPORT && readableAtAddress(item);
+}
+
 // Whether the SOURCE operand `source` of `e` is read from its storage when
 // e's group is presented: the group has a USE BEFORE REPORTING procedure,
 // which runs first and may change the item in any way (a MOVE of a group
@@ -315,13 +349,7 @@ static bool readAfterDeclarative(ReportDataDescription *e, Expression *source) {
   DataDescription *item = dataItemOf(source);
   if (!item)
     item = storedRegisterItem(source);
-  if (!item || item->getType() == DESC_REPORT || !readableAtAddress(item))
-    return false;
-  DataDescription *root = e->getRootDesc();
-  if (!root)
-    root = e;
-  if (root->getType() != DESC_REPORT ||
-      static_cast<ReportDataDescription *>(root)->getDeclIndex() <= 0)
+  if (!storageOperand(item) || !groupWithDeclarative(e))
     return false;
   for (ClausePresentWhen *w : whensOf(e))
     if (describeAttached(w).Kind != REPORT_NONE)
@@ -449,6 +477,22 @@ ElemValue describeElem(ReportDataDescription *e, ReportDescription *report) {
     v.Kind = REPORT_SUM;
     v.IsSum = true;
     v.Sums = sumOperands(sum, report);
+    // A DETAIL group adds its SUM operands when it is presented, after its
+    // USE BEFORE REPORTING procedure, and the other groups add theirs after
+    // the procedure of the DETAIL group presented: the operands that the
+    // procedure may change are read at their storage then, the operands of
+    // the DETAIL group all, those of other groups at places that can move.
+    std::vector<ReportDataDescription *> details = groupsOf(report, RTO_DETAIL);
+    ReportDataDescription *group = groupWithDeclarative(e);
+    bool ownDetail =
+        std::find(details.begin(), details.end(), group) != details.end();
+    bool afterDetail =
+        std::any_of(details.begin(), details.end(),
+                    [](ReportDataDescription *d) { return d->getDeclIndex() > 0; });
+    for (SumOperand &op : v.Sums)
+      if (op.AccessWay == 0 && !op.ByAddress && storageOperand(op.Item) &&
+          (ownDetail || (afterDetail && placeCanMove(op.Source))))
+        op.AccessWay = 1;
     if (!v.Sums.empty()) {
       // The element record describes the first operand.
       const SumOperand &first = v.Sums.front();
@@ -1113,19 +1157,16 @@ void QmcobRcd::setElemStruct(ReportDataDescription *entry, Value *units,
     storeInt(RK_ELEM, unit, elem::src_type, v.SrcType);
     // An occurrence of a table source is read at its own address.
     storeInt(RK_ELEM, unit, elem::access_way,
-             e->getAccessWay() > 1 ? e->getAccessWay()
-             : tableSource(e, v)   ? 1
-                                   : v.AccessWay);
+             tableSource(e, v) ? 1 : v.AccessWay);
     createList(RK_ELEM, unit, elem::count_cnt, RK_COUNT, countsOf(e).size(),
                [&](Value *u) { setCountDataStruct(e, u); });
     if (v.Sums.size() > 1)
       createList(RK_ELEM, unit, elem::sum_more_cnt, RK_SUM, v.Sums.size() - 1,
-                 [&](Value *u) { setSumStruct(e, v, u); });
+                 [&](Value *u) { setSumStruct(v, u); });
   }
 }
 
-void QmcobRcd::setSumStruct(ReportDataDescription *entry, const ElemValue &v,
-                            Value *units) {
+void QmcobRcd::setSumStruct(const ElemValue &v, Value *units) {
   size_t n = v.Sums.size() - 1;
   Type *ty = getUnitsType(RK_SUM, n);
   for (size_t k = 0; k < n; ++k) {
@@ -1136,8 +1177,7 @@ void QmcobRcd::setSumStruct(ReportDataDescription *entry, const ElemValue &v,
       storePointer(RK_SUM, unit, sum::src_picture, pic);
     storeInt(RK_SUM, unit, sum::sum_refer_index, op.SumReferIndex);
     storeInt(RK_SUM, unit, sum::src_type, op.SrcType);
-    storeInt(RK_SUM, unit, sum::access_way,
-             entry->getAccessWay() > 1 ? entry->getAccessWay() : op.AccessWay);
+    storeInt(RK_SUM, unit, sum::access_way, op.AccessWay);
     if (op.SrcSign)
       storeInt(RK_SUM, unit, sum::src_sign_layout, op.SrcSign);
   }

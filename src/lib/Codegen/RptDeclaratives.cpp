@@ -1,7 +1,7 @@
 // The report declaratives function of a program: a switch on the use index
-// over the program's USE BEFORE REPORTING sections, the recorded MOVEs that
-// refresh report items whose SOURCE the declaratives can change, and the
-// PRINT-SWITCH answer. Each program gets its own internal function, handed
+// over the program's USE BEFORE REPORTING sections, the descriptors of the
+// operands their groups read at places a procedure can move, described
+// again after it, and the PRINT-SWITCH answer. Each program gets its own internal function, handed
 // to the report runtime before each of its qmcob_vextrh calls. Items that
 // live in the program function's frame are reached through private pointer
 // globals that those calls fill.
@@ -12,6 +12,7 @@
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGBuilder.h"
+#include "Codegen/CGStmtReport.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGStmtPerform.h"
 #include "Codegen/PredefVarPool.h"
@@ -89,27 +90,6 @@ SourceUnit *currentUnit() {
   return top->getCurrentSourceUnit();
 }
 
-// Whether a recorded MOVE refreshes an item of a report of `unit`.
-bool belongsTo(Statement *stmt, SourceUnit *unit) {
-  auto *move = dyn_cast_or_null<MoveStatement>(stmt);
-  if (!move || !move->getTargetListSize())
-    return false;
-  IdentifierExpression *target = *move->getTargetListBegin();
-  DataDescription *item = target ? target->getDataDescription() : nullptr;
-  ReportDescription *report = item ? item->getReportDescription() : nullptr;
-  if (!report && item && item->getRootDesc())
-    report = item->getRootDesc()->getReportDescription();
-  DataDivision *data = unit ? unit->getDataDivision() : nullptr;
-  if (!report || !data || !data->getReportSectionSize())
-    return false;
-  for (auto it = data->getReportSectionBegin(),
-            end = data->getReportSectionEnd();
-       it != end; ++it)
-    if (*it == report)
-      return true;
-  return false;
-}
-
 // The ends of USE sections that go on into the next section while a
 // PERFORM ending in a later section is under way (CFGFunc::SectionReturn):
 // each stores its place in the chain and runs the chain's tests from its
@@ -171,6 +151,8 @@ struct SectionChain {
 } // namespace
 
 void RptDeclaratives::reset() { frameSlots().clear(); }
+
+SourceUnit *RptDeclaratives::currentProgram() { return currentUnit(); }
 
 Function *RptDeclaratives::getDeclFuncForCurrentProgram() {
   CFGFunc *cfg = declCFGFunctionOf(currentUnit());
@@ -261,7 +243,7 @@ std::string RptDeclaratives::CodegenDeclBody(CFGGraph &graph) {
       }
       builder.CodegenBlock(*block);
       if (!builder.hasFailed())
-        makeBasicInfo(builder);
+        makeBasicInfo();
     } else {
       bb->moveAfter(noted);
       if (previous && !previous->getHaveTerminator() && !noted->getTerminator()) {
@@ -281,7 +263,7 @@ std::string RptDeclaratives::CodegenDeclBody(CFGGraph &graph) {
   return builder.hasFailed() ? builder.getErrorText() : std::string();
 }
 
-void RptDeclaratives::makeBasicInfo(CGBuilder &builder) {
+void RptDeclaratives::makeBasicInfo() {
   TopLevel *top = getTop();
   Function *fn = top->getCurrentFunction();
   CFGFunc *cfg = top->getCurrentCFGFunction();
@@ -323,13 +305,8 @@ void RptDeclaratives::makeBasicInfo(CGBuilder &builder) {
 
   top->setCurrentBlock(endBB);
   top->setCurrentCFGBlock(endCFG);
-  SourceUnit *unit = top->getCurrentSourceUnit();
-  if (top->getDummyListUsedMoveSize())
-    for (auto it = top->getDummyListUsedMoveBegin(),
-              end = top->getDummyListUsedMoveEnd();
-         it != end && !builder.hasFailed(); ++it)
-      if (belongsTo(*it, unit))
-        builder.CodegenStmt(*it);
+  // The groups' operands at places the procedure may have moved.
+  CGStmtReport::describeLateOperands(top->getCurrentSourceUnit(), useIndex);
 
   // PRINT-SWITCH is big-endian binary: read, answered and cleared.
   Type *i32 = Type::getInt32Ty(ctx);

@@ -54,8 +54,11 @@ static void note_next_group(const qmcob_rdd *g, int add) {
 
 /* Prints a CONTROL FOOTING and clears its SUM and COUNT items, presented
  * or suppressed (a suppressed footing's totals still roll forward); 1 when
- * it was presented. */
+ * it was presented. Its SUM items that sum others of the footing are
+ * crossfooted first, so that its line and its USE BEFORE REPORTING
+ * procedure see them. */
 static int print_footing(qmcob_rdd *g) {
+  qmcob_rpt_crossfoot(g);
   int shown = qmcob_rpt_print_group(g);
   qmcob_emit_report_data_desc_after_sum(g);
   qmcob_emit_report_data_desc_after_cnt(g);

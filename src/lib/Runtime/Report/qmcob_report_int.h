@@ -28,9 +28,11 @@ typedef struct rpt_carry {
   struct rpt_carry *next;
 } rpt_carry;
 
-/* A SUM item that sums the total of the SUM item numbered `index`. */
+/* A SUM item of `group` that sums the total of the SUM item numbered
+ * `index`. */
 typedef struct rpt_roll {
   qmcob_elem *e;
+  qmcob_rdd *group;
   int index;
 } rpt_roll;
 
@@ -63,6 +65,7 @@ typedef struct rpt_stmt {
   rpt_roll *rolls;
   int roll_cnt, roll_cap;
   int rolls_built;
+  qmcob_rdd *walk_group; /* the group a walk is in, or null */
 } rpt_stmt;
 
 extern RPT_HIDDEN rpt_stmt qmcob_rpt_st;
@@ -99,7 +102,7 @@ qmcob_rpt_fatal(const char *text, const char *fmt, ...);
 RPT_HIDDEN refer_report_sum_t *qmcob_rpt_sum_append(int64_t sum,
                                                     const decNumber *dec);
 RPT_HIDDEN void qmcob_rpt_sum_free(void);
-/* Forgets the statement's table of rolled SUM items. */
+/* Forgets the statement's tables of rolled and crossfooted SUM items. */
 RPT_HIDDEN void qmcob_rpt_rolls_free(void);
 
 /* Printing a group: its USE BEFORE REPORTING procedure runs first, and
@@ -153,6 +156,11 @@ RPT_HIDDEN void qmcob_rpt_walk_group(const rpt_walk *w, qmcob_rdd *group);
 RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line);
 RPT_HIDDEN void qmcob_rpt_walk_when(const rpt_walk *w, qmcob_when *clause);
 RPT_HIDDEN void qmcob_rpt_walk_after(const rpt_walk *w, qmcob_after *clause);
+
+/* Crossfooting: adds into each SUM item of a footing the totals of the
+ * SUM items of the same footing that it names, in the order of the items,
+ * before the footing is presented. */
+RPT_HIDDEN void qmcob_rpt_crossfoot(qmcob_rdd *group);
 
 /* Stores zero into every SUM item (and its counter) of the heading and
  * footing groups. */
@@ -234,6 +242,11 @@ RPT_HIDDEN void qmcob_rpt_sum_source(int by_address, qmcob_operand *src,
  * sum list. */
 RPT_HIDDEN refer_report_sum_t *qmcob_rpt_record_sum(qmcob_operand *target, char *picture,
                                      int target_type, int sign);
+/* The total a printed SUM item shows, read as qmcob_rpt_record_sum reads
+ * it. */
+RPT_HIDDEN void qmcob_rpt_shown_total(const qmcob_operand *target,
+                                      const char *picture, int target_type,
+                                      int sign, rpt_value *v);
 /* The total a node of the sum list holds, at `scale` decimals. */
 RPT_HIDDEN void qmcob_rpt_node_value(const refer_report_sum_t *node,
                                      int scale, rpt_value *v);

@@ -254,18 +254,25 @@ RPT_HIDDEN void qmcob_rpt_node_value(const refer_report_sum_t *node,
     decNumberCopy(&v->d, &node->dec);
 }
 
+RPT_HIDDEN void qmcob_rpt_shown_total(const qmcob_operand *target,
+                                      const char *picture, int target_type,
+                                      int sign, rpt_value *v) {
+  v->is_dec = 0;
+  v->i = 0;
+  v->scale = target->scale;
+  if (target->data_category == DC_NUMERIC)
+    qmcob_rpt_read_numeric(target, target_type, sign, v);
+  else if (target->data_category == DC_NUMERIC_EDITED && picture)
+    v->i = qmcob_get_int_from_numeric_edited((const char *)target->data.ptr,
+                                             picture);
+}
+
 RPT_HIDDEN refer_report_sum_t *qmcob_rpt_record_sum(qmcob_operand *target,
                                                     char *picture,
                                                     int target_type,
                                                     int sign) {
   rpt_value v;
-  v.is_dec = 0;
-  v.i = 0;
-  if (target->data_category == DC_NUMERIC)
-    qmcob_rpt_read_numeric(target, target_type, sign, &v);
-  else if (target->data_category == DC_NUMERIC_EDITED && picture)
-    v.i = qmcob_get_int_from_numeric_edited((const char *)target->data.ptr,
-                                            picture);
+  qmcob_rpt_shown_total(target, picture, target_type, sign, &v);
   return qmcob_rpt_sum_append(v.i, v.is_dec ? &v.d : NULL);
 }
 

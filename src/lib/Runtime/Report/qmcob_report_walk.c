@@ -54,8 +54,11 @@ RPT_HIDDEN void qmcob_rpt_walk_line(const rpt_walk *w, qmcob_line *line) {
 }
 
 RPT_HIDDEN void qmcob_rpt_walk_group(const rpt_walk *w, qmcob_rdd *group) {
+  qmcob_rdd *outer = ST.walk_group;
+  ST.walk_group = group;
   for (int i = 0; i < group->line_cnt; ++i)
     qmcob_rpt_walk_line(w, &group->lines[i]);
+  ST.walk_group = outer;
 }
 
 /* The named entries of one walk: a group, a line, a line's WHEN clause and
@@ -204,6 +207,75 @@ qmcob_emit_elem_after_struct_after_sum(qmcob_elem *e) {
     store_zero(e->target, e->sign_layout, e->picture, e->blank_when_zero);
 }
 
+/* ---- crossfooting ---- */
+
+/* The SUM items of the footing being crossfooted, in the order of the
+ * walk. */
+static struct {
+  qmcob_elem **e;
+  int cnt, cap;
+} cross;
+
+static int is_sum_item(const qmcob_elem *e) {
+  return qmcob_rpt_own_value(e) && e->target &&
+         (e->elem_type == REPORT_SUM || e->elem_type == REPORT_SUM_REPORT);
+}
+
+static void gather_cross(qmcob_elem *e) {
+  if (!is_sum_item(e))
+    return;
+  if (cross.cnt == cross.cap) {
+    int cap = cross.cap ? cross.cap * 2 : 8;
+    qmcob_elem **grown = realloc(cross.e, (size_t)cap * sizeof *grown);
+    if (!grown)
+      qmcob_rpt_stop("Out of memory");
+    cross.e = grown;
+    cross.cap = cap;
+  }
+  cross.e[cross.cnt++] = e;
+}
+
+/* Adds into `e` the total of the footing's SUM item whose storage the
+ * operand `src` describes, if it names one. */
+static void add_crossfoot(qmcob_elem *e, const qmcob_operand *src) {
+  if (!src)
+    return;
+  for (int i = 0; i < cross.cnt; ++i) {
+    qmcob_elem *s = cross.e[i];
+    if (s == e || s->target->data.ptr != src->data.ptr)
+      continue;
+    rpt_value v;
+    qmcob_rpt_shown_total(s->target, s->picture, USAGE_DISPLAY,
+                          s->sign_layout, &v);
+    qmcob_rpt_add_total(e, &v);
+    return;
+  }
+}
+
+static void crossfoot_item(qmcob_elem *e) {
+  if (!is_sum_item(e))
+    return;
+  if (e->elem_type == REPORT_SUM_REPORT)
+    add_crossfoot(e, e->src);
+  for (int i = 0; i < e->sum_more_cnt; ++i)
+    if (e->sum_more[i].elem_type == REPORT_SUM_REPORT)
+      add_crossfoot(e, e->sum_more[i].src);
+}
+
+RPT_HIDDEN void qmcob_rpt_crossfoot(qmcob_rdd *group) {
+  static const rpt_walk gather = {gather_cross, NULL};
+  static const rpt_walk add = {crossfoot_item, NULL};
+  /* The walks print nothing: no page-full test on the way. */
+  int check = ST.is_page_check_point, length = ST.curr_length;
+  ST.is_page_check_point = 0;
+  cross.cnt = 0;
+  qmcob_rpt_walk_group(&gather, group);
+  if (cross.cnt > 1)
+    qmcob_rpt_walk_group(&add, group);
+  ST.is_page_check_point = check;
+  ST.curr_length = length;
+}
+
 /* ---- rolling totals forward ---- */
 
 static void add_roll(qmcob_elem *e, int index) {
@@ -216,6 +288,7 @@ static void add_roll(qmcob_elem *e, int index) {
     ST.roll_cap = cap;
   }
   ST.rolls[ST.roll_cnt].e = e;
+  ST.rolls[ST.roll_cnt].group = ST.walk_group;
   ST.rolls[ST.roll_cnt++].index = index;
 }
 
@@ -266,11 +339,15 @@ RPT_HIDDEN void qmcob_rpt_rolls_free(void) {
   ST.rolls = NULL;
   ST.roll_cnt = ST.roll_cap = 0;
   ST.rolls_built = 0;
+  free(cross.e);
+  cross.e = NULL;
+  cross.cnt = cross.cap = 0;
 }
 
 /* Adds the total a SUM item held when its footing was presented or
  * suppressed (the node recorded for it, at the item's scale) into every
- * SUM item that sums it, whatever group that item belongs to. */
+ * SUM item of another group that sums it; those of its own group took it
+ * by crossfooting before the footing was presented. */
 static void roll_total(const refer_report_sum_t *node, int scale) {
   if (!ST.rolls_built)
     gather_rolls();
@@ -283,6 +360,8 @@ static void roll_total(const refer_report_sum_t *node, int scale) {
       hi = mid;
   }
   for (int i = lo; i < ST.roll_cnt && ST.rolls[i].index == node->index; ++i) {
+    if (ST.walk_group && ST.rolls[i].group == ST.walk_group)
+      continue;
     rpt_value v;
     qmcob_rpt_node_value(node, scale, &v);
     qmcob_rpt_add_total(ST.rolls[i].e, &v);
