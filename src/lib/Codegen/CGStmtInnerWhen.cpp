@@ -130,10 +130,10 @@ Value *compare(Expression *l, Expression *r, RelationalConditionType op) {
 // What the comparisons of an EVALUATE subject use in place of the subject:
 // a computed numeric subject (an arithmetic expression or a function) is
 // evaluated once, in the first test that compares it, into an item of its
-// own, so every WHEN compares the same value. A quotient in it keeps the
-// places of the comparison (its own operands' and the WHEN object's, as in
-// a relation condition): one item for each number of places the WHEN
-// objects ask for.
+// own, so every WHEN compares the same value. A quotient in an arithmetic
+// subject keeps the places of the comparison (its own operands' and the
+// WHEN object's, as in a relation condition): one item for each number of
+// places the WHEN objects ask for. A function is evaluated once.
 std::map<std::pair<EvaluateSubject *, unsigned>, Expression *> &
 subjectValues() {
   static auto *Values =
@@ -143,7 +143,7 @@ subjectValues() {
 
 Expression *materialiseSubject(Expression *e, unsigned places) {
   CGExpr expr;
-  expr.setComparedOperand(true);
+  expr.setComparedOperand(e->getExprType() == ET_ARITHMETIC);
   expr.setTargetScale(places);
   Value *v = expr.evaluateExpr(e);
   if (v && expr.getEvaluateType() == 2)
@@ -183,7 +183,8 @@ Expression *subjectValue(EvaluateSubject *subject, Expression *object) {
   ExpressionType kind = e ? e->getExprType() : ET_NONE;
   if (kind != ET_ARITHMETIC && kind != ET_FUNCTION_IDENTIFIER)
     return e;
-  auto key = std::make_pair(subject, comparedPlacesOf(e, object));
+  auto key = std::make_pair(
+      subject, kind == ET_ARITHMETIC ? comparedPlacesOf(e, object) : 0u);
   auto found = subjectValues().find(key);
   if (found != subjectValues().end())
     return found->second;
