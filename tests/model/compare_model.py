@@ -11,7 +11,10 @@ keeps. A quotient of an item with P positions right of its digits (an
 integer such as 9(2)PPP) is compared, in IF and in PERFORM UNTIL, with an
 integer beside it but not equal to its integer part (PERFORM UNTIL: a
 quotient not below zero), which every precision of the quotient that keeps
-its integer places orders alike.
+its integer places orders alike. Quotients of items of every usage, of
+sums, by divisors with decimal places, against comparands with decimal
+places keep the most places of the condition's operands but the divisor,
+or the dividend's less the divisor's when more, truncated.
 
 Arithmetic: ADD, SUBTRACT, MULTIPLY and DIVIDE with TO/FROM/BY/INTO and
 GIVING receivers, REMAINDER, ROUNDED on some receivers and ON SIZE ERROR.
@@ -351,6 +354,82 @@ class Program:
         self.code.append('           ELSE DISPLAY "%s F" END-IF.' % tag)
         self.expected.append((tag, "T" if result else "F"))
 
+    def quotient(self, tag):
+        """A quotient compared in IF, IF ... AND, EVALUATE (subject and
+        TRUE) or PERFORM UNTIL: dividends of every usage, items with P
+        among them, or a sum; divisors and comparands with or without
+        decimal places. The quotient keeps max(d1 - d2, dmax) places,
+        truncated toward zero: d1 the dividend's places, d2 the divisor's,
+        dmax the most places of the operands other than the divisor."""
+        rng = self.rng
+        a = random_item(rng, self.new_name(), max_digits=7)
+        if rng.random() < 0.25:
+            a.scale = -rng.randint(1, 3)
+        av = random_value(rng, a)
+        an = self.item(a, av)
+        dividend, value, d1 = an, av, max(a.scale, 0)
+        if rng.random() < 0.25:
+            b = random_item(rng, self.new_name(), max_digits=6)
+            bv = random_value(rng, b)
+            dividend = "(%s + %s)" % (dividend, self.item(b, bv))
+            value, d1 = value + bv, max(d1, b.scale)
+        d2 = rng.randint(0, 2)
+        dv = Decimal(rng.randint(1, 999)).scaleb(-d2)
+        if rng.random() < 0.3:
+            dv = -dv
+        if rng.random() < 0.5:
+            divisor = literal(dv)
+        else:
+            c = Item(self.new_name(), rng.choice(FIXED_USAGES), dv < 0 or
+                     rng.random() < 0.5, 3 + d2, d2)
+            divisor = self.item(c, dv)
+        q = value / dv
+        cs = rng.randint(0, 3)
+        unit = Decimal(1).scaleb(-cs)
+        cv = quantize(q, cs, ROUND_DOWN) + rng.choice((0, 0, unit, -unit))
+        if rng.random() < 0.5:
+            comparand = literal(cv)
+        else:
+            k = Item(self.new_name(), rng.choice(FIXED_USAGES), True,
+                     max(digits_of(cv)[0], cs + 1), cs)
+            comparand = self.item(k, cv)
+        kept = quantize(q, max(d1 - d2, d1, cs), ROUND_DOWN)
+        expr = "%s / %s" % (dividend, divisor)
+        test, words = rng.choice(RELATIONS)
+        cond = "%s %s %s" % (expr, rng.choice(words), comparand)
+        result = test(kept, cv)
+        if rng.random() < 0.3:
+            cond = "%s %s %s" % (comparand, rng.choice(words), expr)
+            result = test(cv, kept)
+        form = rng.random()
+        if form < 0.15:
+            self.code.append("           EVALUATE %s" % expr)
+            self.code.append("             WHEN %s" % comparand)
+            self.code.append('               DISPLAY "%s T"' % tag)
+            self.code.append('             WHEN OTHER DISPLAY "%s F"' % tag)
+            self.code.append("           END-EVALUATE.")
+            result = kept == cv
+        elif form < 0.3:
+            self.code.append("           EVALUATE TRUE WHEN %s" % cond)
+            self.code.append('               DISPLAY "%s T"' % tag)
+            self.code.append('             WHEN OTHER DISPLAY "%s F"' % tag)
+            self.code.append("           END-EVALUATE.")
+        elif form < 0.45:
+            counter = Item(self.new_name(), "COMP", False, 1, 0)
+            k = self.item(counter, Decimal(0))
+            self.code.append("           PERFORM UNTIL %s OR %s > 2" % (
+                cond, k))
+            self.code.append("               ADD 1 TO %s END-PERFORM" % k)
+            self.code.append('           IF %s = 0 DISPLAY "%s T"' % (k, tag))
+            self.code.append('           ELSE DISPLAY "%s F" END-IF.' % tag)
+        else:
+            if form < 0.6:
+                cond = "%s = %s AND %s" % (an, literal(av), cond)
+            self.code.append("           IF %s" % cond)
+            self.code.append('               DISPLAY "%s T"' % tag)
+            self.code.append('           ELSE DISPLAY "%s F" END-IF.' % tag)
+        self.expected.append((tag, "T" if result else "F"))
+
     def sign_condition(self, tag, name, value):
         rng = self.rng
         kind, test = rng.choice((("POSITIVE", value > 0),
@@ -599,6 +678,8 @@ def make_program(rng, index, count):
         r = rng.random()
         if r < 0.05:
             p.scaled_quotient(tag)
+        elif r < 0.1:
+            p.quotient(tag)
         elif r < 0.5:
             p.comparison(tag)
         else:

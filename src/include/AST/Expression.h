@@ -115,6 +115,15 @@ inline unsigned wantedScaleOf(const Expression *e) {
   return s < 0 ? 0u : static_cast<unsigned>(s);
 }
 
+// The decimal places a relation condition keeps in the quotients of its
+// operands (each quotient keeps at least these, truncated): the most places
+// of any operand of `e` other than a divisor or an exponent, an item scaled
+// by P counting as 0. Read from the items' and literals' own scales, so that
+// the scale the checker aligns an operand to does not count.
+unsigned comparedPlacesOf(const Expression *e);
+// The same over both operands of a relation.
+unsigned comparedPlacesOf(const Expression *left, const Expression *right);
+
 class LiteralExpression : public Expression {
 public:
   LiteralExpression(Node *node, ExpressionType type) : Expression(node, type) {}

@@ -121,6 +121,11 @@ public:
   // keeps places beyond the receiver's.
   bool isNestedOperand() const { return NestedOperand; }
   void setNestedOperand(bool b) { NestedOperand = b; }
+  // The record of an operand of a relation condition: a quotient keeps the
+  // larger of its own places (the dividend's less the divisor's) and the
+  // target scale, even below the dividend's places.
+  bool isComparedOperand() const { return ComparedOperand; }
+  void setComparedOperand(bool b) { ComparedOperand = b; }
   // Every receiver is floating point: quotients are computed in double.
   bool isFloatTarget() const { return FloatTarget; }
   void setFloatTarget(bool b) { FloatTarget = b; }
@@ -469,6 +474,7 @@ private:
   unsigned TargetDigitNum = 0;
   unsigned TargetScale = 0;
   bool NestedOperand = false;
+  bool ComparedOperand = false;
   bool FloatTarget = false;
   bool Int128Arithmetic = false;
   unsigned TargetStrlen = 0;

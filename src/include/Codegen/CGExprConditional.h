@@ -101,8 +101,11 @@ public:
   static llvm::Value *
   evaluateRelCondExprNumericBinary(Expression *left, Expression *right,
                                    RelationalConditionType op);
-  static llvm::Value *evaluateRelCondBigNumber(Expression *left,
-                                               Expression *right,
+  // Compares two evaluated values as decimal numbers.
+  static llvm::Value *evaluateRelCondBigNumber(CGExpr &leftRec,
+                                               llvm::Value *leftVal,
+                                               CGExpr &rightRec,
+                                               llvm::Value *rightVal,
                                                RelationalConditionType op);
   static llvm::Value *excuteRelCondExprNumericFloat(CGExpr &leftRec,
                                                     llvm::Value *&leftVal,

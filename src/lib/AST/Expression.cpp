@@ -2,6 +2,9 @@
 #include "AST/Expression.h"
 #include "AST/DescriptionData.h"
 
+#include "llvm/Support/Casting.h"
+
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -243,4 +246,34 @@ bool Expression::isExternalFloatingPoint() const {
   default:
     QM_UNREACHABLE("Can not get FloatingPoint from Current Expression.");
   }
+}
+
+unsigned qmcob::comparedPlacesOf(const Expression *e) {
+  if (!e)
+    return 0;
+  if (auto *arith = llvm::dyn_cast<ArithmeticExpression>(e)) {
+    unsigned places = comparedPlacesOf(arith->getOperand1());
+    switch (arith->getArithmeticExprType()) {
+    case AET_DIV:
+    case AET_REM:
+    case AET_POW:
+      return places;
+    default:
+      return std::max(places, comparedPlacesOf(arith->getOperand2()));
+    }
+  }
+  int scale = static_cast<int>(e->getSrcScale());
+  if (auto *lit = llvm::dyn_cast<NumericLiteralExpression>(e)) {
+    scale = lit->getScale();
+  } else if (auto *id = llvm::dyn_cast<DataIdentifierExpression>(e)) {
+    const DataDescription *d = id->getDataDescription();
+    if (d && d->getPicture())
+      scale = d->getPicture()->getScale();
+  }
+  return scale < 0 ? 0u : static_cast<unsigned>(scale);
+}
+
+unsigned qmcob::comparedPlacesOf(const Expression *left,
+                                 const Expression *right) {
+  return std::max(comparedPlacesOf(left), comparedPlacesOf(right));
 }

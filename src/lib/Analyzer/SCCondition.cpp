@@ -56,20 +56,20 @@ unsigned integerDigitsOf(const Expression *e) {
   return d > s ? static_cast<unsigned>(d - s) : 0u;
 }
 
-// Gives both operands of a comparison the larger scale, with a digit count
-// that holds the integer digits of either, so that neither loses digits.
-// An item scaled by P is an integer (scale 0): the other operand keeps its
-// fraction.
+// Gives an operand of a comparison below the relation's scale that scale,
+// with a digit count that holds the integer digits of either operand, so
+// that neither loses digits. The relation's scale is the most places of
+// its operands other than divisors (an item scaled by P is an integer):
+// the places its quotients keep.
 void alignScales(Expression *left, Expression *right) {
-  unsigned ls = wantedScaleOf(left), rs = wantedScaleOf(right);
-  if (ls == rs)
-    return;
-  unsigned scale = std::max(ls, rs);
+  unsigned scale = comparedPlacesOf(left, right);
   unsigned integerDigits =
       std::max(integerDigitsOf(left), integerDigitsOf(right));
-  Expression *narrow = ls < rs ? left : right;
-  narrow->setSrcScale(scale);
-  narrow->setSrcDigitNum(integerDigits + scale);
+  for (Expression *e : {left, right})
+    if (wantedScaleOf(e) < scale) {
+      e->setSrcScale(scale);
+      e->setSrcDigitNum(integerDigits + scale);
+    }
 }
 
 } // namespace

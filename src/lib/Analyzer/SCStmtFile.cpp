@@ -20,11 +20,13 @@ namespace {
 bool isFd(const FileDescription *fd) { return fd && fd->getType() == FDT_FD; }
 bool isSd(const FileDescription *fd) { return fd && fd->getType() == FDT_SD; }
 
-// The item whose storage a FROM item shares: the redefined item, else the
+// The item whose storage a FROM item shares: the redefined item (the one
+// the data description check found for its REDEFINES clause), else the
 // first renamed item.
 DataDescription *storageTarget(const DataDescription *item) {
   if (ClauseRedefines *r = item->getRedefines())
-    return dataItem(r->getData());
+    return item->getRedefineObject() ? item->getRedefineObject()
+                                     : dataItem(r->getData());
   if (ClauseRenames *r = item->getRenames())
     return dataItem(r->getFromData());
   return nullptr;
@@ -243,7 +245,11 @@ bool SemanticChecker::semanticCheck(WriteStatement &stmt) {
       return false;
     }
     Expression *value = adv->getValue();
+    // A data item counts the lines by its integer part; a literal or other
+    // operand must be an integer.
+    bool dataItemCount = false;
     if (auto *id = dyn_cast_or_null<DataIdentifierExpression>(value)) {
+      dataItemCount = true;
       if (!semanticCheck(*id, true, false)) {
         QualifiedWord *q = id->getQualifiedWord();
         if (!q || q->getNamesSize() != 1) {
@@ -265,9 +271,10 @@ bool SemanticChecker::semanticCheck(WriteStatement &stmt) {
       ok = false;
       value = nullptr;
     }
-    // A count of lines: an integer number.
+    // A count of lines: a number, an integer unless it is a data item.
     if (value && stmtcheck::isResolved(value) &&
-        (!value->isInteger() || stmtcheck::categoryOf(value) != DC_NUMERIC)) {
+        ((!dataItemCount && !value->isInteger()) ||
+         stmtcheck::categoryOf(value) != DC_NUMERIC)) {
       errorHandler.PushError(ERR_3561, value);
       ok = false;
     }

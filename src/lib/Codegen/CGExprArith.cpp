@@ -391,7 +391,8 @@ Value *CGExpr::makeLazyArithExprForGCS(ArithmeticExprType, CGExpr &left,
 
 // --- Decimal numbers and division ------------------------------------------
 
-// Scale and digit count of a quotient, by the receiver's target scale.
+// Scale and digit count of a quotient, by the receiver's target scale (in a
+// relation condition, by the places the condition keeps).
 static const int MaxNestedQuotientDigits = 36;
 
 static void quotientShape(CGExpr &result, ArithmeticExprType op,
@@ -402,7 +403,7 @@ static void quotientShape(CGExpr &result, ArithmeticExprType op,
   int scale;
   if (ls - rs > target)
     scale = ls - rs;
-  else if (target >= ls)
+  else if (target >= ls || result.isComparedOperand())
     scale = target;
   else
     scale = ls;

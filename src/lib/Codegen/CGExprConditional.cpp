@@ -704,13 +704,15 @@ Value *CGExprConditional::evaluateRelCondExprNumericZoned(
 
 Value *CGExprConditional::evaluateRelCondExprNumericBinary(
     Expression *left, Expression *right, RelationalConditionType op) {
+  // A quotient on either side keeps the places of the relation, whatever
+  // the usages, and the value is compared as it was computed.
+  unsigned places = comparedPlacesOf(left, right);
   CGExpr lrec, rrec;
   for (auto [rec, e] : {std::pair<CGExpr *, Expression *>(&lrec, left),
                         std::pair<CGExpr *, Expression *>(&rrec, right)}) {
-    if (wantedScaleOf(e) != 0) {
-      rec->setTargetScale(wantedScaleOf(e));
-      rec->setTargetDigitNum(e->getSrcDigitNum());
-    }
+    rec->setComparedOperand(true);
+    rec->setTargetScale(places);
+    rec->setTargetDigitNum(e->getSrcDigitNum());
   }
   Value *lv = evalLoaded(lrec, left);
   Value *rv = evalLoaded(rrec, right);
@@ -719,7 +721,7 @@ Value *CGExprConditional::evaluateRelCondExprNumericBinary(
 
   if (lrec.getStorageType() == EVS_BIGNUM ||
       rrec.getStorageType() == EVS_BIGNUM)
-    return evaluateRelCondBigNumber(left, right, op);
+    return evaluateRelCondBigNumber(lrec, lv, rrec, rv, op);
   if (isFloatStorage(lrec.getStorageType()) ||
       isFloatStorage(rrec.getStorageType()))
     return excuteRelCondExprNumericFloat(lrec, lv, rrec, rv, op);
@@ -732,7 +734,7 @@ Value *CGExprConditional::evaluateRelCondExprNumericBinary(
   // Scales further apart than a 64-bit power of ten (items with P
   // positions on either side) are lined up by the decimal comparison.
   if (diff > 18)
-    return evaluateRelCondBigNumber(left, right, op);
+    return evaluateRelCondBigNumber(lrec, lv, rrec, rv, op);
   // Both values in one width that holds them, an unsigned value with one
   // bit more than its own; the value with the smaller scale brought to the
   // other's scale, in a width that holds it too where that is at most 64
@@ -800,12 +802,9 @@ Value *CGExprConditional::evaluateRelCondExprNumericBinary(
   return pick(above, outcome(true), pick(below, outcome(false), result));
 }
 
-Value *CGExprConditional::evaluateRelCondBigNumber(Expression *left,
-                                                   Expression *right,
+Value *CGExprConditional::evaluateRelCondBigNumber(CGExpr &lrec, Value *lv,
+                                                   CGExpr &rrec, Value *rv,
                                                    RelationalConditionType op) {
-  CGExpr lrec, rrec;
-  Value *lv = evalLoaded(lrec, left);
-  Value *rv = evalLoaded(rrec, right);
   QmcobOperand *a = operandOf(lrec, lv);
   QmcobOperand *b = operandOf(rrec, rv);
   return QmcobCompareBignum().callFunc(

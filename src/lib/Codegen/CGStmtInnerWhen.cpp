@@ -129,15 +129,22 @@ Value *compare(Expression *l, Expression *r, RelationalConditionType op) {
 
 // What the comparisons of an EVALUATE subject use in place of the subject:
 // a computed numeric subject (an arithmetic expression or a function) is
-// evaluated once, in the first test, into an item of its own, so every WHEN
-// compares the same value.
-std::map<EvaluateSubject *, Expression *> &subjectValues() {
-  static auto *Values = new std::map<EvaluateSubject *, Expression *>();
+// evaluated once, in the first test that compares it, into an item of its
+// own, so every WHEN compares the same value. A quotient in an arithmetic
+// subject keeps the places of the comparison (its own operands' and the
+// WHEN object's, as in a relation condition): one item for each number of
+// places the WHEN objects ask for. A function is evaluated once.
+std::map<std::pair<EvaluateSubject *, unsigned>, Expression *> &
+subjectValues() {
+  static auto *Values =
+      new std::map<std::pair<EvaluateSubject *, unsigned>, Expression *>();
   return *Values;
 }
 
-Expression *materialiseSubject(Expression *e) {
+Expression *materialiseSubject(Expression *e, unsigned places) {
   CGExpr expr;
+  expr.setComparedOperand(e->getExprType() == ET_ARITHMETIC);
+  expr.setTargetScale(places);
   Value *v = expr.evaluateExpr(e);
   if (v && expr.getEvaluateType() == 2)
     v = expr.loadExpr(v, e);
@@ -170,16 +177,18 @@ Expression *materialiseSubject(Expression *e) {
   return id;
 }
 
-Expression *subjectValue(EvaluateSubject *subject) {
-  auto found = subjectValues().find(subject);
-  if (found != subjectValues().end())
-    return found->second;
+// The subject as compared with `object`.
+Expression *subjectValue(EvaluateSubject *subject, Expression *object) {
   Expression *e = subject->getExpr();
   ExpressionType kind = e ? e->getExprType() : ET_NONE;
-  if (kind == ET_ARITHMETIC || kind == ET_FUNCTION_IDENTIFIER)
-    e = materialiseSubject(e);
-  subjectValues()[subject] = e;
-  return e;
+  if (kind != ET_ARITHMETIC && kind != ET_FUNCTION_IDENTIFIER)
+    return e;
+  auto key = std::make_pair(
+      subject, kind == ET_ARITHMETIC ? comparedPlacesOf(e, object) : 0u);
+  auto found = subjectValues().find(key);
+  if (found != subjectValues().end())
+    return found->second;
+  return subjectValues()[key] = materialiseSubject(e, key.second);
 }
 
 // One subject against one object.
@@ -193,13 +202,14 @@ Value *pairValue(EvaluateSubject *subject, EvaluateObject *object) {
     if (st != EST_EXPRESSION)
       break;
     bool negated = object->getType() == EOT_NOT_EXPRESSION;
-    Expression *s = subjectValue(subject);
-    if (!object->getRearExpression())
-      return compare(s, object->getFrontExpression(),
+    Expression *front = object->getFrontExpression();
+    Expression *rear = object->getRearExpression();
+    if (!rear)
+      return compare(subjectValue(subject, front), front,
                      negated ? RCT_NOT_EQUAL : RCT_EQUAL);
-    Value *low = compare(s, object->getFrontExpression(),
+    Value *low = compare(subjectValue(subject, front), front,
                          negated ? RCT_LESS : RCT_GREATER_EQUAL);
-    Value *high = low ? compare(s, object->getRearExpression(),
+    Value *high = low ? compare(subjectValue(subject, rear), rear,
                                 negated ? RCT_GREATER : RCT_LESS_EQUAL)
                       : nullptr;
     if (!high)
@@ -249,13 +259,6 @@ void CGStmtInnerWhen::emitStmtInnerWhen(InnerWhenStatement *stmt) {
     elseCFG->setLLVMBlock(createBlockAfter("elseBB", nullptr));
   if (endCFG && !endCFG->getLLVMBlock())
     endCFG->setLLVMBlock(createBlockAfter("endBB", nullptr));
-  // The first test of the EVALUATE computes the subjects that are computed
-  // once; every later test is reached only through it.
-  for (EvalSubListIt it = stmt->getSubjectListBegin(),
-                     e = stmt->getSubjectListEnd();
-       it != e; ++it)
-    if ((*it)->getType() == EST_EXPRESSION)
-      subjectValue(*it);
   switch (stmt->getType()) {
   case EWT_WHEN:
     return emitCaseCondition(stmt, thenBB, elseCFG->getLLVMBlock());

@@ -53,4 +53,13 @@
            DISPLAY "R " KP
            DIVIDE N3 BY HB GIVING KV ROUNDED
            DISPLAY "S " KV
+      * A quotient in a relation keeps the places of the other operands
+      * but divisors, truncated: 13666.66, 13666.6, 13666.666, 6833 and
+      * 68333 here.
+           IF N / 3 = 13666.66 DISPLAY "T T" ELSE DISPLAY "T F" END-IF
+           IF N3 / 3 > 13666.67 DISPLAY "U T" ELSE DISPLAY "U F" END-IF
+           IF NB / 3 = 13666.6 DISPLAY "V T" ELSE DISPLAY "V F" END-IF
+           IF N5 / 3 < 13666.667 DISPLAY "W T" ELSE DISPLAY "W F" END-IF
+           IF N / 6 = 6833 DISPLAY "X T" ELSE DISPLAY "X F" END-IF
+           IF N3 / 0.6 = 68333 DISPLAY "Y T" ELSE DISPLAY "Y F" END-IF
            STOP RUN.
