@@ -418,8 +418,9 @@ TEST(RuntimeIntrinsic, CharacterFunctions) {
 
 // National and DBCS texts are worked on by their characters of two bytes:
 // the single-byte letters (high byte 0) and their full-width forms change
-// case, REVERSE keeps each character's bytes together, MAX and ORD-MAX
-// compare as national relation conditions do.
+// case, REVERSE keeps each character's bytes together, DISPLAY-OF gives
+// the character a full-width form stands for, MAX and ORD-MAX compare as
+// national relation conditions do.
 TEST(RuntimeIntrinsic, TwoByteTexts) {
   struct {
     const char *what;
@@ -453,6 +454,14 @@ TEST(RuntimeIntrinsic, TwoByteTexts) {
   }
 
   char out[16];
+  // DISPLAY-OF: a full-width form is the character it stands for, a
+  // character of the single-byte set its low byte, another its low byte.
+  std::string forms("\x82\x81\x81\x40\xFA\x57\0z\x88\x9F", 10);
+  qmcob_operand wide = stringOp((void *)forms.data(), 5, 0, 0, 0,
+                                DC_NATIONAL);
+  qmcob_intrinsic_display_of(&wide, nullptr, out);
+  EXPECT_EQ(std::string(out, 5), "a \"z\x9F");
+
   // MAX of national texts: 8281 is greater than 0062 whatever the alphabet,
   // and trailing national spaces are padding.
   qmcob_operand b = stringOp((void *)"\0b", 2, 0, 0, 0, DC_NATIONAL);

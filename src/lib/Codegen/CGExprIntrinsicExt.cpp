@@ -25,7 +25,7 @@ static const int LargeText = 4194304;
 // numeric-edited item stays its edited text; `wide`, when given, receives
 // the text's two-byte class (DC_NONE for single bytes).
 static Value *textOperand(CGExpr &self, Expression *arg,
-                          DataCategory *wide = nullptr) {
+                          DataCategory *wide = nullptr, bool narrow = false) {
   if (wide)
     *wide = DC_NONE;
   if (arg->getDataCategory() == DC_NUMERIC_EDITED) {
@@ -38,6 +38,8 @@ static Value *textOperand(CGExpr &self, Expression *arg,
   Value *v = evaluateAsText(rec, arg);
   if (!v)
     return nullptr;
+  if (narrow)
+    v = narrowTwoByteText(rec, v, self.evaluateExprLength(arg));
   if (wide)
     *wide = twoByteCategory(rec);
   return textOperandOf(rec, v)->getValue();
@@ -86,6 +88,12 @@ static Value *bytesOperand(CGExpr &self, Expression *arg) {
   op->setStrlen(emitIntResize(size, 32, false));
   op->setPtr(emitToI8Ptr(address));
   return op->getValue();
+}
+
+// The functions that read a number from a text.
+static bool readsNumber(IntrinsicType kind) {
+  return kind == FN_NUMVAL_F || kind == FN_TEST_NUMVAL ||
+         kind == FN_TEST_NUMVAL_C || kind == FN_TEST_NUMVAL_F;
 }
 
 int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn) {
@@ -178,8 +186,9 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
       call[4 + i] = bytesOperand(*this, in[i]);
       break;
     default: {
+      // The readers of numbers read a national text's characters.
       DataCategory w;
-      call[4 + i] = textOperand(*this, in[i], &w);
+      call[4 + i] = textOperand(*this, in[i], &w, readsNumber(kind));
       wide = i == 0 || w == wide ? w : DC_NONE;
       break;
     }
@@ -189,9 +198,7 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
     wide = DC_NONE;
   Value *none = nullTextArg();
   // The numeric-text readers learn the program's decimal point.
-  bool readsNumber = kind == FN_NUMVAL_F || kind == FN_TEST_NUMVAL ||
-                     kind == FN_TEST_NUMVAL_C || kind == FN_TEST_NUMVAL_F;
-  Value *decimalComma = readsNumber ? decimalCommaArg() : constI32(0);
+  Value *decimalComma = readsNumber(kind) ? decimalCommaArg() : constI32(0);
   switch (rule->Result) {
   case RK_TEXT: {
     int bound = extendedTextBound(*this, expr);

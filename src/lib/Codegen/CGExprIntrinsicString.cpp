@@ -274,6 +274,24 @@ QmcobOperand *textOperandOf(CGExpr &rec, Value *v) {
   return op;
 }
 
+Value *narrowTwoByteText(CGExpr &rec, Value *v, int bound) {
+  if (twoByteCategory(rec) == DC_NONE || !rec.getStrlen())
+    return v;
+  QmcobOperand *op = textOperandOf(rec, v);
+  Value *chars = emitBinOp(Instruction::LShr, lengthAsI32(rec.getStrlen()),
+                           constI32(1));
+  op->setStrlen(chars);
+  PredefinedVar *buffer = CGExpr::takeTextBuffer(bound);
+  QmcobIntrinsicDisplayOf().callFunc(
+      {op->getValue(), CGExpr::nullOperandPointer(), buffer->loadValue()}, "");
+  CGExpr narrow;
+  narrow.setDataCategory(DC_ALPHANUMERIC);
+  narrow.setStorageType(EVS_STRING);
+  narrow.setStrlen(chars);
+  rec = narrow;
+  return buffer->loadValue();
+}
+
 Value *CGExpr::evaluateExprIntrinsicString(FunctionIdentifierExpression *expr) {
   std::vector<Expression *> in;
   if (!intrinsicArguments(expr, in, 1))

@@ -96,6 +96,11 @@ bool keepsTextClass(IntrinsicType kind);
 // described as alphanumeric), so that the runtime counts its characters.
 QmcobOperand *textOperandOf(CGExpr &rec, llvm::Value *v);
 
+// A national or DBCS text narrowed to single-byte characters as DISPLAY-OF
+// narrows it, into a text buffer of `bound` bytes at least, `rec` then
+// describing it as alphanumeric; any other value is returned as it is.
+llvm::Value *narrowTwoByteText(CGExpr &rec, llvm::Value *v, int bound);
+
 // The byte bound of the text result of a function after the first 72
 // kinds, from its arguments' lengths; 0 for the others.
 int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn);

@@ -112,12 +112,19 @@ QMCOB_EXPORT void qmcob_intrinsic_reverse(qmcob_operand *op, char *buf) {
     buf[whole] = s[whole];
 }
 
+/* DISPLAY-OF: each national character as a single byte: a character of
+   the single-byte set (high byte 0) as its low byte, a full-width form
+   (8140 the blank, 824F the digit 0, FA57 the quote ...) as the
+   character it stands for, any other character as its low byte. */
 QMCOB_EXPORT void qmcob_intrinsic_display_of(qmcob_operand *op1,
                                              qmcob_operand *op2, char *retBuf) {
   (void)op2;
-  const char *s = op1->data.ptr;
-  for (int i = 0; i < text_len(op1); ++i)
-    retBuf[i] = s[2 * i + 1];
+  const unsigned char *s = (const unsigned char *)op1->data.ptr;
+  for (int i = 0; i < text_len(op1); ++i) {
+    unsigned char hi = s[2 * i], lo = s[2 * i + 1];
+    unsigned char c = hi ? qmcob_get_sbcs_char(hi, lo, 0) : 0;
+    retBuf[i] = (char)(c ? c : lo);
+  }
 }
 
 QMCOB_EXPORT void qmcob_intrinsic_national_of(qmcob_operand *op1,
