@@ -202,18 +202,25 @@ Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *expr) {
   }
 }
 
-DataCategory twoByteCategory(const CGExpr &rec) {
-  switch (rec.getDataCategory()) {
+// The two-byte class of a data category: national (edited or not), DBCS,
+// or none.
+static DataCategory twoByteClass(DataCategory c) {
+  switch (c) {
   case DC_NATIONAL:
   case DC_NATIONAL_EDITED:
     return DC_NATIONAL;
   case DC_DBCS:
     return DC_DBCS;
   default:
-    return rec.isNational() && rec.getStorageType() == EVS_STRING
-               ? DC_NATIONAL
-               : DC_NONE;
+    return DC_NONE;
   }
+}
+
+DataCategory twoByteCategory(const CGExpr &rec) {
+  DataCategory c = twoByteClass(rec.getDataCategory());
+  if (c == DC_NONE && rec.isNational() && rec.getStorageType() == EVS_STRING)
+    return DC_NATIONAL;
+  return c;
 }
 
 bool keepsTextClass(IntrinsicType kind) {
@@ -255,15 +262,7 @@ DataCategory twoByteCategoryOf(Expression *e) {
     return k == NNLT_NATIONAL || k == NNLT_NATIONAL_HEX ? DC_NATIONAL
                                                          : DC_NONE;
   }
-  switch (e->getDataCategory()) {
-  case DC_NATIONAL:
-  case DC_NATIONAL_EDITED:
-    return DC_NATIONAL;
-  case DC_DBCS:
-    return DC_DBCS;
-  default:
-    return DC_NONE;
-  }
+  return twoByteClass(e->getDataCategory());
 }
 
 QmcobOperand *textOperandOf(CGExpr &rec, Value *v) {

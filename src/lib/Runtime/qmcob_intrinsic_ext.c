@@ -181,7 +181,8 @@ static int32_t substitute(char *out, int32_t limit, int n, qmcob_operand **a,
     int done = 0;
     for (int p = 1; p + 1 < n; p += 2) {
       int k = tlen(a[p]);
-      if (k > 0 && i + k <= len && same_text(s + i, tptr(a[p]), k, anyCase, step == 2)) {
+      if (k > 0 && i + k <= len &&
+          same_text(s + i, tptr(a[p]), k, anyCase, step == 2)) {
         at = put_bytes(out, at, limit, tptr(a[p + 1]), tlen(a[p + 1]));
         i += k;
         done = 1;
