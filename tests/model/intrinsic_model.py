@@ -38,6 +38,25 @@ The model:
 Every receiver is shown through a numeric-edited item -9(w).9(s) wide
 enough for the value: the sign, then every digit. A value that the
 receiver truncates to zero from below may show either sign.
+
+National arguments (USAGE NATIONAL items and NX literals holding single-
+byte characters as 00xx, their full-width forms 8260-829A, digits,
+katakana, and the national spaces 8140 and 0020): REVERSE, UPPER-CASE,
+LOWER-CASE, TRIM with LEADING and TRAILING, CONCATENATE, MAX, MIN,
+ORD-MAX, ORD-MIN, LENGTH of such a result, and relation conditions of two
+such results. The model works on characters of two bytes:
+
+- REVERSE reverses the characters; UPPER-CASE and LOWER-CASE change the
+  letters 0041-005A / 0061-007A and 8260-8279 / 8281-829A, nothing else;
+  TRIM takes the spaces 8140 and 0020 off either end (the model's texts
+  always hold another character); a result is national, so LENGTH counts
+  its characters.
+- Two national values compare byte by byte over the shorter length; when
+  that part is equal, the longer one is greater unless the rest of it is
+  spaces (8140 or 0020), and then they are equal. MAX and MIN give the
+  first greatest or least argument, ORD-MAX and ORD-MIN its position.
+
+A text result is shown by FUNCTION HEX-OF, a condition as T or F.
 """
 import decimal
 import os
@@ -326,8 +345,127 @@ class Statement:
         words, show, text = self.build()
         return self.items, words, show, text
 
+    # --- national arguments ----------------------------------------------
+
+    def national_text(self, least=1):
+        """A national text of characters as the model knows them, with at
+        least one that is no space: a list of 2-byte values."""
+        rng = self.rng
+        n = rng.randint(least, 5)
+        chars = [rng.choice(NATIONAL_CHARS) for _ in range(n)]
+        if all(c in NATIONAL_SPACES for c in chars):
+            chars[rng.randrange(n)] = rng.choice(NATIONAL_LETTERS)
+        # Now and then spaces around it, for TRIM.
+        if rng.random() < 0.5:
+            chars = [rng.choice(NATIONAL_SPACES)
+                     for _ in range(rng.randint(1, 2))] + chars
+        if rng.random() < 0.5:
+            chars += [rng.choice(NATIONAL_SPACES)
+                      for _ in range(rng.randint(1, 2))]
+        return chars
+
+    def national_arg(self, chars=None):
+        """A national argument: (text, characters), an NX literal or a
+        USAGE NATIONAL item holding them."""
+        chars = self.national_text() if chars is None else chars
+        hexed = "".join("%04X" % c for c in chars)
+        if self.rng.random() < 0.3:
+            return 'NX"%s"' % hexed, chars
+        name = self.name("N")
+        self.items.append('01 %s PIC N(%d) USAGE NATIONAL VALUE NX"%s".' % (
+            name, len(chars), hexed))
+        return name, chars
+
+    def national_call(self, depth=0):
+        """A function of national arguments whose value is national text:
+        (words, characters)."""
+        rng = self.rng
+        fn = rng.choice(["REVERSE", "UPPER-CASE", "LOWER-CASE", "TRIM",
+                         "TRIM LEADING", "TRIM TRAILING", "CONCATENATE",
+                         "MAX", "MIN"])
+        if fn in ("CONCATENATE", "MAX", "MIN"):
+            args = [self.national_arg() for _ in range(rng.randint(1, 3))]
+            texts = [t for _, t in args]
+            if fn == "CONCATENATE":
+                value = [c for t in texts for c in t]
+            else:
+                value = texts[national_pick(texts, fn == "MAX")]
+            return call_words(fn, [a for a, _ in args]), value
+        if depth < 1 and rng.random() < 0.25:
+            arg, chars = self.national_call(depth + 1)
+        else:
+            name, chars = self.national_arg()
+            arg = [name]
+        if fn.startswith("TRIM"):
+            phrase = fn[5:]
+            return (["FUNCTION", "TRIM("] + arg + ([phrase] if phrase else [])
+                    + [")"], national_trim(chars, phrase != "TRAILING",
+                                           phrase != "LEADING"))
+        if fn == "REVERSE":
+            value = chars[::-1]
+        else:
+            value = [national_case(c, fn == "UPPER-CASE") for c in chars]
+        return ["FUNCTION", fn + "("] + arg + [")"], value
+
+    def national(self):
+        """A statement on national functions: (words, show, text)."""
+        rng = self.rng
+        kind = rng.choice(["SHOW", "SHOW", "LENGTH", "ORD", "COMPARE",
+                           "COMPARE"])
+        if kind == "SHOW":
+            words, value = self.national_call()
+            return ["CONTINUE"], ["FUNCTION", "HEX-OF("] + words + [")"], \
+                national_hex(value)
+        shown = self.name("L")
+        if kind == "LENGTH":
+            words, value = self.national_call()
+            self.items.append("01 %s PIC 9(4)." % shown)
+            return ["MOVE", "FUNCTION", "LENGTH("] + words + \
+                [")", "TO", shown], [shown], "%04d" % len(value)
+        if kind == "ORD":
+            fn = rng.choice(["ORD-MAX", "ORD-MIN"])
+            args = [self.national_arg() for _ in range(rng.randint(1, 4))]
+            # Now and then an equal value: the first of them must win.
+            if rng.random() < 0.3:
+                args.append(self.national_arg(list(args[0][1])))
+            best = national_pick([t for _, t in args], fn == "ORD-MAX")
+            self.items.append("01 %s PIC 9(4)." % shown)
+            return ["MOVE"] + call_words(fn, [a for a, _ in args]) + \
+                ["TO", shown], [shown], "%04d" % (best + 1)
+        self.items.append("01 %s PIC X." % shown)
+        left, lv = self.national_call()
+        # (A literal of more than 12 characters would not fit its line.)
+        if rng.random() < 0.4 or len(lv) > 10:
+            right, rv = self.national_call()
+        else:
+            # The same value, with further spaces now and then.
+            rv = lv + [rng.choice(NATIONAL_SPACES)
+                       for _ in range(rng.randint(0, 2))]
+            if not rv:
+                rv = [rng.choice(NATIONAL_LETTERS)]
+            name, _ = self.national_arg(rv)
+            right = ["FUNCTION", "REVERSE(", "FUNCTION", "REVERSE(", name,
+                     ")", ")"]
+        op = rng.choice(["=", "<", ">", "NOT =", ">=", "<="])
+        c = national_compare(lv, rv)
+        holds = {"=": c == 0, "<": c < 0, ">": c > 0, "NOT =": c != 0,
+                 ">=": c >= 0, "<=": c <= 0}[op]
+        if rng.random() < 0.3:
+            # As EVALUATE's subject and object.
+            words = ["EVALUATE"] + left + ["WHEN"] + right + \
+                ["MOVE", '"E"', "TO", shown, "WHEN", "OTHER", "MOVE", '"O"',
+                 "TO", shown, "END-EVALUATE"]
+            return words, [shown], "E" if c == 0 else "O"
+        words = ["IF"] + left + op.split() + right + \
+            ["MOVE", '"T"', "TO", shown, "ELSE", "MOVE", '"F"', "TO", shown,
+             "END-IF"]
+        return words, [shown], "T" if holds else "F"
+
     def build(self):
         rng = self.rng
+        if rng.random() < 0.3:
+            words, show, text = self.national()
+            return words, ['"%s "' % self.tag] + show, text
         kind = rng.choice(["NUMVAL", "NUMVAL", "REM", "MEDIAN", "MIDRANGE",
                            "RANGE", "MAX", "MIN", "ORD-MAX", "ORD-MIN",
                            "PQUOT", "VARIANCE", "STANDARD-DEVIATION"])
@@ -390,6 +528,71 @@ class Statement:
         return words, ['"%s "' % self.tag, e], shown_judge(stored, whole,
                                                             scale,
                                                             value < 0)
+
+
+# National characters: single-byte letters, digits and signs (00xx), their
+# full-width forms, katakana (no case), and the two national spaces.
+NATIONAL_SPACES = [0x8140, 0x0020]
+NATIONAL_LETTERS = [0x0041, 0x0062, 0x007A, 0x005A, 0x8260, 0x8279, 0x8281,
+                    0x829A, 0x8262, 0x8283]
+NATIONAL_CHARS = NATIONAL_LETTERS + [0x0031, 0x002D, 0x824F, 0x8341,
+                                     0x8361, 0x8140, 0x0020]
+
+
+def national_case(c, upper):
+    hi, lo = c >> 8, c & 0xFF
+    if upper:
+        if hi == 0 and 0x61 <= lo <= 0x7A:
+            return c - 0x20
+        if hi == 0x82 and 0x81 <= lo <= 0x9A:
+            return c - 0x21
+    else:
+        if hi == 0 and 0x41 <= lo <= 0x5A:
+            return c + 0x20
+        if hi == 0x82 and 0x60 <= lo <= 0x79:
+            return c + 0x21
+    return c
+
+
+def national_trim(chars, lead, trail):
+    b, e = 0, len(chars)
+    while lead and b < e and chars[b] in NATIONAL_SPACES:
+        b += 1
+    while trail and e > b and chars[e - 1] in NATIONAL_SPACES:
+        e -= 1
+    return chars[b:e]
+
+
+def national_bytes(chars):
+    return b"".join(bytes([c >> 8, c & 0xFF]) for c in chars)
+
+
+def national_hex(chars):
+    return national_bytes(chars).hex().upper()
+
+
+def national_compare(a, b):
+    """-1, 0 or 1: byte by byte over the shorter; then the longer is
+    greater unless its rest is national spaces."""
+    x, y = national_bytes(a), national_bytes(b)
+    n = min(len(x), len(y))
+    if x[:n] != y[:n]:
+        return -1 if x[:n] < y[:n] else 1
+    if len(a) > len(b):
+        return 0 if all(c in NATIONAL_SPACES for c in a[len(b):]) else 1
+    if len(b) > len(a):
+        return 0 if all(c in NATIONAL_SPACES for c in b[len(a):]) else -1
+    return 0
+
+
+def national_pick(texts, greatest):
+    """The index of the first greatest (or least) text."""
+    best = 0
+    for i in range(1, len(texts)):
+        c = national_compare(texts[i], texts[best])
+        if (c > 0) if greatest else (c < 0):
+            best = i
+    return best
 
 
 def frac_decimal(f):

@@ -58,6 +58,16 @@ TEST(RuntimeCompare, DbcsAndHexadecimal) {
   qmcob_operand fig = text("\x81\x40", 2, DC_DBCS);
   qmcob_operand spaces = text("\x81\x40\x81\x40", 4, DC_DBCS);
   EXPECT_EQ(qmcob_compare_dbcs(&fig, &spaces, CMP_EQ, OPERAND_1_FIG), 1);
+  // National text is padded by its spaces of either form: 8140, and 0020
+  // as NATIONAL-OF writes a blank; DBCS text by 8140 only.
+  qmcob_operand na = text("\0A", 2, DC_NATIONAL);
+  qmcob_operand nb = text("\0A\0 \x81\x40", 6, DC_NATIONAL);
+  EXPECT_EQ(qmcob_compare_dbcs(&na, &nb, CMP_EQ, NO_FIG), 1);
+  EXPECT_EQ(qmcob_compare_dbcs(&nb, &na, CMP_EQ, NO_FIG), 1);
+  qmcob_operand nc = text("\0A\0!", 4, DC_NATIONAL);
+  EXPECT_EQ(qmcob_compare_dbcs(&nc, &na, CMP_GT, NO_FIG), 1);
+  qmcob_operand db = text("\x82\x60\0 ", 4, DC_DBCS);
+  EXPECT_EQ(qmcob_compare_dbcs(&a, &db, CMP_LT, NO_FIG), 1);
 
   char h1[] = "\x01\x02", h2[] = "\x01\x03";
   EXPECT_EQ(qmcob_compare_hexa_string(h1, h2, CMP_LT, 2, NO_FIG), 1);

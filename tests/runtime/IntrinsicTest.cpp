@@ -415,3 +415,61 @@ TEST(RuntimeIntrinsic, CharacterFunctions) {
   qmcob_intrinsic_display_of(&nat, nullptr, back);
   EXPECT_STREQ(back, "AB");
 }
+
+// National and DBCS texts are worked on by their characters of two bytes:
+// the single-byte letters (high byte 0) and their full-width forms change
+// case, REVERSE keeps each character's bytes together, DISPLAY-OF gives
+// the character a full-width form stands for, MAX and ORD-MAX compare as
+// national relation conditions do.
+TEST(RuntimeIntrinsic, TwoByteTexts) {
+  struct {
+    const char *what;
+    std::string in;
+    int category;
+    std::string upper, lower, reversed;
+  } rows[] = {
+      {"single-byte letters", std::string("\0a\0B\0-", 6), DC_NATIONAL,
+       std::string("\0A\0B\0-", 6), std::string("\0a\0b\0-", 6),
+       std::string("\0-\0B\0a", 6)},
+      {"full-width letters", "\x82\x81\x82\x60\x81\x40", DC_NATIONAL,
+       "\x82\x60\x82\x60\x81\x40", "\x82\x81\x82\x81\x81\x40",
+       "\x81\x40\x82\x60\x82\x81"},
+      {"a second byte that is a letter", std::string("\x83\x61\0z", 4),
+       DC_DBCS, std::string("\x83\x61\0Z", 4),
+       std::string("\x83\x61\0z", 4), std::string("\0z\x83\x61", 4)},
+      {"an odd last byte", "\x82\x81\x82\x82" "a", DC_NATIONAL,
+       "\x82\x60\x82\x61" "A", "\x82\x81\x82\x82" "a",
+       "\x82\x82\x82\x81" "a"},
+  };
+  for (auto &r : rows) {
+    qmcob_operand op = stringOp((void *)r.in.data(), (int)r.in.size(), 0, 0,
+                                0, r.category);
+    char buf[16] = {0};
+    qmcob_intrinsic_upper_case(&op, buf);
+    EXPECT_EQ(std::string(buf, r.in.size()), r.upper) << r.what;
+    qmcob_intrinsic_lower_case(&op, buf);
+    EXPECT_EQ(std::string(buf, r.in.size()), r.lower) << r.what;
+    qmcob_intrinsic_reverse(&op, buf);
+    EXPECT_EQ(std::string(buf, r.in.size()), r.reversed) << r.what;
+  }
+
+  char out[16];
+  // DISPLAY-OF: a full-width form is the character it stands for, a
+  // character of the single-byte set its low byte, another its low byte.
+  std::string forms("\x82\x81\x81\x40\xFA\x57\0z\x88\x9F", 10);
+  qmcob_operand wide = stringOp((void *)forms.data(), 5, 0, 0, 0,
+                                DC_NATIONAL);
+  qmcob_intrinsic_display_of(&wide, nullptr, out);
+  EXPECT_EQ(std::string(out, 5), "a \"z\x9F");
+
+  // MAX of national texts: 8281 is greater than 0062 whatever the alphabet,
+  // and trailing national spaces are padding.
+  qmcob_operand b = stringOp((void *)"\0b", 2, 0, 0, 0, DC_NATIONAL);
+  qmcob_operand fa =
+      stringOp((void *)"\x82\x81\x81\x40", 4, 0, 0, 0, DC_NATIONAL);
+  qmcob_operand fa1 = stringOp((void *)"\x82\x81", 2, 0, 0, 0, DC_NATIONAL);
+  EXPECT_EQ(qmcob_intrinsic_ord_max_alpha(nullptr, &b, 1, &fa), 2);
+  EXPECT_EQ(qmcob_intrinsic_ord_min_alpha(nullptr, &fa, 2, &b, &fa1), 2);
+  EXPECT_EQ(qmcob_intrinsic_ord_max_alpha(nullptr, &fa, 1, &fa1), 1);
+  EXPECT_EQ(qmcob_intrinsic_max_alpha(nullptr, out, &b, 1, &fa), 4);
+}

@@ -10,6 +10,7 @@
 #include "CGControlFlow.h"
 #include "CGDecimalInline.h"
 #include "CGExprUtil.h"
+#include "CGIntrinsicForms.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
@@ -303,6 +304,16 @@ CmpCategoryType CGExprConditional::getCompareCategory(Expression *e) {
     IntrinsicType t = fn->getIntrinsicType();
     if (t == FN_DATEVAL || t == FN_UNDATE)
       return CMPCAT_DATE_FORMAT;
+    // A national or DBCS text compares as such an item does, also with
+    // another function's text.
+    switch (twoByteCategoryOf(fn)) {
+    case DC_NATIONAL:
+      return CMPCAT_NATIONAL;
+    case DC_DBCS:
+      return CMPCAT_DBCS;
+    default:
+      break;
+    }
     return fn->isNumeric() ? CMPCAT_NUMERIC : CMPCAT_ALPHANUMERIC;
   }
   if (e->getExprType() == ET_NUMERIC_LITERAL)

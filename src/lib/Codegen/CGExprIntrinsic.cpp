@@ -344,7 +344,7 @@ int CGExpr::setOperandArgument(Expression *arg, std::vector<Value *> &args,
     args[index++] = nullOperandPointer();
     return 0;
   }
-  QmcobOperand *op = operandOf(rec, v);
+  QmcobOperand *op = textOperandOf(rec, v);
   args[index++] = op->getValue();
   return numericClass(rec.getStorageType());
 }

@@ -18,13 +18,18 @@ static Value *alphabetOfProgram() {
 
 // The argument of NUMVAL and NUMVAL-C, which read text: a numeric-edited
 // item reaches the runtime as its edited text with its declaration, not as
-// the number a load would make of it.
+// the number a load would make of it; a national text as its single-byte
+// characters.
 static void setTextArgument(CGExpr &self, Expression *arg,
                             std::vector<Value *> &args, int &index) {
   if (arg->getDataCategory() == DC_NUMERIC_EDITED)
-    self.setOperandArgumentLvalue(arg, args, index);
-  else
-    self.setOperandArgument(arg, args, index, false);
+    return self.setOperandArgumentLvalue(arg, args, index);
+  CGExpr rec;
+  Value *v = CGExpr::evaluateIntrinsicArgument(rec, arg);
+  if (v)
+    v = narrowTwoByteText(rec, v, self.evaluateExprLength(arg));
+  args[index++] = v ? operandOf(rec, v)->getValue()
+                    : CGExpr::nullOperandPointer();
 }
 
 Value *CGExpr::evaluateExprIntrinsicOrd(FunctionIdentifierExpression *expr) {

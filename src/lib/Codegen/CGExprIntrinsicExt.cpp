@@ -22,8 +22,12 @@ static const int SmallText = 32767;
 static const int LargeText = 4194304;
 
 // An argument read as text: a number becomes its text first, a
-// numeric-edited item stays its edited text.
-static Value *textOperand(CGExpr &self, Expression *arg) {
+// numeric-edited item stays its edited text; `wide`, when given, receives
+// the text's two-byte class (DC_NONE for single bytes).
+static Value *textOperand(CGExpr &self, Expression *arg,
+                          DataCategory *wide = nullptr, bool narrow = false) {
+  if (wide)
+    *wide = DC_NONE;
   if (arg->getDataCategory() == DC_NUMERIC_EDITED) {
     std::vector<Value *> slot(1, nullptr);
     int index = 0;
@@ -32,7 +36,13 @@ static Value *textOperand(CGExpr &self, Expression *arg) {
   }
   CGExpr rec;
   Value *v = evaluateAsText(rec, arg);
-  return v ? operandOf(rec, v)->getValue() : nullptr;
+  if (!v)
+    return nullptr;
+  if (narrow)
+    v = narrowTwoByteText(rec, v, self.evaluateExprLength(arg));
+  if (wide)
+    *wide = twoByteCategory(rec);
+  return textOperandOf(rec, v)->getValue();
 }
 
 // The item whose storage an argument names as it stands: a data item
@@ -78,6 +88,12 @@ static Value *bytesOperand(CGExpr &self, Expression *arg) {
   op->setStrlen(emitIntResize(size, 32, false));
   op->setPtr(emitToI8Ptr(address));
   return op->getValue();
+}
+
+// The functions that read a number from a text.
+static bool readsNumber(IntrinsicType kind) {
+  return kind == FN_NUMVAL_F || kind == FN_TEST_NUMVAL ||
+         kind == FN_TEST_NUMVAL_C || kind == FN_TEST_NUMVAL_F;
 }
 
 int extendedTextBound(CGExpr &self, FunctionIdentifierExpression *fn) {
@@ -145,6 +161,10 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
   unsigned argDigits = 0;
   int argScale = 0;
   bool argFloat = false;
+  // The two-byte class the text arguments share, which a text that keeps
+  // its arguments' class gives its result: TRIM of a national item is
+  // national.
+  DataCategory wide = DC_NONE;
   for (size_t i = 0; i < in.size(); ++i) {
     switch (rule->argument(i)) {
     case 'N':
@@ -165,16 +185,20 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
     case 'B':
       call[4 + i] = bytesOperand(*this, in[i]);
       break;
-    default:
-      call[4 + i] = textOperand(*this, in[i]);
+    default: {
+      // The readers of numbers read a national text's characters.
+      DataCategory w;
+      call[4 + i] = textOperand(*this, in[i], &w, readsNumber(kind));
+      wide = i == 0 || w == wide ? w : DC_NONE;
       break;
     }
+    }
   }
+  if (!keepsTextClass(kind))
+    wide = DC_NONE;
   Value *none = nullTextArg();
   // The numeric-text readers learn the program's decimal point.
-  bool readsNumber = kind == FN_NUMVAL_F || kind == FN_TEST_NUMVAL ||
-                     kind == FN_TEST_NUMVAL_C || kind == FN_TEST_NUMVAL_F;
-  Value *decimalComma = readsNumber ? decimalCommaArg() : constI32(0);
+  Value *decimalComma = readsNumber(kind) ? decimalCommaArg() : constI32(0);
   switch (rule->Result) {
   case RK_TEXT: {
     int bound = extendedTextBound(*this, expr);
@@ -184,6 +208,10 @@ CGExpr::evaluateExprIntrinsicExtended(FunctionIdentifierExpression *expr) {
     if (!allArgsFilled(call))
       return nullptr;
     describeTextResult(*this, QmcobIntrinsicExt().callFunc(call));
+    if (wide != DC_NONE) {
+      Category = wide;
+      National = wide == DC_NATIONAL;
+    }
     return buffer->getValue();
   }
   case RK_INT:

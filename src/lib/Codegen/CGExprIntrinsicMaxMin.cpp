@@ -2,6 +2,7 @@
 // runtime calls whose leading slots are followed by the first argument, the
 // count of the others and the others.
 #include "CGExprUtil.h"
+#include "CGIntrinsicForms.h"
 
 #include "AST/AST.h"
 #include "Codegen/BuiltinFunc.h"
@@ -145,7 +146,14 @@ Value *CGExpr::evaluateExprIntrinsicMaxMin(FunctionIdentifierExpression *expr) {
     return nullptr;
   if (isNumberCategory(expr->getDataCategory()))
     return evaluateNumericMaxMin(*this, expr, in);
-  return evaluateAlphaNumericMaxMin(*this, expr, in);
+  Value *text = evaluateAlphaNumericMaxMin(*this, expr, in);
+  // The greatest or least of national or DBCS texts is one of them.
+  DataCategory wide = twoByteCategoryOf(expr);
+  if (wide != DC_NONE) {
+    Category = wide;
+    National = wide == DC_NATIONAL;
+  }
+  return text;
 }
 
 Value *CGExpr::evaluateExprIntrinsicMidValue(FunctionIdentifierExpression *expr) {

@@ -16,6 +16,7 @@ class Value;
 namespace qmcob {
 
 class BuiltinFunc;
+class QmcobOperand;
 
 // The source name of a function, such as "IDEAL-TRIM".
 std::string intrinsicName(const FunctionIdentifierExpression *fn);
@@ -74,6 +75,31 @@ llvm::Value *sizedTextBuffer(unsigned size, const char *name,
 // Evaluates a function argument in `rec` as text: a number becomes its
 // text first. Null when the argument has no value.
 llvm::Value *evaluateAsText(CGExpr &rec, Expression *arg);
+
+// The two-byte class of an evaluated text: DC_NATIONAL for a national
+// item, literal or function value, DC_DBCS for a DBCS item, DC_NONE for
+// any other value.
+DataCategory twoByteCategory(const CGExpr &rec);
+
+// The two-byte class of an expression's value, known before it is
+// evaluated: that of a national or DBCS item or literal, DC_NATIONAL for
+// NATIONAL-OF, and for a function whose text keeps its arguments' class
+// (UPPER-CASE, LOWER-CASE, REVERSE, MAX, MIN, TRIM, CONCATENATE,
+// SUBSTITUTE) the class all its arguments share; DC_NONE for any other.
+DataCategory twoByteCategoryOf(Expression *e);
+
+// Whether the text result of `kind` keeps the class of its text arguments.
+bool keepsTextClass(IntrinsicType kind);
+
+// The descriptor of an evaluated text argument, its category the value's
+// two-byte class when it has one (a national literal is otherwise
+// described as alphanumeric), so that the runtime counts its characters.
+QmcobOperand *textOperandOf(CGExpr &rec, llvm::Value *v);
+
+// A national or DBCS text narrowed to single-byte characters as DISPLAY-OF
+// narrows it, into a text buffer of `bound` bytes at least, `rec` then
+// describing it as alphanumeric; any other value is returned as it is.
+llvm::Value *narrowTwoByteText(CGExpr &rec, llvm::Value *v, int bound);
 
 // The byte bound of the text result of a function after the first 72
 // kinds, from its arguments' lengths; 0 for the others.

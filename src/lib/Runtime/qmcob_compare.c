@@ -173,12 +173,16 @@ static int is_dbcs_category(int category) {
   return category == DC_DBCS || category == DC_NATIONAL;
 }
 
-/* True when bytes [from, to) are all DBCS spaces (pairs 0x81 0x40). */
-static int only_dbcs_spaces(const unsigned char *p, int from, int to) {
+/* True when bytes [from, to) are all DBCS spaces (pairs 0x81 0x40); in
+   national text also the single-byte space 0x00 0x20 that NATIONAL-OF
+   writes. */
+static int only_dbcs_spaces(const unsigned char *p, int from, int to,
+                            int national) {
   if ((to - from) % 2 != 0)
     return 0;
   for (int i = from; i < to; i += 2)
-    if (p[i] != 0x81 || p[i + 1] != 0x40)
+    if ((p[i] != 0x81 || p[i + 1] != 0x40) &&
+        !(national && p[i] == 0x00 && p[i + 1] == 0x20))
       return 0;
   return 1;
 }
@@ -219,12 +223,14 @@ QMCOB_EXPORT BOOL qmcob_compare_dbcs(qmcob_operand *op1, qmcob_operand *op2,
   if (outcome == 0 && !f1 && !f2) {
     if (l2 > l1) {
       int pad = is_dbcs_category(op2->data_category)
-                    ? only_dbcs_spaces(p2, n, l2)
+                    ? only_dbcs_spaces(p2, n, l2,
+                                       op2->data_category != DC_DBCS)
                     : only_blanks(p2, n, l2);
       outcome = pad ? 0 : -1;
     } else if (l1 > l2) {
       int pad = is_dbcs_category(op1->data_category)
-                    ? only_dbcs_spaces(p1, n, l1)
+                    ? only_dbcs_spaces(p1, n, l1,
+                                       op1->data_category != DC_DBCS)
                     : only_blanks(p1, n, l1);
       outcome = pad ? 0 : 1;
     }

@@ -143,6 +143,14 @@ QMCOB_EXPORT void qmcob_intrinsic_display_of(qmcob_operand *op1,
 QMCOB_EXPORT void qmcob_intrinsic_national_of(qmcob_operand *op1,
                                               qmcob_operand *op2,
                                               char *retBuf);
+/* Text of two-byte characters (a national or DBCS operand) and its spaces:
+   the national space 8140 and the single-byte space 0020 that NATIONAL-OF
+   writes. */
+int _qmcob_two_byte_text(const qmcob_operand *op);
+int _qmcob_two_byte_space(const unsigned char *p);
+/* A two-byte character in upper (or lower) case into `out`. */
+void _qmcob_two_byte_case(const unsigned char *s, unsigned char *out,
+                          int upper);
 
 /* IDEAL functions. */
 QMCOB_EXPORT int32_t qmcob_intrinsic_ideal_round(qmcob_operand *op_source,

@@ -116,10 +116,25 @@ static int32_t put_bytes(char *out, int32_t at, int32_t limit, const char *s,
   return at;
 }
 
+/* TRIM: blanks off either end, or the spaces of a two-byte text, a
+   character of two bytes at a time. */
 static int32_t trim(char *out, int32_t limit, qmcob_operand *op, int lead,
                     int trail) {
   const char *s = tptr(op);
   int b = 0, e = tlen(op);
+  if (op && _qmcob_two_byte_text(op)) {
+    const unsigned char *u = (const unsigned char *)s;
+    if ((e & 1) == 0) {
+      while (lead && b < e && _qmcob_two_byte_space(u + b))
+        b += 2;
+      while (trail && e > b && _qmcob_two_byte_space(u + e - 2))
+        e -= 2;
+    } else {
+      while (lead && b + 1 < e && _qmcob_two_byte_space(u + b))
+        b += 2;
+    }
+    return put_bytes(out, 0, limit, s + b, e - b);
+  }
   while (lead && b < e && s[b] == ' ')
     ++b;
   while (trail && e > b && s[e - 1] == ' ')
@@ -134,35 +149,51 @@ static int32_t concatenate(char *out, int32_t limit, int n, qmcob_operand **a) {
   return at;
 }
 
-static int same_text(const char *a, const char *b, int n, int anyCase) {
+static int same_text(const char *a, const char *b, int n, int anyCase,
+                     int wide) {
   if (!anyCase)
     return memcmp(a, b, (size_t)n) == 0;
-  for (int i = 0; i < n; ++i)
+  int i = 0;
+  if (wide)
+    for (; i + 1 < n; i += 2) {
+      unsigned char x[2], y[2];
+      _qmcob_two_byte_case((const unsigned char *)a + i, x, 1);
+      _qmcob_two_byte_case((const unsigned char *)b + i, y, 1);
+      if (x[0] != y[0] || x[1] != y[1])
+        return 0;
+    }
+  for (; i < n; ++i)
     if (upper(a[i]) != upper(b[i]))
       return 0;
   return 1;
 }
 
 /* Left to right, at each position the first pair whose old text starts
-   there is replaced and the scan resumes after it. */
+   there is replaced and the scan resumes after it; in a two-byte text the
+   positions are its characters. */
 static int32_t substitute(char *out, int32_t limit, int n, qmcob_operand **a,
                           int anyCase) {
   const char *s = tptr(a[0]);
   int len = tlen(a[0]);
+  int step = _qmcob_two_byte_text(a[0]) ? 2 : 1;
   int32_t at = 0;
   for (int i = 0; i < len;) {
     int done = 0;
     for (int p = 1; p + 1 < n; p += 2) {
       int k = tlen(a[p]);
-      if (k > 0 && i + k <= len && same_text(s + i, tptr(a[p]), k, anyCase)) {
+      if (k > 0 && i + k <= len &&
+          same_text(s + i, tptr(a[p]), k, anyCase, step == 2)) {
         at = put_bytes(out, at, limit, tptr(a[p + 1]), tlen(a[p + 1]));
         i += k;
         done = 1;
         break;
       }
     }
-    if (!done)
-      at = put_bytes(out, at, limit, s + i++, 1);
+    if (!done) {
+      int k = i + step <= len ? step : len - i;
+      at = put_bytes(out, at, limit, s + i, k);
+      i += k;
+    }
   }
   return at;
 }

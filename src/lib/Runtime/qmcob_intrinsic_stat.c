@@ -260,12 +260,17 @@ ORD_NUM_ENTRY(ord_max_num, 1)
 ORD_NUM_ENTRY(ord_min_num, -1)
 #undef ORD_NUM_ENTRY
 
-/* Index of the alphanumeric winner under the alphabet. */
+/* Index of the alphanumeric winner under the alphabet; national and DBCS
+   texts are compared by their characters, as relation conditions compare
+   them. */
 static int alpha_winner(special_names_alphabet *alphabet, int op,
                         qmcob_operand **ops, int total) {
   int best = 0;
+  int wide = _qmcob_two_byte_text(ops[0]);
   for (int i = 1; i < total; ++i)
-    if (qmcob_compare_string(ops[i], ops[best], op, alphabet, NO_FIG) == 1)
+    if ((wide ? qmcob_compare_dbcs(ops[i], ops[best], op, NO_FIG)
+              : qmcob_compare_string(ops[i], ops[best], op, alphabet,
+                                     NO_FIG)) == 1)
       best = i;
   return best;
 }
