@@ -490,8 +490,9 @@ def national_reference(rng, prog, tag):
     stores it (see national.py), the rest of the item unchanged."""
     chars = rng.randint(1, 5)
     held = national.rand_value(rng, chars, ["8261", "8262"])
-    recv = prog.item(lambda n: "01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-        n, chars, national.nx(held)))
+    usage = national.usage(rng)
+    recv = prog.item(lambda n: "01 %s PIC N(%d)%s VALUE %s." % (
+        n, chars, usage, national.nx(held)))
     start = rng.randint(1, 2 * chars)
     length = rng.randint(1, 2 * chars - start + 1)
     kind = rng.random()
@@ -511,9 +512,10 @@ def national_reference(rng, prog, tag):
             source, value = str(digits), national.full_width(str(digits))
         else:
             value = national.rand_value(rng, rng.randint(1, 3))
+            usage = national.usage(rng)
             source = prog.item(
-                lambda n: "01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-                    n, len(value) // 4, national.nx(value)))
+                lambda n: "01 %s PIC N(%d)%s VALUE %s." % (
+                    n, len(value) // 4, usage, national.nx(value)))
         stored = national.move(value, length)
     prog.proc.append("MOVE %s TO %s(%d:%d)" % (source, recv, start, length))
     prog.proc.append("DISPLAY \"%s \" FUNCTION HEX-OF(%s)" % (tag, recv))

@@ -62,6 +62,12 @@ def fill(char, nbytes):
     return (char * (nbytes // 2 + 1))[:2 * nbytes]
 
 
+def usage(rng):
+    """The USAGE clause of a national item: USAGE NATIONAL, or none (PIC N
+    alone holds national characters all the same)."""
+    return " USAGE NATIONAL" if rng.random() < 0.75 else ""
+
+
 def nx(value):
     """The NX literal of a national text."""
     return 'NX"%s"' % value

@@ -306,6 +306,17 @@ def try_statement(rng, tag):
 
 
 
+def overflow_phrases(rng, items, words, tag):
+    """Now and then ON OVERFLOW and NOT ON OVERFLOW phrases that set a
+    flag item to O or N; whether the statement has them."""
+    if rng.random() >= 0.4:
+        return False
+    items.append("01 F%s PIC X VALUE \"-\"." % tag)
+    words += ["ON OVERFLOW MOVE \"O\" TO F" + tag,
+              "NOT ON OVERFLOW MOVE \"N\" TO F" + tag]
+    return True
+
+
 def national_unstring(rng, tag):
     """UNSTRING of a national item into national receivers: each receiver
     and DELIMITER IN item filled as MOVE fills it (national spaces), the
@@ -321,13 +332,13 @@ def national_unstring(rng, tag):
         # A part of a longer item, from a character's first byte.
         before = national.rand_value(rng, rng.randint(1, 2), alphabet)
         after = national.rand_value(rng, rng.randint(0, 1), alphabet)
-        items.append("01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-            sname, n + (len(before) + len(after)) // 4,
+        items.append("01 %s PIC N(%d)%s VALUE %s." % (
+            sname, n + (len(before) + len(after)) // 4, national.usage(rng),
             national.nx(before + value + after)))
         sname = "%s(%d:%d)" % (sname, len(before) // 2 + 1, 2 * n)
     else:
-        items.append("01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-            sname, n, national.nx(value)))
+        items.append("01 %s PIC N(%d)%s VALUE %s." % (
+            sname, n, national.usage(rng), national.nx(value)))
     src = nat_text(value)
     words += ["UNSTRING", sname]
     delims = []
@@ -346,8 +357,9 @@ def national_unstring(rng, tag):
             word = national.nx(text)
             if r > 0.8:
                 word = "D%s%d" % (tag, d)
-                items.append("01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-                    word, len(text) // 4, national.nx(text)))
+                items.append("01 %s PIC N(%d)%s VALUE %s." % (
+                    word, len(text) // 4, national.usage(rng),
+                    national.nx(text)))
         delims.append((nat_text(text), every))
         if d:
             words.append("OR")
@@ -359,8 +371,9 @@ def national_unstring(rng, tag):
         kind = "NJ" if rng.random() < 0.15 else "N"
         name = "R%s%d" % (tag, i)
         start = national.rand_value(rng, chars, ["8261", "8262"])
-        items.append("01 %s PIC N(%d) USAGE NATIONAL%s VALUE %s." % (
-            name, chars, " JUST RIGHT" if kind == "NJ" else "",
+        items.append("01 %s PIC N(%d)%s%s VALUE %s." % (
+            name, chars, national.usage(rng),
+            " JUST RIGHT" if kind == "NJ" else "",
             national.nx(start)))
         r = {"name": name, "value": start, "size": 2 * chars, "kind": kind,
              "delim": None, "count": None}
@@ -369,8 +382,9 @@ def national_unstring(rng, tag):
             dchars = rng.randint(1, 3)
             r["delim"] = [national.rand_value(rng, dchars, ["8261", "8262"])]
             r["dname"] = "E%s%d" % (tag, i)
-            items.append("01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-                r["dname"], dchars, national.nx(r["delim"][0])))
+            items.append("01 %s PIC N(%d)%s VALUE %s." % (
+                r["dname"], dchars, national.usage(rng),
+                national.nx(r["delim"][0])))
             words += ["DELIMITER IN", r["dname"]]
         if delims and rng.random() < 0.5:
             r["count"] = [rng.randint(50, 99)]
@@ -390,11 +404,7 @@ def national_unstring(rng, tag):
         tally = rng.randint(0, 9)
         items.append("01 T%s PIC 99 VALUE %d." % (tag, tally))
         words += ["TALLYING IN", "T" + tag]
-    flag = rng.random() < 0.4
-    if flag:
-        items.append("01 F%s PIC X VALUE \"-\"." % tag)
-        words += ["ON OVERFLOW MOVE \"O\" TO F" + tag,
-                  "NOT ON OVERFLOW MOVE \"N\" TO F" + tag]
+    flag = overflow_phrases(rng, items, words, tag)
     words.append("END-UNSTRING")
     # Byte positions of characters: 1, 3, 5 ... are characters 1, 2, 3.
     start = None if pointer is None else (
@@ -434,8 +444,8 @@ def national_string(rng, tag):
     size = rng.randint(1, 8)
     out = national.rand_value(rng, size, ["8261", "8262"])
     oname = "O" + tag
-    items.append("01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-        oname, size, national.nx(out)))
+    items.append("01 %s PIC N(%d)%s VALUE %s." % (
+        oname, size, national.usage(rng), national.nx(out)))
     words.append("STRING")
     parts = []
     for k in range(rng.randint(1, 3)):
@@ -446,8 +456,9 @@ def national_string(rng, tag):
         else:
             text = national.rand_value(rng, rng.randint(1, 5), alphabet)
             word = "S%s%d" % (tag, k)
-            items.append("01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-                word, len(text) // 4, national.nx(text)))
+            items.append("01 %s PIC N(%d)%s VALUE %s." % (
+                word, len(text) // 4, national.usage(rng),
+                national.nx(text)))
         words.append(word)
         how = rng.random()
         if how < 0.3:
@@ -459,8 +470,9 @@ def national_string(rng, tag):
             else:
                 delim = rng.choice(["8143", "8140", "8143824F", "4081"])
                 dword = "D%s%d" % (tag, k)
-                items.append("01 %s PIC N(%d) USAGE NATIONAL VALUE %s." % (
-                    dword, len(delim) // 4, national.nx(delim)))
+                items.append("01 %s PIC N(%d)%s VALUE %s." % (
+                    dword, len(delim) // 4, national.usage(rng),
+                    national.nx(delim)))
             words += ["DELIMITED BY", dword]
             # A match counts only from a character's first byte.
             for q in range(0, len(text), 4):
@@ -468,21 +480,14 @@ def national_string(rng, tag):
                     text = text[:q]
                     break
         parts.append(text)
+    words += ["INTO", oname]
     pointer = None
     if rng.random() < 0.4:
         pointer = rng.choice([1, 1, 3, 2 * size - 1, 2 * size + 1,
                               2 * size + 3, 0])
         items.append("01 P%s PIC 99 VALUE %d." % (tag, pointer))
         words += ["WITH POINTER", "P" + tag]
-    words += ["INTO", oname] if pointer is None else []
-    if pointer is not None:
-        # INTO goes before WITH POINTER.
-        words = words[:-2] + ["INTO", oname] + words[-2:]
-    flag = rng.random() < 0.4
-    if flag:
-        items.append("01 F%s PIC X VALUE \"-\"." % tag)
-        words += ["ON OVERFLOW MOVE \"O\" TO F" + tag,
-                  "NOT ON OVERFLOW MOVE \"N\" TO F" + tag]
+    flag = overflow_phrases(rng, items, words, tag)
     words.append("END-STRING")
     # The model, in bytes of hexadecimal text.
     at = 0 if pointer is None else pointer - 1

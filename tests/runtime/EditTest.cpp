@@ -143,6 +143,27 @@ TEST(RuntimeEdit, AlphanumericMoves) {
                                  c.right);
     EXPECT_EQ(std::string(t, c.targetSize), c.expect);
   }
+  // National moves pad with national spaces laid from the receiver's
+  // first byte, at any length.
+  struct {
+    const char *src;
+    int targetSize, right;
+    const char *expect;
+  } national[] = {{"\x82\x60", 6, 0, "\x82\x60\x81\x40\x81\x40"},
+                  {"\x82\x60", 5, 0, "\x82\x60\x81\x40\x81"},
+                  {"\x82\x60", 6, 1, "\x81\x40\x81\x40\x82\x60"},
+                  {"\x82\x60\x82\x61", 3, 0, "\x82\x60\x82"},
+                  {"\x82\x60\x82\x61", 2, 1, "\x82\x61"},
+                  {"", 2, 0, "\x81\x40"}};
+  for (auto &c : national) {
+    char t[8] = {0};
+    qmcob_assign_to_national(t, c.targetSize, c.src, (int)strlen(c.src),
+                             c.right);
+    EXPECT_EQ(std::string(t, c.targetSize), c.expect);
+  }
+  std::string wide(40000, 'x');
+  qmcob_assign_to_national(&wide[0], 40000, "\x82\x60", 2, 0);
+  EXPECT_EQ(wide.substr(39996), "\x81\x40\x81\x40");
   struct {
     const char *src, *pic;
     int right;

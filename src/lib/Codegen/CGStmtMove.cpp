@@ -890,41 +890,10 @@ void CGStmtMove::assignElemToDBCS(Value *value, CGExpr &record,
     codegenInternalError("MOVE: a national move without lengths");
     return;
   }
-  BasicBlock *then = createBlockAfter("qmdummy_dbcsmove_then", currentBlock());
-  BasicBlock *other = createBlockAfter("qmdummy_dbcsmove_else", then);
-  BasicBlock *end = createBlockAfter("qmdummy_dbcsmove_end", other);
-  Value *src = asI8Ptr(value);
-  {
-    Builder b(currentBlock());
-    b.CreateCondBr(b.CreateICmpUGT(recvLen, sendLen), then, other);
-  }
-  Constant *one = constI32(1);
-  Constant *noVolatile = ConstantInt::getFalse(getCtx());
-
-  // The receiver is longer: fill it with DBCS spaces, then copy the sender.
-  setCurrent(then);
-  CGDecl().emitDBCSSpace();
-  Value *spaces = getTop()->getDBCSSpace();
-  spaces = emitGEP(pointeeOf(spaces), spaces, {0u, 0u}, false);
-  llvmMemcpyi32().callFunc({dest, spaces, recvLen, one, noVolatile});
-  Value *at = dest;
-  if (justify) {
-    Builder b(currentBlock());
-    at = b.CreateInBoundsGEP(b.getInt8Ty(), dest, b.CreateSub(recvLen, sendLen));
-  }
-  llvmMemcpyi32().callFunc({at, src, sendLen, one, noVolatile});
-  BranchInst::Create(end, currentBlock());
-
-  // The sender is at least as long: copy its first (last) receiver bytes.
-  setCurrent(other);
-  Value *from = src;
-  if (justify) {
-    Builder b(currentBlock());
-    from = b.CreateInBoundsGEP(b.getInt8Ty(), src, b.CreateSub(sendLen, recvLen));
-  }
-  llvmMemcpyi32().callFunc({dest, from, recvLen, one, noVolatile});
-  BranchInst::Create(end, currentBlock());
-  setCurrent(end);
+  // The sender cut or padded with national spaces, at any length.
+  QmcobAssignToNational().callFunc(
+      {dest, recvLen, asI8Ptr(value), sendLen,
+       ConstantInt::get(Type::getInt1Ty(getCtx()), justify ? 1 : 0)});
 }
 
 // ---------------------------------------------------------------------------

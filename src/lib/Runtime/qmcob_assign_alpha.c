@@ -30,6 +30,48 @@ QMCOB_EXPORT void qmcob_assign_to_alpha_common(char *target, int target_size,
   }
 }
 
+/* National spaces (0x81 0x40) over bytes [from, to) of a national item,
+ * laid from its first byte: a byte that no whole space fills takes the
+ * space's first byte. */
+static void national_spaces(char *item, int from, int to) {
+  static const char spaces[64] =
+      "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
+      "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
+      "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
+      "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40";
+  if (from < to && from % 2 == 1)
+    item[from++] = 0x40;
+  while (from < to) {
+    int n = to - from < (int)sizeof spaces ? to - from : (int)sizeof spaces;
+    memcpy(item + from, spaces, (size_t)n);
+    from += n;
+  }
+}
+
+/* National or DBCS move: the sender's bytes, cut to the receiver or padded
+ * with national spaces; just_right aligns to the right. */
+QMCOB_EXPORT void qmcob_assign_to_national(char *target, int target_size,
+                                           const char *src, int src_size,
+                                           int just_right) {
+  if (target_size <= 0)
+    return;
+  if (src_size < 0)
+    src_size = 0;
+  if (src_size >= target_size) {
+    memmove(target, just_right ? src + (src_size - target_size) : src,
+            (size_t)target_size);
+    return;
+  }
+  int pad = target_size - src_size;
+  if (just_right) {
+    memmove(target + pad, src, (size_t)src_size);
+    national_spaces(target, 0, pad);
+  } else {
+    memmove(target, src, (size_t)src_size);
+    national_spaces(target, src_size, target_size);
+  }
+}
+
 /* Warns that a reference-modified length exceeds the receiving item. */
 QMCOB_EXPORT void qmcob_check_length_assign_to_alpha_common(
     int ref_mod_cnt, int target_alloc_size) {
