@@ -242,7 +242,8 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
       if (stmtcheck::isWrittenAll(fig)) {
         errorHandler.PushError(ERR_3521, delim);
         ok = false;
-      } else if (usage == USAGE_NATIONAL && fig->getFigurativeType() != FT_NULL) {
+      } else if (usage == USAGE_NATIONAL &&
+                 fig->getFigurativeType() != FT_NULL) {
         // Splitting national items, the constant is the national character
         // a MOVE of it stores.
         fig->setIsNational(true);
@@ -293,8 +294,7 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
         ok = false;
         continue;
       }
-      ok &= typeFits(usage,
-                                  stmtcheck::characterCategory(delim));
+      ok &= typeFits(usage, stmtcheck::characterCategory(delim));
     }
     if (IdentifierExpression *count = into->getCountIdentifier()) {
       if (!semanticCheck(*count))
