@@ -4,7 +4,8 @@
       * bytes, hold national characters: alphanumeric literals and
       * integers in their full-width forms, padded with national
       * spaces; a byte that no whole character fills takes the first
-      * byte of the character that would stand there.
+      * byte of the character that would stand there. A sender inside
+      * its receiver is moved whole.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 A  PIC N(4) USAGE NATIONAL VALUE ALL NX"8261".
@@ -25,6 +26,8 @@
            DISPLAY "ITEM " FUNCTION HEX-OF(A)
            MOVE HIGH-VALUE TO A(7:2)
            DISPLAY "HIGH-VALUE " FUNCTION HEX-OF(A)
+           MOVE A(3:4) TO A(1:6)
+           DISPLAY "OVERLAP " FUNCTION HEX-OF(A)
            MOVE SPACES TO TE(I)(1:2)
            DISPLAY "TABLE " FUNCTION HEX-OF(TB)
            STOP RUN.
