@@ -36,6 +36,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_index_ends_run_dec", "void (i8*, i64, i8*, i64, i32)"},
     {"qmcob_check_length_assign_to_alpha_common", "void (i32, i32)"},
     {"qmcob_assign_to_alpha_common", "void (i8*, i32, i8*, i32, i1)"},
+    {"qmcob_assign_to_national", "void (i8*, i32, i8*, i32, i1)"},
     {"qmcob_call_parm_push", "void (i32, i32, ...)"},
     {"qmcob_call_parm_pop", "void ()"},
     {"qmcob_content_copy_new", "i8* (i64)"},
@@ -259,7 +260,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 193u);
+  EXPECT_EQ(rows.size(), 194u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {

@@ -14,7 +14,8 @@ decimal places with a leading separate sign. A family of its own stores
 COMP-2 and COMP-1 values of every digit (a literal, or a quotient computed
 in double precision) into fixed-point items of 7 to 18 digits by MOVE,
 COMPUTE (ROUNDED too) and ADD, shown through a DISPLAY item of the
-receiver's own picture.
+receiver's own picture. Another moves literals, items and figurative
+constants to references to national items (the model in national.py).
 
 The model of a floating-point sender: the exact binary value of its
 float or double, rounded half away from zero in the receiver's last place,
@@ -43,6 +44,7 @@ from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP, localcontext
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
+import national  # noqa: E402
 
 CHK_INT, CHK_FRAC = 18, 9
 
@@ -478,7 +480,53 @@ def float_statement(rng, prog, tag):
     prog.expected.append((tag, text))
 
 
+# --------------------------------------------------------------------------
+# National receivers reached by a reference (start and length count bytes)
+
+def national_reference(rng, prog, tag):
+    """A national literal, an alphanumeric literal or integer (in their
+    full-width forms), a national item or a figurative constant moved to a
+    reference to a national item: stored as a MOVE to a national item
+    stores it (see national.py), the rest of the item unchanged."""
+    chars = rng.randint(1, 5)
+    held = national.rand_value(rng, chars, ["8261", "8262"])
+    usage = national.usage(rng)
+    recv = prog.item(lambda n: "01 %s PIC N(%d)%s VALUE %s." % (
+        n, chars, usage, national.nx(held)))
+    start = rng.randint(1, 2 * chars)
+    length = rng.randint(1, 2 * chars - start + 1)
+    kind = rng.random()
+    if kind < 0.35:
+        fig = rng.choice(sorted(national.FIGURATIVE))
+        source, stored = fig, national.fill(national.FIGURATIVE[fig], length)
+    else:
+        if kind < 0.6:
+            value = national.rand_value(rng, rng.randint(1, 3))
+            source = national.nx(value)
+        elif kind < 0.75:
+            text = "".join(rng.choice("AB1 ,z")
+                           for _ in range(rng.randint(1, 4)))
+            source, value = '"%s"' % text, national.full_width(text)
+        elif kind < 0.85:
+            digits = rng.randint(0, 999)
+            source, value = str(digits), national.full_width(str(digits))
+        else:
+            value = national.rand_value(rng, rng.randint(1, 3))
+            usage = national.usage(rng)
+            source = prog.item(
+                lambda n: "01 %s PIC N(%d)%s VALUE %s." % (
+                    n, len(value) // 4, usage, national.nx(value)))
+        stored = national.move(value, length)
+    prog.proc.append("MOVE %s TO %s(%d:%d)" % (source, recv, start, length))
+    prog.proc.append("DISPLAY \"%s \" FUNCTION HEX-OF(%s)" % (tag, recv))
+    at = 2 * (start - 1)
+    prog.expected.append((tag, held[:at] + stored + held[at + 2 * length:]))
+
+
 def one_statement(rng, prog, tag):
+    if rng.random() < 0.1:
+        national_reference(rng, prog, tag)
+        return
     if rng.random() < 0.15:
         float_statement(rng, prog, tag)
         return

@@ -128,21 +128,32 @@ TEST(RuntimeEdit, SizeErrorAndBlankWhenZero) {
 }
 
 TEST(RuntimeEdit, AlphanumericMoves) {
+  // National moves (and DBCS ones) pad with national spaces laid from the
+  // receiver's first byte, at any length.
   struct {
     const char *src;
-    int targetSize, right;
+    int targetSize, right, national;
     const char *expect;
-  } cases[] = {{"ABC", 5, 0, "ABC  "},
-               {"ABC", 5, 1, "  ABC"},
-               {"ABCDEF", 4, 0, "ABCD"},
-               {"ABCDEF", 4, 1, "CDEF"},
-               {"", 2, 0, "  "}};
+  } cases[] = {{"ABC", 5, 0, 0, "ABC  "},
+               {"ABC", 5, 1, 0, "  ABC"},
+               {"ABCDEF", 4, 0, 0, "ABCD"},
+               {"ABCDEF", 4, 1, 0, "CDEF"},
+               {"", 2, 0, 0, "  "},
+               {"\x82\x60", 6, 0, 1, "\x82\x60\x81\x40\x81\x40"},
+               {"\x82\x60", 5, 0, 1, "\x82\x60\x81\x40\x81"},
+               {"\x82\x60", 6, 1, 1, "\x81\x40\x81\x40\x82\x60"},
+               {"\x82\x60\x82\x61", 3, 0, 1, "\x82\x60\x82"},
+               {"\x82\x60\x82\x61", 2, 1, 1, "\x82\x61"},
+               {"", 2, 0, 1, "\x81\x40"}};
   for (auto &c : cases) {
     char t[8] = {0};
-    qmcob_assign_to_alpha_common(t, c.targetSize, c.src, (int)strlen(c.src),
-                                 c.right);
+    (c.national ? qmcob_assign_to_national : qmcob_assign_to_alpha_common)(
+        t, c.targetSize, c.src, (int)strlen(c.src), c.right);
     EXPECT_EQ(std::string(t, c.targetSize), c.expect);
   }
+  std::string wide(40000, 'x');
+  qmcob_assign_to_national(&wide[0], 40000, "\x82\x60", 2, 0);
+  EXPECT_EQ(wide.substr(39996), "\x81\x40\x81\x40");
   struct {
     const char *src, *pic;
     int right;

@@ -100,7 +100,7 @@ bool SemanticChecker::checkInspectExpression(UsageType usage,
   switch (operand->getExprType()) {
   case ET_DATA_IDENTIFIER: {
     DataDescription *item = dataItem(operand);
-    if (!item || item->getUsageType() == usage)
+    if (!item || stmtcheck::characterUsage(item) == usage)
       return true;
     break;
   }
@@ -169,7 +169,7 @@ bool SemanticChecker::semanticCheck(InspectStatement &stmt) {
         errorHandler.PushError(ERR_3528_INSPECT_ID, id);
         ok = false;
       }
-      usage = item->getUsageType();
+      usage = stmtcheck::characterUsage(item);
     }
   }
   // The BEFORE and AFTER operands of a phrase.

@@ -35,7 +35,7 @@ bool SemanticChecker::checkStringIdentifier(Expression *operand, bool display,
     DataDescription *item = dataItem(operand);
     if (!item)
       return false;
-    UsageType u = item->getUsageType();
+    UsageType u = stmtcheck::characterUsage(item);
     if ((display && u == USAGE_DISPLAY) || (display1 && u == USAGE_DISPLAY1) ||
         (national && u == USAGE_NATIONAL)) {
       if (categoryOf(operand) == DC_NUMERIC && hasScalingP(item)) {
@@ -54,6 +54,10 @@ bool SemanticChecker::checkStringIdentifier(Expression *operand, bool display,
     auto *fig = llvm::cast<FigurativeLiteralExpression>(operand);
     accepted = !stmtcheck::isWrittenAll(fig) &&
                fig->getFigurativeType() != FT_NULL;
+    // In a STRING of national items the constant is the national
+    // character a MOVE of it stores.
+    if (accepted && national)
+      fig->setIsNational(true);
     break;
   }
   case ET_FUNCTION_IDENTIFIER: {
@@ -96,7 +100,7 @@ bool SemanticChecker::semanticCheck(StringStatement &stmt) {
       errorHandler.PushError(ERR_3516, into);
       ok = false;
     }
-    UsageType u = item->getUsageType();
+    UsageType u = stmtcheck::characterUsage(item);
     display = u == USAGE_DISPLAY;
     display1 = u == USAGE_DISPLAY1;
     national = u == USAGE_NATIONAL;
@@ -137,24 +141,24 @@ bool SemanticChecker::semanticCheck(StringStatement &stmt) {
   return ok;
 }
 
-bool SemanticChecker::checkUnstringExprType(Statement &stmt, UsageType usage,
-                                            DataCategory category) {
-  bool accepted;
+// Whether an operand of `category` suits INTO items of `usage`.
+static bool unstringTypeFits(UsageType usage, DataCategory category) {
   switch (usage) {
   case USAGE_DISPLAY:
-    accepted = category == DC_ALPHABETIC || category == DC_ALPHANUMERIC ||
-               category == DC_ALPHANUMERIC_EDITED;
-    break;
+    return category == DC_ALPHABETIC || category == DC_ALPHANUMERIC ||
+           category == DC_ALPHANUMERIC_EDITED;
   case USAGE_NATIONAL:
-    accepted = category == DC_NATIONAL || category == DC_NATIONAL_EDITED;
-    break;
+    return category == DC_NATIONAL || category == DC_NATIONAL_EDITED;
   case USAGE_DISPLAY1:
-    accepted = category == DC_DBCS;
-    break;
+    return category == DC_DBCS;
   default:
-    accepted = true;
-    break;
+    return true;
   }
+}
+
+bool SemanticChecker::checkUnstringExprType(Statement &stmt, UsageType usage,
+                                            DataCategory category) {
+  bool accepted = unstringTypeFits(usage, category);
   if (!accepted)
     errorHandler.PushError(ERR_3522, &stmt);
   return accepted;
@@ -180,6 +184,17 @@ static bool checkUnstringCounter(ErrorHandler &eh, IdentifierExpression *id) {
 
 bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
   bool ok = true;
+  // The message of an operand that does not suit the receivers names the
+  // statement: it is given once, however many operands differ.
+  bool typeReported = false;
+  auto typeFits = [&](UsageType usage, DataCategory c) {
+    if (unstringTypeFits(usage, c))
+      return true;
+    if (!typeReported)
+      checkUnstringExprType(stmt, usage, c);
+    typeReported = true;
+    return false;
+  };
   std::vector<UnstringIntoItem *> intos = QMCOB_LIST_OF(stmt, IntoList);
   UsageType usage = USAGE_NONE;
   if (intos.empty()) {
@@ -190,14 +205,14 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
     semanticCheck(*first);
     // Without an item for the first target no usage is compared.
     if (DataDescription *item = dataItem(first))
-      usage = item->getUsageType();
+      usage = stmtcheck::characterUsage(item);
   }
 
   if (Expression *src = stmt.getSourceIdentifier()) {
     if (!semanticCheck(*src))
       ok = false;
     if (ok) {
-      DataCategory c = categoryOf(src);
+      DataCategory c = stmtcheck::characterCategory(src);
       switch (c) {
       case DC_ALPHABETIC:
       case DC_ALPHANUMERIC:
@@ -210,7 +225,7 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
         errorHandler.PushError(ERR_3520, src);
         ok = false;
       }
-      ok &= checkUnstringExprType(stmt, usage, c);
+      ok &= typeFits(usage, c);
     }
   }
 
@@ -222,11 +237,17 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
       ok = false;
       continue;
     }
-    DataCategory c = categoryOf(delim);
+    DataCategory c = stmtcheck::characterCategory(delim);
     if (auto *fig = dyn_cast<FigurativeLiteralExpression>(delim)) {
       if (stmtcheck::isWrittenAll(fig)) {
         errorHandler.PushError(ERR_3521, delim);
         ok = false;
+      } else if (usage == USAGE_NATIONAL &&
+                 fig->getFigurativeType() != FT_NULL) {
+        // Splitting national items, the constant is the national character
+        // a MOVE of it stores.
+        fig->setIsNational(true);
+        c = DC_NATIONAL;
       } else if (fig->getFigurativeType() == FT_ZERO) {
         c = DC_ALPHANUMERIC;
       }
@@ -235,7 +256,7 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
       errorHandler.PushError(ERR_3521, delim);
       ok = false;
     }
-    ok &= checkUnstringExprType(stmt, usage, c);
+    ok &= typeFits(usage, c);
   }
 
   for (UnstringIntoItem *into : intos) {
@@ -262,7 +283,8 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
       ok = false;
       continue;
     }
-    if (usage != USAGE_NONE && item && item->getUsageType() != usage) {
+    if (usage != USAGE_NONE && item &&
+        stmtcheck::characterUsage(item) != usage) {
       errorHandler.PushError(ERR_3524, target);
       ok = false;
       continue;
@@ -272,7 +294,7 @@ bool SemanticChecker::semanticCheck(UnstringStatement &stmt) {
         ok = false;
         continue;
       }
-      ok &= checkUnstringExprType(stmt, usage, categoryOf(delim));
+      ok &= typeFits(usage, stmtcheck::characterCategory(delim));
     }
     if (IdentifierExpression *count = into->getCountIdentifier()) {
       if (!semanticCheck(*count))

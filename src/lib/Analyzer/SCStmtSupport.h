@@ -75,6 +75,18 @@ inline DataCategory characterCategory(const Expression *e) {
              : c;
 }
 
+// The usage the characters of an item are held in: an elementary national
+// item without a USAGE NATIONAL clause (PIC N, usage DISPLAY) holds
+// national characters all the same, as its MOVE stores them.
+inline UsageType characterUsage(const DataDescription *item) {
+  UsageType u = item->getUsageType();
+  DataCategory c = item->getDataCategory();
+  if (u == USAGE_DISPLAY && !item->getChildrenSize() &&
+      (c == DC_NATIONAL || c == DC_NATIONAL_EDITED))
+    return USAGE_NATIONAL;
+  return u;
+}
+
 // Whether a checked operand holds no number to compute with: an alphabetic,
 // alphanumeric-edited, national or DBCS text, a pointer or NULL.
 inline bool holdsNoNumber(const Expression *e) {

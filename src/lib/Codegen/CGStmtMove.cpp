@@ -219,17 +219,37 @@ bool prepareRuntimeMove(Value *value, CGExpr &record,
   return true;
 }
 
+// The category of the characters a receiver holds: a reference to a
+// national or DBCS item holds that item's characters, whatever category the
+// reference has as an operand.
+DataCategory characterCategoryOf(IdentifierExpression *receiver) {
+  auto *d = dyn_cast<DataIdentifierExpression>(receiver);
+  DataDescription *item = d ? d->getDataDescription() : nullptr;
+  if (item && d->getReferenceMod()) {
+    DataCategory own = item->getDataCategory();
+    if (own == DC_NATIONAL || own == DC_DBCS)
+      return own;
+  }
+  return receiver->getDataCategory();
+}
+
 // Converts the sending value to the receiver's form unless it is already a
 // string or still an address; the caller's record then describes the result.
+// A national text is one of national or DBCS category.
 Value *convertForCharacters(Value *value, CGExpr &record,
                             IdentifierExpression *receiver, bool national) {
+  DataCategory held = record.getDataCategory();
   bool asIs = record.getEvaluateType() == EVT_ADDRESS ||
               (record.getStorageType() == EVS_STRING &&
-               (!national || record.isNational()));
+               (!national || record.isNational() || held == DC_NATIONAL ||
+                held == DC_DBCS));
   if (asIs)
     return value;
   CGExpr conv;
-  Value *v = conv.conversionExpr(value, record, receiver);
+  // A reference to a national item takes national characters, as the item.
+  Value *v = national && characterCategoryOf(receiver) == DC_NATIONAL
+                 ? conv.conversionExprToNational(value, record)
+                 : conv.conversionExpr(value, record, receiver);
   record = conv;
   return v;
 }
@@ -464,17 +484,17 @@ static bool fillFigurativeInPlace(Expression *source,
 
 namespace {
 
-// A figurative constant moved to a whole national or DBCS item is
-// evaluated as its national form, the character VALUE and comparisons use
-// (HIGH-VALUE and LOW-VALUE FFFF and 0000 whatever the collating sequence),
-// for this receiver only: the source is shared by every receiver of the
-// MOVE.
+// A figurative constant moved to a national or DBCS item, or to a
+// reference to one, is evaluated as its national form, the character VALUE
+// and comparisons use (HIGH-VALUE and LOW-VALUE FFFF and 0000 whatever the
+// collating sequence), for this receiver only: the source is shared by
+// every receiver of the MOVE.
 class NationalFigurative {
 public:
   NationalFigurative(Expression *source, IdentifierExpression *receiver)
       : Fig(dyn_cast<FigurativeLiteralExpression>(source)) {
-    DataCategory cat = receiver->getDataCategory();
-    if (!Fig || Fig->getIsNational() || receiver->getReferenceMod() ||
+    DataCategory cat = characterCategoryOf(receiver);
+    if (!Fig || Fig->getIsNational() ||
         (cat != DC_NATIONAL && cat != DC_DBCS) ||
         Fig->getFigurativeType() < FT_ZERO ||
         Fig->getFigurativeType() > FT_QUOTE) {
@@ -544,6 +564,12 @@ void CGStmtMove::emitElemMove(Expression *source,
   if (isa<FigurativeLiteralExpression>(source) && recvItem) {
     if (recvItem->getChildrenSize()) {
       record.setTargetStrlen(static_cast<unsigned>(recvItem->getAllocSize()));
+    } else if (receiver->getReferenceMod() &&
+               cast<FigurativeLiteralExpression>(source)->getIsNational()) {
+      // National characters are built whole over the item; the move takes
+      // as many bytes as the reference selects.
+      size_t n = recvItem->getAllocSize();
+      record.setTargetStrlen(static_cast<unsigned>(n + n % 2));
     } else if (receiver->getReferenceMod()) {
       CGExpr target;
       Value *v = target.evaluateExpr(receiver);
@@ -768,7 +794,7 @@ void CGStmtMove::assignElemCheckReferMod(IdentifierExpression *receiver,
 
 void CGStmtMove::assignElemStringRule(Value *value, CGExpr &record,
                                       IdentifierExpression *receiver) {
-  switch (receiver->getDataCategory()) {
+  switch (characterCategoryOf(receiver)) {
   case DC_ALPHANUMERIC_EDITED:
     return assignElemToAlphaNumericEdited(value, record, receiver);
   case DC_NATIONAL_EDITED:
@@ -864,41 +890,10 @@ void CGStmtMove::assignElemToDBCS(Value *value, CGExpr &record,
     codegenInternalError("MOVE: a national move without lengths");
     return;
   }
-  BasicBlock *then = createBlockAfter("qmdummy_dbcsmove_then", currentBlock());
-  BasicBlock *other = createBlockAfter("qmdummy_dbcsmove_else", then);
-  BasicBlock *end = createBlockAfter("qmdummy_dbcsmove_end", other);
-  Value *src = asI8Ptr(value);
-  {
-    Builder b(currentBlock());
-    b.CreateCondBr(b.CreateICmpUGT(recvLen, sendLen), then, other);
-  }
-  Constant *one = constI32(1);
-  Constant *noVolatile = ConstantInt::getFalse(getCtx());
-
-  // The receiver is longer: fill it with DBCS spaces, then copy the sender.
-  setCurrent(then);
-  CGDecl().emitDBCSSpace();
-  Value *spaces = getTop()->getDBCSSpace();
-  spaces = emitGEP(pointeeOf(spaces), spaces, {0u, 0u}, false);
-  llvmMemcpyi32().callFunc({dest, spaces, recvLen, one, noVolatile});
-  Value *at = dest;
-  if (justify) {
-    Builder b(currentBlock());
-    at = b.CreateInBoundsGEP(b.getInt8Ty(), dest, b.CreateSub(recvLen, sendLen));
-  }
-  llvmMemcpyi32().callFunc({at, src, sendLen, one, noVolatile});
-  BranchInst::Create(end, currentBlock());
-
-  // The sender is at least as long: copy its first (last) receiver bytes.
-  setCurrent(other);
-  Value *from = src;
-  if (justify) {
-    Builder b(currentBlock());
-    from = b.CreateInBoundsGEP(b.getInt8Ty(), src, b.CreateSub(sendLen, recvLen));
-  }
-  llvmMemcpyi32().callFunc({dest, from, recvLen, one, noVolatile});
-  BranchInst::Create(end, currentBlock());
-  setCurrent(end);
+  // The sender cut or padded with national spaces, at any length.
+  QmcobAssignToNational().callFunc(
+      {dest, recvLen, asI8Ptr(value), sendLen,
+       ConstantInt::get(Type::getInt1Ty(getCtx()), justify ? 1 : 0)});
 }
 
 // ---------------------------------------------------------------------------

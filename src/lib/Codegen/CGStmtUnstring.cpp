@@ -48,7 +48,8 @@ bool movedReceiver(IdentifierExpression *target) {
 // 100 MB item on the stack overflowed it. The entry hands back the field's
 // length in its digit count, which stays -1 when the receiver gets no field.
 QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
-                              unsigned slot, Value *&buffer) {
+                              unsigned slot, DataCategory held,
+                              Value *&buffer) {
   Type *ty = ArrayType::get(Type::getInt8Ty(getCtx()), length ? length : 1);
   Value *room = nullptr;
   if (length <= StackBufferLimit)
@@ -60,7 +61,7 @@ QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
       PredefVarPool::getPredefPoolInstance()->getVar(PredefinedVar::VT_OPERAND));
   QM_ASSERT(op, "argOp");
   op->initialize();
-  op->setDataCategory(DC_ALPHANUMERIC);
+  op->setDataCategory(held);
   op->setStorageType(EVS_STRING);
   op->setStrlen(static_cast<int>(length));
   op->setPtr(buffer);
@@ -71,11 +72,12 @@ QmcobOperand *addWorkReceiver(StringArgList &args, unsigned length,
 
 // MOVE of the field held in `buffer` (its length handed back in `op`) into
 // `target`, when the entry stored one.
-void moveField(QmcobOperand *op, Value *buffer, IdentifierExpression *target) {
+void moveField(QmcobOperand *op, Value *buffer, DataCategory held,
+               IdentifierExpression *target) {
   Value *len = op->getDigitNum();
   ifHandedBack(len, "qmdummy_unstring_move", [&] {
     CGExpr field;
-    field.setDataCategory(DC_ALPHANUMERIC);
+    field.setDataCategory(held);
     field.setStorageType(EVS_STRING);
     field.setStrlen(len);
     CGStmtMove().assignElem(buffer, field, target, MR_NONE);
@@ -95,6 +97,15 @@ unsigned examinedSize(IdentifierExpression *target) {
       size > 1)
     --size;
   return size;
+}
+
+// The category of the characters of the sending item's fields: national
+// or DBCS for such an item (or a reference to one), else alphanumeric.
+DataCategory fieldCategory(Expression *source) {
+  auto *ident = dyn_cast_or_null<DataIdentifierExpression>(source);
+  DataDescription *item = ident ? ident->getDataDescription() : nullptr;
+  DataCategory c = item ? item->getDataCategory() : DC_ALPHANUMERIC;
+  return c == DC_NATIONAL || c == DC_DBCS ? c : DC_ALPHANUMERIC;
 }
 
 // Length of the sending item's storage (its longest form).
@@ -138,6 +149,7 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
   };
   std::vector<Moved> moved;
   unsigned fieldRoom = sendingLength(stmt->getSourceIdentifier());
+  DataCategory held = fieldCategory(stmt->getSourceIdentifier());
   if (k)
     for (UnstrIntoListIt it = stmt->getIntoListBegin(),
                          e = stmt->getIntoListEnd();
@@ -153,7 +165,7 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
         Value *buffer = nullptr;
         QmcobOperand *op = addWorkReceiver(
             args, room ? room : fieldRoom,
-            static_cast<unsigned>(moved.size()), buffer);
+            static_cast<unsigned>(moved.size()), held, buffer);
         moved.push_back({op, buffer, target});
       } else {
         args.addOperand(target);
@@ -180,7 +192,7 @@ void CGStmtUnstring::emitStmtUnstring(UnstringStatement *stmt) {
                  [&] { storeCount(count, c.second, false); });
   }
   for (const Moved &m : moved)
-    moveField(m.Op, m.Buffer, m.Target);
+    moveField(m.Op, m.Buffer, held, m.Target);
   emitOverflowBranch(overflow, stmt->getOverflowHandlerSize());
 }
 

@@ -7,27 +7,59 @@
 
 #define EDIT_BUF 4096
 
-/* Alphanumeric move with blank padding; just_right aligns to the right. */
-QMCOB_EXPORT void qmcob_assign_to_alpha_common(char *target, int target_size,
-                                               const char *src, int src_size,
-                                               int just_right) {
+/* National spaces (0x81 0x40) over bytes [from, to) of a national item,
+ * laid from its first byte: a byte that no whole space fills takes the
+ * space's first byte. */
+static void national_spaces(char *item, int from, int to) {
+  static const char spaces[64] =
+      "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
+      "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
+      "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
+      "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40";
+  if (from < to && from % 2 == 1)
+    item[from++] = 0x40;
+  while (from < to) {
+    int n = to - from < (int)sizeof spaces ? to - from : (int)sizeof spaces;
+    memcpy(item + from, spaces, (size_t)n);
+    from += n;
+  }
+}
+
+/* The sender's bytes cut to the receiver or padded with blanks (national
+ * spaces in a national item); just_right aligns to the right. The sender
+ * is copied before the padding is laid, so it may lie in the receiver. */
+static inline void assign_padded(char *target, int target_size, const char *src,
+                          int src_size, int just_right, int national) {
   if (target_size <= 0)
     return;
   if (src_size < 0)
     src_size = 0;
   if (src_size >= target_size) {
-    memcpy(target, just_right ? src + (src_size - target_size) : src,
-           (size_t)target_size);
+    memmove(target, just_right ? src + (src_size - target_size) : src,
+            (size_t)target_size);
     return;
   }
   int pad = target_size - src_size;
-  if (just_right) {
-    memset(target, ' ', (size_t)pad);
-    memcpy(target + pad, src, (size_t)src_size);
-  } else {
-    memcpy(target, src, (size_t)src_size);
-    memset(target + src_size, ' ', (size_t)pad);
-  }
+  int from = just_right ? 0 : src_size;
+  memmove(just_right ? target + pad : target, src, (size_t)src_size);
+  if (national)
+    national_spaces(target, from, from + pad);
+  else
+    memset(target + from, ' ', (size_t)pad);
+}
+
+/* Alphanumeric move with blank padding; just_right aligns to the right. */
+QMCOB_EXPORT void qmcob_assign_to_alpha_common(char *target, int target_size,
+                                               const char *src, int src_size,
+                                               int just_right) {
+  assign_padded(target, target_size, src, src_size, just_right, 0);
+}
+
+/* National or DBCS move: padded with national spaces. */
+QMCOB_EXPORT void qmcob_assign_to_national(char *target, int target_size,
+                                           const char *src, int src_size,
+                                           int just_right) {
+  assign_padded(target, target_size, src, src_size, just_right, 1);
 }
 
 /* Warns that a reference-modified length exceeds the receiving item. */

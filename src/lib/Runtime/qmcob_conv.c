@@ -475,9 +475,21 @@ QMCOB_EXPORT int qmcob_conv_national_to_string(qmcob_operand *op1, char *buf) {
   return half;
 }
 
+/* National text of a value: the characters of its text form (a number's
+ * digits and sign, an alphanumeric text) in their full-width forms, as a
+ * national item holds them. */
 QMCOB_EXPORT int qmcob_conv_to_national(qmcob_operand *op1, char *buf) {
-  if (op1->storage_type != STRING)
-    return qmcob_conv_to_string(op1, buf);
+  if (op1->storage_type != STRING) {
+    /* The number's text, widened in place from its end. */
+    int n = qmcob_conv_to_string(op1, buf);
+    for (int i = n - 1; i >= 0; --i) {
+      unsigned char c = (unsigned char)buf[i];
+      buf[2 * i] = (char)_sbcs_to_dbcs_shift_jis[c][0];
+      buf[2 * i + 1] = (char)_sbcs_to_dbcs_shift_jis[c][1];
+    }
+    buf[2 * n] = '\0';
+    return 2 * n;
+  }
   int twice = op1->str_len * 2;
   qmcob_convert_sbcs_to_dbcs(buf, twice, (const char *)op1->data.ptr,
                              op1->str_len, NULL);

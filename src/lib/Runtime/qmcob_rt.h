@@ -296,6 +296,9 @@ QMCOB_EXPORT int qmcob_convert_sbcs_to_dbcs(char *dst, int dst_size,
 QMCOB_EXPORT void qmcob_assign_to_alpha_common(char *target, int target_size,
                                                const char *src, int src_size,
                                                int just_right);
+QMCOB_EXPORT void qmcob_assign_to_national(char *target, int target_size,
+                                           const char *src, int src_size,
+                                           int just_right);
 QMCOB_EXPORT void qmcob_check_length_assign_to_alpha_common(
     int ref_mod_cnt, int target_alloc_size);
 QMCOB_EXPORT int qmcob_assign_to_alpha_numeric_edited(const char *src_buf,

@@ -26,6 +26,43 @@ QMCOB_EXPORT char *qmcob_strstr(const char *haystack, int haystack_len,
   return NULL;
 }
 
+/* The bytes of one character of an operand: 2 for national and DBCS text,
+ * whose searches match only on a character and whose blank is the pair
+ * 0x81 0x40; 1 for all others. */
+static int char_unit(const qmcob_operand *op) {
+  return op->data_category == DC_NATIONAL || op->data_category == DC_DBCS ? 2
+                                                                          : 1;
+}
+
+/* The first occurrence of needle in s that starts on a character of `unit`
+ * bytes, or NULL. */
+static const char *find_on_char(const char *s, int len, const char *needle,
+                                int needle_len, int unit) {
+  for (int from = 0; from < len;) {
+    const char *hit = qmcob_strstr(s + from, len - from, needle, needle_len);
+    if (!hit || unit == 1 || (hit - s) % unit == 0)
+      return hit;
+    from = (int)(hit - s) + 1;
+  }
+  return NULL;
+}
+
+/* Blanks of `unit`-byte characters over len bytes, as MOVE pads: a byte
+ * left over after the last whole character takes the blank's first byte. */
+static void fill_blanks(char *p, int len, int unit) {
+  if (len <= 0)
+    return;
+  if (unit == 1) {
+    memset(p, ' ', (size_t)len);
+    return;
+  }
+  for (int i = 0; i < len; i += 2) {
+    p[i] = (char)0x81;
+    if (i + 1 < len)
+      p[i + 1] = 0x40;
+  }
+}
+
 static int is_binary(const qmcob_operand *op) {
   return op->storage_type >= INT8 && op->storage_type <= INT64;
 }
@@ -78,6 +115,9 @@ QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
   char *out = (char *)dst->data.ptr;
   int64_t pv = pointer ? pointer_value(pointer) : 1;
   int64_t offset = pv - 1;
+  /* The sources of a national receiver are national: their delimiters end
+   * them only on a character. */
+  int unit = char_unit(dst);
   /* A POINTER below 1 or past the receiver is the overflow condition at
    * once: nothing is transferred. */
   if (pv < 1 || offset >= dst_len) {
@@ -103,7 +143,7 @@ QMCOB_EXPORT BOOL qmcob_string_stmt(qmcob_operand *dst, qmcob_operand *pointer,
       ++used;
       const char *dtext;
       int dlen = operand_text(delim, delim->digit_num, dnum, &dtext);
-      const char *hit = qmcob_strstr(stext, part, dtext, dlen);
+      const char *hit = find_on_char(stext, part, dtext, dlen, unit);
       if (hit)
         part = (int)(hit - stext);
     }
@@ -146,8 +186,9 @@ static int op_len(const qmcob_operand *op) {
   return op->str_len < 0 ? 0 : op->str_len;
 }
 
-/* Stores one field (possibly empty): left-aligned with blanks, or
- * right-aligned with zeros for a numeric item. The field's length goes to
+/* Stores one field (possibly empty): left-aligned with blanks (national
+ * ones in a national or DBCS item, as MOVE pads it), or right-aligned with
+ * zeros for a numeric item. The field's length goes to
  * the target's digit count, where the caller of a work receiver reads it. */
 static void unstring_assign_into(qmcob_operand *target, const char *src,
                                  int size) {
@@ -156,7 +197,7 @@ static void unstring_assign_into(qmcob_operand *target, const char *src,
   target->digit_num = size;
   if (target->data_category != DC_NUMERIC) {
     if (len > size) {
-      memset(t, ' ', (size_t)len);
+      fill_blanks(t, len, char_unit(target));
       memcpy(t, src, (size_t)size);
     } else {
       memcpy(t, src, (size_t)len);
@@ -172,8 +213,8 @@ static void unstring_assign_into(qmcob_operand *target, const char *src,
 }
 
 static void fill_spaces(qmcob_operand *op) {
-  if (op && op_len(op) > 0)
-    memset(op->data.ptr, ' ', (size_t)op_len(op));
+  if (op)
+    fill_blanks(op->data.ptr, op_len(op), char_unit(op));
 }
 
 static void set_count(qmcob_operand *op, int value) {
@@ -208,6 +249,8 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
     return 1;
   }
   int64_t remaining = text.len - offset;
+  /* A national sending item is split only between its characters. */
+  int unit = char_unit(src);
   int acted = 0;
   for (; acted < ntargets && remaining > 0; ++acted) {
     const target_node *t = &targets[acted];
@@ -226,8 +269,8 @@ static int unstring_process(qmcob_operand *src, qmcob_operand *pointer,
     const delimiter_node *win = NULL;
     int64_t win_pos = 0;
     for (int d = 0; d < ndelims; ++d) {
-      const char *hit =
-          qmcob_strstr(at, (int)remaining, delims[d].text, delims[d].len);
+      const char *hit = find_on_char(at, (int)remaining, delims[d].text,
+                                     delims[d].len, unit);
       if (hit && (!win || hit - at < win_pos)) {
         win = &delims[d];
         win_pos = hit - at;
@@ -365,14 +408,7 @@ typedef struct inspect_pool {
  * of `unit` bytes, or null. */
 static const char *find_in_subject(const char *subject, int len,
                                    const qmcob_operand *op, int unit) {
-  for (int from = 0; from < len;) {
-    const char *hit = qmcob_strstr(subject + from, len - from, op->data.ptr,
-                                   op_len(op));
-    if (!hit || (hit - subject) % unit == 0)
-      return hit;
-    from = (int)(hit - subject) + 1;
-  }
-  return NULL;
+  return find_on_char(subject, len, op->data.ptr, op_len(op), unit);
 }
 
 static void store_region(const qmcob_operand *before,
@@ -610,10 +646,7 @@ QMCOB_EXPORT void qmcob_inspect_stmt(qmcob_operand *src, int cnt, ...) {
   char *subject = (char *)src->data.ptr;
   unsigned char sign_byte = 0;
   int sign_at = unsign_subject(src, &subject, &len, &sign_byte);
-  int unit = src->data_category == DC_NATIONAL ||
-                     src->data_category == DC_DBCS
-                 ? 2
-                 : 1;
+  int unit = char_unit(src);
   inspect_pool pool;
   pool.used = 0;
   int tallies = 0, replaces = 0;
