@@ -389,6 +389,54 @@ std::string addOne(const std::string &p, int org, int n) {
   return out + " " + f->op(QMCOB_OP_CLOSE);
 }
 
+// The descriptors this process has open.
+int openDescriptors() {
+  int n = 0;
+  if (DIR *d = opendir("/proc/self/fd")) {
+    while (readdir(d))
+      ++n;
+    closedir(d);
+  }
+  return n;
+}
+
+// Files closed in turn are kept for their next OPEN, three descriptors
+// each, as many as an eighth of the limit of open files holds (16 at the
+// most): all eight at a limit of 1024, two at 64; the rounds of all of them
+// keep every record.
+TEST_P(VextfhAccess, EightFilesClosedInTurnAreKeptWithinTheLimit) {
+  int org = GetParam();
+  for (rlim_t limit : {1024, 64}) {
+    std::string got = asUser(kSelf, [&] {
+      struct rlimit rl;
+      getrlimit(RLIMIT_NOFILE, &rl);
+      rl.rlim_cur = std::min(limit, rl.rlim_max);
+      setrlimit(RLIMIT_NOFILE, &rl);
+      std::string out;
+      make(path("warm"), org);
+      int before = openDescriptors();
+      for (int i = 1; i <= 8; ++i)
+        out += make(path("m" + std::to_string(i)), org) + " ";
+      for (int round = 0; round < 2; ++round)
+        for (int i = 1; i <= 8; ++i)
+          out += addOne(path("m" + std::to_string(i)), org, 3 + round) + " ";
+      out += std::to_string(openDescriptors() - before);
+      return out;
+    });
+    std::string want;
+    for (int i = 0; i < 8; ++i)
+      want += "00 00 00 00 ";
+    for (int i = 0; i < 16; ++i)
+      want += "00 00 00 ";
+    // warm's store was kept before: 9 then, 2 where only two are kept.
+    EXPECT_EQ(got, want + (limit == 1024 ? "24" : "3")) << limit;
+    for (int i = 1; i <= 8; ++i)
+      EXPECT_EQ(readAll(path("m" + std::to_string(i)), org),
+                "00 K001REC001 K002REC002 K003REC003 K004REC004 10 00")
+          << limit << " m" << i;
+  }
+}
+
 // The journal mode the header of a database gives: 1 rollback, 2 the log.
 int headerMode(const std::string &p) {
   std::ifstream in(p, std::ios::binary);
