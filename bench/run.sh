@@ -16,7 +16,7 @@ RUNS=5
 SIZES="1000 10000"
 CHAIN=10000
 QUICK=0
-PROGRAMS="b01 b02 b03 b04 b05 b06 b07 b08 b09 b10 b11 b12 IDXOC1K RELOC1K IDXOI"
+PROGRAMS="b01 b02 b03 b04 b05 b06 b07 b08 b09 b10 b11 b12 IDXOC1K RELOC1K IDXOI IDXMF8"
 ONLY=0
 while getopts "b:n:s:c:qr:" o; do
   case $o in
@@ -158,11 +158,12 @@ for b in $PROGRAMS; do
     cobc -x -std=ibm -o "p/$b" "$HERE/$b.cbl" && COBC=$peer
   fi
   # B08 loads its indexed file anew each time: emptying the file of the
-  # run before is not what it measures; nor is it for IDXOC1K, RELOC1K
-  # and IDXOI, which open and close theirs in a loop.
+  # run before is not what it measures; nor is it for IDXOC1K, RELOC1K,
+  # IDXOI and IDXMF8 (eight files in turn), which open and close theirs in
+  # a loop.
   prep=""
   case $b in b08) prep="rm -f o/$b.idx* p/$b.idx*" ;;
-    IDXOC1K | RELOC1K | IDXOI) prep="rm -f o/$b.DAT* p/$b.DAT*" ;; esac
+    IDXOC1K | RELOC1K | IDXOI | IDXMF8) prep="rm -f o/$b*.DAT* p/$b*.DAT*" ;; esac
   PREP=$prep row "run ${b^^}" "$ours" "$COBC"
   if [ $b = b03 ]; then
     MEASURE=rss row "memory (KB) B03" "env -C o ./$b" "$COBC"

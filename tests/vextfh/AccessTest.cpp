@@ -307,11 +307,12 @@ rlim_t limitLeaving(int free) {
 }
 
 // Under a limit that leaves twelve descriptors free, four files open (each
-// takes three: the database, its log and the log's index) and the OPEN of
-// a fifth gets 30 with a line saying that too many files are open, naming
-// the file; it leaves no file of that name, while an existing file whose
-// OPEN meets the limit stays as it was. A sequential file's OPEN there
-// says so too. The files opened keep their records.
+// takes three: the database, its log and the log's index); the OPEN of a
+// fifth meets the limit, and the file kept after its CLOSE before (warm)
+// gives way to it. The OPEN of the next then gets 30 with a line saying
+// that too many files are open, naming the file, and leaves that file as
+// it was. A sequential file's OPEN there says so too. The files opened
+// keep their records.
 TEST_P(VextfhAccess, TheOpenThatMeetsTheLimitOfOpenFiles) {
   int org = GetParam();
   std::string old = path("old");
@@ -354,16 +355,16 @@ TEST_P(VextfhAccess, TheOpenThatMeetsTheLimitOfOpenFiles) {
     return out;
   });
   EXPECT_EQ(got,
-            "00 00 00 00 30 old 30 sequential 30 close 00 00 00 00 42");
+            "00 00 00 00 00 old 30 sequential 30 close 00 00 00 00 00");
   std::string line = slurp(err);
-  for (const char *name : {"f5", "old", "seq"})
+  for (const char *name : {"old", "seq"})
     EXPECT_NE(line.find(path(name) + ": too many files are open"),
               std::string::npos)
         << name << ": " << line;
   EXPECT_NE(line.find("Too many open files"), std::string::npos) << line;
-  EXPECT_FALSE(std::filesystem::exists(path("f5")));
+  EXPECT_EQ(line.find("f5"), std::string::npos) << line;
   EXPECT_EQ(readAll(old, org), kTwo);
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 5; ++i) {
     auto f = dbFile(path("f" + std::to_string(i)), org);
     ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00") << i;
     EXPECT_EQ(f->op(QMCOB_OP_READ_NEXT), "00");
@@ -374,8 +375,8 @@ TEST_P(VextfhAccess, TheOpenThatMeetsTheLimitOfOpenFiles) {
   for (const auto &e : std::filesystem::directory_iterator(dir_))
     left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"f1", "f2", "f3", "f4", "old",
-                                            "stderr", "warm"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"f1", "f2", "f3", "f4", "f5",
+                                            "old", "stderr", "warm"}));
 }
 
 // OPEN I-O, WRITE of record n (slot n), CLOSE: the statuses.
@@ -386,6 +387,54 @@ std::string addOne(const std::string &p, int org, int n) {
   f->setRel((uint64_t)n);
   out += " " + f->op(QMCOB_OP_WRITE);
   return out + " " + f->op(QMCOB_OP_CLOSE);
+}
+
+// The descriptors this process has open.
+int openDescriptors() {
+  int n = 0;
+  if (DIR *d = opendir("/proc/self/fd")) {
+    while (readdir(d))
+      ++n;
+    closedir(d);
+  }
+  return n;
+}
+
+// Files closed in turn are kept for their next OPEN, three descriptors
+// each, as many as an eighth of the limit of open files holds (16 at the
+// most): all eight at a limit of 1024, two at 64; the rounds of all of them
+// keep every record.
+TEST_P(VextfhAccess, EightFilesClosedInTurnAreKeptWithinTheLimit) {
+  int org = GetParam();
+  for (rlim_t limit : {1024, 64}) {
+    std::string got = asUser(kSelf, [&] {
+      struct rlimit rl;
+      getrlimit(RLIMIT_NOFILE, &rl);
+      rl.rlim_cur = std::min(limit, rl.rlim_max);
+      setrlimit(RLIMIT_NOFILE, &rl);
+      std::string out;
+      make(path("warm"), org);
+      int before = openDescriptors();
+      for (int i = 1; i <= 8; ++i)
+        out += make(path("m" + std::to_string(i)), org) + " ";
+      for (int round = 0; round < 2; ++round)
+        for (int i = 1; i <= 8; ++i)
+          out += addOne(path("m" + std::to_string(i)), org, 3 + round) + " ";
+      out += std::to_string(openDescriptors() - before);
+      return out;
+    });
+    std::string want;
+    for (int i = 0; i < 8; ++i)
+      want += "00 00 00 00 ";
+    for (int i = 0; i < 16; ++i)
+      want += "00 00 00 ";
+    // warm's store was kept before: 9 then, 2 where only two are kept.
+    EXPECT_EQ(got, want + (limit == 1024 ? "24" : "3")) << limit;
+    for (int i = 1; i <= 8; ++i)
+      EXPECT_EQ(readAll(path("m" + std::to_string(i)), org),
+                "00 K001REC001 K002REC002 K003REC003 K004REC004 10 00")
+          << limit << " m" << i;
+  }
 }
 
 // The journal mode the header of a database gives: 1 rollback, 2 the log.
@@ -546,6 +595,71 @@ TEST_P(VextfhAccess, AFileClosedOverAndOver) {
   EXPECT_EQ(headerMode(p), 1);
   EXPECT_EQ(beside(dir_, "f"), std::vector<std::string>{"copy"});
   EXPECT_EQ(readAll(p, org), kAll);
+}
+
+// A file closed twice in a row (its log synced, not yet folded into it),
+// then renamed, removed, replaced or written over before the run ends: the
+// log goes into the file it belongs to wherever that is now, never into
+// what the path holds, and nothing is left beside any name.
+TEST_P(VextfhAccess, AKeptFileMovedOrWrittenOverBeforeTheRunEnds) {
+  int org = GetParam();
+  std::string p = path("f"), moved = path("moved"), older = path("older");
+  const std::string kThree =
+      "00 K001REC001 K002REC002 K003REC003 10 00";
+  struct Case {
+    const char *what;
+    std::function<std::string()> meanwhile; // in the run, after the CLOSEs
+    const char *name;   // the file read after the run
+    const char *input;  // what it then holds
+    std::vector<std::string> left; // the folder then
+  };
+  const Case cases[] = {
+      {"renamed", [&] { return std::to_string(rename(p.c_str(), moved.c_str())); },
+       "moved", kThree.c_str(), {"moved", "older"}},
+      {"removed", [&] { return std::to_string(unlink(p.c_str())); }, "f",
+       "35", {"older"}},
+      {"replaced by another file",
+       [&] {
+         std::filesystem::copy_file(older, moved);
+         return std::to_string(rename(moved.c_str(), p.c_str()));
+       },
+       "f", kTwo.c_str(), {"f", "older"}},
+      {"copied over",
+       [&] {
+         std::filesystem::copy_file(
+             older, p, std::filesystem::copy_options::overwrite_existing);
+         return std::string("0");
+       },
+       "f", kTwo.c_str(), {"f", "older"}},
+      {"written over as a sequential file",
+       [&] {
+         FhFile s(p, QMCOB_ORG_SEQUENTIAL, QMCOB_ACCESS_SEQUENTIAL, 10, 10);
+         std::string out = s.op(QMCOB_OP_OPEN_OUTPUT);
+         s.set("SEQUENTIAL");
+         out += " " + s.op(QMCOB_OP_WRITE);
+         out += " " + s.op(QMCOB_OP_CLOSE);
+         return out == "00 00 00" ? std::string("0") : out;
+       },
+       "f", "39", {"f", "older"}},
+  };
+  ASSERT_EQ(make(older, org), "00 00 00 00");
+  for (const Case &c : cases) {
+    unlink(p.c_str());
+    unlink(moved.c_str());
+    EXPECT_EQ(asUser(kSelf,
+                     [&] {
+                       std::string out = make(p, org);
+                       out += " " + addOne(p, org, 3);
+                       return out + " " + c.meanwhile();
+                     }),
+              "00 00 00 00 00 00 00 0")
+        << c.what;
+    std::vector<std::string> left = beside(dir_, "");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, c.left) << c.what;
+    EXPECT_EQ(readAll(path(c.name), org), c.input) << c.what;
+  }
+  EXPECT_EQ(slurp(p), "SEQUENTIAL");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orgs, VextfhAccess, ::testing::Values(IDX, REL),

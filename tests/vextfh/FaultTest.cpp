@@ -81,6 +81,7 @@ struct FullRun {
   int okAfterFail = 0; // operations that gave 00 after a failure
   char firstFail[3] = {};
   char close[3] = {};
+  char readAfter[3] = {}; // a READ after the failure
 };
 
 [[noreturn]] void fullDiskChild(const std::string &p, int org, int out) {
@@ -113,12 +114,10 @@ struct FullRun {
     }
   }
   if (inDatabase(org)) {
-    // Reads fail too once the file has failed.
     f->set(record(5));
     f->setRel(6);
     f->setKey(0);
-    if (f->op(QMCOB_OP_READ_RANDOM) == "00" && r.firstFail[0])
-      ++r.okAfterFail;
+    memcpy(r.readAfter, f->op(QMCOB_OP_READ_RANDOM).c_str(), 3);
   }
   memcpy(r.close, f->op(QMCOB_OP_CLOSE).c_str(), 3);
   if (write(out, &r, sizeof r) != (ssize_t)sizeof r)
@@ -129,7 +128,8 @@ struct FullRun {
 class VextfhFullDisk : public FhTest,
                        public ::testing::WithParamInterface<int> {};
 
-TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
+// Under a file size limit (ulimit -f) met after a first batch was closed.
+TEST_P(VextfhFullDisk, AWriteThatMeetsTheSizeLimitIsNeverHidden) {
   int org = GetParam();
   std::string p = path("full.dat");
   int from = -1;
@@ -142,10 +142,17 @@ TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
   ASSERT_EQ(waitpid(pid, &wst, 0), pid);
   ASSERT_EQ(got, (ssize_t)sizeof r) << "child ended with " << WEXITSTATUS(wst);
 
-  std::string fail = (org == SEQ || org == LS) ? "34" : "30";
-  EXPECT_EQ(std::string(r.firstFail), fail) << "the file never filled up";
+  // A sequential file's WRITE that would pass the limit gets 34, and so
+  // does every later operation; a relative or indexed file's gets 24, the
+  // boundary of the file, and the file goes on: it is read, and closed.
+  bool seq = org == SEQ || org == LS;
+  EXPECT_EQ(std::string(r.firstFail), seq ? "34" : "24")
+      << "the file never filled up";
   EXPECT_EQ(r.okAfterFail, 0);
-  EXPECT_EQ(std::string(r.close), fail);
+  EXPECT_EQ(std::string(r.close), seq ? "34" : "00");
+  if (!seq) {
+    EXPECT_EQ(std::string(r.readAfter), "00");
+  }
 
   auto f = openFile(p, org);
   ASSERT_EQ(f->op(QMCOB_OP_OPEN_INPUT), "00");
@@ -158,12 +165,8 @@ TEST_P(VextfhFullDisk, AFailedWriteIsNeverHidden) {
   for (size_t i = 0; i < seen.size(); ++i)
     ASSERT_EQ(seen[i], (int)i);
   EXPECT_LE(seen.size(), 200u + r.acked);
-  // A sequential file knows its size limit before it buffers a record:
-  // every record acknowledged is there, the first that would pass the
-  // limit got 34.
-  if (org == SEQ || org == LS) {
-    EXPECT_EQ(seen.size(), 200u + r.acked);
-  }
+  // The size limit is known at OPEN: every record acknowledged is there.
+  EXPECT_EQ(seen.size(), 200u + r.acked);
   // A record cut by the limit is taken off the end of a sequential file.
   EXPECT_EQ(end, "10");
 }

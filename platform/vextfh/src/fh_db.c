@@ -69,8 +69,22 @@ static int exec_sql(sqlite3 *db, const char *sql) {
   return sqlite3_exec(db, sql, NULL, NULL, NULL);
 }
 
+/* Runs constant SQL text of one statement that every operation or CLOSE
+ * may run (BEGIN, COMMIT), prepared once per store in *st. */
+static int exec_kept(struct fh_db *d, sqlite3_stmt **st, const char *sql) {
+  if (!*st && sqlite3_prepare_v3(d->db, sql, -1, SQLITE_PREPARE_PERSISTENT,
+                                 st, NULL) != SQLITE_OK)
+    return exec_sql(d->db, sql);
+  int rc = sqlite3_step(*st);
+  sqlite3_reset(*st);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
 static long long lock_wait_ms(void);
 static int log_hook(void *arg, sqlite3 *db, const char *name, int frames);
+static int checkpoint(struct fh_db *d, int mode);
+static void note_limit(struct fh_db *d);
+static const unsigned char *log_index(struct fh_db *d);
 
 /* Says on standard error what a failed SQLite call met; err is the
  * system's error number behind it, or 0. */
@@ -168,24 +182,15 @@ static int read_layout(sqlite3 *db, struct page_layout *l) {
   return rc == SQLITE_IOERR_SHORT_READ ? SQLITE_OK : rc;
 }
 
-/* Builds the empty tables of a file in db, a database of its own, with
- * the layout l. */
-static int build_tables(struct fh_file *f, sqlite3 *db,
-                        const struct fh_schema *schema,
-                        const struct page_layout *l) {
+/* Creates the empty tables of a file in db, within the transaction open
+ * there. */
+static int create_tables(struct fh_file *f, sqlite3 *db,
+                         const struct fh_schema *schema) {
   unsigned char keys[FH_MAX_KEYS * (8 + 8 * FH_MAX_COMPS) + 8];
   char ddl[FH_MAX_KEYS * 160 + 512];
-  char sql[96];
   size_t klen = fh_key_encode(f, keys, sizeof keys);
   schema->ddl(f, ddl, sizeof ddl);
-
-  int reserve = l->reserve;
-  sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
-  snprintf(sql, sizeof sql, "PRAGMA page_size=%lld;PRAGMA application_id=%lld",
-           (long long)l->page_size, (long long)l->application_id);
-  int rc = exec_sql(db, sql);
-  if (rc == SQLITE_OK)
-    rc = exec_sql(db, "BEGIN;CREATE TABLE qmfh_meta(k TEXT PRIMARY KEY, v)");
+  int rc = exec_sql(db, "CREATE TABLE qmfh_meta(k TEXT PRIMARY KEY, v)");
   if (rc == SQLITE_OK)
     rc = exec_sql(db, ddl);
   if (rc == SQLITE_OK)
@@ -194,6 +199,24 @@ static int build_tables(struct fh_file *f, sqlite3 *db,
     rc = put_meta(db, "keys", 0, keys, klen);
   if (rc == SQLITE_OK)
     rc = put_meta(db, "seq", 1, NULL, 0);
+  return rc;
+}
+
+/* Builds the empty tables of a file in db, a database of its own, with
+ * the layout l. */
+static int build_tables(struct fh_file *f, sqlite3 *db,
+                        const struct fh_schema *schema,
+                        const struct page_layout *l) {
+  char sql[96];
+  int reserve = l->reserve;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
+  snprintf(sql, sizeof sql, "PRAGMA page_size=%lld;PRAGMA application_id=%lld",
+           (long long)l->page_size, (long long)l->application_id);
+  int rc = exec_sql(db, sql);
+  if (rc == SQLITE_OK)
+    rc = exec_sql(db, "BEGIN");
+  if (rc == SQLITE_OK)
+    rc = create_tables(f, db, schema);
   if (rc == SQLITE_OK)
     rc = exec_sql(db, "COMMIT");
   return rc;
@@ -246,17 +269,45 @@ static int lacks_structure(sqlite3 *db) {
   return rc == SQLITE_DONE;
 }
 
+/* Gives a database without tables (a file made by this OPEN, or one whose
+ * first OPEN OUTPUT was cut short) the empty tables of the block's file,
+ * looking again under the write lock whether it still has none: where two
+ * programs make one file at once, the one that comes second opens the
+ * tables, and the records, that the first gave it. */
+static int give_structure(struct fh_file *f, sqlite3 *db,
+                          const struct fh_schema *schema) {
+  if (!lacks_structure(db))
+    return SQLITE_OK;
+  int rc = exec_sql(db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK)
+    return rc;
+  int build = lacks_structure(db);
+  if (build)
+    rc = create_tables(f, db, schema);
+  if (rc == SQLITE_OK)
+    rc = exec_sql(db, "COMMIT");
+  if (rc != SQLITE_OK)
+    exec_sql(db, "ROLLBACK");
+  else if (build)
+    f->db->seq = 1;
+  return rc;
+}
+
 /* Compares the stored organization and keys with the block's; loads the
  * duplicate sequence counter. Returns a status. */
 static int check_schema(struct fh_file *f, sqlite3 *db,
                         const struct fh_schema *schema) {
   unsigned char keys[FH_MAX_KEYS * (8 + 8 * FH_MAX_COMPS) + 8];
   size_t klen = fh_key_encode(f, keys, sizeof keys);
-  sqlite3_stmt *st = NULL;
-  int rc = sqlite3_prepare_v2(db, "SELECT k, v FROM qmfh_meta", -1, &st, NULL);
+  /* Prepared once per store: every OPEN through a kept store runs it. */
+  sqlite3_stmt *st = f->db->st_meta;
+  int rc = st ? SQLITE_OK
+              : sqlite3_prepare_v3(db, "SELECT k, v FROM qmfh_meta", -1,
+                                   SQLITE_PREPARE_PERSISTENT, &st, NULL);
   if (rc != SQLITE_OK)
     return (rc & 0xFF) == SQLITE_ERROR ? FH_ST_ATTRIBUTES
                                        : fh_db_status(rc, 0);
+  f->db->st_meta = st;
   int seen = 0, status = FH_ST_OK, other_keys = 0;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const char *k = (const char *)sqlite3_column_text(st, 0);
@@ -282,7 +333,7 @@ static int check_schema(struct fh_file *f, sqlite3 *db,
       f->db->seq = sqlite3_column_int64(st, 1);
     }
   }
-  sqlite3_finalize(st);
+  sqlite3_reset(st);
   if (rc != SQLITE_DONE)
     return fh_db_status(rc, 0);
   if (seen != 3)
@@ -648,12 +699,16 @@ static int commit(struct fh_file *f) {
     d->seq_dirty = 0;
   }
   if (rc == SQLITE_OK)
-    rc = exec_sql(d->db, "COMMIT");
+    rc = exec_kept(d, &d->st_commit, "COMMIT");
   int status = FH_ST_OK;
   if (rc != SQLITE_OK) {
     int erc, serr;
     failure_codes(d, &erc, &serr);
     status = lose_txn(f, erc, serr);
+  } else if (d->limit >= 0) {
+    /* Under a file size limit the log starts again from its beginning
+     * with the next transaction, so that it never holds more than one. */
+    checkpoint(d, SQLITE_CHECKPOINT_PASSIVE);
   }
   /* The end of a transaction that reached its commit point: the next one
    * first gives waiting programs a turn at the lock. */
@@ -690,7 +745,7 @@ int fh_db_append(struct fh_file *f, const unsigned char *key, uint32_t klen,
                  const unsigned char *rec, uint32_t rlen) {
   struct fh_db *d = f->db;
   if (klen == 0 || f->recmax > FH_APPEND_MAX_RECORD || rlen > f->recmax ||
-      f->open_mode == QMCOB_OPEN_INPUT)
+      f->open_mode == QMCOB_OPEN_INPUT || d->limit >= 0)
     return FH_DB_NOT_TAKEN;
   int status = fh_db_enter(f);
   if (status != FH_ST_OK)
@@ -789,19 +844,31 @@ static void remove_made(const char *path, const struct stat *made) {
 
 /* Stores kept open after CLOSE, so that the next OPEN of the file in the
  * process takes the connection, its statements and the log's mode as
- * they are instead of building them again; only while the limit of open
- * files leaves plenty of room for the three descriptors each one takes.
- * The file as the store left it (its identity, size and times) is checked
- * at the next OPEN: a file that was removed, renamed, replaced or changed
- * by a checkpoint of another connection meanwhile is opened anew. */
-#define FH_KEPT_MAX 4
-#define FH_KEPT_MIN_FILES 1024
+ * they are instead of building them again. They take at most an eighth
+ * of the limit of open files (three descriptors each), and give way to an
+ * OPEN that meets the limit (fh_db_give_way). The file as the store left
+ * it (its identity, size and times, its header, the state of its log
+ * index) is checked at the next OPEN and before its log is folded into it:
+ * a file that was removed, renamed, replaced or changed by another
+ * program meanwhile is opened anew, and a log is folded only into the
+ * file it belongs to. */
+#define FH_KEPT_MAX 16
+#define FH_KEPT_SHARE 8
+#define FH_KEPT_FDS 3
+
+/* The bytes of the log index (the -shm file) that any connection's commit
+ * or checkpoint changes: its header and the checkpoint's progress. */
+#define FH_SHM_HEAD 48
+#define FH_SHM_BACKFILL 96
 
 struct fh_kept {
   struct fh_db *d;    /* null: a free entry */
   pid_t pid;
   char path[FH_PATH_MAX]; /* the file's path from the root */
   struct stat sb;     /* the file when its store was kept */
+  unsigned char head[100];  /* its header then, read through the store */
+  unsigned char shm[FH_SHM_HEAD + 4]; /* its log index then */
+  long long since;    /* when it was kept */
   long long fold_ms;  /* when its log is due to be folded into the file */
 };
 
@@ -810,7 +877,6 @@ static struct fh_kept kept[FH_KEPT_MAX];
 /* How a store ends (end_store). */
 enum { END_FOLD, END_CLOSE, END_AS_IS };
 static int end_store(struct fh_db *d, int how);
-static int checkpoint(struct fh_db *d, int mode);
 
 /* The path of a file from the root, so that a kept store is found again
  * after the program changes its folder; "" when it does not fit. */
@@ -843,19 +909,134 @@ static int kept_unchanged(const struct fh_kept *k, const struct stat *sb) {
          sb->st_ctim.tv_nsec == k->sb.st_ctim.tv_nsec;
 }
 
-/* Ends the kept store k. Changes its CLOSE left in the log go into the
- * file first, wherever the file now is (renamed, the same file under
- * another name). One whose file is as it left it then leaves it in
- * rollback-journal mode, as the last CLOSE did; one whose file changed is
- * closed without touching the file, whatever it now is, or what lies
- * beside its old name. */
-static void kept_end(struct fh_kept *k) {
+/* Reads, through the store's own descriptor of its database, the file's
+ * size and header, and the bytes of its log index that commits and
+ * checkpoints change; 0 when they cannot be read. */
+static int store_state(struct fh_db *d, sqlite3_int64 *size,
+                       unsigned char head[100],
+                       unsigned char shm[FH_SHM_HEAD + 4]) {
+  sqlite3_file *file = NULL;
+  if (sqlite3_file_control(d->db, "main", SQLITE_FCNTL_FILE_POINTER,
+                           &file) != SQLITE_OK ||
+      !file || !file->pMethods ||
+      file->pMethods->xFileSize(file, size) != SQLITE_OK)
+    return 0;
+  memset(head, 0, 100);
+  int rc = file->pMethods->xRead(file, head, 100, 0);
+  if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+    return 0;
+  memset(shm, 0, FH_SHM_HEAD + 4);
+  const unsigned char *map = log_index(d);
+  if (map) {
+    memcpy(shm, map, FH_SHM_HEAD);
+    memcpy(shm + FH_SHM_HEAD, map + FH_SHM_BACKFILL, 4);
+  }
+  return 1;
+}
+
+/* Notes the file as the store k leaves it now. */
+static void kept_note(struct fh_kept *k, const struct stat *sb) {
+  sqlite3_int64 size;
+  k->sb = *sb;
+  if (!store_state(k->d, &size, k->head, k->shm))
+    memset(k->head, 0, sizeof k->head);
+}
+
+/* True when no other connection, of this process or another, has the
+ * store's database open: each one holds a shared lock on a database in the
+ * log's mode while it is open, so the exclusive lock is had only by the
+ * last one (as SQLite itself finds when it closes). The lock is let go at
+ * once. */
+static int alone(struct fh_db *d) {
+  sqlite3_file *file = NULL;
+  if (sqlite3_file_control(d->db, "main", SQLITE_FCNTL_FILE_POINTER,
+                           &file) != SQLITE_OK ||
+      !file || !file->pMethods)
+    return 0;
+  int ok = file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK;
+  /* A lock that was not had leaves the pending one. */
+  file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
+  return ok;
+}
+
+/* What became of the file of the store k since it was kept. */
+enum { KEPT_INTACT, KEPT_SHARED, KEPT_FOREIGN };
+
+/* INTACT: the file is as the store left it, at its path or (renamed or
+ * removed) wherever it now is. SHARED: another connection committed or
+ * checkpointed since, or has the file open now (another program that
+ * writes it, whose checkpoint may be under way): the log is theirs too,
+ * and SQLite folds it as it does for them. FOREIGN: with no other
+ * connection, the file was written over by other means (another
+ * organization's OPEN, a copy over it): the log does not belong to it.
+ * *at_path: the path still names the store's file. */
+static int kept_fate(struct fh_kept *k, int *at_path) {
   struct stat sb;
-  int same = stat(k->path, &sb) == 0 && kept_unchanged(k, &sb);
-  if (k->d->unfolded)
-    checkpoint(k->d, SQLITE_CHECKPOINT_TRUNCATE);
-  end_store(k->d, same ? END_FOLD : END_AS_IS);
+  *at_path = stat(k->path, &sb) == 0 && sb.st_dev == k->sb.st_dev &&
+             sb.st_ino == k->sb.st_ino;
+  if (*at_path && kept_unchanged(k, &sb))
+    return KEPT_INTACT;
+  /* A store that never wrote the log has none of its own to fold or drop. */
+  if (!k->d->wal)
+    return KEPT_SHARED;
+  sqlite3_int64 size;
+  unsigned char head[100], shm[FH_SHM_HEAD + 4];
+  if (!store_state(k->d, &size, head, shm))
+    return KEPT_SHARED;
+  if (memcmp(shm, k->shm, sizeof shm) != 0)
+    return KEPT_SHARED;
+  if (!*at_path && size == (sqlite3_int64)k->sb.st_size &&
+      memcmp(head, k->head, sizeof head) == 0)
+    return KEPT_INTACT;
+  return alone(k->d) ? KEPT_FOREIGN : KEPT_SHARED;
+}
+
+/* Removes the log and its index beside the old name of a store's file
+ * that the store closed without SQLite removing them (the file renamed or
+ * removed, or written over by other means); only when the log holds
+ * nothing (folded, or never to be folded and emptied). */
+static void remove_beside(const char *path) {
+  char p[FH_PATH_MAX + 8];
+  struct stat sb;
+  snprintf(p, sizeof p, "%s-wal", path);
+  if (stat(p, &sb) == 0 && sb.st_size != 0)
+    return;
+  unlink(p);
+  snprintf(p, sizeof p, "%s-shm", path);
+  unlink(p);
+}
+
+/* Empties the log of a store whose file was written over by other means:
+ * its pages belong to no file now. */
+static void drop_log(struct fh_db *d) {
+  sqlite3_file *log = NULL;
+  if (sqlite3_file_control(d->db, "main", SQLITE_FCNTL_JOURNAL_POINTER,
+                           &log) == SQLITE_OK &&
+      log && log->pMethods)
+    log->pMethods->xTruncate(log, 0);
+}
+
+/* Ends the kept store k. The changes its CLOSE left in the log go into
+ * its file, wherever the file now is (renamed, the same file under another
+ * name), and the store leaves it in rollback-journal mode, as the last
+ * CLOSE did (where another program has it open too, the last one does);
+ * a file written over by other means never gets the log, which is
+ * emptied. Nothing is left beside the old name. */
+static void kept_end(struct fh_kept *k) {
+  int at_path;
+  int fate = kept_fate(k, &at_path);
+  struct fh_db *d = k->d;
   k->d = NULL;
+  if (fate != KEPT_FOREIGN) {
+    if (d->unfolded)
+      checkpoint(d, SQLITE_CHECKPOINT_TRUNCATE);
+    end_store(d, END_FOLD);
+  } else {
+    drop_log(d);
+    end_store(d, END_AS_IS);
+  }
+  if (!at_path || fate == KEPT_FOREIGN)
+    remove_beside(k->path);
 }
 
 /* Set at the end of the run: a CLOSE then keeps nothing. */
@@ -873,19 +1054,58 @@ void fh_db_end_kept(int last) {
   }
 }
 
+int fh_db_give_way(void) {
+  pid_t self = getpid();
+  int any = 0;
+  for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
+    if (kept[i].d && kept[i].pid == self) {
+      kept_end(&kept[i]);
+      any = 1;
+    }
+  }
+  return any;
+}
+
+/* True when this process keeps a store. */
+static int keeps_any(pid_t self) {
+  for (unsigned i = 0; i < FH_KEPT_MAX; ++i)
+    if (kept[i].d && kept[i].pid == self)
+      return 1;
+  return 0;
+}
+
+void fh_db_end_kept_path(const char *path) {
+  pid_t self = getpid();
+  if (!keeps_any(self))
+    return;
+  char root[FH_PATH_MAX];
+  struct stat sb;
+  int have_sb = stat(path, &sb) == 0;
+  root_path(path, root, sizeof root);
+  for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
+    struct fh_kept *k = &kept[i];
+    if (k->d && k->pid == self &&
+        (strcmp(k->path, root) == 0 ||
+         (have_sb && sb.st_dev == k->sb.st_dev && sb.st_ino == k->sb.st_ino)))
+      kept_end(k);
+  }
+}
+
 /* The kept store of the file an OPEN names, when it can serve the OPEN
- * (taken out of the list); a store of the path that cannot is ended. sb
- * is the file now, null when it is not there. */
+ * (taken out of the list); a store of the path that cannot is ended, and
+ * so is every store of it before an OPEN OUTPUT, which defines the file
+ * anew. sb is the file now, null when it is not there. */
 static struct fh_db *kept_take(struct fh_file *f,
                                const struct fh_schema *schema,
                                const struct stat *sb, int flags) {
   pid_t self = getpid();
   char path[FH_PATH_MAX];
-  int any = 0;
-  for (unsigned i = 0; i < FH_KEPT_MAX && !any; ++i)
-    any = kept[i].d && kept[i].pid == self;
-  if (!any)
+  if (!keeps_any(self))
     return NULL;
+  if (f->open_mode == QMCOB_OPEN_OUTPUT) {
+    fh_db_end_kept_path(f->path);
+    return NULL;
+  }
   root_path(f->path, path, sizeof path);
   for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
     struct fh_kept *k = &kept[i];
@@ -910,45 +1130,59 @@ static struct fh_db *kept_take(struct fh_file *f,
   return NULL;
 }
 
-/* True when the limit of open files leaves room for kept stores. */
-static int room_to_keep(void) {
+/* How many stores the limit of open files leaves room to keep: an eighth
+ * of it, three descriptors each. */
+static unsigned room_to_keep(void) {
   struct rlimit rl;
-  return getrlimit(RLIMIT_NOFILE, &rl) == 0 &&
-         (rl.rlim_cur == RLIM_INFINITY || rl.rlim_cur >= FH_KEPT_MIN_FILES);
+  if (getrlimit(RLIMIT_NOFILE, &rl) != 0)
+    return 0;
+  if (rl.rlim_cur == RLIM_INFINITY ||
+      rl.rlim_cur / FH_KEPT_SHARE / FH_KEPT_FDS >= FH_KEPT_MAX)
+    return FH_KEPT_MAX;
+  return (unsigned)(rl.rlim_cur / FH_KEPT_SHARE / FH_KEPT_FDS);
 }
 
 /* Keeps the store d of the file f after its CLOSE; 0 when it is not kept. */
 static int keep(struct fh_file *f, struct fh_db *d) {
   struct stat sb;
   char path[FH_PATH_MAX];
+  unsigned room = keep_none ? 0 : room_to_keep();
+  if (room == 0)
+    return 0;
   root_path(f->path, path, sizeof path);
-  if (keep_none || !room_to_keep() || !path[0] || stat(path, &sb) != 0 ||
-      sb.st_dev != f->dev || sb.st_ino != f->ino)
+  if (!path[0] || stat(path, &sb) != 0 || sb.st_dev != f->dev ||
+      sb.st_ino != f->ino)
     return 0;
   pid_t self = getpid();
-  struct fh_kept *slot = NULL;
+  struct fh_kept *slot = NULL, *oldest = NULL;
+  unsigned n = 0;
   for (unsigned i = 0; i < FH_KEPT_MAX; ++i) {
     struct fh_kept *k = &kept[i];
     /* One store per file: another block's store of it goes. */
     if (k->d && k->pid == self && strcmp(k->path, path) == 0)
       kept_end(k);
+    if (k->d && k->pid == self) {
+      ++n;
+      if (!oldest || k->since < oldest->since)
+        oldest = k;
+    }
     if (!k->d && !slot)
       slot = k;
   }
-  if (!slot) {
+  if (n >= room || !slot) {
+    if (!oldest)
+      return 0;
     /* The store kept longest goes. */
-    slot = &kept[0];
-    kept_end(slot);
-    memmove(&kept[0], &kept[1], sizeof kept[0] * (FH_KEPT_MAX - 1));
-    slot = &kept[FH_KEPT_MAX - 1];
-    slot->d = NULL;
+    kept_end(oldest);
+    slot = oldest;
   }
   end_scan(d);
   slot->d = d;
   slot->pid = self;
-  slot->sb = sb;
+  kept_note(slot, &sb);
   memcpy(slot->path, path, strlen(path) + 1);
-  slot->fold_ms = now_ms() + FH_COMMIT_MS;
+  slot->since = now_ms();
+  slot->fold_ms = slot->since + FH_COMMIT_MS;
   if (d->unfolded)
     fh_timer_wake();
   return 1;
@@ -957,7 +1191,9 @@ static int keep(struct fh_file *f, struct fh_db *d) {
 /* A kept store whose CLOSE left changes in the log has the log folded into
  * the file (checkpointed and emptied) once it has gone unused for the
  * commit period: from then on the file alone holds its records, as the
- * last CLOSE left it before stores were kept, while the store stays kept. */
+ * last CLOSE left it before stores were kept, while the store stays kept.
+ * A file that is no longer as the store left it ends the store instead
+ * (kept_end says how). */
 long long fh_db_kept_due(void) {
   long long wait = -1, now = now_ms();
   pid_t self = getpid();
@@ -967,14 +1203,16 @@ long long fh_db_kept_due(void) {
       continue;
     long long left = k->fold_ms - now;
     if (left <= 0) {
-      /* Into the file wherever it now is; the next OPEN of the path sees
-       * whether it is still the file the store had. */
-      struct stat sb;
-      int same = stat(k->path, &sb) == 0 && kept_unchanged(k, &sb);
+      int at_path;
+      if (kept_fate(k, &at_path) != KEPT_INTACT || !at_path) {
+        kept_end(k);
+        continue;
+      }
       if (checkpoint(k->d, SQLITE_CHECKPOINT_TRUNCATE)) {
+        struct stat sb;
         k->d->unfolded = 0;
-        if (same && stat(k->path, &sb) == 0)
-          k->sb = sb;
+        if (stat(k->path, &sb) == 0)
+          kept_note(k, &sb);
         continue;
       }
       /* Another program reads or writes it now: tried again later. */
@@ -1030,26 +1268,20 @@ static int reopen(struct fh_file *f, const struct fh_schema *schema,
         exec_waiting(d, d->db, "PRAGMA journal_mode=WAL"), 0);
     d->wal = status == FH_ST_OK;
   }
-  if (status == FH_ST_OK && f->open_mode == QMCOB_OPEN_OUTPUT) {
-    status = keep_file_keys(f, d->db, schema);
-    if (status == FH_ST_OK)
-      status = fh_db_status(build_schema(f, d->db, schema), 1);
-  } else if (status == FH_ST_OK) {
+  /* OPEN OUTPUT never comes here: it ends the kept store (kept_take). */
+  if (status == FH_ST_OK)
     status = check_schema(f, d->db, schema);
-  }
-  if (status == FH_ST_DUP_KEY)
-    status = FH_ST_IO_ERROR;
   if (status == FH_ST_IO_ERROR)
     complain_rc(f, sqlite3_extended_errcode(d->db),
                 sqlite3_system_errno(d->db));
-  else if (status == FH_ST_OK && f->open_mode != QMCOB_OPEN_OUTPUT &&
-           quick_check_wanted())
+  else if (status == FH_ST_OK && quick_check_wanted())
     status = quick_check(f, d->db);
   if (status != FH_ST_OK) {
     fh_db_close(f);
     return status;
   }
   note_shape(f);
+  note_limit(d);
   d->opened = 1;
   return FH_ST_OK;
 }
@@ -1116,11 +1348,36 @@ static int log_hook(void *arg, sqlite3 *db, const char *name, int frames) {
   return SQLITE_OK;
 }
 
+/* Makes a file, for an OPEN that finds none, with open(O_EXCL): so that
+ * what keeps it from being made is told by its own error, and a failed
+ * OPEN takes away what it made. Returns a status; *made (the file made)
+ * and *made_here are set when this OPEN made it, *exists when another
+ * program made it meanwhile: that file is opened, never made again. */
+static int make_file(struct fh_file *f, struct stat *made, int *made_here,
+                     int *exists) {
+  int fd = open(f->path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && (errno == EMFILE || errno == ENFILE) && fh_db_give_way())
+    fd = open(f->path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    *exists = 1;
+    return FH_ST_OK;
+  }
+  if (fd < 0) {
+    int err = errno;
+    int status = fh_errno_status(err, 0);
+    if (status == FH_ST_IO_ERROR)
+      fh_complain_errno(f, err);
+    return status;
+  }
+  *made_here = fstat(fd, made) == 0;
+  close(fd);
+  return FH_ST_OK;
+}
+
 int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
-  int build = !exists || f->open_mode == QMCOB_OPEN_OUTPUT;
-  int flags = SQLITE_OPEN_READWRITE | (build ? SQLITE_OPEN_CREATE : 0);
   /* A file the program only reads and may not write, or whose folder it
    * may not write, is read as it lies (see leave_log). */
+  int flags = SQLITE_OPEN_READWRITE;
   if (f->open_mode == QMCOB_OPEN_INPUT && !may_write_beside(f->path))
     flags = SQLITE_OPEN_READONLY;
   else if (f->open_mode != QMCOB_OPEN_INPUT && exists &&
@@ -1134,24 +1391,19 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
     return reopen(f, schema, kept, &sb);
   flags &= ~FH_NOT_WRITABLE;
 
-  /* A new file is made here, so that what keeps it from being made is
-   * told by its own error, and a failed OPEN takes away what it made. */
   struct stat made;
   int made_here = 0;
   if (!exists) {
-    int fd = open(f->path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      int err = errno;
-      int status = fh_errno_status(err, 0);
-      if (status == FH_ST_IO_ERROR)
-        fh_complain_errno(f, err);
+    int status = make_file(f, &made, &made_here, &exists);
+    if (status != FH_ST_OK)
       return status;
-    }
-    if (fd >= 0) {
-      made_here = fstat(fd, &made) == 0;
-      close(fd);
-    }
+    if (exists)
+      have_sb = stat(f->path, &sb) == 0;
   }
+  /* OPEN OUTPUT defines the file anew; a file made now gets its tables. */
+  int build = f->open_mode == QMCOB_OPEN_OUTPUT;
+  if (build || made_here)
+    flags |= SQLITE_OPEN_CREATE;
 
   struct fh_db *d = calloc(1, sizeof *d);
   void *stmt = d ? calloc(schema->nslots, sizeof *d->stmt) : NULL;
@@ -1175,6 +1427,8 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   }
   int err = 0;
   int rc = connect(f, flags, &d->db, &err);
+  if ((err == EMFILE || err == ENFILE) && fh_db_give_way())
+    rc = connect(f, flags, &d->db, &err);
   if ((rc & 0xFF) == SQLITE_NOTADB && f->open_mode == QMCOB_OPEN_OUTPUT) {
     /* OPEN OUTPUT replaces whatever the file held. */
     if (truncate(f->path, 0) == 0)
@@ -1188,17 +1442,23 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
     if (status == FH_ST_IO_ERROR)
       complain_rc(f, rc, err);
   } else if (f->open_mode != QMCOB_OPEN_INPUT &&
-           sqlite3_db_readonly(d->db, "main") == 1)
+             sqlite3_db_readonly(d->db, "main") == 1) {
     status = FH_ST_MODE_DENIED;
-  else if (build || (sqlite3_db_readonly(d->db, "main") == 0 &&
-                      lacks_structure(d->db))) {
-    /* A file left without its structure by a crash is an empty file. */
-    if (exists && f->open_mode == QMCOB_OPEN_OUTPUT)
+  } else if (build) {
+    if (exists)
       status = keep_file_keys(f, d->db, schema);
     if (status == FH_ST_OK)
       status = fh_db_status(build_schema(f, d->db, schema), 1);
-  } else
+  } else if (sqlite3_db_readonly(d->db, "main") == 0) {
+    /* A file made now, or left without its structure by a crash, is an
+     * empty file; one that another program gave its tables meanwhile is
+     * opened as it is. */
+    status = fh_db_status(give_structure(f, d->db, schema), 1);
+    if (status == FH_ST_OK)
+      status = check_schema(f, d->db, schema);
+  } else {
     status = check_schema(f, d->db, schema);
+  }
   if (status == FH_ST_DUP_KEY)
     status = FH_ST_IO_ERROR;
   if (status == FH_ST_IO_ERROR && d->db)
@@ -1212,6 +1472,7 @@ int fh_db_open(struct fh_file *f, const struct fh_schema *schema, int exists) {
   }
   if (status == FH_ST_OK) {
     note_shape(f);
+    note_limit(d);
     d->opened = 1;
   }
   if (status != FH_ST_OK) {
@@ -1244,6 +1505,9 @@ sqlite3_stmt *fh_db_stmt(struct fh_file *f, unsigned slot) {
 
 int fh_db_enter(struct fh_file *f) {
   struct fh_db *d = f->db;
+  /* Within a change's savepoint the transaction goes on as it is. */
+  if (d->in_change)
+    return FH_ST_OK;
   /* A snapshot older than another block's changes is renewed. */
   if (release_others(f) && d->in_txn && d->pending == 0)
     commit(f);
@@ -1262,14 +1526,18 @@ int fh_db_enter(struct fh_file *f) {
     nanosleep(&ts, NULL);
   }
   /* An input file holds a read snapshot; the others the write lock. */
-  int rc = exec_sql(d->db, f->open_mode == QMCOB_OPEN_INPUT
-                               ? "BEGIN"
-                               : "BEGIN IMMEDIATE");
+  int rc = f->open_mode == QMCOB_OPEN_INPUT
+               ? exec_kept(d, &d->st_begin_read, "BEGIN")
+               : exec_kept(d, &d->st_begin_write, "BEGIN IMMEDIATE");
   if (rc != SQLITE_OK)
     return fh_db_status(rc, 1);
   d->in_txn = 1;
   d->pending = 0;
   d->txn_start_ms = now_ms();
+  if (d->limit >= 0) {
+    int hi = 0;
+    sqlite3_db_status(d->db, SQLITE_DBSTATUS_CACHE_SPILL, &d->spill0, &hi, 0);
+  }
   /* Other programs may have written since the last transaction. */
   if (d->app)
     d->app->bound_known = 0;
@@ -1291,9 +1559,99 @@ long long fh_db_commit_due(struct fh_file *f) {
 
 int fh_db_changed(struct fh_file *f) {
   struct fh_db *d = f->db;
-  if (++d->pending >= FH_COMMIT_RECORDS)
+  /* Within a change's savepoint the commit waits for the next change. */
+  if (++d->pending >= FH_COMMIT_RECORDS && !d->in_change)
     return commit(f);
   return FH_ST_OK;
+}
+
+/* Reads the file size limit of the process at OPEN (and the page size the
+ * checks under it need). */
+static void note_limit(struct fh_db *d) {
+  d->limit = fh_size_limit();
+  d->limit_told = 0;
+  d->in_change = 0;
+  if (d->limit < 0)
+    return;
+  d->page_size = pragma_value(d->db, "PRAGMA page_size");
+  /* The log starts again from its beginning with the first change. */
+  if (!d->read_only && d->wal)
+    checkpoint(d, SQLITE_CHECKPOINT_PASSIVE);
+}
+
+/* The log index (the -shm file) of a database in the log's mode, as
+ * mapped by SQLite; null when it is not mapped. */
+static const unsigned char *log_index(struct fh_db *d) {
+  sqlite3_file *file = NULL;
+  void volatile *map = NULL;
+  /* Asked of a file in rollback-journal mode, SQLite would make one. */
+  if (!d->wal)
+    return NULL;
+  if (sqlite3_file_control(d->db, "main", SQLITE_FCNTL_FILE_POINTER,
+                           &file) != SQLITE_OK ||
+      !file || !file->pMethods || file->pMethods->iVersion < 2 ||
+      !file->pMethods->xShmMap ||
+      file->pMethods->xShmMap(file, 0, 32768, 0, &map) != SQLITE_OK)
+    return NULL;
+  return (const unsigned char *)map;
+}
+
+/* True when the database, or the log at the next commit point, could pass
+ * the file size limit. The database takes its pages; the log, after its
+ * own header, a frame (a page and its header) for every page at most once,
+ * for each page spilled to it in this transaction, and for each frame of
+ * earlier commits that no checkpoint has folded into the database yet (the
+ * log index's last frame and the frames folded). */
+static int over_limit(struct fh_db *d) {
+  sqlite3_int64 pages = pragma_value(d->db, "PRAGMA page_count");
+  int spilled = 0, hi = 0;
+  sqlite3_db_status(d->db, SQLITE_DBSTATUS_CACHE_SPILL, &spilled, &hi, 0);
+  const unsigned char *shm = log_index(d);
+  if (pages < 0 || d->page_size <= 0 || !shm)
+    return 1;
+  uint32_t last, folded;
+  memcpy(&last, shm + 16, 4);
+  memcpy(&folded, shm + FH_SHM_BACKFILL, 4);
+  long long frames = (last > folded ? (long long)last : 0) + pages +
+                     (spilled - d->spill0);
+  return pages * d->page_size > d->limit ||
+         frames * (d->page_size + 24) + 32 > d->limit;
+}
+
+int fh_db_limit_begin(struct fh_file *f) {
+  struct fh_db *d = f->db;
+  if (d->limit < 0)
+    return FH_ST_OK;
+  int status = fh_db_enter(f);
+  if (status != FH_ST_OK)
+    return status;
+  int rc = exec_sql(d->db, "SAVEPOINT qmfh_change");
+  if (rc != SQLITE_OK)
+    return fh_db_status(rc, 1);
+  d->in_change = 1;
+  return FH_ST_OK;
+}
+
+int fh_db_limit_end(struct fh_file *f, int status) {
+  struct fh_db *d = f->db;
+  if (!d->in_change)
+    return status;
+  d->in_change = 0;
+  if (status < 10 && over_limit(d)) {
+    if (!d->limit_told)
+      fh_complain(f, "the record would pass the file size limit "
+                     "(ulimit -f); the records written before it are in "
+                     "the file");
+    d->limit_told = 1;
+    status = FH_ST_BOUNDARY;
+  }
+  /* A failed statement may have ended the transaction: then no savepoint
+   * is left to go back to. */
+  if (status >= 10 && !sqlite3_get_autocommit(d->db))
+    exec_sql(d->db, "ROLLBACK TO qmfh_change");
+  if (!sqlite3_get_autocommit(d->db))
+    exec_sql(d->db, "RELEASE qmfh_change");
+  return status;
 }
 
 /* The last connection that may write a database leaves it in SQLite's
@@ -1322,6 +1680,10 @@ static int end_store(struct fh_db *d, int how) {
   append_free(d);
   for (unsigned i = 0; i < d->schema->nslots; ++i)
     sqlite3_finalize(d->stmt[i]);
+  sqlite3_finalize(d->st_begin_read);
+  sqlite3_finalize(d->st_begin_write);
+  sqlite3_finalize(d->st_commit);
+  sqlite3_finalize(d->st_meta);
   if (d->db && how == END_FOLD)
     leave_log(d->db);
   else if (d->db && how == END_AS_IS)

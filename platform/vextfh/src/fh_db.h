@@ -61,6 +61,7 @@ struct fh_db {
   int64_t seq;       /* next duplicate sequence number */
   int seq_dirty;
   sqlite3_stmt **stmt;
+  sqlite3_stmt *st_begin_read, *st_begin_write, *st_commit, *st_meta;
   sqlite3_stmt *scan; /* a READ NEXT statement left on the row it gave */
   unsigned scan_tag;  /* what it reads: the key of reference */
   struct fh_append *app; /* WRITEs held back, or null before the first */
@@ -70,6 +71,11 @@ struct fh_db {
   int log_frames;    /* pages in the log after its last commit */
   int unfolded;      /* its CLOSE left changes in the log, not the file */
   long long close_ms; /* when a CLOSE that may write last ended */
+  long long limit;   /* the file size limit (ulimit -f) at OPEN, -1: none */
+  long long page_size; /* the database's page size, read under a limit */
+  int spill0;        /* pages spilled to the log before this transaction */
+  int in_change;     /* a change is under way within its savepoint */
+  int limit_told;    /* the file size limit was met and said */
   uint32_t recmax;   /* record size and key layout that the statements */
   size_t shape_len;  /* and the rows held back were made for */
   unsigned char shape[FH_MAX_KEYS * (8 + 8 * FH_MAX_COMPS) + 8];
@@ -125,6 +131,16 @@ long long fh_db_commit_due(struct fh_file *f);
 #define FH_DB_NOT_TAKEN (-1)
 int fh_db_append(struct fh_file *f, const unsigned char *key, uint32_t klen,
                  const unsigned char *rec, uint32_t rlen);
+
+/* A WRITE or REWRITE under a file size limit (ulimit -f, known at OPEN):
+ * fh_db_limit_begin enters the transaction and opens a savepoint; the
+ * change is made; fh_db_limit_end, given its status, takes the change back
+ * when it failed, or when the database or its log could then pass the
+ * limit at the next commit point, which gives 24 (the boundary of the
+ * file). So every change that returned a success is kept within the
+ * limit. Without a limit both do nothing. Each returns a status. */
+int fh_db_limit_begin(struct fh_file *f);
+int fh_db_limit_end(struct fh_file *f, int status);
 
 /* Counts one change and commits when FH_COMMIT_RECORDS are reached. */
 int fh_db_changed(struct fh_file *f);

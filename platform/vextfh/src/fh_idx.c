@@ -404,13 +404,17 @@ static int idx_write(struct fh_file *f, const struct fh_adv *adv) {
       memcmp(f->kbuf, f->last_key, plen) <= 0)
     return FH_ST_SEQUENCE;
   int dup = FH_ST_OK;
+  int status = fh_db_limit_begin(f);
+  if (status != FH_ST_OK)
+    return status;
   /* A record of a file without alternate keys may be inserted with the
    * next ones. */
-  int status = f->nkeys == 1 ? fh_db_append(f, f->kbuf, plen, fh_record(f),
-                                            fh_reclen(f))
-                             : FH_DB_NOT_TAKEN;
+  status = f->nkeys == 1 ? fh_db_append(f, f->kbuf, plen, fh_record(f),
+                                        fh_reclen(f))
+                         : FH_DB_NOT_TAKEN;
   if (status == FH_DB_NOT_TAKEN)
     status = store_checked(f, IX_INSERT, &dup);
+  status = fh_db_limit_end(f, status);
   if (status != FH_ST_OK)
     return status;
   if (f->access == QMCOB_ACCESS_SEQUENTIAL)
@@ -426,11 +430,15 @@ static int idx_rewrite(struct fh_file *f) {
        memcmp(f->kbuf, f->last_key, f->keys[0].total) != 0))
     return FH_ST_SEQUENCE;
   int dup = FH_ST_OK;
-  int status = store_checked(f, IX_UPDATE, &dup);
+  int status = fh_db_limit_begin(f);
   if (status != FH_ST_OK)
     return status;
-  if (sqlite3_changes(f->db->db) == 0)
-    return FH_ST_NOT_FOUND;
+  status = store_checked(f, IX_UPDATE, &dup);
+  if (status == FH_ST_OK && sqlite3_changes(f->db->db) == 0)
+    status = FH_ST_NOT_FOUND;
+  status = fh_db_limit_end(f, status);
+  if (status != FH_ST_OK)
+    return status;
   return finish_change(f, dup);
 }
 

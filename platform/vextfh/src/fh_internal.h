@@ -174,6 +174,13 @@ struct fh_file *fh_open_list(void);
  * timer. */
 int fh_timer_wake(void);
 
+/* Ends the stores kept after CLOSE of the file a path names (by that
+ * path or another name of the same file), their logs folded into it: before
+ * an OPEN of the path as a sequential file, which writes over it. */
+void fh_db_end_kept_path(const char *path);
+/* Ends every store kept after CLOSE, so that an OPEN that met the limit of
+ * open files can be tried again; 0 when none was kept. */
+int fh_db_give_way(void);
 /* Record area and lengths of the block. */
 unsigned char *fh_record(const struct fh_file *f);
 uint32_t fh_reclen(const struct fh_file *f);
@@ -210,6 +217,8 @@ void fh_out_start(struct fh_file *f, long long size);
 void fh_out_put(struct fh_file *f, const void *p, size_t n);
 void fh_out_repeat(struct fh_file *f, int c, uint64_t n);
 int fh_out_end_record(struct fh_file *f);
+/* The file size limit of the process (ulimit -f) in bytes, -1 for none. */
+long long fh_size_limit(void);
 /* Writes the whole records of the buffer now. */
 int fh_out_flush(struct fh_file *f);
 /* Drops what the buffer holds and frees it. */

@@ -37,12 +37,16 @@ void fh_out_start(struct fh_file *f, long long size) {
   f->out_spilled = 0;
   f->out_error = 0;
   f->out_over_limit = 0;
+  f->out_limit = fh_size_limit();
+}
+
+long long fh_size_limit(void) {
   struct rlimit limit;
-  f->out_limit = getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
-                         limit.rlim_cur != RLIM_INFINITY &&
-                         limit.rlim_cur <= (rlim_t)LLONG_MAX
-                     ? (long long)limit.rlim_cur
-                     : -1;
+  return getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                 limit.rlim_cur != RLIM_INFINITY &&
+                 limit.rlim_cur <= (rlim_t)LLONG_MAX
+             ? (long long)limit.rlim_cur
+             : -1;
 }
 
 void fh_out_free(struct fh_file *f) {

@@ -167,17 +167,21 @@ static int rel_write(struct fh_file *f, const struct fh_adv *adv) {
   int64_t rrn = sequential ? f->next_rrn : block_rrn(f);
   if (rrn <= 0 || rrn > max_rel(f))
     return FH_ST_BOUNDARY;
-  int status = fh_db_enter(f);
+  int status = fh_db_limit_begin(f);
+  if (status == FH_ST_OK)
+    status = fh_db_enter(f);
+  sqlite3_stmt *st = status == FH_ST_OK ? fh_db_stmt(f, REL_INSERT) : NULL;
+  if (st) {
+    sqlite3_bind_int64(st, 1, rrn);
+    sqlite3_bind_blob(st, 2, fh_record(f), (int)fh_reclen(f), SQLITE_STATIC);
+    int rc = fh_db_step(st);
+    status = rc == SQLITE_DONE ? FH_ST_OK : fh_db_status(rc, 1);
+  } else if (status == FH_ST_OK) {
+    status = FH_ST_IO_ERROR;
+  }
+  status = fh_db_limit_end(f, status);
   if (status != FH_ST_OK)
     return status;
-  sqlite3_stmt *st = fh_db_stmt(f, REL_INSERT);
-  if (!st)
-    return FH_ST_IO_ERROR;
-  sqlite3_bind_int64(st, 1, rrn);
-  sqlite3_bind_blob(st, 2, fh_record(f), (int)fh_reclen(f), SQLITE_STATIC);
-  int rc = fh_db_step(st);
-  if (rc != SQLITE_DONE)
-    return fh_db_status(rc, 1);
   if (sequential) {
     f->next_rrn = rrn + 1;
     set_block_rrn(f, rrn);
@@ -190,25 +194,31 @@ static int64_t target_rrn(const struct fh_file *f) {
   return f->access == QMCOB_ACCESS_SEQUENTIAL ? f->last_rrn : block_rrn(f);
 }
 
-/* Runs an UPDATE or DELETE on the target slot. */
+/* Runs an UPDATE or DELETE on the target slot; an UPDATE (with_record)
+ * within the file size limit. */
 static int change_slot(struct fh_file *f, unsigned slot, int with_record) {
   int64_t rrn = target_rrn(f);
   if (rrn <= 0)
     return FH_ST_NOT_FOUND;
-  int status = fh_db_enter(f);
+  int status = with_record ? fh_db_limit_begin(f) : FH_ST_OK;
+  if (status == FH_ST_OK)
+    status = fh_db_enter(f);
+  sqlite3_stmt *st = status == FH_ST_OK ? fh_db_stmt(f, slot) : NULL;
+  if (st) {
+    sqlite3_bind_int64(st, 1, rrn);
+    if (with_record)
+      sqlite3_bind_blob(st, 2, fh_record(f), (int)fh_reclen(f),
+                        SQLITE_STATIC);
+    int rc = fh_db_step(st);
+    status = rc != SQLITE_DONE                  ? fh_db_status(rc, 1)
+             : sqlite3_changes(f->db->db) == 0 ? FH_ST_NOT_FOUND
+                                                : FH_ST_OK;
+  } else if (status == FH_ST_OK) {
+    status = FH_ST_IO_ERROR;
+  }
+  status = fh_db_limit_end(f, status);
   if (status != FH_ST_OK)
     return status;
-  sqlite3_stmt *st = fh_db_stmt(f, slot);
-  if (!st)
-    return FH_ST_IO_ERROR;
-  sqlite3_bind_int64(st, 1, rrn);
-  if (with_record)
-    sqlite3_bind_blob(st, 2, fh_record(f), (int)fh_reclen(f), SQLITE_STATIC);
-  int rc = fh_db_step(st);
-  if (rc != SQLITE_DONE)
-    return fh_db_status(rc, 1);
-  if (sqlite3_changes(f->db->db) == 0)
-    return FH_ST_NOT_FOUND;
   return fh_db_changed(f);
 }
 

@@ -14,6 +14,9 @@ enum { FH_STDIO_BUFFER = 1 << 16 };
 int fh_stdio_open(struct fh_file *f, const char *mode) {
   errno = 0;
   f->fp = fopen(f->path, mode);
+  /* Stores kept after CLOSE give way to a file the program opens. */
+  if (!f->fp && (errno == EMFILE || errno == ENFILE) && fh_db_give_way())
+    f->fp = fopen(f->path, mode);
   if (!f->fp) {
     int err = errno, status = fh_errno_status(err, 0);
     if (status == FH_ST_IO_ERROR)

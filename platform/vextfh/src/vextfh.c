@@ -339,6 +339,11 @@ static int do_open(qmcob_fcd *fcd, int arg) {
     created_optional = 1;
   }
   if (status == FH_ST_OK && !f->absent) {
+    /* A sequential file written on the path of a relative or indexed file
+     * kept after its CLOSE: that file's log goes into it first, and never
+     * into what the path holds afterwards. */
+    if (f->org == QMCOB_ORG_SEQUENTIAL || f->org == QMCOB_ORG_LINE_SEQUENTIAL)
+      fh_db_end_kept_path(f->path);
     status = f->ops->open(f, exists);
     /* Presence was settled above; a path that cannot be made is an error. */
     if (status == FH_ST_NOT_PRESENT) {
@@ -610,9 +615,41 @@ FH_EXPORT int VEXTFH_signal(int sig, int defer) {
   return 1;
 }
 
+/* Closes the files this process has open and the stores kept after CLOSE,
+ * as the end of the run does; called with the lock held. A forked child
+ * leaves its parent's files alone. */
+static void close_everything(void) {
+  pid_t self = getpid();
+  while (fh_open_files) {
+    struct fh_file *f = fh_open_files;
+    if (f->pid == self) {
+      close_file(f);
+    } else {
+      unlink_file(f);
+      f->magic = 0;
+    }
+  }
+  fh_db_end_kept(1);
+}
+
+/* For a run that ends without exit (by a signal the runtime's handler
+ * ends it with): after the runtime has closed the files it knows of, the
+ * handler closes what is still open, such as a file whose OPEN had
+ * returned and not yet been recorded when the signal came. */
+FH_EXPORT void VEXTFH_end(void) {
+  if (fh_calls)
+    return;
+  struct timespec until;
+  clock_gettime(CLOCK_REALTIME, &until);
+  until.tv_sec += 2;
+  if (pthread_mutex_timedlock(&fh_mutex, &until) != 0)
+    return;
+  close_everything();
+  pthread_mutex_unlock(&fh_mutex);
+}
+
 /* At process exit, files still open are flushed and committed. Their
- * blocks may be gone by then and are not touched. A forked child leaves
- * its parent's files alone. */
+ * blocks may be gone by then and are not touched. */
 __attribute__((destructor)) static void fh_close_at_exit(void) {
   /* An exit from a signal handler that interrupted an operation finds the
    * lock held: the files are then left as a crash leaves them. */
@@ -629,16 +666,6 @@ __attribute__((destructor)) static void fh_close_at_exit(void) {
     pthread_mutex_lock(&fh_mutex);
     fh_timer_running = 0;
   }
-  pid_t self = getpid();
-  while (fh_open_files) {
-    struct fh_file *f = fh_open_files;
-    if (f->pid == self) {
-      close_file(f);
-    } else {
-      unlink_file(f);
-      f->magic = 0;
-    }
-  }
-  fh_db_end_kept(1);
+  close_everything();
   pthread_mutex_unlock(&fh_mutex);
 }

@@ -137,7 +137,10 @@ int _qmcob_fcd_close_all_checked(void) {
     if (node->fcd) {
       int told = status_stops(node->fcd);
       call_handler(QMCOB_OP_CLOSE, node->fcd);
-      if (!told && status_stops(node->fcd)) {
+      /* 42: the handler had closed it already, by a CLOSE whose return a
+       * signal cut short before the file left the list. */
+      int closed = node->fcd->status1 == '4' && node->fcd->status2 == '2';
+      if (!told && !closed && status_stops(node->fcd)) {
         close_failed(node);
         ++failed;
       }

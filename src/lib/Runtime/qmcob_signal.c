@@ -17,6 +17,10 @@
  * inside one of its calls, whose files a close from here must not touch;
  * with `defer` it raises the signal again as soon as that call returns. */
 extern int VEXTFH_signal(int sig, int defer) __attribute__((weak));
+/* Closes what the handler still has open after the run unit's files are
+ * closed: a file whose OPEN returned just before the signal came, before
+ * the program recorded it. */
+extern void VEXTFH_end(void) __attribute__((weak));
 
 /* Seconds the close of the files may take before the run ends without it. */
 enum { CLOSE_SECONDS = 20 };
@@ -163,8 +167,11 @@ static void signal_end(int sig, siginfo_t *info, void *context) {
     fflush(stdout);
   }
   put(stack_exhausted(info, context) ? stack_line : e->line ? e->line : "");
-  if (!inside)
+  if (!inside) {
     qmcob_fcd_close_all();
+    if (VEXTFH_end)
+      VEXTFH_end();
+  }
   if (!writing)
     fflush(stdout);
   if (e->fault)
