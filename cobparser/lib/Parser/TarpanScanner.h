@@ -91,6 +91,7 @@ private:
   void entryText(TarpanLocation *location);
   void entryEnd();
   void copyAppend(TarpanLocation *location);
+  bool takeLineEnd();
   void handOverStatement(const std::string &text, TarpanLocation *location,
                          TarpanLocation *beginLoc, bool declareOption,
                          const std::string &sqlStr);

@@ -468,13 +468,24 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_COMMENT_ENTRY>[^\n]       { entryText(location); }
 
  /* Compiler-directing statements. */
-<SC_DIRECTIVE>("-INC"|"++INCLUDE"){WS}{WORD}{BLANKS}?{EOL} {
-                                BEGIN(SC_MAIN);
-                                location->step();
-                                TarpanLocation begin = *location;
-                                location->columns(yyleng);
-                                location->lines(1);
-                                handOverStatement(std::string(yytext, yyleng), location, &begin, false, "");
+<SC_DIRECTIVE>("-INC"|"++INCLUDE"){WS}{WORD} {
+                                // Taken with the blanks and the line end
+                                // after the name, before the next line is
+                                // read (see the COPY statement's period).
+                                if (!takeLineEnd()) {
+                                  yyless(1);
+                                  reportInvalid(yytext, location);
+                                  location->columns(yyleng);
+                                  location->step();
+                                  countError();
+                                } else {
+                                  BEGIN(SC_MAIN);
+                                  location->step();
+                                  TarpanLocation begin = *location;
+                                  location->columns(yyleng);
+                                  location->lines(1);
+                                  handOverStatement(std::string(yytext, yyleng), location, &begin, false, "");
+                                }
                               }
 <SC_DIRECTIVE>REPLACE{WS}{PSEUDO}{WS}BY{WS}{PSEUDO}({WS}{PSEUDO}{WS}BY{WS}{PSEUDO})*{WS}?"." |
 <SC_DIRECTIVE>REPLACE{WS}OFF{WS}?"." {
@@ -541,13 +552,17 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 }
                               }
 <SC_COPY>{NONNUM}             { copyAppend(location); }
-<SC_COPY>"."{BLANKS}?{EOL}    {
-                                if (ppComment) {
-                                  ppComment = false;
-                                  copy_content += "\n";
-                                  location->columns(yyleng);
-                                  location->lines(1);
-                                } else {
+<SC_COPY>"."                  {
+                                // A separator period ends the statement. It
+                                // is taken as soon as the character after it
+                                // is seen: the scanner then has asked for no
+                                // text after the statement, which is read
+                                // under the REPLACE in force after the
+                                // member (the member's REPLACE included).
+                                char next = yy_hold_char;
+                                if (ppComment || (next != ' ' && next != '\t' && next != '\n')) {
+                                  copyAppend(location);
+                                } else if (takeLineEnd()) {
                                   BEGIN(SC_MAIN);
                                   copy_content.append(yytext, yyleng);
                                   location->columns(yyleng);
@@ -555,15 +570,11 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                   std::string text = copy_content;
                                   copy_content.clear();
                                   handOverStatement(text, location, &copy_loc, false, "");
-                                }
-                              }
-<SC_COPY>"."/[ \t]             {
-                                // A separator period inside a line ends the
-                                // statement too; the rest of the line follows
-                                // the copybook's text.
-                                location->columns(yyleng);
-                                if (!ppComment) {
+                                } else {
+                                  // The line goes on after the statement:
+                                  // its rest follows the copybook's text.
                                   BEGIN(SC_MAIN);
+                                  location->columns(yyleng);
                                   copy_content.append(yytext, yyleng);
                                   std::string text = copy_content + "\n";
                                   copy_content.clear();
@@ -1117,6 +1128,31 @@ void TarpanScanner::copyAppend(TarpanLocation *location) {
   location->columns(yyleng);
   if (!ppComment)
     copy_content.append(yytext, yyleng);
+}
+
+// Grows the token over the blanks and the line end that follow it, when
+// they all stand in the buffer already; false, the token unchanged,
+// otherwise. A statement that copies a member is taken this way without
+// the scanner asking the reader for the line after it, which must be read
+// under what the member changes (its REPLACE statements).
+bool TarpanScanner::takeLineEnd() {
+  const char *End = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
+  // The character after the token is held aside, a NUL in its place.
+  size_t K = 0;
+  for (char C = yy_hold_char; yy_c_buf_p + K < End; C = yy_c_buf_p[K]) {
+    if (C == '\n') {
+      *yy_c_buf_p = yy_hold_char;
+      yy_c_buf_p += K + 1;
+      yyleng += static_cast<int>(K + 1);
+      yy_hold_char = *yy_c_buf_p;
+      *yy_c_buf_p = '\0';
+      return true;
+    }
+    if (C != ' ' && C != '\t')
+      return false;
+    ++K;
+  }
+  return false;
 }
 
 // Gives a COPY-type statement to the source reader; a failure is counted.
