@@ -735,7 +735,10 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
     return Token::TOK_EOF;
   Current = location;
   try {
-    int Tok = functionContext(scan(yylval, location), yylval);
+    int Tok = nextToken(yylval, location);
+    Tok = separateArgument(Tok, yylval, location);
+    noteArgumentList(Tok);
+    Tok = functionContext(Tok, yylval);
     noteIdmsEntry(Tok, yylval);
     BeforeLast = LastToken;
     LastToken = Tok;
@@ -846,6 +849,90 @@ int TarpanScanner::functionContext(int tok, void **yylval) {
     ParenDepth = 0;
   }
   return tok;
+}
+
+// The next token: one scanned ahead first, in order.
+int TarpanScanner::nextToken(void **yylval, TarpanLocation *location) {
+  if (Ahead.empty())
+    return scan(yylval, location);
+  AheadToken T = Ahead.front();
+  Ahead.pop_front();
+  *yylval = T.Value;
+  *location = T.At;
+  return T.Tok;
+}
+
+// The token `i` places after the current one, scanned on from the latest
+// place scanned.
+int TarpanScanner::peekToken(size_t i, const TarpanLocation &current) {
+  while (Ahead.size() <= i) {
+    AheadAt = Ahead.empty() ? current : Ahead.back().At;
+    const TarpanLocation *Was = Current;
+    Current = &AheadAt;
+    AheadToken T;
+    T.Tok = scan(&T.Value, &AheadAt);
+    Current = Was;
+    T.At = AheadAt;
+    Ahead.push_back(T);
+    if (T.Tok == Token::TOK_EOF)
+      return T.Tok;
+  }
+  return Ahead[i].Tok;
+}
+
+// Keeps the parenthesis depth at which the argument list of each function
+// being scanned opens: the token after a function's name opens its list.
+void TarpanScanner::noteArgumentList(int tok) {
+  bool Named = tok != Token::IS &&
+               (LastToken == Token::FUNCTION ||
+                (LastToken == Token::IS && BeforeLast == Token::FUNCTION));
+  if (tok == Token::LEFT_PARAN) {
+    ++ParenLevel;
+    if (FunctionNamed)
+      ArgumentLevels.push_back(ParenLevel);
+  } else if (tok == Token::RIGHT_PARAN) {
+    if (!ArgumentLevels.empty() && ArgumentLevels.back() == ParenLevel)
+      ArgumentLevels.pop_back();
+    if (ParenLevel > 0)
+      --ParenLevel;
+  } else if (tok == Token::DOT || tok == Token::TOK_EOF) {
+    ArgumentLevels.clear();
+    ParenLevel = 0;
+  }
+  FunctionNamed = Named;
+}
+
+// A function argument may be an expression in parentheses, also right
+// after an argument that ends in a parenthesis (a subscripted item, a
+// function): `REM(TB(1), (NB - 1))` (the comma is a blank). Such a
+// parenthesis would begin a reference modifier of that argument; one whose
+// parentheses hold no colon of their own begins the next argument, and a
+// comma is handed out before it, which the grammar reads between the
+// arguments.
+int TarpanScanner::separateArgument(int tok, void **yylval,
+                                    TarpanLocation *location) {
+  if (tok != Token::LEFT_PARAN || LastToken != Token::RIGHT_PARAN ||
+      ArgumentLevels.empty() || ArgumentLevels.back() != ParenLevel)
+    return tok;
+  int Depth = 1;
+  for (size_t I = 0; Depth > 0; ++I) {
+    int T = peekToken(I, *location);
+    if (T == Token::DOT || T == Token::TOK_EOF || (T == ':' && Depth == 1))
+      return tok;
+    if (T == Token::LEFT_PARAN)
+      ++Depth;
+    else if (T == Token::RIGHT_PARAN)
+      --Depth;
+  }
+  AheadToken Paren;
+  Paren.Tok = tok;
+  Paren.Value = *yylval;
+  Paren.At = *location;
+  Ahead.push_front(Paren);
+  location->end = location->begin;
+  location->endOrg = location->beginOrg;
+  *yylval = new std::string(",");
+  return ',';
 }
 
 // Whether the word before FOR is the counter of an INSPECT statement; a
