@@ -18,7 +18,12 @@ model works on text words:
   such a nested COPY alike.
 - Then REPLACE: each REPLACE statement's pairs apply from the statement to
   the next REPLACE statement (REPLACE OFF: none), to the text that COPY
-  left, never to a COPY or REPLACE statement.
+  left, never to a COPY or REPLACE statement. A member may hold REPLACE
+  statements too, at the end of a line, inside one or as its last line:
+  they stand in the text where the member is copied, so that one at the
+  member's end is in force from the text right after the COPY statement.
+  (A member that holds one is copied without REPLACING, whose pairs would
+  change the REPLACE statement's own operands.)
 - A replacing pass runs left to right: at each text word the pairs are
   tried in the order written, the first whose target's text words follow
   there takes them and the scan goes on after them (a substitute is never
@@ -218,13 +223,32 @@ def write_pairs(w, pairs):
     separator(w)
 
 
+def write_replace(w, rng):
+    """A REPLACE statement, with pairs or OFF; its pairs."""
+    w.put(keyword(rng, "REPLACE"))
+    if rng.random() < 0.2:
+        separator(w)
+        w.put(keyword(rng, "OFF"))
+        separator(w)
+        pairs = []
+    else:
+        pairs = pairs_of(rng, False)
+        write_pairs(w, pairs)
+    w.put(".", glue=True)
+    return [(t, s) for t, s, _ in pairs]
+
+
 def make_program(rng, index, count):
     members = {}
-    member_toks = {}
+    # What a member copies in order: ("display", toks) and ("replace",
+    # pairs); and whether it holds a REPLACE statement, itself or nested.
+    member_events = {}
+    replaces = {}
     for m in range(rng.randint(1, 3)):
         name = "C%05d%s" % (index, "ABC"[m])
         w = Writer(rng)
-        toks = []
+        events = []
+        holds = False
         count_here = rng.randint(1, 3)
         # A member after the first may copy the first one between its
         # statements (before the first, after the last, or among them).
@@ -237,16 +261,29 @@ def make_program(rng, index, count):
                 w.put(inner)
                 w.put(".", glue=True)
                 w.newline(comments=True)
-                toks += member_toks[inner]
+                events += member_events[inner]
+                holds = holds or replaces[inner]
+            # A REPLACE statement before the statement, or as the last line
+            # of the member; a DISPLAY may follow it inside its line.
+            inside = False
+            if rng.random() < 0.3:
+                first_line = len(w.lines)
+                events.append(("replace", write_replace(w, rng)))
+                holds = True
+                inside = (s < count_here and len(w.lines) == first_line and
+                          rng.random() < 0.4)
+                if not inside:
+                    w.newline(comments=True)
             if s == count_here:
                 break
             tag = "C%s%d" % ("ABC"[m], s)
             ops = [word(rng) for _ in range(rng.randint(1, 4))]
-            display(w, tag, ops)
+            display(w, tag, ops, breaks=not inside)
             w.newline(comments=True)
-            toks.append([("tag", tag)] + ops)
+            events.append(("display", [("tag", tag)] + ops))
         members[name] = "\n".join(w.done()) + "\n"
-        member_toks[name] = toks
+        member_events[name] = events
+        replaces[name] = holds
 
     w = Writer(rng)
     stream = []  # ("display", toks) or ("replace", pairs)
@@ -260,26 +297,18 @@ def make_program(rng, index, count):
             name = rng.choice(sorted(members))
             w.put(keyword(rng, "COPY"))
             w.put(name)
-            pairs = pairs_of(rng, True) if rng.random() < 0.7 else []
+            pairs = (pairs_of(rng, True)
+                     if not replaces[name] and rng.random() < 0.7 else [])
             if pairs:
                 w.put(keyword(rng, "REPLACING"))
                 write_pairs(w, pairs)
             w.put(".", glue=True)
             rules = [(t, s) for t, s, _ in pairs]
-            for toks in member_toks[name]:
-                stream.append(("display", apply(rules, toks)))
+            for kind, item in member_events[name]:
+                stream.append((kind, apply(rules, item)
+                               if kind == "display" else item))
         elif r < 0.45:
-            w.put(keyword(rng, "REPLACE"))
-            if rng.random() < 0.2:
-                separator(w)
-                w.put(keyword(rng, "OFF"))
-                separator(w)
-                pairs = []
-            else:
-                pairs = pairs_of(rng, False)
-                write_pairs(w, pairs)
-            w.put(".", glue=True)
-            stream.append(("replace", [(t, s) for t, s, _ in pairs]))
+            stream.append(("replace", write_replace(w, rng)))
         else:
             tag = "T%03d" % i
             ops = [word(rng) for _ in range(rng.randint(1, 5))]

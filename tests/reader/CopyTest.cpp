@@ -784,6 +784,68 @@ TEST_F(CopyEnv, StatementsOverSeveralLines) {
   }
 }
 
+// A REPLACE statement that a member holds is in force from the text right
+// after the statement that copies the member, whether that statement ends
+// its line or not, until the next REPLACE statement; the text of the
+// member after its own REPLACE statement too.
+TEST_F(CopyEnv, ReplaceHeldByAMemberHoldsRightAfterTheStatement) {
+  std::string Dir = tempDir("memberreplace");
+  writeFile(Dir + "/RON.cpy", "           REPLACE ==A== BY ==B==.\n");
+  writeFile(Dir + "/ROFF.cpy", "           REPLACE OFF.\n");
+  writeFile(Dir + "/RMID.cpy", "           REPLACE ==A== BY ==B==. MOVE A.\n"
+                               "           MOVE A.\n");
+  writeFile(Dir + "/NEST.cpy", "           COPY RON.\n           MOVE A.\n");
+  setenv("QMCOBCPY", Dir.c_str(), 1);
+  setenv("DB2INCLUDE", Dir.c_str(), 1);
+  struct Case {
+    const char *Name;
+    std::string Body;
+    bool Declare;
+    std::string Expected;
+  } Cases[] = {
+      {"CopyEndsItsLine", "       COPY RON.\n           MOVE A.\n", false,
+       "MOVE@source:3.12 B@source:3.17 .@source:3.18"},
+      {"PeriodInTheLastColumn",
+       "       COPY RON." + std::string(56, ' ') + "\n           MOVE A.\n",
+       false, "MOVE@source:3.12 B@source:3.17 .@source:3.18"},
+      {"CopyInsideALine", "       COPY RON. MOVE A.\n           MOVE A.\n",
+       false,
+       "MOVE@source:2.18 B@source:2.23 .@source:2.24 MOVE@source:3.12 "
+       "B@source:3.17 .@source:3.18"},
+      {"ReplaceOff",
+       "       REPLACE ==A== BY ==B==.\n       COPY ROFF.\n"
+       "           MOVE A.\n",
+       false, "MOVE@source:4.12 A@source:4.17 .@source:4.18"},
+      {"ReplaceOffInsideALine",
+       "       REPLACE ==A== BY ==B==.\n       COPY ROFF. MOVE A.\n", false,
+       "MOVE@source:3.19 A@source:3.24 .@source:3.25"},
+      {"InsideTheMember", "       COPY RMID.\n           MOVE A.\n", false,
+       "MOVE@RMID.cpy:1.36 B@RMID.cpy:1.41 .@RMID.cpy:1.42 "
+       "MOVE@RMID.cpy:2.12 B@RMID.cpy:2.17 .@RMID.cpy:2.18 "
+       "MOVE@source:3.12 B@source:3.17 .@source:3.18"},
+      {"NestedMember", "       COPY NEST.\n           MOVE A.\n", false,
+       "MOVE@NEST.cpy:2.12 B@NEST.cpy:2.17 .@NEST.cpy:2.18 "
+       "MOVE@source:3.12 B@source:3.17 .@source:3.18"},
+      {"DashInc", "-INC RON\n           MOVE A.\n", false,
+       "MOVE@source:3.12 B@source:3.17 .@source:3.18"},
+      {"PlusInclude", "       ++INCLUDE RON\n           MOVE A.\n", false,
+       "MOVE@source:3.12 B@source:3.17 .@source:3.18"},
+      {"SqlInclude",
+       "       EXEC SQL INCLUDE RON END-EXEC.\n           MOVE A.\n", true,
+       "MOVE@source:3.12 B@source:3.17 .@source:3.18"},
+  };
+  for (const Case &C : Cases) {
+    DumpOptions O;
+    O.Declare = C.Declare;
+    testing::internal::CaptureStderr();
+    DumpResult R = dumpTokens(program(C.Body), O);
+    std::string Err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Err, "") << C.Name;
+    EXPECT_EQ(R.Errors, 0) << C.Name;
+    EXPECT_EQ(placed(R), C.Expected) << C.Name;
+  }
+}
+
 TEST_F(CopyEnv, ReaderStateIsResetForEachParse) {
   std::istringstream In("");
   TarpanScanner Scanner(&In, nullptr);

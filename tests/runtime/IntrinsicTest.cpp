@@ -252,6 +252,13 @@ TEST(RuntimeIntrinsic, NumvalExactValue) {
       {"--12", 2, 0, "0"},
       {"1.2.3", 2, 0, "120"},
       {"12E3", 2, 0, "0"},
+      // Blanks and leading zeros are passed over by the eight: the text
+      // around the ends of such runs is read as it stands.
+      {"00000000000000000.00000000000000012", 18, 0, "120"},
+      {"       1       00000000", 0, 0, "100000000"},
+      {"  -  00000000 00000000 7.5 ", 1, 0, "-75"},
+      {"0000000-0000000000000009CR      ", 0, 0, "0"},
+      {"        00000000        X", 0, 0, "0"},
   };
   for (auto &c : cases) {
     qmcob_operand t = text(c.t);

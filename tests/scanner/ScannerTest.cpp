@@ -270,6 +270,36 @@ const Case Cases[] = {
      "DIVISION:DIVISION DOT:. WORD:PASSWORD DOT:."},
     {"DataDivisionKeepsFour", source({"DATA DIVISION. NEXT PAGE."}), none(),
      "DATA:DATA DIVISION:DIVISION DOT:. RW_CLAUSE_NEXT:NEXT PAGE:PAGE DOT:."},
+    // Inside a function's argument list, a parenthesis right after one
+    // that closes begins the next argument when its parentheses hold no
+    // colon of their own: a comma goes out before it, over lines too.
+    {"ParenthesizedArgumentAfterParenthesis",
+     source({"FUNCTION REM(T(1), (N - 1)) FUNCTION MAX(FUNCTION F(X)", "  ((N)",
+             "  + 1) T(2))."}),
+     none(),
+     "FUNCTION:FUNCTION WORD:REM LEFT_PARAN:( WORD:T LEFT_PARAN:( "
+     "INTEGER_LITERAL:1 RIGHT_PARAN:) ',':, LEFT_PARAN:( WORD:N MINUS:- "
+     "INTEGER_LITERAL:1 RIGHT_PARAN:) RIGHT_PARAN:) FUNCTION:FUNCTION "
+     "WORD:MAX LEFT_PARAN:( FUNCTION:FUNCTION WORD:F LEFT_PARAN:( WORD:X "
+     "RIGHT_PARAN:) ',':, LEFT_PARAN:( LEFT_PARAN:( WORD:N RIGHT_PARAN:) "
+     "PLUS:+ INTEGER_LITERAL:1 RIGHT_PARAN:) WORD:T LEFT_PARAN:( "
+     "INTEGER_LITERAL:2 RIGHT_PARAN:) RIGHT_PARAN:) DOT:."},
+    // A reference modifier, a subscript's own parentheses and parentheses
+    // outside an argument list stay as they are.
+    {"ReferenceModifierAfterParenthesis",
+     source({"FUNCTION MAX(T(1) (A(2):3)) FUNCTION U(X) (1:2) T(1) (2)",
+             "FUNCTION MAX(T((I) (J)))."}),
+     none(),
+     "FUNCTION:FUNCTION WORD:MAX LEFT_PARAN:( WORD:T LEFT_PARAN:( "
+     "INTEGER_LITERAL:1 RIGHT_PARAN:) LEFT_PARAN:( WORD:A LEFT_PARAN:( "
+     "INTEGER_LITERAL:2 RIGHT_PARAN:) ':':: INTEGER_LITERAL:3 RIGHT_PARAN:) "
+     "RIGHT_PARAN:) FUNCTION:FUNCTION WORD:U LEFT_PARAN:( WORD:X "
+     "RIGHT_PARAN:) LEFT_PARAN:( INTEGER_LITERAL:1 ':':: INTEGER_LITERAL:2 "
+     "RIGHT_PARAN:) WORD:T LEFT_PARAN:( INTEGER_LITERAL:1 RIGHT_PARAN:) "
+     "LEFT_PARAN:( INTEGER_LITERAL:2 RIGHT_PARAN:) FUNCTION:FUNCTION "
+     "WORD:MAX LEFT_PARAN:( WORD:T LEFT_PARAN:( LEFT_PARAN:( WORD:I "
+     "RIGHT_PARAN:) LEFT_PARAN:( WORD:J RIGHT_PARAN:) RIGHT_PARAN:) "
+     "RIGHT_PARAN:) DOT:."},
     {"OperatorCharacters", source({"A * B / C ** D >= E <= F : G."}), none(),
      "WORD:A '*':* WORD:B '/':/ WORD:C EXPONENT:** WORD:D GE:>= WORD:E "
      "LE:<= WORD:F ':':: WORD:G DOT:."},

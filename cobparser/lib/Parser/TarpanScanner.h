@@ -3,6 +3,7 @@
 #ifndef TARPAN_PARSER_TARPANSCANNER_H
 #define TARPAN_PARSER_TARPANSCANNER_H
 
+#include <deque>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ private:
   void unterminatedExec();
   bool isInspectCounter() const;
   int functionContext(int tok, void **yylval);
+  int nextToken(void **yylval, TarpanLocation *location);
+  int peekToken(size_t i, const TarpanLocation &current);
+  void noteArgumentList(int tok);
+  int separateArgument(int tok, void **yylval, TarpanLocation *location);
   void noteIdmsEntry(int tok, void **yylval);
 
   void reportInvalid(const std::string &text, TarpanLocation *location);
@@ -91,6 +96,7 @@ private:
   void entryText(TarpanLocation *location);
   void entryEnd();
   void copyAppend(TarpanLocation *location);
+  bool takeLineEnd();
   void handOverStatement(const std::string &text, TarpanLocation *location,
                          TarpanLocation *beginLoc, bool declareOption,
                          const std::string &sqlStr);
@@ -129,6 +135,20 @@ private:
   int ParenDepth = 0;
   std::vector<int> TrimLevels;
   int BeforeLast = 0;
+  // Tokens scanned ahead of the one handed out, with their places, and the
+  // place the scan ahead stands at.
+  struct AheadToken {
+    int Tok = 0;
+    void *Value = nullptr;
+    TarpanLocation At;
+  };
+  std::deque<AheadToken> Ahead;
+  TarpanLocation AheadAt;
+  // The parenthesis depth, the depths at which the argument lists of the
+  // functions being scanned open, and whether the last token named one.
+  int ParenLevel = 0;
+  std::vector<int> ArgumentLevels;
+  bool FunctionNamed = false;
   std::vector<CommentEntry> CommentEntries;
   // The entry text of the current line, the blanks after it, and where it
   // stands.

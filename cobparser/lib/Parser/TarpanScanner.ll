@@ -468,13 +468,24 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
 <SC_COMMENT_ENTRY>[^\n]       { entryText(location); }
 
  /* Compiler-directing statements. */
-<SC_DIRECTIVE>("-INC"|"++INCLUDE"){WS}{WORD}{BLANKS}?{EOL} {
-                                BEGIN(SC_MAIN);
-                                location->step();
-                                TarpanLocation begin = *location;
-                                location->columns(yyleng);
-                                location->lines(1);
-                                handOverStatement(std::string(yytext, yyleng), location, &begin, false, "");
+<SC_DIRECTIVE>("-INC"|"++INCLUDE"){WS}{WORD} {
+                                // Taken with the blanks and the line end
+                                // after the name, before the next line is
+                                // read (see the COPY statement's period).
+                                if (!takeLineEnd()) {
+                                  yyless(1);
+                                  reportInvalid(yytext, location);
+                                  location->columns(yyleng);
+                                  location->step();
+                                  countError();
+                                } else {
+                                  BEGIN(SC_MAIN);
+                                  location->step();
+                                  TarpanLocation begin = *location;
+                                  location->columns(yyleng);
+                                  location->lines(1);
+                                  handOverStatement(std::string(yytext, yyleng), location, &begin, false, "");
+                                }
                               }
 <SC_DIRECTIVE>REPLACE{WS}{PSEUDO}{WS}BY{WS}{PSEUDO}({WS}{PSEUDO}{WS}BY{WS}{PSEUDO})*{WS}?"." |
 <SC_DIRECTIVE>REPLACE{WS}OFF{WS}?"." {
@@ -541,13 +552,17 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                 }
                               }
 <SC_COPY>{NONNUM}             { copyAppend(location); }
-<SC_COPY>"."{BLANKS}?{EOL}    {
-                                if (ppComment) {
-                                  ppComment = false;
-                                  copy_content += "\n";
-                                  location->columns(yyleng);
-                                  location->lines(1);
-                                } else {
+<SC_COPY>"."                  {
+                                // A separator period ends the statement. It
+                                // is taken as soon as the character after it
+                                // is seen: the scanner then has asked for no
+                                // text after the statement, which is read
+                                // under the REPLACE in force after the
+                                // member (the member's REPLACE included).
+                                char next = yy_hold_char;
+                                if (ppComment || (next != ' ' && next != '\t' && next != '\n')) {
+                                  copyAppend(location);
+                                } else if (takeLineEnd()) {
                                   BEGIN(SC_MAIN);
                                   copy_content.append(yytext, yyleng);
                                   location->columns(yyleng);
@@ -555,15 +570,11 @@ IDMSCOPY    DC-AID-CONDITION-NAMES|LR|MAP|MAP-BINDS|MAP-CONTROL|MAP-CONTROLS|MAP
                                   std::string text = copy_content;
                                   copy_content.clear();
                                   handOverStatement(text, location, &copy_loc, false, "");
-                                }
-                              }
-<SC_COPY>"."/[ \t]             {
-                                // A separator period inside a line ends the
-                                // statement too; the rest of the line follows
-                                // the copybook's text.
-                                location->columns(yyleng);
-                                if (!ppComment) {
+                                } else {
+                                  // The line goes on after the statement:
+                                  // its rest follows the copybook's text.
                                   BEGIN(SC_MAIN);
+                                  location->columns(yyleng);
                                   copy_content.append(yytext, yyleng);
                                   std::string text = copy_content + "\n";
                                   copy_content.clear();
@@ -724,7 +735,10 @@ int TarpanScanner::lex(void **yylval, TarpanLocation *location) {
     return Token::TOK_EOF;
   Current = location;
   try {
-    int Tok = functionContext(scan(yylval, location), yylval);
+    int Tok = nextToken(yylval, location);
+    Tok = separateArgument(Tok, yylval, location);
+    noteArgumentList(Tok);
+    Tok = functionContext(Tok, yylval);
     noteIdmsEntry(Tok, yylval);
     BeforeLast = LastToken;
     LastToken = Tok;
@@ -835,6 +849,90 @@ int TarpanScanner::functionContext(int tok, void **yylval) {
     ParenDepth = 0;
   }
   return tok;
+}
+
+// The next token: one scanned ahead first, in order.
+int TarpanScanner::nextToken(void **yylval, TarpanLocation *location) {
+  if (Ahead.empty())
+    return scan(yylval, location);
+  AheadToken T = Ahead.front();
+  Ahead.pop_front();
+  *yylval = T.Value;
+  *location = T.At;
+  return T.Tok;
+}
+
+// The token `i` places after the current one, scanned on from the latest
+// place scanned.
+int TarpanScanner::peekToken(size_t i, const TarpanLocation &current) {
+  while (Ahead.size() <= i) {
+    AheadAt = Ahead.empty() ? current : Ahead.back().At;
+    const TarpanLocation *Was = Current;
+    Current = &AheadAt;
+    AheadToken T;
+    T.Tok = scan(&T.Value, &AheadAt);
+    Current = Was;
+    T.At = AheadAt;
+    Ahead.push_back(T);
+    if (T.Tok == Token::TOK_EOF)
+      return T.Tok;
+  }
+  return Ahead[i].Tok;
+}
+
+// Keeps the parenthesis depth at which the argument list of each function
+// being scanned opens: the token after a function's name opens its list.
+void TarpanScanner::noteArgumentList(int tok) {
+  bool Named = tok != Token::IS &&
+               (LastToken == Token::FUNCTION ||
+                (LastToken == Token::IS && BeforeLast == Token::FUNCTION));
+  if (tok == Token::LEFT_PARAN) {
+    ++ParenLevel;
+    if (FunctionNamed)
+      ArgumentLevels.push_back(ParenLevel);
+  } else if (tok == Token::RIGHT_PARAN) {
+    if (!ArgumentLevels.empty() && ArgumentLevels.back() == ParenLevel)
+      ArgumentLevels.pop_back();
+    if (ParenLevel > 0)
+      --ParenLevel;
+  } else if (tok == Token::DOT || tok == Token::TOK_EOF) {
+    ArgumentLevels.clear();
+    ParenLevel = 0;
+  }
+  FunctionNamed = Named;
+}
+
+// A function argument may be an expression in parentheses, also right
+// after an argument that ends in a parenthesis (a subscripted item, a
+// function): `REM(TB(1), (NB - 1))` (the comma is a blank). Such a
+// parenthesis would begin a reference modifier of that argument; one whose
+// parentheses hold no colon of their own begins the next argument, and a
+// comma is handed out before it, which the grammar reads between the
+// arguments.
+int TarpanScanner::separateArgument(int tok, void **yylval,
+                                    TarpanLocation *location) {
+  if (tok != Token::LEFT_PARAN || LastToken != Token::RIGHT_PARAN ||
+      ArgumentLevels.empty() || ArgumentLevels.back() != ParenLevel)
+    return tok;
+  int Depth = 1;
+  for (size_t I = 0; Depth > 0; ++I) {
+    int T = peekToken(I, *location);
+    if (T == Token::DOT || T == Token::TOK_EOF || (T == ':' && Depth == 1))
+      return tok;
+    if (T == Token::LEFT_PARAN)
+      ++Depth;
+    else if (T == Token::RIGHT_PARAN)
+      --Depth;
+  }
+  AheadToken Paren;
+  Paren.Tok = tok;
+  Paren.Value = *yylval;
+  Paren.At = *location;
+  Ahead.push_front(Paren);
+  location->end = location->begin;
+  location->endOrg = location->beginOrg;
+  *yylval = new std::string(",");
+  return ',';
 }
 
 // Whether the word before FOR is the counter of an INSPECT statement; a
@@ -1117,6 +1215,31 @@ void TarpanScanner::copyAppend(TarpanLocation *location) {
   location->columns(yyleng);
   if (!ppComment)
     copy_content.append(yytext, yyleng);
+}
+
+// Grows the token over the blanks and the line end that follow it, when
+// they all stand in the buffer already; false, the token unchanged,
+// otherwise. A statement that copies a member is taken this way without
+// the scanner asking the reader for the line after it, which must be read
+// under what the member changes (its REPLACE statements).
+bool TarpanScanner::takeLineEnd() {
+  const char *End = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
+  // The character after the token is held aside, a NUL in its place.
+  size_t K = 0;
+  for (char C = yy_hold_char; yy_c_buf_p + K < End; C = yy_c_buf_p[K]) {
+    if (C == '\n') {
+      *yy_c_buf_p = yy_hold_char;
+      yy_c_buf_p += K + 1;
+      yyleng += static_cast<int>(K + 1);
+      yy_hold_char = *yy_c_buf_p;
+      *yy_c_buf_p = '\0';
+      return true;
+    }
+    if (C != ' ' && C != '\t')
+      return false;
+    ++K;
+  }
+  return false;
 }
 
 // Gives a COPY-type statement to the source reader; a failure is counted.

@@ -488,80 +488,126 @@ static int operand_text(const qmcob_operand *op, char *buf) {
   return n;
 }
 
-/* Inserts "-" at the front of the collected text. */
-static void prepend_minus(char *out, int *n) {
-  if (*n >= TEXT_SIZE - 2)
-    return;
-  memmove(out + 1, out, (size_t)*n + 1);
-  out[0] = '-';
-  ++*n;
+/* The text NUMVAL and NUMVAL-C collect: the digits and the decimal point
+ * (as '.') in order, and the number of sign indications, each of which
+ * stands as a '-' in front of the digits. Digits, points and signs together
+ * are at most TEXT_SIZE - 2 characters; further ones are dropped. */
+typedef struct {
+  char body[TEXT_SIZE];
+  int n;     /* characters in body */
+  int minus; /* sign indications */
+} collected_text;
+
+/* The counts of a text being collected, kept apart from it so that they
+ * stay in registers while the bytes go into `body`. */
+typedef struct {
+  int n, minus;
+} collected_count;
+
+static inline int collected_room(const collected_count *c) {
+  return c->n + c->minus < TEXT_SIZE - 2;
 }
 
-static void append(char *out, int *n, char c) {
-  if (*n < TEXT_SIZE - 2) {
-    out[(*n)++] = c;
-    out[*n] = '\0';
-  }
-}
-
-/* Whether the collected text holds no digit and no point yet: its zeros
- * from here on lead and change no value, so that an argument of any
- * length fits the collected text. */
-static int nothing_collected(const char *out, int n) {
-  for (int i = 0; i < n; ++i)
-    if (out[i] != '-')
-      return 0;
-  return 1;
+static inline void collect_minus(collected_count *c) {
+  if (collected_room(c))
+    ++c->minus;
 }
 
 /* Collects a digit, or the program's decimal point as '.' for atof; the
-   other separator groups digits and is dropped. */
-static int append_numeral(char *out, int *n, char c, int decimal_comma) {
-  if (c == '0' && nothing_collected(out, *n))
+ * other separator groups digits and is dropped. A zero before anything
+ * else collected leads and changes no value, so that an argument of any
+ * length fits the collected text. 0 for any other character. */
+static inline int collect_numeral(char *body, collected_count *c, char ch,
+                                  char point) {
+  if (ch >= '0' && ch <= '9') {
+    if ((ch != '0' || c->n > 0) && collected_room(c))
+      body[c->n++] = ch;
     return 1;
-  if (c >= '0' && c <= '9')
-    append(out, n, c);
-  else if (c == (decimal_comma ? ',' : '.'))
-    append(out, n, '.');
-  else
+  }
+  if (ch != point)
     return 0;
+  if (collected_room(c))
+    body[c->n++] = '.';
   return 1;
+}
+
+static void collected_counts(collected_text *k, const collected_count *c) {
+  k->n = c->n;
+  k->minus = c->minus;
+}
+
+/* The bytes of `w` that are zero, each as its high bit (exact: no carry
+ * runs from one byte into the next). */
+static uint64_t zero_bytes(uint64_t w) {
+  const uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+  return ~(((w & low7) + low7) | w | low7);
+}
+
+/* How many of the eight bytes at `p` NUMVAL passes over from the first on:
+ * blanks, and zeros too while nothing is collected (they lead). */
+static int skipped_bytes(const char *p, int leading) {
+  const uint64_t ones = 0x0101010101010101ULL, high = ones << 7;
+  uint64_t w;
+  memcpy(&w, p, sizeof w);
+  uint64_t skip = zero_bytes(w ^ (ones * ' '));
+  if (leading)
+    skip |= zero_bytes(w ^ (ones * '0'));
+  uint64_t stop = ~skip & high;
+  if (stop == 0)
+    return 8;
+  /* The bytes are in memory order, the first one lowest. */
+  return __builtin_ctzll(stop) / 8;
 }
 
 /* Collects NUMVAL's text: its digits, its decimal point as '.', a '-' in
  * front for each sign indication. 0 for a text of no number of NUMVAL's
  * form (an exponent, a stray letter): the argument is outside the
- * function's domain. */
-static int numval_text(qmcob_operand *op, int decimal_comma, char *out) {
+ * function's domain. Blanks and leading zeros, of which long arguments
+ * are mostly made, are passed over eight at a time. */
+static int numval_collect(const qmcob_operand *op, int decimal_comma,
+                          collected_text *k) {
   const char *in = (const char *)op->data.ptr;
-  int len = op->str_len < 0 ? 0 : op->str_len, n = 0;
-  out[0] = '\0';
-  for (int i = 0; i < len; ++i) {
-    char c = in[i];
-    if (append_numeral(out, &n, c, decimal_comma))
+  int len = op->str_len < 0 ? 0 : op->str_len;
+  char point = decimal_comma ? ',' : '.', group = decimal_comma ? '.' : ',';
+  collected_count c = {0, 0};
+  int valid = 1;
+  for (int i = 0; i < len && valid; ++i) {
+    char ch = in[i];
+    if (ch == ' ' || (ch == '0' && c.n == 0)) {
+      int leading = c.n == 0;
+      for (int skip = 8; skip == 8 && i + 8 <= len; i += skip)
+        skip = skipped_bytes(in + i, leading);
+      while (i < len && (in[i] == ' ' || (leading && in[i] == '0')))
+        ++i;
+      --i;
       continue;
-    if (c == '-') {
-      prepend_minus(out, &n);
-    } else if (i + 1 < len && ((c == 'C' && in[i + 1] == 'R') ||
-                               (c == 'D' && in[i + 1] == 'B'))) {
-      prepend_minus(out, &n);
+    }
+    if (collect_numeral(k->body, &c, ch, point))
+      continue;
+    if (ch == '-') {
+      collect_minus(&c);
+    } else if (i + 1 < len && ((ch == 'C' && in[i + 1] == 'R') ||
+                               (ch == 'D' && in[i + 1] == 'B'))) {
+      collect_minus(&c);
       ++i;
-    } else if (c != ' ' && c != '+' && c != (decimal_comma ? '.' : ',')) {
-      return 0;
+    } else if (ch != '+' && ch != group) {
+      valid = 0;
     }
   }
-  return 1;
+  collected_counts(k, &c);
+  return valid;
 }
 
 static char upper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 32) : c; }
 
-/* Collects NUMVAL-C's text as numval_text does, the currency string (op1,
- * or "$") skipped at its first place. */
-static int numval_c_text(qmcob_operand *op0, qmcob_operand *op1,
-                         int decimal_comma, char *out) {
+/* Collects NUMVAL-C's text as numval_collect does, the currency string
+ * (op1, or "$") skipped at its first place. */
+static int numval_c_collect(const qmcob_operand *op0, qmcob_operand *op1,
+                            int decimal_comma, collected_text *k) {
   char cur[TEXT_SIZE] = "$";
   int clen = 1;
-  out[0] = '\0';
+  collected_count c = {0, 0};
+  k->n = k->minus = 0;
   if (op1) {
     char raw[TEXT_SIZE];
     int rlen = operand_text(op1, raw);
@@ -576,30 +622,32 @@ static int numval_c_text(qmcob_operand *op0, qmcob_operand *op1,
     cur[clen] = '\0';
   }
   const char *in = (const char *)op0->data.ptr;
-  int len = op0->str_len < 0 ? 0 : op0->str_len, n = 0, currency_seen = 0;
+  int len = op0->str_len < 0 ? 0 : op0->str_len, currency_seen = 0;
+  char point = decimal_comma ? ',' : '.', group = decimal_comma ? '.' : ',';
   for (int i = 0; i < len; ++i) {
-    char c = upper(in[i]);
-    if (!currency_seen && clen > 0 && c == cur[0]) {
+    char ch = upper(in[i]);
+    if (!currency_seen && clen > 0 && ch == cur[0]) {
       int y = 1;
-      for (int k = 1; k < clen && i + k < len; ++k)
-        if (upper(in[i + k]) == cur[k])
+      for (int j = 1; j < clen && i + j < len; ++j)
+        if (upper(in[i + j]) == cur[j])
           ++y;
       currency_seen = 1;
       i += y - 1;
       continue;
     }
     char next = i + 1 < len ? upper(in[i + 1]) : '\0';
-    if (c == '-') {
-      if (out[0] != '-')
-        prepend_minus(out, &n);
-    } else if ((c == 'C' && next == 'R') || (c == 'D' && next == 'B')) {
-      prepend_minus(out, &n);
+    if (ch == '-') {
+      if (c.minus == 0)
+        collect_minus(&c);
+    } else if ((ch == 'C' && next == 'R') || (ch == 'D' && next == 'B')) {
+      collect_minus(&c);
       ++i;
-    } else if (!append_numeral(out, &n, c, decimal_comma) && c != ' ' &&
-               c != '+' && c != (decimal_comma ? '.' : ',')) {
+    } else if (!collect_numeral(k->body, &c, ch, point) && ch != ' ' &&
+               ch != '+' && ch != group) {
       return 0;
     }
   }
+  collected_counts(k, &c);
   return 1;
 }
 
@@ -615,14 +663,18 @@ static void count_unit_digits(decNumber *dn, int units) {
 /* The collected text's exact value times 10^scale, its decimals past the
  * scale dropped: the number atof reads from the same text (a sign, digits,
  * a point and digits; no number, as after two signs, is 0). */
-static void collected_decimal(decNumber *result, const char *s, int scale) {
-  int negative = *s == '-';
-  if (negative)
-    ++s;
-  /* The coefficient's digits: the integer digits (leading zeros dropped),
-   * the decimals up to the scale, then zeros up to it. */
-  while (*s == '0')
-    ++s;
+static void collected_decimal(decNumber *result, collected_text *k,
+                              int scale) {
+  /* Two sign indications or more leave no number for atof. */
+  if (k->minus > 1) {
+    decNumberZero(result);
+    return;
+  }
+  int negative = k->minus == 1;
+  /* The coefficient's digits: the integer digits (the leading zeros were
+   * not collected), the decimals up to the scale, then zeros up to it. */
+  k->body[k->n] = '\0';
+  const char *s = k->body;
   const char *whole = s;
   while (*s >= '0' && *s <= '9')
     ++s;
@@ -635,9 +687,12 @@ static void collected_decimal(decNumber *result, const char *s, int scale) {
   if (pad < 0)
     pad = 0;
   uint64_t v = 0;
-  if (sig <= 19)
-    for (int i = 0; i < sig; ++i)
-      v = v * 10 + (uint64_t)((i < nwhole ? whole[i] : frac[i - nwhole]) - '0');
+  if (sig <= 19) {
+    for (int i = 0; i < nwhole; ++i)
+      v = v * 10 + (uint64_t)(whole[i] - '0');
+    for (int i = 0; i < nfrac; ++i)
+      v = v * 10 + (uint64_t)(frac[i] - '0');
+  }
   if (sig <= 19 && v <= UINT64_MAX / 100 && sig + pad <= DECNUMDIGITS) {
     /* The significant digits in 64 bits; the zeros up to the scale are
      * whole units of zeros below them, and one or two zero digits. */
@@ -685,27 +740,41 @@ static void collected_decimal(decNumber *result, const char *s, int scale) {
     result->bits |= DECNEG;
 }
 
+/* The collected text as atof reads it: a '-' for each sign indication,
+ * then the digits and the point; empty for a text outside the domain. */
+static double collected_double(int valid, const collected_text *k) {
+  if (!valid)
+    return 0.0;
+  char out[TEXT_SIZE];
+  memset(out, '-', (size_t)k->minus);
+  memcpy(out + k->minus, k->body, (size_t)k->n);
+  out[k->minus + k->n] = '\0';
+  return atof(out);
+}
+
 QMCOB_EXPORT double qmcob_intrinsic_numval(qmcob_operand *op,
                                            int decimal_comma) {
-  char out[TEXT_SIZE];
-  return numval_text(op, decimal_comma, out) ? atof(out) : 0.0;
+  collected_text k;
+  int valid = numval_collect(op, decimal_comma, &k);
+  return collected_double(valid, &k);
 }
 
 QMCOB_EXPORT int qmcob_intrinsic_numval_bignum(decNumber *result,
                                                qmcob_operand *op,
                                                int decimal_comma, int scale) {
-  char out[TEXT_SIZE];
-  if (!numval_text(op, decimal_comma, out))
-    out[0] = '\0';
-  collected_decimal(result, out, scale);
+  collected_text k;
+  if (!numval_collect(op, decimal_comma, &k))
+    k.n = k.minus = 0;
+  collected_decimal(result, &k, scale);
   return 0;
 }
 
 QMCOB_EXPORT double qmcob_intrinsic_numval_c(qmcob_operand *op0,
                                              qmcob_operand *op1,
                                              int decimal_comma) {
-  char out[TEXT_SIZE];
-  return numval_c_text(op0, op1, decimal_comma, out) ? atof(out) : 0.0;
+  collected_text k;
+  int valid = numval_c_collect(op0, op1, decimal_comma, &k);
+  return collected_double(valid, &k);
 }
 
 QMCOB_EXPORT int qmcob_intrinsic_numval_c_bignum(decNumber *result,
@@ -713,9 +782,9 @@ QMCOB_EXPORT int qmcob_intrinsic_numval_c_bignum(decNumber *result,
                                                  qmcob_operand *op1,
                                                  int decimal_comma,
                                                  int scale) {
-  char out[TEXT_SIZE];
-  if (!numval_c_text(op0, op1, decimal_comma, out))
-    out[0] = '\0';
-  collected_decimal(result, out, scale);
+  collected_text k;
+  if (!numval_c_collect(op0, op1, decimal_comma, &k))
+    k.n = k.minus = 0;
+  collected_decimal(result, &k, scale);
   return 0;
 }
