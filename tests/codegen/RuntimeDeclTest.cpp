@@ -78,6 +78,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_finalize", "void (i8*)"},
     {"qmcob_main_using", "i8* (i32, i64, i32, i8*)"},
     {"qmcob_program_enter", "i32 (i8*, i8*, i8*)"},
+    {"qmcob_external_fits", "i32 (i8*, i8*, i8*)"},
     {"qmcob_call_name_is", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_abnormal_end", "void (i8*, i8*, i8*)"},
     {"qmcob_conv_to_string", "i32 (%struct.cob_operand*, i8*)"},
@@ -259,7 +260,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(RuntimeDeclTest, TableHasEveryEntryOnce) {
   auto rows = getRuntimeDeclRows();
-  EXPECT_EQ(rows.size(), 193u);
+  EXPECT_EQ(rows.size(), 194u);
   EXPECT_EQ(rows.size(), sizeof(Expected) / sizeof(Expected[0]));
   std::set<std::string> symbols, classes;
   for (const RuntimeDeclRow &r : rows) {
