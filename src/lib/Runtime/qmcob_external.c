@@ -17,6 +17,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 /* One EXTERNAL storage of a module, as generated code lays it out; the
@@ -31,6 +32,15 @@ typedef struct {
 } qmcob_external_area;
 
 enum { EXTERNAL_ITEM = 0, EXTERNAL_FILE_RECORD = 1, EXTERNAL_FILE_KEYS = 2 };
+
+/* By kind: the module's description, and the storage the run unit has. */
+static const char *const described_as[] = {
+    "the EXTERNAL item %s with %llu bytes",
+    "the EXTERNAL file %s with a record of %llu bytes",
+    "the keys of the EXTERNAL file %s with %llu bytes of key definitions"};
+static const char *const shared_as[] = {"item %s holds",
+                                        "record area of %s holds",
+                                        "key definitions of %s hold"};
 
 /* The size of the object `symbol` at `area` as its defining module's symbol
  * table gives it; 0 when no such symbol names the address there. */
@@ -59,28 +69,17 @@ QMCOB_EXPORT int qmcob_external_fits(const qmcob_external_area *areas,
       *areas->held = held;
     if (held == 0 || held >= areas->size)
       continue;
-    const char *prog = program ? program : "";
-    unsigned long long need = (unsigned long long)areas->size;
-    unsigned long long have = (unsigned long long)held;
-    switch (areas->kind) {
-    case EXTERNAL_FILE_RECORD:
-      _qmcob_run_error("%s describes the EXTERNAL file %s with a record of "
-                       "%llu bytes, but the run unit's record area of %s "
-                       "holds %llu bytes",
-                       prog, areas->name, need, areas->name, have);
-      break;
-    case EXTERNAL_FILE_KEYS:
-      _qmcob_run_error("%s describes the keys of the EXTERNAL file %s with "
-                       "%llu bytes of key definitions, but the run unit's "
-                       "key definitions of %s hold %llu bytes",
-                       prog, areas->name, need, areas->name, have);
-      break;
-    default:
-      _qmcob_run_error("%s describes the EXTERNAL item %s with %llu bytes, "
-                       "but the run unit's item %s holds %llu bytes",
-                       prog, areas->name, need, areas->name, have);
-      break;
-    }
+    int kind = areas->kind >= EXTERNAL_ITEM && areas->kind <= EXTERNAL_FILE_KEYS
+                   ? areas->kind
+                   : EXTERNAL_ITEM;
+    char described[160];
+    char shared[160];
+    snprintf(described, sizeof described, described_as[kind], areas->name,
+             (unsigned long long)areas->size);
+    snprintf(shared, sizeof shared, shared_as[kind], areas->name);
+    _qmcob_run_error("%s describes %s, but the run unit's %s %llu bytes",
+                     program ? program : "", described, shared,
+                     (unsigned long long)held);
     return 1;
   }
   return 0;
