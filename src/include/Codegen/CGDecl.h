@@ -203,11 +203,11 @@ unsigned externalLinkage(const llvm::Constant *init);
 // the module describes; its size is taken at the module's end.
 void noteExternalStorage(const std::string &symbol, const std::string &name,
                          ExternalKind kind);
-// The check, at a program's entry, that the EXTERNAL storage the module has
-// described so far holds what its descriptions need (once per module): an
-// i32 that is 1 when the run must end, or null when there is no such
-// storage. `programName` is the program's name for the message.
-llvm::Value *emitExternalCheck(llvm::Value *programName);
+// The check, first in the current program's function, that the EXTERNAL
+// storage the module has described so far holds what its descriptions need
+// (once per module); nothing when there is no such storage. `programName`
+// is the program's name for the message.
+void emitExternalCheck(llvm::Value *programName);
 // The i64 where the check leaves the size of the object that the EXTERNAL
 // file record area `symbol` of this module is bound to (0 when unknown),
 // or null when the module has no such area.

@@ -368,9 +368,7 @@ void CGBuilder::emitProgramEnter(CFGFunc &func) {
       {b.CreateBitCast(fn, i8PtrTy()), name, mark});
   // The EXTERNAL storage of a module loaded later may be smaller than its
   // descriptions need: the run ends before the program writes past it.
-  if (Value *tooSmall = emitExternalCheck(name))
-    refused = BinaryOperator::CreateOr(refused, tooSmall, "",
-                                       getTop()->getCurrentBlock());
+  emitExternalCheck(name);
   BasicBlock *stop =
       blockAfter("qmdummy_program_refused", getTop()->getCurrentBlock());
   BasicBlock *go = blockAfter("qmdummy_program_running", stop);

@@ -14,6 +14,8 @@
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
 #include "Codegen/CGEmit.h"
+#include "Codegen/CGStmtStop.h"
+#include "QmAssert.h"
 
 #include "llvm/IR/Constants.h"
 #include "llvm/IR/DerivedTypes.h"
@@ -106,10 +108,10 @@ Value *externalHeldSize(const std::string &symbol) {
 
 void resetExternalStorage() { table() = ExternalTable(); }
 
-Value *emitExternalCheck(Value *programName) {
+void emitExternalCheck(Value *programName) {
   ExternalTable &t = table();
   if (t.storage.empty())
-    return nullptr;
+    return;
   Module *m = getTop()->getModule();
   Type *i8 = Type::getInt8Ty(getCtx());
   if (!t.pending) {
@@ -120,16 +122,32 @@ Value *emitExternalCheck(Value *programName) {
                                    ConstantInt::get(i8, 0),
                                    "qmcob_external_checked");
   }
-  // At the top of the function: the first block's declarations fill some of
-  // the storage (the key definitions) before the program's entry.
-  auto *call = cast<Instruction>(
-      QmcobExternalFits().callFunc({t.pending, t.checked, programName}));
-  BasicBlock &entry = getTop()->getCurrentFunction()->getEntryBlock();
+  // First of all, after the frame's slots: the first block's declarations
+  // fill some of the storage (the key definitions). Storage too small ends
+  // the run from the runtime; called from C, the program returns at once.
+  Function *fn = getTop()->getCurrentFunction();
+  BasicBlock &entry = fn->getEntryBlock();
+  QM_ASSERT(entry.getTerminator(), "the program's first block is not closed");
   BasicBlock::iterator at = entry.begin();
-  while (at != entry.end() && isa<AllocaInst>(*at))
+  while (isa<AllocaInst>(*at))
     ++at;
-  call->moveBefore(&*at);
-  return call;
+  Function *fits = QmcobExternalFits().getFunc();
+  Instruction *call = CallInst::Create(fits->getFunctionType(), fits,
+                                       {t.pending, t.checked, programName}, "",
+                                       &*at);
+  BasicBlock *rest =
+      entry.splitBasicBlock(call->getNextNode(), "qmdummy_external_fit");
+  if (getTop()->getCurrentBlock() == &entry)
+    getTop()->setCurrentBlock(rest);
+  entry.getTerminator()->eraseFromParent();
+  BasicBlock *early =
+      BasicBlock::Create(getCtx(), "qmdummy_external_too_small", fn, rest);
+  Value *tooSmall = new ICmpInst(entry, ICmpInst::ICMP_NE, call, constI32(0));
+  BranchInst::Create(early, rest, tooSmall, &entry);
+  BasicBlock *current = getTop()->getCurrentBlock();
+  getTop()->setCurrentBlock(early);
+  CGStmtStop().closeWithReturn(fn);
+  getTop()->setCurrentBlock(current);
 }
 
 void emitExternalTable() {
