@@ -63,8 +63,9 @@ public:
   // Fills the record area with spaces (--init-space) or zero bytes, `length`
   // bytes (an i32; the file's largest record when null).
   void initializeRecord(FileDescription *file, llvm::Value *length = nullptr);
-  // The largest record of the file as an i32: its description's, or for an
-  // EXTERNAL file that of the largest description its record area has.
+  // For an EXTERNAL file with a record area, the largest record of the
+  // descriptions that share the area, as an i32; else null (the file's own
+  // description holds).
   static llvm::Value *largestRecord(FileDescription *file);
 
   llvm::Value *getStatus1();

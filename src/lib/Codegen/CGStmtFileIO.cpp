@@ -425,7 +425,7 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
   if (organizationOf(file) == FOT_RELATIVE)
     fcd->setRelativeKey(1);
   Value *largest = QmcobFcd::largestRecord(file);
-  if (file->getExternal())
+  if (largest)
     fcd->setReclenMaximum(largest);
   fcd->initializeRecord(file, largest);
   // An OPEN for writing of a LINAGE file whose values lay out no page

@@ -303,12 +303,12 @@ QmcobFcd *QmcobFcd::create(FileDescription *file) {
 }
 
 Value *QmcobFcd::largestRecord(FileDescription *file) {
-  Value *own = constI32(file->getMaxRecordSize());
   Value *held = file->getExternal()
                     ? externalHeldSize(externalFileName(file) + ".qmcob_record")
                     : nullptr;
   if (!held)
-    return own;
+    return nullptr;
+  Value *own = constI32(file->getMaxRecordSize());
   // An EXTERNAL file has the largest record of the descriptions linked
   // with the program: the record area they share is sized for it.
   IRBuilder<> b(currentBlock());
