@@ -179,7 +179,9 @@ TEST(DataDeclTest, GlobalsOfADataDivisionOnlyProgram) {
       {amt, "[4 x i8]", 1, llvm::GlobalValue::InternalLinkage,
        std::string("\x00\x00\x15\x0D", 4)},
       {txt, "[4 x i8]", 1, llvm::GlobalValue::InternalLinkage, "AB  "},
-      {ext, "[3 x i8]", 1, llvm::GlobalValue::WeakAnyLinkage,
+      // EXTERNAL and zero bytes: a common symbol, which the linker makes
+      // as large as the largest description.
+      {ext, "[3 x i8]", 1, llvm::GlobalValue::CommonLinkage,
        std::string(3, '\0')},
       {glb, "[2 x i8]", 1, llvm::GlobalValue::PrivateLinkage, "07"},
       {rec, "%REC.Desc = type <{ [2 x i8], [3 x i8], [2 x i16] }>", 1,

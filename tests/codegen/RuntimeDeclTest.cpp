@@ -79,6 +79,7 @@ const ExpectedDecl Expected[] = {
     {"qmcob_finalize", "void (i8*)"},
     {"qmcob_main_using", "i8* (i32, i64, i32, i8*)"},
     {"qmcob_program_enter", "i32 (i8*, i8*, i8*)"},
+    {"qmcob_external_fits", "i32 (i8*, i8*, i8*)"},
     {"qmcob_call_name_is", "i32 (%struct.cob_operand*, i8*)"},
     {"qmcob_abnormal_end", "void (i8*, i8*, i8*)"},
     {"qmcob_conv_to_string", "i32 (%struct.cob_operand*, i8*)"},

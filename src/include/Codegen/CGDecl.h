@@ -190,6 +190,33 @@ private:
   std::string groupValueImage(DataDescription &group, size_t n);
 };
 
+// What the storage of an EXTERNAL symbol holds (the run time's table names
+// it so in its message).
+enum class ExternalKind : int { Item = 0, FileRecord = 1, FileKeys = 2 };
+
+// The linkage of EXTERNAL storage that starts as `init`: common when that
+// is zero bytes, so that the linker gives it the size of the largest
+// description, else weak (the first definition serves). A linkage type of
+// llvm::GlobalValue, as createGlobal takes it.
+unsigned externalLinkage(const llvm::Constant *init);
+// Records the EXTERNAL storage of `symbol` (the item or file `name`) that
+// the module describes; its size is taken at the module's end.
+void noteExternalStorage(const std::string &symbol, const std::string &name,
+                         ExternalKind kind);
+// The check, first in the current program's function, that the EXTERNAL
+// storage the module has described so far holds what its descriptions need
+// (once per module); nothing when there is no such storage. `programName`
+// is the program's name for the message.
+void emitExternalCheck(llvm::Value *programName);
+// The i64 where the check leaves the size of the object that the EXTERNAL
+// file record area `symbol` of this module is bound to (0 when unknown),
+// or null when the module has no such area.
+llvm::Value *externalHeldSize(const std::string &symbol);
+// The table of the module's EXTERNAL storage that the checks read, at the
+// module's end; and the reset at its start.
+void emitExternalTable();
+void resetExternalStorage();
+
 // Releases, at each return of `fn`, the LOCAL-STORAGE that an invocation of
 // a RECURSIVE program allocated because the stack could not hold it.
 void releaseHeapLocals(llvm::Function &fn);

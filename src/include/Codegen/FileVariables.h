@@ -60,8 +60,13 @@ public:
   llvm::Value *loadValue() override { return nullptr; }
   llvm::Value *loadValue() const override { return nullptr; }
 
-  // Fills the record area with spaces (--init-space) or zero bytes.
-  void initializeRecord(FileDescription *file);
+  // Fills the record area with spaces (--init-space) or zero bytes, `length`
+  // bytes (an i32; the file's largest record when null).
+  void initializeRecord(FileDescription *file, llvm::Value *length = nullptr);
+  // For an EXTERNAL file with a record area, the largest record of the
+  // descriptions that share the area, as an i32; else null (the file's own
+  // description holds).
+  static llvm::Value *largestRecord(FileDescription *file);
 
   llvm::Value *getStatus1();
   llvm::Value *getStatus2();
@@ -98,6 +103,7 @@ public:
     setLines(F_CLOSE_LINES, F_CLOSE_LINES_HIGH, v);
   }
   void setReclenCurrent(llvm::Value *v) { setRuntime(F_RECLEN_CURRENT, v); }
+  void setReclenMaximum(llvm::Value *v) { setRuntime(F_RECLEN_MAXIMUM, v); }
   void setRelativeKey(llvm::Value *v) { setRuntime(F_RELATIVE_KEY, v); }
   llvm::Value *getRelativeKey() { return loadInt(F_RELATIVE_KEY); }
   llvm::Value *getReclenCurrent() { return loadInt(F_RECLEN_CURRENT); }

@@ -236,6 +236,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
   CGStmtPerform::resetRangeExits();
   CGStmtFileIO::resetDeclarativeTargets();
   CGStmtReport::resetSharedCalls();
+  resetExternalStorage();
   Module = &module;
   CGDecl decl;
   decl.emitDataLayout();
@@ -309,6 +310,7 @@ bool CGBuilder::Codegen(CFGModule &module) {
     return false;
   }
   CGStmtPerform::mendRangeReturns();
+  emitExternalTable();
   for (Function &fn : *top->getModule())
     if (!fn.isDeclaration())
       tidyBlocks(fn);
@@ -364,6 +366,9 @@ void CGBuilder::emitProgramEnter(CFGFunc &func) {
   Value *name = LiteralPool::getLiteralPool()->lookup(func.getProgramName() + '\0');
   Value *refused = QmcobProgramEnter().callFunc(
       {b.CreateBitCast(fn, i8PtrTy()), name, mark});
+  // The EXTERNAL storage of a module loaded later may be smaller than its
+  // descriptions need: the run ends before the program writes past it.
+  emitExternalCheck(name);
   BasicBlock *stop =
       blockAfter("qmdummy_program_refused", getTop()->getCurrentBlock());
   BasicBlock *go = blockAfter("qmdummy_program_running", stop);

@@ -34,7 +34,7 @@ GlobalVariable *fileObject(FileDescription *file, Type *ty, Constant *init,
     return createGlobal(ty, GlobalValue::PrivateLinkage, init, name, align);
   GlobalVariable *g = getTop()->getModule()->getNamedGlobal(name);
   if (!g)
-    return createGlobal(ty, GlobalValue::WeakAnyLinkage, init, name, align);
+    return createGlobal(ty, externalLinkage(init), init, name, align);
   if (g->getValueType() != ty)
     codegenSourceError(file, "the EXTERNAL file " +
                                  file->getFileName()->getWordData() +
@@ -161,6 +161,8 @@ void CGDecl::emitFcdWithKeyInfo(FileDescription *file, Value *recordValue) {
       static_cast<uint64_t>(QmcobFcdKeyDefinitionBlock::getKeyDefStorageSize(file)));
   fileObject(file, keyTy, ConstantAggregateZero::get(keyTy),
              name + ".qmcob_keyinfo", 1);
+  if (file->getExternal())
+    noteExternalStorage(name + ".qmcob_keyinfo", base, ExternalKind::FileKeys);
 }
 
 void CGDecl::emitFileDescription(FileDescription *file) {

@@ -310,7 +310,7 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
   if (item.getExternal()) {
     // An EXTERNAL item is one object for every program that describes it,
     // in this module and in every other one: one symbol under its exact
-    // name, defined weakly so that each object may carry it.
+    // name, a common or weak one so that each object may carry it.
     g = m->getGlobalVariable(name, true);
     if (g && g->hasLocalLinkage()) {
       // An item of another program of this source that is not EXTERNAL
@@ -331,7 +331,7 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
       // larger description, is taken over by this one.
       GlobalVariable *old = g;
       old->setName(name + ".described");
-      g = createGlobal(objTy, GlobalValue::WeakAnyLinkage, objInit, name, 0);
+      g = createGlobal(objTy, externalLinkage(objInit), objInit, name, 0);
       g->setAlignment(Align(std::max<uint64_t>(
           storageAlign(item, ty), old->getAlign() ? old->getAlign()->value() : 1)));
       // The descriptions made so far, and the code using them, move over;
@@ -348,8 +348,14 @@ Value *CGDecl::emitGlobalDeclVar(DataDescription &item, size_t minBytes) {
       createDebugVariable(&item, g);
       return v;
     }
-    g = createGlobal(objTy, GlobalValue::WeakAnyLinkage, objInit, name, 0);
+    g = createGlobal(objTy, externalLinkage(objInit), objInit, name, 0);
     externalDescriptions(m, name).push_back(&item);
+    // A LINAGE-COUNTER has one size in every description.
+    if (!fd)
+      noteExternalStorage(name, dataNameOf(item), ExternalKind::Item);
+    else if (item.getStorageType() == STORAGE_FILE)
+      noteExternalStorage(name, fd->getFileName()->getWordData(),
+                          ExternalKind::FileRecord);
   } else {
     GlobalValue::LinkageTypes linkage = item.getGlobal()
                                             ? GlobalValue::PrivateLinkage

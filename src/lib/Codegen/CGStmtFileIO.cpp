@@ -424,7 +424,10 @@ void CGStmtFileIO::handlingOpenStmt(FileDescription *file, OpenItemType mode,
   }
   if (organizationOf(file) == FOT_RELATIVE)
     fcd->setRelativeKey(1);
-  fcd->initializeRecord(file);
+  Value *largest = QmcobFcd::largestRecord(file);
+  if (largest)
+    fcd->setReclenMaximum(largest);
+  fcd->initializeRecord(file, largest);
   // An OPEN for writing of a LINAGE file whose values lay out no page
   // fails with 57 and leaves the file closed.
   Value *refused = nullptr;

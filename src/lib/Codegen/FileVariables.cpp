@@ -7,6 +7,7 @@
 #include "AST/CompileOption.h"
 #include "Analyzer/TopLevel.h"
 #include "Codegen/BuiltinFunc.h"
+#include "Codegen/CGDecl.h"
 #include "Codegen/CGEmit.h"
 #include "Codegen/CGExpr.h"
 #include "QmAssert.h"
@@ -301,7 +302,22 @@ QmcobFcd *QmcobFcd::create(FileDescription *file) {
   return fcd;
 }
 
-void QmcobFcd::initializeRecord(FileDescription *file) {
+Value *QmcobFcd::largestRecord(FileDescription *file) {
+  Value *held = file->getExternal()
+                    ? externalHeldSize(externalFileName(file) + ".qmcob_record")
+                    : nullptr;
+  if (!held)
+    return nullptr;
+  Value *own = constI32(file->getMaxRecordSize());
+  // An EXTERNAL file has the largest record of the descriptions linked
+  // with the program: the record area they share is sized for it.
+  IRBuilder<> b(currentBlock());
+  Value *area = b.CreateTrunc(
+      b.CreateAlignedLoad(b.getInt64Ty(), held, MaybeAlign(8)), b.getInt32Ty());
+  return b.CreateSelect(b.CreateICmpUGT(area, own), area, own);
+}
+
+void QmcobFcd::initializeRecord(FileDescription *file, Value *length) {
   Value *record = file->getRecordValue();
   QM_ASSERT(record, "NULL Reference");
   LLVMContext &ctx = getCtx();
@@ -309,7 +325,7 @@ void QmcobFcd::initializeRecord(FileDescription *file) {
   llvmMemseti32().callFunc(
       {emitBitCast(record, i8PtrTy()),
        ConstantInt::get(Type::getInt8Ty(ctx), spaces ? 0x20 : 0x00),
-       constI32(file->getMaxRecordSize()), constI32(8),
+       length ? length : constI32(file->getMaxRecordSize()), constI32(8),
        ConstantInt::getFalse(ctx)});
 }
 

@@ -277,6 +277,15 @@ int compile() {
     }
     llvm::WriteBitcodeToFile(*module, out);
     out.close();
+    // A file that could not be written whole (a full disk, a file size
+    // limit) is said so and removed, not left for the next phase.
+    if (out.has_error()) {
+      std::fprintf(stderr, "qmcbc - cannot write %s: %s\n", output_file_name,
+                   out.error().message().c_str());
+      out.clear_error();
+      llvm::sys::fs::remove(output_file_name);
+      return -1;
+    }
   }
   if (!object_file_name)
     return 0;

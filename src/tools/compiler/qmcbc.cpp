@@ -1,5 +1,6 @@
 // qmcbc: compiles one COBOL source file into one LLVM bitcode file.
 #include "CompileOptions.h"
+#include "QmMessageStreams.h"
 
 #include <pthread.h>
 
@@ -38,6 +39,7 @@ void *runCompile(void *arg) {
 } // namespace
 
 int main(int argc, char **argv) {
+  qmcob::forgetFailedMessageWrites();
   if (argc <= 2) {
     std::fprintf(stderr, "Usage : %s [file_name]\n", argv[0]);
     return -1;

@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "Driver.h"
+#include "QmMessageStreams.h"
 
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/PrettyStackTrace.h"
@@ -22,6 +23,7 @@ static void PushArgv(unsigned Argc, const char **Argv,
 }
 
 int main(int argc, char **argv) {
+  qmcob::forgetFailedMessageWrites();
   llvm::sys::PrintStackTraceOnErrorSignal(argv[0]);
   llvm::PrettyStackTraceProgram StackTrace(argc, argv);
 
