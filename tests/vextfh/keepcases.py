@@ -37,19 +37,9 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from fhprograms import build
+
 PROGRAMS = ["KEEPSEQ", "KEEPLSQ", "KEEPREN", "KEEPLOOP", "KEEPREAD", "FSZLIM"]
-
-
-def build(tree, work):
-    env = dict(os.environ, QMCOB_HOME=tree, LLVM_HOME="/usr/lib/llvm-14")
-    env["LD_LIBRARY_PATH"] = os.path.join(tree, "lib")
-    for name in PROGRAMS:
-        subprocess.run([os.path.join(tree, "bin", "qmcob"), "-x",
-                        os.path.join(HERE, "programs", name + ".cbl"),
-                        "-o", os.path.join(work, name)],
-                       cwd=work, env=env, check=True)
-    return env
 
 
 def fresh(work):
@@ -201,7 +191,7 @@ def main():
              "two-writers": test_two_writers, "size-limit": test_size_limit}
     work = tempfile.mkdtemp()
     try:
-        env = build(tree, work)
+        env = build(tree, work, PROGRAMS)
         problems = tests[mode](work, env)
     finally:
         shutil.rmtree(work, ignore_errors=True)

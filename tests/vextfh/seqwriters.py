@@ -28,19 +28,9 @@ import tempfile
 import threading
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from fhprograms import build
+
 PROGRAMS = {"FSEQ": 100, "FLSQ": 101}  # bytes each record takes in the file
-
-
-def build(tree, work):
-    env = dict(os.environ, QMCOB_HOME=tree, LLVM_HOME="/usr/lib/llvm-14")
-    env["LD_LIBRARY_PATH"] = os.path.join(tree, "lib")
-    for name in PROGRAMS:
-        subprocess.run([os.path.join(tree, "bin", "qmcob"), "-x",
-                        os.path.join(HERE, "programs", name + ".cbl"),
-                        "-o", os.path.join(work, name)],
-                       cwd=work, env=env, check=True)
-    return env
 
 
 def check(prog, cwd, env):
@@ -155,7 +145,7 @@ def main():
     tree, mode = sys.argv[1], sys.argv[2]
     work = tempfile.mkdtemp()
     try:
-        env = build(tree, work)
+        env = build(tree, work, PROGRAMS)
         problems = (test_kill if mode == "kill" else test_full_disk)(work, env)
     finally:
         shutil.rmtree(work, ignore_errors=True)
