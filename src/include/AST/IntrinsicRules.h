@@ -41,6 +41,25 @@ struct IntrinsicArity {
 // The arity of `kind`; false for a kind that no table holds.
 bool intrinsicArity(IntrinsicType kind, IntrinsicArity &out);
 
+// The two-byte class of a data category: DC_NATIONAL for national and
+// national-edited, DC_DBCS for DBCS, DC_NONE for any other.
+DataCategory twoByteClass(DataCategory c);
+
+// Whether the text result of `kind` keeps the class of its text arguments
+// (UPPER-CASE, LOWER-CASE, REVERSE, MAX, MIN, TRIM, CONCATENATE,
+// SUBSTITUTE).
+bool keepsTextClass(IntrinsicType kind);
+
+// The two-byte class of an expression's value, known before it is
+// evaluated: that of a national or DBCS item or a reference to one, of a
+// national literal,
+// DC_NATIONAL for NATIONAL-OF, and for a function whose text keeps its
+// arguments' class the class all its arguments share; DC_NONE for any
+// other value and for an operand the checker has not resolved. The
+// checker types function results by it and the code generator works on
+// their values by it.
+DataCategory twoByteCategoryOf(Expression *e);
+
 } // namespace qmcob
 
 #endif

@@ -301,6 +301,31 @@ bool absoluteValueOperand(const Expression *e) {
   return !item->getPicture() || item->getPicture()->getDigitNum() <= 18;
 }
 
+// The category an argument shares with the others of MAX, MIN and the
+// case functions: a reference to a national or DBCS item is of its item's
+// class, as its characters are.
+DataCategory sharedArgumentCategory(const Expression *e) {
+  DataCategory c = argumentCategory(e);
+  return c == DC_ALPHANUMERIC && llvm::isa<DataIdentifierExpression>(e)
+             ? stmtcheck::characterCategory(e)
+             : c;
+}
+
+// Gives a text function whose result keeps its arguments' class the class
+// its value has, as the code generator works on it: national or DBCS when
+// every argument is of that class (TRIM of a DBCS item is DBCS, of a
+// national-edited item national), alphanumeric otherwise.
+void typeTextResult(FunctionIdentifierExpression &fn) {
+  if (!keepsTextClass(fn.getIntrinsicType()) ||
+      isNumberCategory(fn.getDataCategory()))
+    return;
+  DataCategory wide = twoByteCategoryOf(&fn);
+  if (wide != DC_NONE)
+    fn.setDataCategory(wide);
+  else if (twoByteClass(fn.getDataCategory()) != DC_NONE)
+    fn.setDataCategory(DC_ALPHANUMERIC);
+}
+
 } // namespace
 
 // The count of a function's arguments and the class of each, by one rule
@@ -367,6 +392,7 @@ bool SemanticChecker::checkExtendedFunction(
     FunctionIdentifierExpression &fn, const std::vector<Expression *> &args) {
   const IntrinsicRule *rule = intrinsicRule(fn.getIntrinsicType());
   fn.setDataCategory(rule->Result == RK_TEXT ? DC_ALPHANUMERIC : DC_NUMERIC);
+  typeTextResult(fn);
   bool ok = checkFunctionArguments(fn, args);
   if (fn.getReferenceMod())
     checkReferenceModifier(fn);
@@ -426,10 +452,10 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
     }
     // Numbers of every usage are of one class: a list of fixed-point and
     // floating-point numbers is computed in floating point.
-    DataCategory ref = argumentCategory(args.front());
+    DataCategory ref = sharedArgumentCategory(args.front());
     fn.setDataCategory(ref);
     for (Expression *a : args) {
-      DataCategory cat = argumentCategory(a);
+      DataCategory cat = sharedArgumentCategory(a);
       if (cat == ref)
         continue;
       if (!isNumberCategory(cat) || !isNumberCategory(ref)) {
@@ -450,6 +476,7 @@ bool SemanticChecker::semanticCheck(FunctionIdentifierExpression &fn) {
          kind == FN_REVERSE) &&
         isNumberCategory(fn.getDataCategory()))
       fn.setDataCategory(DC_ALPHANUMERIC);
+    typeTextResult(fn);
     break;
   }
   case RR_UNKNOWN:

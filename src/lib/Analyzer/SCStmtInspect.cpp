@@ -170,6 +170,11 @@ bool SemanticChecker::semanticCheck(InspectStatement &stmt) {
         ok = false;
       }
       usage = stmtcheck::characterUsage(item);
+    } else if (categoryOf(id) == DC_NATIONAL) {
+      // A function's national or DBCS text is inspected by its characters.
+      usage = USAGE_NATIONAL;
+    } else if (categoryOf(id) == DC_DBCS) {
+      usage = USAGE_DISPLAY1;
     }
   }
   // The BEFORE and AFTER operands of a phrase.

@@ -63,11 +63,15 @@ bool SemanticChecker::checkStringIdentifier(Expression *operand, bool display,
   case ET_FUNCTION_IDENTIFIER: {
     IntrinsicType t =
         llvm::cast<FunctionIdentifierExpression>(operand)->getIntrinsicType();
-    // The IDEAL functions, and every function whose result is alphanumeric
-    // (its category was set by the function's own check).
+    // The IDEAL functions, every function whose result is alphanumeric
+    // (its category was set by the function's own check), and a national
+    // or DBCS result where the receiver holds those characters, as an item
+    // of that usage is.
     DataCategory result = categoryOf(operand);
     accepted = (t >= FN_IDEAL_ROUND && t <= FN_IDEAL_SUBSTR) ||
-               result == DC_ALPHANUMERIC || result == DC_ALPHABETIC;
+               result == DC_ALPHANUMERIC || result == DC_ALPHABETIC ||
+               (national && result == DC_NATIONAL) ||
+               (display1 && result == DC_DBCS);
     break;
   }
   case ET_SPECIAL_REGISTER: {

@@ -202,67 +202,11 @@ Value *CGExpr::evaluateExprIntrinsicLength(FunctionIdentifierExpression *expr) {
   }
 }
 
-// The two-byte class of a data category: national (edited or not), DBCS,
-// or none.
-static DataCategory twoByteClass(DataCategory c) {
-  switch (c) {
-  case DC_NATIONAL:
-  case DC_NATIONAL_EDITED:
-    return DC_NATIONAL;
-  case DC_DBCS:
-    return DC_DBCS;
-  default:
-    return DC_NONE;
-  }
-}
-
 DataCategory twoByteCategory(const CGExpr &rec) {
   DataCategory c = twoByteClass(rec.getDataCategory());
   if (c == DC_NONE && rec.isNational() && rec.getStorageType() == EVS_STRING)
     return DC_NATIONAL;
   return c;
-}
-
-bool keepsTextClass(IntrinsicType kind) {
-  switch (kind) {
-  case FN_UPPER_CASE:
-  case FN_LOWER_CASE:
-  case FN_REVERSE:
-  case FN_MAX:
-  case FN_MIN:
-  case FN_TRIM:
-  case FN_TRIM_LEADING:
-  case FN_TRIM_TRAILING:
-  case FN_CONCATENATE:
-  case FN_SUBSTITUTE:
-  case FN_SUBSTITUTE_CASE:
-    return true;
-  default:
-    return false;
-  }
-}
-
-DataCategory twoByteCategoryOf(Expression *e) {
-  if (auto *fn = dyn_cast<FunctionIdentifierExpression>(e)) {
-    if (fn->getIntrinsicType() == FN_NATIONAL_OF)
-      return DC_NATIONAL;
-    if (!keepsTextClass(fn->getIntrinsicType()) ||
-        fn->getFunctionArgListSize() == 0)
-      return DC_NONE;
-    DataCategory shared = twoByteCategoryOf(*fn->getFunctionArgListBegin());
-    for (auto it = fn->getFunctionArgListBegin(),
-              end = fn->getFunctionArgListEnd();
-         it != end && shared != DC_NONE; ++it)
-      if (twoByteCategoryOf(*it) != shared)
-        shared = DC_NONE;
-    return shared;
-  }
-  if (auto *lit = dyn_cast<NonNumericLiteralExpression>(e)) {
-    NonNumericLiteralType k = lit->getLiteralType();
-    return k == NNLT_NATIONAL || k == NNLT_NATIONAL_HEX ? DC_NATIONAL
-                                                         : DC_NONE;
-  }
-  return twoByteClass(e->getDataCategory());
 }
 
 QmcobOperand *textOperandOf(CGExpr &rec, Value *v) {

@@ -4,6 +4,7 @@
 #ifndef QMCOB_CODEGEN_CGINTRINSICFORMS_H
 #define QMCOB_CODEGEN_CGINTRINSICFORMS_H
 
+#include "AST/IntrinsicRules.h"
 #include "Codegen/CGExpr.h"
 
 #include <string>
@@ -80,16 +81,6 @@ llvm::Value *evaluateAsText(CGExpr &rec, Expression *arg);
 // item, literal or function value, DC_DBCS for a DBCS item, DC_NONE for
 // any other value.
 DataCategory twoByteCategory(const CGExpr &rec);
-
-// The two-byte class of an expression's value, known before it is
-// evaluated: that of a national or DBCS item or literal, DC_NATIONAL for
-// NATIONAL-OF, and for a function whose text keeps its arguments' class
-// (UPPER-CASE, LOWER-CASE, REVERSE, MAX, MIN, TRIM, CONCATENATE,
-// SUBSTITUTE) the class all its arguments share; DC_NONE for any other.
-DataCategory twoByteCategoryOf(Expression *e);
-
-// Whether the text result of `kind` keeps the class of its text arguments.
-bool keepsTextClass(IntrinsicType kind);
 
 // The descriptor of an evaluated text argument, its category the value's
 // two-byte class when it has one (a national literal is otherwise
