@@ -121,6 +121,8 @@ DataCategory twoByteCategoryOf(Expression *e) {
   case ET_NONNUMERIC_LITERAL: {
     NonNumericLiteralType k =
         llvm::cast<NonNumericLiteralExpression>(e)->getLiteralType();
+    if (k == NNLT_DBCS)
+      return DC_DBCS;
     return k == NNLT_NATIONAL || k == NNLT_NATIONAL_HEX ? DC_NATIONAL
                                                          : DC_NONE;
   }

@@ -326,6 +326,11 @@ Value *CGExpr::evaluateIntrinsicArgument(CGExpr &rec, Expression *arg) {
     v = rec.loadExpr(v, arg);
   if (!v)
     codegenInternalError("an intrinsic function argument without value");
+  // A DBCS literal is characters of two bytes, as a DBCS item holds them
+  // (a national literal is marked national by its evaluation).
+  if (auto *lit = dyn_cast<NonNumericLiteralExpression>(arg))
+    if (lit->getLiteralType() == NNLT_DBCS)
+      rec.setDataCategory(DC_DBCS);
   return v;
 }
 
