@@ -4,6 +4,7 @@
 #include "Codegen/CGStmtUnstring.h"
 
 #include "AST/DescriptionData.h"
+#include "AST/IntrinsicRules.h"
 #include "AST/StatementIO.h"
 #include "CGControlFlow.h"
 #include "CGStringArgs.h"
@@ -102,10 +103,8 @@ unsigned examinedSize(IdentifierExpression *target) {
 // The category of the characters of the sending item's fields: national
 // or DBCS for such an item (or a reference to one), else alphanumeric.
 DataCategory fieldCategory(Expression *source) {
-  auto *ident = dyn_cast_or_null<DataIdentifierExpression>(source);
-  DataDescription *item = ident ? ident->getDataDescription() : nullptr;
-  DataCategory c = item ? item->getDataCategory() : DC_ALPHANUMERIC;
-  return c == DC_NATIONAL || c == DC_DBCS ? c : DC_ALPHANUMERIC;
+  DataCategory c = source ? twoByteCategoryOf(source) : DC_NONE;
+  return c == DC_NONE ? DC_ALPHANUMERIC : c;
 }
 
 // Length of the sending item's storage (its longest form).
