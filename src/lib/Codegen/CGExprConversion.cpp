@@ -89,7 +89,14 @@ Value *CGExpr::textFromRuntime(BuiltinFunc &&conv, Value *value,
                                CGExpr &source, DataCategory category,
                                bool national) {
   QmcobOperand *op = operandOf(source, value);
-  Str32767 *text = takeText();
+  // A text made national takes two bytes a character: the large buffer
+  // unless the source is known to fit the small one twice over.
+  int bound = 0;
+  if (national && source.getStorageType() == EVS_STRING) {
+    auto *len = dyn_cast_or_null<ConstantInt>(source.getStrlen());
+    bound = len && len->getZExtValue() < 16383 ? 0 : 32768;
+  }
+  PredefinedVar *text = takeTextBuffer(bound);
   Strlen = conv.callFunc({op->getValue(), text->loadValue()});
   Category = category;
   Storage = EVS_STRING;

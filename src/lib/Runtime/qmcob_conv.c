@@ -490,9 +490,14 @@ QMCOB_EXPORT int qmcob_conv_to_national(qmcob_operand *op1, char *buf) {
     buf[2 * n] = '\0';
     return 2 * n;
   }
-  int twice = op1->str_len * 2;
-  qmcob_convert_sbcs_to_dbcs(buf, twice, (const char *)op1->data.ptr,
-                             op1->str_len, NULL);
+  /* A text of unknown length comes in the 4 MB buffer: at most half of it
+   * is taken. */
+  int chars = op1->str_len < 0 ? 0 : op1->str_len;
+  if (chars > (4194304 - 1) / 2)
+    chars = (4194304 - 1) / 2;
+  int twice = chars * 2;
+  qmcob_convert_sbcs_to_dbcs(buf, twice, (const char *)op1->data.ptr, chars,
+                             NULL);
   buf[twice] = '\0';
   return twice;
 }
